@@ -1,0 +1,28 @@
+# The two set-up commands of the README: `make run` and `make test`.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test bench deps clean
+
+deps:
+	scripts/install-deps.sh
+
+# The game on the demo data, in an optimised build.
+run: deps
+	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANNOCH_TESTS=OFF -DBRANNOCH_BENCH=OFF
+	cmake --build build/release -j $(JOBS)
+	cd build/release && ./brannoch
+
+# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps
+	cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRANNOCH_SANITIZE=ON -DBRANNOCH_BENCH=OFF
+	cmake --build build/sanitize -j $(JOBS)
+	cd build/sanitize && ctest --output-on-failure -j $(JOBS)
+
+# The benchmarks, in an optimised build.
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANNOCH_TESTS=OFF
+	cmake --build build/bench -j $(JOBS)
+	for b in build/bench/bench/*; do [ -x "$$b" ] && "$$b"; done
+
+clean:
+	rm -rf build
