@@ -1,0 +1,66 @@
+/** @file CParseOption.cpp A named option: bounded texts and the reading of its option block. */
+#include "core/CParseOption.h"
+
+#include "data/CLexer.h"
+#include "data/CNewText.h"
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+
+#include <cstdio>
+#include <strings.h>
+
+void CParseOption::SetTag(const char* value)
+{
+    std::snprintf(tag, sizeof(tag), "%s", value != nullptr ? value : "");
+}
+
+void CParseOption::SetText(const char* value)
+{
+    std::snprintf(text, sizeof(text), "%s", value != nullptr ? value : "");
+}
+
+namespace {
+
+/// The options page shows the text of the name key, or the key itself when the
+/// text database has none.
+const char* OptionText(const char* key)
+{
+    const CNewText* texts = GetTextDatabase();
+    const char* found = texts != nullptr ? texts->GetText(key) : CNewText::kUnknownString;
+    return strcasecmp(found, CNewText::kUnknownString) != 0 ? found : key;
+}
+
+} // namespace
+
+void CParseOption::Read(CScriptReader& reader)
+{
+    for (;;) {
+        const int result = reader.ReadStatement();
+        if (result == CScriptReader::kStatement) {
+            const CToken& rhs = reader.GetRhs();
+            switch (reader.GetLhs().id) {
+            case kw_tag:
+                SetTag(rhs.text);
+                break;
+            case kw_name:
+                SetText(OptionText(rhs.text));
+                break;
+            case kw_status:
+                status = rhs.id == kw_yes ? 1 : 0;
+                break;
+            default:
+                break;
+            }
+            continue;
+        }
+        if (result == CScriptReader::kBlockEnd) {
+            reader.GetLexer()->GetToken();
+            return;
+        }
+        // A descriptor that ends inside the block ends the block with it; a left side
+        // without "=" has been taken whole and is skipped.
+        if (result == CScriptReader::kEndOfFile) {
+            return;
+        }
+    }
+}

@@ -1,0 +1,180 @@
+/** @file CExcelParse.cpp The reader of the semicolon-separated tables. */
+#include "data/CExcelParse.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr int kFieldEnd = ';';
+constexpr int kRecordEnd = '\r';
+constexpr int kIgnored = '\n';
+
+/// The C library's decimal conversion, held to the 32-bit range as the tables expect.
+std::int32_t FieldToInt(const char* field)
+{
+    const long value = std::strtol(field, nullptr, 10);
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (value < std::numeric_limits<std::int32_t>::min()) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+/// Scans a field with "%f"; an empty or non-numeric field leaves the value alone.
+bool ScanFloat(const char* field, float& value)
+{
+    float scanned = 0.0f;
+    if (std::sscanf(field, "%f", &scanned) != 1) {
+        return false;
+    }
+    value = scanned;
+    return true;
+}
+
+} // namespace
+
+CExcelParse::CExcelParse(const char* path)
+    : file_(path)
+{
+    // A table that is not there reads as empty; callers that care test for the file first.
+    file_.ResetError();
+}
+
+bool CExcelParse::NextChar(int quiet, int& c)
+{
+    // The file's own position only moves on a read that delivered a character, so a
+    // NUL byte in the table is not taken for the end of it.
+    const std::uint32_t before = file_.GetPosition();
+    c = file_.ReadChar(quiet);
+    return file_.GetPosition() != before;
+}
+
+int CExcelParse::ReadString(char* buffer, std::size_t size)
+{
+    std::size_t stored = 0;
+    int result = 0;
+    int c = 0;
+    while (NextChar(0, c)) {
+        if (c == kFieldEnd || c == kRecordEnd) {
+            result = 1;
+            break;
+        }
+        if (c != kIgnored && stored + 1 < size) {
+            buffer[stored++] = static_cast<char>(c);
+        }
+    }
+    if (size > 0) {
+        buffer[stored] = '\0';
+    }
+    return result;
+}
+
+int CExcelParse::ReadField()
+{
+    return ReadString(field_, sizeof(field_));
+}
+
+int CExcelParse::ReadInt(std::int32_t& value)
+{
+    if (!ReadField()) {
+        return 0;
+    }
+    value = FieldToInt(field_);
+    return 1;
+}
+
+int CExcelParse::ReadShort(std::int16_t& value)
+{
+    if (!ReadField()) {
+        return 0;
+    }
+    value = static_cast<std::int16_t>(FieldToInt(field_));
+    return 1;
+}
+
+int CExcelParse::ReadByte(std::uint8_t& value)
+{
+    if (!ReadField()) {
+        return 0;
+    }
+    value = static_cast<std::uint8_t>(FieldToInt(field_));
+    return 1;
+}
+
+int CExcelParse::ReadFloat(float& value)
+{
+    if (!ReadField()) {
+        return 0;
+    }
+    ScanFloat(field_, value);
+    return 1;
+}
+
+int CExcelParse::ReadDouble(double& value)
+{
+    if (!ReadField()) {
+        return 0;
+    }
+    float scanned = 0.0f;
+    if (ScanFloat(field_, scanned)) {
+        value = scanned;
+    }
+    return 1;
+}
+
+int CExcelParse::SkipFields(int n)
+{
+    int c = 0;
+    for (int passed = 0; passed < n;) {
+        if (!NextChar(0, c)) {
+            return 0;
+        }
+        if (c == kFieldEnd || c == kRecordEnd) {
+            ++passed;
+        }
+    }
+    return 1;
+}
+
+int CExcelParse::SkipLines(int n)
+{
+    int c = 0;
+    for (int passed = 0; passed < n;) {
+        if (!NextChar(1, c)) {
+            return 0;
+        }
+        if (c == kRecordEnd) {
+            ++passed;
+        }
+    }
+    return 1;
+}
+
+int CExcelParse::CountLines()
+{
+    file_.Rewind();
+    int count = 0;
+    int c = 0;
+    while (NextChar(1, c)) {
+        if (c == kRecordEnd) {
+            ++count;
+        }
+    }
+    file_.Rewind();
+    return count;
+}
+
+int CExcelParse::Rewind()
+{
+    return file_.Rewind();
+}
+
+int CExcelParse::Flush()
+{
+    file_.Flush();
+    return 1;
+}

@@ -1,0 +1,60 @@
+/** @file CExcelParse.h The reader of the semicolon-separated tables. */
+#pragma once
+
+#include "data/CFile.h"
+
+#include <cstddef>
+#include <cstdint>
+
+/// Reads a table field by field: ';' or CR ends a field, CR ends a record, LF is
+/// skipped wherever it stands, and nothing is quoted. Readers skip their own header
+/// lines and read the columns in their fixed order. Every read answers 1 when it
+/// got what it asked for and 0 when the file ended first; a file that did not open
+/// reads as an empty one.
+class CExcelParse {
+public:
+    /// Longest field a typed read looks at, in characters; the rest is skipped.
+    static constexpr std::size_t kFieldBuffer = 1024;
+
+    explicit CExcelParse(const char* path);
+    virtual ~CExcelParse() = default;
+
+    CExcelParse(const CExcelParse&) = delete;
+    CExcelParse& operator=(const CExcelParse&) = delete;
+
+    /// The next field, NUL-terminated, cut to size - 1 characters (the rest of a
+    /// longer field is consumed). At the end of the file the buffer holds what was
+    /// read of the last field and the result is 0.
+    int ReadString(char* buffer, std::size_t size);
+
+    /// The next field as a decimal integer ("12.5" gives 12, "" and "x" give 0), cut
+    /// to the destination's width. At the end of the file the value is left alone.
+    int ReadInt(std::int32_t& value);
+    int ReadShort(std::int16_t& value);
+    int ReadByte(std::uint8_t& value);
+
+    /// The next field scanned as a float; an empty or non-numeric field, or the end
+    /// of the file, leaves the value alone.
+    int ReadFloat(float& value);
+    /// As ReadFloat, read in single precision and widened.
+    int ReadDouble(double& value);
+
+    /// Reads past n field ends (';' or CR); n below 1 does nothing.
+    int SkipFields(int n);
+    /// Reads past n CRs: the rest of this record and n - 1 more; n below 1 does nothing.
+    int SkipLines(int n);
+    /// The number of CRs in the whole file; the reader is left at the first character.
+    int CountLines();
+
+    int Rewind();
+    int Flush();
+
+private:
+    /// One character into c; false at the end of the file (or of a file that never opened).
+    bool NextChar(int quiet, int& c);
+    /// Reads the next field into the working buffer; the result as ReadString.
+    int ReadField();
+
+    CFile file_;
+    char field_[kFieldBuffer] = {}; ///< the field being converted by a typed read
+};

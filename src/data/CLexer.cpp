@@ -1,0 +1,331 @@
+/** @file CLexer.cpp The tokenizer of the text data files. */
+#include "data/CLexer.h"
+
+#include "core/CConfig.h"
+#include "data/DataPath.h"
+#include "data/FatalError.h"
+#include "data/KeywordTable.h"
+
+#include <cstring>
+
+namespace {
+
+/// Begins a conditional directive line, and ends a skipped section ('¤' in the game's 8-bit set).
+constexpr int kDirectiveChar = 0xA4;
+/// Directive lines are short; the rest of a longer one is read and dropped.
+constexpr std::size_t kDirectiveLineSize = 512;
+/// The directive word before the option's tag is this long.
+constexpr std::size_t kDirectiveTagStart = 10;
+
+/// Tokenizers run on the main thread only, so they read without taking the stream's lock.
+int ReadChar(std::FILE* stream)
+{
+    return getc_unlocked(stream);
+}
+
+bool IsBlank(int c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+/// Characters that end a word and start the next token.
+bool EndsWord(int c)
+{
+    switch (c) {
+    case '=':
+    case ',':
+    case ';':
+    case '{':
+    case '}':
+    case '(':
+    case ')':
+    case '!':
+    case '"':
+    case '#':
+    case kDirectiveChar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsNumberText(const char* text)
+{
+    for (; *text != 0; ++text) {
+        if ((*text < '0' || *text > '9') && *text != '.' && *text != '-') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t GetParseOptionStatus(const char* tag)
+{
+    CConfig* config = GetConfig();
+    return config != nullptr ? config->GetParseOptionStatus(tag) : 0;
+}
+
+} // namespace
+
+CLexer::CLexer(const char* path, const char* mode)
+{
+    if (path == nullptr) {
+        path = "";
+    }
+    std::snprintf(fileName_, sizeof(fileName_), "%s", path);
+    stream_ = OpenDataFile(path, mode);
+    if (stream_ == nullptr) {
+        FatalError("Couldn't open file:%s\n", path);
+    }
+}
+
+CLexer::~CLexer()
+{
+    if (stream_ != nullptr) {
+        std::fclose(stream_);
+    }
+}
+
+int CLexer::GetToken()
+{
+    if (held_ != 0) {
+        held_ = 0;
+        return heldResult_;
+    }
+    return ReadToken();
+}
+
+const CToken& CLexer::PeekToken()
+{
+    if (held_ == 0) {
+        heldResult_ = GetToken();
+        if (heldResult_ == 0) {
+            token_.id = kTokenEndOfFile;
+        }
+        held_ = 1;
+    }
+    return token_;
+}
+
+std::uint32_t CLexer::ClassifyWord() const
+{
+    const std::uint32_t keyword = LookupKeyword(token_.text);
+    if (keyword != kTokenString) {
+        return keyword;
+    }
+    return IsNumberText(token_.text) ? kTokenNumber : kTokenString;
+}
+
+const char* CLexer::GetTokenText(std::uint32_t id)
+{
+    switch (id) {
+    case kTokenEquals:
+        return "=";
+    case kTokenQuote:
+        return "\"";
+    case kTokenOpen:
+        return "{";
+    case kTokenClose:
+        return "}";
+    case kTokenOpenParen:
+        return "(";
+    case kTokenCloseParen:
+        return ")";
+    case kTokenComma:
+        return ",";
+    case kTokenComment:
+        return "#";
+    case kTokenDirective:
+        return "\xA4";
+    case kTokenLineEnd:
+        return "\n";
+    case kTokenIndent:
+        return "    ";
+    case kTokenBlank:
+        return " ";
+    default:
+        return GetKeywordText(id);
+    }
+}
+
+int CLexer::ReadToken()
+{
+    for (;;) {
+        int c = ReadChar(stream_);
+        while (c != EOF && IsBlank(c)) {
+            if (c == '\n') {
+                ++line_;
+            }
+            c = ReadChar(stream_);
+        }
+        if (c == EOF) {
+            return 0;
+        }
+
+        token_.text[0] = static_cast<char>(c);
+        token_.text[1] = 0;
+        switch (c) {
+        case '=':
+            token_.id = kTokenEquals;
+            return 1;
+        case '{':
+            token_.id = kTokenOpen;
+            return 1;
+        case '}':
+            token_.id = kTokenClose;
+            return 1;
+        case '(':
+            token_.id = kTokenOpenParen;
+            return 1;
+        case ')':
+            token_.id = kTokenCloseParen;
+            return 1;
+        case ',':
+            token_.id = kTokenComma;
+            return 1;
+        case '"':
+            token_.id = kTokenQuote;
+            return ReadQuotedString();
+        case '#':
+        case ';':
+        case '!':
+            token_.id = kTokenComment;
+            if (ReadComment() == 0) {
+                return 0;
+            }
+            break;
+        case kDirectiveChar:
+            token_.id = kTokenDirective;
+            if (ReadDirective() == 0) {
+                return 0;
+            }
+            break;
+        default:
+            return ReadWord();
+        }
+    }
+}
+
+int CLexer::ReadComment()
+{
+    for (;;) {
+        const int c = ReadChar(stream_);
+        if (c == EOF) {
+            return 0;
+        }
+        if (c == '\n') {
+            ++line_;
+            return 1;
+        }
+    }
+}
+
+int CLexer::ReadDirective()
+{
+    char rest[kDirectiveLineSize];
+    std::size_t length = 0;
+    for (;;) {
+        const int c = ReadChar(stream_);
+        if (c == EOF) {
+            return 0;
+        }
+        if (c == '\n') {
+            break;
+        }
+        if (length + 1 < sizeof(rest)) {
+            rest[length++] = static_cast<char>(c);
+        }
+    }
+    rest[length] = 0;
+    // A bare directive character, or one with a single character behind it, ends the stream.
+    if (length <= 1) {
+        return 0;
+    }
+    ++line_;
+
+    if (rest[0] == 'I') {
+        if (length <= kDirectiveTagStart) {
+            return 0;
+        }
+        const char* blank = std::strchr(rest + kDirectiveTagStart, ' ');
+        if (blank == nullptr) {
+            return 0;
+        }
+        // An option that is on skips the section behind this line.
+        skip_ = GetParseOptionStatus(blank + 1) != 0 ? 1 : 0;
+    } else if (rest[0] == 'E' || rest[1] == 'L') {
+        skip_ = skip_ != 0 ? 0 : 1;
+    }
+    return skip_ != 0 ? SkipSection() : 1;
+}
+
+int CLexer::SkipSection()
+{
+    for (;;) {
+        const int c = ReadChar(stream_);
+        if (c == EOF) {
+            return 0;
+        }
+        if (c == '\n') {
+            ++line_;
+        } else if (c == kDirectiveChar) {
+            return 1;
+        }
+    }
+}
+
+int CLexer::ReadQuotedString()
+{
+    std::size_t length = 0;
+    for (;;) {
+        const int c = ReadChar(stream_);
+        if (c == EOF || c == '"') {
+            break;
+        }
+        // Line ends inside quotes belong to the text and are not counted.
+        if (length + 1 >= sizeof(token_.text)) {
+            TooLong("quoted string");
+        }
+        token_.text[length++] = static_cast<char>(c);
+    }
+    token_.text[length] = 0;
+    token_.id = kTokenString;
+    return 1;
+}
+
+int CLexer::ReadWord()
+{
+    std::size_t length = 1;
+    int result = 1;
+    for (;;) {
+        const int c = ReadChar(stream_);
+        if (c == EOF) {
+            // The last word of a file must have a blank behind it to count.
+            result = 0;
+            break;
+        }
+        if (IsBlank(c)) {
+            if (c == '\n') {
+                ++line_;
+            }
+            break;
+        }
+        if (EndsWord(c)) {
+            std::ungetc(c, stream_);
+            break;
+        }
+        if (length + 1 >= sizeof(token_.text)) {
+            TooLong("word");
+        }
+        token_.text[length++] = static_cast<char>(c);
+    }
+    token_.text[length] = 0;
+    token_.id = ClassifyWord();
+    return result;
+}
+
+void CLexer::TooLong(const char* what) const
+{
+    FatalError("ERROR : (%s longer than %zu characters) Line = %u file = %s", what,
+               sizeof(token_.text) - 1, line_ + 1, fileName_);
+}

@@ -1,0 +1,176 @@
+/** @file CScriptReader.cpp The statement reader of the text data files. */
+#include "data/CScriptReader.h"
+
+#include "data/CLexer.h"
+#include "data/FatalError.h"
+#include "data/Keywords.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+/// Room for the composed script error; a longer text is cut.
+constexpr std::size_t kScriptErrorSize = 1024;
+
+} // namespace
+
+CScriptReader::CScriptReader() = default;
+
+CScriptReader::~CScriptReader() = default;
+
+void CScriptReader::Open(const char* path, const char* mode)
+{
+    lexer_ = std::make_unique<CLexer>(path, mode);
+}
+
+void CScriptReader::Close()
+{
+    lexer_.reset();
+}
+
+int CScriptReader::ReadStatement()
+{
+    const std::uint32_t next = lexer_->PeekToken().id;
+    if (next == kTokenClose) {
+        return kBlockEnd;
+    }
+    if (next == kTokenEndOfFile || lexer_->GetToken() == 0) {
+        return kEndOfFile;
+    }
+    lhs_ = lexer_->GetCurrentToken();
+
+    if (lexer_->GetToken() == 0) {
+        return kEndOfFile;
+    }
+    if (lexer_->GetCurrentToken().id != kTokenEquals) {
+        return kNoOperator;
+    }
+    operator_ = lexer_->GetCurrentToken();
+
+    if (lexer_->GetToken() == 0) {
+        return kEndOfFile;
+    }
+    rhs_ = lexer_->GetCurrentToken();
+    return kStatement;
+}
+
+void CScriptReader::CheckListOpen()
+{
+    if (lexer_->PeekToken().id == kTokenEndOfFile) {
+        ScriptError("end of file inside a list");
+    }
+}
+
+void CScriptReader::EndListItem(bool tookNumber)
+{
+    const CToken& next = lexer_->PeekToken();
+    if (next.id == kTokenComma) {
+        lexer_->GetToken();
+        return;
+    }
+    if (!tookNumber) {
+        char message[CToken::kTextSize + 64];
+        std::snprintf(message, sizeof(message), "unexpected '%s' in a list of numbers", next.text);
+        ScriptError(message);
+    }
+}
+
+void CScriptReader::ReadIntList(CList<int>& list)
+{
+    for (CheckListOpen(); lexer_->PeekToken().id != kTokenClose; CheckListOpen()) {
+        const bool isNumber = lexer_->PeekToken().id == kTokenNumber;
+        if (isNumber) {
+            lexer_->GetToken();
+            // atoi's result, without its undefined behaviour on numbers out of range.
+            const int value = static_cast<int>(std::strtol(lexer_->GetCurrentToken().text, nullptr, 10));
+            if (value != 0 || !list.Contains(0)) {
+                list.AddTail(value);
+            }
+        }
+        EndListItem(isNumber);
+    }
+    lexer_->GetToken();
+}
+
+void CScriptReader::ReadFloatList(CList<float>& list)
+{
+    for (CheckListOpen(); lexer_->PeekToken().id != kTokenClose; CheckListOpen()) {
+        const bool isNumber = lexer_->PeekToken().id == kTokenNumber;
+        if (isNumber) {
+            lexer_->GetToken();
+            list.AddTail(StringToFloat(lexer_->GetCurrentToken().text));
+        }
+        EndListItem(isNumber);
+    }
+    lexer_->GetToken();
+}
+
+int CScriptReader::WriteBare(const char* text)
+{
+    if (lexer_ == nullptr || lexer_->GetStream() == nullptr) {
+        return -2;
+    }
+    return std::fputs(text, lexer_->GetStream()) < 0 ? -2 : 0;
+}
+
+int CScriptReader::WriteToken(const CToken& token)
+{
+    switch (token.id) {
+    case kTokenQuote:
+    case kTokenString:
+    case kTokenLineEnd:
+    case kTokenIndent:
+    case kTokenBlank:
+        return WriteBare(token.text);
+    default:
+        return WriteText(token.text);
+    }
+}
+
+int CScriptReader::WriteTokens(const CToken& token, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int result = WriteToken(token);
+        if (result != 0) {
+            return result;
+        }
+    }
+    return 0;
+}
+
+int CScriptReader::WriteText(const char* text)
+{
+    const int result = WriteBare(text);
+    return result != 0 ? result : WriteBare(" ");
+}
+
+void CScriptReader::ScriptError(const char* message) const
+{
+    const int line = lexer_ != nullptr ? static_cast<int>(lexer_->GetLine()) + 1 : 0;
+    const char* file = lexer_ != nullptr ? lexer_->GetFileName() : "";
+    char text[kScriptErrorSize];
+    const int length = std::snprintf(text, sizeof(text), "ERROR : (%s) '%s %s %s' Line = %d file = %s",
+                                     message, lhs_.text, operator_.text, rhs_.text, line, file);
+    if (length < 0) {
+        text[0] = 0;
+    }
+    FatalError("%s", text);
+}
+
+int ReadTypeToken(CScriptReader& reader, std::uint32_t& id)
+{
+    if (reader.ReadStatement() != CScriptReader::kStatement) {
+        return -2;
+    }
+    if (reader.GetLhs().id != kw_type) {
+        reader.ScriptError("type has to be first");
+    }
+    id = reader.GetRhs().id;
+    return 0;
+}
+
+float StringToFloat(const char* text)
+{
+    return static_cast<float>(std::strtod(text, nullptr));
+}

@@ -1,0 +1,83 @@
+/** @file CScriptReader.h The statement reader of the text data files, its writer and script errors. */
+#pragma once
+
+#include "data/CList.h"
+#include "data/CToken.h"
+
+#include <cstdint>
+#include <memory>
+
+class CLexer;
+
+/// Reads a text data file one statement (lhs = rhs) at a time. A right side "{"
+/// opens a block: the caller reads its statements with further calls until the
+/// result 0 and then takes the "}" itself. The save writer uses the same object to
+/// write tokens back as text.
+class CScriptReader {
+public:
+    /// Results of ReadStatement.
+    static constexpr int kStatement = 1;     ///< lhs, operator and rhs are filled
+    static constexpr int kBlockEnd = 0;      ///< the next token is "}", left unread
+    static constexpr int kEndOfFile = -1;
+    static constexpr int kNoOperator = -2;   ///< the left side was not followed by "="
+
+    CScriptReader();
+    ~CScriptReader();
+
+    CScriptReader(const CScriptReader&) = delete;
+    CScriptReader& operator=(const CScriptReader&) = delete;
+
+    /// Opens a game path with a stdio mode ("r" to read, "w" for the save writer);
+    /// a file that does not open is fatal.
+    void Open(const char* path, const char* mode);
+    /// Closes the file.
+    void Close();
+
+    /// Reads one statement; see the result constants.
+    int ReadStatement();
+    /// Reads whole numbers up to and including the closing "}". A second 0 is not
+    /// appended when the list holds one already. Anything but numbers and commas,
+    /// or the end of the file, is a script error.
+    void ReadIntList(CList<int>& list);
+    /// Reads numbers up to and including the closing "}", appending every one.
+    void ReadFloatList(CList<float>& list);
+
+    /// Writes the token's text, followed by one blank unless it is a quote, a
+    /// string, a line end, an indentation or a blank. 0, or -2 when nothing is open
+    /// or the write fails.
+    int WriteToken(const CToken& token);
+    /// Writes the token n times; the first failure stops it and is returned.
+    int WriteTokens(const CToken& token, int n);
+    /// Writes the text followed by one blank; 0 or -2.
+    int WriteText(const char* text);
+
+    /// Ends the reading with the fatal script error, naming the last statement read,
+    /// the line and the file.
+    [[noreturn]] void ScriptError(const char* message) const;
+
+    const CToken& GetLhs() const { return lhs_; }
+    const CToken& GetOperator() const { return operator_; }
+    const CToken& GetRhs() const { return rhs_; }
+    /// The tokenizer of the open file; null while nothing is open.
+    CLexer* GetLexer() const { return lexer_.get(); }
+
+private:
+    /// Takes the separating comma, or complains about what stands in the list instead.
+    void EndListItem(bool tookNumber);
+    /// Complains about the end of the file inside a list.
+    void CheckListOpen();
+    int WriteBare(const char* text);
+
+    std::unique_ptr<CLexer> lexer_;
+    CToken lhs_;      ///< left side of the last statement read
+    CToken operator_; ///< the "=" of the last complete statement
+    CToken rhs_;      ///< right side of the last statement read
+};
+
+/// Reads the statement "type = <keyword>" that opens a condition or an effect and
+/// stores the right side's id. -2 when no complete statement stands there; a left
+/// side other than "type" is a script error. 0 otherwise.
+int ReadTypeToken(CScriptReader& reader, std::uint32_t& id);
+
+/// A decimal text converted in double precision, then narrowed to single precision.
+float StringToFloat(const char* text);

@@ -1,0 +1,49 @@
+/** @file MessageTypeTable.h The 94 kinds of in-game message, with how each is shown by default and now. */
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class ConfigBlock;
+
+/// Number of message types; a type is its row's index.
+constexpr std::size_t kMessageTypeCount = 94;
+
+/// How a type is shown by default, as the message settings offer it.
+enum class MessageChoice : std::uint32_t {
+    DoNotDisplay = 1, ///< "DO_NOT_DISPLAY": dropped
+    DisplayInLog = 2, ///< "DISPLAY_IN_LOG": a line in the message history
+    DisplayInBox = 3, ///< "DISPLAY_IN_BOX": the line and a message box
+    DisplayPause = 4, ///< "DISPLAY_PAUSE": as a box, and the box pauses a single-player game
+};
+
+/// One kind of message. The flags are the live choice of the player; the defaults
+/// are what the message settings restore. Flags are 0 or 1.
+struct SMessageType {
+    std::uint32_t id = 0;             ///< the type, equal to the row index
+    std::uint32_t displayKind = 0;    ///< 0 plain box, 1 box with a go-to button, 4 request (no window)
+    std::uint32_t boxDefault = 0;
+    std::uint32_t displayDefault = 0;
+    std::uint32_t boxFlag = 0;        ///< 1: a shown message also gets a box; 0: the history line only
+    std::uint32_t displayFlag = 0;    ///< 1: messages of the type are shown; 0: dropped
+    std::uint32_t pauseDefault = 0;
+    std::uint32_t pauseFlag = 0;      ///< 1: the type's box pauses a single-player game
+    const char* key = nullptr;        ///< text key from which every text of the type's messages is formed
+};
+
+/// The three default flags of a default choice: display, box and pause.
+struct MessageChoiceFlags {
+    std::uint32_t display;
+    std::uint32_t box;
+    std::uint32_t pause;
+};
+MessageChoiceFlags FlagsOfMessageChoice(MessageChoice choice);
+
+/// The table of all types in type order, flags starting at their defaults.
+std::array<SMessageType, kMessageTypeCount>& MessageTypeTable();
+
+/// Copies the flags of every type into the settings block (shown, pop-up box, pause).
+void StoreMessageSettings(ConfigBlock& block);
+/// Copies the settings block's flags back into the table; any non-zero word counts as set.
+void LoadMessageSettings(const ConfigBlock& block);

@@ -1,0 +1,253 @@
+/** @file CScriptReaderTest.cpp The statement reader: statements, lists, writing, script errors and read-only objects. */
+#include "data/CScriptReader.h"
+
+#include "data/CLexer.h"
+#include "data/CReadOnly.h"
+#include "data/FatalError.h"
+#include "data/KeywordTable.h"
+#include "support/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class CScriptReaderTest : public ::testing::Test {
+protected:
+    void SetUp() override { BuildKeywordTree(); }
+    void TearDown() override { FreeKeywordTree(); }
+
+    /// Opens a reader on a file holding the text.
+    void Open(const std::string& text)
+    {
+        folder_.Write("db/test.txt", text);
+        reader_.Open("db\\test.txt", "r");
+    }
+
+    template <typename T>
+    static std::vector<T> Items(const CList<T>& list)
+    {
+        std::vector<T> items;
+        for (const T& item : list) {
+            items.push_back(item);
+        }
+        return items;
+    }
+
+    TempDataFolder folder_;
+    CScriptReader reader_;
+};
+
+/// Counts the statements it is offered and accepts the key "a".
+class CountingReadOnly : public CReadOnly {
+public:
+    int ReadField(CScriptReader& reader) override
+    {
+        if (std::string(reader.GetLhs().text) != "a") {
+            return CReadOnly::ReadField(reader);
+        }
+        ++fields;
+        return 0;
+    }
+    int fields = 0;
+};
+
+} // namespace
+
+TEST_F(CScriptReaderTest, StatementThenBlockEndThenEndOfFile)
+{
+    Open("a = b }\n");
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_STREQ(reader_.GetLhs().text, "a");
+    EXPECT_EQ(reader_.GetOperator().id, kTokenEquals);
+    EXPECT_STREQ(reader_.GetRhs().text, "b");
+
+    EXPECT_EQ(reader_.ReadStatement(), 0);
+    EXPECT_EQ(reader_.ReadStatement(), 0);
+    EXPECT_EQ(reader_.GetLexer()->PeekToken().id, kTokenClose);
+    ASSERT_EQ(reader_.GetLexer()->GetToken(), 1);
+    EXPECT_EQ(reader_.ReadStatement(), -1);
+    EXPECT_EQ(reader_.ReadStatement(), -1);
+}
+
+TEST_F(CScriptReaderTest, IncompleteStatements)
+{
+    Open("x = {\nc = 1\na b\n");
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_EQ(reader_.GetRhs().id, kTokenOpen);
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_EQ(reader_.GetRhs().id, kTokenNumber);
+
+    // Without "=" the left side is taken but the operator keeps the last one.
+    EXPECT_EQ(reader_.ReadStatement(), -2);
+    EXPECT_STREQ(reader_.GetLhs().text, "a");
+    EXPECT_STREQ(reader_.GetOperator().text, "=");
+
+    const struct {
+        const char* input;
+        int result;
+    } endings[] = {{"a\n", -1}, {"a =\n", -1}, {"a = b", -1}, {"", -1}, {"}\n", 0}};
+    for (const auto& ending : endings) {
+        Open(ending.input);
+        EXPECT_EQ(reader_.ReadStatement(), ending.result) << ending.input;
+    }
+}
+
+TEST_F(CScriptReaderTest, IntListDropsRepeatedZerosAndTakesTheBrace)
+{
+    const struct {
+        const char* input;
+        std::vector<int> before;
+        std::vector<int> expected;
+    } cases[] = {
+        {"1, 0, 2, 0 }\n", {}, {1, 0, 2}},
+        {"0 3 }\n", {0}, {0, 3}},
+        {"-4 1.9 , , 7 }\n", {}, {-4, 1, 7}},
+        {"}\n", {5}, {5}},
+        {"99999999999 }\n", {}, {static_cast<int>(99999999999LL)}},
+    };
+    for (const auto& c : cases) {
+        Open(c.input);
+        CList<int> list;
+        for (const int value : c.before) {
+            list.AddTail(value);
+        }
+        reader_.ReadIntList(list);
+        EXPECT_EQ(Items(list), c.expected) << c.input;
+        EXPECT_EQ(reader_.ReadStatement(), -1) << c.input;
+    }
+}
+
+TEST_F(CScriptReaderTest, FloatListKeepsEveryNumber)
+{
+    Open("0.1, -2 0 0 }\nnext = 1\n");
+    CList<float> list;
+    reader_.ReadFloatList(list);
+    EXPECT_EQ(Items(list), (std::vector<float>{0.1f, -2.0f, 0.0f, 0.0f}));
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_STREQ(reader_.GetLhs().text, "next");
+}
+
+TEST_F(CScriptReaderTest, BadListsAreScriptErrorsNotEndlessLoops)
+{
+    const struct {
+        const char* input;
+        const char* error;
+    } cases[] = {
+        {"ids = { 1 abc 2 }\n", "ERROR : (unexpected 'abc' in a list of numbers) 'ids = {' Line = 1 file = db\\test.txt"},
+        {"ids = { 1 = }\n", "ERROR : (unexpected '=' in a list of numbers) 'ids = {' Line = 1 file = db\\test.txt"},
+        {"ids = { 1, 2\n", "ERROR : (end of file inside a list) 'ids = {' Line = 2 file = db\\test.txt"},
+        {"ids = {", "ERROR : (end of file inside a list) 'ids = {' Line = 1 file = db\\test.txt"},
+    };
+    for (const auto& c : cases) {
+        Open(c.input);
+        ASSERT_EQ(reader_.ReadStatement(), 1);
+        CList<int> ints;
+        EXPECT_THROW(reader_.ReadIntList(ints), CFatalDataError) << c.input;
+        EXPECT_STREQ(GetFatalErrorText(), c.error);
+
+        Open(c.input);
+        ASSERT_EQ(reader_.ReadStatement(), 1);
+        CList<float> floats;
+        EXPECT_THROW(reader_.ReadFloatList(floats), CFatalDataError) << c.input;
+        EXPECT_STREQ(GetFatalErrorText(), c.error);
+    }
+}
+
+TEST_F(CScriptReaderTest, ScriptErrorNamesStatementLineAndFile)
+{
+    Open("a = b\nc = d\n\ne = f\n");
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_EQ(reader_.GetLexer()->GetLine(), 2u);
+    EXPECT_THROW(reader_.ScriptError("value out of range"), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "ERROR : (value out of range) 'c = d' Line = 3 file = db\\test.txt");
+
+    // A message that would not fit is cut at the script error's 1,024 bytes; a
+    // format character in the data reaches the text as it stands.
+    const std::string longWord(500, 'w');
+    Open(longWord + "%s = \"" + longWord + "\"\n");
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_THROW(reader_.ScriptError("too long"), CFatalDataError);
+    const std::string text = GetFatalErrorText();
+    EXPECT_EQ(text.size(), 1023u);
+    EXPECT_EQ(text.substr(0, 20 + 500 + 2), "ERROR : (too long) '" + longWord + "%s");
+}
+
+TEST_F(CScriptReaderTest, ReadOnlyReadsItsBlockAndRefusesUnknownKeys)
+{
+    Open("a = 1 a = 2 }\nafter = 1\n");
+    CountingReadOnly object;
+    EXPECT_EQ(object.Read(reader_), 0);
+    EXPECT_EQ(object.fields, 2);
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_STREQ(reader_.GetLhs().text, "after");
+
+    // A statement without "=" ends the block quietly.
+    Open("a = 1 b c }\n");
+    CountingReadOnly stopped;
+    EXPECT_EQ(stopped.Read(reader_), 0);
+    EXPECT_EQ(stopped.fields, 1);
+
+    Open("a = 1\n}\n");
+    CReadOnly plain;
+    EXPECT_THROW(plain.Read(reader_), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "ERROR : (unknown lhs in event file) 'a = 1' Line = 2 file = db\\test.txt");
+}
+
+TEST_F(CScriptReaderTest, TypeTokenComesFirst)
+{
+    Open("type = and value = 1\n");
+    std::uint32_t id = 0;
+    EXPECT_EQ(ReadTypeToken(reader_, id), 0);
+    EXPECT_EQ(id, 578u);
+    EXPECT_THROW(ReadTypeToken(reader_, id), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "ERROR : (type has to be first) 'value = 1' Line = 2 file = db\\test.txt");
+
+    Open("type\n");
+    EXPECT_EQ(ReadTypeToken(reader_, id), -2);
+}
+
+TEST_F(CScriptReaderTest, WritesTokensWithTheirBlanks)
+{
+    CToken keyword;
+    keyword.Set(181, "type");
+    CToken equals;
+    equals.Set(kTokenEquals, "=");
+    CToken quote;
+    quote.Set(kTokenQuote, "\"");
+    CToken string;
+    string.SetString("Hello there");
+    CToken blank;
+    blank.Set(kTokenBlank, " ");
+    CToken indent;
+    indent.Set(kTokenIndent, "    ");
+    CToken number;
+    number.SetInt(3);
+    CToken lineEnd;
+    lineEnd.Set(kTokenLineEnd, "\n");
+
+    EXPECT_EQ(reader_.WriteToken(keyword), -2);
+    EXPECT_EQ(reader_.WriteText("x"), -2);
+
+    reader_.Open("save.txt", "w");
+    for (const CToken* token : {&keyword, &equals, &quote, &string, &quote, &blank, &lineEnd}) {
+        EXPECT_EQ(reader_.WriteToken(*token), 0);
+    }
+    EXPECT_EQ(reader_.WriteTokens(indent, 2), 0);
+    EXPECT_EQ(reader_.WriteToken(number), 0);
+    EXPECT_EQ(reader_.WriteText("yes"), 0);
+    reader_.Close();
+    EXPECT_EQ(folder_.Read("save.txt"), "type = \"Hello there\" \n        3 yes ");
+}
+
+TEST(StringToFloatTest, NarrowsToTheNearestSinglePrecisionValue)
+{
+    EXPECT_EQ(StringToFloat("0.1"), 0.1f);
+    EXPECT_EQ(StringToFloat("-2.5"), -2.5f);
+    EXPECT_EQ(StringToFloat("1-2"), 1.0f);
+    EXPECT_EQ(StringToFloat("-"), 0.0f);
+    EXPECT_EQ(StringToFloat("abc"), 0.0f);
+}
