@@ -1,4 +1,4 @@
-/** @file CParseOptionTest.cpp Option blocks of scenario descriptors become named options. */
+/** @file OptionBlockTest.cpp Option blocks of scenario descriptors become named options. */
 #include "core/CConfig.h"
 #include "core/CParseOption.h"
 #include "data/CLexer.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-class CParseOptionTest : public testing::Test {
+class OptionBlockTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -53,7 +53,7 @@ protected:
 
 } // namespace
 
-TEST_F(CParseOptionTest, BlockFillsTagTextAndStatus)
+TEST_F(OptionBlockTest, BlockFillsTagTextAndStatus)
 {
     ReadDescriptor("option = { tag = fow name = OPT_FOG status = yes }\n"
                    "option = { tag = bare name = NO_SUCH_KEY status = yes }\n");
@@ -66,7 +66,7 @@ TEST_F(CParseOptionTest, BlockFillsTagTextAndStatus)
     EXPECT_STREQ(GetConfig()->FindParseOption("bare")->text, "NO_SUCH_KEY");
 }
 
-TEST_F(CParseOptionTest, OnlyYesSwitchesAnOptionOn)
+TEST_F(OptionBlockTest, OnlyYesSwitchesAnOptionOn)
 {
     ReadDescriptor("option = { tag = a status = no }\n"
                    "option = { tag = b }\n"
@@ -77,7 +77,7 @@ TEST_F(CParseOptionTest, OnlyYesSwitchesAnOptionOn)
     }
 }
 
-TEST_F(CParseOptionTest, FirstBlockOfATagWinsWhateverItsCase)
+TEST_F(OptionBlockTest, FirstBlockOfATagWinsWhateverItsCase)
 {
     ReadDescriptor("option = { tag = Feudal status = yes }\n"
                    "option = { tag = FEUDAL status = no }\n");
@@ -85,7 +85,7 @@ TEST_F(CParseOptionTest, FirstBlockOfATagWinsWhateverItsCase)
     EXPECT_EQ(GetConfig()->GetParseOptions().GetCount(), 1u);
 }
 
-TEST_F(CParseOptionTest, UnknownKeysAndStrayWordsAreSkipped)
+TEST_F(OptionBlockTest, UnknownKeysAndStrayWordsAreSkipped)
 {
     ReadDescriptor("option = { colour = red tag = x stray word status = yes }\n"
                    "option = { tag = y status = yes }\n");
@@ -93,7 +93,7 @@ TEST_F(CParseOptionTest, UnknownKeysAndStrayWordsAreSkipped)
     EXPECT_EQ(GetConfig()->GetParseOptionStatus("y"), 1u);
 }
 
-TEST_F(CParseOptionTest, DescriptorEndingInsideABlockEndsTheBlock)
+TEST_F(OptionBlockTest, DescriptorEndingInsideABlockEndsTheBlock)
 {
     ReadDescriptor("option = { tag = cut status = yes\n");
     EXPECT_EQ(GetConfig()->GetParseOptionStatus("cut"), 1u);
