@@ -12,9 +12,10 @@ run: deps
 	cmake --build build/release -j $(JOBS)
 	cd build/release && ./brannoch
 
-# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, under AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks
+# are built too, so that they keep compiling).
 test: deps
-	cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRANNOCH_SANITIZE=ON -DBRANNOCH_BENCH=OFF
+	cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRANNOCH_SANITIZE=ON -DBRANNOCH_BENCH=ON
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && ctest --output-on-failure -j $(JOBS)
 
