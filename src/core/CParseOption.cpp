@@ -4,19 +4,19 @@
 #include "data/CLexer.h"
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
+#include "data/CopyText.h"
 #include "data/Keywords.h"
 
-#include <cstdio>
 #include <strings.h>
 
 void CParseOption::SetTag(const char* value)
 {
-    std::snprintf(tag, sizeof(tag), "%s", value != nullptr ? value : "");
+    CopyText(tag, value);
 }
 
 void CParseOption::SetText(const char* value)
 {
-    std::snprintf(text, sizeof(text), "%s", value != nullptr ? value : "");
+    CopyText(text, value);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 /** @file ConfigBlock.cpp The settings block: defaults, checked setters and the big-endian file form. */
 #include "core/ConfigBlock.h"
 
+#include "data/CopyText.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -48,11 +50,12 @@ std::int32_t GetNumber(std::span<const std::uint8_t> bytes, std::size_t at)
     return static_cast<std::int32_t>(GetWord(bytes, at));
 }
 
-/// Zeroes the whole field, then keeps what of the text fits before the closing NUL.
-void CopyText(char* field, std::size_t size, const char* text, std::size_t length)
+/// Zeroes the whole field, so that no stale bytes follow the text into the file, then
+/// keeps what of the text fits before the closing NUL.
+void SetTextField(char* field, std::size_t size, const char* text)
 {
     std::memset(field, 0, size);
-    std::memcpy(field, text, std::min(length, size - 1));
+    CopyText(field, size, text);
 }
 
 /// A value from the file: kept when in range, else the setting's default.
@@ -81,13 +84,13 @@ void ConfigBlock::SetDefaults()
 
 const char* ConfigBlock::SetPlayerName(const char* name)
 {
-    CopyText(playerName_, kPlayerNameSize, name ? name : "", name ? std::strlen(name) : 0);
+    SetTextField(playerName_, kPlayerNameSize, name);
     return playerName_;
 }
 
 const char* ConfigBlock::SetHostAddress(const char* address)
 {
-    CopyText(hostAddress_, kHostAddressSize, address ? address : "", address ? std::strlen(address) : 0);
+    SetTextField(hostAddress_, kHostAddressSize, address);
     return hostAddress_;
 }
 
@@ -169,10 +172,9 @@ bool DecodeConfigBlock(std::span<const std::uint8_t> bytes, ConfigBlock& block)
         loaded.pauseFlags[i] = GetWord(bytes, kPauseFlagsAt + 4 * i);
     }
     const char* name = reinterpret_cast<const char*>(bytes.data() + kPlayerNameAt);
-    CopyText(loaded.playerName_, ConfigBlock::kPlayerNameSize, name, strnlen(name, ConfigBlock::kPlayerNameSize));
+    SetTextField(loaded.playerName_, ConfigBlock::kPlayerNameSize, name);
     const char* address = reinterpret_cast<const char*>(bytes.data() + kHostAddressAt);
-    CopyText(loaded.hostAddress_, ConfigBlock::kHostAddressSize, address,
-        strnlen(address, ConfigBlock::kHostAddressSize));
+    SetTextField(loaded.hostAddress_, ConfigBlock::kHostAddressSize, address);
 
     // A damaged setting falls back to its default rather than to the nearest end, so
     // a broken file never leaves the game silent or at its fastest speed by accident.

@@ -2,6 +2,7 @@
 #include "data/CFile.h"
 
 #include "core/PumpMessage.h"
+#include "data/CopyText.h"
 #include "data/DataPath.h"
 #include "data/DebugLog.h"
 
@@ -69,7 +70,7 @@ void CFile::Open(const char* name, const char* mode)
     if (name == nullptr) {
         name = "";
     }
-    std::snprintf(name_, sizeof(name_), "%s", name);
+    CopyText(name_, name);
     if (std::strlen(name) > kMaxName) {
         std::snprintf(message_, sizeof(message_), " File name too long: %s\n", name_);
         return;

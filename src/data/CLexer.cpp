@@ -2,6 +2,7 @@
 #include "data/CLexer.h"
 
 #include "core/CConfig.h"
+#include "data/CopyText.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
@@ -23,13 +24,30 @@ int ReadChar(std::FILE* stream)
     return getc_unlocked(stream);
 }
 
-bool IsBlank(int c)
+bool IsNumberText(const char* text)
+{
+    for (; *text != 0; ++text) {
+        if ((*text < '0' || *text > '9') && *text != '.' && *text != '-') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::uint32_t GetParseOptionStatus(const char* tag)
+{
+    CConfig* config = GetConfig();
+    return config != nullptr ? config->GetParseOptionStatus(tag) : 0;
+}
+
+} // namespace
+
+bool CLexer::IsBlank(int c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-/// Characters that end a word and start the next token.
-bool EndsWord(int c)
+bool CLexer::EndsWord(int c)
 {
     switch (c) {
     case '=':
@@ -49,30 +67,12 @@ bool EndsWord(int c)
     }
 }
 
-bool IsNumberText(const char* text)
-{
-    for (; *text != 0; ++text) {
-        if ((*text < '0' || *text > '9') && *text != '.' && *text != '-') {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::uint32_t GetParseOptionStatus(const char* tag)
-{
-    CConfig* config = GetConfig();
-    return config != nullptr ? config->GetParseOptionStatus(tag) : 0;
-}
-
-} // namespace
-
 CLexer::CLexer(const char* path, const char* mode)
 {
     if (path == nullptr) {
         path = "";
     }
-    std::snprintf(fileName_, sizeof(fileName_), "%s", path);
+    CopyText(fileName_, path);
     stream_ = OpenDataFile(path, mode);
     if (stream_ == nullptr) {
         FatalError("Couldn't open file:%s\n", path);

@@ -40,6 +40,11 @@ public:
     /// end, four blanks, one blank, or the keyword's spelling; null for any other id.
     static const char* GetTokenText(std::uint32_t id);
 
+    /// Whether a character (0..255) is a blank between tokens.
+    static bool IsBlank(int c);
+    /// Whether a character (0..255) ends a word and starts the next token.
+    static bool EndsWord(int c);
+
     /// Line ends read so far; messages show it plus one.
     std::uint32_t GetLine() const { return line_; }
     /// The path as the caller gave it, cut to 255 characters.

@@ -1,6 +1,7 @@
 /** @file CToken.cpp The token of the text data files. */
 #include "data/CToken.h"
 
+#include "data/CopyText.h"
 #include "platform/shell/TarskAssert.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@
 void CToken::Set(std::uint32_t newId, const char* newText)
 {
     id = newId;
-    std::snprintf(text, sizeof(text), "%s", newText != nullptr ? newText : "");
+    CopyText(text, newText);
 }
 
 void CToken::SetInt(int value)

@@ -1,0 +1,215 @@
+/** @file CDate.cpp Date arithmetic, the YYYYMMDD form, the calendar day and the date block. */
+#include "core/CDate.h"
+
+#include "data/CLIdentifier.h"
+#include "data/CLSList.h"
+#include "data/CLSymbol.h"
+#include "data/CLexer.h"
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int kDaysPerYear = CDate::kMonthsPerYear * CDate::kDaysPerMonth;
+
+// Keywords of the date block.
+
+/// True month lengths, for what the player sees only: the game itself counts 30 days.
+constexpr int kMonthLength[CDate::kMonthsPerYear] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr const char* kMonthNameKey[CDate::kMonthsPerYear] = {
+    "JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE",
+    "JULY", "AUGUST", "SEPTEMBER", "OCTOBER", "NOVEMBER", "DECEMBER",
+};
+
+/// A month of any value as an index of the month tables. Dates parsed from text and
+/// backward durations can carry any month; they must not reach past the tables.
+int MonthIndex(int month)
+{
+    const int index = month % CDate::kMonthsPerYear;
+    return index < 0 ? index + CDate::kMonthsPerYear : index;
+}
+
+/// The decimal number a text starts with (optional sign), 0 when it starts with no digit.
+long Number(const char* text)
+{
+    return std::strtol(text, nullptr, 10);
+}
+
+/// Ordinal arithmetic wraps like the 32-bit original instead of overflowing.
+std::int32_t Wrap(std::int64_t ordinal)
+{
+    return static_cast<std::int32_t>(ordinal);
+}
+
+} // namespace
+
+CDate::CDate(int dayOfMonth, int monthOfYear, int yearOfEra)
+    : day(static_cast<std::int8_t>(dayOfMonth)),
+      month(static_cast<std::int8_t>(monthOfYear)),
+      year(static_cast<std::int16_t>(yearOfEra))
+{
+}
+
+std::int32_t CDate::GetOrdinal() const
+{
+    return (year * kMonthsPerYear + month) * kDaysPerMonth + day;
+}
+
+void CDate::SetFromDays(std::int32_t ordinal)
+{
+    year = static_cast<std::int16_t>(ordinal / kDaysPerYear);
+    month = static_cast<std::int8_t>(ordinal % kDaysPerYear / kDaysPerMonth);
+    day = static_cast<std::int8_t>(ordinal % kDaysPerMonth);
+}
+
+void CDate::AddDays(int count)
+{
+    SetFromDays(Wrap(std::int64_t{GetOrdinal()} + count));
+}
+
+void CDate::AddMonths(int count)
+{
+    SetFromDays(Wrap(std::int64_t{GetOrdinal()} + std::int64_t{kDaysPerMonth} * count));
+}
+
+void CDate::AddYears(int count)
+{
+    year = static_cast<std::int16_t>(std::int64_t{year} + count);
+}
+
+CDate& CDate::operator+=(const CDate& other)
+{
+    SetFromDays(Wrap(std::int64_t{GetOrdinal()} + other.GetOrdinal()));
+    return *this;
+}
+
+CDate& CDate::operator-=(const CDate& other)
+{
+    SetFromDays(Wrap(std::int64_t{GetOrdinal()} - other.GetOrdinal()));
+    return *this;
+}
+
+CDate CDate::CDateSum(const CDate& a, const CDate& b)
+{
+    CDate sum = a;
+    sum += b;
+    return sum;
+}
+
+CDate CDate::CDateDifference(const CDate& a, const CDate& b)
+{
+    CDate difference = a;
+    difference -= b;
+    return difference;
+}
+
+bool CDate::operator>(const CDate& other) const
+{
+    if (year != other.year) {
+        return year > other.year;
+    }
+    if (month != other.month) {
+        return month > other.month;
+    }
+    return day > other.day;
+}
+
+bool CDate::operator>=(const CDate& other) const
+{
+    return *this == other || *this > other;
+}
+
+bool CDate::operator==(const CDate& other) const
+{
+    return day == other.day && month == other.month && year == other.year;
+}
+
+void CDate::Parse(char* text)
+{
+    const std::size_t length = std::strlen(text);
+    long dayPart = 0;
+    long monthPart = 0;
+    if (length > 6) {
+        dayPart = Number(text + 6);
+        text[6] = 0;
+    }
+    if (length > 4) {
+        monthPart = Number(text + 4);
+        text[4] = 0;
+    }
+    day = static_cast<std::int8_t>(dayPart);
+    month = static_cast<std::int8_t>(monthPart);
+    year = static_cast<std::int16_t>(Number(text));
+}
+
+void CDate::Format(char* buffer, std::size_t size) const
+{
+    std::snprintf(buffer, size, "%04d%02d%02d", year, month, day);
+}
+
+int CDate::GetCalendarDay() const
+{
+    return day * kMonthLength[MonthIndex(month)] / kDaysPerMonth;
+}
+
+const char* CDate::GetMonthNameKey(int monthOfYear)
+{
+    return kMonthNameKey[MonthIndex(monthOfYear)];
+}
+
+int CDate::Read(CScriptReader& reader)
+{
+    for (;;) {
+        const int result = reader.ReadStatement();
+        if (result == CScriptReader::kBlockEnd) {
+            reader.GetLexer()->GetToken();
+            return 0;
+        }
+        if (result == CScriptReader::kNoOperator) {
+            return result;
+        }
+        if (result == CScriptReader::kEndOfFile) {
+            reader.ScriptError("end of file inside a date block");
+        }
+
+        const CToken& rhs = reader.GetRhs();
+        const bool isNumber = rhs.id == kTokenNumber;
+        switch (reader.GetLhs().id) {
+        case kw_year:
+            if (isNumber) {
+                year = static_cast<std::int16_t>(Number(rhs.text));
+            }
+            break;
+        case kw_month: {
+            const bool isMonthName = rhs.id >= kw_january && rhs.id < kw_january + kMonthsPerYear;
+            const long value = isMonthName ? static_cast<long>(rhs.id - kw_january) : Number(rhs.text);
+            month = static_cast<std::int8_t>(std::clamp(value, 0L, long{kMonthsPerYear - 1}));
+            break;
+        }
+        case kw_day: {
+            const long value = isNumber ? Number(rhs.text) : day;
+            day = static_cast<std::int8_t>(std::clamp(value, 0L, long{kDaysPerMonth - 1}));
+            break;
+        }
+        default:
+            reader.ScriptError("Date : Unexpected field");
+        }
+    }
+}
+
+CLScript* CDate::Write()
+{
+    const bool named = month >= 0 && month < kMonthsPerYear;
+    const std::uint32_t monthKeyword = kw_january + (named ? static_cast<std::uint32_t>(month) : 0);
+    auto* block = new CLSList;
+    block->Add(new CLSymbol(kw_year, new CLInteger(year)));
+    block->Add(new CLSymbol(kw_month, new CLIdentifier(monthKeyword)));
+    block->Add(new CLSymbol(kw_day, new CLInteger(day)));
+    return block;
+}

@@ -1,0 +1,78 @@
+/** @file CDate.h The date of the game world: 30-day months, 12-month years. */
+#pragma once
+
+#include "data/CLScripter.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class CScriptReader;
+
+/// A day of the game's simplified calendar. Arithmetic goes through the day ordinal
+/// (year * 12 + month) * 30 + day and splits it again with truncating division, so a
+/// negative ordinal (a backward duration) gives negative fields; nothing is clamped.
+/// Callers that need a range (the clock's 1066..1454) clamp themselves. The all-zero
+/// date is what an event carries when it is meant for no particular day.
+class CDate : public CLScripter {
+public:
+    static constexpr int kMonthsPerYear = 12;
+    static constexpr int kDaysPerMonth = 30;
+    /// Room Format needs: "%04d%02d%02d" of the widest fields and the NUL.
+    static constexpr std::size_t kFormatSize = 16;
+
+    CDate() = default;
+    /// The fields as given; the year keeps its low 16 bits.
+    CDate(int dayOfMonth, int monthOfYear, int yearOfEra);
+
+    /// Day 0 is the first of the month, month 0 is January.
+    std::int8_t day = 0;
+    std::int8_t month = 0;
+    std::int16_t year = 0;
+
+    /// (year * 12 + month) * 30 + day.
+    std::int32_t GetOrdinal() const;
+    /// The fields from an ordinal, by truncating division.
+    void SetFromDays(std::int32_t ordinal);
+
+    void AddDays(int count);
+    /// Months of 30 days each.
+    void AddMonths(int count);
+    /// Changes the year alone; the day and month stay as they are, even out of range.
+    void AddYears(int count);
+    CDate& operator+=(const CDate& other);
+    CDate& operator-=(const CDate& other);
+
+    /// ordinal(a) + ordinal(b): a date moved on by a duration.
+    static CDate CDateSum(const CDate& a, const CDate& b);
+    /// ordinal(a) - ordinal(b): a duration in years, months and days.
+    static CDate CDateDifference(const CDate& a, const CDate& b);
+
+    /// Year first, then month, then day, each as a signed number.
+    bool operator>(const CDate& other) const;
+    /// Whether this date has been reached when other is today.
+    bool operator>=(const CDate& other) const;
+    /// Same day, month and year.
+    bool operator==(const CDate& other) const;
+
+    /// Takes the eight digits YYYYMMDD as they stand, without a range test; the text
+    /// is cut in place and reads only the year afterwards. Parts that lie beyond the
+    /// end of a shorter text are 0.
+    void Parse(char* text);
+    /// Writes "%04d%02d%02d", the form Parse reads back.
+    void Format(char* buffer, std::size_t size) const;
+
+    /// The game day scaled to the length of the real month, counted from 0. A month
+    /// outside 0..11 counts as the month that bears its name (month mod 12).
+    int GetCalendarDay() const;
+    /// The text key of a month's name ("JANUARY" ...), by month mod 12.
+    static const char* GetMonthNameKey(int monthOfYear);
+
+    /// Reads the statements of a date block and takes its "}": year, month (a month
+    /// keyword or a number, held within 0..11) and day (held within 0..29). 0 when the
+    /// block is read, -2 when a statement lacks its "="; an unknown key and the end of
+    /// the file are script errors.
+    int Read(CScriptReader& reader);
+    /// The date block: year, the month's keyword ("january" for a month outside
+    /// 0..11), day.
+    CLScript* Write() override;
+};

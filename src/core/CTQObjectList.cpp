@@ -1,0 +1,59 @@
+/** @file CTQObjectList.cpp The owning list of named objects and its event walk. */
+#include "core/CTQObjectList.h"
+
+CTQObjectList::~CTQObjectList()
+{
+    for (Node* node = GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            delete node->data;
+        }
+    }
+}
+
+CTQObjectList::Position CTQObjectList::FindMember(CTQObj* member)
+{
+    for (Node* node = GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0 && node->data == member) {
+            return Position(node);
+        }
+    }
+    return Position();
+}
+
+void CTQObjectList::RemoveAndDelete(CTQObj* member)
+{
+    // A locked list only marks the node; searching unmarked nodes keeps a second call
+    // for the same member from deleting it twice.
+    const Position position = FindMember(member);
+    if (!position) {
+        return;
+    }
+    RemoveNode(position);
+    delete member;
+}
+
+int CTQObjectList::HandleEvent(CTQEvent* event)
+{
+    for (Node* node = GetTail(); node != nullptr;) {
+        Node* previous = node->prev;
+        if (node->deleted != 0) {
+            node = previous;
+            continue;
+        }
+        CTQObj* member = node->data;
+        const int result = member->HandleEvent(event);
+        if (result == 0) {
+            node = previous;
+            continue;
+        }
+        if (result == 1) {
+            RemoveNode(Position(node));
+            delete member;
+        } else if (result == 2) {
+            RemoveNode(Position(node));
+            AddTail(member);
+        }
+        return 3;
+    }
+    return 0;
+}

@@ -1,0 +1,140 @@
+/** @file IdRegistries.cpp The process-wide id registries, the dynamic id counter and the lookups by id. */
+#include "core/IdRegistries.h"
+
+#include "core/CIdentity.h"
+#include "core/CTQDynamicObject.h"
+#include "core/CTQServer.h"
+#include "core/WellKnownIds.h"
+#include "countries/CountryTable.h"
+#include "world/ProvinceTable.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::uint16_t kServerKind = 2;
+constexpr std::uint16_t kCountryKind = 3;
+constexpr std::uint16_t kProvinceKind = 4;
+
+/// Both registries exist together, from InitIdRegistries to ClearIdRegistries.
+struct IdRegistries {
+    IdentityRegistry identities;
+    DynamicObjectRegistry dynamicObjects;
+};
+
+std::unique_ptr<IdRegistries> g_registries;
+
+/// This machine's dynamic kind and the last number handed out.
+CTQID g_dynamicIdCounter = kNullId;
+
+} // namespace
+
+bool IsRegistrableKind(std::uint16_t type)
+{
+    switch (type) {
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
+    case 18:
+        return true;
+    default:
+        return type >= kFirstDynamicKind;
+    }
+}
+
+IdentityRegistry* GetIdentityRegistry()
+{
+    return g_registries != nullptr ? &g_registries->identities : nullptr;
+}
+
+DynamicObjectRegistry* GetDynamicObjectRegistry()
+{
+    return g_registries != nullptr ? &g_registries->dynamicObjects : nullptr;
+}
+
+void InitIdRegistries(CTQID id, std::uint32_t playerIndex)
+{
+    if (id == kNullId) {
+        ClearIdRegistries();
+        g_dynamicIdCounter = CTQID{static_cast<std::uint16_t>(kFirstDynamicKind + playerIndex), 0};
+    }
+    if (g_registries == nullptr) {
+        g_registries = std::make_unique<IdRegistries>();
+    }
+    if (id.type == g_dynamicIdCounter.type) {
+        g_dynamicIdCounter.number = id.number;
+    }
+}
+
+void ClearIdRegistries()
+{
+    g_registries.reset();
+    g_dynamicIdCounter = kNullId;
+}
+
+CTQID NewDynamicId()
+{
+    // Counted in unsigned arithmetic: a counter restored at the top of the range wraps
+    // instead of overflowing.
+    g_dynamicIdCounter.number = static_cast<std::int32_t>(static_cast<std::uint32_t>(g_dynamicIdCounter.number) + 1);
+    return g_dynamicIdCounter;
+}
+
+void UpdateDynamicIdCounters(std::span<CTQID> table)
+{
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i] = CTQID{static_cast<std::uint16_t>(kFirstDynamicKind + i), 0};
+    }
+    if (g_registries == nullptr) {
+        return;
+    }
+    const auto raise = [table](const auto& object) {
+        const CTQID id = object.GetId();
+        if (id.type < kFirstDynamicKind) {
+            return;
+        }
+        const auto index = static_cast<std::size_t>(id.type - kFirstDynamicKind);
+        if (index >= table.size()) {
+            return;
+        }
+        CTQID& entry = table[index];
+        if (static_cast<std::uint32_t>(id.number) > static_cast<std::uint32_t>(entry.number)) {
+            entry.number = id.number;
+        }
+    };
+    g_registries->identities.ForEach(raise);
+    g_registries->dynamicObjects.ForEach(raise);
+}
+
+CIdentity* FindIdentity(CTQID id)
+{
+    if (id.type == kProvinceKind) {
+        return id.number >= 0 && id.number < kProvinceCount ? GetProvinceIdentity(id.number) : nullptr;
+    }
+    if (!IsRegistrableKind(id.type) || g_registries == nullptr) {
+        return nullptr;
+    }
+    return g_registries->identities.Find(id);
+}
+
+CTQStaticObject* FindStaticObject(CTQID id)
+{
+    if (id.type == kServerKind) {
+        return GetServer();
+    }
+    if (id.type == kCountryKind) {
+        return id.number >= 0 && id.number < kCountrySlotCount ? GetCountryObject(id.number) : nullptr;
+    }
+    return nullptr;
+}
+
+CTQDynamicObject* FindDynamicObject(CTQID id)
+{
+    return g_registries != nullptr ? g_registries->dynamicObjects.Find(id) : nullptr;
+}

@@ -1,0 +1,53 @@
+/** @file IdRegistries.h The registries of identities and dynamic objects, the dynamic id counter and the lookups by id. */
+#pragma once
+
+#include "core/CIdRegistry.h"
+#include "core/CTQID.h"
+
+#include <cstdint>
+#include <span>
+
+class CIdentity;
+class CTQDynamicObject;
+class CTQStaticObject;
+
+using IdentityRegistry = CIdRegistry<CIdentity>;
+using DynamicObjectRegistry = CIdRegistry<CTQDynamicObject>;
+
+/// The kind of the objects that machine 0 of a session creates in play; machine n
+/// uses this kind plus n, so that objects made on different machines never share an id.
+constexpr std::uint16_t kFirstDynamicKind = 4712;
+/// The kind an identity takes when it leaves the registry; its number stays.
+constexpr std::uint16_t kUnregisteredKind = 65534;
+
+/// Kinds whose identities go into the identity registry: the world objects read from
+/// scenarios and saves (6, 7, 9..14, 17, 18) and every kind above 4711.
+bool IsRegistrableKind(std::uint16_t type);
+
+/// The identity registry; null while the registries do not exist.
+IdentityRegistry* GetIdentityRegistry();
+/// The dynamic-object registry; null while the registries do not exist.
+DynamicObjectRegistry* GetDynamicObjectRegistry();
+
+/// Called when a game is built and when scenario information is read. The null id
+/// starts afresh: the old registries go, and the counter restarts at number 0 of this
+/// machine's kind (kFirstDynamicKind + the player index in the session). The
+/// registries are then made if they do not exist. An id of the counter's kind restores
+/// the counter's number from a save.
+void InitIdRegistries(CTQID id, std::uint32_t playerIndex);
+/// Frees both registries (never the objects) and resets the counter to the null id.
+void ClearIdRegistries();
+/// The next id for an object created in play on this machine.
+CTQID NewDynamicId();
+/// For the save: entry i becomes (kFirstDynamicKind + i, the highest number, compared
+/// unsigned, that a registered object of that kind carries; 0 when none does).
+void UpdateDynamicIdCounters(std::span<CTQID> table);
+
+/// Province ids (kind 4) resolve to the province table, registrable kinds to the
+/// identity registry; every other kind, and an unknown id, to null.
+CIdentity* FindIdentity(CTQID id);
+/// Kind 2, whatever the number, is the host event handler; kind 3 the country in that
+/// slot; anything else null.
+CTQStaticObject* FindStaticObject(CTQID id);
+/// The dynamic-object registry's object under the id; null when none is registered.
+CTQDynamicObject* FindDynamicObject(CTQID id);

@@ -1,0 +1,55 @@
+/** @file ReadIdentity.cpp Reading an id block from a data file or a save. */
+#include "core/ReadIdentity.h"
+
+#include "data/CLexer.h"
+#include "data/CScriptReader.h"
+#include "data/DebugLog.h"
+#include "data/Keywords.h"
+
+#include <cstdlib>
+
+namespace {
+
+/// atoi's result, without its undefined behaviour on numbers out of range.
+long ToNumber(const CToken& token)
+{
+    return std::strtol(token.text, nullptr, 10);
+}
+
+} // namespace
+
+int ReadIdentity(CTQID& id, CScriptReader& reader)
+{
+    CLexer* lexer = reader.GetLexer();
+    for (;;) {
+        const int result = reader.ReadStatement();
+        if (result == CScriptReader::kBlockEnd) {
+            lexer->GetToken();
+            return 0;
+        }
+        if (result == CScriptReader::kEndOfFile) {
+            reader.ScriptError("end of file inside an id");
+        }
+        // A stray word swallows the token after it; when that was the closing brace,
+        // or a statement lacks its value, the block has ended and reading on would
+        // take the statements that follow it for the id's.
+        if (lexer->GetCurrentToken().id == kTokenClose) {
+            return 0;
+        }
+        if (result == CScriptReader::kNoOperator) {
+            continue;
+        }
+        switch (reader.GetLhs().id) {
+        case kw_type:
+            id.type = static_cast<std::uint16_t>(ToNumber(reader.GetRhs()));
+            break;
+        case kw_id:
+            id.number = static_cast<std::int32_t>(ToNumber(reader.GetRhs()));
+            break;
+        default:
+            DebugMessage("unexpected field %s found in an id at about line %d\n", reader.GetLhs().text,
+                         static_cast<int>(lexer->GetLine()) + 1);
+            return -2;
+        }
+    }
+}

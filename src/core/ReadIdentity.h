@@ -1,0 +1,13 @@
+/** @file ReadIdentity.h Reading an id from its text form, a block such as { type = 7 id = 12 }. */
+#pragma once
+
+#include "core/CTQID.h"
+
+class CScriptReader;
+
+/// Reads the statements of an id block whose "{" the caller has taken, up to and
+/// including the closing "}": "type" sets the kind (kept in 16 bits), "id" the number.
+/// 0 at the closing brace; -2 at any other key, which is left for the caller to judge.
+/// Stray tokens between the statements are skipped. The end of the file inside the
+/// block is a script error.
+int ReadIdentity(CTQID& id, CScriptReader& reader);

@@ -1,0 +1,94 @@
+/** @file CLSList.cpp The block of the save tree: a list of nodes written between braces. */
+#include "data/CLSList.h"
+
+#include "data/CScriptReader.h"
+#include "data/CToken.h"
+#include "data/SaveTokens.h"
+
+namespace {
+
+/// Deeper blocks stay on one line, however long, so that deep trees do not drift right.
+constexpr int kDeepestLinedDepth = 2;
+/// Shorter blocks stay on one line.
+constexpr std::uint32_t kFewestLinedEntries = 4;
+
+int WriteLineStart(CScriptReader& writer, int steps)
+{
+    const int result = WriteSaveMark(writer, kTokenLineEnd);
+    if (result != 0) {
+        return result;
+    }
+    for (int i = 0; i < steps; ++i) {
+        const int indent = WriteSaveMark(writer, kTokenIndent);
+        if (indent != 0) {
+            return indent;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+CLSList::~CLSList()
+{
+    ReleaseAll();
+}
+
+CLScript* CLSList::Add(CLScript* node)
+{
+    if (node != nullptr) {
+        node->AddReference();
+        elements_.AddTail(node);
+    }
+    return node;
+}
+
+bool CLSList::Remove(CLScript* node)
+{
+    if (!elements_.Remove(node)) {
+        return false;
+    }
+    node->Release();
+    return true;
+}
+
+bool CLSList::Contains(const CLScript* node) const
+{
+    for (const CLScript* element : elements_) {
+        if (element == node) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CLSList::ReleaseAll()
+{
+    for (CLScript* element : elements_) {
+        element->Release();
+    }
+    elements_.RemoveAll();
+}
+
+int CLSList::Write(CScriptReader& writer, int depth)
+{
+    int result = WriteSaveMark(writer, kTokenOpen);
+    if (result != 0) {
+        return result;
+    }
+    const bool lined = depth <= kDeepestLinedDepth && elements_.GetCount() >= kFewestLinedEntries &&
+                       !elements_.GetHead()->data->IsLiteral();
+    if (lined && (result = WriteLineStart(writer, depth + 1)) != 0) {
+        return result;
+    }
+    for (CLScript* element : elements_) {
+        result = element->Write(writer, depth + 1);
+        if (result == 0 && lined) {
+            result = WriteLineStart(writer, depth + 1);
+        }
+        if (result != 0) {
+            return result;
+        }
+    }
+    return WriteSaveMark(writer, kTokenClose);
+}

@@ -1,0 +1,14 @@
+/** @file SaveTokens.h The punctuation and layout tokens that the save tree writes. */
+#pragma once
+
+#include <cstdint>
+
+class CScriptReader;
+
+/// Writes one token of fixed text: "=", "{", "}", the double quote, the line end, the
+/// indentation step or the blank. 0, or the token write's failure.
+int WriteSaveMark(CScriptReader& writer, std::uint32_t id);
+/// A keyword in the table's spelling, followed by one blank.
+int WriteSaveKeyword(CScriptReader& writer, std::uint32_t keyword);
+/// A word written bare (cut to a token's 511 characters), then a blank token.
+int WriteSaveWord(CScriptReader& writer, const char* text);

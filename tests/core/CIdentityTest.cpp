@@ -1,0 +1,388 @@
+/** @file CIdentityTest.cpp Tests of the ids, the three id-carrying bases, the registries, the dynamic id counter and the id block. */
+#include "core/CIdentity.h"
+
+#include "core/CTQClient.h"
+#include "core/CTQDynamicObject.h"
+#include "core/CTQServer.h"
+#include "core/CTQTimeID.h"
+#include "core/IdRegistries.h"
+#include "core/ReadIdentity.h"
+#include "core/WellKnownIds.h"
+#include "data/CList.h"
+#include "data/CScriptReader.h"
+#include "data/FatalError.h"
+#include "data/KeywordTable.h"
+#include "support/TempDataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+static std::ostream& operator<<(std::ostream& out, const CTQID& id)
+{
+    return out << "(" << id.type << ", " << id.number << ")";
+}
+
+namespace {
+
+/// Every test starts with fresh registries and this machine as player 0.
+class CIdentityTest : public ::testing::Test {
+protected:
+    void SetUp() override { InitIdRegistries(kNullId, 0); }
+    void TearDown() override { ClearIdRegistries(); }
+
+    static std::uint32_t IdentityCount() { return GetIdentityRegistry()->GetCount(); }
+    static std::uint32_t DynamicCount() { return GetDynamicObjectRegistry()->GetCount(); }
+};
+
+TEST_F(CIdentityTest, OnlyRegistrableKindsEnterTheRegistry)
+{
+    struct Case {
+        std::uint16_t type;
+        bool registered;
+    };
+    const Case cases[] = {
+        {0, false},  {1, false},  {2, false},  {3, false},    {4, false},     {5, false},    {6, true},
+        {7, true},   {8, false},  {9, true},   {10, true},    {11, true},     {12, true},    {13, true},
+        {14, true},  {15, false}, {16, false}, {17, true},    {18, true},     {19, false},   {4711, false},
+        {4712, true}, {4745, true}, {65533, true}, {65534, false},
+    };
+    for (const Case& c : cases) {
+        CIdentity identity;
+        identity.SetIdParts(c.type, 5);
+        const CTQID id{c.type, 5};
+        EXPECT_EQ(identity.GetId(), id);
+        EXPECT_EQ(FindIdentity(id), c.registered ? &identity : nullptr) << "kind " << c.type;
+        EXPECT_EQ(IdentityCount(), c.registered ? 1u : 0u) << "kind " << c.type;
+    }
+    EXPECT_EQ(IdentityCount(), 0u);
+}
+
+TEST_F(CIdentityTest, ARegisteredIdInUseIsADatabaseMismatch)
+{
+    CIdentity first;
+    CIdentity second;
+    first.SetIdParts(7, 100);
+    EXPECT_THROW(second.SetIdParts(7, 100), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch");
+    EXPECT_EQ(second.GetId(), kNullId);
+    // Setting an object's own registered id again is the same fault.
+    EXPECT_THROW(first.SetIdParts(7, 100), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch");
+    EXPECT_EQ(FindIdentity({7, 100}), &first);
+    EXPECT_EQ(IdentityCount(), 1u);
+    // An id that is not registrable may be shared.
+    first.SetId(kClientId);
+    second.SetId(kClientId);
+    EXPECT_EQ(first.GetId(), kClientId);
+    EXPECT_EQ(IdentityCount(), 0u);
+}
+
+TEST_F(CIdentityTest, TheClientIdIsStoredWithoutRegistering)
+{
+    CTQClient* client = CreateClient();
+    EXPECT_EQ(client->GetId(), kClientId);
+    EXPECT_EQ(FindIdentity(kClientId), nullptr);
+    EXPECT_EQ(IdentityCount(), 0u);
+    DeleteClient();
+    EXPECT_EQ(GetClient(), nullptr);
+}
+
+TEST_F(CIdentityTest, UnregisterMarksTheKindAndKeepsTheNumber)
+{
+    CIdentity a;
+    CIdentity b;
+    a.SetIdParts(7, 1);
+    EXPECT_EQ(a.Unregister(), 1);
+    EXPECT_EQ(a.GetId(), (CTQID{kUnregisteredKind, 1}));
+    EXPECT_EQ(FindIdentity({7, 1}), nullptr);
+    EXPECT_EQ(a.Unregister(), 0);
+    // The old id is free again; giving a a new id leaves b's entry alone.
+    b.SetIdParts(7, 1);
+    a.SetIdParts(7, 2);
+    EXPECT_EQ(FindIdentity({7, 1}), &b);
+    EXPECT_EQ(FindIdentity({7, 2}), &a);
+    EXPECT_EQ(IdentityCount(), 2u);
+    // An id that is not registrable is only marked.
+    CIdentity c;
+    c.SetIdParts(3, 9);
+    EXPECT_EQ(c.Unregister(), 1);
+    EXPECT_EQ(c.GetId(), (CTQID{kUnregisteredKind, 9}));
+    // Without registries there is nothing to leave.
+    ClearIdRegistries();
+    EXPECT_EQ(a.Unregister(), 0);
+    EXPECT_EQ(a.GetId(), (CTQID{7, 2}));
+}
+
+TEST_F(CIdentityTest, AnObjectLeavesTheRegistryWhenDestroyedOrGivenAnotherId)
+{
+    auto moved = std::make_unique<CIdentity>();
+    {
+        CIdentity scoped;
+        scoped.SetIdParts(9, 3);
+        moved->SetIdParts(10, 4);
+        moved->SetIdParts(11, 5);
+        EXPECT_EQ(FindIdentity({10, 4}), nullptr);
+        EXPECT_EQ(FindIdentity({11, 5}), moved.get());
+        EXPECT_EQ(IdentityCount(), 2u);
+    }
+    EXPECT_EQ(FindIdentity({9, 3}), nullptr);
+    EXPECT_EQ(IdentityCount(), 1u);
+
+    // Leaving a registered id for one that is not registrable takes the entry out too:
+    // a chain must never hold a destroyed object. The sanitizer checks the walk below.
+    moved->SetId(kClientId);
+    EXPECT_EQ(IdentityCount(), 0u);
+    moved.reset();
+    CIdentity next;
+    next.SetIdParts(11, 5);
+    EXPECT_EQ(FindIdentity({11, 5}), &next);
+}
+
+TEST_F(CIdentityTest, IdsOfOneChainAreEachFoundByTheirOwnId)
+{
+    static_assert(IdRegistryBucket(CTQID{6, 65536}) == IdRegistryBucket(CTQID{7, 0}));
+    CIdentity six;
+    CIdentity seven;
+    six.SetIdParts(6, 65536);
+    seven.SetIdParts(7, 0);
+    EXPECT_EQ(FindIdentity({6, 65536}), &six);
+    EXPECT_EQ(FindIdentity({7, 0}), &seven);
+    six.Unregister();
+    EXPECT_EQ(FindIdentity({6, 65536}), nullptr);
+    EXPECT_EQ(FindIdentity({7, 0}), &seven);
+}
+
+TEST_F(CIdentityTest, TheNumberIsSignedThirtyTwoBits)
+{
+    const std::int32_t numbers[] = {-1, -12, INT_MIN, INT_MAX, 0};
+    std::vector<std::unique_ptr<CIdentity>> identities;
+    for (std::int32_t number : numbers) {
+        identities.push_back(std::make_unique<CIdentity>());
+        identities.back()->SetIdParts(12, number);
+    }
+    for (std::size_t i = 0; i < identities.size(); ++i) {
+        EXPECT_EQ(FindIdentity({12, numbers[i]}), identities[i].get()) << numbers[i];
+        EXPECT_EQ(identities[i]->GetId().number, numbers[i]);
+    }
+    // (12, -1) and (13, -65537) share a key; the number is not widened or cut.
+    CIdentity other;
+    other.SetIdParts(13, -65537);
+    EXPECT_EQ(FindIdentity({13, -65537}), &other);
+    EXPECT_EQ(FindIdentity({12, -1}), identities[0].get());
+}
+
+TEST_F(CIdentityTest, DynamicIdsCountOnFromThisMachinesKind)
+{
+    InitIdRegistries(kNullId, 2);
+    EXPECT_EQ(NewDynamicId(), (CTQID{4714, 1}));
+    EXPECT_EQ(NewDynamicId(), (CTQID{4714, 2}));
+
+    // A saved counter of this machine's kind is restored; one of another kind is not.
+    InitIdRegistries({4714, 57}, 2);
+    EXPECT_EQ(NewDynamicId(), (CTQID{4714, 58}));
+    InitIdRegistries({4713, 900}, 2);
+    EXPECT_EQ(NewDynamicId(), (CTQID{4714, 59}));
+
+    // New ids register their objects.
+    CIdentity identity;
+    CTQDynamicObject unit;
+    identity.AssignNewId();
+    unit.AssignNewId();
+    EXPECT_EQ(FindIdentity({4714, 60}), &identity);
+    EXPECT_EQ(FindDynamicObject({4714, 61}), &unit);
+
+    // A counter restored at the top of the range wraps instead of overflowing.
+    InitIdRegistries({4714, INT_MAX}, 2);
+    EXPECT_EQ(NewDynamicId(), (CTQID{4714, INT_MIN}));
+}
+
+TEST_F(CIdentityTest, ANewGameForgetsTheOldRegistries)
+{
+    auto survivor = std::make_unique<CIdentity>();
+    auto unit = std::make_unique<CTQDynamicObject>(CTQID{4712, 4});
+    survivor->SetIdParts(7, 3);
+    NewDynamicId();
+
+    InitIdRegistries(kNullId, 1);
+    EXPECT_EQ(FindIdentity({7, 3}), nullptr);
+    EXPECT_EQ(FindDynamicObject({4712, 4}), nullptr);
+    EXPECT_EQ(NewDynamicId(), (CTQID{4713, 1}));
+    // Objects of the old game that go later do not touch the new game's entries.
+    CIdentity newcomer;
+    CTQDynamicObject newUnit({4712, 4});
+    newcomer.SetIdParts(7, 3);
+    survivor.reset();
+    unit.reset();
+    EXPECT_EQ(FindIdentity({7, 3}), &newcomer);
+    EXPECT_EQ(FindDynamicObject({4712, 4}), &newUnit);
+
+    ClearIdRegistries();
+    EXPECT_EQ(GetIdentityRegistry(), nullptr);
+    EXPECT_EQ(FindIdentity({7, 3}), nullptr);
+    EXPECT_EQ(FindDynamicObject({4712, 4}), nullptr);
+    EXPECT_EQ(NewDynamicId(), (CTQID{0, 1}));
+    // Ids set without registries are only stored.
+    CIdentity late;
+    late.SetIdParts(7, 8);
+    EXPECT_EQ(late.GetId(), (CTQID{7, 8}));
+}
+
+TEST_F(CIdentityTest, DynamicObjectsShadowAndLeaveTheNullId)
+{
+    auto first = std::make_unique<CTQDynamicObject>(CTQID{4712, 9});
+    auto second = std::make_unique<CTQDynamicObject>(CTQID{4712, 9});
+    EXPECT_EQ(DynamicCount(), 2u);
+    EXPECT_EQ(FindDynamicObject({4712, 9}), second.get());
+    // The shadowed object leaves its own entry, not the newer one's.
+    first.reset();
+    EXPECT_EQ(FindDynamicObject({4712, 9}), second.get());
+    EXPECT_EQ(DynamicCount(), 1u);
+
+    EXPECT_EQ(second->Unregister(), 1);
+    EXPECT_EQ(second->GetId(), kNullId);
+    EXPECT_EQ(FindDynamicObject({4712, 9}), nullptr);
+    EXPECT_EQ(second->Unregister(), 0);
+
+    // Any kind is registered here, but the null id is not.
+    second->SetId({7, 2});
+    EXPECT_EQ(FindDynamicObject({7, 2}), second.get());
+    second->SetId(kNullId);
+    EXPECT_EQ(DynamicCount(), 0u);
+    // The two registries are apart: an identity of the same id is no dynamic object.
+    CIdentity identity;
+    identity.SetIdParts(4712, 20);
+    EXPECT_EQ(FindDynamicObject({4712, 20}), nullptr);
+}
+
+TEST_F(CIdentityTest, SavedCountersAreTheHighestNumbersInUse)
+{
+    CIdentity a;
+    CIdentity b;
+    CTQDynamicObject c({4712, 40});
+    CTQDynamicObject d({4714, -1});
+    CTQDynamicObject e({4716, 99});
+    a.SetIdParts(4712, 7);
+    b.SetIdParts(4713, 12);
+    std::vector<CTQID> table(4, CTQID{1, 1});
+    UpdateDynamicIdCounters(table);
+    // A negative number counts as a large unsigned one; kind 4716 lies past the table.
+    const std::vector<CTQID> expected = {{4712, 40}, {4713, 12}, {4714, -1}, {4715, 0}};
+    EXPECT_EQ(table, expected);
+}
+
+TEST_F(CIdentityTest, TheServerIsFoundForEveryNumberOfKindTwo)
+{
+    EXPECT_EQ(FindStaticObject({2, 1}), nullptr);
+    CTQServer* server = CreateServer();
+    EXPECT_EQ(server->GetId(), kServerId);
+    const CTQID found[] = {{2, 1}, {2, 5}, {2, -1}, {2, 11}};
+    for (const CTQID& id : found) {
+        EXPECT_EQ(FindStaticObject(id), server) << id;
+    }
+    const CTQID none[] = {{3, -1}, {3, 1423}, {5, 1}, kSystemId, kNullId};
+    for (const CTQID& id : none) {
+        EXPECT_EQ(FindStaticObject(id), nullptr) << id;
+    }
+    DeleteServer();
+    EXPECT_EQ(FindStaticObject({2, 1}), nullptr);
+    // Provinces outside the table are found nowhere.
+    EXPECT_EQ(FindIdentity({4, -1}), nullptr);
+    EXPECT_EQ(FindIdentity({4, 1004}), nullptr);
+}
+
+TEST_F(CIdentityTest, IdListsCompareTypeAndNumber)
+{
+    CList<CTQID> ids;
+    ids.AddTail({7, 1});
+    ids.AddTail({6, 65536});
+    EXPECT_TRUE(ids.Contains({6, 65536}));
+    EXPECT_FALSE(ids.Contains({7, 0}));
+    CList<CTQTimeID> dated;
+    dated.AddTail({CDate(3, 4, 1100), {7, 1}});
+    EXPECT_TRUE(dated.Contains({CDate(3, 4, 1100), {7, 1}}));
+    EXPECT_FALSE(dated.Contains({CDate(3, 4, 1101), {7, 1}}));
+    EXPECT_FALSE(dated.Contains({CDate(3, 4, 1100), {8, 1}}));
+}
+
+/// Reads "id = { ... }" statements as the readers of scenarios and saves do.
+class ReadIdentityTest : public ::testing::Test {
+protected:
+    void SetUp() override { BuildKeywordTree(); }
+    void TearDown() override { FreeKeywordTree(); }
+
+    /// Opens the text and reads its first statement, which opens the id block.
+    void Open(const std::string& text)
+    {
+        folder_.Write("db/id.txt", text);
+        reader_.Open("db\\id.txt", "r");
+        ASSERT_EQ(reader_.ReadStatement(), CScriptReader::kStatement);
+    }
+
+    /// The left side of the statement that follows the block, or "" when there is none.
+    std::string NextKey()
+    {
+        return reader_.ReadStatement() == CScriptReader::kStatement ? reader_.GetLhs().text : "";
+    }
+
+    TempDataFolder folder_;
+    CScriptReader reader_;
+};
+
+TEST_F(ReadIdentityTest, ReadsTheBlockAndTakesItsBrace)
+{
+    struct Case {
+        const char* text;
+        int result;
+        CTQID id;
+    };
+    const Case cases[] = {
+        {"id = { type = 7 id = 12 } after = 1\n", 0, {7, 12}},
+        {"id = { id = -12 type = 4712 } after = 1\n", 0, {4712, -12}},
+        {"id = { } after = 1\n", 0, {1, 1}},
+        // The type keeps 16 bits: 70000 is 4464.
+        {"id = { type = 70000 id = 4294967295 } after = 1\n", 0, {4464, -1}},
+        // Stray words are skipped, even one standing right before the brace.
+        {"id = { type = 9 odd pair id = 3 word } after = 1\n", 0, {9, 3}},
+        // A statement without a value ends at the brace it ran into.
+        {"id = { type = 6 id = } after = 1\n", 0, {6, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Open(c.text);
+        CTQID id{1, 1};
+        EXPECT_EQ(ReadIdentity(id, reader_), c.result);
+        EXPECT_EQ(id, c.id);
+        EXPECT_EQ(NextKey(), "after");
+        reader_.Close();
+    }
+}
+
+TEST_F(ReadIdentityTest, AnUnknownKeyIsMinusTwoForTheCaller)
+{
+    Open("id = { type = 7 name = x id = 3 }");
+    CTQID id;
+    EXPECT_EQ(ReadIdentity(id, reader_), -2);
+    EXPECT_EQ(id, (CTQID{7, 0}));
+}
+
+TEST_F(ReadIdentityTest, TheEndOfTheFileInsideTheBlockIsAScriptError)
+{
+    const char* texts[] = {"id = { type = 7", "id = { type = 7 stray", "id = {"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        Open(text);
+        CTQID id;
+        EXPECT_THROW(ReadIdentity(id, reader_), CFatalDataError);
+        EXPECT_NE(std::string(GetFatalErrorText()).find("end of file inside an id"), std::string::npos)
+            << GetFatalErrorText();
+        reader_.Close();
+    }
+}
+
+} // namespace
