@@ -1,24 +1,33 @@
 /** @file main.cpp The entry of the brannoch program. */
 #include "core/CConfig.h"
+#include "countries/CountryTableFile.h"
+#include "countries/TagTable.h"
 #include "data/CNewText.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
+#include "realm/AdvanceTable.h"
 
 #include <cstdio>
 
 namespace {
 
-/// The part of start-up that exists so far: settings, texts and keywords.
+/// The part of start-up that exists so far, in the game's order: settings, texts,
+/// keywords, then the global data files.
 void StartUp()
 {
     CreateConfig()->ReadConfigFile();
     CreateTextDatabase()->LoadTextDatabase(0);
     BuildKeywordTree();
+    InitCountyTags();
+    FillTagTables();
+    ReadCountryTable();
+    LoadAdvances();
 }
 
 void ShutDown()
 {
+    FreeAdvanceTypeGroups();
     FreeKeywordTree();
     DeleteTextDatabase();
     if (GetConfig() != nullptr) {
@@ -37,7 +46,7 @@ int main()
     }
     try {
         StartUp();
-        std::printf("brannoch: settings, %u texts and the keywords loaded.\n", GetTextDatabase()->GetCount());
+        std::printf("brannoch: settings, %u texts, keywords, tags, countries and advances loaded.\n", GetTextDatabase()->GetCount());
         ShutDown();
         return 0;
     } catch (const CFatalDataError&) {

@@ -25,8 +25,7 @@ namespace {
 /// text database has none.
 const char* OptionText(const char* key)
 {
-    const CNewText* texts = GetTextDatabase();
-    const char* found = texts != nullptr ? texts->GetText(key) : CNewText::kUnknownString;
+    const char* found = LookupText(key);
     return strcasecmp(found, CNewText::kUnknownString) != 0 ? found : key;
 }
 

@@ -32,12 +32,6 @@ void AddAmount(CLSList& block, std::uint32_t keyword, float amount)
     }
 }
 
-const char* Text(const char* key)
-{
-    const CNewText* database = GetTextDatabase();
-    return database != nullptr ? database->GetText(key) : CNewText::kUnknownString;
-}
-
 /// Appends "%.2f %s " for an amount that is not zero, as far as the buffer has room.
 void AppendAmount(char* buffer, std::size_t size, float amount, const char* key)
 {
@@ -45,7 +39,7 @@ void AppendAmount(char* buffer, std::size_t size, float amount, const char* key)
         return;
     }
     const std::size_t used = std::strlen(buffer);
-    std::snprintf(buffer + used, size - used, "%.2f %s ", static_cast<double>(amount), Text(key));
+    std::snprintf(buffer + used, size - used, "%.2f %s ", static_cast<double>(amount), LookupText(key));
 }
 
 } // namespace

@@ -135,3 +135,9 @@ void DeleteTextDatabase()
     delete textDatabase;
     textDatabase = nullptr;
 }
+
+const char* LookupText(const char* key)
+{
+    const CNewText* database = GetTextDatabase();
+    return database != nullptr ? database->GetText(key) : CNewText::kUnknownString;
+}

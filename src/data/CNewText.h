@@ -55,6 +55,10 @@ protected:
     void ReplacedOnUnlock(char* oldValue) override;
 };
 
+/// The text of the key in the text database of the run, or the missing-key text
+/// while there is no database: callers need not ask whether it exists.
+const char* LookupText(const char* key);
+
 /// The one text database of the run, null until CreateTextDatabase.
 CNewText* GetTextDatabase();
 /// Makes the empty text database (the existing one, if there is one already).

@@ -1,18 +1,82 @@
-/** @file CTQEvent.h A game event, as far as the objects that receive events need it. */
+/** @file CTQEvent.h The base of every game event: a record with a type, a date and a receiver. */
 #pragma once
+
+#include "core/CDate.h"
+#include "core/CTQID.h"
 
 #include <cstdint>
 
-/// Stand-in until the game-event family arrives: receivers only ask an event for its
-/// type, and the family's classes delete through this base.
+class CIdentity;
+class CTQStaticObject;
+class CTQDynamicObject;
+
+/// A game event. Every event owns one data record: a byte image that starts with
+/// the common header (type, date, receiver) and goes on with the fields of its type.
+/// The image is what copies, the network and the factory move around, so its
+/// offsets and widths are fixed and its numbers are stored little-endian; the
+/// header accessors below read and write the image, never a struct laid over it.
 class CTQEvent {
 public:
-    explicit CTQEvent(std::uint32_t type) : type_(type) {}
-    virtual ~CTQEvent() = default;
+    /// Offsets of the common header in every record.
+    static constexpr std::uint32_t kTypeOffset = 0;
+    /// The date: bytes 4 to 7 belong to the date object and carry no game data.
+    static constexpr std::uint32_t kDayOffset = 8;
+    static constexpr std::uint32_t kMonthOffset = 9;
+    static constexpr std::uint32_t kYearOffset = 10;
+    static constexpr std::uint32_t kReceiverTypeOffset = 12;
+    static constexpr std::uint32_t kReceiverNumberOffset = 16;
+    /// The size of the header, and of a record that is nothing but the header.
+    static constexpr std::uint32_t kHeaderSize = 20;
 
-    /// The event's type id.
-    virtual std::uint32_t GetType() const { return type_; }
+    CTQEvent() = default;
+    virtual ~CTQEvent();
 
-private:
-    std::uint32_t type_;
+    // An event owns its record; copies are made deliberately by the typed classes.
+    CTQEvent(const CTQEvent&) = delete;
+    CTQEvent& operator=(const CTQEvent&) = delete;
+
+    /// Record size in bytes: the bare header here; typed events give their record's.
+    virtual std::uint32_t GetSize() const;
+    /// The record's type word.
+    virtual std::uint32_t GetType() const;
+    /// The country or server on whose behalf the event acts; the null id by default.
+    virtual CTQID GetSender() const;
+    /// Hands the event to the receiver's handler and returns its result.
+    virtual int SendToIdentity(CIdentity& receiver);
+    virtual int SendToStaticObject(CTQStaticObject& receiver);
+    virtual int SendToDynamicObject(CTQDynamicObject& receiver);
+    /// Routes the event to its receiver and, where asked, to the network.
+    virtual int Process();
+
+    // The header of an event without a record (an empty raw event) reads as zero and
+    // ignores writes.
+    void SetType(std::uint32_t type);
+    CDate GetDate() const;
+    void SetDate(const CDate& date);
+    CTQID GetReceiver() const;
+    void SetReceiver(const CTQID& receiver);
+
+    /// Whether processing must also hand a copy to the network.
+    bool GetSendToNet() const { return sendToNet_ != 0; }
+    void SetSendToNet(bool on) { sendToNet_ = on ? 1 : 0; }
+    /// Whether processing must hand the event to its receiver on this machine.
+    bool GetProcessLocal() const { return processLocal_ != 0; }
+    void SetProcessLocal(bool on) { processLocal_ = on ? 1 : 0; }
+
+    /// The record's byte image, GetSize bytes long; null only for a raw event that
+    /// has not been filled yet.
+    const std::uint8_t* GetData() const { return data_; }
+    std::uint8_t* GetData() { return data_; }
+
+protected:
+    /// The kind of a country's id, whose number is the country's slot.
+    static constexpr std::uint16_t kCountryKind = 3;
+
+    /// The record; owned by the derived class, which also releases it.
+    std::uint8_t* data_ = nullptr;
+    std::uint32_t sendToNet_ = 0;
+    std::uint32_t processLocal_ = 1;
 };
+
+class CTQNetEvent;    // the raw network event (events/CTQNetEvent.h)
+class CTQInputEvent;  // the mouse and key input event (events/CTQInputEvent.h)

@@ -6,6 +6,8 @@
 #include "data/CScriptReader.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
+#include "data/Keywords.h"
+#include "support/BlockFileTest.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +23,6 @@ std::ostream& operator<<(std::ostream& out, const CDate& date)
 }
 
 namespace {
-
-constexpr std::uint32_t kKeywordDate = 114;
 
 TEST(CDateTest, ArithmeticGoesThroughTheDayOrdinal)
 {
@@ -205,45 +205,16 @@ TEST(CDateTest, MonthNameKeysRunByMonthModuloTwelve)
 
 /// Date blocks in files: read from a file whose opening "{" the caller has already
 /// taken, written as the save writer writes a section.
-class CDateBlockTest : public ::testing::Test {
+class CDateBlockTest : public BlockFileTest {
 protected:
-    void SetUp() override { BuildKeywordTree(); }
-    void TearDown() override
-    {
-        reader_.Close();
-        FreeKeywordTree();
-    }
-
-    /// Opens a file holding the block's statements, its "}" and what follows.
-    CScriptReader& Open(const std::string& text)
-    {
-        folder_.Write("db/date.txt", text + " "); // a last word needs a blank behind it
-        reader_.Open("db\\date.txt", "r");
-        return reader_;
-    }
-
     /// The text of the date's block written under the keyword "date" at depth 0.
-    std::string Written(CDate& date)
-    {
-        CScriptReader writer;
-        writer.Open("save.txt", "w");
-        auto* section = new CLSymbol(kKeywordDate, date.Write());
-        EXPECT_EQ(section->Write(writer, 0), 0);
-        delete section;
-        writer.Close();
-        return folder_.Read("save.txt");
-    }
+    std::string Written(CDate& date) { return BlockFileTest::Written(kw_date, date.Write()); }
 
     /// The fatal error text of reading the block into a date.
     std::string FailureOf(const std::string& text)
     {
-        CDate date;
-        EXPECT_THROW(date.Read(Open(text)), CFatalDataError) << text;
-        return GetFatalErrorText();
+        return BlockFileTest::FailureOf(text, [](CScriptReader& reader) { CDate().Read(reader); });
     }
-
-    TempDataFolder folder_;
-    CScriptReader reader_;
 };
 
 TEST_F(CDateBlockTest, ReadsTheBlockAndTakesItsBrace)
@@ -291,10 +262,10 @@ TEST_F(CDateBlockTest, HoldsMonthAndDayWithinTheirRanges)
 TEST_F(CDateBlockTest, RefusesUnknownKeysAndTheEndOfTheFile)
 {
     EXPECT_EQ(FailureOf("year = 1100\nhour = 3 }"),
-              "ERROR : (Date : Unexpected field) 'hour = 3' Line = 2 file = db\\date.txt");
+              "ERROR : (Date : Unexpected field) 'hour = 3' Line = 2 file = db\\block.txt");
     reader_.Close();
     EXPECT_EQ(FailureOf("year = 1100 month = may"),
-              "ERROR : (end of file inside a date block) 'month = may' Line = 1 file = db\\date.txt");
+              "ERROR : (end of file inside a date block) 'month = may' Line = 1 file = db\\block.txt");
 }
 
 TEST_F(CDateBlockTest, AStatementWithoutEqualsEndsTheRead)

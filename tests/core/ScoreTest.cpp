@@ -8,6 +8,8 @@
 #include "data/CScriptReader.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
+#include "data/Keywords.h"
+#include "support/BlockFileTest.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::uint32_t kKeywordScore = 671;
 
 void ExpectAmounts(const CScore& score, float gold, float prestige, float piety, const char* what = "")
 {
@@ -158,40 +158,10 @@ TEST(ScoreTest, FormatWithoutTextsShowsTheMissingKeyText)
 
 /// Score blocks in files: read from a file whose opening "{" the caller has already
 /// taken, written as the save writer writes a section.
-class ScoreBlockTest : public ::testing::Test {
+class ScoreBlockTest : public BlockFileTest {
 protected:
-    void SetUp() override { BuildKeywordTree(); }
-    void TearDown() override
-    {
-        reader_.Close();
-        FreeKeywordTree();
-    }
-
-    CScriptReader& Open(const std::string& text)
-    {
-        reader_.Close();
-        folder_.Write("db/score.txt", text + " "); // a last word needs a blank behind it
-        reader_.Open("db\\score.txt", "r");
-        return reader_;
-    }
-
-    /// The statement that follows the block, to show that the block's "}" was taken.
-    std::string NextKey()
-    {
-        return reader_.ReadStatement() == CScriptReader::kStatement ? reader_.GetLhs().text : "(none)";
-    }
-
     /// The text of the score's block written under the keyword "score" at depth 0.
-    std::string Written(CScore& score)
-    {
-        CScriptReader writer;
-        writer.Open("save.txt", "w");
-        auto* section = new CLSymbol(kKeywordScore, score.Write());
-        EXPECT_EQ(section->Write(writer, 0), 0);
-        delete section;
-        writer.Close();
-        return folder_.Read("save.txt");
-    }
+    std::string Written(CScore& score) { return BlockFileTest::Written(kw_score, score.Write()); }
 
     /// Writes the score's block and reads it back into the other score.
     void RoundTrip(CScore& from, CScore& to)
@@ -213,12 +183,8 @@ protected:
     /// The fatal error text of reading the block into the score.
     std::string FailureOf(CScore& score, const std::string& text)
     {
-        EXPECT_THROW(score.Read(Open(text)), CFatalDataError) << text;
-        return GetFatalErrorText();
+        return BlockFileTest::FailureOf(text, [&score](CScriptReader& reader) { score.Read(reader); });
     }
-
-    TempDataFolder folder_;
-    CScriptReader reader_;
 };
 
 TEST_F(ScoreBlockTest, SimpleBlock)
@@ -265,19 +231,19 @@ TEST_F(ScoreBlockTest, UnknownKeysAreFatal)
 {
     CSimpleScore simple;
     EXPECT_EQ(FailureOf(simple, "gold = 1\nwealth = 3 }"),
-              "ERROR : (unknown lhs in scenario file (score)) 'wealth = 3' Line = 2 file = db\\score.txt");
+              "ERROR : (unknown lhs in scenario file (score)) 'wealth = 3' Line = 2 file = db\\block.txt");
     CCompositeScore composite;
     EXPECT_EQ(FailureOf(composite, "gold = 1 }"),
-              "ERROR : (unknown lhs in scenario file (score)) 'gold = 1' Line = 1 file = db\\score.txt");
+              "ERROR : (unknown lhs in scenario file (score)) 'gold = 1' Line = 1 file = db\\block.txt");
     EXPECT_EQ(FailureOf(composite, "income_tax_burgers = { year = 2 } }"),
-              "ERROR : (unknown lhs in scenario file (score)) 'year = 2' Line = 1 file = db\\score.txt");
+              "ERROR : (unknown lhs in scenario file (score)) 'year = 2' Line = 1 file = db\\block.txt");
     EXPECT_EQ(FailureOf(composite, "income_tax_burgers = 4 }"),
-              "ERROR : (score term is not a block) 'income_tax_burgers = 4' Line = 1 file = db\\score.txt");
+              "ERROR : (score term is not a block) 'income_tax_burgers = 4' Line = 1 file = db\\block.txt");
 }
 
 TEST_F(ScoreBlockTest, TheEndOfTheFileInsideABlockIsFatal)
 {
-    const char* const message = "ERROR : (end of file inside a score block) 'gold = 1' Line = 1 file = db\\score.txt";
+    const char* const message = "ERROR : (end of file inside a score block) 'gold = 1' Line = 1 file = db\\block.txt";
     CSimpleScore simple;
     EXPECT_EQ(FailureOf(simple, "gold = 1"), message);
     CCompositeScore composite;
@@ -285,7 +251,7 @@ TEST_F(ScoreBlockTest, TheEndOfTheFileInsideABlockIsFatal)
     EXPECT_EQ(FailureOf(composite, "income_tax_nobles = { gold = 1 }"), message);
     // A word without "=" at the very end is skipped like any other, then the end is met.
     EXPECT_EQ(FailureOf(simple, "gold = 1 stray"),
-              "ERROR : (end of file inside a score block) 'stray = 1' Line = 1 file = db\\score.txt");
+              "ERROR : (end of file inside a score block) 'stray = 1' Line = 1 file = db\\block.txt");
 }
 
 TEST_F(ScoreBlockTest, SimpleWritesTheAmountsThatAreNotZero)

@@ -1,0 +1,63 @@
+/** @file FormatText.h Formatting a text of the text database with arguments, safely. */
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <type_traits>
+
+/// What a printf conversion takes from the argument list.
+enum class TextArgument : std::uint8_t {
+    kInt,      ///< int and everything promoted to it (%d %i %u %o %x %X %c, a '*' width)
+    kLong,     ///< long (%ld ...)
+    kLongLong, ///< long long (%lld ...)
+    kDouble,   ///< float or double (%f %e %g %a and their capitals)
+    kText,     ///< a NUL-ended text (%s)
+};
+
+/// The kind of argument a value of type T is when handed to printf.
+template <typename T>
+constexpr TextArgument TextArgumentOf()
+{
+    using U = std::remove_cv_t<T>;
+    if constexpr (std::is_same_v<U, const char*> || std::is_same_v<U, char*>) {
+        return TextArgument::kText;
+    } else if constexpr (std::is_same_v<U, float> || std::is_same_v<U, double>) {
+        return TextArgument::kDouble;
+    } else if constexpr (std::is_integral_v<U> && sizeof(U) <= sizeof(int)) {
+        return TextArgument::kInt;
+    } else if constexpr (std::is_integral_v<U> && std::is_same_v<std::make_signed_t<U>, long>) {
+        return TextArgument::kLong;
+    } else if constexpr (std::is_integral_v<U> && std::is_same_v<std::make_signed_t<U>, long long>) {
+        return TextArgument::kLongLong;
+    } else {
+        static_assert(std::is_same_v<U, void>, "FormatText takes numbers and C texts only");
+    }
+}
+
+/// True when the text's conversions take exactly these arguments, in this order:
+/// same count, and each of the kind its conversion reads. "%%" takes nothing; "%n",
+/// "%p", wide texts and the length modifiers j, z, t and L never match.
+bool TextConversionsMatch(const char* text, std::span<const TextArgument> arguments);
+
+/// The formatting of a text already checked by TextConversionsMatch.
+std::string FormatCheckedText(const char* text, ...);
+
+/// The texts of the text database are written by translators and modders, and some
+/// of them serve as printf formats. A text is formatted with the arguments only when
+/// its conversions match them; otherwise it is shown as it stands, so that a wrong
+/// or missing conversion costs a line of display and never reads a stray argument.
+/// The result grows to whatever length it needs; a null text gives "".
+template <typename... Args>
+std::string FormatText(const char* text, Args... args)
+{
+    static constexpr std::array<TextArgument, sizeof...(Args)> kArguments = {TextArgumentOf<Args>()...};
+    if (text == nullptr) {
+        return std::string();
+    }
+    if (!TextConversionsMatch(text, kArguments)) {
+        return std::string(text);
+    }
+    return FormatCheckedText(text, args...);
+}

@@ -1,0 +1,27 @@
+/** @file CTQChatEvent.h A chat line between the players of a session. */
+#pragma once
+
+#include "events/CTQEventTemplate.h"
+
+#include <cstdint>
+#include <string_view>
+
+struct CTQChatEventData {
+    static constexpr EventField<FieldU32> sender{20}; ///< session player slot (0..31) of the player who wrote the line
+    static constexpr EventField<FieldCount> length{24}; ///< number of text bytes, the terminating zero included
+    static constexpr EventField<FieldEntries<FieldU8>> text{26}; ///< the line with its terminating zero
+    static constexpr auto kRecord = DescribeRecord(sender, length, text);
+};
+
+/// Its record ends in the line itself, so its size follows the line's length.
+class CTQChatEvent : public CTQEventTemplate<CTQChatEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+
+    /// A line from the player in session slot `sender` (-1 for the session's own
+    /// notices) to `receiver`. A line too long for one message is cut to fit.
+    CTQChatEvent(const char* text, std::int32_t sender, const CTQID& receiver);
+
+    /// The line without its zero; never reaches past the length field or the record.
+    std::string_view GetText() const;
+};

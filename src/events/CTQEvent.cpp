@@ -1,0 +1,89 @@
+/** @file CTQEvent.cpp The header of an event's record and the hand-over to receivers. */
+#include "events/CTQEvent.h"
+
+#include "core/CIdentity.h"
+#include "core/CTQDynamicObject.h"
+#include "core/CTQStaticObject.h"
+#include "events/EventBytes.h"
+
+CTQEvent::~CTQEvent() = default;
+
+std::uint32_t CTQEvent::GetSize() const
+{
+    return kHeaderSize;
+}
+
+std::uint32_t CTQEvent::GetType() const
+{
+    return data_ != nullptr ? LoadU32(data_ + kTypeOffset) : 0;
+}
+
+CTQID CTQEvent::GetSender() const
+{
+    return CTQID{};
+}
+
+int CTQEvent::SendToIdentity(CIdentity& receiver)
+{
+    return receiver.HandleEvent(this);
+}
+
+int CTQEvent::SendToStaticObject(CTQStaticObject& receiver)
+{
+    return receiver.HandleEvent(this);
+}
+
+int CTQEvent::SendToDynamicObject(CTQDynamicObject& receiver)
+{
+    return receiver.HandleEvent(this);
+}
+
+int CTQEvent::Process()
+{
+    // Waits for the router: until it lands, processing hands the event to nobody.
+    return 0;
+}
+
+void CTQEvent::SetType(std::uint32_t type)
+{
+    if (data_ == nullptr) {
+        return;
+    }
+    StoreU32(data_ + kTypeOffset, type);
+}
+
+CDate CTQEvent::GetDate() const
+{
+    if (data_ == nullptr) {
+        return CDate();
+    }
+    return CDate(static_cast<std::int8_t>(data_[kDayOffset]), static_cast<std::int8_t>(data_[kMonthOffset]),
+                 LoadI16(data_ + kYearOffset));
+}
+
+void CTQEvent::SetDate(const CDate& date)
+{
+    if (data_ == nullptr) {
+        return;
+    }
+    data_[kDayOffset] = static_cast<std::uint8_t>(date.day);
+    data_[kMonthOffset] = static_cast<std::uint8_t>(date.month);
+    StoreI16(data_ + kYearOffset, date.year);
+}
+
+CTQID CTQEvent::GetReceiver() const
+{
+    if (data_ == nullptr) {
+        return CTQID{};
+    }
+    return CTQID{LoadU16(data_ + kReceiverTypeOffset), LoadI32(data_ + kReceiverNumberOffset)};
+}
+
+void CTQEvent::SetReceiver(const CTQID& receiver)
+{
+    if (data_ == nullptr) {
+        return;
+    }
+    StoreU16(data_ + kReceiverTypeOffset, receiver.type);
+    StoreI32(data_ + kReceiverNumberOffset, receiver.number);
+}

@@ -1,0 +1,36 @@
+/** @file CTQInheritEvent.h What an heir receives: titles, claims and wars, and a score. */
+#pragma once
+
+#include "core/CSimpleScore.h"
+#include "events/CTQEventTemplate.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+struct CTQInheritEventData {
+    static constexpr EventField<FieldId> first{20};
+    static constexpr EventField<FieldId> second{28};
+    static constexpr EventField<FieldU32> inheritance{36}; ///< the inheritance record's id
+    static constexpr EventField<FieldScore> score{40}; ///< gold, prestige and piety of the inheritance
+    static constexpr EventField<FieldU32> titles{56}; ///< number of title ids among the entries
+    static constexpr EventField<FieldU32> claims{60}; ///< number of claim ids among the entries
+    static constexpr EventField<FieldU32> wars{64}; ///< number of war ids among the entries
+    static constexpr EventField<FieldCount> count{68}; ///< number of entries: titles + claims + wars
+    /// First the title ids, then the claim ids, then the war ids.
+    static constexpr EventField<FieldEntries<FieldId>> ids{72};
+    static constexpr auto kRecord = DescribeRecord(first, second, inheritance, score, titles, claims, wars, count, ids);
+};
+
+/// Its record ends in the ids of the inheritance, so its size follows their count.
+class CTQInheritEvent : public CTQEventTemplate<CTQInheritEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+
+    /// The inheritance's titles, claims and wars, each list in its own order. Should
+    /// they not all fit one message, the later ids are left out and the three
+    /// numbers count only the ids that are in the record.
+    CTQInheritEvent(std::uint32_t type, const CTQID& receiver, const CTQID& first, const CTQID& second,
+                    std::uint32_t inheritance, const CSimpleScore& score,
+                    const std::array<std::span<const CTQID>, 3>& titlesClaimsWars);
+};

@@ -1,0 +1,23 @@
+/** @file CTQInputEvent.h A mouse or key input of the player, as the window hands it to the game. */
+#pragma once
+
+#include "events/CTQEventTemplate.h"
+
+struct CTQInputEventData {
+    static constexpr EventField<FieldI32> code{20};
+    static constexpr EventField<FieldU32> param{24};
+    static constexpr EventField<FieldI32> x{28};
+    static constexpr EventField<FieldI32> y{32};
+    static constexpr auto kRecord = DescribeRecord(code, param, x, y);
+};
+
+/// Built by the window procedure with a zero date and the system as receiver; it
+/// never leaves this machine.
+class CTQInputEvent : public CTQEventTemplate<CTQInputEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+/// Whether the event is a mouse or key input ("_CTQEVT_MOUSEWHEEL_" to
+/// "_CTQEVT_KEYUP_"), whose point a window shifts into its own coordinates.
+bool IsInputEvent(const CTQEvent& event);

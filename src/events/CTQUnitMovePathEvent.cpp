@@ -1,0 +1,31 @@
+/** @file CTQUnitMovePathEvent.cpp Building a unit's path record. */
+#include "events/CTQUnitMovePathEvent.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::uint32_t kUnitMovePathType = 49;
+/// The unit server, which posts every path.
+constexpr CTQID kUnitServerId{2, 3};
+
+} // namespace
+
+CTQUnitMovePathEvent::CTQUnitMovePathEvent(const CTQID& receiver, std::uint16_t value,
+                                           std::span<const std::uint16_t> path)
+    : CTQEventTemplate(ArrayRecord{CountedSize(std::min<std::uint32_t>(path.size(), MaxEntries()))})
+{
+    const std::uint32_t count = std::min<std::uint32_t>(path.size(), MaxEntries());
+    SetType(kUnitMovePathType);
+    SetReceiver(receiver);
+    Set(Data::value, value);
+    Set(Data::count, static_cast<std::uint16_t>(count));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Set(Data::path.At(i), path[i]);
+    }
+}
+
+CTQID CTQUnitMovePathEvent::GetSender() const
+{
+    return kUnitServerId;
+}

@@ -1,0 +1,146 @@
+/** @file CharacterEvents.h The events that change characters: court, skills, traits, births, deaths, successions. */
+#pragma once
+
+#include "events/CTQEventTemplate.h"
+
+struct CTQChangeCourtPosEventData {
+    static constexpr EventField<FieldId> character{20};
+    static constexpr EventField<FieldI32> position{28}; ///< the new court position
+    static constexpr auto kRecord = DescribeRecord(character, position);
+};
+
+class CTQChangeCourtPosEvent : public CTQEventTemplate<CTQChangeCourtPosEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQCharacterFloatEventData {
+    static constexpr EventField<FieldF32> amount{20}; ///< the change of the value that the type names
+    /// The character whose value changes; travels behind a presence byte.
+    static constexpr EventField<FieldOptionalId> character{24};
+    static constexpr auto kRecord = DescribeRecord(amount, character);
+};
+
+class CTQCharacterFloatEvent : public CTQEventTemplate<CTQCharacterFloatEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQCharacterTraitEventData {
+    static constexpr EventField<FieldI32> trait{20}; ///< the trait index
+    static constexpr EventField<FieldId> character{24};
+    static constexpr auto kRecord = DescribeRecord(trait, character);
+};
+
+class CTQCharacterTraitEvent : public CTQEventTemplate<CTQCharacterTraitEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQCharacterReligionEventData {
+    static constexpr EventField<FieldI32> religion{20}; ///< the religion index
+    static constexpr EventField<FieldId> character{24};
+    static constexpr auto kRecord = DescribeRecord(religion, character);
+};
+
+class CTQCharacterReligionEvent : public CTQEventTemplate<CTQCharacterReligionEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQDeathEventData {
+    static constexpr EventField<FieldId> character{20}; ///< the character who dies
+    static constexpr EventField<FieldDate> date{28}; ///< the day of death (today when posted)
+    static constexpr auto kRecord = DescribeRecord(character, date);
+};
+
+class CTQDeathEvent : public CTQEventTemplate<CTQDeathEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQImpregnationEventData {
+    static constexpr EventField<FieldId> first{20};
+    static constexpr EventField<FieldId> second{28};
+    static constexpr EventField<FieldDate> date{36}; ///< the date of the event
+    static constexpr auto kRecord = DescribeRecord(first, second, date);
+};
+
+class CTQImpregnationEvent : public CTQEventTemplate<CTQImpregnationEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQBirthEventData {
+    static constexpr EventField<FieldId> first{20}; ///< the posting character
+    static constexpr EventField<FieldId> second{28};
+    static constexpr EventField<FieldU32> value{36};
+    static constexpr EventField<FieldDate> date{40};
+    static constexpr EventField<FieldArray<FieldF32, 6>> values{48};
+    static constexpr EventField<FieldU32> value2{72};
+    static constexpr EventField<FieldU32> value3{76};
+    static constexpr EventField<FieldU32> value4{80};
+    static constexpr EventField<FieldId> child{84};
+    static constexpr auto kRecord = DescribeRecord(first, second, value, date, values, value2, value3, value4, child);
+};
+
+class CTQBirthEvent : public CTQEventTemplate<CTQBirthEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQAssassinateEventData {
+    static constexpr EventField<FieldId> actor{20}; ///< the ruler who orders it
+    static constexpr EventField<FieldId> target{28}; ///< the character to be killed
+    /// First switch: the handling country's message text is "ASS_1" or "ASS_3" when true, "ASS_2" or "ASS_4" when
+    /// false.
+    static constexpr EventField<FieldBool> flag1{36};
+    /// Second switch: the message text is "ASS_3" or "ASS_4" when true, "ASS_1" or "ASS_2" when false.
+    static constexpr EventField<FieldBool> flag2{40};
+    static constexpr auto kRecord = DescribeRecord(actor, target, flag1, flag2);
+};
+
+class CTQAssassinateEvent : public CTQEventTemplate<CTQAssassinateEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQNewRulerEventData {
+    static constexpr EventField<FieldId> first{20}; ///< the first character of the succession
+    static constexpr EventField<FieldId> second{28}; ///< the second character of the succession
+    static constexpr auto kRecord = DescribeRecord(first, second);
+};
+
+class CTQNewRulerEvent : public CTQEventTemplate<CTQNewRulerEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQCreateRandomCousinEventData {
+    static constexpr EventField<FieldId> first{20};
+    static constexpr EventField<FieldId> second{28};
+    static constexpr EventField<FieldI32> value{36};
+    static constexpr auto kRecord = DescribeRecord(first, second, value);
+};
+
+class CTQCreateRandomCousinEvent : public CTQEventTemplate<CTQCreateRandomCousinEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQCharacterCreationEventData {
+    static constexpr EventField<FieldId> character{20}; ///< the new character's identity
+    static constexpr EventField<FieldU32> seed{28};
+    /// Five values of the new character, copied from the poster.
+    static constexpr EventField<FieldArray<FieldU32, 5>> values{32};
+    static constexpr EventField<FieldId> first{52};
+    static constexpr EventField<FieldId> second{60};
+    /// A text given by the poster; it does not travel.
+    static constexpr EventField<FieldUnsent<FieldText<64>>> name{68};
+    static constexpr auto kRecord = DescribeRecord(character, seed, values, first, second, name);
+};
+
+class CTQCharacterCreationEvent : public CTQEventTemplate<CTQCharacterCreationEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};

@@ -1,0 +1,89 @@
+/** @file DiplomacyEvents.h The events of diplomacy: relations, diplomatic actions, requests and answers. */
+#pragma once
+
+#include "events/CTQEventTemplate.h"
+
+struct CTQRelationEventData {
+    static constexpr EventField<FieldF32> first{20};
+    static constexpr EventField<FieldF32> second{24};
+    static constexpr EventField<FieldI32> country{28};
+    static constexpr EventField<FieldI32> other{32};
+    static constexpr auto kRecord = DescribeRecord(first, second, country, other);
+};
+
+class CTQRelationEvent : public CTQEventTemplate<CTQRelationEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQDiplomaticEventData {
+    /// The diplomatic action's code (the country's direct posts use 21).
+    static constexpr EventField<FieldI32> action{20};
+    static constexpr EventField<FieldI32> value1{24}; ///< a second code (1 in the country's direct posts)
+    static constexpr EventField<FieldI32> country{28}; ///< the acting country
+    static constexpr EventField<FieldU32> value2{32};
+    static constexpr EventField<FieldU32> value3{36};
+    /// Six parallel columns of five entries each; they travel row by row.
+    static constexpr EventField<FieldColumns<FieldU32, 6, 5>> columns{40};
+    static constexpr EventField<FieldF32> end1{160};
+    static constexpr EventField<FieldF32> end2{164};
+    static constexpr auto kRecord = DescribeRecord(action, value1, country, value2, value3, columns, end1, end2);
+};
+
+class CTQDiplomaticEvent : public CTQEventTemplate<CTQDiplomaticEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQSimpleRequestEventData {
+    static constexpr EventField<FieldId> request{20}; ///< the request's own identity
+    static constexpr EventField<FieldI32> sender{28}; ///< the sending country
+    static constexpr EventField<FieldI32> receiver{32}; ///< the receiving country
+    static constexpr EventField<FieldDate> date{36}; ///< the request's date
+    static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date);
+};
+
+class CTQSimpleRequestEvent : public CTQEventTemplate<CTQSimpleRequestEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQOneIdRequestEventData {
+    static constexpr EventField<FieldId> request{20}; ///< the request's own identity
+    static constexpr EventField<FieldI32> sender{28}; ///< the sending country
+    static constexpr EventField<FieldI32> receiver{32}; ///< the receiving country
+    static constexpr EventField<FieldDate> date{36}; ///< the request's date
+    static constexpr EventField<FieldId> target{44}; ///< the title whose revocation is asked
+    static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date, target);
+};
+
+class CTQOneIdRequestEvent : public CTQEventTemplate<CTQOneIdRequestEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQTwoIdRequestEventData {
+    static constexpr EventField<FieldId> request{20}; ///< the request's own identity
+    static constexpr EventField<FieldI32> sender{28}; ///< the sending country
+    static constexpr EventField<FieldI32> receiver{32}; ///< the receiving country
+    static constexpr EventField<FieldDate> date{36}; ///< the request's date
+    static constexpr EventField<FieldId> first{44}; ///< the first character of the marriage
+    static constexpr EventField<FieldId> second{52};
+    static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date, first, second);
+};
+
+class CTQTwoIdRequestEvent : public CTQEventTemplate<CTQTwoIdRequestEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQResponseEventData {
+    static constexpr EventField<FieldId> request{20}; ///< the identity of the answered request
+    static constexpr EventField<FieldI32> answer{28}; ///< the answer (0 no, 1 yes)
+    static constexpr auto kRecord = DescribeRecord(request, answer);
+};
+
+class CTQResponseEvent : public CTQEventTemplate<CTQResponseEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};

@@ -1,0 +1,59 @@
+/** @file EventFactory.cpp Turning received records back into events of their classes. */
+#include "events/EventFactory.h"
+
+#include "events/CTQEvent.h"
+#include "events/EventCatalogue.h"
+#include "events/EventNames.h"
+#include "events/NetEventLock.h"
+#include "events/NetTrace.h"
+#include "platform/shell/TarskAssert.h"
+
+#include <cstdio>
+
+namespace {
+
+/// "_CTQEVT_SET_RETREAT_MORALE_": no machine should send it; one that does is
+/// reported, and the event is rebuilt all the same.
+constexpr std::uint32_t kRetreatMoraleType = 53;
+/// "APPMSG_NETSPEECH": listed as having no network support, and refused without the
+/// complaint about a bad type.
+constexpr std::uint32_t kSpeechType = 4;
+
+/// Holds the lock for one call, whichever way it leaves.
+class NetEventLockHolder {
+public:
+    NetEventLockHolder() { Windows::EnterCriticalSection(&NetEventLock); }
+    ~NetEventLockHolder() { Windows::LeaveCriticalSection(&NetEventLock); }
+    NetEventLockHolder(const NetEventLockHolder&) = delete;
+    NetEventLockHolder& operator=(const NetEventLockHolder&) = delete;
+};
+
+} // namespace
+
+CTQEvent* CreateEventFromNet(const CTQEvent* received)
+{
+    NetEventLockHolder lock;
+    const std::uint32_t id = received->GetType();
+    const EventTypeInfo* type = FindEventType(id);
+    if (type == nullptr || type->factoryClass == nullptr) {
+        // Another machine's mistake must not end this one's game: the event is lost.
+        if (id != kSpeechType) {
+            std::fputs("Bad event type received in CDirectPlay::HandleNetEvents()\n", stderr);
+            NetTrace("Recieved unsupported event %d, go blame someone else..\n", static_cast<int>(id));
+        }
+        std::fprintf(stderr, "Event %d has no network support! Needs fix\n", static_cast<int>(id));
+        return nullptr;
+    }
+    if (id == kRetreatMoraleType) {
+        Tarsk::ReportAssert("false", "WindowsSources/event", 1534);
+    }
+    const EventClassInfo& eventClass = *type->factoryClass;
+    if (received->GetData() == nullptr || !eventClass.record->Fits(received->GetData(), received->GetSize())) {
+        std::fprintf(stderr, "Event %d (%s) received with a record of %u bytes that does not fit its type, dropped\n",
+                     static_cast<int>(id), GetEventName(received), received->GetSize());
+        return nullptr;
+    }
+    CTQEvent* event = eventClass.fromEvent(*received);
+    NetTrace("Recieved %d (%s)\n", static_cast<int>(event->GetType()), GetEventName(event));
+    return event;
+}

@@ -1,0 +1,4 @@
+/** @file NetEventLock.cpp The lock around sending and rebuilding game events. */
+#include "events/NetEventLock.h"
+
+Windows::CRITICAL_SECTION NetEventLock;

@@ -1,0 +1,6 @@
+/** @file NetEventLock.h The lock held by the senders of game-event messages and by the event factory. */
+#pragma once
+
+#include "platform/win32/CriticalSection.h"
+
+extern Windows::CRITICAL_SECTION NetEventLock;

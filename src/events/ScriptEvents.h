@@ -1,0 +1,61 @@
+/** @file ScriptEvents.h The events of scripted events: trigger, option choice, effect execution, flags. */
+#pragma once
+
+#include "events/CTQEventTemplate.h"
+
+struct CTQGameEventEventData {
+    static constexpr EventField<FieldId> event{20};
+    static constexpr EventField<FieldId> country{28}; ///< the country it happens to
+    /// A random number drawn by the poster, so that every machine evaluates the event alike.
+    static constexpr EventField<FieldU32> seed{36};
+    static constexpr auto kRecord = DescribeRecord(event, country, seed);
+};
+
+class CTQGameEventEvent : public CTQEventTemplate<CTQGameEventEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQTriggerEventEventData {
+    static constexpr EventField<FieldScope> scope{20}; ///< a copy of the scope of the triggering condition
+    static constexpr auto kRecord = DescribeRecord(scope);
+};
+
+class CTQTriggerEventEvent : public CTQEventTemplate<CTQTriggerEventEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQSelectEffectEventEventData {
+    static constexpr EventField<FieldId> event{20};
+    static constexpr EventField<FieldU32> option{28}; ///< the chosen option (0..3)
+    static constexpr EventField<FieldScope> scope{32}; ///< the event's scope
+    static constexpr auto kRecord = DescribeRecord(event, option, scope);
+};
+
+class CTQSelectEffectEventEvent : public CTQEventTemplate<CTQSelectEffectEventEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQExecuteEffectEventEventData {
+    static constexpr EventField<FieldScope> scope{20}; ///< the scope of the effects
+    static constexpr EventField<FieldU32> value{44};
+    static constexpr auto kRecord = DescribeRecord(scope, value);
+};
+
+class CTQExecuteEffectEventEvent : public CTQEventTemplate<CTQExecuteEffectEventEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQFlagEventData {
+    static constexpr EventField<FieldText<256>> name{20}; ///< the flag's name (at most 255 characters travel)
+    static constexpr EventField<FieldI32> value{276}; ///< the value to set or to add
+    static constexpr auto kRecord = DescribeRecord(name, value);
+};
+
+class CTQFlagEvent : public CTQEventTemplate<CTQFlagEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};

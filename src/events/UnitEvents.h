@@ -1,0 +1,190 @@
+/** @file UnitEvents.h The events by which armies and fleets are built, moved, merged, transferred and lose troops. */
+#pragma once
+
+#include "events/CTQEventTemplate.h"
+
+struct CTQUnitEventData {
+    static constexpr EventField<FieldId> unit{20};
+    static constexpr EventField<FieldBool> flag{28}; ///< the type's switch (every poster sends true)
+    static constexpr auto kRecord = DescribeRecord(unit, flag);
+};
+
+class CTQUnitEvent : public CTQEventTemplate<CTQUnitEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitMoveEventData {
+    static constexpr EventField<FieldU16> value{20};
+    static constexpr EventField<FieldId> unit{24};
+    static constexpr auto kRecord = DescribeRecord(value, unit);
+};
+
+class CTQUnitMoveEvent : public CTQEventTemplate<CTQUnitMoveEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitMoveDateEventData {
+    static constexpr EventField<FieldDate> first{20};
+    static constexpr EventField<FieldDate> second{28};
+    static constexpr auto kRecord = DescribeRecord(first, second);
+};
+
+class CTQUnitMoveDateEvent : public CTQEventTemplate<CTQUnitMoveDateEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitMoveAddDestEventData {
+    static constexpr EventField<FieldId> unit{20};
+    static constexpr EventField<FieldU16> destination{28}; ///< the destination province id
+    /// Add the destination after the current ones instead of replacing them.
+    static constexpr EventField<FieldBool> append{32};
+    static constexpr EventField<FieldDate> date{36}; ///< the date of the order
+    static constexpr auto kRecord = DescribeRecord(unit, destination, append, date);
+};
+
+class CTQUnitMoveAddDestEvent : public CTQEventTemplate<CTQUnitMoveAddDestEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQPhantomZoneEventData {
+    static constexpr EventField<FieldId> unit{20};
+    static constexpr auto kRecord = DescribeRecord(unit);
+};
+
+class CTQPhantomZoneEvent : public CTQEventTemplate<CTQPhantomZoneEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitServerMoveUpdateEventData {
+    static constexpr EventField<FieldId> unit{20};
+    static constexpr EventField<FieldU16> value{28};
+    static constexpr auto kRecord = DescribeRecord(unit, value);
+};
+
+class CTQUnitServerMoveUpdateEvent : public CTQEventTemplate<CTQUnitServerMoveUpdateEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitFinishedEventData {
+    static constexpr EventField<FieldBool> flag{20};
+    static constexpr auto kRecord = DescribeRecord(flag);
+};
+
+class CTQUnitFinishedEvent : public CTQEventTemplate<CTQUnitFinishedEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitMergeEventData {
+    /// The unit that the others are merged into (the first unit of the list).
+    static constexpr EventField<FieldId> into{20};
+    static constexpr EventField<FieldId> unit{28}; ///< the unit that is merged
+    static constexpr auto kRecord = DescribeRecord(into, unit);
+};
+
+class CTQUnitMergeEvent : public CTQEventTemplate<CTQUnitMergeEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQTransferTroopsEventData {
+    static constexpr EventField<FieldId> first{20};
+    static constexpr EventField<FieldId> second{28};
+    static constexpr EventField<FieldI32> value{36};
+    static constexpr auto kRecord = DescribeRecord(first, second, value);
+};
+
+class CTQTransferTroopsEvent : public CTQEventTemplate<CTQTransferTroopsEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQTransferLeaderEventData {
+    static constexpr EventField<FieldId> first{20};
+    static constexpr EventField<FieldId> second{28};
+    static constexpr EventField<FieldId> third{36};
+    static constexpr auto kRecord = DescribeRecord(first, second, third);
+};
+
+class CTQTransferLeaderEvent : public CTQEventTemplate<CTQTransferLeaderEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitSizeLossesData {
+    static constexpr EventField<FieldId> unit{20};
+    static constexpr EventField<FieldBool> flag{28};
+    static constexpr EventField<FieldF32> loss1{32};
+    static constexpr EventField<FieldF32> loss2{36};
+    static constexpr EventField<FieldF32> loss3{40};
+    static constexpr EventField<FieldI32> value{44};
+    static constexpr auto kRecord = DescribeRecord(unit, flag, loss1, loss2, loss3, value);
+};
+
+class CTQUnitSizeLossesEvent : public CTQEventTemplate<CTQUnitSizeLossesData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQUnitModifierData {
+    static constexpr EventField<FieldF32> amount{20};
+    static constexpr EventField<FieldI32> index{24};
+    static constexpr auto kRecord = DescribeRecord(amount, index);
+};
+
+class CTQUnitModifierEvent : public CTQEventTemplate<CTQUnitModifierData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQBuildArmyEventData {
+    static constexpr EventField<FieldI32> value{20};
+    static constexpr EventField<FieldF32> amount{24};
+    static constexpr EventField<FieldDate> date{28}; ///< a first date of the order
+    static constexpr EventField<FieldId> unit{36}; ///< the unit being built (the null id when posted)
+    static constexpr EventField<FieldDate> today{44}; ///< the date of posting
+    static constexpr EventField<FieldId> first{52};
+    static constexpr EventField<FieldId> second{60};
+    static constexpr EventField<FieldId> third{68};
+    static constexpr auto kRecord = DescribeRecord(value, amount, date, unit, today, first, second, third);
+};
+
+class CTQBuildArmyEvent : public CTQEventTemplate<CTQBuildArmyEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQBuildFleetEventData {
+    static constexpr EventField<FieldI32> value{20};
+    static constexpr EventField<FieldF32> amount{24};
+    static constexpr EventField<FieldDate> date{28};
+    static constexpr EventField<FieldId> unit{36};
+    static constexpr EventField<FieldDate> today{44};
+    static constexpr EventField<FieldId> first{52};
+    static constexpr EventField<FieldId> second{60};
+    static constexpr EventField<FieldId> third{68};
+    static constexpr auto kRecord = DescribeRecord(value, amount, date, unit, today, first, second, third);
+};
+
+class CTQBuildFleetEvent : public CTQEventTemplate<CTQBuildFleetEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};
+
+struct CTQConvoyEventData {
+    static constexpr EventField<FieldI32> country{20}; ///< the posting country
+    static constexpr EventField<FieldF32> first{24};
+    static constexpr EventField<FieldF32> second{28};
+    static constexpr auto kRecord = DescribeRecord(country, first, second);
+};
+
+class CTQConvoyEvent : public CTQEventTemplate<CTQConvoyEventData> {
+public:
+    using CTQEventTemplate::CTQEventTemplate;
+};

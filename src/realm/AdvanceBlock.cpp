@@ -1,0 +1,17 @@
+/** @file AdvanceBlock.cpp The statement loop shared by the blocks of the advance file. */
+#include "realm/AdvanceBlock.h"
+
+#include "data/CScriptReader.h"
+#include "realm/ReadBlockStatement.h"
+
+bool NextAdvanceStatement(CScriptReader& reader)
+{
+    return ReadBlockStatement(reader, "end of file inside a block of the advance file");
+}
+
+void RequireAdvanceBlock(const CScriptReader& reader)
+{
+    if (reader.GetRhs().id != kTokenOpen) {
+        reader.ScriptError("a block must follow");
+    }
+}

@@ -1,0 +1,31 @@
+/** @file CAdvanceTypeCategory.cpp The category block of the advance file. */
+#include "realm/CAdvanceTypeCategory.h"
+
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+#include "realm/AdvanceBlock.h"
+#include "realm/AdvanceTable.h"
+#include "realm/CAdvanceTypeGroup.h"
+
+#include <cstdlib>
+
+int CAdvanceTypeCategory::Read(CScriptReader& reader)
+{
+    while (NextAdvanceStatement(reader)) {
+        switch (reader.GetLhs().id) {
+        case kw_id:
+            id_ = static_cast<int>(std::strtol(reader.GetRhs().text, nullptr, 10));
+            break;
+        case kw_group: {
+            RequireAdvanceBlock(reader);
+            auto* group = new CAdvanceTypeGroup(id_);
+            GetAdvanceTypeGroups().AddTail(group);
+            group->Read(reader);
+            break;
+        }
+        default:
+            reader.ScriptError(kUnknownInAdvanceFile);
+        }
+    }
+    return 0;
+}
