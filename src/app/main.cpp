@@ -7,27 +7,34 @@
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
+#include "world/ProvinceEffectTable.h"
+#include "world/ProvinceImprovementTable.h"
+#include "world/TerrainTable.h"
 
 #include <cstdio>
 
 namespace {
 
-/// The part of start-up that exists so far, in the game's order: settings, texts,
-/// keywords, then the global data files.
+/// The part of start-up that exists so far, in the game's order: settings, terrain,
+/// texts, keywords, then the global data files.
 void StartUp()
 {
     CreateConfig()->ReadConfigFile();
+    LoadTerrainTable();
     CreateTextDatabase()->LoadTextDatabase(0);
     BuildKeywordTree();
     InitCountyTags();
     FillTagTables();
     ReadCountryTable();
+    LoadProvinceImprovements();
+    LoadProvinceEffects();
     LoadAdvances();
 }
 
 void ShutDown()
 {
     FreeAdvanceTypeGroups();
+    UnloadProvinceImprovements();
     FreeKeywordTree();
     DeleteTextDatabase();
     if (GetConfig() != nullptr) {
@@ -46,7 +53,7 @@ int main()
     }
     try {
         StartUp();
-        std::printf("brannoch: settings, %u texts, keywords, tags, countries and advances loaded.\n", GetTextDatabase()->GetCount());
+        std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects and advances loaded.\n", GetTextDatabase()->GetCount());
         ShutDown();
         return 0;
     } catch (const CFatalDataError&) {

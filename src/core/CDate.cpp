@@ -1,6 +1,8 @@
 /** @file CDate.cpp Date arithmetic, the YYYYMMDD form, the calendar day and the date block. */
 #include "core/CDate.h"
 
+#include "core/CTQTimer.h"
+#include "core/GameStartDate.h"
 #include "data/CLIdentifier.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
@@ -9,6 +11,7 @@
 #include "data/Keywords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -151,6 +154,18 @@ void CDate::Parse(char* text)
 void CDate::Format(char* buffer, std::size_t size) const
 {
     std::snprintf(buffer, size, "%04d%02d%02d", year, month, day);
+}
+
+int CDate::ClockTimeSinceStart() const
+{
+    const CTQTimer* clock = GetTimer();
+    const CDate* start = GetGameStartDate();
+    if (clock == nullptr || start == nullptr) {
+        return 0;
+    }
+    const std::int64_t ticks =
+        (std::int64_t{GetOrdinal()} - start->GetOrdinal()) * std::int64_t{clock->GetTicksPerDay()};
+    return static_cast<int>(std::clamp<std::int64_t>(ticks, INT32_MIN, INT32_MAX));
 }
 
 int CDate::GetCalendarDay() const

@@ -61,6 +61,11 @@ public:
     /// Writes "%04d%02d%02d", the form Parse reads back.
     void Format(char* buffer, std::size_t size) const;
 
+    /// The clock's running time from the game's start date to this date: the days
+    /// between them times the clock's ticks per day, held within 32 bits. 0 while no
+    /// clock or no start date exists. Displays place things between two days with it.
+    int ClockTimeSinceStart() const;
+
     /// The game day scaled to the length of the real month, counted from 0. A month
     /// outside 0..11 counts as the month that bears its name (month mod 12).
     int GetCalendarDay() const;

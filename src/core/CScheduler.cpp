@@ -8,6 +8,7 @@
 #include "events/CTQInputEvent.h"
 #include "events/CTQNetEvent.h"
 #include "events/EventNames.h"
+#include "events/EventPosting.h"
 
 #include <memory>
 #include <optional>
@@ -16,13 +17,6 @@
 namespace {
 
 std::unique_ptr<CScheduler> g_scheduler;
-
-/// Processing may end the program through a fatal error; the event goes in any case.
-void ProcessAndDelete(CTQEvent* event)
-{
-    const std::unique_ptr<CTQEvent> owned(event);
-    owned->Process();
-}
 
 /// Takes the head of a list out of it; null when the list is empty.
 template <typename T>
@@ -147,7 +141,7 @@ int CScheduler::ExecuteNext()
     if (event == nullptr) {
         return 0;
     }
-    ProcessAndDelete(event);
+    ProcessAndDeleteEvent(event);
     return 1;
 }
 
@@ -167,7 +161,7 @@ void CScheduler::DrainPosted()
     // The head is taken out before its event runs, so whatever the event does to
     // the list, no node is freed under the drain and nothing posted meanwhile is lost.
     while (CTQInputEvent* event = TakeHead(posted_)) {
-        ProcessAndDelete(event);
+        ProcessAndDeleteEvent(event);
     }
 }
 
@@ -183,12 +177,7 @@ void CScheduler::SendOutgoing()
         if (!IsSessionConnected()) {
             continue;
         }
-        // A raw event that was never filled has no record to stamp.
-        const CDate* today = GetClockDate();
-        if (today != nullptr && event->GetData() != nullptr) {
-            event->SetDate(*today);
-        }
-        event->Process();
+        ProcessEventToday(event.get());
     }
 }
 

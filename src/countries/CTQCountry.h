@@ -1,14 +1,35 @@
-/** @file CTQCountry.h A realm of the game world, as far as province incomes read it. */
+/** @file CTQCountry.h A realm of the game world, as far as province incomes and the global data's passes read it. */
 #pragma once
 
+#include "core/CTQStaticObject.h"
+#include "countries/CountryTable.h"
+#include "data/CList.h"
 #include "realm/CAttributeTuple.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class CCharacter;
+class CDivision;
+class CTQUnit;
+
 /// Stand-in until the countries arrive: the three budget rates that tax the estates,
-/// the demesne efficiency and the council's attributes. The real country reads its
-/// rates from its scenario block and derives the other two from its demesne, its
-/// ruler and its council; until then they are set directly.
-class CTQCountry {
+/// the demesne efficiency and the council's attributes; the ruler, the units and the
+/// military strength; the realm power; and the marks and totals that the global data's
+/// daily and monthly passes write. The real country reads its rates from its scenario
+/// block and derives the rest from its demesne, its ruler, its council and its army;
+/// until then they are set directly.
+class CTQCountry : public CTQStaticObject {
 public:
+    /// The religions a country can be at war with.
+    static constexpr std::size_t kReligionCount = 5;
+
+    /// A country outside the country table, with the null id.
+    CTQCountry() = default;
+    /// The country of a slot, with the id (3, slot).
+    explicit CTQCountry(std::int32_t slot);
+
     float GetCrownDutyRate() const { return crownDuty_; }
     float GetCensusTaxRate() const { return censusTax_; }
     float GetTollsRate() const { return tolls_; }
@@ -25,10 +46,77 @@ public:
     CAttributeTuple GetCouncilAttributes() const { return councilAttributes_; }
     void SetCouncilAttributes(const CAttributeTuple& attributes) { councilAttributes_ = attributes; }
 
+    /// The ruler; null when the country has none.
+    CCharacter* GetRuler() const { return ruler_; }
+    void SetRuler(CCharacter* ruler) { ruler_ = ruler; }
+    /// Has a ruler who has no liege (or is his own).
+    bool IsIndependent() const;
+    /// The country of the topmost ruler of the ruler's liege chain; itself when it has
+    /// no liege.
+    CTQCountry* GetTopLiege();
+
+    /// The armies and fleets, which the country does not own here.
+    CList<CTQUnit*>& GetUnits() { return units_; }
+    /// Posts the kill-division event of one of its divisions for every machine.
+    virtual void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second);
+
+    /// 10 x the ruler's demesne provinces + his prestige + his piety + 10 x the vassals;
+    /// set directly here.
+    float GetRealmPower() const { return realmPower_; }
+    void SetRealmPower(float power) { realmPower_ = power; }
+    /// Kept by the country's daily logic; set directly here.
+    float GetMilitaryStrength() const { return militaryStrength_; }
+    void SetMilitaryStrength(float strength) { militaryStrength_ = strength; }
+    /// Its military strength less what its wars bind, from the global data's war tables;
+    /// 0 while no global data exists.
+    float GetAvailableStrength() const;
+
+    // The marks of the global data's daily passes, one per country slot or religion. A
+    // slot or religion out of range reads as unmarked and is never written.
+    bool IsAtWar() const { return atWar_ != 0; }
+    void SetAtWar(bool atWar) { atWar_ = atWar ? 1 : 0; }
+    bool IsAtWarWith(std::int32_t slot) const { return IsSlot(slot) && atWarWith_[Index(slot)] != 0; }
+    void SetAtWarWith(std::int32_t slot, bool atWar);
+    bool IsAtWarWithReligion(std::uint32_t religion) const
+    {
+        return religion < kReligionCount && atWarWithReligion_[religion] != 0;
+    }
+    void SetAtWarWithReligion(std::uint32_t religion, bool atWar);
+    /// Clears the at-war mark, the at-war-with marks and the religion marks.
+    void ClearWarMarks();
+    bool HasTruceWith(std::int32_t slot) const { return IsSlot(slot) && truces_[Index(slot)] != 0; }
+    void SetTruceWith(std::int32_t slot);
+    bool IsAlliedWith(std::int32_t slot) const { return IsSlot(slot) && alliances_[Index(slot)] != 0; }
+    void SetAlliedWith(std::int32_t slot);
+    /// Clears the truce and alliance marks.
+    void ClearTruceAndAllianceMarks();
+
+    /// The levy of the provinces of its own realm: its own and its vassals'.
+    float GetLevyTotal() const { return levyTotal_; }
+    void SetLevyTotal(float total) { levyTotal_ = total; }
+    /// The levy of the whole realm it belongs to, shared by every country in it.
+    float GetRealmLevyTotal() const { return realmLevyTotal_; }
+    void SetRealmLevyTotal(float total) { realmLevyTotal_ = total; }
+
 private:
+    static bool IsSlot(std::int32_t slot) { return slot >= 0 && slot < kCountrySlotCount; }
+    static std::size_t Index(std::int32_t slot) { return static_cast<std::size_t>(slot); }
+
     float crownDuty_ = 0.5F;
     float censusTax_ = 0.5F;
     float tolls_ = 0.5F;
     float demesneFactor_ = 1.0F;
     CAttributeTuple councilAttributes_;
+
+    CCharacter* ruler_ = nullptr;
+    CList<CTQUnit*> units_;
+    float realmPower_ = 0.0F;
+    float militaryStrength_ = 0.0F;
+    std::uint8_t atWar_ = 0;
+    std::array<std::uint8_t, kCountrySlotCount> atWarWith_ = {};
+    std::array<std::uint32_t, kReligionCount> atWarWithReligion_ = {};
+    std::array<std::uint8_t, kCountrySlotCount> truces_ = {};
+    std::array<std::uint8_t, kCountrySlotCount> alliances_ = {};
+    float levyTotal_ = 0.0F;
+    float realmLevyTotal_ = 0.0F;
 };

@@ -1,16 +1,21 @@
-/** @file CountryTable.h The country table as the lookup by id reaches it. */
+/** @file CountryTable.h The country table: the country object of each slot, as the lookup by id and the daily passes reach it. */
 #pragma once
 
 #include <cstdint>
 
+class CTQCountry;
 class CTQStaticObject;
 
 /// Country slots 0..1422 share their index with the tag table.
 constexpr std::int32_t kCountrySlotCount = 1423;
 
-/// Stand-in until the countries arrive: the country in the slot 0..1422. No country
-/// exists yet, so there is none.
-inline CTQStaticObject* GetCountryObject(std::int32_t)
-{
-    return nullptr;
-}
+/// The country in the slot 0..1422 as the lookup by id sees it; null for an empty slot
+/// and outside the table.
+CTQStaticObject* GetCountryObject(std::int32_t slot);
+/// The country in the slot 0..1422; null for an empty slot and outside the table.
+CTQCountry* GetCountryAt(std::int32_t slot);
+/// Enters the country (null empties the slot); a slot outside 0..1422 is refused. The
+/// table does not own its countries.
+void SetCountryAt(std::int32_t slot, CTQCountry* country);
+/// Empties every slot.
+void ClearCountryTable();

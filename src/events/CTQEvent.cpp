@@ -4,7 +4,9 @@
 #include "core/CIdentity.h"
 #include "core/CTQDynamicObject.h"
 #include "core/CTQStaticObject.h"
+#include "core/WellKnownIds.h"
 #include "events/EventBytes.h"
+#include "events/EventRouter.h"
 
 CTQEvent::~CTQEvent() = default;
 
@@ -40,8 +42,19 @@ int CTQEvent::SendToDynamicObject(CTQDynamicObject& receiver)
 
 int CTQEvent::Process()
 {
-    // Waits for the router: until it lands, processing hands the event to nobody.
-    return 0;
+    TraceProcessing(*this);
+    const CTQID receiver = GetReceiver();
+    // Addressed to nobody: this is also how the pending events of an annexed country die.
+    if (receiver == kNullId) {
+        return 0;
+    }
+    if (GetSendToNet()) {
+        QueueNetworkCopy(*this);
+    }
+    if (!GetProcessLocal()) {
+        return 0;
+    }
+    return receiver == kSystemId ? RouteSystemEvent(this) : RouteObjectEvent(this);
 }
 
 void CTQEvent::SetType(std::uint32_t type)

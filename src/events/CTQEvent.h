@@ -63,6 +63,15 @@ public:
     bool GetProcessLocal() const { return processLocal_ != 0; }
     void SetProcessLocal(bool on) { processLocal_ = on ? 1 : 0; }
 
+    /// Where the event came from: the session slot of the machine that sent it, or
+    /// kLocalOrigin for an event posted on this machine (by its player or a computer
+    /// player), which is trusted. The origin is no part of the record: it never
+    /// travels, and a copy of the event starts as local again.
+    static constexpr std::int32_t kLocalOrigin = -1;
+    std::int32_t GetOrigin() const { return origin_; }
+    void SetOrigin(std::int32_t sessionSlot) { origin_ = sessionSlot; }
+    bool IsLocalOrigin() const { return origin_ == kLocalOrigin; }
+
     /// The record's byte image, GetSize bytes long; null only for a raw event that
     /// has not been filled yet.
     const std::uint8_t* GetData() const { return data_; }
@@ -76,6 +85,7 @@ protected:
     std::uint8_t* data_ = nullptr;
     std::uint32_t sendToNet_ = 0;
     std::uint32_t processLocal_ = 1;
+    std::int32_t origin_ = kLocalOrigin;
 };
 
 class CTQNetEvent;    // the raw network event (events/CTQNetEvent.h)

@@ -129,15 +129,16 @@ public:
 };
 
 struct CTQCharacterCreationEventData {
-    static constexpr EventField<FieldId> character{20}; ///< the new character's identity
-    static constexpr EventField<FieldU32> seed{28};
-    /// Five values of the new character, copied from the poster.
+    /// The country at whose court the character is created (its number is the country slot).
+    static constexpr EventField<FieldId> country{20};
+    static constexpr EventField<FieldU32> seed{28}; ///< every machine draws the character from it
+    /// Birth province, sex (0 male, 1 female), kind, religion and culture, in that order.
     static constexpr EventField<FieldArray<FieldU32, 5>> values{32};
-    static constexpr EventField<FieldId> first{52};
-    static constexpr EventField<FieldId> second{60};
-    /// A text given by the poster; it does not travel.
+    static constexpr EventField<FieldId> character{52}; ///< the new character's identity
+    static constexpr EventField<FieldId> parent{60}; ///< the parent (kind 7) or the sender
+    /// The name; it does not travel, so a received event holds none and the name is drawn.
     static constexpr EventField<FieldUnsent<FieldText<64>>> name{68};
-    static constexpr auto kRecord = DescribeRecord(character, seed, values, first, second, name);
+    static constexpr auto kRecord = DescribeRecord(country, seed, values, character, parent, name);
 };
 
 class CTQCharacterCreationEvent : public CTQEventTemplate<CTQCharacterCreationEventData> {

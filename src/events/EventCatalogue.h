@@ -18,6 +18,14 @@ enum class EventWireForm : std::uint8_t {
     Payload,    ///< the header, then the record's payload items
 };
 
+/// Which machines may send a message of an id and have it carried out. A message
+/// from the host is always carried out; these say what a client may send.
+enum class EventSenders : std::uint8_t {
+    Host,       ///< only the host's messages are carried out
+    AnyMachine, ///< a message of the session that every machine sends about itself
+    Request,    ///< a request that a client addresses to one of the host's server ids
+};
+
 /// One concrete event class.
 struct EventClassInfo {
     const std::type_info* type;
@@ -46,6 +54,8 @@ struct EventTypeInfo {
     /// Posted for every machine by code that does not know better, though no
     /// receiver could rebuild it: posting must process it here and never send it.
     bool staysLocal;
+    /// Who may send it: checked where messages arrive, before anything is carried out.
+    EventSenders senders = EventSenders::Host;
 };
 
 /// The id's entry; null for an id above 497.

@@ -1,62 +1,278 @@
-/** @file CProvinceImprovementType.cpp The table of improvement types and their names. */
+/** @file CProvinceImprovementType.cpp Reading, naming, building rules, requirements and icons of an improvement type. */
 #include "world/CProvinceImprovementType.h"
 
 #include "data/CNewText.h"
+#include "data/CScriptReader.h"
+#include "data/CToken.h"
+#include "data/FormatText.h"
 #include "data/KeywordTable.h"
 #include "data/Keywords.h"
+#include "graphics/CSprite.h"
+#include "graphics/CTQBtn.h"
+#include "realm/CTier.h"
+#include "realm/ReadBlockStatement.h"
+#include "world/CProvince.h"
 
-#include <array>
 #include <cctype>
-#include <cstddef>
+#include <cstdlib>
 #include <string>
-#include <utility>
+#include <strings.h>
 
 namespace {
 
-/// The keyword of each improvement, in index order.
-constexpr std::uint32_t kImprovementKeyword[kProvinceImprovementCount] = {
-    kw_fishing_wharf, kw_civilian_harbour, kw_naval_harbour, kw_grand_shipyard, kw_sawmill,
-    kw_forestry, kw_smithy, kw_armory, kw_mine, kw_improved_mine,
-    kw_watermills, kw_windmills, kw_cheese_dairy, kw_brewery, kw_dyeworks,
-    kw_glassworks, kw_spinningmill, kw_tilefactory, kw_library, kw_school,
-    kw_traininggrounds, kw_templar_house, kw_university, kw_waracademy, kw_moneylenders,
-    kw_monastery, kw_church, kw_large_church, kw_domed_church, kw_cathedral,
-    kw_theater, kw_grand_palace, kw_roadnet, kw_extensive_roadnet, kw_royal_post,
-    kw_court_of_justice, kw_thieves_guild, kw_smugglers_ring, kw_highway_robber_band, kw_hill_fort,
-    kw_small_castle, kw_medium_castle, kw_large_castle, kw_huge_castle,
+constexpr const char* kUnknownKey = "unknown lhs in provinceimprovement file";
+
+/// The terrain keys of a block and the types they name. The water types are not
+/// among them: their flags always stay 1.
+struct STerrainKey {
+    const char* name;
+    TerrainType type;
+};
+constexpr STerrainKey kTerrainKeys[] = {
+    {"mountain", kTerrainMountain}, {"hills", kTerrainHill}, {"forest", kTerrainForest},
+    {"plains", kTerrainPlains}, {"march", kTerrainMarsh}, {"desert", kTerrainDesert},
 };
 
-template <std::size_t... Index>
-std::array<CProvinceImprovementType, sizeof...(Index)> MakeTypes(std::index_sequence<Index...>)
+/// A score, estate or modifier block read from a plain value would take the type's
+/// own "}" for its end.
+void RequireBlock(const CScriptReader& reader)
 {
-    return {CProvinceImprovementType(static_cast<int>(Index))...};
+    if (reader.GetRhs().id != kTokenOpen) {
+        reader.ScriptError("a block must follow");
+    }
 }
 
-std::array<CProvinceImprovementType, kProvinceImprovementCount>& Types()
+/// "PI_" and the keyword of the improvement in capitals; empty outside 0..43.
+std::string NameKey(int index)
 {
-    static std::array<CProvinceImprovementType, kProvinceImprovementCount> types =
-        MakeTypes(std::make_index_sequence<kProvinceImprovementCount>());
-    return types;
+    if (!IsProvinceImprovementIndex(index)) {
+        return std::string();
+    }
+    std::string key = "PI_";
+    for (const char* c = GetKeywordText(GetImprovementToken(index)); *c != 0; ++c) {
+        key += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+    }
+    return key;
+}
+
+/// Two icons at their offsets, right and bottom edges excluded, share a pixel.
+bool IconsOverlap(const CProvinceImprovementType& a, const CProvinceImprovementType& b)
+{
+    const CSprite* iconA = a.GetCompletedIcon();
+    const CSprite* iconB = b.GetCompletedIcon();
+    if (iconA == nullptr || iconB == nullptr) {
+        return false;
+    }
+    // In 64 bits: offsets and sizes come from data files and may lie anywhere in 32.
+    const auto overlaps = [](std::int64_t startA, std::int64_t sizeA, std::int64_t startB, std::int64_t sizeB) {
+        return startA < startB + sizeB && startB < startA + sizeA;
+    };
+    return overlaps(a.GetXOffset(), iconA->GetWidth(), b.GetXOffset(), iconB->GetWidth())
+        && overlaps(a.GetYOffset(), iconA->GetHeight(), b.GetYOffset(), iconB->GetHeight());
 }
 
 } // namespace
 
-const char* CProvinceImprovementType::GetName() const
+CProvinceImprovementType::CProvinceImprovementType(int index) : index_(index), requiredTier_(GetCountyTier())
 {
-    std::string key = "PI_";
-    const char* keyword = index_ >= 0 && index_ < kProvinceImprovementCount
-                              ? GetKeywordText(kImprovementKeyword[index_])
-                              : nullptr;
-    for (const char* c = keyword != nullptr ? keyword : ""; *c != 0; ++c) {
-        key += static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
-    }
-    return LookupText(key.c_str());
+    terrainAllowed_.fill(1);
 }
 
-CProvinceImprovementType* GetProvinceImprovementType(int index)
+CProvinceImprovementType::~CProvinceImprovementType() = default;
+CProvinceImprovementType::CProvinceImprovementType(CProvinceImprovementType&&) noexcept = default;
+CProvinceImprovementType& CProvinceImprovementType::operator=(CProvinceImprovementType&&) noexcept = default;
+
+std::uint32_t CProvinceImprovementType::ReadFlag(const CScriptReader& reader)
 {
-    if (index < 0 || index >= kProvinceImprovementCount) {
-        return nullptr;
+    return reader.GetRhs().id == kw_yes ? 1 : 0;
+}
+
+bool CProvinceImprovementType::ReadTerrainFlag(const CScriptReader& reader)
+{
+    for (const STerrainKey& key : kTerrainKeys) {
+        if (strcasecmp(reader.GetLhs().text, key.name) == 0) {
+            terrainAllowed_[key.type] = ReadFlag(reader);
+            return true;
+        }
     }
-    return &Types()[static_cast<std::size_t>(index)];
+    return false;
+}
+
+void CProvinceImprovementType::Read(CScriptReader& reader)
+{
+    while (ReadBlockStatement(reader, "end of file inside a province improvement")) {
+        const char* value = reader.GetRhs().text;
+        switch (reader.GetLhs().id) {
+        case kw_cost:
+            RequireBlock(reader);
+            cost_.Read(reader);
+            break;
+        case kw_onetime_bonus:
+            RequireBlock(reader);
+            completionBonus_.Read(reader);
+            break;
+        case kw_onetime_loyalty_bonus:
+            RequireBlock(reader);
+            completionLoyaltyBonus_.Read(reader);
+            break;
+        case kw_lasting_effects:
+            RequireBlock(reader);
+            lastingEffects_.Read(reader);
+            break;
+        case kw_required_province_improvements:
+            RequireBlock(reader);
+            requiredImprovements_.Read(reader);
+            break;
+        case kw_prohibiting_province_improvements:
+            RequireBlock(reader);
+            prohibitingImprovements_.Read(reader);
+            break;
+        case kw_required_advances:
+            RequireBlock(reader);
+            requiredAdvances_.Read(reader);
+            break;
+        case kw_construction_time:
+            constructionTime_ = StringToFloat(value);
+            break;
+        case kw_minimum_income:
+            minimumIncome_ = StringToFloat(value);
+            break;
+        case kw_additional_return_on_investment:
+            returnOnInvestment_ = StringToFloat(value);
+            break;
+        case kw_x_offset:
+            xOffset_ = static_cast<std::int32_t>(std::strtol(value, nullptr, 10));
+            break;
+        case kw_y_offset:
+            yOffset_ = static_cast<std::int32_t>(std::strtol(value, nullptr, 10));
+            break;
+        case kw_require_capital:
+            requireCapital_ = ReadFlag(reader);
+            break;
+        case kw_require_coastal:
+            requireCoastal_ = ReadFlag(reader);
+            break;
+        case kw_upgradeable:
+            upgradeable_ = ReadFlag(reader);
+            break;
+        case kw_required_tier:
+            requiredTier_ = GetTierByToken(reader.GetRhs().id);
+            break;
+        case kw_completed_bitmap:
+            completedIcon_ = std::make_unique<CSprite>(value);
+            break;
+        case kw_possible_bitmap:
+            buildButton_ = std::make_unique<CTQBtn>(value);
+            break;
+        default:
+            if (!ReadTerrainFlag(reader)) {
+                reader.ScriptError(kUnknownKey);
+            }
+        }
+    }
+}
+
+void CProvinceImprovementType::LoadUnderConstructionIcon()
+{
+    underConstructionIcon_ = std::make_unique<CSprite>("gfx\\interface\\BDG_UC.bmp");
+}
+
+bool CProvinceImprovementType::IsTerrainAllowed(int terrain) const
+{
+    return terrain >= 0 && terrain < kTerrainTypeCount && terrainAllowed_[terrain] != 0;
+}
+
+const char* CProvinceImprovementType::GetName() const
+{
+    const std::string key = NameKey(index_);
+    return key.empty() ? nullptr : LookupText(key.c_str());
+}
+
+const char* CProvinceImprovementType::GetDescriptionKeyText() const
+{
+    const std::string key = NameKey(index_);
+    return key.empty() ? nullptr : LookupText((key + "_DESC").c_str());
+}
+
+const char* CProvinceImprovementType::GetModifierText() const
+{
+    return lastingEffects_.GetDescription();
+}
+
+const char* CProvinceImprovementType::GetDescription(const CProvince& province) const
+{
+    struct SBonusLine {
+        const char* key;
+        float amount;
+    };
+    const SBonusLine bonuses[] = {
+        {"GOLD_COMPLETION_BONUS", completionBonus_.GetGold()},
+        {"PRESTIGE_COMPLETION_BONUS", completionBonus_.GetPrestige()},
+        {"PIETY_COMPLETION_BONUS", completionBonus_.GetPiety()},
+        {"PEASANTS_LOYALTY_COMPLETION_BONUS", completionLoyaltyBonus_.GetPeasants()},
+        {"BURGHERS_LOYALTY_COMPLETION_BONUS", completionLoyaltyBonus_.GetBurghers()},
+        {"CLERGY_LOYALTY_COMPLETION_BONUS", completionLoyaltyBonus_.GetClergy()},
+        {"NOBLES_LOYALTY_COMPLETION_BONUS", completionLoyaltyBonus_.GetNobles()},
+    };
+    static std::string text;
+
+    text.clear();
+    text += FormatText("%s %.0f\n", LookupText("GOLD_COST"), static_cast<double>(cost_.GetGold()));
+    text += FormatText("%s %.0f %s\n", LookupText("CONSTRUCTION_TIME"),
+                       static_cast<double>(province.GetModifier().GetBuildTime(*this)), LookupText("MONTHS"));
+    for (const SBonusLine& bonus : bonuses) {
+        if (bonus.amount != 0.0F) {
+            text += FormatText("%s %.0f\n", LookupText(bonus.key), static_cast<double>(bonus.amount));
+        }
+    }
+    text += lastingEffects_.GetDescription();
+    text += "\n";
+    return text.c_str();
+}
+
+bool CProvinceImprovementType::CanBuildIn(const CTQCountry*, const CProvince& province) const
+{
+    const float income = GetProvinceStandsScore(province.GetModifier(), province).GetGold();
+    return minimumIncome_ < income
+        && province.GetImprovements().ContainsAll(requiredImprovements_)
+        && province.GetAdvances().ContainsAll(requiredAdvances_)
+        && (requireCoastal_ == 0 || province.IsCoastal())
+        && IsTerrainAllowed(province.GetTerrain())
+        && (requireCapital_ == 0 || province.IsCapital());
+}
+
+CProvinceImprovementTuple CProvinceImprovementType::GetAllRequirements() const
+{
+    // The loader refuses requirements that lead back to a type, so this ends.
+    CProvinceImprovementTuple all = requiredImprovements_;
+    for (int index = 0; index < kProvinceImprovementCount; ++index) {
+        if (requiredImprovements_.Get(index) != 0) {
+            all.Add(GetProvinceImprovementType(index)->GetAllRequirements());
+        }
+    }
+    return all;
+}
+
+bool CProvinceImprovementType::IsRequiredByAny(const CProvinceImprovementTuple& improvements) const
+{
+    for (int index = 0; index < kProvinceImprovementCount; ++index) {
+        if (improvements.Get(index) != 0
+            && GetProvinceImprovementType(index)->GetAllRequirements().Get(index_) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CProvinceImprovementType::OverlapsPresentIcon(const CProvinceImprovementTuple& improvements) const
+{
+    if (upgradeable_ == 0) {
+        return false;
+    }
+    for (int index = 0; index < kProvinceImprovementCount; ++index) {
+        if (improvements.Get(index) != 0 && IconsOverlap(*GetProvinceImprovementType(index), *this)) {
+            return true;
+        }
+    }
+    return false;
 }

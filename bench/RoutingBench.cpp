@@ -1,0 +1,97 @@
+/** @file RoutingBench.cpp Timing of event routing: one day event through a full-size world of stand-in receivers. */
+#include "events/EventRouter.h"
+
+#include "core/CIdentity.h"
+#include "core/CTQObj.h"
+#include "core/CTQObjectList.h"
+#include "core/GameState.h"
+#include "events/ClockEvents.h"
+#include "events/SystemReceivers.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kProvinceSlots = 1008;
+constexpr int kCountrySlots = 1423;
+constexpr std::uint32_t kTimerDay = 22;
+
+/// A province slot that only counts the events it is offered, so that the routing is timed.
+class CountingProvince : public CIdentity {
+public:
+    explicit CountingProvince(std::uint64_t& offers) : offers_(offers) {}
+    int HandleEvent(CTQEvent*) override
+    {
+        ++offers_;
+        return 0;
+    }
+
+private:
+    std::uint64_t& offers_;
+};
+
+/// A country of the country list that only counts the events it is offered.
+class CountingCountry : public CTQObj {
+public:
+    explicit CountingCountry(std::uint64_t& offers) : offers_(offers) {}
+    int HandleEvent(CTQEvent*) override
+    {
+        ++offers_;
+        return 0;
+    }
+
+private:
+    std::uint64_t& offers_;
+};
+
+/// A started game whose map walks every province slot and whose country list holds
+/// every country slot; the other receivers take nothing.
+void BM_RouteDayEvent(benchmark::State& state)
+{
+    std::uint64_t provinceOffers = 0;
+    std::uint64_t countryOffers = 0;
+    std::vector<std::unique_ptr<CountingProvince>> provinces;
+    for (int slot = 0; slot < kProvinceSlots; ++slot) {
+        provinces.push_back(std::make_unique<CountingProvince>(provinceOffers));
+    }
+    CTQObjectList countries;
+    for (int slot = 0; slot < kCountrySlots; ++slot) {
+        countries.AddTail(new CountingCountry(countryOffers));
+    }
+
+    ResetSystemReceivers();
+    SetGameRunning(true);
+    SystemReceivers& receivers = GetSystemReceivers();
+    receivers.game.hasStarted = [] { return true; };
+    receivers.gameMap = [&provinces](CTQEvent* event) {
+        for (const std::unique_ptr<CountingProvince>& province : provinces) {
+            if (event->SendToIdentity(*province) == 3) {
+                break;
+            }
+        }
+        return 0;
+    };
+    receivers.gameInterface = [](CTQEvent*) { return 0; };
+    receivers.countries = [&countries](CTQEvent* event) { return countries.HandleEvent(event); };
+
+    CTQTimerEvent day;
+    day.SetType(kTimerDay);
+    day.SetReceiver(CTQID{0xFFFF, -1});
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(day.Process());
+    }
+    // Offers per day event: the whole world is visited each time.
+    const auto perDay = benchmark::Counter::kAvgIterations;
+    state.counters["provinces"] = benchmark::Counter(static_cast<double>(provinceOffers), perDay);
+    state.counters["countries"] = benchmark::Counter(static_cast<double>(countryOffers), perDay);
+
+    ResetSystemReceivers();
+    SetGameRunning(false);
+}
+BENCHMARK(BM_RouteDayEvent);
+
+} // namespace

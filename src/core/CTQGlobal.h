@@ -1,0 +1,157 @@
+/** @file CTQGlobal.h The global game data: dates, wars, script flags and the tables rebuilt every day and month. */
+#pragma once
+
+#include "core/CDate.h"
+#include "core/CTQObjectList.h"
+#include "countries/CountryTable.h"
+#include "data/CFlags.h"
+#include "data/CLSList.h"
+#include "data/CList.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class CCharacter;
+class CCharacterServer;
+class CScriptReader;
+class CTQEvent;
+class CWar;
+
+/// The game state that belongs to no country, province or character. Beside the
+/// start and end dates, the wars and the scripts' named flags it keeps tables derived
+/// from the rest of the world, rebuilt at fixed moments so that the countries' daily
+/// logic reads them by slot instead of searching: every day the living characters,
+/// every country's truce and alliance marks and the war tables; every month the
+/// marriageable women, the realm levy totals and the power ranking. It is the first
+/// object to receive the day event, so its tables are fresh when countries and
+/// characters run their own day.
+///
+/// One instance exists for the whole process (CreateGlobal). The derived tables hold
+/// their last content from their rebuild in a game until the next game overwrites them.
+class CTQGlobal {
+public:
+    /// Room of the living-character table.
+    static constexpr std::uint32_t kLivingCapacity = 50000;
+
+    /// One place of the power ranking.
+    struct RankingEntry {
+        std::uint32_t slot = 0;
+        float power = -1.0F; ///< -1 for an empty or unreal slot
+    };
+
+    /// Empty lists, zero dates, no character server.
+    CTQGlobal();
+    /// Deletes the wars it still owns; the listeners go with their list.
+    ~CTQGlobal();
+
+    CTQGlobal(const CTQGlobal&) = delete;
+    CTQGlobal& operator=(const CTQGlobal&) = delete;
+
+    /// The start-up step after the global data files: no character server yet.
+    void Init();
+    /// The shutdown step: empties the bride list.
+    void Release();
+    /// The global block of a save: start date (today's, so that the save resumes on the
+    /// day it was made), end date, "desc" when the game file had one, the wars with
+    /// both sides, the flags, the papacy and the crusade.
+    CLSList* Write();
+    /// Reads the global block of a game file, its "{" already taken, up to and
+    /// including its "}". 0. An unknown key, a block key without its "{" and the end of
+    /// the file inside the block are fatal script errors.
+    int Read(CScriptReader& reader);
+    /// Runs the work of the game-started (74), day (22), month (23), set-flag (404)
+    /// and add-to-flag (405) events, then offers every event to the listeners: 3 when
+    /// one took it, else 0.
+    int HandleEvent(CTQEvent* event);
+
+    /// Daily phase 1, and after a game file is read: the living characters (all but
+    /// the reserved two) in list order; every character's allies are emptied on the
+    /// way. More than kLivingCapacity are counted but not stored.
+    void RebuildLivingTable();
+    /// Daily phase 2: every country's truce and alliance marks from the valid
+    /// relations, the allies lists from the alliances; invalid truces and alliances
+    /// are deleted, invalid marriages stay.
+    void RebuildRelationTables();
+    /// Daily phase 3, and right after wars change: the war counts, the at-war marks
+    /// and the strength each country keeps free of its wars; wars no longer active are
+    /// deleted.
+    void UpdateWarTables();
+    /// Daily phase 4, while the verification switch is on: a broken game state is
+    /// fatal.
+    void VerifyGameState();
+    /// Daily phase 5, on the authoritative machine: every division without troops is
+    /// killed through its country.
+    void KillEmptyDivisions();
+    /// Monthly: the bride list and the realm levy totals.
+    void UpdateMonthlyTables();
+    /// Monthly: the country slots by realm power, strongest first; slots of equal
+    /// power stay in slot order.
+    void UpdateRanking();
+    /// After a game file is read: deletes the dead whom nothing refers to any more.
+    void PurgeDeadCharacters();
+
+    CDate& GetStartDate() { return startDate_; }
+    /// Its year is replaced by the scenario's end year at game start.
+    CDate& GetEndDate() { return endDate_; }
+    /// The running game's character server; null between games. Not owned.
+    CCharacterServer* GetCharacterServer() const { return characterServer_; }
+    void SetCharacterServer(CCharacterServer* server) { characterServer_ = server; }
+
+    /// Every war of the game; the global data owns them.
+    CList<CWar*>& GetWars() { return wars_; }
+    /// Deletes every war and empties the list (game teardown).
+    void DeleteWars();
+    /// Objects offered every event this object handles; empty unless something
+    /// registers. The list owns them.
+    CTQObjectList& GetListeners() { return listeners_; }
+    /// Deletes every listener (game teardown).
+    void DeleteListeners();
+    CFlags& GetFlags() { return flags_; }
+
+    const std::array<RankingEntry, kCountrySlotCount>& GetRanking() const { return ranking_; }
+    /// The unmarried adult women at real courts; read by the computer players' marriages.
+    CList<CCharacter*>& GetBrides() { return brides_; }
+    /// Active wars the slot takes part in; 0 outside the table.
+    std::uint16_t GetWarCount(std::int32_t slot) const;
+    /// The slot's military strength less what its wars bind; 0 outside the table.
+    float GetAvailableStrength(std::int32_t slot) const;
+    /// Every living character found, also those beyond the table's room.
+    std::uint32_t GetLivingCount() const { return livingCount_; }
+    std::uint32_t GetLivingWomen() const { return livingWomen_; }
+    /// The stored living characters: at most kLivingCapacity.
+    std::span<CCharacter* const> GetLivingCharacters() const;
+
+private:
+    /// The daily phases in order, each after its progress line.
+    void RunDailyPhases();
+    void HandleFlagEvent(const CTQEvent& event);
+
+    CDate startDate_;
+    CDate endDate_;
+    CCharacterServer* characterServer_ = nullptr;
+    CList<CWar*> wars_;
+    CTQObjectList listeners_;
+    std::array<RankingEntry, kCountrySlotCount> ranking_ = {};
+    CList<CCharacter*> brides_;
+    std::array<std::uint16_t, kCountrySlotCount> warCount_ = {};
+    std::array<float, kCountrySlotCount> availableStrength_ = {};
+    std::vector<CCharacter*> living_;
+    std::uint32_t livingCount_ = 0;
+    std::uint32_t livingWomen_ = 0;
+    CFlags flags_;
+};
+
+/// The process's global game data; null before CreateGlobal and after DeleteGlobal.
+CTQGlobal* GetGlobal();
+/// Makes the global game data (deleting any earlier one), publishes its start date to
+/// the clock and plugs its event handler into the router. Returns it.
+CTQGlobal* CreateGlobal();
+/// Unplugs and deletes the global game data and clears the pointer.
+void DeleteGlobal();
+
+/// While non-zero, daily phase 4 verifies the game state. The developer console
+/// toggles it in a game without other players.
+std::uint32_t GetVerificationSwitch();
+void SetVerificationSwitch(std::uint32_t on);

@@ -1,0 +1,108 @@
+/** @file CTQCountry.cpp The country's answers that derive from its ruler, its marks and the events it posts. */
+#include "countries/CTQCountry.h"
+
+#include "core/CTQGlobal.h"
+#include "events/DivisionEvents.h"
+#include "events/EventPosting.h"
+#include "military/CDivision.h"
+#include "realm/CCharacter.h"
+
+namespace {
+
+constexpr std::uint16_t kCountryKind = 3;
+constexpr std::uint32_t kKillDivisionEvent = 106; // _CTQEVT_KILL_DIVISION_
+
+/// The top of a liege chain. A liege rules a country of his own, so a chain longer
+/// than the country table has gone round in a circle: the walk stops there.
+CCharacter* TopOfLiegeChain(CCharacter* character)
+{
+    for (std::int32_t step = 0; step < kCountrySlotCount; ++step) {
+        CCharacter* liege = character->GetLiege();
+        if (liege == nullptr || liege == character) {
+            break;
+        }
+        character = liege;
+    }
+    return character;
+}
+
+} // namespace
+
+CTQCountry::CTQCountry(std::int32_t slot)
+{
+    SetId(CTQID{kCountryKind, slot});
+}
+
+bool CTQCountry::IsIndependent() const
+{
+    return ruler_ != nullptr && (ruler_->GetLiege() == nullptr || ruler_->GetLiege() == ruler_);
+}
+
+CTQCountry* CTQCountry::GetTopLiege()
+{
+    if (ruler_ == nullptr) {
+        return this;
+    }
+    CTQCountry* top = TopOfLiegeChain(ruler_)->GetCountry();
+    return top != nullptr ? top : this;
+}
+
+void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second)
+{
+    using D = CTQKillDivisionEventData;
+    auto* event = new CTQKillDivisionEvent;
+    event->SetType(kKillDivisionEvent);
+    event->SetReceiver(GetId());
+    event->Set(D::division, division->GetId());
+    event->Set(D::flag1, static_cast<std::uint32_t>(first));
+    event->Set(D::flag2, static_cast<std::uint32_t>(second));
+    event->Set(D::value, 0);
+    ProcessEventLocalAndNet(event);
+}
+
+float CTQCountry::GetAvailableStrength() const
+{
+    const CTQGlobal* global = GetGlobal();
+    return global != nullptr ? global->GetAvailableStrength(GetId().number) : 0.0F;
+}
+
+void CTQCountry::SetAtWarWith(std::int32_t slot, bool atWar)
+{
+    if (IsSlot(slot)) {
+        atWarWith_[Index(slot)] = atWar ? 1 : 0;
+    }
+}
+
+void CTQCountry::SetAtWarWithReligion(std::uint32_t religion, bool atWar)
+{
+    if (religion < kReligionCount) {
+        atWarWithReligion_[religion] = atWar ? 1 : 0;
+    }
+}
+
+void CTQCountry::ClearWarMarks()
+{
+    atWar_ = 0;
+    atWarWith_.fill(0);
+    atWarWithReligion_.fill(0);
+}
+
+void CTQCountry::SetTruceWith(std::int32_t slot)
+{
+    if (IsSlot(slot)) {
+        truces_[Index(slot)] = 1;
+    }
+}
+
+void CTQCountry::SetAlliedWith(std::int32_t slot)
+{
+    if (IsSlot(slot)) {
+        alliances_[Index(slot)] = 1;
+    }
+}
+
+void CTQCountry::ClearTruceAndAllianceMarks()
+{
+    truces_.fill(0);
+    alliances_.fill(0);
+}

@@ -1,0 +1,39 @@
+/** @file CountryTable.cpp The 1423 country pointers indexed by slot. */
+#include "countries/CountryTable.h"
+
+#include "countries/CTQCountry.h"
+
+#include <array>
+
+namespace {
+
+std::array<CTQCountry*, kCountrySlotCount> g_countries = {};
+
+bool IsSlot(std::int32_t slot)
+{
+    return slot >= 0 && slot < kCountrySlotCount;
+}
+
+} // namespace
+
+CTQStaticObject* GetCountryObject(std::int32_t slot)
+{
+    return GetCountryAt(slot);
+}
+
+CTQCountry* GetCountryAt(std::int32_t slot)
+{
+    return IsSlot(slot) ? g_countries[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void SetCountryAt(std::int32_t slot, CTQCountry* country)
+{
+    if (IsSlot(slot)) {
+        g_countries[static_cast<std::size_t>(slot)] = country;
+    }
+}
+
+void ClearCountryTable()
+{
+    g_countries.fill(nullptr);
+}

@@ -1,0 +1,54 @@
+/** @file CDirectPlay.cpp The stand-in session: messages are kept as they would be sent. */
+#include "network/CDirectPlay.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CDirectPlay> g_directPlay;
+
+constexpr std::uint32_t RoundUpToFour(std::uint32_t value)
+{
+    return (value + 3) / 4 * 4;
+}
+
+} // namespace
+
+bool CDirectPlay::SendToAll(std::uint32_t byteCount, const std::uint8_t* bytes)
+{
+    return Send(kAllPlayers, byteCount, bytes);
+}
+
+bool CDirectPlay::SendToPlayer(std::uint32_t byteCount, const std::uint8_t* bytes, std::uint32_t player)
+{
+    return Send(player, byteCount, bytes);
+}
+
+bool CDirectPlay::Send(std::uint32_t player, std::uint32_t byteCount, const std::uint8_t* bytes)
+{
+    if (bytes == nullptr) {
+        return false;
+    }
+    // The session moves whole words: the bytes past the message are zero, never
+    // whatever lay behind it.
+    std::vector<std::uint8_t> message(bytes, bytes + byteCount);
+    message.resize(RoundUpToFour(byteCount), 0);
+    sent_.push_back(SentMessage{player, std::move(message)});
+    return true;
+}
+
+CDirectPlay* GetDirectPlay()
+{
+    return g_directPlay.get();
+}
+
+CDirectPlay* CreateDirectPlay()
+{
+    g_directPlay = std::make_unique<CDirectPlay>();
+    return g_directPlay.get();
+}
+
+void DeleteDirectPlay()
+{
+    g_directPlay.reset();
+}

@@ -1,0 +1,34 @@
+/** @file SendNetEvent.cpp Packing a raw event and handing its message to the session. */
+#include "network/SendNetEvent.h"
+
+#include "events/NetEventLock.h"
+#include "events/NetEventPacker.h"
+#include "network/CDirectPlay.h"
+#include "network/MessageBuffer.h"
+
+namespace {
+
+/// Holds the lock for one send, whichever way it leaves.
+class NetEventLockHolder {
+public:
+    NetEventLockHolder() { Windows::EnterCriticalSection(&NetEventLock); }
+    ~NetEventLockHolder() { Windows::LeaveCriticalSection(&NetEventLock); }
+    NetEventLockHolder(const NetEventLockHolder&) = delete;
+    NetEventLockHolder& operator=(const NetEventLockHolder&) = delete;
+};
+
+} // namespace
+
+bool SendNetEventToAll(CDirectPlay& session, CTQNetEvent& event)
+{
+    NetEventLockHolder lock;
+    MessageBuffer buffer;
+    return PackNetEvent(buffer, event) && session.SendToAll(buffer.GetSize(), buffer.GetStorage());
+}
+
+bool SendNetEventToPlayer(CDirectPlay& session, CTQNetEvent& event, std::uint32_t player)
+{
+    NetEventLockHolder lock;
+    MessageBuffer buffer;
+    return PackNetEvent(buffer, event) && session.SendToPlayer(buffer.GetSize(), buffer.GetStorage(), player);
+}

@@ -1,0 +1,84 @@
+/** @file Timer.cpp The main thread's timers: a schedule per timer, fired on poll. */
+#include "platform/win32/Timer.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Tarsk {
+
+struct Timer {
+    TimerCallback callback; ///< null once removed during a poll
+    void* userData;
+    TimerClock::time_point next; ///< when the timer fires next
+    TimerClock::duration period;
+};
+
+namespace {
+
+// A thread's timers are its own: another thread's poll never reaches them.
+thread_local std::vector<std::unique_ptr<Timer>> g_timers;
+/// While set, removals only mark the timer, so that the poll's walk stays valid.
+thread_local bool g_polling = false;
+TimeSource g_source;
+
+TimerClock::time_point Now()
+{
+    return g_source ? g_source() : TimerClock::now();
+}
+
+void DropRemoved()
+{
+    std::erase_if(g_timers, [](const std::unique_ptr<Timer>& timer) { return timer->callback == nullptr; });
+}
+
+} // namespace
+
+Timer* InstallTimer(TimerClock::duration firstDelay, TimerClock::duration period, TimerCallback callback,
+                    void* userData)
+{
+    if (period <= TimerClock::duration::zero() || callback == nullptr) {
+        return nullptr;
+    }
+    g_timers.push_back(std::make_unique<Timer>(
+        Timer{callback, userData, Now() + std::max(firstDelay, TimerClock::duration::zero()), period}));
+    return g_timers.back().get();
+}
+
+void RemoveTimer(Timer* timer)
+{
+    if (timer == nullptr) {
+        return;
+    }
+    timer->callback = nullptr;
+    if (!g_polling) {
+        DropRemoved();
+    }
+}
+
+void PollTimers()
+{
+    if (g_polling) {
+        return;
+    }
+    g_polling = true;
+    const TimerClock::time_point now = Now();
+    // By index: a callback may install another timer, which moves the vector's storage.
+    for (std::size_t i = 0; i < g_timers.size(); ++i) {
+        Timer* timer = g_timers[i].get();
+        while (timer->callback != nullptr && timer->next <= now) {
+            timer->next += timer->period;
+            timer->callback(timer, timer->userData);
+        }
+    }
+    g_polling = false;
+    DropRemoved();
+}
+
+void SetTimeSource(TimeSource source)
+{
+    g_source = std::move(source);
+}
+
+} // namespace Tarsk

@@ -1,0 +1,113 @@
+/** @file CCharacter.h A person of the game world, as far as the global data's daily and monthly passes read him. */
+#pragma once
+
+#include "core/CDate.h"
+#include "core/CIdentity.h"
+#include "core/CTQID.h"
+#include "data/CList.h"
+
+#include <cstdint>
+
+class CDivision;
+class CRelation;
+class CTitle;
+class CTQCountry;
+
+/// Stand-in until the characters arrive: the fields and answers that the global data's
+/// passes, its verification and its purge of the dead read and write. The real
+/// character reads them from his block and keeps them through his own events; until
+/// then they are set directly. The lists hold pointers they do not own.
+class CCharacter : public CIdentity {
+public:
+    static constexpr std::uint32_t kMale = 0;
+    static constexpr std::uint32_t kFemale = 1;
+    /// Court positions above this one are council seats.
+    static constexpr std::uint32_t kCourtier = 1;
+    /// Years of age from which a character counts as adult.
+    static constexpr int kAdultAge = 16;
+
+    CCharacter() = default;
+
+    bool IsAlive() const { return alive_; }
+    /// Ends his life on the date.
+    void SetDead(const CDate& deathDate)
+    {
+        alive_ = false;
+        deathDate_ = deathDate;
+    }
+    const CDate& GetDeathDate() const { return deathDate_; }
+
+    /// One of the two characters the game keeps for itself (the anonymous soldier ...).
+    bool IsReservedCharacter() const { return reserved_; }
+    void SetReserved(bool reserved) { reserved_ = reserved; }
+
+    std::uint32_t GetGender() const { return gender_; }
+    void SetGender(std::uint32_t gender) { gender_ = gender; }
+    void SetBirthDate(const CDate& birthDate) { birthDate_ = birthDate; }
+    /// At least 16 whole years old today.
+    bool IsAdult() const;
+
+    /// His court; null when he is at none.
+    CTQCountry* GetCountry() const { return country_; }
+    void SetCountry(CTQCountry* country) { country_ = country; }
+    /// Religion 0..4.
+    std::uint32_t GetReligion() const { return religion_; }
+    void SetReligion(std::uint32_t religion) { religion_ = religion; }
+    /// 0 not at court, 1 courtier, 2..6 the council seats.
+    std::uint32_t GetCourtPosition() const { return courtPosition_; }
+    void SetCourtPosition(std::uint32_t position) { courtPosition_ = position; }
+    bool IsRuler() const { return ruler_; }
+    void SetRuler(bool ruler) { ruler_ = ruler; }
+    /// Null when he has none.
+    CCharacter* GetLiege() const { return liege_; }
+    void SetLiege(CCharacter* liege) { liege_ = liege; }
+
+    /// His highest title: here the first one listed; null when he holds none.
+    CTitle* GetPrimaryTitle() const;
+    CList<CTitle*>& GetTitles() { return titles_; }
+    CList<CTQID>& GetClaims() { return claims_; }
+    /// The division he commands; null when none.
+    CDivision* GetCommandedUnit() const { return commandedUnit_; }
+    void SetCommandedUnit(CDivision* division) { commandedUnit_ = division; }
+
+    /// The id of the other party of his first valid marriage; the null id when none.
+    CTQID GetFirstPartnerId() const { return firstPartnerId_; }
+    void SetFirstPartnerId(CTQID id) { firstPartnerId_ = id; }
+    CTQID GetFatherId() const { return fatherId_; }
+    CTQID GetMotherId() const { return motherId_; }
+    void SetParentIds(CTQID father, CTQID mother)
+    {
+        fatherId_ = father;
+        motherId_ = mother;
+    }
+    CList<CCharacter*>& GetChildren() { return children_; }
+
+    /// Emptied by the daily rebuild of the living table and refilled from the alliances.
+    CList<CCharacter*>& GetAllies() { return allies_; }
+    /// The relations he is a party of.
+    CList<CRelation*>& GetRelations() { return relations_; }
+    /// Rebuilds and returns the other parties of his relations.
+    CList<CCharacter*>& GetRelatedCharacters();
+
+private:
+    bool alive_ = true;
+    bool reserved_ = false;
+    bool ruler_ = false;
+    std::uint32_t gender_ = kMale;
+    std::uint32_t religion_ = 0;
+    std::uint32_t courtPosition_ = 0;
+    CDate birthDate_;
+    CDate deathDate_;
+    CTQCountry* country_ = nullptr;
+    CCharacter* liege_ = nullptr;
+    CDivision* commandedUnit_ = nullptr;
+    CTQID firstPartnerId_;
+    CTQID fatherId_;
+    CTQID motherId_;
+    CList<CTitle*> titles_;
+    CList<CTQID> claims_;
+    CList<CCharacter*> children_;
+    CList<CCharacter*> allies_;
+    CList<CRelation*> relations_;
+    CList<CCharacter*> related_;
+};

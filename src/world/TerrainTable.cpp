@@ -1,0 +1,82 @@
+/** @file TerrainTable.cpp The terrain names, their texts and the reader of the movement costs. */
+#include "world/TerrainTable.h"
+
+#include "data/CExcelParse.h"
+#include "data/CNewText.h"
+#include "data/FatalError.h"
+
+#include <strings.h>
+
+std::array<double, kTerrainTypeCount> TerrainCost = {};
+
+namespace {
+
+constexpr const char* kTerrainFile = "db\\terrain.csv";
+
+/// The text keys of each type's name and description, in type order.
+constexpr const char* kNameKeys[kTerrainTypeCount] = {
+    "FOREST_NAME", "HILL_NAME", "MARSH_NAME", "MOUNTAIN_NAME", "PLAINS_NAME",
+    "DESERT_NAME", "OCEAN_NAME", "RIVER_NAME", "LAKE_NAME",
+};
+constexpr const char* kDescriptionKeys[kTerrainTypeCount] = {
+    "FOREST_DESC", "HILL_DESC", "MARSH_DESC", "MOUNTAIN_DESC", "PLAINS_DESC",
+    "DESERT_DESC", "OCEAN_DESC", "RIVER_DESC", "LAKE_DESC",
+};
+
+/// The names the data files use, in the order they are tried.
+struct STerrainName {
+    const char* name;
+    TerrainType type;
+};
+constexpr STerrainName kTerrainNames[] = {
+    {"mountain", kTerrainMountain}, {"hill", kTerrainHill}, {"hills", kTerrainHill},
+    {"forest", kTerrainForest}, {"plains", kTerrainPlains}, {"march", kTerrainMarsh},
+    {"ocean", kTerrainOcean}, {"desert", kTerrainDesert}, {"sea", kTerrainLake},
+    {"river", kTerrainRiver},
+};
+
+bool IsTerrainType(int type)
+{
+    return type >= 0 && type < kTerrainTypeCount;
+}
+
+} // namespace
+
+void LoadTerrainTable()
+{
+    std::array<double, kTerrainTypeCount> costs = {};
+    CExcelParse table(kTerrainFile);
+    table.SkipLines(1);
+    for (int type = 0; type < kTerrainTypeCount; ++type) {
+        table.SkipFields(1);
+        table.ReadDouble(costs[type]);
+        // Path finding adds these costs up and keeps the cheapest sum: a cost of 0 or
+        // less would make a step free or a detour a gain.
+        if (!(costs[type] > 0.0)) {
+            FatalError("%s : record %d (terrain type %d) has no movement cost above 0", kTerrainFile, type + 2, type);
+        }
+    }
+    TerrainCost = costs;
+}
+
+TerrainType GetTerrainFromName(const char* name)
+{
+    if (name != nullptr) {
+        for (const STerrainName& entry : kTerrainNames) {
+            if (strcasecmp(name, entry.name) == 0) {
+                return entry.type;
+            }
+        }
+    }
+    return kTerrainPlains;
+}
+
+const char* GetTerrainName(int type)
+{
+    return IsTerrainType(type) ? LookupText(kNameKeys[type]) : nullptr;
+}
+
+const char* GetTerrainDescription(int type)
+{
+    return IsTerrainType(type) ? LookupText(kDescriptionKeys[type]) : nullptr;
+}

@@ -1,0 +1,277 @@
+/** @file NetEventPackerTest.cpp Golden messages: the frame, the encodings and the packer's diagnostics. */
+#include "events/NetEventPacker.h"
+
+#include "events/CTQChatEvent.h"
+#include "events/CTQUnitMovePathEvent.h"
+#include "events/CharacterEvents.h"
+#include "events/CombatEvents.h"
+#include "events/CountryEvents.h"
+#include "events/DiplomacyEvents.h"
+#include "events/DivisionEvents.h"
+#include "events/GenericEvents.h"
+#include "events/ProvinceEvents.h"
+#include "events/ScriptEvents.h"
+#include "events/SessionEvents.h"
+#include "network/CDirectPlay.h"
+#include "network/CNetwork.h"
+
+#include "NetEventTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kPayloadStart = 17;
+
+std::vector<std::uint8_t> Bytes(const std::uint8_t* at, std::size_t count)
+{
+    return std::vector<std::uint8_t>(at, at + count);
+}
+
+TEST(NetEventPackerTest, HeaderOnlyEventIsEighteenBytesAndTheSessionSendsTwenty)
+{
+    CTQGenericEvent started;
+    started.SetType(74);
+    started.SetDate(CDate(5, 3, 1066));
+    started.SetReceiver(CTQID{0xFFFF, -1});
+
+    const std::vector<std::uint8_t> message = PackMessage(started);
+    const std::vector<std::uint8_t> expected{0x3F, 0x16, 0x00, 0x4A, 0x00, 0x00, 0x00, 0x05, 0x03,
+                                             0x2A, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x4F};
+    EXPECT_EQ(message, expected);
+
+    CreateDirectPlay();
+    CTQNetEvent raw;
+    ASSERT_EQ(raw.SetFromEvent(started), 1);
+    ASSERT_TRUE(CNetwork::SendNetEventToAll(raw));
+    ASSERT_EQ(GetDirectPlay()->GetSentMessages().size(), 1U);
+    const CDirectPlay::SentMessage sent = GetDirectPlay()->GetSentMessages()[0];
+    EXPECT_EQ(sent.player, CDirectPlay::kAllPlayers);
+    ASSERT_EQ(sent.bytes.size(), 20U);
+    EXPECT_EQ(Bytes(sent.bytes.data(), 18), expected);
+    DeleteDirectPlay();
+
+    // The block that comes back is the length word + 100 bytes and starts with the word.
+    const std::vector<std::uint8_t> block = Unpack(sent.bytes);
+    ASSERT_EQ(block.size(), 122U);
+    EXPECT_EQ(LoadU16(block.data()), 22U);
+    EXPECT_EQ(Bytes(block.data() + 4, 20), Bytes(started.GetData(), 20));
+}
+
+TEST(NetEventPackerTest, MessageSizesFollowThePayloads)
+{
+    CTQCharacterFloatEvent prestige;
+    prestige.SetType(377);
+    CTQDivisionLossesEvent losses;
+    losses.SetType(282);
+    CTQBattleResultEvent battle;
+    battle.SetType(480);
+    CTQPacketEvent packet;
+    packet.SetType(272);
+    packet.Set(CTQPacketData::used, 100);
+    CTQChatEvent chat("abc", 2, CTQID{1, -1});
+    CTQUnitMovePathEvent path(CTQID{4712, 1}, 9, {});
+    path.SetType(49);
+
+    struct Case {
+        const CTQEvent& event;
+        std::size_t size;
+        std::uint16_t lengthWord;
+    };
+    const Case cases[] = {
+        {prestige, 29, 34},   // amount, presence byte, character
+        {losses, 18 + 107, 154}, {battle, 18 + 78, 126},
+        {packet, 2074, 2078}, // the whole chunk travels, however little of it is used
+        {chat, 28, 36},       // sender, length 4, "abc" and its zero
+        {path, 28, 40},       // an empty path ends after its count
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> message = PackMessage(c.event);
+        ASSERT_EQ(message.size(), c.size) << c.event.GetType();
+        EXPECT_EQ(LoadU16(message.data() + 1), c.lengthWord) << c.event.GetType();
+        EXPECT_EQ(message.back(), 0x4F) << c.event.GetType();
+    }
+}
+
+TEST(NetEventPackerTest, FloatsComeBackBitForBit)
+{
+    const std::uint32_t patterns[] = {0x3FC00000U, 0x80000000U, 0x00000001U, 0x7FC12345U, 0xFF800000U};
+    for (const std::uint32_t bits : patterns) {
+        CTQFloatEvent modifier;
+        modifier.SetType(293);
+        modifier.Set(CTQFloatEventData::value, std::bit_cast<float>(bits));
+        const std::vector<std::uint8_t> message = PackMessage(modifier);
+        ASSERT_EQ(message.size(), 22U);
+        EXPECT_EQ(LoadU32(message.data() + kPayloadStart), bits);
+        const std::vector<std::uint8_t> block = Unpack(message);
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(LoadU32(block.data() + 4 + CTQFloatEventData::value.offset), bits);
+    }
+}
+
+TEST(NetEventPackerTest, BooleansTravelAsTheirLowByte)
+{
+    struct Case {
+        std::uint32_t sent;
+        std::uint32_t received;
+    };
+    for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{256, 0}, Case{0x1FF, 1}}) {
+        CTQCountryEvent change;
+        change.SetType(157);
+        change.Set(CTQCountryEventData::flag, c.sent);
+        const std::vector<std::uint8_t> message = PackMessage(change);
+        ASSERT_EQ(message.size(), 23U);
+        EXPECT_EQ(message[kPayloadStart + 4], static_cast<std::uint8_t>(c.sent));
+        const std::vector<std::uint8_t> block = Unpack(message);
+        ASSERT_FALSE(block.empty());
+        EXPECT_EQ(LoadU32(block.data() + 4 + CTQCountryEventData::flag.offset), c.received) << c.sent;
+    }
+}
+
+TEST(NetEventPackerTest, AFullTextIsCutToItsFieldLessOne)
+{
+    CTQRenameObjectEvent rename;
+    rename.SetType(56);
+    std::memset(rename.GetData() + CTQRenameObjectEventData::name.offset, 'a', 64);
+
+    CTQNetEvent raw;
+    ASSERT_EQ(raw.SetFromEvent(rename), 1);
+    MessageBuffer buffer;
+    ASSERT_TRUE(PackNetEvent(buffer, raw));
+    EXPECT_EQ(buffer.GetSize(), 18U + 6 + 64);
+    // The sender's own copy is cut as well.
+    EXPECT_EQ(raw.GetData()[CTQRenameObjectEventData::name.offset + 63], 0);
+
+    const std::vector<std::uint8_t> block =
+        UnpackNetEvent(buffer.GetStorage(), static_cast<std::int32_t>(buffer.GetSize()));
+    ASSERT_FALSE(block.empty());
+    CTQNetEvent copy;
+    ASSERT_EQ(copy.SetFromBuffer(block.data(), block.size()), 1);
+    const CTQRenameObjectEvent received(copy);
+    EXPECT_EQ(received.Get(CTQRenameObjectEventData::name), std::string(63, 'a'));
+
+    // A flag name of 255 characters travels whole.
+    CTQFlagEvent flag;
+    flag.SetType(404);
+    flag.Set(CTQFlagEventData::name, std::string(255, 'f'));
+    const std::vector<std::uint8_t> message = PackMessage(flag);
+    EXPECT_EQ(message.size(), 18U + 256 + 4);
+}
+
+TEST(NetEventPackerTest, AnArrayLongerThanItsRecordIsSentWithCountZero)
+{
+    CTQBattleWonEvent won(EventEntryCount{2});
+    won.SetType(113);
+    won.Set(CTQBattleWonEventData::entries.At(0), 7U);
+    const std::vector<std::uint8_t> fits = PackMessage(won);
+    ASSERT_EQ(fits.size(), 18U + 4 + 6 + 2 + 8);
+    EXPECT_EQ(LoadU16(fits.data() + kPayloadStart + 10), 2U);
+
+    won.Set(CTQBattleWonEventData::count, 100);
+    const std::vector<std::uint8_t> message = PackMessage(won);
+    ASSERT_EQ(message.size(), 18U + 4 + 6 + 2);
+    EXPECT_EQ(LoadU16(message.data() + kPayloadStart + 10), 0U);
+    EXPECT_EQ(message.back(), 0x4F);
+}
+
+TEST(NetEventPackerTest, CharacterFloatCarriesAPresenceByte)
+{
+    CTQCharacterFloatEvent gold;
+    gold.SetType(433);
+    gold.Set(CTQCharacterFloatEventData::amount, -2.5F);
+    gold.Set(CTQCharacterFloatEventData::character, CTQID{4712, 31});
+    const std::vector<std::uint8_t> message = PackMessage(gold);
+    ASSERT_EQ(message.size(), 29U);
+    EXPECT_EQ(message[kPayloadStart + 4], 1);
+    EXPECT_EQ(LoadU16(message.data() + kPayloadStart + 5), 4712U);
+    EXPECT_EQ(LoadU32(message.data() + kPayloadStart + 7), 31U);
+
+    // Without the presence byte the character stays unset.
+    std::vector<std::uint8_t> bare(message.begin(), message.begin() + kPayloadStart + 4);
+    bare.push_back(0);
+    bare.push_back(0x4F);
+    ASSERT_EQ(bare.size(), 23U);
+    const std::vector<std::uint8_t> block = Unpack(bare);
+    ASSERT_FALSE(block.empty());
+    EXPECT_EQ(LoadF32(block.data() + 4 + CTQCharacterFloatEventData::amount.offset), -2.5F);
+    EXPECT_EQ(Bytes(block.data() + 4 + CTQCharacterFloatEventData::character.offset, 8),
+              std::vector<std::uint8_t>(8, 0));
+}
+
+TEST(NetEventPackerTest, DiplomaticColumnsTravelRowByRow)
+{
+    CTQDiplomaticEvent diplomacy;
+    diplomacy.SetType(125);
+    for (std::uint32_t i = 0; i < 30; ++i) {
+        diplomacy.Set(CTQDiplomaticEventData::columns.At(i), i + 1); // column c holds 5c+1 .. 5c+5
+    }
+    const std::vector<std::uint8_t> message = PackMessage(diplomacy);
+    ASSERT_EQ(message.size(), 18U + 20 + 120 + 8);
+    std::vector<std::uint32_t> sent;
+    for (std::uint32_t i = 0; i < 30; ++i) {
+        sent.push_back(LoadU32(message.data() + kPayloadStart + 20 + 4 * i));
+    }
+    const std::vector<std::uint32_t> firstRows{1, 6, 11, 16, 21, 26, 2, 7, 12, 17, 22, 27, 3};
+    EXPECT_EQ(std::vector<std::uint32_t>(sent.begin(), sent.begin() + 13), firstRows);
+    EXPECT_EQ(sent.back(), 30U);
+
+    const std::vector<std::uint8_t> block = Unpack(message);
+    ASSERT_FALSE(block.empty());
+    EXPECT_EQ(Bytes(block.data() + 4, diplomacy.GetSize()), Bytes(diplomacy.GetData(), diplomacy.GetSize()));
+}
+
+TEST(NetEventPackerTest, DiagnosticsUseTheGameTexts)
+{
+    CTQGenericEvent mouse;
+    mouse.SetType(13);
+    std::vector<std::uint8_t> unsupported;
+    const std::string refused = StderrOf([&] { unsupported = PackMessage(mouse); });
+    EXPECT_EQ(refused.rfind("Can't send unsupported event 13 in PackNetEvent()\n", 0), 0U) << refused;
+    EXPECT_EQ(unsupported.size(), 18U);
+    EXPECT_NE(StderrOf([&] { EXPECT_TRUE(Unpack(unsupported).empty()); })
+                  .find("Received unsupported event 13 in UnpackNetEvent()\n"),
+              std::string::npos);
+
+    CTQPacketEvent packet;
+    packet.SetType(272);
+    EXPECT_EQ(StderrOf([&] { PackMessage(packet); }), "Write attempt after end of message!! Token: 79\n");
+
+    CTQGenericEvent started;
+    started.SetType(74);
+    std::vector<std::uint8_t> message = PackMessage(started);
+    message[0] = 0x40;
+    const std::string said = StderrOf([&] { EXPECT_TRUE(Unpack(message).empty()); });
+    EXPECT_EQ(said.rfind("Token test failed!!! Expected 63, read 64\n", 0), 0U) << said;
+}
+
+TEST(NetEventPackerTest, WhatCannotBeSentIsRefusedBeforeItIsWritten)
+{
+    // 3000 entries make a message of more than 12,000 bytes: past the buffer.
+    CTQCreateCountryEvent country(EventEntryCount{3000});
+    country.SetType(156);
+    CTQNetEvent raw;
+    ASSERT_EQ(raw.SetFromEvent(country), 1);
+    MessageBuffer buffer;
+    std::string said = StderrOf([&] { EXPECT_FALSE(PackNetEvent(buffer, raw)); });
+    EXPECT_NE(said.find("bigger than BIG_ENOUGH"), std::string::npos) << said;
+    EXPECT_EQ(buffer.GetSize(), 0U);
+
+    // A record shorter than what its type sends: nothing is read past it.
+    CTQProvEvent owner;
+    owner.SetType(112);
+    ASSERT_EQ(raw.SetFromEvent(owner), 1);
+    said = StderrOf([&] { EXPECT_FALSE(PackNetEvent(buffer, raw)); });
+    EXPECT_NE(said.find("lacks fields"), std::string::npos) << said;
+    EXPECT_EQ(buffer.GetSize(), 0U);
+
+    CTQNetEvent empty;
+    StderrOf([&] { EXPECT_FALSE(PackNetEvent(buffer, empty)); });
+}
+
+} // namespace
