@@ -7,6 +7,7 @@
 #include "core/WellKnownIds.h"
 #include "events/ConstructionEvents.h"
 #include "events/DivisionEvents.h"
+#include "events/EventOrigin.h"
 #include "events/EventPosting.h"
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
@@ -200,9 +201,9 @@ CTQServer::HostAnswer CTQServer::AnswerCancelConstruction(const CTQEvent& reques
     return answer;
 }
 
-bool CTQServer::IsRequestFromOwner(const CTQEvent&, CTQID)
+bool CTQServer::IsRequestFromOwner(const CTQEvent& request, CTQID owner)
 {
-    return true;
+    return IsFromLocalOrOwner(request, owner.number);
 }
 
 CTQServer* GetServer()

@@ -51,8 +51,8 @@ private:
     HostAnswer AnswerCancelConstruction(const CTQEvent& request) const;
 
     /// Whether the machine that sent the request plays the country that owns what the
-    /// request names. Only the network layer knows a request's origin; until it tells,
-    /// every request counts as posted by the owner.
+    /// request names (requests posted here or sent by the host always do): nobody may
+    /// merge, disband or cancel for a country that is not theirs.
     static bool IsRequestFromOwner(const CTQEvent& request, CTQID owner);
 };
 

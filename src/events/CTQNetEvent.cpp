@@ -1,7 +1,9 @@
 /** @file CTQNetEvent.cpp Copying records into and out of raw network buffers. */
 #include "events/CTQNetEvent.h"
 
+#include "core/SessionConnected.h"
 #include "events/EventBytes.h"
+#include "network/CNetwork.h"
 
 #include <cstring>
 
@@ -31,8 +33,9 @@ std::uint32_t CTQNetEvent::GetSize() const
 
 int CTQNetEvent::Process()
 {
-    // Here the raw event goes to every player of the session while one is connected;
-    // until the session exists there is nobody to send it to.
+    if (IsSessionConnected()) {
+        CNetwork::SendNetEventToAll(*this);
+    }
     return 0;
 }
 

@@ -109,7 +109,7 @@ public:
 };
 
 struct CTQAnnexationEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the country on whose behalf the event acts (its sender
+    static constexpr EventField<FieldI32> country{20}; ///< the country on whose behalf the event acts (its sender)
     static constexpr EventField<FieldI32> other{24}; ///< the other country of the annexation
     static constexpr EventField<FieldBool> flag{28}; ///< the type's switch (false when the request queue executes it)
     static constexpr auto kRecord = DescribeRecord(country, other, flag);

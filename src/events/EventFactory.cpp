@@ -19,15 +19,6 @@ constexpr std::uint32_t kRetreatMoraleType = 53;
 /// complaint about a bad type.
 constexpr std::uint32_t kSpeechType = 4;
 
-/// Holds the lock for one call, whichever way it leaves.
-class NetEventLockHolder {
-public:
-    NetEventLockHolder() { Windows::EnterCriticalSection(&NetEventLock); }
-    ~NetEventLockHolder() { Windows::LeaveCriticalSection(&NetEventLock); }
-    NetEventLockHolder(const NetEventLockHolder&) = delete;
-    NetEventLockHolder& operator=(const NetEventLockHolder&) = delete;
-};
-
 } // namespace
 
 CTQEvent* CreateEventFromNet(const CTQEvent* received)

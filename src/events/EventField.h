@@ -6,6 +6,7 @@
 #include "core/CTQID.h"
 #include "events/CTQEvent.h"
 #include "events/EventBytes.h"
+#include "script/TQEventScope.h"
 
 #include <algorithm>
 #include <array>
@@ -44,16 +45,6 @@ struct EventWireItem {
     EventWire element = EventWire::Byte; ///< Entries: how each entry travels
     std::uint16_t offset = 0;            ///< where the item lies in the record
     std::uint16_t size = 0;              ///< Text, Block: bytes of the field; Entries: bytes of one entry
-};
-
-/// The event scope that scripted-event records carry: what the event is about.
-struct EventScope {
-    std::uint32_t kind = 0; ///< 0 character, 1 province, up to 4 none
-    CTQID first;
-    CTQID second;
-    std::uint32_t seed = 0;
-
-    friend bool operator==(const EventScope&, const EventScope&) = default;
 };
 
 // Field kinds. Each says how its value sits in the record (size, alignment, load and
@@ -232,21 +223,12 @@ using FieldAdvances = FieldValueObject<FieldU32, 5>;
 
 /// The scope of a scripted event: kind, two objects, random seed.
 struct FieldScope {
-    using Value = EventScope;
-    static constexpr std::uint32_t kSize = 24;
+    using Value = TQEventScope;
+    static constexpr std::uint32_t kSize = TQEventScope::kRecordSize;
     static constexpr std::uint32_t kAlign = 4;
     static constexpr std::size_t kWireItems = 4;
-    static Value Load(const std::uint8_t* at)
-    {
-        return EventScope{LoadU32(at), FieldId::Load(at + 4), FieldId::Load(at + 12), LoadU32(at + 20)};
-    }
-    static void Store(std::uint8_t* at, const Value& value)
-    {
-        StoreU32(at, value.kind);
-        FieldId::Store(at + 4, value.first);
-        FieldId::Store(at + 12, value.second);
-        StoreU32(at + 20, value.seed);
-    }
+    static Value Load(const std::uint8_t* at) { return TQEventScope::LoadBytes(at); }
+    static void Store(std::uint8_t* at, const Value& value) { value.StoreBytes(at); }
     static constexpr void Wire(EventWireItem* out, std::uint32_t offset)
     {
         FieldU32::Wire(out, offset);

@@ -4,3 +4,12 @@
 #include "platform/win32/CriticalSection.h"
 
 extern Windows::CRITICAL_SECTION NetEventLock;
+
+/// Holds NetEventLock for as long as it lives.
+class NetEventLockHolder {
+public:
+    NetEventLockHolder() { Windows::EnterCriticalSection(&NetEventLock); }
+    ~NetEventLockHolder() { Windows::LeaveCriticalSection(&NetEventLock); }
+    NetEventLockHolder(const NetEventLockHolder&) = delete;
+    NetEventLockHolder& operator=(const NetEventLockHolder&) = delete;
+};

@@ -23,7 +23,7 @@ public:
 struct CTQPeaceOfferEventData {
     static constexpr EventField<FieldI32> value{20};
     static constexpr EventField<FieldId> offer{24};
-    static constexpr EventField<FieldI32> country{32}; ///< the country on whose behalf the event acts (its sender
+    static constexpr EventField<FieldI32> country{32}; ///< the country on whose behalf the event acts (its sender)
     static constexpr auto kRecord = DescribeRecord(value, offer, country);
 };
 

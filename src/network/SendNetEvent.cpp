@@ -6,19 +6,6 @@
 #include "network/CDirectPlay.h"
 #include "network/MessageBuffer.h"
 
-namespace {
-
-/// Holds the lock for one send, whichever way it leaves.
-class NetEventLockHolder {
-public:
-    NetEventLockHolder() { Windows::EnterCriticalSection(&NetEventLock); }
-    ~NetEventLockHolder() { Windows::LeaveCriticalSection(&NetEventLock); }
-    NetEventLockHolder(const NetEventLockHolder&) = delete;
-    NetEventLockHolder& operator=(const NetEventLockHolder&) = delete;
-};
-
-} // namespace
-
 bool SendNetEventToAll(CDirectPlay& session, CTQNetEvent& event)
 {
     NetEventLockHolder lock;

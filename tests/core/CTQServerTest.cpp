@@ -10,6 +10,7 @@
 #include "countries/CountryTable.h"
 #include "events/ClockEvents.h"
 #include "events/DivisionEvents.h"
+#include "events/EventOrigin.h"
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
@@ -395,3 +396,56 @@ TEST_F(CTQServerTest, AClientOfAConnectedSessionTakesNothing)
 }
 
 } // namespace
+
+namespace {
+
+/// Session slot 1 plays country 7 (the armies' owner), slot 2 plays country 8.
+std::int32_t CountryOfSlot(std::int32_t slot)
+{
+    return slot == 1 ? 7 : slot == 2 ? 8 : -1;
+}
+
+bool NoHostSlot(std::int32_t)
+{
+    return false;
+}
+
+} // namespace
+
+TEST_F(CTQServerTest, ARequestFromAnotherMachineActsOnlyForThatMachinesCountry)
+{
+    SetSessionSlotQueries({&CountryOfSlot, &NoHostSlot});
+    struct Case {
+        const char* name;
+        std::int32_t origin;
+        bool carriedOut;
+    };
+    const Case cases[] = {
+        {"posted here", CTQEvent::kLocalOrigin, true},
+        {"from the owner's machine", 1, true},
+        {"from another country's machine", 2, false},
+        {"from a machine playing no country", 3, false},
+    };
+    for (const Case& c : cases) {
+        g_received.clear();
+        CTQUnitMergeEvent merge = MergeRequest(into_.GetId(), merged_.GetId());
+        merge.SetOrigin(c.origin);
+        Route(merge);
+        EXPECT_EQ(!g_received.empty(), c.carriedOut) << "merge " << c.name;
+
+        g_received.clear();
+        CTQUnitEvent disband = DisbandRequest(into_.GetId());
+        disband.SetReceiver(kServerId);
+        disband.SetOrigin(c.origin);
+        Route(disband);
+        EXPECT_EQ(!g_received.empty(), c.carriedOut) << "disband " << c.name;
+    }
+
+    // The construction belongs to country 12, which neither machine plays.
+    g_received.clear();
+    CTQIdentityEvent cancel = CancelRequest(construction_.GetId());
+    cancel.SetOrigin(1);
+    Route(cancel);
+    EXPECT_EQ(g_received, Log{});
+    SetSessionSlotQueries({});
+}

@@ -74,11 +74,7 @@ TEST(EmbeddedRecordTest, EventScopeFillsTheScriptedEventsScope)
     CTQSelectEffectEventEvent select;
     select.SetType(478);
     scope.StoreBytes(select.GetData() + CTQSelectEffectEventEventData::scope.offset);
-    const EventScope field = select.Get(CTQSelectEffectEventEventData::scope);
-    EXPECT_EQ(field.kind, 3U);
-    EXPECT_EQ(field.first, (CTQID{4, 117}));
-    EXPECT_EQ(field.second, (CTQID{4, 118}));
-    EXPECT_EQ(field.seed, 0xDEADBEEFU);
+    EXPECT_EQ(select.Get(CTQSelectEffectEventEventData::scope), scope);
 
     const std::vector<std::uint8_t> message = PackMessage(select);
     ASSERT_EQ(message.size(), 18U + 6 + 4 + 20);
