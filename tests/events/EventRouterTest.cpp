@@ -3,11 +3,14 @@
 
 #include "core/CIdentity.h"
 #include "core/CScheduler.h"
+#include "core/CTQClient.h"
 #include "core/CTQDynamicObject.h"
 #include "core/CTQObj.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "data/CList.h"
 #include "data/DebugLog.h"
 #include "events/CTQNetEvent.h"
@@ -482,6 +485,39 @@ TEST_F(EventRouterTest, ObjectEventsReachTheObjectTheirIdNames)
     for (const CTQID id : {CTQID{4712, 41}, CTQID{10, 99}, CTQID{2, 3}, CTQID{3, 5}, CTQID{8, 1}, CTQID{0, 5}}) {
         EXPECT_EQ(MakeEvent(300, id)->Process(), 0) << id.type << "." << id.number;
     }
+}
+
+TEST_F(EventRouterTest, CountriesAndTheClientIdentityAreFoundByTheirKind)
+{
+    /// A country in its slot of the country table that answers 3 and notes the event.
+    class RecordingCountry : public CTQCountry {
+    public:
+        RecordingCountry(Journal& journal, std::int32_t slot) : CTQCountry(slot), journal_(journal)
+        {
+            SetCountryAt(slot, this);
+        }
+        ~RecordingCountry() override { SetCountryAt(GetId().number, nullptr); }
+        int HandleEvent(CTQEvent* event) override
+        {
+            journal_.push_back("country " + std::to_string(event->GetReceiver().number));
+            return 3;
+        }
+
+    private:
+        Journal& journal_;
+    };
+    RecordingCountry country(journal, 5);
+    EXPECT_EQ(MakeEvent(300, CTQID{3, 5})->Process(), 3);
+    EXPECT_EQ(MakeEvent(300, CTQID{3, 6})->Process(), 0);
+    EXPECT_EQ(journal, (Journal{"country 5"}));
+
+    // Every id of kind 8, and the game-event server's id, reach the client identity,
+    // which takes the dropped-player event (278).
+    CreateClient();
+    for (const CTQID id : {CTQID{8, 1}, CTQID{8, 9}, CTQID{2, 7}}) {
+        EXPECT_EQ(MakeEvent(278, id)->Process(), 3) << id.type << "." << id.number;
+    }
+    DeleteClient();
 }
 
 TEST_F(EventRouterTest, ScriptedEventManagerActsButItsAnswerIsNotPassedOn)
