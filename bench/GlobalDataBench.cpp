@@ -13,8 +13,11 @@
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
-#include "world/ProvinceLevies.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
+#include "world/CProvince.h"
 #include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,8 +62,9 @@ public:
                 global_->GetWars().AddTail(war);
             }
         }
-        for (std::int32_t province = 1; province < kProvinceCount; ++province) {
-            SetProvinceLevy(province, countries_[static_cast<std::size_t>(province)].get(), 1000.0F);
+        CreateProvinceTable();
+        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+            GiveProvince(id, *countries_[static_cast<std::size_t>(id)], 1000.0F);
         }
     }
 
@@ -68,7 +72,8 @@ public:
     {
         DeleteGlobal();
         DeleteRelations();
-        ClearProvinceLevies();
+        DeleteProvinceTable();
+        ClearTitleTable();
         ClearCountryTable();
         SetClockDate(nullptr);
     }
@@ -101,6 +106,18 @@ private:
         }
     }
 
+    /// The country's ruler holds the county title of the land province, which has the levy.
+    void GiveProvince(std::int32_t id, CTQCountry& owner, float levy)
+    {
+        CProvince* province = GetProvince(id);
+        province->SetProvinceId(id);
+        province->SetTerrain(kTerrainPlains);
+        province->SetLevyTotal(levy);
+        titles_.push_back(std::make_unique<CTitle>());
+        titles_.back()->SetHolder(owner.GetRuler());
+        SetTitleAt(id, titles_.back().get());
+    }
+
     CCharacter* AddCharacter(CTQCountry* court)
     {
         auto* character = new CCharacter;
@@ -116,6 +133,7 @@ private:
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
     std::vector<std::unique_ptr<CDivision>> divisions_;
+    std::vector<std::unique_ptr<CTitle>> titles_;
 };
 
 void RunEvent(benchmark::State& state, std::uint32_t type)

@@ -27,7 +27,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
-#include "world/ProvinceLevies.h"
+#include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
 #include <algorithm>
@@ -629,10 +629,13 @@ void CTQGlobal::UpdateMonthlyTables()
         country.SetLevyTotal(0.0F);
         country.SetRealmLevyTotal(0.0F);
     });
-    for (std::int32_t province = 0; province < kProvinceCount; ++province) {
-        const ProvinceLevy entry = GetProvinceLevy(province);
-        if (entry.owner != nullptr) {
-            AddLevyUpTheChain(*entry.owner, entry.levy);
+    for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+        const CProvince* province = GetProvince(id);
+        if (province == nullptr) {
+            break; // no map loaded, no provinces
+        }
+        if (CTQCountry* owner = province->GetOwner()) {
+            AddLevyUpTheChain(*owner, province->GetLevyTotal());
         }
     }
     // A whole realm shares one figure.

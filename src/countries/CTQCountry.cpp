@@ -6,6 +6,7 @@
 #include "events/EventPosting.h"
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
+#include "realm/CTier.h"
 
 namespace {
 
@@ -45,6 +46,11 @@ CTQCountry* CTQCountry::GetTopLiege()
     }
     CTQCountry* top = TopOfLiegeChain(ruler_)->GetCountry();
     return top != nullptr ? top : this;
+}
+
+bool CTQCountry::IsKingdom() const
+{
+    return tier_ != nullptr && tier_->IsKingdom();
 }
 
 void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second)

@@ -1,4 +1,4 @@
-/** @file CTQCountry.h A realm of the game world, as far as province incomes and the global data's passes read it. */
+/** @file CTQCountry.h A realm of the game world, as far as province incomes, the provinces and the global data's passes read it. */
 #pragma once
 
 #include "core/CTQStaticObject.h"
@@ -12,14 +12,16 @@
 
 class CCharacter;
 class CDivision;
+class CTier;
 class CTQUnit;
 
 /// Stand-in until the countries arrive: the three budget rates that tax the estates,
 /// the demesne efficiency and the council's attributes; the ruler, the units and the
 /// military strength; the realm power; and the marks and totals that the global data's
-/// daily and monthly passes write. The real country reads its rates from its scenario
-/// block and derives the rest from its demesne, its ruler, its council and its army;
-/// until then they are set directly.
+/// daily and monthly passes write; its tier, capital, core provinces and the provinces
+/// it controls. The real country reads its rates from its scenario block and derives
+/// the rest from its demesne, its ruler, its council and its army; until then they are
+/// set directly. The controlled provinces are kept by the provinces themselves.
 class CTQCountry : public CTQStaticObject {
 public:
     /// The religions a country can be at war with.
@@ -54,6 +56,20 @@ public:
     /// The country of the topmost ruler of the ruler's liege chain; itself when it has
     /// no liege.
     CTQCountry* GetTopLiege();
+
+    /// County, duchy or kingdom; null until set.
+    const CTier* GetTier() const { return tier_; }
+    void SetTier(const CTier* tier) { tier_ = tier; }
+    /// Its tier is the kingdom tier.
+    bool IsKingdom() const;
+    /// The id of its capital province; 0 for none.
+    std::int32_t GetCapitalId() const { return capitalId_; }
+    void SetCapitalId(std::int32_t provinceId) { capitalId_ = provinceId; }
+    /// The ids of its core provinces.
+    CList<std::int32_t>& GetCoreProvinces() { return coreProvinces_; }
+    const CList<std::int32_t>& GetCoreProvinces() const { return coreProvinces_; }
+    /// The ids of the provinces it controls, in the order it gained them.
+    CList<std::int32_t>& GetControlledProvinces() { return controlledProvinces_; }
 
     /// The armies and fleets, which the country does not own here.
     CList<CTQUnit*>& GetUnits() { return units_; }
@@ -109,6 +125,10 @@ private:
     CAttributeTuple councilAttributes_;
 
     CCharacter* ruler_ = nullptr;
+    const CTier* tier_ = nullptr;
+    std::int32_t capitalId_ = 0;
+    CList<std::int32_t> coreProvinces_;
+    CList<std::int32_t> controlledProvinces_;
     CList<CTQUnit*> units_;
     float realmPower_ = 0.0F;
     float militaryStrength_ = 0.0F;

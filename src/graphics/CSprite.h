@@ -1,4 +1,4 @@
-/** @file CSprite.h A picture from a bitmap file, as far as the province improvements hold one. */
+/** @file CSprite.h A picture from a bitmap file, as far as the province improvements and the provinces hold one. */
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,9 @@
 /// Stand-in until the sprites arrive: a sprite made from a bitmap file keeps the
 /// file's name and the picture's size in pixels, read from the bitmap's header. A file
 /// that is missing or no bitmap gives a sprite of size 0 x 0, where the real sprite
-/// shows its fallback picture; nothing is reported either way.
+/// shows its fallback picture; nothing is reported either way. It also keeps the name of
+/// the palette it is to be drawn with, its number of frames and how many ticks each
+/// frame shows, which the real sprite draws and animates by.
 class CSprite {
 public:
     /// The sprite of a bitmap file, named by its game path.
@@ -17,8 +19,25 @@ public:
     std::int32_t GetWidth() const { return width_; }
     std::int32_t GetHeight() const { return height_; }
 
+    /// The file name of its palette in "gfx\palette"; empty for none. The real sprite
+    /// takes the palette itself.
+    const std::string& GetPaletteName() const { return paletteName_; }
+    void SetPaletteName(const char* name) { paletteName_ = name != nullptr ? name : ""; }
+    std::int32_t GetFrameCount() const { return frameCount_; }
+    void SetFrameCount(std::int32_t count) { frameCount_ = count; }
+    /// Ticks per frame of its animation; 0 for a sprite that does not animate.
+    std::int32_t GetAnimationSpeed() const { return animationSpeed_; }
+    void SetAnimationSpeed(std::int32_t ticks) { animationSpeed_ = ticks; }
+
+protected:
+    /// A sprite of the size without a file, whose picture is drawn into it.
+    CSprite(std::int32_t width, std::int32_t height) : width_(width), height_(height) {}
+
 private:
     std::string name_;
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
+    std::string paletteName_;
+    std::int32_t frameCount_ = 1;
+    std::int32_t animationSpeed_ = 0;
 };

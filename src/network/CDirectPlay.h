@@ -27,6 +27,10 @@ public:
 
     const std::vector<SentMessage>& GetSentMessages() const { return sent_; }
 
+    /// Lets the session send and receive its queued packets during a long load. There
+    /// is no connection yet, so nothing waits.
+    void ServiceNetwork() {}
+
 private:
     bool Send(std::uint32_t player, std::uint32_t byteCount, const std::uint8_t* bytes);
 

@@ -1,61 +1,346 @@
-/** @file CProvince.h A province of the map, as far as estate incomes and improvement rules read it. */
+/** @file CProvince.h A province of the map: its fixed data, owner and controller, estates, holdings and the troops in it. */
 #pragma once
 
+#include "core/CDate.h"
+#include "core/CIdentity.h"
+#include "core/CSimpleScore.h"
+#include "core/CTQID.h"
+#include "core/CTQObj.h"
+#include "data/CList.h"
+#include "military/CMilitaryComposition.h"
+#include "military/CTQConstructionList.h"
 #include "realm/CAdvanceTuple.h"
 #include "realm/CModifier.h"
 #include "realm/CStandsTuple.h"
+#include "world/AdjacencyRecord.h"
+#include "world/CProvinceEffectTuple.h"
 #include "world/CProvinceImprovementTuple.h"
 #include "world/TerrainTable.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
+class CAdvanceType;
+class CCharacter;
+class CDivision;
+class CFront;
+class CPalette;
+class CProvinceEffectType;
+class CProvinceImprovementType;
+class CSpriteWorld;
+class CTitle;
+class CTQArea;
+class CTQCombatList;
 class CTQCountry;
+class CTQPort;
+class CTQUnitList;
 
-/// Stand-in until the provinces arrive: the loyalty of the estates, the economic value
-/// and the owner, which the province income reads, and the combined modifier, the
-/// improvements, the advances, the terrain, the coast and the capital, which the
-/// building rules of improvements read. The real province fills them from the province
-/// table, its scenario block, its neighbours, its owner and the holder of its county
-/// title; until then they are set directly.
-class CProvince {
+/// A county of land, or a piece of sea, lake or river. Its fixed data comes from the
+/// province list, its neighbours from the adjacency file, its game state from the
+/// scenario or save and from its events.
+///
+/// Its owner is never stored: it is the country of whoever holds the county title that
+/// bears the province's id, so a title changing hands moves the province at once. The
+/// controller, who holds it in war, is stored, and every country lists the provinces it
+/// controls; SetController and LinkController keep the two in step.
+///
+/// Provinces carry the identity {4, id}, which FindIdentity resolves through the province
+/// table, so they never enter the identity registry.
+class CProvince : public CTQObj, public CIdentity {
 public:
+    /// A map point in map pixels.
+    struct Point {
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+    };
+    /// The province's box in map pixels; right is outside it, bottom inside.
+    struct Box {
+        std::int32_t left = 0;
+        std::int32_t top = 0;
+        std::int32_t right = 0;
+        std::int32_t bottom = 0;
+    };
+
+    /// Castles 1..5, one sprite for each fortification level.
+    static constexpr int kCastleLevels = 5;
+
+    /// The province named "d" with the null id: its map sprites, empty holdings and an
+    /// empty unit list, then Reset.
+    CProvince();
+    ~CProvince() override;
+
+    CProvince(const CProvince&) = delete;
+    CProvince& operator=(const CProvince&) = delete;
+
+    /// Provinces take no event yet.
+    int HandleEvent(CTQEvent* event) override;
+
+    /// The values a load of the province list starts from. The list resets every
+    /// province in one go, so the sound and the network session get their time first.
+    void Reset();
+    /// Empties the game state at the end of a game. The countries' controlled lists are
+    /// left as they are: they go with the countries.
+    void Clear();
+
+    /// The list record gives the province its id and with it the identity {4, id}.
+    void SetProvinceId(std::int32_t id);
+    std::int32_t GetProvinceId() const { return provinceId_; }
+
+    // ------------------------------------------------ owner and controller
+
+    /// The owning country: the country of the holder of the county title; null for
+    /// water, for an unheld title and for a holder at no court.
+    CTQCountry* GetOwner() const;
+    /// The country holding the province; null for none.
+    CTQCountry* GetController() const { return controller_; }
+    /// Hands the province to another holder; null hands it to the rebels. The old and
+    /// the new holder's region values and land areas follow.
+    void SetController(CTQCountry* country);
+    /// Moves the province id from the old controller's list to the new one's and stores
+    /// the new controller, with nothing else; null leaves it with none.
+    void LinkController(CTQCountry* country);
+    /// What follows a change of owner, once the caller has handed over the county title:
+    /// control passes with ownership unless another country occupies the province.
+    void ChangeOwner(CTQCountry* newOwner);
+    /// The character rules the province: he rules its owner, or, for a vassal owner,
+    /// he is its ruler's liege or, as a king, the ruler of its top liege.
+    bool IsRuledBy(const CCharacter* character) const;
+    /// The country counts the province among its cores.
+    bool IsCoreOf(const CTQCountry& country) const;
+    /// The province is the capital of its owner.
+    bool IsCapital() const;
+    const CDate& GetOwnerChangeDate() const { return ownerChangeDate_; }
+    const CDate& GetControlChangeDate() const { return controlChangeDate_; }
+
+    // ------------------------------------------------ estates and economy
+
+    /// Privileges held to 0..1 and scaled to sum 1 first, in place.
+    const CStandsTuple& GetPrivileges() const;
+    void SetPrivileges(const CStandsTuple& privileges) { privileges_ = privileges; }
+    /// Loyalty held to 0..1 first, in place; not scaled.
+    const CStandsTuple& GetLoyalty() const;
+    void SetLoyalty(const CStandsTuple& loyalty) { loyalty_ = loyalty; }
     /// The weights of the estates in the income: the same for every province.
     CStandsTuple GetStandsWeights() const { return CStandsTuple(0.5F, 0.3F, 0.1F, 0.1F); }
-
-    const CStandsTuple& GetLoyalty() const { return loyalty_; }
     float GetEconomy() const { return economy_; }
-    /// The owning country; null for none.
-    CTQCountry* GetOwner() const { return owner_; }
-
-    void SetLoyalty(const CStandsTuple& loyalty) { loyalty_ = loyalty; }
     void SetEconomy(float economy) { economy_ = economy; }
-    void SetOwner(CTQCountry* owner) { owner_ = owner; }
+    std::int32_t GetCulture() const { return culture_; }
+    std::int32_t GetReligion() const { return religion_; }
+    std::int32_t GetRevoltRisk() const { return revoltRisk_; }
+    /// Never below 0.
+    void SetRevoltRisk(std::int32_t risk);
+
+    // ------------------------------------------------ holdings
 
     /// The modifiers of the province's improvements, effects and advances combined.
     const CModifier& GetModifier() const { return modifier_; }
+    void SetModifier(const CModifier& modifier) { modifier_ = modifier; }
     const CProvinceImprovementTuple& GetImprovements() const { return improvements_; }
     CProvinceImprovementTuple& GetImprovements() { return improvements_; }
+    const CProvinceEffectTuple& GetEffects() const { return effects_; }
+    CProvinceEffectTuple& GetEffects() { return effects_; }
     const CAdvanceTuple& GetAdvances() const { return advances_; }
-    std::int32_t GetTerrain() const { return terrain_; }
-    /// A land province next to an ocean province.
-    bool IsCoastal() const { return coastal_; }
-    /// The province is its owner's capital.
-    bool IsCapital() const { return capital_; }
-
-    void SetModifier(const CModifier& modifier) { modifier_ = modifier; }
     void SetAdvances(const CAdvanceTuple& advances) { advances_ = advances; }
+    bool HasImprovement(int index) const { return improvements_.Get(index) != 0; }
+    bool HasAdvance(const CAdvanceType& type) const;
+    bool HasEffect(const CProvinceEffectType& type) const;
+    /// Whether the icon of the improvement is hidden by an upgrade the province has: a
+    /// present improvement requires it and its icon overlaps a present one's.
+    bool CheckImprovementPrerequisites(int index) const;
+    /// The improvement is not present and its rules allow it here for the owner.
+    bool CanBuildImprovement(int index) const;
+
+    /// The improvement under construction, 0..43; 44 for none.
+    std::int32_t GetUnderConstruction() const { return underConstruction_; }
+    bool IsConstructing() const;
+    /// The type under construction; null for none.
+    CProvinceImprovementType* GetConstructionType() const;
+    CDate GetCompletionDate() const { return completionDate_; }
+    const CDate& GetStartConstructionDate() const { return startConstructionDate_; }
+    const CSimpleScore& GetConstructionCost() const { return constructionCost_; }
+    /// The constructions in progress, which the province owns.
+    CTQConstructionList& GetConstructions() { return constructions_; }
+
+    // ------------------------------------------------ troops, sieges and levy
+
+    /// The units standing here, which belong to their countries.
+    CTQUnitList& GetUnits() { return *units_; }
+    /// The combats fought here; null while there is none.
+    CTQCombatList* GetCombats() const { return combats_.get(); }
+    /// The province's own division; null for none. An id whose division has gone is
+    /// forgotten on the way.
+    CDivision* GetDivision();
+    CTQID GetDivisionId() const { return divisionId_; }
+    void SetDivisionId(CTQID id) { divisionId_ = id; }
+    /// The character leading the siege of the province; null for none.
+    CCharacter* GetSiegeLeader() const;
+    CTQID GetSiegeLeaderId() const { return siegeLeaderId_; }
+    void SetSiegeLeaderId(CTQID id) { siegeLeaderId_ = id; }
+    /// Progress of a siege, 0..1; 0 when none.
+    float GetOccupied() const { return occupied_; }
+    void SetOccupied(float occupied) { occupied_ = occupied; }
+    /// The troop total of the current levy as last computed.
+    float GetLevyTotal() const { return levyTotal_; }
+    void SetLevyTotal(float total) { levyTotal_ = total; }
+    const CMilitaryComposition& GetMaximumRegimentSize() const { return maximumRegimentSize_; }
+    const CMilitaryComposition& GetCurrentRegimentSize() const { return currentRegimentSize_; }
+    std::int32_t GetFortressLevel() const { return fortressLevel_; }
+    std::int32_t GetSecondFortressValue() const { return secondFortressValue_; }
+    /// 0.25 + 0.15 x the level counter.
+    float GetLevelFactor() const;
+    std::int32_t GetThreatValue() const { return threatValue_; }
+
+    // ------------------------------------------------ titles
+
+    /// The county title, whose index is the province id; null for none.
+    CTitle* GetCountyTitle() const;
+    std::int32_t GetDuchyId() const { return duchyId_; }
+    std::int32_t GetKingdomId() const { return kingdomId_; }
+    std::int32_t GetTitleId3() const { return titleId3_; }
+    std::int32_t GetTitleId4() const { return titleId4_; }
+    std::int32_t GetTitleId5() const { return titleId5_; }
+
+    // ------------------------------------------------ map and neighbours
+
+    std::int32_t GetTerrain() const { return terrain_; }
+    /// Until the list record reads it.
     void SetTerrain(std::int32_t terrain) { terrain_ = terrain; }
-    void SetCoastal(bool coastal) { coastal_ = coastal; }
-    void SetCapital(bool capital) { capital_ = capital; }
+    std::int32_t GetAreaIndex() const { return areaIndex_; }
+    std::int32_t GetRegionIndex() const { return regionIndex_; }
+    /// The records in front of the first river neighbour.
+    std::int32_t GetMovementNeighbourCount() const { return movementNeighbourCount_; }
+    const std::vector<AdjacencyRecord>& GetNeighbours() const { return neighbours_; }
+    std::int32_t GetExtraNeighbourCount() const { return extraNeighbourCount_; }
+    /// Provinces that count as neighbours for the spread of effects.
+    CList<std::int32_t>& GetSpreadNeighbours() { return spreadNeighbours_; }
+    /// A land province next to an ocean province.
+    bool IsCoastal() const { return coastal_ != 0; }
+    /// Until the neighbours set it.
+    void SetCoastal(bool coastal) { coastal_ = coastal ? 1 : 0; }
+    /// Some neighbour is reached only across a river.
+    bool HasRiverCrossing() const { return riverCrossing_ != 0; }
+    /// A sea or lake next to land.
+    bool IsShore() const { return shore_ != 0; }
+    std::int32_t GetRegionValue() const { return regionValue_; }
+    std::int32_t GetSeaZone() const { return seaZone_; }
+    /// The harbour's ships; null for a province without a harbour.
+    CTQPort* GetPort() const { return port_.get(); }
+    /// Replaces the port (the old one goes) and gives a new one the province's sea zone.
+    void SetPort(CTQPort* port);
+    Point GetHarbourPoint() const { return harbourPoint_; }
+    Point GetCastlePoint() const { return castlePoint_; }
+    /// The province's place for distances and path finding.
+    Point GetCentrePoint() const { return centrePoint_; }
+    Point GetWorksPoint() const { return worksPoint_; }
+    const Box& GetBoundingBox() const { return boundingBox_; }
+    /// Brightness row 0..31 of the map colours; 15 is neutral.
+    std::int32_t GetMapShade() const { return mapShade_; }
+    /// Colour column 0..31, plus 32 while the province is hidden.
+    std::int32_t GetMapColour() const { return mapColour_; }
+    CPalette* GetMapPalette() const { return mapPalette_; }
+    void SetMapPalette(CPalette* palette) { mapPalette_ = palette; }
+    bool IsVisible() const { return visible_ != 0; }
+    /// Set once a game has been built; only then does the province draw its sprites.
+    bool IsDrawn() const { return drawn_ != 0; }
+    /// The area record holding the province; null outside a game.
+    CTQArea* GetArea() const { return area_; }
+    void SetArea(CTQArea* area) { area_ = area; }
+    /// The computer players' front holding the province; null for none.
+    CFront* GetFront() const { return front_; }
+    void SetFront(CFront* front) { front_ = front; }
+    /// Areas compare these between provinces; the same for all.
+    int GetPortWeight() const { return 1; }
+    int GetAreaWeight() const { return 1; }
+
+    const CSpriteWorld& GetHammerSprite() const { return *hammer_; }
+    const CSpriteWorld& GetSiegeSprite() const { return *siege_; }
+    const CSpriteWorld& GetArmsSprite() const { return *arms_; }
+    const CSpriteWorld& GetHarbourSprite() const { return *harbour_; }
+    /// The castle of a fortification level 0..4.
+    const CSpriteWorld& GetCastleSprite(int level) const;
 
 private:
-    CStandsTuple loyalty_{1.0F, 1.0F, 1.0F, 1.0F};
-    float economy_ = 10.0F;
-    CTQCountry* owner_ = nullptr;
-    CModifier modifier_;
-    CProvinceImprovementTuple improvements_;
-    CAdvanceTuple advances_;
+    /// The region values around the province for the country.
+    void UpdateRegionValue(CTQCountry* country);
+
+    CPalette* mapPalette_ = nullptr;
+    CTQConstructionList constructions_;
+    std::int32_t extraNeighbourCount_ = 0;
+    std::int32_t mapShade_ = 0;
+    std::int32_t mapColour_ = 0;
+    float levyTotal_ = 0.0F;
+    float occupied_ = 0.0F;
+    std::uint32_t visited_ = 0;  ///< scratch mark of the region values and transport paths
+    std::int32_t regionValue_ = 0;
+    CTQID siegeLeaderId_;
+    std::int32_t levelCounter_ = 0;
+    std::unique_ptr<CTQCombatList> combats_;
+    std::int32_t provinceId_ = 0;
+    std::unique_ptr<CTQUnitList> units_;
+    std::int32_t revoltRisk_ = 0;
+    std::int32_t fortressLevel_ = 0;
+    std::int32_t secondFortressValue_ = 0;
     std::int32_t terrain_ = kTerrainOcean;
-    bool coastal_ = false;
-    bool capital_ = false;
+    std::int32_t areaIndex_ = 0;
+    std::int32_t regionIndex_ = 0;
+    std::int32_t culture_ = 0;
+    std::int32_t religion_ = 0;
+    std::int32_t movementNeighbourCount_ = 0;
+    std::vector<AdjacencyRecord> neighbours_;
+    std::int32_t threatValue_ = 0;
+    std::uint32_t drawn_ = 0;
+    Box boundingBox_;
+    CDate ownerChangeDate_;
+    CDate controlChangeDate_;
+    CTQCountry* controller_ = nullptr;
+    std::int32_t seaZone_ = 0;
+    Point harbourPoint_;
+    Point castlePoint_;
+    Point centrePoint_;
+    Point worksPoint_;
+    std::unique_ptr<CSpriteWorld> hammer_;
+    std::unique_ptr<CSpriteWorld> siege_;
+    std::unique_ptr<CSpriteWorld> arms_;
+    std::unique_ptr<CSpriteWorld> harbour_;
+    std::array<std::unique_ptr<CSpriteWorld>, kCastleLevels> castles_;
+    std::unique_ptr<CTQPort> port_;
+    std::uint32_t visible_ = 0;
+    std::uint32_t riverCrossing_ = 0;
+    std::uint32_t coastal_ = 0;
+    std::uint32_t shore_ = 0;
+    // The path search's working values, zero outside a search.
+    CProvince* predecessor_ = nullptr;
+    float g_ = 0.0F;
+    float f_ = 0.0F;
+    std::uint32_t inHeap_ = 0;
+    CTQArea* area_ = nullptr;
+    CFront* front_ = nullptr;
+    CModifier modifier_;
+    CTQID divisionId_;
+    float economy_ = 0.0F;
+    std::int32_t duchyId_ = 0;
+    std::int32_t kingdomId_ = 0;
+    std::int32_t titleId3_ = 0;
+    std::int32_t titleId4_ = 0;
+    std::int32_t titleId5_ = 0;
+    // Asking for the estates tidies them, so a reader never sees values out of range.
+    mutable CStandsTuple privileges_;
+    mutable CStandsTuple loyalty_;
+    /// The county title once looked up; a new holder shows at once through it.
+    mutable CTitle* ownerTitle_ = nullptr;
+    CSimpleScore constructionCost_;
+    CDate startConstructionDate_;
+    std::int32_t underConstruction_ = 0;
+    CDate completionDate_;
+    CProvinceImprovementTuple improvements_;
+    CProvinceEffectTuple effects_;
+    CAdvanceTuple advances_;
+    CMilitaryComposition maximumRegimentSize_;
+    CMilitaryComposition currentRegimentSize_;
+    CList<std::int32_t> spreadNeighbours_;
+    // The ruler and owner the arms sprite was last composed for.
+    CCharacter* armsRuler_ = nullptr;
+    std::uint32_t armsOwnerId_ = 0;
 };

@@ -1,16 +1,29 @@
-/** @file ProvinceTable.h The province table as the lookup by id reaches it. */
+/** @file ProvinceTable.h The table of every province, indexed by province id. */
 #pragma once
 
 #include <cstdint>
 
 class CIdentity;
+class CProvince;
 
-/// Province ids 0..1003 index the table.
+/// Slots 0..1007: 0 is the null province, 1..1003 the provinces of the province list,
+/// 1004..1007 the border pseudo-provinces whose colours paint the borders between
+/// owners.
+constexpr std::int32_t kProvinceSlotCount = 1008;
+/// The provinces that the list, the scenarios, the saves and the daily passes know:
+/// ids 0..1003.
 constexpr std::int32_t kProvinceCount = 1004;
 
-/// Stand-in until the provinces arrive: the identity of the province record with the
-/// id 0..1003. No province exists yet, so there is none.
-inline CIdentity* GetProvinceIdentity(std::int32_t)
-{
-    return nullptr;
-}
+/// Builds the 1008 provinces once, when the map loads its files; a table that exists
+/// already stays as it is. The game keeps it until it ends.
+void CreateProvinceTable();
+/// Frees the table and every province in it (tests build and free it again).
+void DeleteProvinceTable();
+
+/// The province of an id 0..1007; null while the table does not exist. Any other id is
+/// a fatal error: ids read from files or sent by peers are checked before they get here.
+CProvince* GetProvince(std::int32_t id);
+
+/// The identity of the province with the id 0..1003 as the lookup by id resolves it;
+/// null while the table does not exist and for other ids.
+CIdentity* GetProvinceIdentity(std::int32_t id);

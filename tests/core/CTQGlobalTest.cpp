@@ -28,7 +28,9 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "support/BlockFileTest.h"
-#include "world/ProvinceLevies.h"
+#include "support/ProvinceOwner.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +108,7 @@ protected:
         ClearIdRegistries();
         DeletePapacy();
         DeleteCrusade();
-        ClearProvinceLevies();
+        DeleteProvinceTable();
         ClearCountryTable();
         SetClockDate(nullptr);
         SetVerificationSwitch(0);
@@ -114,6 +116,15 @@ protected:
         ResetSystemReceivers();
         CloseSaveDebug();
         BlockFileTest::TearDown();
+    }
+
+    /// The province of the id, owned by the country (none for null), with the levy.
+    void SetProvinceLevy(std::int32_t id, CTQCountry* owner, float levy)
+    {
+        CreateProvinceTable();
+        CProvince* province = GetProvince(id);
+        provinceOwners_.push_back(std::make_unique<ProvinceOwner>(*province, id, owner));
+        province->SetLevyTotal(levy);
     }
 
     RecordingCountry* AddCountry(std::int32_t slot, float strength = 0.0F)
@@ -198,6 +209,7 @@ protected:
     CTQGlobal* global_ = nullptr;
     std::unique_ptr<CCharacterServer> server_ = std::make_unique<CCharacterServer>();
     std::vector<std::unique_ptr<RecordingCountry>> countries_;
+    std::vector<std::unique_ptr<ProvinceOwner>> provinceOwners_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
     std::vector<std::unique_ptr<CDivision>> divisions_;
     std::int32_t lastCharacter_ = 0;

@@ -4,6 +4,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "support/BlockFileTest.h"
+#include "support/ProvinceOwner.h"
 #include "world/CProvince.h"
 #include "world/CProvinceImprovementType.h"
 
@@ -316,13 +317,13 @@ protected:
     {
         ModifierTest::SetUp();
         owner_.SetCouncilAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
-        province_.SetOwner(&owner_);
         province_.SetEconomy(10.0F);
         province_.SetLoyalty(CStandsTuple(1.0F, 1.0F, 1.0F, 1.0F));
     }
 
     CTQCountry owner_;
     CProvince province_;
+    ProvinceOwner ownership_{province_, 1, &owner_};
 };
 
 TEST_F(ProvinceIncomeTest, EstatesPayAtTheOwnersRates)
@@ -380,7 +381,7 @@ TEST_F(ProvinceIncomeTest, DemesneFactorIsHeldWithinZeroAndOne)
 
 TEST_F(ProvinceIncomeTest, ProvinceWithoutOwnerYieldsItsPeriodicScoreAlone)
 {
-    province_.SetOwner(nullptr);
+    ownership_.SetOwner(nullptr);
     const CModifier periodic = ModifierOf("periodic_score = { gold = 3 } percentage_score = { gold = 2 } }");
     ExpectGold(GetProvinceStandsScore(periodic, province_), {0, 0, 0, 0, 0, 3.0F, 0, 0, 0}, "no owner");
     ExpectGold(periodic.GetProvinceBaseIncome(province_), {0, 0, 0, 0, 0, 0, 0, 0, 0}, "no owner, base");

@@ -8,6 +8,7 @@
 #include "graphics/CSprite.h"
 #include "graphics/CTQBtn.h"
 #include "realm/CTier.h"
+#include "support/ProvinceOwner.h"
 #include "world/CProvince.h"
 
 #include <gtest/gtest.h>
@@ -326,7 +327,6 @@ protected:
     void SetUp() override
     {
         ProvinceImprovementTypeTest::SetUp();
-        province_.SetOwner(&owner_);
         province_.SetTerrain(kTerrainPlains);
         income_ = GetProvinceStandsScore(province_.GetModifier(), province_).GetGold();
         char income[32];
@@ -357,6 +357,7 @@ protected:
 
     CTQCountry owner_;
     CProvince province_;
+    ProvinceOwner ownership_{province_, 1, &owner_};
     float income_ = 0.0F;
 };
 
@@ -370,9 +371,9 @@ TEST_F(ImprovementRulesTest, EveryRuleMustHold)
     EXPECT_EQ(Allowed(), "110000011");
     province_.SetCoastal(false);
 
-    province_.SetCapital(true);
+    owner_.SetCapitalId(province_.GetProvinceId());
     EXPECT_EQ(Allowed(), "101000011");
-    province_.SetCapital(false);
+    owner_.SetCapitalId(0);
 
     // Prohibiting improvements, the tier and the upgrade flag play no part.
     province_.GetImprovements().Set(kFishingWharf);
@@ -393,13 +394,13 @@ TEST_F(ImprovementRulesTest, EveryRuleMustHold)
 
     province_.SetTerrain(kTerrainForest);
     EXPECT_EQ(Allowed(), "100001011");
-    // Water keeps every flag: the rules of the type alone do not keep ships off the land.
+    // Water has no owner, so it yields nothing, and no minimum lies below nothing.
     province_.SetTerrain(kTerrainOcean);
-    EXPECT_EQ(Allowed(), "100001011");
+    EXPECT_EQ(Allowed(), "000000000");
     province_.SetTerrain(kTerrainPlains);
 
     // Without an owner the province yields nothing, and no minimum lies below nothing.
-    province_.SetOwner(nullptr);
+    ownership_.SetOwner(nullptr);
     EXPECT_EQ(Allowed(), "000000000");
 }
 
