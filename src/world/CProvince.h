@@ -235,6 +235,8 @@ public:
     Point GetCentrePoint() const { return centrePoint_; }
     Point GetWorksPoint() const { return worksPoint_; }
     const Box& GetBoundingBox() const { return boundingBox_; }
+    /// The map files give every province its box.
+    void SetBoundingBox(const Box& box) { boundingBox_ = box; }
     /// Brightness row 0..31 of the map colours; 15 is neutral.
     std::int32_t GetMapShade() const { return mapShade_; }
     /// Colour column 0..31, plus 32 while the province is hidden.
