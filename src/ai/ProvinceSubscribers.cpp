@@ -4,6 +4,7 @@
 namespace {
 
 ProvinceNotice g_lastNotice;
+AreaNotice g_lastAreaNotice;
 
 } // namespace
 
@@ -20,4 +21,29 @@ const ProvinceNotice& GetLastProvinceNotice()
 void ClearProvinceNotice()
 {
     g_lastNotice = ProvinceNotice{};
+}
+
+void NotifySeaNeighbourAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour)
+{
+    g_lastAreaNotice = AreaNotice{AreaNotice::kSeaNeighbourAdded, &area, &neighbour};
+}
+
+void NotifySeaNeighbourRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour)
+{
+    g_lastAreaNotice = AreaNotice{AreaNotice::kSeaNeighbourRemoved, &area, &neighbour};
+}
+
+void NotifyLandAreaRemoved(CTQOwnerArea& area)
+{
+    g_lastAreaNotice = AreaNotice{AreaNotice::kLandAreaRemoved, &area, nullptr};
+}
+
+const AreaNotice& GetLastAreaNotice()
+{
+    return g_lastAreaNotice;
+}
+
+void ClearAreaNotice()
+{
+    g_lastAreaNotice = AreaNotice{};
 }

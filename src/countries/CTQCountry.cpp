@@ -7,6 +7,9 @@
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
+#include "world/CProvince.h"
+#include "world/CTQLandArea.h"
+#include "world/ProvinceTable.h"
 
 namespace {
 
@@ -111,4 +114,13 @@ void CTQCountry::ClearTruceAndAllianceMarks()
 {
     truces_.fill(0);
     alliances_.fill(0);
+}
+
+CTQLandArea* CTQCountry::GetCapitalArea() const
+{
+    if (capitalId_ <= 0 || capitalId_ >= kProvinceSlotCount) {
+        return nullptr;
+    }
+    const CProvince* capital = GetProvince(capitalId_);
+    return capital != nullptr && capital->GetArea() != nullptr ? capital->GetArea()->AsLandArea() : nullptr;
 }

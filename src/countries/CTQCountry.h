@@ -13,6 +13,7 @@
 class CCharacter;
 class CDivision;
 class CTier;
+class CTQLandArea;
 class CTQUnit;
 
 /// Stand-in until the countries arrive: the three budget rates that tax the estates,
@@ -70,6 +71,13 @@ public:
     const CList<std::int32_t>& GetCoreProvinces() const { return coreProvinces_; }
     /// The ids of the provinces it controls, in the order it gained them.
     CList<std::int32_t>& GetControlledProvinces() { return controlledProvinces_; }
+
+    /// Its land areas, which the areas own and keep up to date.
+    CList<CTQLandArea*>& GetLandAreas() { return landAreas_; }
+    void AddLandArea(CTQLandArea* area) { landAreas_.AddTail(area); }
+    void RemoveLandArea(CTQLandArea* area) { landAreas_.Remove(area); }
+    /// The land area of its capital province; null without a capital or outside a game.
+    CTQLandArea* GetCapitalArea() const;
 
     /// The armies and fleets, which the country does not own here.
     CList<CTQUnit*>& GetUnits() { return units_; }
@@ -129,6 +137,7 @@ private:
     std::int32_t capitalId_ = 0;
     CList<std::int32_t> coreProvinces_;
     CList<std::int32_t> controlledProvinces_;
+    CList<CTQLandArea*> landAreas_;
     CList<CTQUnit*> units_;
     float realmPower_ = 0.0F;
     float militaryStrength_ = 0.0F;

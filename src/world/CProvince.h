@@ -30,8 +30,9 @@ class CPalette;
 class CProvinceEffectType;
 class CProvinceImprovementType;
 class CSpriteWorld;
+class CProvinceListFile;
 class CTitle;
-class CTQArea;
+class CTQOwnerArea;
 class CTQCombatList;
 class CTQCountry;
 class CTQPort;
@@ -65,6 +66,10 @@ public:
 
     /// Castles 1..5, one sprite for each fortification level.
     static constexpr int kCastleLevels = 5;
+    /// The province list's four groups of three values that place terrain sprites on
+    /// the map; a group whose first value is below 1 places none.
+    static constexpr int kTerrainSpriteGroups = 4;
+    using TerrainSpriteGroup = std::array<std::int32_t, 3>;
 
     /// The province named "d" with the null id: its map sprites, empty holdings and an
     /// empty unit list, then Reset.
@@ -76,6 +81,11 @@ public:
 
     /// Provinces take no event yet.
     int HandleEvent(CTQEvent* event) override;
+
+    /// Reads the next record of the province list into the province; 0 when the file
+    /// ended before the record's id, else 1. Map points the record leaves out fall back
+    /// to the centre of the province's box.
+    int ReadListRecord(CProvinceListFile& file, Point boxCentre);
 
     /// The values a load of the province list starts from. The list resets every
     /// province in one go, so the sound and the network session get their time first.
@@ -212,6 +222,18 @@ public:
     /// The records in front of the first river neighbour.
     std::int32_t GetMovementNeighbourCount() const { return movementNeighbourCount_; }
     const std::vector<AdjacencyRecord>& GetNeighbours() const { return neighbours_; }
+    /// Replaces the neighbours with count empty records, of which the first
+    /// movementCount are movement neighbours; the loader then fills them in.
+    void SetNeighbourCounts(std::int32_t count, std::int32_t movementCount);
+    /// Stores the record at an index inside the neighbour array and derives the coastal,
+    /// shore and river-crossing flags from it; an index outside the array is ignored.
+    void SetAdjacency(std::int32_t index, const AdjacencyRecord& record);
+    /// Inserts a movement neighbour after the others, in front of the river neighbours.
+    void AddAdjacency(const AdjacencyRecord& record);
+    /// A movement neighbour has the id; river neighbours do not count.
+    bool IsAdjacentTo(std::int32_t id) const;
+    /// A movement neighbour has the id and is reached only across a river.
+    bool IsRiverNeighbour(std::int32_t id) const;
     std::int32_t GetExtraNeighbourCount() const { return extraNeighbourCount_; }
     /// Provinces that count as neighbours for the spread of effects.
     CList<std::int32_t>& GetSpreadNeighbours() { return spreadNeighbours_; }
@@ -237,6 +259,11 @@ public:
     const Box& GetBoundingBox() const { return boundingBox_; }
     /// The map files give every province its box.
     void SetBoundingBox(const Box& box) { boundingBox_ = box; }
+    /// The province list's terrain sprite groups, as read.
+    const std::array<TerrainSpriteGroup, kTerrainSpriteGroups>& GetTerrainSpriteGroups() const
+    {
+        return terrainSpriteGroups_;
+    }
     /// Brightness row 0..31 of the map colours; 15 is neutral.
     std::int32_t GetMapShade() const { return mapShade_; }
     /// Colour column 0..31, plus 32 while the province is hidden.
@@ -244,11 +271,16 @@ public:
     CPalette* GetMapPalette() const { return mapPalette_; }
     void SetMapPalette(CPalette* palette) { mapPalette_ = palette; }
     bool IsVisible() const { return visible_ != 0; }
+    /// Hiding a province moves its colour into the hidden half of the palette (+32).
+    void SetVisible(std::uint32_t flag);
+    /// Takes colour column 0..31, in the hidden half while the province is hidden.
+    void SetMapColour(std::int32_t column);
     /// Set once a game has been built; only then does the province draw its sprites.
     bool IsDrawn() const { return drawn_ != 0; }
+    void SetDrawn(bool drawn) { drawn_ = drawn ? 1 : 0; }
     /// The area record holding the province; null outside a game.
-    CTQArea* GetArea() const { return area_; }
-    void SetArea(CTQArea* area) { area_ = area; }
+    CTQOwnerArea* GetArea() const { return area_; }
+    void SetArea(CTQOwnerArea* area) { area_ = area; }
     /// The computer players' front holding the province; null for none.
     CFront* GetFront() const { return front_; }
     void SetFront(CFront* front) { front_ = front; }
@@ -317,7 +349,7 @@ private:
     float g_ = 0.0F;
     float f_ = 0.0F;
     std::uint32_t inHeap_ = 0;
-    CTQArea* area_ = nullptr;
+    CTQOwnerArea* area_ = nullptr;
     CFront* front_ = nullptr;
     CModifier modifier_;
     CTQID divisionId_;
@@ -342,6 +374,7 @@ private:
     CMilitaryComposition maximumRegimentSize_;
     CMilitaryComposition currentRegimentSize_;
     CList<std::int32_t> spreadNeighbours_;
+    std::array<TerrainSpriteGroup, kTerrainSpriteGroups> terrainSpriteGroups_ = {};
     // The ruler and owner the arms sprite was last composed for.
     CCharacter* armsRuler_ = nullptr;
     std::uint32_t armsOwnerId_ = 0;

@@ -1,0 +1,47 @@
+/** @file AdjacencyTable.h The province adjacency of map\adjacent.tbl: its byte layout, its build from the id raster, and the neighbours added after loading. */
+#pragma once
+
+#include "world/AdjacencyRecord.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class CScanLineIds;
+
+/// Offset entries in map\adjacent.tbl: provinces 0..1003 and the total.
+constexpr std::int32_t kAdjacencyEntryCount = 1005;
+constexpr std::size_t kAdjacencyHeaderSize = kAdjacencyEntryCount * 4;
+constexpr std::size_t kAdjacencyRecordSize = 12;
+/// Table slots the build covers, so that the file has the entries the loader reads.
+constexpr std::int32_t kAdjacencyBuildSlots = 1004;
+
+/// The neighbour records of every province, province by province in id order:
+/// province p's records run from offsets[p] up to offsets[p + 1].
+struct AdjacencyTable {
+    std::vector<std::uint32_t> offsets;
+    std::vector<AdjacencyRecord> records;
+};
+
+/// The file's bytes: the offsets, then the records, every value little-endian.
+std::vector<std::uint8_t> EncodeAdjacencyTable(const AdjacencyTable& table);
+/// Takes the file apart. The game walks the records by these offsets, so a short
+/// file, an offset that falls back or passes the total, or a neighbour outside
+/// 1..1003 is fatal, naming the file.
+AdjacencyTable DecodeAdjacencyTable(std::span<const std::uint8_t> bytes, const char* name);
+
+/// Counts the contacts across every border pixel of the raster and makes each province's
+/// records for table slots 0..slots-1: the other neighbours first, the rivers last, both
+/// in increasing id. Terrains come from the province table. Prints the land province
+/// with the most neighbours.
+AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots);
+/// The map-building step: builds from map\id.tbl and writes map\adjacent.tbl.
+void BuildAdjacencyTable(std::int32_t slots);
+
+/// Loads an adjacency file into provinces 1..1003: their records, their movement
+/// neighbours (those in front of the first river) and the derived flags; returns 1.
+int LoadAdjacencyFile(const char* path);
+
+/// The three pairs of provinces that are neighbours whatever the raster says.
+void AddExtraNeighbours();

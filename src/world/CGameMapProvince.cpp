@@ -1,0 +1,84 @@
+/** @file CGameMapProvince.cpp The loading of the province list and the adjacency into the province table. */
+#include "world/CGameMapProvince.h"
+
+#include "data/FatalError.h"
+#include "graphics/CPaletteDB.h"
+#include "world/AdjacencyTable.h"
+#include "world/AreaNames.h"
+#include "world/CProvince.h"
+#include "world/CProvinceListFile.h"
+#include "world/MapLoader.h"
+#include "world/ProvinceTable.h"
+#include "world/SpreadNeighbours.h"
+
+#include <array>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CProvinceListFile>& ProvinceListFile()
+{
+    static std::unique_ptr<CProvinceListFile> file;
+    return file;
+}
+
+/// The border pseudo-provinces in slot order: colour column and visibility.
+struct BorderProvince {
+    std::int32_t colour;
+    std::uint32_t visible;
+};
+constexpr std::array<BorderProvince, 4> kBorderProvinces = {{{24, 1}, {25, 1}, {24, 0}, {25, 0}}};
+
+} // namespace
+
+void CloseProvinceListFile()
+{
+    ProvinceListFile().reset();
+}
+
+int CGameMapProvince::LoadProvinces()
+{
+    ClearAreaLists();
+    std::unique_ptr<CProvinceListFile>& file = ProvinceListFile();
+    if (!file) {
+        file = std::make_unique<CProvinceListFile>("db\\province.csv");
+    }
+    file->Rewind();
+    file->NextRecord();
+    for (std::int32_t slot = 0; slot < kProvinceCount; ++slot) {
+        CProvince* const province = GetProvince(slot);
+        // Taken before the reset, which clears the box's left edge.
+        const CProvince::Point centre = GetProvinceCenter(slot);
+        province->Reset();
+        // Every slot the game walks must have its record; a short list would leave
+        // provinces of an earlier game in this one.
+        if (province->ReadListRecord(*file, centre) == 0) {
+            FatalError("db\\province.csv holds %d provinces; %d are needed", slot, kProvinceCount);
+        }
+    }
+    BuildAreaNeighbourLists();
+
+    CProvince* const none = GetProvince(0);
+    none->SetDrawn(false);
+    none->SetMapColour(0);
+    none->SetVisible(0);
+    CPalette* const palette = GetPalette("tile.bmp");
+    for (std::size_t i = 0; i < kBorderProvinces.size(); ++i) {
+        const std::int32_t id = kFirstBorderProvince + static_cast<std::int32_t>(i);
+        CProvince* const border = GetProvince(id);
+        border->SetMapColour(kBorderProvinces[i].colour);
+        border->SetVisible(kBorderProvinces[i].visible);
+        border->SetProvinceId(id);
+        border->SetMapPalette(palette);
+    }
+
+    LoadAdjacency("map\\adjacent.tbl");
+    AddExtraNeighbours();
+    LoadSpreadNeighbours();
+    return 1;
+}
+
+int CGameMapProvince::LoadAdjacency(const char* path)
+{
+    return LoadAdjacencyFile(path);
+}

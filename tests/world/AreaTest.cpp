@@ -1,0 +1,312 @@
+/** @file AreaTest.cpp Tests of the area objects: their build after a scenario, and the land areas following every change of controller. */
+#include "world/AreaBuild.h"
+
+#include "ai/ProvinceSubscribers.h"
+#include "core/CDate.h"
+#include "core/ClockDate.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "support/TempDataFolder.h"
+#include "world/AreaNames.h"
+#include "world/AreaOperations.h"
+#include "world/AreaUpdate.h"
+#include "world/CProvince.h"
+#include "world/CProvinceListFile.h"
+#include "world/CTQLandArea.h"
+#include "world/CTQSeaArea.h"
+#include "world/ProvinceTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::int32_t> Members(CTQOwnerArea* area)
+{
+    std::vector<std::int32_t> ids;
+    if (area != nullptr) {
+        for (const CProvince* province : area->GetProvinces()) {
+            ids.push_back(province->GetProvinceId());
+        }
+    }
+    return ids;
+}
+
+/// The contact count of a's record for b; 0 when a has none.
+std::int32_t Contacts(CTQOwnerArea* a, CTQOwnerArea* b)
+{
+    const CTQNeighborArea* record = a->FindNeighbour(b);
+    return record != nullptr ? record->count : 0;
+}
+
+std::vector<CTQLandArea*> LandAreas(CTQCountry& country)
+{
+    std::vector<CTQLandArea*> areas;
+    for (CTQLandArea* area : country.GetLandAreas()) {
+        areas.push_back(area);
+    }
+    return areas;
+}
+
+/// The province table with provinces of plain land, countries 1..3 and a clock.
+class AreaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CreateProvinceTable();
+        SetClockDate(&today_);
+        for (CTQCountry* country : {&a_, &b_, &c_}) {
+            SetCountryAt(country->GetId().number, country);
+        }
+        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+            P(id).SetProvinceId(id);
+            P(id).SetTerrain(kTerrainPlains);
+        }
+    }
+    void TearDown() override
+    {
+        DeleteAllAreas();
+        ClearAreaLists();
+        ClearCountryTable();
+        SetClockDate(nullptr);
+        ClearAreaNotice();
+        DeleteProvinceTable();
+    }
+
+    static CProvince& P(std::int32_t id) { return *GetProvince(id); }
+    static CTQOwnerArea* AreaOf(std::int32_t id) { return P(id).GetArea(); }
+    static void Link(std::int32_t a, std::int32_t b)
+    {
+        P(a).AddAdjacency({static_cast<std::uint32_t>(b), 0, 0});
+        P(b).AddAdjacency({static_cast<std::uint32_t>(a), 0, 0});
+    }
+    static void Chain(std::initializer_list<std::int32_t> ids)
+    {
+        const std::int32_t* previous = nullptr;
+        for (const std::int32_t& id : ids) {
+            if (previous != nullptr) {
+                Link(*previous, id);
+            }
+            previous = &id;
+        }
+    }
+    static void Control(CTQCountry& country, std::initializer_list<std::int32_t> ids)
+    {
+        for (const std::int32_t id : ids) {
+            P(id).LinkController(&country);
+        }
+    }
+
+    TempDataFolder folder_;
+    CDate today_{1, 1, 1100};
+    CTQCountry a_{1};
+    CTQCountry b_{2};
+    CTQCountry c_{3};
+};
+
+TEST_F(AreaTest, BuildMakesOneLandAreaPerTouchingGroupOfAController)
+{
+    Chain({1, 2, 3, 4});
+    Link(2, 4);
+    Control(a_, {1, 2, 5});
+    Control(b_, {3, 4});
+    P(6).SetTerrain(kTerrainOcean);
+    BuildAreas();
+
+    const std::vector<CTQLandArea*> areasOfA = LandAreas(a_);
+    ASSERT_EQ(areasOfA.size(), 2U);
+    EXPECT_EQ(Members(areasOfA[0]), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Members(areasOfA[1]), std::vector<std::int32_t>{5});
+    ASSERT_EQ(LandAreas(b_).size(), 1U);
+    EXPECT_EQ(AreaOf(4), AreaOf(3));
+    // 2-3 and 2-4 are two contacts on either side.
+    EXPECT_EQ(Contacts(AreaOf(1), AreaOf(3)), 2);
+    EXPECT_EQ(Contacts(AreaOf(3), AreaOf(1)), 2);
+    EXPECT_EQ(Contacts(AreaOf(5), AreaOf(1)), 0);
+    EXPECT_EQ(AreaOf(1)->GetMainProvince(), 1U);
+    EXPECT_FLOAT_EQ(AreaOf(1)->GetAverageLevelFactor(), 0.25F);
+    ASSERT_NE(AreaOf(6), nullptr);
+    EXPECT_NE(AreaOf(6)->AsSeaArea(), nullptr);
+    EXPECT_TRUE(GetLakeAreas().IsEmpty());
+
+    DeleteAllAreas();
+    EXPECT_EQ(AreaOf(1), nullptr);
+    EXPECT_TRUE(a_.GetLandAreas().IsEmpty());
+    EXPECT_TRUE(GetSeaAreas().IsEmpty());
+    // Outside a game a change of controller makes no area.
+    P(1).SetController(&b_);
+    EXPECT_EQ(AreaOf(1), nullptr);
+    EXPECT_TRUE(b_.GetLandAreas().IsEmpty());
+}
+
+TEST_F(AreaTest, SeaAreasJoinOceansOfOneRegionAndALakeOnlyFromTheLowerId)
+{
+    // Lake 9 < ocean 10 starts the area that takes in 10 and 11; ocean 12 lies in
+    // another region. Ocean 15 < lake 20: the ocean's area never takes in the lake.
+    std::string list;
+    const auto record = [&list](int id, const char* region, const char* terrain) {
+        list += std::to_string(id) + ";PROV;;" + region + ";-;0;" + terrain + "\r\n";
+    };
+    record(9, "region_sea", "sea");
+    record(10, "region_sea", "ocean");
+    record(11, "REGION_SEA", "ocean");
+    record(12, "britain", "ocean");
+    record(15, "region_sea", "ocean");
+    record(20, "region_sea", "sea");
+    folder_.Write("db/seas.csv", list);
+    CProvinceListFile file("db\\seas.csv");
+    for (const std::int32_t id : {9, 10, 11, 12, 15, 20}) {
+        P(id).ReadListRecord(file, {});
+    }
+    Chain({9, 10, 11, 12});
+    Link(15, 20);
+    BuildAreas();
+
+    EXPECT_EQ(Members(AreaOf(9)), (std::vector<std::int32_t>{9, 10, 11}));
+    EXPECT_EQ(Members(AreaOf(12)), std::vector<std::int32_t>{12});
+    EXPECT_EQ(Members(AreaOf(15)), std::vector<std::int32_t>{15});
+    EXPECT_EQ(Members(AreaOf(20)), std::vector<std::int32_t>{20});
+    EXPECT_EQ(Contacts(AreaOf(9), AreaOf(12)), 1);
+    EXPECT_EQ(Contacts(AreaOf(20), AreaOf(15)), 1);
+    EXPECT_EQ(GetSeaAreas().GetCount(), 4U);
+    EXPECT_TRUE(GetLakeAreas().IsEmpty());
+}
+
+TEST_F(AreaTest, ATakenProvinceWithoutFriendlyNeighboursStartsANewArea)
+{
+    Chain({1, 2, 3});
+    Control(a_, {1, 2, 3});
+    BuildAreas();
+    CTQOwnerArea* const home = AreaOf(1);
+
+    P(3).SetController(&b_);
+    ASSERT_EQ(LandAreas(b_).size(), 1U);
+    EXPECT_EQ(AreaOf(3), LandAreas(b_)[0]);
+    EXPECT_EQ(Members(AreaOf(3)), std::vector<std::int32_t>{3});
+    EXPECT_EQ(Members(home), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(Contacts(home, AreaOf(3)), 1);
+    EXPECT_EQ(Contacts(AreaOf(3), home), 1);
+    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kSeaNeighbourAdded);
+
+    // Giving a province to its own controller changes nothing.
+    UpdateProvinceArea(P(3), &b_, &b_);
+    EXPECT_EQ(Members(LandAreas(b_)[0]), std::vector<std::int32_t>{3});
+    EXPECT_EQ(Contacts(home, AreaOf(3)), 1);
+}
+
+/// Province 3 of country 3 lies between two land areas of country 1 on the chain 1..6
+/// and is taken by country 1; without a larger east, province 6 is country 2's.
+void ExpectMerge(CTQCountry& taker, CTQCountry& loser, bool largerEast)
+{
+    CTQOwnerArea* const west = GetProvince(1)->GetArea();
+    CTQOwnerArea* const east = GetProvince(4)->GetArea();
+    CTQOwnerArea* const lost = GetProvince(3)->GetArea();
+    CTQOwnerArea* const survivor = largerEast ? east : west;
+
+    GetProvince(3)->SetController(&taker);
+
+    EXPECT_EQ(GetProvince(3)->GetArea(), survivor);
+    EXPECT_EQ(Members(survivor), largerEast ? (std::vector<std::int32_t>{4, 5, 6, 1, 2, 3})
+                                            : (std::vector<std::int32_t>{1, 2, 4, 5, 3}));
+    EXPECT_EQ(LandAreas(taker), std::vector<CTQLandArea*>{survivor->AsLandArea()});
+    EXPECT_TRUE(loser.GetLandAreas().IsEmpty());
+    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kLandAreaRemoved);
+    EXPECT_EQ(Contacts(survivor, lost), 0);
+    EXPECT_EQ(Contacts(survivor, survivor), 0);
+    if (!largerEast) {
+        CTQOwnerArea* const other = GetProvince(6)->GetArea();
+        EXPECT_EQ(Contacts(survivor, other), 1);
+        EXPECT_EQ(Contacts(other, survivor), 1);
+        EXPECT_EQ(survivor->GetNeighbours().GetCount(), 1U);
+    } else {
+        EXPECT_TRUE(survivor->GetNeighbours().IsEmpty());
+    }
+}
+
+TEST_F(AreaTest, AProvinceBetweenTwoEqualAreasOfItsTakerMergesThemIntoTheFirstMet)
+{
+    Chain({1, 2, 3, 4, 5, 6});
+    Control(a_, {1, 2, 4, 5});
+    Control(c_, {3});
+    Control(b_, {6});
+    BuildAreas();
+    ExpectMerge(a_, c_, false);
+}
+
+TEST_F(AreaTest, AProvinceBetweenTwoAreasOfItsTakerMergesThemIntoTheLarger)
+{
+    Chain({1, 2, 3, 4, 5, 6});
+    Control(a_, {1, 2, 4, 5, 6});
+    Control(c_, {3});
+    BuildAreas();
+    ExpectMerge(a_, c_, true);
+}
+
+TEST_F(AreaTest, TheLastProvinceLeavingRemovesItsAreaEverywhere)
+{
+    Chain({1, 2, 3});
+    Control(a_, {1, 3});
+    Control(b_, {2});
+    BuildAreas();
+    CTQOwnerArea* const gone = AreaOf(2);
+
+    P(2).SetController(&c_);
+
+    EXPECT_TRUE(b_.GetLandAreas().IsEmpty());
+    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kSeaNeighbourAdded);
+    for (const std::int32_t id : {1, 3}) {
+        EXPECT_EQ(AreaOf(id)->FindNeighbour(gone), nullptr);
+        EXPECT_EQ(Contacts(AreaOf(id), AreaOf(2)), 1);
+    }
+    ASSERT_EQ(LandAreas(c_).size(), 1U);
+    EXPECT_EQ(Members(AreaOf(2)), std::vector<std::int32_t>{2});
+}
+
+TEST_F(AreaTest, ContactCountsFollowEveryProvincePairBetweenTwoAreas)
+{
+    Chain({1, 2, 3, 4});
+    Link(1, 3);
+    Link(2, 4);
+    Control(a_, {1, 2});
+    Control(b_, {3, 4});
+    BuildAreas();
+    CTQOwnerArea* const west = AreaOf(1);
+    CTQOwnerArea* const east = AreaOf(3);
+    EXPECT_EQ(Contacts(west, east), 3);
+    EXPECT_EQ(Contacts(east, west), 3);
+
+    P(4).SetController(&c_);
+    CTQOwnerArea* const taken = AreaOf(4);
+    EXPECT_EQ(Contacts(west, east), 2);
+    EXPECT_EQ(Contacts(east, west), 2);
+    EXPECT_EQ(Contacts(west, taken), 1);
+    EXPECT_EQ(Contacts(east, taken), 1);
+
+    P(3).SetController(&c_);
+    EXPECT_EQ(AreaOf(3), taken);
+    EXPECT_EQ(Members(taken), (std::vector<std::int32_t>{4, 3}));
+    EXPECT_EQ(Contacts(west, taken), 3);
+    EXPECT_EQ(Contacts(taken, west), 3);
+    EXPECT_EQ(west->GetNeighbours().GetCount(), 1U);
+    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kLandAreaRemoved);
+    EXPECT_EQ(GetLastAreaNotice().area, east);
+}
+
+TEST_F(AreaTest, TheHomeAreaIsTheCapitalsArea)
+{
+    Chain({1, 2});
+    Control(a_, {1});
+    Control(b_, {2});
+    a_.SetCapitalId(1);
+    BuildAreas();
+
+    EXPECT_TRUE(IsControllersHomeArea(*AreaOf(1)));
+    EXPECT_FALSE(IsControllersHomeArea(*AreaOf(2)));
+    EXPECT_EQ(GetAreaController(*AreaOf(2)), &b_);
+    EXPECT_TRUE(FindNeighbourAreaNode(AreaOf(1)->GetNeighbours(), AreaOf(2)));
+    EXPECT_FALSE(FindNeighbourAreaNode(AreaOf(1)->GetNeighbours(), AreaOf(1)));
+}
+
+} // namespace
