@@ -7,6 +7,7 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/RelationList.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr std::uint32_t kTimerDayEvent = 22;
-constexpr std::uint32_t kTimerMonthEvent = 23;
 constexpr int kCourtiersPerCountry = 9;
 constexpr int kUnitsPerCountry = 2;
 constexpr int kDivisionsPerUnit = 3;
@@ -151,14 +150,14 @@ void RunEvent(benchmark::State& state, std::uint32_t type)
 /// (switched off) and empty divisions.
 void BM_GlobalDay(benchmark::State& state)
 {
-    RunEvent(state, kTimerDayEvent);
+    RunEvent(state, CTQEVT_TIMER_DAY);
 }
 BENCHMARK(BM_GlobalDay)->Unit(benchmark::kMicrosecond);
 
 /// The month: the ranking, the brides and the realm levy totals.
 void BM_GlobalMonth(benchmark::State& state)
 {
-    RunEvent(state, kTimerMonthEvent);
+    RunEvent(state, CTQEVT_TIMER_MONTH);
 }
 BENCHMARK(BM_GlobalMonth)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include "core/CTQObjectList.h"
 #include "core/GameState.h"
 #include "events/ClockEvents.h"
+#include "events/EventTypes.h"
 #include "events/SystemReceivers.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr int kProvinceSlots = 1008;
 constexpr int kCountrySlots = 1423;
-constexpr std::uint32_t kTimerDay = 22;
 
 /// A province slot that only counts the events it is offered, so that the routing is timed.
 class CountingProvince : public CIdentity {
@@ -79,7 +79,7 @@ void BM_RouteDayEvent(benchmark::State& state)
     receivers.countries = [&countries](CTQEvent* event) { return countries.HandleEvent(event); };
 
     CTQTimerEvent day;
-    day.SetType(kTimerDay);
+    day.SetType(CTQEVT_TIMER_DAY);
     day.SetReceiver(CTQID{0xFFFF, -1});
     for (auto _ : state) {
         benchmark::DoNotOptimize(day.Process());

@@ -7,14 +7,13 @@
 #include "events/CTQEvent.h"
 #include "events/EventBytes.h"
 #include "events/EventPosting.h"
+#include "events/EventTypes.h"
 #include "events/SystemReceivers.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint32_t kTimerDay = 22;
-constexpr std::uint32_t kExecuteEvent = 149;
 constexpr std::uint32_t kWeHaveAWinner = 263;
 constexpr std::uint32_t kTimerDate = 268;
 constexpr std::uint32_t kDropPlayerInGame = 278;
@@ -48,7 +47,7 @@ int CTQClient::HandleEvent(CTQEvent* event)
     case kTimerDate:
         StepDays(ValueAt(*event, kDaysOffset));
         return 0;
-    case kExecuteEvent:
+    case CTQEVT_EXECUTE_EVENT:
         // A copy: the server may close itself, and empty its hook, while it handles the event.
         if (const EventHook server = GetSystemReceivers().gameEventServer) {
             server(event);
@@ -80,7 +79,7 @@ void CTQClient::StepDays(std::int32_t days)
         }
         clock->AdvanceDays(1);
         auto* event = new CTQTimerEvent;
-        event->SetType(kTimerDay);
+        event->SetType(CTQEVT_TIMER_DAY);
         event->SetReceiver(kSystemId);
         event->Set(CTQTimerEventData::date, clock->GetDate());
         ProcessAndDeleteEvent(event);

@@ -19,6 +19,7 @@
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
 #include "data/Keywords.h"
+#include "events/EventTypes.h"
 #include "events/ScriptEvents.h"
 #include "events/SystemReceivers.h"
 #include "military/CDivision.h"
@@ -37,11 +38,6 @@
 
 namespace {
 
-constexpr std::uint32_t kTimerDayEvent = 22;    // _CTQEVT_TIMER_DAY_
-constexpr std::uint32_t kTimerMonthEvent = 23;  // _CTQEVT_TIMER_MONTH_
-constexpr std::uint32_t kGameStartedEvent = 74; // _CTQEVT_GAME_STARTED_
-constexpr std::uint32_t kSetFlagEvent = 404;    // _CTQEVT_SET_FLAG_
-constexpr std::uint32_t kIncFlagEvent = 405;    // _CTQEVT_INC_FLAG_
 
 /// The dead are kept this many days for their heirs' and the histories' sake.
 constexpr std::int32_t kDaysDeadBeforePurge = 360;
@@ -407,22 +403,22 @@ CLSList* CTQGlobal::Write()
 int CTQGlobal::HandleEvent(CTQEvent* event)
 {
     switch (event->GetType()) {
-    case kGameStartedEvent:
+    case CTQEVT_GAME_STARTED:
         RebuildLivingTable();
         RebuildRelationTables();
         UpdateMonthlyTables();
         UpdateRanking();
         UpdateWarTables();
         break;
-    case kTimerDayEvent:
+    case CTQEVT_TIMER_DAY:
         RunDailyPhases();
         break;
-    case kTimerMonthEvent:
+    case CTQEVT_TIMER_MONTH:
         UpdateRanking();
         UpdateMonthlyTables();
         break;
-    case kSetFlagEvent:
-    case kIncFlagEvent:
+    case CTQEVT_SET_FLAG:
+    case CTQEVT_INC_FLAG:
         HandleFlagEvent(*event);
         break;
     default:
@@ -438,7 +434,7 @@ void CTQGlobal::HandleFlagEvent(const CTQEvent& event)
     const CTQFlagEvent flag(event);
     const std::string name(flag.Get(CTQFlagEventData::name));
     const std::int32_t value = flag.Get(CTQFlagEventData::value);
-    if (event.GetType() == kSetFlagEvent) {
+    if (event.GetType() == CTQEVT_SET_FLAG) {
         flags_.Set(name.c_str(), value);
     } else {
         flags_.AddTo(name.c_str(), value);

@@ -9,6 +9,7 @@
 #include "events/DivisionEvents.h"
 #include "events/EventOrigin.h"
 #include "events/EventPosting.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
@@ -21,14 +22,6 @@
 
 namespace {
 
-constexpr std::uint32_t kRequestDisbandUnitEvent = 61;        // _CTQEVT_REQUEST_DISBAND_UNIT_
-constexpr std::uint32_t kDisbandUnitEvent = 62;               // _CTQEVT_DISBAND_UNIT_
-constexpr std::uint32_t kRequestMergeEvent = 70;              // _CTQEVT_REQUEST_MERGE_
-constexpr std::uint32_t kTransferAllArmiesEvent = 84;         // _CTQEVT_TRANSFER_ALL_ARMIES_
-constexpr std::uint32_t kTransferAllLeadersEvent = 85;        // _CTQEVT_TRANSFER_ALL_LEADERS_
-constexpr std::uint32_t kAddDivisionEvent = 105;              // _CTQEVT_ADD_DIVISION_
-constexpr std::uint32_t kRequestCancelConstructionEvent = 235; // _CTQEVT_REQUEST_CANCEL_CONSTRUCTION_
-constexpr std::uint32_t kCancelConstructionEvent = 236;       // _CTQEVT_CANCEL_CONSTRUCTION_
 
 constexpr std::uint16_t kCountryKind = 3;
 
@@ -49,7 +42,7 @@ std::unique_ptr<CTQEvent> MakeAddDivision(CTQID owner, const CTQUnit& into, cons
 {
     using D = CTQAddDivisionEventData;
     auto event = std::make_unique<CTQAddDivisionEvent>();
-    event->SetType(kAddDivisionEvent);
+    event->SetType(CTQEVT_ADD_DIVISION);
     event->SetReceiver(owner);
     event->Set(D::unit, into.GetId());
     event->Set(D::division, division.GetId());
@@ -74,7 +67,7 @@ std::unique_ptr<CTQEvent> MakeDisband(const CTQUnit& unit)
 {
     using D = CTQUnitEventData;
     auto event = std::make_unique<CTQUnitEvent>();
-    event->SetType(kDisbandUnitEvent);
+    event->SetType(CTQEVT_DISBAND_UNIT);
     event->SetReceiver(unit.GetOwner());
     event->Set(D::unit, unit.GetId());
     event->Set(D::flag, 1);
@@ -121,11 +114,11 @@ int CTQServer::HandleHostRequest(CTQEvent* event)
 CTQServer::HostAnswer CTQServer::AnswerHostRequest(const CTQEvent& request) const
 {
     switch (request.GetType()) {
-    case kRequestMergeEvent:
+    case CTQEVT_REQUEST_MERGE:
         return AnswerMerge(request);
-    case kRequestCancelConstructionEvent:
+    case CTQEVT_REQUEST_CANCEL_CONSTRUCTION:
         return AnswerCancelConstruction(request);
-    case kRequestDisbandUnitEvent:
+    case CTQEVT_REQUEST_DISBAND_UNIT:
         return AnswerDisband(request);
     default:
         return HostAnswer{};
@@ -162,8 +155,8 @@ CTQServer::HostAnswer CTQServer::AnswerMerge(const CTQEvent& request) const
             answer.executions.push_back(MakeAddDivision(owner, *into, *node->data));
         }
     }
-    answer.executions.push_back(MakeTransferAll(kTransferAllLeadersEvent, owner, *merged, *into));
-    answer.executions.push_back(MakeTransferAll(kTransferAllArmiesEvent, owner, *merged, *into));
+    answer.executions.push_back(MakeTransferAll(CTQEVT_TRANSFER_ALL_LEADERS, owner, *merged, *into));
+    answer.executions.push_back(MakeTransferAll(CTQEVT_TRANSFER_ALL_ARMIES, owner, *merged, *into));
     answer.executions.push_back(MakeDisband(*merged));
     return answer;
 }
@@ -193,7 +186,7 @@ CTQServer::HostAnswer CTQServer::AnswerCancelConstruction(const CTQEvent& reques
         return HostAnswer{};
     }
     auto event = std::make_unique<CTQIdentityEvent>();
-    event->SetType(kCancelConstructionEvent);
+    event->SetType(CTQEVT_CANCEL_CONSTRUCTION);
     event->SetReceiver(owner);
     event->Set(CTQIdentityEventData::id, construction->GetId());
     HostAnswer answer;

@@ -9,6 +9,7 @@
 #include "core/WellKnownIds.h"
 #include "events/ClockEvents.h"
 #include "events/EventPosting.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
 #include "platform/shell/TarskAssert.h"
@@ -22,10 +23,7 @@
 
 namespace {
 
-constexpr std::uint32_t kTimerMonth = 23;
-constexpr std::uint32_t kTimerYear = 24;
 constexpr std::uint32_t kTickAnimations = 26;
-constexpr std::uint32_t kAddAnotherYear = 144;
 constexpr std::uint32_t kTimerDate = 268;
 
 constexpr std::int32_t kFirstYear = 1066;
@@ -214,12 +212,12 @@ void CTQTimer::AdvanceDays(std::int32_t days)
     }
 
     if (date_.month != month) {
-        RaiseDateEvent(kTimerMonth, date_);
+        RaiseDateEvent(CTQEVT_TIMER_MONTH, date_);
     }
     if (date_.year != year) {
-        RaiseDateEvent(kTimerYear, date_);
+        RaiseDateEvent(CTQEVT_TIMER_YEAR, date_);
         auto* anotherYear = new CTQGenericEvent;
-        anotherYear->SetType(kAddAnotherYear);
+        anotherYear->SetType(CTQEVT_EYR_ADD_ANOTHER_YEAR);
         anotherYear->SetReceiver(kSystemId);
         ProcessAndDeleteEvent(anotherYear);
     }

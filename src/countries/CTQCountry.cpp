@@ -4,6 +4,7 @@
 #include "core/CTQGlobal.h"
 #include "events/DivisionEvents.h"
 #include "events/EventPosting.h"
+#include "events/EventTypes.h"
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr std::uint16_t kCountryKind = 3;
-constexpr std::uint32_t kKillDivisionEvent = 106; // _CTQEVT_KILL_DIVISION_
 
 /// The top of a liege chain. A liege rules a country of his own, so a chain longer
 /// than the country table has gone round in a circle: the walk stops there.
@@ -60,7 +60,7 @@ void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, 
 {
     using D = CTQKillDivisionEventData;
     auto* event = new CTQKillDivisionEvent;
-    event->SetType(kKillDivisionEvent);
+    event->SetType(CTQEVT_KILL_DIVISION);
     event->SetReceiver(GetId());
     event->Set(D::division, division->GetId());
     event->Set(D::flag1, static_cast<std::uint32_t>(first));

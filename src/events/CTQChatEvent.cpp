@@ -1,12 +1,12 @@
 /** @file CTQChatEvent.cpp Building a chat line's record and reading its text back. */
 #include "events/CTQChatEvent.h"
+#include "events/EventTypes.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr std::uint32_t kChatType = 0;
 
 /// The length field counts the text and its zero.
 std::uint32_t ChatLength(const char* text, std::uint32_t most)
@@ -21,7 +21,7 @@ CTQChatEvent::CTQChatEvent(const char* text, std::int32_t sender, const CTQID& r
     : CTQEventTemplate(ArrayRecord{CountedSize(ChatLength(text, MaxEntries()))})
 {
     const std::uint32_t length = ChatLength(text, MaxEntries());
-    SetType(kChatType);
+    SetType(APPMSG_CHATSTRING);
     SetReceiver(receiver);
     Set(Data::sender, static_cast<std::uint32_t>(sender));
     Set(Data::length, static_cast<std::uint16_t>(length));

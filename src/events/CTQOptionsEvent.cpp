@@ -1,11 +1,11 @@
 /** @file CTQOptionsEvent.cpp Building the options record from the list of named options. */
 #include "events/CTQOptionsEvent.h"
+#include "events/EventTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint32_t kOptionsType = 276;
 
 std::uint32_t CountOptions(const CList<CParseOption*>& options, std::uint32_t most)
 {
@@ -24,7 +24,7 @@ CTQOptionsEvent::CTQOptionsEvent(const CTQID& receiver, const CList<CParseOption
     : CTQEventTemplate(ArrayRecord{CountedSize(CountOptions(options, MaxEntries()))})
 {
     const std::uint32_t count = CountOptions(options, MaxEntries());
-    SetType(kOptionsType);
+    SetType(CTQEVT_SET_OPTIONS);
     SetReceiver(receiver);
     Set(Data::count, static_cast<std::uint16_t>(count));
     std::uint32_t index = 0;

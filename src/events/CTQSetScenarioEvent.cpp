@@ -2,19 +2,19 @@
 #include "events/CTQSetScenarioEvent.h"
 
 #include "core/WellKnownIds.h"
+#include "events/EventTypes.h"
 
 #include <string_view>
 
 namespace {
 
-constexpr std::uint32_t kScenarioType = 2;
 
 } // namespace
 
 CTQSetScenarioEvent::CTQSetScenarioEvent(std::uint32_t mode, const char* name, std::uint32_t fileSize,
                                          std::uint32_t byteSum)
 {
-    SetType(kScenarioType);
+    SetType(APPMSG_SCENARIO);
     SetReceiver(kSystemId);
     Set(Data::mode, mode);
     Set(Data::name, std::string_view(name != nullptr ? name : ""));

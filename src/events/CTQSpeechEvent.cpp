@@ -1,12 +1,12 @@
 /** @file CTQSpeechEvent.cpp Building a voice block's record. */
 #include "events/CTQSpeechEvent.h"
+#include "events/EventTypes.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr std::uint32_t kSpeechType = 4;
 
 } // namespace
 
@@ -14,7 +14,7 @@ CTQSpeechEvent::CTQSpeechEvent(std::span<const std::uint8_t> bytes, std::uint32_
     : CTQEventTemplate(ArrayRecord{CountedSize(std::min<std::uint32_t>(bytes.size(), MaxEntries()))})
 {
     const std::uint32_t length = std::min<std::uint32_t>(bytes.size(), MaxEntries());
-    SetType(kSpeechType);
+    SetType(APPMSG_NETSPEECH);
     SetReceiver(receiver);
     Set(Data::value, value);
     Set(Data::length, static_cast<std::uint16_t>(length));

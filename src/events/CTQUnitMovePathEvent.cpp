@@ -1,11 +1,11 @@
 /** @file CTQUnitMovePathEvent.cpp Building a unit's path record. */
 #include "events/CTQUnitMovePathEvent.h"
+#include "events/EventTypes.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr std::uint32_t kUnitMovePathType = 49;
 /// The unit server, which posts every path.
 constexpr CTQID kUnitServerId{2, 3};
 
@@ -16,7 +16,7 @@ CTQUnitMovePathEvent::CTQUnitMovePathEvent(const CTQID& receiver, std::uint16_t 
     : CTQEventTemplate(ArrayRecord{CountedSize(std::min<std::uint32_t>(path.size(), MaxEntries()))})
 {
     const std::uint32_t count = std::min<std::uint32_t>(path.size(), MaxEntries());
-    SetType(kUnitMovePathType);
+    SetType(CTQEVT_UNITMOVEPATH);
     SetReceiver(receiver);
     Set(Data::value, value);
     Set(Data::count, static_cast<std::uint16_t>(count));

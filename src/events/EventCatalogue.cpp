@@ -19,6 +19,7 @@
 #include "events/DiplomacyEvents.h"
 #include "events/DivisionEvents.h"
 #include "events/EconomyEvents.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
 #include "events/ScriptEvents.h"
@@ -28,6 +29,7 @@
 #include "events/WarEvents.h"
 
 #include <array>
+#include <string_view>
 
 namespace {
 
@@ -583,6 +585,19 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 496 */ Rebuilt<CTQIdEvent>("_CTQEVT_DEATH_CHILDBIRTH_"),
     /* 497 */ Rebuilt<CTQSetPeaceEvent>("_CTQEVT_SET_PEACE_"),
 }};
+
+/// The named ids of EventTypes.h stand at the rows that carry their names.
+constexpr bool NamedIdsMatchTheTable()
+{
+#define BRANNOCH_EVENT_NAME_MATCHES(identifier, id, text)                              \
+    if (kEventTypes[identifier].name == nullptr || std::string_view(kEventTypes[identifier].name) != (text)) { \
+        return false;                                                                  \
+    }
+    BRANNOCH_EVENT_TYPES(BRANNOCH_EVENT_NAME_MATCHES)
+#undef BRANNOCH_EVENT_NAME_MATCHES
+    return true;
+}
+static_assert(NamedIdsMatchTheTable());
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "events/CTQEvent.h"
 #include "events/EventCatalogue.h"
 #include "events/EventNames.h"
+#include "events/EventTypes.h"
 #include "events/NetEventLock.h"
 #include "events/NetTrace.h"
 #include "platform/shell/TarskAssert.h"
@@ -14,10 +15,8 @@ namespace {
 
 /// "_CTQEVT_SET_RETREAT_MORALE_": no machine should send it; one that does is
 /// reported, and the event is rebuilt all the same.
-constexpr std::uint32_t kRetreatMoraleType = 53;
 /// "APPMSG_NETSPEECH": listed as having no network support, and refused without the
 /// complaint about a bad type.
-constexpr std::uint32_t kSpeechType = 4;
 
 } // namespace
 
@@ -28,14 +27,14 @@ CTQEvent* CreateEventFromNet(const CTQEvent* received)
     const EventTypeInfo* type = FindEventType(id);
     if (type == nullptr || type->factoryClass == nullptr) {
         // Another machine's mistake must not end this one's game: the event is lost.
-        if (id != kSpeechType) {
+        if (id != APPMSG_NETSPEECH) {
             std::fputs("Bad event type received in CDirectPlay::HandleNetEvents()\n", stderr);
             NetTrace("Recieved unsupported event %d, go blame someone else..\n", static_cast<int>(id));
         }
         std::fprintf(stderr, "Event %d has no network support! Needs fix\n", static_cast<int>(id));
         return nullptr;
     }
-    if (id == kRetreatMoraleType) {
+    if (id == CTQEVT_SET_RETREAT_MORALE) {
         Tarsk::ReportAssert("false", "WindowsSources/event", 1534);
     }
     const EventClassInfo& eventClass = *type->factoryClass;

@@ -15,17 +15,13 @@
 #include "events/CTQNetEvent.h"
 #include "events/EventCatalogue.h"
 #include "events/EventNames.h"
+#include "events/EventTypes.h"
 #include "events/SystemReceivers.h"
 
 #include <cstdint>
 
 namespace {
 
-constexpr std::uint32_t kTimerDay = 22;            // "_CTQEVT_TIMER_DAY_"
-constexpr std::uint32_t kTimerTickLoop = 25;       // "_CTQEVT_TIMER_TICK_LOOP_"
-constexpr std::uint32_t kGameWinner = 76;          // "_CTQEVT_GAME_WINNER_"
-constexpr std::uint32_t kKill = 169;               // "_CTQEVT_KILL_"
-constexpr std::uint32_t kStartGameTimer = 261;     // "_CTQEVT_START_GAME_TIMER_"
 
 constexpr std::uint16_t kClientKind = 8;
 constexpr std::uint16_t kProvinceKind = 4;
@@ -56,7 +52,7 @@ int Offer(const EventHook& hook, CTQEvent* event)
 
 void TraceDay(const CTQEvent* event, const char* line)
 {
-    if (event->GetType() == kTimerDay && Ask(GetSystemReceivers().debugFlag)) {
+    if (event->GetType() == CTQEVT_TIMER_DAY && Ask(GetSystemReceivers().debugFlag)) {
         LogSaveDebug("%s", line);
     }
 }
@@ -75,7 +71,7 @@ int OfferToStartedGame(CTQEvent* event)
         result = Offer(receivers.countries, event);
     }
 
-    if (event->GetType() == kTimerDay) {
+    if (event->GetType() == CTQEVT_TIMER_DAY) {
         TraceDay(event, "TimerDay: Before Character Execute\n");
         Offer(receivers.characters, event);
         TraceDay(event, "TimerDay: After Character Execute\n");
@@ -92,14 +88,14 @@ int OfferToStartedGame(CTQEvent* event)
 int RouteToObjectCreatedInPlay(CTQEvent* event, CTQID receiver)
 {
     if (CTQDynamicObject* object = FindDynamicObject(receiver)) {
-        if (event->GetType() == kKill) {
+        if (event->GetType() == CTQEVT_KILL) {
             delete object;
             return 3;
         }
         return event->SendToDynamicObject(*object);
     }
     if (CIdentity* identity = FindIdentity(receiver)) {
-        if (event->GetType() == kKill) {
+        if (event->GetType() == CTQEVT_KILL) {
             delete identity;
             return 3;
         }
@@ -113,7 +109,7 @@ int RouteToObjectCreatedInPlay(CTQEvent* event, CTQID receiver)
 void TraceProcessing(const CTQEvent& event)
 {
     const std::uint32_t type = event.GetType();
-    if (type == kTimerTickLoop || !Ask(GetSystemReceivers().debugFlag)) {
+    if (type == CTQEVT_TIMER_TICK_LOOP || !Ask(GetSystemReceivers().debugFlag)) {
         return;
     }
     const CTQID receiver = event.GetReceiver();
@@ -154,7 +150,7 @@ int RouteSystemEvent(CTQEvent* event)
     }
 
     // With no local player (outside a game) the winner has nobody to be announced to.
-    if (event->GetType() == kGameWinner) {
+    if (event->GetType() == CTQEVT_GAME_WINNER) {
         return Offer(receivers.localPlayer, event);
     }
 
@@ -181,7 +177,7 @@ int RouteSystemEvent(CTQEvent* event)
         result = OfferToStartedGame(event);
     }
 
-    if (event->GetType() == kStartGameTimer && Ask(receivers.clock.isInstalled)) {
+    if (event->GetType() == CTQEVT_START_GAME_TIMER && Ask(receivers.clock.isInstalled)) {
         SetWaitingForPlayers(false);
         Do(receivers.clock.checkRunning);
         return 3;

@@ -5,6 +5,7 @@
 #include "events/CTQChatEvent.h"
 #include "events/CTQNetEvent.h"
 #include "events/EventCatalogue.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
 #include "network/MessageBuffer.h"
@@ -36,7 +37,6 @@ constexpr std::uint32_t kPacketBytes = 2048;
 /// The most days that one day step advances.
 constexpr std::int32_t kMostDaysPerStep = 10;
 /// "_CTQEVT_TIMER_DATE_": the host's day step.
-constexpr std::uint32_t kTimerDateType = 268;
 /// The sentinel of "none", "all" and the session's own lines.
 constexpr std::int32_t kNone = -1;
 /// The kinds of receiver whose numbers are checked.
@@ -332,7 +332,7 @@ const char* ValuesOutOfRange(const EventRecordLayout& layout, std::uint32_t type
     if (&layout == &kRecordLayout<CTQWinnerEventData>) {
         return IsCountryOrNone(i32(CTQWinnerEventData::country)) ? nullptr : "no such country";
     }
-    if (type == kTimerDateType) {
+    if (type == CTQEVT_TIMER_DATE) {
         const std::int32_t days = i32(CTQIntData::value);
         return days >= 1 && days <= kMostDaysPerStep ? nullptr : "a day step out of range";
     }

@@ -8,6 +8,7 @@
 #include "core/WellKnownIds.h"
 #include "events/CTQInputEvent.h"
 #include "events/CTQNetEvent.h"
+#include "events/EventTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr std::uint32_t kExecuteEvent = 149;
 constexpr std::uint32_t kOtherEvent = 62;
 constexpr CTQID kCountry{3, 1263};
 
@@ -273,18 +273,18 @@ TEST_F(SchedulerTest, PoppingAnEmptySchedulerYieldsNothing)
 TEST_F(SchedulerTest, NeutralisedEventsAreReaddressedToNobodyAndStayQueued)
 {
     Post("now", CDate(), false);
-    Event* immediate = new Event(journal, "immediate 149", CDate(), kExecuteEvent, kGameEventServerId);
+    Event* immediate = new Event(journal, "immediate 149", CDate(), CTQEVT_EXECUTE_EVENT, kGameEventServerId);
     scheduler->PostEvent(immediate, true);
-    scheduler->PostEvent(new Event(journal, "dated 149", Day(2), kExecuteEvent, kGameEventServerId), false);
-    scheduler->PostEvent(new Event(journal, "149 elsewhere", Day(2), kExecuteEvent, CTQID{2, 8}), false);
+    scheduler->PostEvent(new Event(journal, "dated 149", Day(2), CTQEVT_EXECUTE_EVENT, kGameEventServerId), false);
+    scheduler->PostEvent(new Event(journal, "149 elsewhere", Day(2), CTQEVT_EXECUTE_EVENT, CTQID{2, 8}), false);
     scheduler->PostEvent(new Event(journal, "other type", Day(3), kOtherEvent, kGameEventServerId), false);
-    scheduler->PostEvent(new Event(journal, "refused", Day(4), kExecuteEvent, kGameEventServerId), false);
+    scheduler->PostEvent(new Event(journal, "refused", Day(4), CTQEVT_EXECUTE_EVENT, kGameEventServerId), false);
 
     const auto acceptAllButRefused = [&](CTQEvent* event) { return event->GetDate() != Day(4); };
-    EXPECT_EQ(scheduler->RemoveEventsOf(kExecuteEvent, kGameEventServerId, acceptAllButRefused), 2);
+    EXPECT_EQ(scheduler->RemoveEventsOf(CTQEVT_EXECUTE_EVENT, kGameEventServerId, acceptAllButRefused), 2);
     EXPECT_EQ(immediate->GetReceiver(), kNullId);
     EXPECT_EQ(scheduler->GetTotalCount(), 6u);
-    EXPECT_EQ(scheduler->RemoveEventsOf(kExecuteEvent + 1, kGameEventServerId, AcceptAnyEvent), 0);
+    EXPECT_EQ(scheduler->RemoveEventsOf(CTQEVT_EXECUTE_EVENT + 1, kGameEventServerId, AcceptAnyEvent), 0);
     EXPECT_EQ(scheduler->GetTotalCount(), 6u);
 
     EXPECT_EQ(RunDue(), (Names{"now", "immediate 149 to nobody", "dated 149 to nobody", "149 elsewhere",
@@ -295,14 +295,14 @@ TEST_F(SchedulerTest, ThePredicateMayNeutraliseEventsItself)
 {
     // The pass keeps its state to itself, so a pass started from the predicate
     // neither disturbs the outer count nor is counted by it.
-    scheduler->PostEvent(new Event(journal, "first", Day(2), kExecuteEvent, kGameEventServerId), false);
+    scheduler->PostEvent(new Event(journal, "first", Day(2), CTQEVT_EXECUTE_EVENT, kGameEventServerId), false);
     scheduler->PostEvent(new Event(journal, "second", Day(3), kOtherEvent, kCountry), false);
     int inner = -1;
     const auto nested = [&](CTQEvent*) {
         inner = scheduler->RemoveEventsOf(kOtherEvent, kCountry, AcceptAnyEvent);
         return true;
     };
-    EXPECT_EQ(scheduler->RemoveEventsOf(kExecuteEvent, kGameEventServerId, nested), 1);
+    EXPECT_EQ(scheduler->RemoveEventsOf(CTQEVT_EXECUTE_EVENT, kGameEventServerId, nested), 1);
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(RunDue(), (Names{"first to nobody", "second to nobody"}));
 }

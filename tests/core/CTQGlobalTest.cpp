@@ -18,6 +18,7 @@
 #include "data/DebugLog.h"
 #include "data/Keywords.h"
 #include "events/ClockEvents.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ScriptEvents.h"
 #include "events/SystemReceivers.h"
@@ -44,11 +45,6 @@
 
 namespace {
 
-constexpr std::uint32_t kTimerDayEvent = 22;
-constexpr std::uint32_t kTimerMonthEvent = 23;
-constexpr std::uint32_t kGameStartedEvent = 74;
-constexpr std::uint32_t kSetFlagEvent = 404;
-constexpr std::uint32_t kIncFlagEvent = 405;
 constexpr std::uint16_t kCharacterKind = 6;
 
 /// A country that notes the divisions it is asked to kill instead of posting events.
@@ -341,7 +337,7 @@ TEST_F(GlobalEventTest, FlagEventsSetAndAddToTheFlags)
         std::uint32_t type;
         std::int32_t value;
         int expected;
-    } steps[] = {{kSetFlagEvent, 5, 5}, {kIncFlagEvent, 3, 8}, {kIncFlagEvent, -10, -2}, {kSetFlagEvent, 1, 1}};
+    } steps[] = {{CTQEVT_SET_FLAG, 5, 5}, {CTQEVT_INC_FLAG, 3, 8}, {CTQEVT_INC_FLAG, -10, -2}, {CTQEVT_SET_FLAG, 1, 1}};
     for (const auto& step : steps) {
         CTQFlagEvent event;
         event.SetType(step.type);
@@ -356,11 +352,11 @@ TEST_F(GlobalEventTest, FlagEventsSetAndAddToTheFlags)
 TEST_F(GlobalEventTest, EveryEventIsOfferedToTheListeners)
 {
     std::vector<std::uint32_t> seen;
-    global_->GetListeners().AddTail(new Listener(kTimerMonthEvent, seen));
-    EXPECT_EQ(Send(kTimerDayEvent), 0);
-    EXPECT_EQ(Send(kTimerMonthEvent), 3);
+    global_->GetListeners().AddTail(new Listener(CTQEVT_TIMER_MONTH, seen));
+    EXPECT_EQ(Send(CTQEVT_TIMER_DAY), 0);
+    EXPECT_EQ(Send(CTQEVT_TIMER_MONTH), 3);
     EXPECT_EQ(Send(170), 0);
-    EXPECT_EQ(seen, (std::vector<std::uint32_t>{kTimerDayEvent, kTimerMonthEvent, 170}));
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{CTQEVT_TIMER_DAY, CTQEVT_TIMER_MONTH, 170}));
 }
 
 TEST_F(GlobalEventTest, TheRouterReachesTheGlobalDataWhileItExists)
@@ -369,7 +365,7 @@ TEST_F(GlobalEventTest, TheRouterReachesTheGlobalDataWhileItExists)
     RecordingCountry* country = AddCountry(1263);
     country->SetRealmPower(50.0F);
     CTQGenericEvent month;
-    month.SetType(kTimerMonthEvent);
+    month.SetType(CTQEVT_TIMER_MONTH);
     EXPECT_EQ(GetSystemReceivers().global(&month), 0);
     EXPECT_EQ(global_->GetRanking()[0].slot, 1263U);
 
@@ -394,10 +390,10 @@ TEST_F(GlobalEventTest, TheDailyPhasesRunInOrder)
     CDivision* empty = AddDivision(AddUnit(*a), 0.0F, commander);
     commander->SetCommandedUnit(nullptr);
 
-    EXPECT_THROW(Send(kTimerDayEvent), CFatalDataError);
+    EXPECT_THROW(Send(CTQEVT_TIMER_DAY), CFatalDataError);
     EXPECT_TRUE(a->kills.empty());
     commander->SetCommandedUnit(empty);
-    EXPECT_EQ(Send(kTimerDayEvent), 0);
+    EXPECT_EQ(Send(CTQEVT_TIMER_DAY), 0);
 
     EXPECT_EQ(global_->GetLivingCount(), 4U);                 // phase 1
     EXPECT_TRUE(a->IsAlliedWith(1264));                       // phase 2
@@ -417,7 +413,7 @@ TEST_F(GlobalEventTest, TheDailyPhasesRunInOrder)
 
 TEST_F(GlobalEventTest, NoProgressLinesWithoutTheDebugFlag)
 {
-    Send(kTimerDayEvent);
+    Send(CTQEVT_TIMER_DAY);
     WrittenBlock();
     CloseSaveDebug();
     EXPECT_FALSE(folder_.Exists("savedebug.txt"));
@@ -445,12 +441,12 @@ TEST_F(GlobalEventTest, TheMonthAndTheGameStartBuildTheirTables)
     woman->SetGender(CCharacter::kFemale);
     woman->SetBirthDate(CDate(0, 0, 1080));
 
-    Send(kTimerMonthEvent);
+    Send(CTQEVT_TIMER_MONTH);
     EXPECT_EQ(global_->GetRanking()[0].slot, 1264U);
     EXPECT_TRUE(global_->GetBrides().IsEmpty()); // the living table is the day's work
 
     AddWar(weak, strong);
-    Send(kGameStartedEvent);
+    Send(CTQEVT_GAME_STARTED);
     EXPECT_EQ(global_->GetBrides().GetCount(), 1U);
     EXPECT_EQ(global_->GetWarCount(1263), 1U);
     EXPECT_EQ(global_->GetAvailableStrength(1264), 30.0F);

@@ -11,6 +11,7 @@
 #include "events/ClockEvents.h"
 #include "events/DivisionEvents.h"
 #include "events/EventOrigin.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
@@ -26,11 +27,6 @@
 
 namespace {
 
-constexpr std::uint32_t kTimerDay = 22;
-constexpr std::uint32_t kRequestDisbandUnit = 61;
-constexpr std::uint32_t kDisbandUnit = 62;
-constexpr std::uint32_t kRequestMerge = 70;
-constexpr std::uint32_t kRequestCancelConstruction = 235;
 
 /// Every host channel at once.
 constexpr CTQID kEveryChannel{2, kEveryHostChannel};
@@ -99,7 +95,7 @@ public:
 CTQUnitMergeEvent MergeRequest(CTQID into, CTQID merged)
 {
     CTQUnitMergeEvent request;
-    request.SetType(kRequestMerge);
+    request.SetType(CTQEVT_REQUEST_MERGE);
     request.SetReceiver(kServerId);
     request.Set(CTQUnitMergeEventData::into, into);
     request.Set(CTQUnitMergeEventData::unit, merged);
@@ -109,7 +105,7 @@ CTQUnitMergeEvent MergeRequest(CTQID into, CTQID merged)
 CTQUnitEvent DisbandRequest(CTQID unit)
 {
     CTQUnitEvent request;
-    request.SetType(kRequestDisbandUnit);
+    request.SetType(CTQEVT_REQUEST_DISBAND_UNIT);
     request.SetReceiver(kEveryChannel);
     request.Set(CTQUnitEventData::unit, unit);
     request.Set(CTQUnitEventData::flag, 1);
@@ -119,7 +115,7 @@ CTQUnitEvent DisbandRequest(CTQID unit)
 CTQIdentityEvent CancelRequest(CTQID construction)
 {
     CTQIdentityEvent request;
-    request.SetType(kRequestCancelConstruction);
+    request.SetType(CTQEVT_REQUEST_CANCEL_CONSTRUCTION);
     request.SetReceiver(kServerId);
     request.Set(CTQIdentityEventData::id, construction);
     return request;
@@ -303,13 +299,13 @@ TEST_F(CTQServerTest, OtherTypesAndShortRecordsGetNoAnswer)
 {
     // The executing events themselves, sent to channel 1, are no requests.
     CTQUnitEvent disband = DisbandRequest(foreign_.GetId());
-    disband.SetType(kDisbandUnit);
+    disband.SetType(CTQEVT_DISBAND_UNIT);
     disband.SetReceiver(kServerId);
     EXPECT_EQ(Route(disband), 0);
 
     // A merge type on a record too short for its ids names no army.
     CTQGenericEvent bare;
-    bare.SetType(kRequestMerge);
+    bare.SetType(CTQEVT_REQUEST_MERGE);
     bare.SetReceiver(kServerId);
     EXPECT_EQ(Route(bare), 0);
     EXPECT_EQ(g_received, Log{});
@@ -343,7 +339,7 @@ TEST_F(CTQServerTest, TheReceiverNumberChoosesTheChannel)
 TEST_F(CTQServerTest, EverySystemEventVisitsEveryChannelInTurn)
 {
     CTQTimerEvent day;
-    day.SetType(kTimerDay);
+    day.SetType(CTQEVT_TIMER_DAY);
     day.SetReceiver(kSystemId);
     EXPECT_EQ(Route(day), 0);
     EXPECT_EQ(g_received, (Log{"channel 2: 22", "channel 3: 22", "channel 6: 22", "channel 9: 22", "channel 10: 22"}));

@@ -12,6 +12,7 @@
 #include "core/WellKnownIds.h"
 #include "events/ClockEvents.h"
 #include "events/CountryEvents.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
@@ -28,11 +29,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::uint32_t kTimerDay = 22;
-constexpr std::uint32_t kTimerMonth = 23;
-constexpr std::uint32_t kTimerYear = 24;
-constexpr std::uint32_t kAddAnotherYear = 144;
-constexpr std::uint32_t kExecuteEvent = 149;
 constexpr std::uint32_t kWeHaveAWinner = 263;
 constexpr std::uint32_t kTimerDate = 268;
 constexpr std::uint32_t kDropPlayerInGame = 278;
@@ -163,7 +159,7 @@ TEST_F(ClockTest, RunningTicksBecomeWholeDaysSentAsOneStepForEveryMachine)
 
     // The step reaches the client identity, which walks through the two days.
     scheduler->ExecuteDue();
-    EXPECT_EQ(raised, (std::vector<Raised>{{kTimerDay, CDate(1, 0, 1066)}, {kTimerDay, CDate(2, 0, 1066)}}));
+    EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_DAY, CDate(1, 0, 1066)}, {CTQEVT_TIMER_DAY, CDate(2, 0, 1066)}}));
     EXPECT_EQ(clock->GetDate(), CDate(2, 0, 1066));
 
     // A tick with no new running time sends nothing and keeps the fraction.
@@ -295,10 +291,10 @@ TEST_F(ClockTest, ADayStepRaisesTheMonthAndYearEventsBeforeTheDayEvent)
     clock->SetDate(CDate(29, 11, 1099));
     Step(1);
     const CDate newYear(0, 0, 1100);
-    EXPECT_EQ(raised, (std::vector<Raised>{{kTimerMonth, newYear},
-                                           {kTimerYear, newYear},
-                                           {kAddAnotherYear, CDate()},
-                                           {kTimerDay, newYear}}));
+    EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_MONTH, newYear},
+                                           {CTQEVT_TIMER_YEAR, newYear},
+                                           {CTQEVT_EYR_ADD_ANOTHER_YEAR, CDate()},
+                                           {CTQEVT_TIMER_DAY, newYear}}));
     EXPECT_EQ(clock->GetDate(), newYear);
 }
 
@@ -307,14 +303,14 @@ TEST_F(ClockTest, TheDateStaysWithin1066And1454ButTheDayEventsGoOn)
     clock->SetDate(CDate(0, 0, 1454));
     Step(1);
     EXPECT_EQ(clock->GetDate(), CDate(0, 0, 1454));
-    EXPECT_EQ(raised, (std::vector<Raised>{{kTimerDay, CDate(0, 0, 1454)}}));
+    EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_DAY, CDate(0, 0, 1454)}}));
 
     raised.clear();
     clock->SetDate(CDate(5, 3, 1000));
     Step(1);
     EXPECT_EQ(clock->GetDate(), CDate(0, 0, 1066));
     ASSERT_EQ(raised.size(), 4u);
-    EXPECT_EQ(raised.back(), (Raised{kTimerDay, CDate(0, 0, 1066)}));
+    EXPECT_EQ(raised.back(), (Raised{CTQEVT_TIMER_DAY, CDate(0, 0, 1066)}));
 }
 
 TEST_F(ClockTest, AReceivedDayStepNeverRunsMoreDaysThanAHostSends)
@@ -356,7 +352,7 @@ TEST_F(ClockTest, TheWinnerStopsTheClockAndLeavesItsEndCodeWithTheClient)
 TEST_F(ClockTest, TheClientPassesScriptedEventsToExecuteToTheGameEventServer)
 {
     CTQGenericEvent execute;
-    execute.SetType(kExecuteEvent);
+    execute.SetType(CTQEVT_EXECUTE_EVENT);
     EXPECT_EQ(client->HandleEvent(&execute), 0);
 
     std::vector<CTQEvent*> handed;

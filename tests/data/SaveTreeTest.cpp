@@ -9,6 +9,7 @@
 #include "data/CScriptReader.h"
 #include "data/CToken.h"
 #include "data/KeywordTable.h"
+#include "data/Keywords.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +23,6 @@
 
 namespace {
 
-constexpr std::uint32_t kKeywordYear = 109;
-constexpr std::uint32_t kKeywordType = 181;
-constexpr std::uint32_t kKeywordGlobalData = 107;
 
 /// A list of symbols named by the texts, with the values 1, 2, 3 ...
 CLSList* MakeSymbols(const std::vector<std::string>& names)
@@ -123,7 +121,7 @@ protected:
 
 TEST_F(SaveTreeTest, SectionOfFiveSymbolsPutsEachOnItsOwnIndentedLine)
 {
-    CLSymbol* section = new CLSymbol(kKeywordGlobalData, MakeSymbols({"a", "b", "c", "d", "e"}));
+    CLSymbol* section = new CLSymbol(kw_globaldata, MakeSymbols({"a", "b", "c", "d", "e"}));
     EXPECT_EQ(WriteText(section),
               "globaldata = { \n"
               "    a = 1 \n"
@@ -195,9 +193,9 @@ TEST_F(SaveTreeTest, ValuesAreWrittenAsTheirTokens)
         {[] { return new CLBool(0); }, "no "},
         {[] { return new CLBool(7); }, "yes "},
         {[] { return new CLString("Count of Orm"); }, "\"Count of Orm\" "},
-        {[] { return new CLIdentifier(kKeywordType); }, "type "},
+        {[] { return new CLIdentifier(kw_type); }, "type "},
         {[] { return new CLIdentifier("plain_word"); }, "plain_word "},
-        {[] { return new CLSymbol(kKeywordYear, new CLInteger(1066)); }, "year = 1066 "},
+        {[] { return new CLSymbol(kw_year, new CLInteger(1066)); }, "year = 1066 "},
         {[] { return new CLID(CTQID{4712, 7}); }, "{ type = 4712 id = 7 } "},
         {[] { return new CLID(CTQID{4, -1}); }, "{ type = 4 id = -1 } "},
         {[] { return new CLID(CTQID{CLID::kTypeCountry, 17}); }, "C017 "},
@@ -237,8 +235,8 @@ TEST_F(SaveTreeTest, WrittenSaveReadsBackAsTheSameStatements)
     BuildKeywordTree();
     CLSList* block = new CLSList;
     block->Add(new CLSymbol(new CLIdentifier("odd name=x"), new CLString("quote \" inside")));
-    block->Add(new CLSymbol(kKeywordYear, new CLInteger(1066)));
-    EXPECT_EQ(WriteText(new CLSymbol(kKeywordGlobalData, block)),
+    block->Add(new CLSymbol(kw_year, new CLInteger(1066)));
+    EXPECT_EQ(WriteText(new CLSymbol(kw_globaldata, block)),
               "globaldata = { odd_name_x = \"quote ' inside\" year = 1066 } ");
 
     CScriptReader reader;
@@ -255,14 +253,14 @@ TEST_F(SaveTreeTest, WrittenSaveReadsBackAsTheSameStatements)
 
 TEST_F(SaveTreeTest, AccessorsAnswerForTheKindTheyHold)
 {
-    CLSymbol* keyword = new CLSymbol(kKeywordYear, new CLID(CTQID{9, 3}));
+    CLSymbol* keyword = new CLSymbol(kw_year, new CLID(CTQID{9, 3}));
     CLSymbol* named = new CLSymbol(new CLIdentifier("alpha"), new CLString("text"));
     CLSList list;
     list.Add(keyword);
     list.Add(named);
 
     EXPECT_EQ(keyword->GetKind(), CLScript::kKindKeywordSymbol);
-    EXPECT_EQ(keyword->GetKeyword(), kKeywordYear);
+    EXPECT_EQ(keyword->GetKeyword(), kw_year);
     EXPECT_STREQ(keyword->GetText(), "identifier");
     EXPECT_EQ(keyword->GetValue()->GetID(), (CTQID{9, 3}));
     EXPECT_EQ(keyword->GetValue()->GetKeyword(), 1187u);
@@ -309,8 +307,8 @@ TEST_F(SaveTreeTest, MakerDestroyingTheRootFreesTheWholeTree)
     int destroyed = 0;
     CLSList* block = new CLSList;
     block->Add(new CountedInteger(1, destroyed));
-    block->Add(new CLSymbol(kKeywordYear, new CountedInteger(2, destroyed)));
-    CLSymbol* root = new CLSymbol(kKeywordGlobalData, block);
+    block->Add(new CLSymbol(kw_year, new CountedInteger(2, destroyed)));
+    CLSymbol* root = new CLSymbol(kw_globaldata, block);
     // Someone else's reference to the root does not keep the section alive.
     root->AddReference();
     EXPECT_EQ(WriteText(root), "globaldata = { 1 year = 2 } ");
@@ -342,7 +340,7 @@ TEST_F(SaveTreeTest, FailingWriteInsideAListStopsItWithoutClosingBrace)
     list->Add(new CLSymbol(new CLIdentifier("a"), new CLInteger(1)));
     list->Add(new CLSymbol(new CLIdentifier("b"), new FailingNode));
     list->Add(new CLSymbol(new CLIdentifier("c"), new CLInteger(3)));
-    const Written written = WriteNode(new CLSymbol(kKeywordGlobalData, list), 0);
+    const Written written = WriteNode(new CLSymbol(kw_globaldata, list), 0);
     EXPECT_EQ(written.result, -2);
     EXPECT_EQ(written.text, "globaldata = { a = 1 b = ");
 
@@ -358,7 +356,7 @@ TEST_F(SaveTreeTest, WriteCutOffByTheFileReturnsFailureThroughEveryLevel)
         CLSList* inner = MakeSymbols({"w", "x", "y", "z"});
         CLSList* outer = MakeSymbols({"a", "b", "c"});
         outer->Add(new CLSymbol(new CLIdentifier("inner"), inner));
-        return new CLSymbol(kKeywordGlobalData, outer);
+        return new CLSymbol(kw_globaldata, outer);
     };
     const std::string full = WriteText(section());
     for (const rlim_t limit : {rlim_t{0}, rlim_t{14}, rlim_t{40}, rlim_t{full.size() - 1}}) {

@@ -7,6 +7,7 @@
 #include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "data/FatalError.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr std::uint32_t kDisbandUnit = 62;
 constexpr std::uint32_t kUpdateDivisionValue = 381;
 constexpr std::uint32_t kUpdateExtraValue = 382;
 constexpr CTQID kCountry{3, 1263};
@@ -40,7 +40,7 @@ struct Outcome {
 /// A real event class whose processing only records what the flags ask for.
 class RecordedEvent : public CTQIntEvent {
 public:
-    RecordedEvent(Outcome& outcome, std::uint32_t type = kDisbandUnit, const CTQID& receiver = kCountry)
+    RecordedEvent(Outcome& outcome, std::uint32_t type = CTQEVT_DISBAND_UNIT, const CTQID& receiver = kCountry)
         : outcome_(outcome)
     {
         SetType(type);
@@ -292,7 +292,7 @@ TEST_F(EventPostingTest, TheTwoTypesThatStayLocalNeverGetANetworkCopy)
 TEST_F(EventPostingTest, AnEventToNobodyIsStillDeleted)
 {
     Outcome outcome;
-    SendEventToNetNow(new RecordedEvent(outcome, kDisbandUnit, kNullId));
+    SendEventToNetNow(new RecordedEvent(outcome, CTQEVT_DISBAND_UNIT, kNullId));
     EXPECT_EQ(outcome.processed, 1);
     EXPECT_EQ(outcome.networkCopies, 0);
     EXPECT_TRUE(outcome.deleted);

@@ -15,6 +15,7 @@
 #include "data/DebugLog.h"
 #include "events/CTQNetEvent.h"
 #include "events/EventBytes.h"
+#include "events/EventTypes.h"
 #include "events/ForwardEventToList.h"
 #include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
@@ -32,13 +33,6 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
-constexpr std::uint32_t kTimerDay = 22;
-constexpr std::uint32_t kTimerMonth = 23;
-constexpr std::uint32_t kTickLoop = 25;
-constexpr std::uint32_t kGameStarted = 74;
-constexpr std::uint32_t kGameWinner = 76;
-constexpr std::uint32_t kKill = 169;
-constexpr std::uint32_t kStartGameTimer = 261;
 
 std::unique_ptr<CTQGenericEvent> MakeEvent(std::uint32_t type, CTQID receiver)
 {
@@ -129,7 +123,7 @@ protected:
         receivers.game.hasStarted = [this] { return started_; };
         receivers.game.handleEvent = [this](CTQEvent* event) {
             journal.push_back("game");
-            if (event->GetType() == kGameStarted) {
+            if (event->GetType() == CTQEVT_GAME_STARTED) {
                 started_ = true;
             }
             return 3; // ignored by the route
@@ -176,11 +170,11 @@ TEST_F(EventRouterTest, StartedGameOffersSystemEventsInTheFixedOrder)
     InstallGame(true, true);
     InstallReceivers();
 
-    EXPECT_EQ(ProcessSystemEvent(kTimerDay), 0);
+    EXPECT_EQ(ProcessSystemEvent(CTQEVT_TIMER_DAY), 0);
     EXPECT_EQ(journal, kStartedDayRoute);
 
     // Only the day event reaches the characters.
-    for (const std::uint32_t type : {kTimerMonth, 300U}) {
+    for (const std::uint32_t type : {std::uint32_t{CTQEVT_TIMER_MONTH}, 300U}) {
         journal.clear();
         EXPECT_EQ(ProcessSystemEvent(type), 0);
         Journal expected = kStartedDayRoute;
@@ -201,12 +195,12 @@ TEST_F(EventRouterTest, GameStateDecidesWhoIsOfferedASystemEvent)
     };
     const Case cases[] = {
         // Without a game only the options page (offered twice) and the front end.
-        {"no game", false, false, true, kTimerDay, {"options", "options", "front end"}},
-        {"no game, page closed", false, false, false, kTimerDay, {"front end"}},
+        {"no game", false, false, true, CTQEVT_TIMER_DAY, {"options", "options", "front end"}},
+        {"no game, page closed", false, false, false, CTQEVT_TIMER_DAY, {"front end"}},
         // A game that runs but has not started stops after the session wrapper.
-        {"not started", true, false, true, kTimerDay, {"options", "clock", "game", "session"}},
+        {"not started", true, false, true, CTQEVT_TIMER_DAY, {"options", "clock", "game", "session"}},
         // The game-started event sets the flag on its way and so reaches the world at once.
-        {"game started event", true, false, false, kGameStarted,
+        {"game started event", true, false, false, CTQEVT_GAME_STARTED,
          {"clock", "game", "session", "map", "global", "interface", "countries", "game events", "scripted", "crusade",
           "papacy"}},
     };
@@ -229,7 +223,7 @@ TEST_F(EventRouterTest, GameStateDecidesWhoIsOfferedASystemEvent)
     InstallReceivers();
     GetSystemReceivers().frontEnd = Record("front end", 3);
     journal.clear();
-    EXPECT_EQ(ProcessSystemEvent(kTimerDay), 3);
+    EXPECT_EQ(ProcessSystemEvent(CTQEVT_TIMER_DAY), 3);
     EXPECT_EQ(journal, (Journal{"options", "options", "front end"}));
 }
 
@@ -278,7 +272,7 @@ TEST_F(EventRouterTest, TakingResultsStopTheRouteOnlyWhereTheyCount)
                 *hook = Record(name, c.answer);
             }
         }
-        EXPECT_EQ(ProcessSystemEvent(kTimerDay), c.result) << c.taker << " " << c.answer;
+        EXPECT_EQ(ProcessSystemEvent(CTQEVT_TIMER_DAY), c.result) << c.taker << " " << c.answer;
         EXPECT_EQ(journal, c.expected) << c.taker << " " << c.answer;
     }
 }
@@ -288,7 +282,7 @@ TEST_F(EventRouterTest, WinnerEventGoesToTheLocalPlayerAloneAndIsDroppedWithoutO
     InstallGame(true, true);
     InstallReceivers();
     GetSystemReceivers().localPlayer = Record("player", 3);
-    EXPECT_EQ(ProcessSystemEvent(kGameWinner), 3);
+    EXPECT_EQ(ProcessSystemEvent(CTQEVT_GAME_WINNER), 3);
     EXPECT_EQ(journal, (Journal{"options", "player"}));
 
     // No local player: nobody else is handed the winner, in a game or outside one.
@@ -298,7 +292,7 @@ TEST_F(EventRouterTest, WinnerEventGoesToTheLocalPlayerAloneAndIsDroppedWithoutO
         InstallGame(running, running);
         InstallReceivers();
         GetSystemReceivers().localPlayer = nullptr;
-        EXPECT_EQ(ProcessSystemEvent(kGameWinner), 0);
+        EXPECT_EQ(ProcessSystemEvent(CTQEVT_GAME_WINNER), 0);
         EXPECT_EQ(journal, (Journal{"options"}));
     }
 }
@@ -334,7 +328,7 @@ TEST_F(EventRouterTest, StartGameTimerLetsAnInstalledClockRun)
         receivers.global = Record("global");
         receivers.gameEventServer = Record("game events");
         receivers.scriptedEvents = Record("scripted");
-        EXPECT_EQ(ProcessSystemEvent(kStartGameTimer), c.result);
+        EXPECT_EQ(ProcessSystemEvent(CTQEVT_START_GAME_TIMER), c.result);
         EXPECT_EQ(journal, c.expected);
         EXPECT_EQ(IsWaitingForPlayers(), c.result == 0);
     }
@@ -357,7 +351,7 @@ TEST_F(EventRouterTest, FlagsAndTheNullIdDecideWhetherAnyHandlerRuns)
         ResetSystemReceivers();
         InstallGame(true, true);
         InstallReceivers();
-        auto event = MakeEvent(kTimerDay, c.receiver);
+        auto event = MakeEvent(CTQEVT_TIMER_DAY, c.receiver);
         event->SetProcessLocal(c.processLocal);
         event->SetSendToNet(c.sendToNet);
         EXPECT_EQ(event->Process(), 0);
@@ -412,13 +406,13 @@ TEST_F(EventRouterTest, TraceNamesEveryEventButTheLoopAndFramesTheDayPhases)
         return 0;
     };
 
-    ProcessSystemEvent(kTimerDay);
-    ProcessSystemEvent(kTimerMonth);
-    ProcessSystemEvent(kTickLoop);
+    ProcessSystemEvent(CTQEVT_TIMER_DAY);
+    ProcessSystemEvent(CTQEVT_TIMER_MONTH);
+    ProcessSystemEvent(CTQEVT_TIMER_TICK_LOOP);
     MakeEvent(431, CTQID{3, 7})->Process();
     MakeEvent(600, kNullId)->Process();
     receivers.debugFlag = [] { return false; };
-    ProcessSystemEvent(kTimerDay);
+    ProcessSystemEvent(CTQEVT_TIMER_DAY);
     CloseSaveDebug();
 
     EXPECT_EQ(folder.Read("savedebug.txt"), "Processing an 22 (_CTQEVT_TIMER_DAY_) to 65535.-1\n"
@@ -450,7 +444,7 @@ TEST_F(EventRouterTest, AHandlerMayCloseItsOwnReceiverWhileItRuns)
         journal.push_back("options closes");
         return 0;
     };
-    EXPECT_EQ(ProcessSystemEvent(kTimerDay), 0);
+    EXPECT_EQ(ProcessSystemEvent(CTQEVT_TIMER_DAY), 0);
     EXPECT_EQ(journal, (Journal{"options closes", "front end"}));
 }
 
@@ -534,15 +528,15 @@ TEST_F(EventRouterTest, KillDeletesAnObjectCreatedInPlayWithoutOfferingItTheEven
     new RecordingIdentity(journal, "created", CTQID{4713, 2});
     const RecordingIdentity registered(journal, "registered", CTQID{10, 3});
 
-    EXPECT_EQ(MakeEvent(kKill, CTQID{4712, 1})->Process(), 3);
+    EXPECT_EQ(MakeEvent(CTQEVT_KILL, CTQID{4712, 1})->Process(), 3);
     EXPECT_EQ(FindDynamicObject(CTQID{4712, 1}), nullptr);
-    EXPECT_EQ(MakeEvent(kKill, CTQID{4713, 2})->Process(), 3);
+    EXPECT_EQ(MakeEvent(CTQEVT_KILL, CTQID{4713, 2})->Process(), 3);
     EXPECT_EQ(FindIdentity(CTQID{4713, 2}), nullptr);
     EXPECT_EQ(journal, (Journal{"~unit", "~created"}));
 
     // To any other receiver the kill event is an ordinary event; to nobody, nothing.
-    EXPECT_EQ(MakeEvent(kKill, CTQID{10, 3})->Process(), 0);
-    EXPECT_EQ(MakeEvent(kKill, CTQID{4712, 1})->Process(), 0);
+    EXPECT_EQ(MakeEvent(CTQEVT_KILL, CTQID{10, 3})->Process(), 0);
+    EXPECT_EQ(MakeEvent(CTQEVT_KILL, CTQID{4712, 1})->Process(), 0);
     EXPECT_EQ(journal, (Journal{"~unit", "~created", "registered"}));
 }
 
@@ -578,7 +572,7 @@ TEST(ForwardEventToListTest, StopsAtTheFirstMemberThatTakesTheEvent)
         {{0, 2, 3}, 2, {"0", "1"}},
         {{3, 0}, 3, {"0"}},
     };
-    const auto event = MakeEvent(kTimerDay, kSystemId);
+    const auto event = MakeEvent(CTQEVT_TIMER_DAY, kSystemId);
     for (const Case& c : cases) {
         Journal journal;
         std::vector<std::unique_ptr<RecordingMember>> members;
@@ -605,7 +599,7 @@ TEST(ForwardEventToListTest, SkipsMembersRemovedWhileTheListIsLocked)
     list.Lock();
     list.Remove(&gone);
 
-    EXPECT_EQ(ForwardEventToList(list, MakeEvent(kTimerDay, kSystemId).get()), 0);
+    EXPECT_EQ(ForwardEventToList(list, MakeEvent(CTQEVT_TIMER_DAY, kSystemId).get()), 0);
     EXPECT_EQ(journal, (Journal{"first", "last"}));
     list.Unlock();
 }
