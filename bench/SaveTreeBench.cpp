@@ -7,6 +7,7 @@
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
 #include "data/DataPath.h"
+#include "data/Keywords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,49 +21,34 @@ namespace {
 /// Blocks shaped like a saved character: about 500 bytes each, so 20,000 make 10 MB.
 constexpr int kBlockCount = 20000;
 
-constexpr std::uint32_t kKeywordName = 87;
-constexpr std::uint32_t kKeywordLoyalty = 75;
-constexpr std::uint32_t kKeywordCountry = 92;
-constexpr std::uint32_t kKeywordGold = 105;
-constexpr std::uint32_t kKeywordPrestige = 166;
-constexpr std::uint32_t kKeywordActive = 91;
-constexpr std::uint32_t kKeywordValues = 90;
-constexpr std::uint32_t kKeywordDate = 114;
-constexpr std::uint32_t kKeywordYear = 109;
-constexpr std::uint32_t kKeywordMonth = 111;
-constexpr std::uint32_t kKeywordDay = 112;
-constexpr std::uint32_t kKeywordHour = 113;
-constexpr std::uint32_t kKeywordId = 1187;
-constexpr std::uint32_t kKeywordDynasty = 36;
-constexpr std::uint32_t kKeywordGlobalData = 107;
 
 CLSList* MakeDate(int n)
 {
     CLSList* date = new CLSList;
-    date->Add(new CLSymbol(kKeywordYear, new CLInteger(1066 + n % 300)));
-    date->Add(new CLSymbol(kKeywordMonth, new CLInteger(n % 12)));
-    date->Add(new CLSymbol(kKeywordDay, new CLInteger(n % 30)));
-    date->Add(new CLSymbol(kKeywordHour, new CLInteger(0)));
+    date->Add(new CLSymbol(kw_year, new CLInteger(1066 + n % 300)));
+    date->Add(new CLSymbol(kw_month, new CLInteger(n % 12)));
+    date->Add(new CLSymbol(kw_day, new CLInteger(n % 30)));
+    date->Add(new CLSymbol(kw_hour, new CLInteger(0)));
     return date;
 }
 
 CLSList* MakeBlock(int n)
 {
     CLSList* block = new CLSList;
-    block->Add(new CLSymbol(kKeywordId, new CLID(CTQID{10, n})));
-    block->Add(new CLSymbol(kKeywordName, new CLString("Aelfric the Younger of Brannoch")));
-    block->Add(new CLSymbol(kKeywordDynasty, new CLID(CTQID{12, n / 7})));
-    block->Add(new CLSymbol(kKeywordCountry, new CLID(CTQID{3, 1 + n % 999})));
-    block->Add(new CLSymbol(kKeywordLoyalty, new CLFloat(0.25f * static_cast<float>(n % 9))));
-    block->Add(new CLSymbol(kKeywordGold, new CLFloat(123.5f + static_cast<float>(n))));
-    block->Add(new CLSymbol(kKeywordPrestige, new CLInteger(n * 3)));
-    block->Add(new CLSymbol(kKeywordActive, new CLBool(n % 2)));
-    block->Add(new CLSymbol(kKeywordDate, MakeDate(n)));
+    block->Add(new CLSymbol(kw_id, new CLID(CTQID{10, n})));
+    block->Add(new CLSymbol(kw_name, new CLString("Aelfric the Younger of Brannoch")));
+    block->Add(new CLSymbol(kw_dynasty, new CLID(CTQID{12, n / 7})));
+    block->Add(new CLSymbol(kw_country, new CLID(CTQID{3, 1 + n % 999})));
+    block->Add(new CLSymbol(kw_loyalty, new CLFloat(0.25f * static_cast<float>(n % 9))));
+    block->Add(new CLSymbol(kw_gold, new CLFloat(123.5f + static_cast<float>(n))));
+    block->Add(new CLSymbol(kw_prestige, new CLInteger(n * 3)));
+    block->Add(new CLSymbol(kw_active, new CLBool(n % 2)));
+    block->Add(new CLSymbol(kw_date, MakeDate(n)));
     CLSList* values = new CLSList;
     for (int i = 0; i < 12; ++i) {
         values->Add(new CLInteger(n + i * 17));
     }
-    block->Add(new CLSymbol(kKeywordValues, values));
+    block->Add(new CLSymbol(kw_values, values));
     block->Add(new CLSymbol(new CLIdentifier("custom_flag_name"), new CLInteger(n % 5)));
     return block;
 }
@@ -73,7 +59,7 @@ CLSymbol* MakeSection()
     for (int n = 0; n < kBlockCount; ++n) {
         section->Add(new CLSymbol(new CLIdentifier("character"), MakeBlock(n)));
     }
-    return new CLSymbol(kKeywordGlobalData, section);
+    return new CLSymbol(kw_globaldata, section);
 }
 
 /// A fresh data folder under the system's temporary folder, removed at the end.

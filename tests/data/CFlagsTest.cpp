@@ -6,6 +6,7 @@
 #include "data/CScriptReader.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
+#include "data/Keywords.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint32_t kKeywordFlags = 389;
 
 class CFlagsTest : public ::testing::Test {
 protected:
@@ -36,7 +35,7 @@ protected:
     /// The flags entry as the global data block writes it: at depth 1.
     std::string WriteEntry(CFlags& flags)
     {
-        CLSymbol* entry = new CLSymbol(kKeywordFlags, flags.Write());
+        CLSymbol* entry = new CLSymbol(kw_flags, flags.Write());
         CScriptReader writer;
         writer.Open("out.txt", "w");
         EXPECT_EQ(entry->Write(writer, 1), 0);
