@@ -7,8 +7,10 @@
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
+#include "world/MapLoader.h"
 #include "world/ProvinceEffectTable.h"
 #include "world/ProvinceImprovementTable.h"
+#include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
 #include <cstdio>
@@ -16,7 +18,7 @@
 namespace {
 
 /// The part of start-up that exists so far, in the game's order: settings, terrain,
-/// texts, keywords, then the global data files.
+/// texts, keywords, the global data files, then the map files.
 void StartUp()
 {
     CreateConfig()->ReadConfigFile();
@@ -29,10 +31,12 @@ void StartUp()
     LoadProvinceImprovements();
     LoadProvinceEffects();
     LoadAdvances();
+    LoadMapFiles();
 }
 
 void ShutDown()
 {
+    DeleteProvinceTable();
     FreeAdvanceTypeGroups();
     UnloadProvinceImprovements();
     FreeKeywordTree();
@@ -53,7 +57,7 @@ int main()
     }
     try {
         StartUp();
-        std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects and advances loaded.\n", GetTextDatabase()->GetCount());
+        std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects, advances and map files loaded.\n", GetTextDatabase()->GetCount());
         ShutDown();
         return 0;
     } catch (const CFatalDataError&) {
