@@ -5,6 +5,7 @@
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,9 +58,7 @@ void CCompositeScore::Read(CScriptReader& reader)
         if (key < kw_income_tax_peasants || key >= kw_income_tax_peasants + kSavedTerms) {
             UnknownField(reader);
         }
-        if (reader.GetRhs().id != kTokenOpen) {
-            reader.ScriptError("score term is not a block");
-        }
+        RequireBlock(reader, "score term is not a block");
         terms_[key - kw_income_tax_peasants].Read(reader);
     }
 }

@@ -18,6 +18,7 @@
 #include "data/CScriptReader.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
+#include "data/ReadBlockStatement.h"
 #include "data/Keywords.h"
 #include "events/EventTypes.h"
 #include "events/ScriptEvents.h"
@@ -241,11 +242,9 @@ void MarkRelation(const CRelation& relation)
 }
 
 /// The statement's value must open a block.
-void ExpectBlock(CScriptReader& reader)
+void ExpectBlock(const CScriptReader& reader)
 {
-    if (reader.GetRhs().id != kTokenOpen) {
-        reader.ScriptError("No Left Curly");
-    }
+    RequireBlock(reader, "No Left Curly");
 }
 
 } // namespace

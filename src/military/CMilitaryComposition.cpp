@@ -6,6 +6,7 @@
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/FormatText.h"
+#include "data/ReadBlockStatement.h"
 #include "events/EventBytes.h"
 
 #include <algorithm>
@@ -186,22 +187,12 @@ CLScript* CMilitaryComposition::Write()
 
 int CMilitaryComposition::Read(CScriptReader& reader)
 {
-    for (;;) {
-        switch (reader.ReadStatement()) {
-        case CScriptReader::kBlockEnd:
-            reader.GetLexer()->GetToken();
-            return 0;
-        case CScriptReader::kEndOfFile:
-            reader.ScriptError("end of file inside a military composition block");
-        case CScriptReader::kNoOperator:
-            continue; // a key without "=" is dropped with the token after it
-        default:
-            break;
-        }
+    while (ReadBlockStatement(reader, "end of file inside a military composition block")) {
         const int type = GetTroopTypeOfKeyword(reader.GetLhs().id);
         if (type < 0) {
             reader.ScriptError("unknown lhs in scenario file (military composition)");
         }
         count_[type] = StringToFloat(reader.GetRhs().text);
     }
+    return 0;
 }

@@ -2,16 +2,9 @@
 #include "realm/AdvanceBlock.h"
 
 #include "data/CScriptReader.h"
-#include "realm/ReadBlockStatement.h"
+#include "data/ReadBlockStatement.h"
 
 bool NextAdvanceStatement(CScriptReader& reader)
 {
     return ReadBlockStatement(reader, "end of file inside a block of the advance file");
-}
-
-void RequireAdvanceBlock(const CScriptReader& reader)
-{
-    if (reader.GetRhs().id != kTokenOpen) {
-        reader.ScriptError("a block must follow");
-    }
 }

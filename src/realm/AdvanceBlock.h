@@ -10,7 +10,3 @@ inline constexpr const char* kUnknownInAdvanceFile = "unknown lhs in advance fil
 /// in the reader, false once the block's "}" is taken. A key without "=" is dropped
 /// with the token after it; the end of the file inside a block is a script error.
 bool NextAdvanceStatement(CScriptReader& reader);
-
-/// A key whose value must be a block ("weapon", an advance ...) followed by anything
-/// else would read the rest of the file as that block: a script error instead.
-void RequireAdvanceBlock(const CScriptReader& reader);

@@ -4,6 +4,7 @@
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceBlock.h"
 #include "realm/CAdvanceType.h"
 #include "realm/CAdvanceTypeCategory.h"
@@ -48,7 +49,7 @@ void ReadAdvanceFile(const char* path)
         if (reader.GetLhs().id != kw_category) {
             reader.ScriptError(kUnknownInAdvanceFile);
         }
-        RequireAdvanceBlock(reader);
+        RequireBlock(reader);
         CAdvanceTypeCategory category;
         category.Read(reader);
     }

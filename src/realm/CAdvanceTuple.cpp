@@ -8,7 +8,7 @@
 #include "events/EventBytes.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceTypeGroup.h"
-#include "realm/ReadBlockStatement.h"
+#include "data/ReadBlockStatement.h"
 
 #include <algorithm>
 

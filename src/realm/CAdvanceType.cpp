@@ -5,6 +5,7 @@
 #include "data/FormatText.h"
 #include "data/KeywordTable.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceBlock.h"
 #include "realm/AdvanceTable.h"
 #include "world/CProvinceImprovementType.h"
@@ -19,7 +20,7 @@ namespace {
 template <typename Part>
 void ReadPart(CScriptReader& reader, std::unique_ptr<Part>& part)
 {
-    RequireAdvanceBlock(reader);
+    RequireBlock(reader);
     part = std::make_unique<Part>();
     part->Read(reader);
 }
@@ -54,7 +55,7 @@ int CAdvanceType::Read(CScriptReader& reader)
             siege_ = StringToFloat(reader.GetRhs().text);
             break;
         case kw_lasting_effects:
-            RequireAdvanceBlock(reader);
+            RequireBlock(reader);
             lastingEffects_.Read(reader);
             break;
         default:

@@ -3,6 +3,7 @@
 
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceBlock.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceTypeGroup.h"
@@ -17,7 +18,7 @@ int CAdvanceTypeCategory::Read(CScriptReader& reader)
             id_ = static_cast<int>(std::strtol(reader.GetRhs().text, nullptr, 10));
             break;
         case kw_group: {
-            RequireAdvanceBlock(reader);
+            RequireBlock(reader);
             auto* group = new CAdvanceTypeGroup(id_);
             GetAdvanceTypeGroups().AddTail(group);
             group->Read(reader);

@@ -3,6 +3,7 @@
 
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceBlock.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceType.h"
@@ -30,7 +31,7 @@ int CAdvanceTypeGroup::Read(CScriptReader& reader)
         if (filled_ == kPositions) {
             reader.ScriptError("more than five advances in a group");
         }
-        RequireAdvanceBlock(reader);
+        RequireBlock(reader);
         CAdvanceType* advance = GetAdvanceType(index);
         advance->Place(index, id_, categoryId_);
         advance->Read(reader);

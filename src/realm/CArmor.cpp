@@ -3,6 +3,7 @@
 
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceBlock.h"
 #include "data/CNewText.h"
 
@@ -12,7 +13,7 @@ int CArmor::Read(CScriptReader& reader)
         if (reader.GetLhs().id != kw_defence) {
             reader.ScriptError("unknown lhs in advances file (armor)");
         }
-        RequireAdvanceBlock(reader);
+        RequireBlock(reader);
         defence_.Read(reader);
     }
     return 0;

@@ -3,6 +3,7 @@
 
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceBlock.h"
 #include "data/CNewText.h"
 
@@ -13,7 +14,7 @@ int CCombatMultiplier::Read(CScriptReader& reader)
         if (key != kw_shock && key != kw_morale) {
             reader.ScriptError("unknown lhs in advances file (combat multiplier)");
         }
-        RequireAdvanceBlock(reader);
+        RequireBlock(reader);
         (key == kw_shock ? shock_ : morale_).Read(reader);
     }
     return 0;

@@ -6,7 +6,7 @@
 #include "data/CScriptReader.h"
 #include "data/FormatText.h"
 #include "data/Keywords.h"
-#include "realm/ReadBlockStatement.h"
+#include "data/ReadBlockStatement.h"
 #include "world/CProvince.h"
 #include "world/CProvinceImprovementType.h"
 
@@ -18,6 +18,10 @@
 
 namespace {
 
+/// Score and estate values are blocks; one read from a plain value would take the
+/// statements after it, and the modifier's own "}", for its fields.
+constexpr const char* kNotABlock = "modifier value is not a block";
+
 constexpr int kPillageTerm = 6;
 constexpr int kPeriodicTerm = 5;
 constexpr int kImprovementCostTerm = 8;
@@ -25,15 +29,6 @@ constexpr int kImprovementCostTerm = 8;
 float ReadNumber(const CScriptReader& reader)
 {
     return std::strtof(reader.GetRhs().text, nullptr);
-}
-
-/// Score and estate values are blocks; reading one from a plain value would take the
-/// statements after it, and the modifier's own "}", for its fields.
-void ExpectBlock(const CScriptReader& reader)
-{
-    if (reader.GetRhs().id != kTokenOpen) {
-        reader.ScriptError("modifier value is not a block");
-    }
 }
 
 /// The line of a factor that differs from 1 by more than a rounding: its change in
@@ -93,7 +88,7 @@ int CModifier::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a modifier block")) {
         switch (reader.GetLhs().id) {
         case kw_percentage_score:
-            ExpectBlock(reader);
+            RequireBlock(reader, kNotABlock);
             scoreFactors_.Read(reader);
             break;
         case kw_percentage_build_time:
@@ -125,19 +120,19 @@ int CModifier::Read(CScriptReader& reader)
             supportTerm_ = ReadNumber(reader);
             break;
         case kw_periodic_score:
-            ExpectBlock(reader);
+            RequireBlock(reader, kNotABlock);
             periodicScore_.Read(reader);
             break;
         case kw_periodic_loyalty:
-            ExpectBlock(reader);
+            RequireBlock(reader, kNotABlock);
             periodicLoyalty_.Read(reader);
             break;
         case kw_pillage_score:
-            ExpectBlock(reader);
+            RequireBlock(reader, kNotABlock);
             pillageBonus_.Read(reader);
             break;
         case kw_loyalty:
-            ExpectBlock(reader);
+            RequireBlock(reader, kNotABlock);
             loyalty_.Read(reader);
             break;
         case kw_regiment_skill_bonus:

@@ -5,7 +5,7 @@
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
-#include "realm/ReadBlockStatement.h"
+#include "data/ReadBlockStatement.h"
 
 #include <cstdlib>
 

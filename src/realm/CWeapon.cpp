@@ -4,6 +4,7 @@
 #include "data/CScriptReader.h"
 #include "data/FormatText.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceBlock.h"
 #include "data/CNewText.h"
 
@@ -20,7 +21,7 @@ int CWeapon::Read(CScriptReader& reader)
         if (key != kw_attack && wielder < 0) {
             reader.ScriptError("unknown lhs in advances file (weapon)");
         }
-        RequireAdvanceBlock(reader);
+        RequireBlock(reader);
         (key == kw_attack ? attack_ : factors_[wielder]).Read(reader);
     }
     return 0;

@@ -5,7 +5,7 @@
 #include "data/CScriptReader.h"
 #include "data/CToken.h"
 #include "data/Keywords.h"
-#include "realm/ReadBlockStatement.h"
+#include "data/ReadBlockStatement.h"
 #include "world/ProvinceEffectTable.h"
 
 void CProvinceEffectType::Read(CScriptReader& reader)
@@ -15,9 +15,7 @@ void CProvinceEffectType::Read(CScriptReader& reader)
             reader.ScriptError("unknown lhs in ProvinceEffect file");
         }
         // A modifier read from a plain value would take the type's own "}" for its end.
-        if (reader.GetRhs().id != kTokenOpen) {
-            reader.ScriptError("a block must follow");
-        }
+        RequireBlock(reader);
         modifier_.Read(reader);
     }
 }

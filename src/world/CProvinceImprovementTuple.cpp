@@ -6,7 +6,7 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "realm/CModifier.h"
-#include "realm/ReadBlockStatement.h"
+#include "data/ReadBlockStatement.h"
 #include "world/CProvinceImprovementType.h"
 
 #include <cstddef>

@@ -10,7 +10,7 @@
 #include "graphics/CSprite.h"
 #include "graphics/CTQBtn.h"
 #include "realm/CTier.h"
-#include "realm/ReadBlockStatement.h"
+#include "data/ReadBlockStatement.h"
 #include "world/CProvince.h"
 
 #include <cctype>
@@ -32,15 +32,6 @@ constexpr STerrainKey kTerrainKeys[] = {
     {"mountain", kTerrainMountain}, {"hills", kTerrainHill}, {"forest", kTerrainForest},
     {"plains", kTerrainPlains}, {"march", kTerrainMarsh}, {"desert", kTerrainDesert},
 };
-
-/// A score, estate or modifier block read from a plain value would take the type's
-/// own "}" for its end.
-void RequireBlock(const CScriptReader& reader)
-{
-    if (reader.GetRhs().id != kTokenOpen) {
-        reader.ScriptError("a block must follow");
-    }
-}
 
 /// "PI_" and the keyword of the improvement in capitals; empty outside 0..43.
 std::string NameKey(int index)

@@ -4,6 +4,7 @@
 #include "data/CScriptReader.h"
 #include "data/CToken.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "world/CProvinceEffectType.h"
 
 #include <array>
@@ -96,9 +97,7 @@ void LoadProvinceEffects()
         if (index == kNoProvinceEffect) {
             reader.ScriptError("unknown lhs in ProvinceEffect file");
         }
-        if (reader.GetRhs().id != kTokenOpen) {
-            reader.ScriptError("a block must follow");
-        }
+        RequireBlock(reader);
         Types()[static_cast<std::size_t>(index)].Read(reader);
     }
     reader.Close();

@@ -6,6 +6,7 @@
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "world/CProvinceImprovementType.h"
 
 #include <array>
@@ -61,9 +62,7 @@ void ReadProvinceImprovementsFile(const char* path)
         if (index == kNoProvinceImprovement) {
             reader.ScriptError("unknown lhs in provinceimprovement file");
         }
-        if (reader.GetRhs().id != kTokenOpen) {
-            reader.ScriptError("a block must follow");
-        }
+        RequireBlock(reader);
         Types()[static_cast<std::size_t>(index)].Read(reader);
     }
     reader.Close();

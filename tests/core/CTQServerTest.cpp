@@ -33,7 +33,9 @@ constexpr CTQID kEveryChannel{2, kEveryHostChannel};
 
 std::string Describe(CTQID id)
 {
-    return "(" + std::to_string(id.type) + "," + std::to_string(id.number) + ")";
+    std::string text = "(";
+    text += std::to_string(id.type) + "," + std::to_string(id.number) + ")";
+    return text;
 }
 
 /// An executing event as its receiver sees it: type, receiver and fields.

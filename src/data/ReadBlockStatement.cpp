@@ -1,5 +1,5 @@
-/** @file ReadBlockStatement.cpp The statement loop shared by the blocks of attributes, estates and modifiers. */
-#include "realm/ReadBlockStatement.h"
+/** @file ReadBlockStatement.cpp The statement loop and the block check shared by the readers of data blocks. */
+#include "data/ReadBlockStatement.h"
 
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
@@ -19,5 +19,12 @@ bool ReadBlockStatement(CScriptReader& reader, const char* endOfFileMessage)
             reader.GetLexer()->GetToken();
             return false;
         }
+    }
+}
+
+void RequireBlock(const CScriptReader& reader, const char* message)
+{
+    if (reader.GetRhs().id != kTokenOpen) {
+        reader.ScriptError(message);
     }
 }

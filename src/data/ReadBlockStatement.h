@@ -1,4 +1,4 @@
-/** @file ReadBlockStatement.h The statement loop shared by the blocks of attributes, estates and modifiers. */
+/** @file ReadBlockStatement.h The statement loop and the block check shared by the readers of data blocks. */
 #pragma once
 
 class CScriptReader;
@@ -8,3 +8,7 @@ class CScriptReader;
 /// without "=" is dropped with the token after it. The end of the file inside the
 /// block is a script error with the given message, so a cut file never loops.
 bool ReadBlockStatement(CScriptReader& reader, const char* endOfFileMessage);
+
+/// A key whose value must be a block, given a plain value instead, would read the rest
+/// of the enclosing block (or file) as that block: the script error with the message.
+void RequireBlock(const CScriptReader& reader, const char* message = "a block must follow");
