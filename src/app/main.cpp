@@ -7,6 +7,8 @@
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
+#include "world/AreaNames.h"
+#include "world/CGameMapProvince.h"
 #include "world/MapLoader.h"
 #include "world/ProvinceEffectTable.h"
 #include "world/ProvinceImprovementTable.h"
@@ -36,6 +38,8 @@ void StartUp()
 
 void ShutDown()
 {
+    CloseProvinceListFile();
+    ClearAreaLists();
     DeleteProvinceTable();
     FreeAdvanceTypeGroups();
     UnloadProvinceImprovements();
@@ -57,7 +61,7 @@ int main()
     }
     try {
         StartUp();
-        std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects, advances and map files loaded.\n", GetTextDatabase()->GetCount());
+        std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects, advances, map files and provinces loaded.\n", GetTextDatabase()->GetCount());
         ShutDown();
         return 0;
     } catch (const CFatalDataError&) {

@@ -1,9 +1,9 @@
 /** @file AdjacencyTable.cpp The province adjacency of map\adjacent.tbl: its byte layout, its build from the id raster, and the neighbours added after loading. */
 #include "world/AdjacencyTable.h"
 
-#include "data/CFile.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
+#include "events/EventBytes.h"
 #include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"
@@ -27,15 +27,13 @@ constexpr std::int32_t kNearStep = 2;
 
 void PutU32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
 {
-    for (int i = 0; i < 4; ++i) {
-        bytes.push_back(static_cast<std::uint8_t>((value >> (8 * i)) & 0xFF));
-    }
+    bytes.resize(bytes.size() + 4);
+    StoreU32(&bytes[bytes.size() - 4], value);
 }
 
 std::uint32_t GetU32(std::span<const std::uint8_t> bytes, std::size_t at)
 {
-    return static_cast<std::uint32_t>(bytes[at]) | (static_cast<std::uint32_t>(bytes[at + 1]) << 8)
-        | (static_cast<std::uint32_t>(bytes[at + 2]) << 16) | (static_cast<std::uint32_t>(bytes[at + 3]) << 24);
+    return LoadU32(&bytes[at]);
 }
 
 bool IsLand(std::int32_t terrain)
@@ -220,14 +218,10 @@ AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slot
     return table;
 }
 
-void BuildAdjacencyTable(std::int32_t slots)
+void BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const std::string& path)
 {
-    const CScanLineIds raster("map\\id.tbl");
-    const std::vector<std::uint8_t> bytes = EncodeAdjacencyTable(BuildAdjacencyTable(raster, slots));
-    CFile file("map\\adjacent.tbl", "wb");
-    file.Write(bytes.data(), bytes.size());
-    if (file.ResetError() != 0) {
-        FatalError("Could not write map\\adjacent.tbl");
+    if (!WritePlainFile(path, EncodeAdjacencyTable(BuildAdjacencyTable(raster, slots)))) {
+        FatalError("Could not write %s", path.c_str());
     }
 }
 

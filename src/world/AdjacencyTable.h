@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 class CScanLineIds;
@@ -36,8 +37,9 @@ AdjacencyTable DecodeAdjacencyTable(std::span<const std::uint8_t> bytes, const c
 /// in increasing id. Terrains come from the province table. Prints the land province
 /// with the most neighbours.
 AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots);
-/// The map-building step: builds from map\id.tbl and writes map\adjacent.tbl.
-void BuildAdjacencyTable(std::int32_t slots);
+/// The map-building step: builds from the raster and writes the adjacency file to a
+/// plain path; fatal when it cannot be written.
+void BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const std::string& path);
 
 /// Loads an adjacency file into provinces 1..1003: their records, their movement
 /// neighbours (those in front of the first river) and the derived flags; returns 1.

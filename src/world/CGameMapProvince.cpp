@@ -29,6 +29,25 @@ struct BorderProvince {
 };
 constexpr std::array<BorderProvince, 4> kBorderProvinces = {{{24, 1}, {25, 1}, {24, 0}, {25, 0}}};
 
+/// Hands every slot 0..1003 its record of the list, from the first record after the
+/// header. Every slot the game walks must have its record: a short list would leave
+/// provinces of an earlier game in this one.
+template <typename ReadRecord>
+void ReadEverySlot(ReadRecord read)
+{
+    std::unique_ptr<CProvinceListFile>& file = ProvinceListFile();
+    if (!file) {
+        file = std::make_unique<CProvinceListFile>("db\\province.csv");
+    }
+    file->Rewind();
+    file->NextRecord();
+    for (std::int32_t slot = 0; slot < kProvinceCount; ++slot) {
+        if (read(slot, *file) == 0) {
+            FatalError("db\\province.csv holds %d provinces; %d are needed", slot, kProvinceCount);
+        }
+    }
+}
+
 } // namespace
 
 void CloseProvinceListFile()
@@ -39,23 +58,11 @@ void CloseProvinceListFile()
 int CGameMapProvince::LoadProvinces()
 {
     ClearAreaLists();
-    std::unique_ptr<CProvinceListFile>& file = ProvinceListFile();
-    if (!file) {
-        file = std::make_unique<CProvinceListFile>("db\\province.csv");
-    }
-    file->Rewind();
-    file->NextRecord();
-    for (std::int32_t slot = 0; slot < kProvinceCount; ++slot) {
+    ReadEverySlot([](std::int32_t slot, CProvinceListFile& file) {
         CProvince* const province = GetProvince(slot);
-        // Taken before the reset, which clears the box's left edge.
-        const CProvince::Point centre = GetProvinceCenter(slot);
         province->Reset();
-        // Every slot the game walks must have its record; a short list would leave
-        // provinces of an earlier game in this one.
-        if (province->ReadListRecord(*file, centre) == 0) {
-            FatalError("db\\province.csv holds %d provinces; %d are needed", slot, kProvinceCount);
-        }
-    }
+        return province->ReadListRecord(file, GetProvinceCenter(slot));
+    });
     BuildAreaNeighbourLists();
 
     CProvince* const none = GetProvince(0);
@@ -75,6 +82,12 @@ int CGameMapProvince::LoadProvinces()
     LoadAdjacency("map\\adjacent.tbl");
     AddExtraNeighbours();
     LoadSpreadNeighbours();
+    return 1;
+}
+
+int CGameMapProvince::LoadProvinceTerrains()
+{
+    ReadEverySlot([](std::int32_t slot, CProvinceListFile& file) { return GetProvince(slot)->ReadListTerrain(file); });
     return 1;
 }
 

@@ -1,7 +1,6 @@
 /** @file CGameMapProvince.h The loading of the province list and the adjacency into the province table. */
 #pragma once
 
-
 /// Borders between provinces of different owners carry these map ids; their colours
 /// paint the borders, the first two visible and the last two hidden.
 constexpr int kFirstBorderProvince = 1004;
@@ -18,6 +17,10 @@ public:
     /// the extra pairs and the spread neighbours; returns 1. A list with fewer than
     /// 1004 provinces is fatal.
     int LoadProvinces();
+    /// Reads only the terrains of provinces 0..1003 from db\province.csv: the
+    /// map-building steps need them before map\adjacent.tbl exists. Returns 1; a short
+    /// list is fatal.
+    int LoadProvinceTerrains();
     /// Loads an adjacency file into provinces 1..1003; returns 1.
     int LoadAdjacency(const char* path);
     /// End-of-game hook; the fixed data stays until the next load.

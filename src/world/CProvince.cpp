@@ -101,7 +101,8 @@ void CProvince::Reset()
     culture_ = kDefaultCulture;
     religion_ = 0;
     threatValue_ = 0;
-    boundingBox_.left = 0;
+    // The box is map data, read once at start-up; every new game resets the provinces
+    // again and must still find their boxes and centres.
     ownerChangeDate_.year = 0;
     controller_ = nullptr;
     port_.reset();

@@ -39,18 +39,38 @@ CProvince::Point ReadPoint(const CProvinceListFile& file, int field)
     return {file.GetInt(field), file.GetInt(field + 1)};
 }
 
+/// Takes the next record; false when it stands for no province, so that the slot
+/// keeps what the reset gave it (a negative id passes the list's own "above 1003" test,
+/// so it is refused here too).
+bool TakeRecord(CProvinceListFile& file, int& result)
+{
+    result = file.NextRecord() ? 1 : 0;
+    if (result == 0) {
+        return false;
+    }
+    const std::int32_t id = file.GetInt(kFieldId);
+    return id >= 0 && id <= kHighestProvince;
+}
+
 } // namespace
+
+int CProvince::ReadListTerrain(CProvinceListFile& file)
+{
+    int result = 0;
+    if (TakeRecord(file, result)) {
+        SetProvinceId(file.GetInt(kFieldId));
+        terrain_ = GetTerrainFromName(file.GetText(kFieldTerrain));
+    }
+    return result;
+}
 
 int CProvince::ReadListRecord(CProvinceListFile& file, Point boxCentre)
 {
-    if (!file.NextRecord()) {
-        return 0;
+    int result = 0;
+    if (!TakeRecord(file, result)) {
+        return result;
     }
     const std::int32_t id = file.GetInt(kFieldId);
-    // Such a record stands for no province: the slot keeps what the reset gave it.
-    if (id < 0 || id > kHighestProvince) {
-        return 1;
-    }
     SetProvinceId(id);
     SetName(LookupText(file.GetText(kFieldName)));
     regionIndex_ = GetRegionIndexByName(file.GetText(kFieldRegion));

@@ -172,7 +172,7 @@ void CScanLineIds::GetSpan(std::int32_t x, std::int32_t y, std::uint32_t* out, s
 }
 
 std::int32_t CScanLineIds::FindNearestLand(std::int32_t x, std::int32_t y, std::int32_t exclude,
-    const std::function<bool(std::int32_t)>& isWater) const
+    std::span<const std::uint8_t> water) const
 {
     std::array<std::uint32_t, kWindowSide * kWindowSide> window {};
     for (std::int32_t r = 0; r < kWindowSide; ++r) {
@@ -182,18 +182,15 @@ std::int32_t CScanLineIds::FindNearestLand(std::int32_t x, std::int32_t y, std::
     std::int32_t bestDistance = 1000000;
     for (std::int32_t r = 0; r < kWindowSide; ++r) {
         for (std::int32_t c = 0; c < kWindowSide; ++c) {
-            std::int32_t id = static_cast<std::int32_t>(window[r * kWindowSide + c]);
-            if (id == kMapBorderId) {
-                id = 0;
-            }
-            if (id == 0 || id == exclude || isWater(id)) {
+            const std::uint32_t id = window[r * kWindowSide + c];
+            const std::int32_t distance = (c - 15) * (c - 15) + (r - 15) * (r - 15);
+            // A drawn border (1004) counts as no province.
+            if (distance >= bestDistance || id == 0 || id == kMapBorderId || static_cast<std::int32_t>(id) == exclude
+                || water[id] != 0) {
                 continue;
             }
-            const std::int32_t distance = (c - 15) * (c - 15) + (r - 15) * (r - 15);
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                best = id;
-            }
+            bestDistance = distance;
+            best = static_cast<std::int32_t>(id);
         }
     }
     return best;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -59,9 +58,11 @@ public:
     void GetSpan(std::int32_t x, std::int32_t y, std::uint32_t* out, std::int32_t count) const;
     /// The land province nearest to (x, y) within the 32 x 32 window from (x - 15, y - 15)
     /// that is not `exclude`; ties go to the first in row order; `exclude` when none.
-    /// The water test says which ids are ocean, river or lake provinces.
+    /// `water` has an entry per map id 0..1004, non-zero for ocean, river and lake
+    /// provinces: the tile encoder searches around every border sample, so the test is a
+    /// table lookup.
     std::int32_t FindNearestLand(std::int32_t x, std::int32_t y, std::int32_t exclude,
-        const std::function<bool(std::int32_t)>& isWater) const;
+        std::span<const std::uint8_t> water) const;
     /// Counts the pixels of each id in the size x size square from (x, y) into counts
     /// (1005 entries, zeroed first; may be null); returns how many of ids 1..1004 occur.
     std::int32_t CountIdsInSquare(std::int32_t x, std::int32_t y, std::int32_t size, std::uint32_t* counts) const;

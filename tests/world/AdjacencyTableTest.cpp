@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -181,8 +182,8 @@ TEST_F(AdjacencyTest, ARiverStandsLastAndTheLandsAcrossItAreRiverNeighbours)
     SetTerrains({{3, kTerrainPlains}, {4, kTerrainRiver}, {5, kTerrainMarsh}});
     CScanLineIds raster;
     BuildTestRaster(raster);
-    folder_.Write("map/id.tbl", AsString(raster.Encode()));
-    BuildAdjacencyTable(1004);
+    std::filesystem::create_directory("map"); // the data folder is the working folder
+    BuildAdjacencyTable(raster, 1004, "map/adjacent.tbl");
 
     const std::string file = folder_.Read("map/adjacent.tbl");
     const AdjacencyTable table = DecodeAdjacencyTable(

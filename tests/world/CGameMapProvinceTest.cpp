@@ -195,17 +195,19 @@ TEST_F(ProvinceListTest, MapPointsDefaultToTheBoxCentreAndSeaZonesBelowOneMakeNo
         P(10 + i).SetBoundingBox({10, 20, 31, 41});
     }
     WriteList(records);
-    map_.LoadProvinces();
-
-    for (std::int32_t i = 0; i < 3; ++i) {
-        const Case& c = cases[i];
-        const CProvince& p = P(10 + i);
-        EXPECT_EQ(p.GetCastlePoint().x, c.castleWanted.x) << c.what;
-        EXPECT_EQ(p.GetCastlePoint().y, c.castleWanted.y) << c.what;
-        EXPECT_EQ(p.GetCentrePoint().x, c.centreWanted.x) << c.what;
-        EXPECT_EQ(p.GetCentrePoint().y, c.centreWanted.y) << c.what;
-        EXPECT_EQ(p.GetHarbourPoint().x, boxCentre.x) << c.what;
-        EXPECT_EQ(p.GetPort(), nullptr) << c.what;
+    // Every new game loads the list again: the boxes, read once at start-up, must last.
+    for (const char* load : {"first load", "second load"}) {
+        map_.LoadProvinces();
+        for (std::int32_t i = 0; i < 3; ++i) {
+            const Case& c = cases[i];
+            const CProvince& p = P(10 + i);
+            EXPECT_EQ(p.GetCastlePoint().x, c.castleWanted.x) << c.what << ", " << load;
+            EXPECT_EQ(p.GetCastlePoint().y, c.castleWanted.y) << c.what << ", " << load;
+            EXPECT_EQ(p.GetCentrePoint().x, c.centreWanted.x) << c.what << ", " << load;
+            EXPECT_EQ(p.GetCentrePoint().y, c.centreWanted.y) << c.what << ", " << load;
+            EXPECT_EQ(p.GetHarbourPoint().x, boxCentre.x) << c.what << ", " << load;
+            EXPECT_EQ(p.GetPort(), nullptr) << c.what << ", " << load;
+        }
     }
 }
 
@@ -213,6 +215,9 @@ TEST_F(ProvinceListTest, IdsOutsideTheListLeaveTheirSlotAsTheResetLeftIt)
 {
     WriteList({{4, ListRecord(5000).Set(7, "plains")}, {5, ListRecord(-1).Set(7, "plains")},
                {6, ListRecord(6).Set(7, "forest")}});
+    // The map-building steps read only the terrains, slot for slot as the full load.
+    map_.LoadProvinceTerrains();
+    EXPECT_EQ(P(6).GetTerrain(), kTerrainForest);
     map_.LoadProvinces();
 
     for (const std::int32_t slot : {4, 5}) {

@@ -72,7 +72,8 @@ TEST_F(ScanLineIdsTest, FindNearestLandSkipsWaterBordersAndTheExcludedProvince)
         {105, {{0, 50}, {1000, 22}, {1001, 50}}},
         {300, {{0, 50}}},
     });
-    const std::function<bool(std::int32_t)> isWater = [](std::int32_t id) { return id == 50; };
+    std::vector<std::uint8_t> isWater(kMapIdCount, 0);
+    isWater[50] = 1;
     EXPECT_EQ(raster.FindNearestLand(1000, 100, 0, isWater), 20);
     EXPECT_EQ(raster.FindNearestLand(985, 100, 0, isWater), 20);
     // 21 and 22 lie five rows away on either side: the first in row order wins.

@@ -1,4 +1,4 @@
-/** @file MapLoaderTest.cpp Tests of the headless map load: province boxes from map\boundbox.tbl and the province centres. */
+/** @file MapLoaderTest.cpp Tests of the headless map load: province boxes from map\boundbox.tbl and the province centres (the whole load runs on the demo data at start-up). */
 #include "world/MapLoader.h"
 
 #include "MapRasterHelpers.h"
@@ -24,7 +24,8 @@ TEST_F(MapLoaderTest, BoxesReachTheProvincesAndGiveTheirCentres)
     boxes[1003] = {-7, -3, 0, 0};
     const std::vector<std::uint8_t> bytes = EncodeBoundBoxes(boxes);
     folder_.Write("map/boundbox.tbl", std::string(bytes.begin(), bytes.end()));
-    ASSERT_EQ(LoadMapFiles(), 1);
+    CreateProvinceTable();
+    LoadBoundingBoxes();
 
     EXPECT_EQ(GetProvince(2)->GetBoundingBox().right, 9572);
     struct Case {

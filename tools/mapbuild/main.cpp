@@ -1,31 +1,104 @@
-/** @file main.cpp The map-building tool: fills the border map into the province raster and writes the bounding boxes. */
+/** @file main.cpp The map-building tool: turns the painted border map, the fill seeds and the shading images into every map file the game loads. */
+#include "data/DataPath.h"
 #include "data/FatalError.h"
+#include "world/AdjacencyTable.h"
+#include "world/CBorderBitmap.h"
 #include "world/CGameMapCreate.h"
+#include "world/CGameMapProvince.h"
+#include "world/CMapTileEncoder.h"
+#include "world/CScanLineIds.h"
+#include "world/IdGridBuilder.h"
+#include "world/MapFiles.h"
+#include "world/ProvinceTable.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <new>
 #include <string>
+#include <vector>
 
-// Usage: mapbuild BORDER SEEDS RASTER BOXES [PICTURE]
+namespace {
+
+constexpr const char* kUsage = "usage: %s DATA BORDER SEEDS SHADE0 SHADE1 SHADE2 [PICTURE]\n";
+
+/// The tile encoder reads one byte per map pixel: 1 on a border line (every line of
+/// the painted map is of the first kind), 0 elsewhere.
+std::vector<std::uint8_t> MakeBorderMap(const std::string& borderPath)
+{
+    CBorderBitmap bitmap;
+    bitmap.LoadRawFile(borderPath);
+    std::vector<std::uint8_t> map(static_cast<std::size_t>(kMapWidth) * kMapHeight);
+    for (std::int32_t y = 0; y < kMapHeight; ++y) {
+        for (std::int32_t x = 0; x < kMapWidth; ++x) {
+            map[static_cast<std::size_t>(y) * kMapWidth + x] = bitmap.IsSet(x, y) ? 1 : 0;
+        }
+    }
+    return map;
+}
+
+void Build(char** argv, int argc)
+{
+    // Entering the data folder changes the working folder, so every path is made
+    // absolute first.
+    std::vector<std::string> paths;
+    for (int i = 1; i < argc; ++i) {
+        paths.push_back(std::filesystem::absolute(argv[i]).string());
+    }
+    const std::string& data = paths[0];
+    const std::string map = data + "/map/";
+    const std::string raster = map + "id.tbl";
+
+    CGameMapCreate create;
+    create.BuildIdRaster(paths[1], paths[2], raster, argc == 8 ? paths[6] : "");
+    create.BuildBoundingBoxes(raster, map + "boundbox.tbl");
+
+    // The province list and the adjacency are read the way the game reads them.
+    if (!UseDataFolder(data)) {
+        FatalError("Cannot enter the data folder %s", data.c_str());
+    }
+    CreateProvinceTable();
+    CGameMapProvince provinces;
+    provinces.LoadProvinceTerrains();
+    CScanLineIds ids;
+    ids.LoadPlainFile(raster);
+    BuildAdjacencyTable(ids, kAdjacencyBuildSlots, map + "adjacent.tbl");
+    // The tiles address neighbours by their place in the file's lists, before the
+    // extra pairs are added.
+    provinces.LoadAdjacency("map\\adjacent.tbl");
+
+    BuildIdGridFile(ids, map + "idgrid.tbl");
+    const std::vector<std::uint8_t> borders = MakeBorderMap(paths[1]);
+    for (int level = 0; level < kTileLevelCount; ++level) {
+        EncodeTileFile(ids, borders, paths[3 + static_cast<std::size_t>(level)],
+                       map + "lightmap" + std::to_string(level + 1) + ".tbl", 1 << level);
+    }
+    DeleteProvinceTable();
+}
+
+} // namespace
+
+// Usage: mapbuild DATA BORDER SEEDS SHADE0 SHADE1 SHADE2 [PICTURE]
+//   DATA     the data folder to build in: its db\province.csv is read, and map\id.tbl,
+//            boundbox.tbl, adjacent.tbl, idgrid.tbl and lightmap1..3.tbl are written
+//            into its map folder, which must exist
 //   BORDER   the raw one-bit border bitmap, 9472 x 6016 pixels: 6016 rows from the
 //            north, 1184 bytes each, the westmost pixel of a byte in its top bit,
 //            a set bit a border (7,122,944 bytes, no header)
 //   SEEDS    the seed list: one "x y id" per line (x 0..9471, y 0..6015, id 1..1004
 //            or -1 for a drawn border); empty lines and lines starting with '#' skipped
-//   RASTER   where to write the province raster (the game's map\id.tbl)
-//   BOXES    where to write the bounding boxes (the game's map\boundbox.tbl)
+//   SHADE0..2 the shading images of zoom levels 0, 1 and 2: one byte per sample
+//            (255 full light), 9472 x 6016, 4736 x 3008 and 2368 x 1504, no header
 //   PICTURE  optional: where to write the byte-per-pixel picture of the raster
-// All paths are plain file paths. The boxes are computed from the raster file as written.
+// Paths but the data folder's own files are plain file paths.
 int main(int argc, char** argv)
 {
-    if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: %s BORDER SEEDS RASTER BOXES [PICTURE]\n", argv[0]);
+    if (argc != 7 && argc != 8) {
+        std::fprintf(stderr, kUsage, argv[0]);
         return 2;
     }
     try {
-        CGameMapCreate create;
-        create.BuildIdRaster(argv[1], argv[2], argv[3], argc == 6 ? argv[5] : "");
-        create.BuildBoundingBoxes(argv[3], argv[4]);
+        Build(argv, argc);
     } catch (const CFatalDataError&) {
         std::fprintf(stderr, "mapbuild: %s\n", GetFatalErrorText());
         return 1;

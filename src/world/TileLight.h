@@ -1,0 +1,30 @@
+/** @file TileLight.h The light values of the map tiles: darkness from a shading byte, and the light the map drawing spreads over a leaf. */
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// Light values are 6-bit darkness, 0 in full light up to 63.
+constexpr std::int32_t kLargestDarkness = 63;
+
+/// The darkness of a shading byte (255 is full light): 63 less a quarter of the byte,
+/// rounded, and 0 for the brightest bytes whose quarter passes 63.
+constexpr std::uint8_t ShadingToDarkness(std::uint8_t shading)
+{
+    const std::int32_t quarter = (shading + 2) >> 2;
+    return static_cast<std::uint8_t>(quarter > kLargestDarkness ? 0 : kLargestDarkness - quarter);
+}
+
+/// The light values the map drawing gives the s x s samples (s = 2^level, level 1..5) of
+/// a leaf, from its own upper-left value and the upper-left values of the squares to
+/// its right, below it and below right; out[row * pitch + column].
+///
+/// The drawing works in 16.16 fixed point with rounding. Row k starts from left- and
+/// right-hand values k steps of 1/s down from the top corners toward the bottom ones,
+/// and each row is drawn from its right-hand value toward its left-hand one: the
+/// rightmost sample takes the right-hand value itself, and the leftmost stops one step
+/// short of the left-hand value, as the last row stops one step short of the bottom.
+/// The encoder measures its error against exactly these values, so a leaf it accepts
+/// looks on screen as it measured.
+void FillLeafLight(std::int32_t topLeft, std::int32_t topRight, std::int32_t bottomLeft, std::int32_t bottomRight,
+    std::int32_t level, std::uint8_t* out, std::ptrdiff_t pitch);
