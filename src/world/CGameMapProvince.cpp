@@ -1,6 +1,7 @@
 /** @file CGameMapProvince.cpp The loading of the province list and the adjacency into the province table. */
 #include "world/CGameMapProvince.h"
 
+#include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "graphics/CPaletteDB.h"
 #include "world/AdjacencyTable.h"
@@ -28,6 +29,13 @@ struct BorderProvince {
     std::uint32_t visible;
 };
 constexpr std::array<BorderProvince, 4> kBorderProvinces = {{{24, 1}, {25, 1}, {24, 0}, {25, 0}}};
+
+/// The palette of the map's texture overlay. A data folder without the overlay may
+/// leave out its palette too; then nothing draws with it and the borders get none.
+CPalette* FindTilePalette()
+{
+    return ResolveDataPath("gfx\\palette\\tile.bmp", DataPathUse::Read) ? GetPalette("tile.bmp") : nullptr;
+}
 
 /// Hands every slot 0..1003 its record of the list, from the first record after the
 /// header. Every slot the game walks must have its record: a short list would leave
@@ -69,7 +77,7 @@ int CGameMapProvince::LoadProvinces()
     none->SetDrawn(false);
     none->SetMapColour(0);
     none->SetVisible(0);
-    CPalette* const palette = GetPalette("tile.bmp");
+    CPalette* const palette = FindTilePalette();
     for (std::size_t i = 0; i < kBorderProvinces.size(); ++i) {
         const std::int32_t id = kFirstBorderProvince + static_cast<std::int32_t>(i);
         CProvince* const border = GetProvince(id);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -252,6 +253,11 @@ TEST_F(ProvinceListTest, BorderPseudoProvincesGetTheirColoursAndVisibility)
     EXPECT_EQ(P(0).GetMapColour(), 32);
     EXPECT_FALSE(P(0).IsVisible());
     EXPECT_FALSE(P(0).IsDrawn());
+
+    // The overlay's palette is optional with the overlay: without it the borders get none.
+    std::filesystem::remove("gfx/palette/tile.bmp");
+    map_.LoadProvinces();
+    EXPECT_EQ(P(1004).GetMapPalette(), nullptr);
 }
 
 TEST_F(ProvinceListTest, NamedAreasRecordTheirLandNeighboursOnceFromThePreviousAdjacency)
