@@ -39,36 +39,38 @@ CProvince::Point ReadPoint(const CProvinceListFile& file, int field)
     return {file.GetInt(field), file.GetInt(field + 1)};
 }
 
-/// Takes the next record; false when it stands for no province, so that the slot
-/// keeps what the reset gave it (a negative id passes the list's own "above 1003" test,
-/// so it is refused here too).
-bool TakeRecord(CProvinceListFile& file, int& result)
+/// What the next record of the list holds.
+enum class ListRecord { Ended, NoProvince, Province };
+
+/// Takes the next record. One that stands for no province leaves the slot as the
+/// reset gave it; a negative id passes the list's own "above 1003" test, so it is
+/// refused here too.
+ListRecord TakeRecord(CProvinceListFile& file)
 {
-    result = file.NextRecord() ? 1 : 0;
-    if (result == 0) {
-        return false;
+    if (!file.NextRecord()) {
+        return ListRecord::Ended;
     }
     const std::int32_t id = file.GetInt(kFieldId);
-    return id >= 0 && id <= kHighestProvince;
+    return id >= 0 && id <= kHighestProvince ? ListRecord::Province : ListRecord::NoProvince;
 }
 
 } // namespace
 
 int CProvince::ReadListTerrain(CProvinceListFile& file)
 {
-    int result = 0;
-    if (TakeRecord(file, result)) {
+    const ListRecord record = TakeRecord(file);
+    if (record == ListRecord::Province) {
         SetProvinceId(file.GetInt(kFieldId));
         terrain_ = GetTerrainFromName(file.GetText(kFieldTerrain));
     }
-    return result;
+    return record == ListRecord::Ended ? 0 : 1;
 }
 
 int CProvince::ReadListRecord(CProvinceListFile& file, Point boxCentre)
 {
-    int result = 0;
-    if (!TakeRecord(file, result)) {
-        return result;
+    const ListRecord record = TakeRecord(file);
+    if (record != ListRecord::Province) {
+        return record == ListRecord::Ended ? 0 : 1;
     }
     const std::int32_t id = file.GetInt(kFieldId);
     SetProvinceId(id);
