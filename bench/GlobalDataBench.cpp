@@ -1,5 +1,5 @@
 /** @file GlobalDataBench.cpp Timing of the global data's day and month work over a full country table. */
-#include "core/CTQGlobal.h"
+#include "game/CTQGlobal.h"
 
 #include "core/CDate.h"
 #include "core/ClockDate.h"

@@ -8,9 +8,9 @@
 #include "events/DiplomacyEvents.h"
 #include "events/DivisionEvents.h"
 #include "events/GenericEvents.h"
+#include "events/MessageBuffer.h"
 #include "events/ScriptEvents.h"
 #include "events/SessionEvents.h"
-#include "network/MessageBuffer.h"
 
 #include <benchmark/benchmark.h>
 

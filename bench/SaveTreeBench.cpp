@@ -1,5 +1,5 @@
 /** @file SaveTreeBench.cpp Timing of building and writing a save tree of about 10 MB. */
-#include "data/CLID.h"
+#include "core/CLID.h"
 #include "data/CLIdentifier.h"
 #include "data/CLLiteral.h"
 #include "data/CLSList.h"

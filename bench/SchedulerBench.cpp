@@ -1,5 +1,5 @@
 /** @file SchedulerBench.cpp Timing of the scheduler's dated heap: many dated posts, then every pop. */
-#include "core/CScheduler.h"
+#include "events/CScheduler.h"
 
 #include "core/CDate.h"
 #include "core/ClockDate.h"

@@ -2,9 +2,9 @@
 #include "events/CTQNetEvent.h"
 #include "events/EventFactory.h"
 #include "events/EventOrigin.h"
+#include "events/MessageBuffer.h"
 #include "events/NetEventPacker.h"
 #include "events/NetEventReceive.h"
-#include "network/MessageBuffer.h"
 
 #include <cstddef>
 #include <cstdint>

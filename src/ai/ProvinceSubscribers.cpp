@@ -1,16 +1,38 @@
 /** @file ProvinceSubscribers.cpp How the computer players hear of changes to a province. */
 #include "ai/ProvinceSubscribers.h"
 
+#include "world/WorldNotices.h"
+
 namespace {
 
 ProvinceNotice g_lastNotice;
 AreaNotice g_lastAreaNotice;
 
-} // namespace
-
-void NotifyProvinceSubscribers(std::int32_t topic, CTQCountry* oldOwner, CProvince& province)
+void KeepProvinceNotice(std::int32_t topic, CTQCountry* oldOwner, CProvince& province)
 {
     g_lastNotice = ProvinceNotice{topic, oldOwner, &province};
+}
+
+void KeepSeaNeighbourAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour)
+{
+    g_lastAreaNotice = AreaNotice{AreaNotice::kSeaNeighbourAdded, &area, &neighbour};
+}
+
+void KeepSeaNeighbourRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour)
+{
+    g_lastAreaNotice = AreaNotice{AreaNotice::kSeaNeighbourRemoved, &area, &neighbour};
+}
+
+void KeepLandAreaRemoved(CTQOwnerArea& area)
+{
+    g_lastAreaNotice = AreaNotice{AreaNotice::kLandAreaRemoved, &area, nullptr};
+}
+
+} // namespace
+
+void InstallProvinceSubscribers()
+{
+    SetWorldListener({&KeepProvinceNotice, &KeepSeaNeighbourAdded, &KeepSeaNeighbourRemoved, &KeepLandAreaRemoved});
 }
 
 const ProvinceNotice& GetLastProvinceNotice()
@@ -21,21 +43,6 @@ const ProvinceNotice& GetLastProvinceNotice()
 void ClearProvinceNotice()
 {
     g_lastNotice = ProvinceNotice{};
-}
-
-void NotifySeaNeighbourAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour)
-{
-    g_lastAreaNotice = AreaNotice{AreaNotice::kSeaNeighbourAdded, &area, &neighbour};
-}
-
-void NotifySeaNeighbourRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour)
-{
-    g_lastAreaNotice = AreaNotice{AreaNotice::kSeaNeighbourRemoved, &area, &neighbour};
-}
-
-void NotifyLandAreaRemoved(CTQOwnerArea& area)
-{
-    g_lastAreaNotice = AreaNotice{AreaNotice::kLandAreaRemoved, &area, nullptr};
 }
 
 const AreaNotice& GetLastAreaNotice()

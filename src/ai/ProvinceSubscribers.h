@@ -7,24 +7,12 @@ class CProvince;
 class CTQCountry;
 class CTQOwnerArea;
 
-/// The topic of a province's change of owner.
-constexpr std::int32_t kOwnerChangeTopic = 19;
-
 /// What a province last told the computer players.
 struct ProvinceNotice {
     std::int32_t topic = 0;
     CTQCountry* oldOwner = nullptr;
     CProvince* province = nullptr;
 };
-
-/// Stand-in until the computer players arrive: the real call hands the province and the
-/// old owner to the handler of every subscriber of the topic. No computer player
-/// subscribes yet, so the notice is only kept, that its sending can be watched.
-void NotifyProvinceSubscribers(std::int32_t topic, CTQCountry* oldOwner, CProvince& province);
-/// The last notice sent; all empty before the first.
-const ProvinceNotice& GetLastProvinceNotice();
-/// Forgets the last notice.
-void ClearProvinceNotice();
 
 /// What the areas last told the computer players.
 struct AreaNotice {
@@ -34,14 +22,19 @@ struct AreaNotice {
     const CTQOwnerArea* other = nullptr; ///< the neighbouring area; null for a removed area
 };
 
-/// Stand-ins until the computer players arrive: the real calls act on the authoritative
-/// machine when the first area is a land area of a computer player's country and the
-/// second a sea area (its coasts), or when a land area of such a country goes. Here the
-/// notice is only kept, that its sending can be watched; the addresses are never
-/// followed, as a removed area is freed right after.
-void NotifySeaNeighbourAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour);
-void NotifySeaNeighbourRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour);
-void NotifyLandAreaRemoved(CTQOwnerArea& area);
+/// Stand-in until the computer players arrive: installs the world's listener. The real
+/// province notice hands the province and the old owner to the handler of every
+/// subscriber of the topic, and the real area notices act on the authoritative machine
+/// when the first area is a land area of a computer player's country and the second a
+/// sea area (its coasts), or when a land area of such a country goes. No computer
+/// player subscribes yet, so each notice is only kept, that its sending can be watched;
+/// the addresses are never followed, as a removed area is freed right after.
+void InstallProvinceSubscribers();
+
+/// The last notice sent; all empty before the first.
+const ProvinceNotice& GetLastProvinceNotice();
+/// Forgets the last notice.
+void ClearProvinceNotice();
 /// The last area notice sent; kNone before the first.
 const AreaNotice& GetLastAreaNotice();
 void ClearAreaNotice();

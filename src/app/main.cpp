@@ -1,12 +1,14 @@
 /** @file main.cpp The entry of the brannoch program. */
+#include "ai/ProvinceSubscribers.h"
 #include "core/CConfig.h"
+#include "core/TagTable.h"
 #include "countries/CountryTableFile.h"
-#include "countries/TagTable.h"
 #include "data/CNewText.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
+#include "widgets/MessageTypeTable.h"
 #include "world/AreaNames.h"
 #include "world/CGameMapProvince.h"
 #include "world/MapLoader.h"
@@ -19,10 +21,12 @@
 
 namespace {
 
-/// The part of start-up that exists so far, in the game's order: settings, terrain,
-/// texts, keywords, the global data files, then the map files.
+/// The part of start-up that exists so far, in the game's order: the higher layers'
+/// listeners, settings, terrain, texts, keywords, the global data files, then the map files.
 void StartUp()
 {
+    InstallMessageSettings();
+    InstallProvinceSubscribers();
     CreateConfig()->ReadConfigFile();
     LoadTerrainTable();
     CreateTextDatabase()->LoadTextDatabase(0);

@@ -2,13 +2,28 @@
 #include "core/CConfig.h"
 
 #include "data/CFile.h"
-#include "widgets/MessageTypeTable.h"
+#include "data/CLexer.h"
 
 #include <strings.h>
 
 namespace {
 
 CConfig* g_config = nullptr;
+CConfig::MessageSettingsCopies g_messageSettings;
+
+void StoreMessageFlags(ConfigBlock& block)
+{
+    if (g_messageSettings.store != nullptr) {
+        g_messageSettings.store(block);
+    }
+}
+
+void LoadMessageFlags(const ConfigBlock& block)
+{
+    if (g_messageSettings.load != nullptr) {
+        g_messageSettings.load(block);
+    }
+}
 
 } // namespace
 
@@ -23,6 +38,11 @@ CConfig::~CConfig()
     ClearParseOptions();
 }
 
+void CConfig::SetMessageSettingsCopies(MessageSettingsCopies copies)
+{
+    g_messageSettings = copies;
+}
+
 void CConfig::ReadConfigFile()
 {
     if (!LoadFrom(kFileName)) {
@@ -33,7 +53,7 @@ void CConfig::ReadConfigFile()
 void CConfig::SetConfigDefaults()
 {
     block_->SetDefaults();
-    StoreMessageSettings(*block_);
+    StoreMessageFlags(*block_);
     WriteConfigFile();
 }
 
@@ -48,7 +68,7 @@ void CConfig::WriteConfigFileTo(const char* path)
     if (path == nullptr || path[0] == '\0') {
         return;
     }
-    StoreMessageSettings(*block_);
+    StoreMessageFlags(*block_);
     const ConfigBlockBytes bytes = EncodeConfigBlock(*block_);
     CFile file(path, "wb");
     file.Write(bytes.data(), bytes.size());
@@ -77,7 +97,7 @@ bool CConfig::LoadFrom(const char* path)
     if (!DecodeConfigBlock(bytes, *block_)) {
         return false;
     }
-    LoadMessageSettings(*block_);
+    LoadMessageFlags(*block_);
     WriteConfigFile();
     return true;
 }
@@ -149,11 +169,13 @@ CConfig* CreateConfig()
 {
     DeleteConfig();
     g_config = new CConfig();
+    CLexer::SetOptionQuery([](const char* tag) { return g_config->GetParseOptionStatus(tag); });
     return g_config;
 }
 
 void DeleteConfig()
 {
+    CLexer::SetOptionQuery(nullptr);
     delete g_config;
     g_config = nullptr;
 }

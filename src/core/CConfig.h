@@ -17,6 +17,16 @@ public:
     /// The game path of the settings file.
     static constexpr const char* kFileName = "config.tq";
 
+    /// The message types belong to the message handler, which stands above the
+    /// settings: it lends the settings its two copies, so that config.tq carries the
+    /// player's message choices. Without them the block's flags are written and read
+    /// as they stand.
+    struct MessageSettingsCopies {
+        void (*store)(ConfigBlock& block) = nullptr;      ///< the live flags into the block
+        void (*load)(const ConfigBlock& block) = nullptr; ///< the block's flags back to the live ones
+    };
+    static void SetMessageSettingsCopies(MessageSettingsCopies copies);
+
     /// An empty option list and a block holding only its header words.
     CConfig();
     /// Deletes the options still listed with the block.

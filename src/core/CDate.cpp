@@ -1,7 +1,7 @@
 /** @file CDate.cpp Date arithmetic, the YYYYMMDD form, the calendar day and the date block. */
 #include "core/CDate.h"
 
-#include "core/CTQTimer.h"
+#include "core/ClockDate.h"
 #include "core/GameStartDate.h"
 #include "data/CLIdentifier.h"
 #include "data/CLSList.h"
@@ -158,13 +158,12 @@ void CDate::Format(char* buffer, std::size_t size) const
 
 int CDate::ClockTimeSinceStart() const
 {
-    const CTQTimer* clock = GetTimer();
+    const std::int32_t* ticksPerDay = GetClockTicksPerDay();
     const CDate* start = GetGameStartDate();
-    if (clock == nullptr || start == nullptr) {
+    if (ticksPerDay == nullptr || start == nullptr) {
         return 0;
     }
-    const std::int64_t ticks =
-        (std::int64_t{GetOrdinal()} - start->GetOrdinal()) * std::int64_t{clock->GetTicksPerDay()};
+    const std::int64_t ticks = (std::int64_t{GetOrdinal()} - start->GetOrdinal()) * std::int64_t{*ticksPerDay};
     return static_cast<int>(std::clamp<std::int64_t>(ticks, INT32_MIN, INT32_MAX));
 }
 

@@ -1,7 +1,7 @@
 /** @file CIdRegistry.h The chained hash table that finds registered objects by their id. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 /** @file CIdentity.h The base of the objects that events find through the identity registry. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 

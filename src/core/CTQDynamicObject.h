@@ -1,7 +1,7 @@
 /** @file CTQDynamicObject.h The base of the objects created in play that events find through the dynamic-object registry. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 class CTQEvent;
 

@@ -1,7 +1,7 @@
 /** @file CTQStaticObject.h The base of the fixed objects that events find by kind: the servers and the countries. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 class CTQEvent;
 

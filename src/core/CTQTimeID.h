@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/CDate.h"
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 /// One entry of a list of dated ids, such as the scripted events that have happened
 /// to a country. Two entries are the same when the day, month, year, type and number

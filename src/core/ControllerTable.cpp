@@ -1,7 +1,7 @@
 /** @file ControllerTable.cpp The controller of each country slot. */
 #include "core/ControllerTable.h"
 
-#include "countries/CountryTable.h"
+#include "core/TagTable.h"
 
 #include <array>
 

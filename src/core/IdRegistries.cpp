@@ -3,10 +3,7 @@
 
 #include "core/CIdentity.h"
 #include "core/CTQDynamicObject.h"
-#include "core/CTQServer.h"
 #include "core/WellKnownIds.h"
-#include "countries/CountryTable.h"
-#include "world/ProvinceTable.h"
 
 #include <memory>
 
@@ -26,6 +23,10 @@ std::unique_ptr<IdRegistries> g_registries;
 
 /// This machine's dynamic kind and the last number handed out.
 CTQID g_dynamicIdCounter = kNullId;
+
+ServerLookup g_serverLookup = nullptr;
+CountryLookup g_countryLookup = nullptr;
+ProvinceLookup g_provinceLookup = nullptr;
 
 } // namespace
 
@@ -112,10 +113,25 @@ void UpdateDynamicIdCounters(std::span<CTQID> table)
     g_registries->dynamicObjects.ForEach(raise);
 }
 
+void SetServerLookup(ServerLookup lookup)
+{
+    g_serverLookup = lookup;
+}
+
+void SetCountryLookup(CountryLookup lookup)
+{
+    g_countryLookup = lookup;
+}
+
+void SetProvinceLookup(ProvinceLookup lookup)
+{
+    g_provinceLookup = lookup;
+}
+
 CIdentity* FindIdentity(CTQID id)
 {
     if (id.type == kProvinceKind) {
-        return id.number >= 0 && id.number < kProvinceCount ? GetProvinceIdentity(id.number) : nullptr;
+        return g_provinceLookup != nullptr ? g_provinceLookup(id.number) : nullptr;
     }
     if (!IsRegistrableKind(id.type) || g_registries == nullptr) {
         return nullptr;
@@ -126,10 +142,10 @@ CIdentity* FindIdentity(CTQID id)
 CTQStaticObject* FindStaticObject(CTQID id)
 {
     if (id.type == kServerKind) {
-        return GetServer();
+        return g_serverLookup != nullptr ? g_serverLookup() : nullptr;
     }
     if (id.type == kCountryKind) {
-        return id.number >= 0 && id.number < kCountrySlotCount ? GetCountryObject(id.number) : nullptr;
+        return g_countryLookup != nullptr ? g_countryLookup(id.number) : nullptr;
     }
     return nullptr;
 }

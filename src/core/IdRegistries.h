@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/CIdRegistry.h"
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 #include <span>
@@ -43,11 +43,22 @@ CTQID NewDynamicId();
 /// unsigned, that a registered object of that kind carries; 0 when none does).
 void UpdateDynamicIdCounters(std::span<CTQID> table);
 
+/// The host event handler (kind 2), the country slots (kind 3) and the province slots
+/// (kind 4) belong to tables that stand above the registries, in the game and the
+/// world. Each table lends its lookup while it exists (null takes it back), so that an
+/// id reaches its object without the registries knowing the tables.
+using ServerLookup = CTQStaticObject* (*)();
+using CountryLookup = CTQStaticObject* (*)(std::int32_t slot);
+using ProvinceLookup = CIdentity* (*)(std::int32_t id);
+void SetServerLookup(ServerLookup lookup);
+void SetCountryLookup(CountryLookup lookup);
+void SetProvinceLookup(ProvinceLookup lookup);
+
 /// Province ids (kind 4) resolve to the province table, registrable kinds to the
 /// identity registry; every other kind, and an unknown id, to null.
 CIdentity* FindIdentity(CTQID id);
 /// Kind 2, whatever the number, is the host event handler; kind 3 the country in that
-/// slot; anything else null.
+/// slot; anything else null, as is a kind whose table lends no lookup.
 CTQStaticObject* FindStaticObject(CTQID id);
 /// The dynamic-object registry's object under the id; null when none is registered.
 CTQDynamicObject* FindDynamicObject(CTQID id);

@@ -1,7 +1,7 @@
 /** @file ReadIdentity.h Reading an id from its text form, a block such as { type = 7 id = 12 }. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 class CScriptReader;
 

@@ -1,7 +1,7 @@
 /** @file WellKnownIds.h The fixed ids that events are addressed to. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 /// Nobody: events addressed to it are dropped.
 constexpr CTQID kNullId{0, 0};

@@ -1,7 +1,7 @@
 /** @file CTQCountry.cpp The country's answers that derive from its ruler, its marks and the events it posts. */
 #include "countries/CTQCountry.h"
 
-#include "core/CTQGlobal.h"
+#include "countries/AvailableStrength.h"
 #include "events/DivisionEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -71,8 +71,7 @@ void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, 
 
 float CTQCountry::GetAvailableStrength() const
 {
-    const CTQGlobal* global = GetGlobal();
-    return global != nullptr ? global->GetAvailableStrength(GetId().number) : 0.0F;
+    return QueryAvailableStrength(GetId().number);
 }
 
 void CTQCountry::SetAtWarWith(std::int32_t slot, bool atWar)

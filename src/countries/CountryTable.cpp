@@ -1,6 +1,7 @@
 /** @file CountryTable.cpp The 1423 country pointers indexed by slot. */
 #include "countries/CountryTable.h"
 
+#include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
 
 #include <array>
@@ -30,6 +31,9 @@ void SetCountryAt(std::int32_t slot, CTQCountry* country)
 {
     if (IsSlot(slot)) {
         g_countries[static_cast<std::size_t>(slot)] = country;
+        // The table lives as long as the program, so it lends its lookup once it holds
+        // a country and never takes it back.
+        SetCountryLookup(&GetCountryObject);
     }
 }
 

@@ -1,13 +1,12 @@
 /** @file CountryTable.h The country table: the country object of each slot, as the lookup by id and the daily passes reach it. */
 #pragma once
 
+#include "core/TagTable.h"
+
 #include <cstdint>
 
 class CTQCountry;
 class CTQStaticObject;
-
-/// Country slots 0..1422 share their index with the tag table.
-constexpr std::int32_t kCountrySlotCount = 1423;
 
 /// The country in the slot 0..1422 as the lookup by id sees it; null for an empty slot
 /// and outside the table.

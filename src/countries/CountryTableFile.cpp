@@ -1,15 +1,15 @@
 /** @file CountryTableFile.cpp The reader of db\country.csv: the names, colours, cultures and flags of the realms. */
 #include "countries/CountryTableFile.h"
 
-#include "countries/TagColours.h"
-#include "countries/TagTable.h"
+#include "core/TagColours.h"
+#include "core/TagTable.h"
 #include "data/CExcelParse.h"
 #include "data/CFile.h"
 #include "data/CNewText.h"
 #include "data/CopyText.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
-#include "graphics/CPaletteDB.h"
+#include "drawing/CPaletteDB.h"
 #include "realm/CultureTable.h"
 
 #include <array>

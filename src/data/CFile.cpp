@@ -1,10 +1,10 @@
 /** @file CFile.cpp The game's binary file inside the data folder. */
 #include "data/CFile.h"
 
-#include "core/PumpMessage.h"
 #include "data/CopyText.h"
 #include "data/DataPath.h"
 #include "data/DebugLog.h"
+#include "platform/win32/PumpMessage.h"
 
 #include <bit>
 #include <cerrno>

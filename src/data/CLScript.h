@@ -1,7 +1,7 @@
 /** @file CLScript.h The node of the save tree, with its reference count. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 

@@ -1,7 +1,6 @@
 /** @file CLexer.cpp The tokenizer of the text data files. */
 #include "data/CLexer.h"
 
-#include "core/CConfig.h"
 #include "data/CopyText.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
@@ -34,13 +33,19 @@ bool IsNumberText(const char* text)
     return true;
 }
 
+CLexer::OptionQuery g_optionQuery = nullptr;
+
 std::uint32_t GetParseOptionStatus(const char* tag)
 {
-    CConfig* config = GetConfig();
-    return config != nullptr ? config->GetParseOptionStatus(tag) : 0;
+    return g_optionQuery != nullptr ? g_optionQuery(tag) : 0;
 }
 
 } // namespace
+
+void CLexer::SetOptionQuery(OptionQuery query)
+{
+    g_optionQuery = query;
+}
 
 bool CLexer::IsBlank(int c)
 {

@@ -13,6 +13,13 @@
 /// options of the settings holder. The end of the file is the result 0.
 class CLexer {
 public:
+    /// The status of a named option: non-zero when it is set.
+    using OptionQuery = std::uint32_t (*)(const char* tag);
+    /// The settings holder stands above the files: it installs its answer while it
+    /// exists and removes it (null) when it goes. With none installed every option is
+    /// unset, so every conditional section is skipped.
+    static void SetOptionQuery(OptionQuery query);
+
     /// Room for the file name with its NUL; a longer name is cut for messages.
     static constexpr std::size_t kFileNameSize = 256;
 

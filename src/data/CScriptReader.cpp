@@ -106,6 +106,17 @@ void CScriptReader::ReadFloatList(CList<float>& list)
     lexer_->GetToken();
 }
 
+void CScriptReader::ReadWordList(const std::function<void(const char* word)>& take)
+{
+    for (CheckListOpen(); lexer_->PeekToken().id != kTokenClose; CheckListOpen()) {
+        lexer_->GetToken();
+        if (lexer_->GetCurrentToken().id != kTokenComma) {
+            take(lexer_->GetCurrentToken().text);
+        }
+    }
+    lexer_->GetToken();
+}
+
 int CScriptReader::WriteBare(const char* text)
 {
     if (lexer_ == nullptr || lexer_->GetStream() == nullptr) {

@@ -5,6 +5,7 @@
 #include "data/CToken.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class CLexer;
@@ -41,6 +42,10 @@ public:
     void ReadIntList(CList<int>& list);
     /// Reads numbers up to and including the closing "}", appending every one.
     void ReadFloatList(CList<float>& list);
+    /// Reads words up to and including the closing "}", commas skipped, handing each
+    /// to `take`; the end of the file is a script error. What a word names (a tag, a
+    /// name) is the caller's: the lists of titles are read this way above the files.
+    void ReadWordList(const std::function<void(const char* word)>& take);
 
     /// Writes the token's text, followed by one blank unless it is a quote, a
     /// string, a line end, an indentation or a blank. 0, or -2 when nothing is open

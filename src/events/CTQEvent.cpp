@@ -5,7 +5,7 @@
 #include "core/CTQDynamicObject.h"
 #include "core/CTQStaticObject.h"
 #include "core/WellKnownIds.h"
-#include "events/EventBytes.h"
+#include "data/ByteOrder.h"
 #include "events/EventRouter.h"
 
 CTQEvent::~CTQEvent() = default;

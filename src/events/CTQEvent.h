@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/CDate.h"
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 

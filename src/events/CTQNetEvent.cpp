@@ -2,8 +2,7 @@
 #include "events/CTQNetEvent.h"
 
 #include "core/SessionConnected.h"
-#include "events/EventBytes.h"
-#include "network/CNetwork.h"
+#include "data/ByteOrder.h"
 
 #include <cstring>
 
@@ -19,7 +18,14 @@ constexpr std::uint32_t RoundUpToFour(std::uint32_t value)
     return (value + 3) / 4 * 4;
 }
 
+CTQNetEvent::SendToAll g_sessionSender = nullptr;
+
 } // namespace
+
+void CTQNetEvent::SetSessionSender(SendToAll send)
+{
+    g_sessionSender = send;
+}
 
 CTQNetEvent::~CTQNetEvent() = default;
 
@@ -33,8 +39,8 @@ std::uint32_t CTQNetEvent::GetSize() const
 
 int CTQNetEvent::Process()
 {
-    if (IsSessionConnected()) {
-        CNetwork::SendNetEventToAll(*this);
+    if (IsSessionConnected() && g_sessionSender != nullptr) {
+        g_sessionSender(*this);
     }
     return 0;
 }

@@ -17,13 +17,19 @@ public:
     /// Where the record starts in the buffer.
     static constexpr std::uint32_t kRecordOffset = 4;
 
+    /// How a raw event goes to every player of the session.
+    using SendToAll = bool (*)(CTQNetEvent& event);
+    /// The session stands above the events: it installs its sender when it is made
+    /// and removes it (null) when it goes. Without one nothing is sent.
+    static void SetSessionSender(SendToAll send);
+
     /// An empty raw event; SetFromEvent or SetFromBuffer fills it.
     CTQNetEvent() = default;
     ~CTQNetEvent() override;
 
     /// The length word minus 2, as a 16-bit value; 0 while empty.
     std::uint32_t GetSize() const override;
-    /// Hands the raw event to the network. 0.
+    /// Hands the raw event to the session's sender while a session is connected. 0.
     int Process() override;
 
     /// Fills the raw event with a copy of the event's record. 1; 0 when the event has

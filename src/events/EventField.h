@@ -3,10 +3,10 @@
 
 #include "core/CDate.h"
 #include "core/CSimpleScore.h"
-#include "core/CTQID.h"
+#include "core/TQEventScope.h"
+#include "data/ByteOrder.h"
+#include "data/CTQID.h"
 #include "events/CTQEvent.h"
-#include "events/EventBytes.h"
-#include "script/TQEventScope.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 #include "events/EventPosting.h"
 
 #include "core/CDate.h"
-#include "core/CScheduler.h"
 #include "core/GameState.h"
+#include "events/CScheduler.h"
 #include "events/CTQEvent.h"
 #include "events/EventCatalogue.h"
 

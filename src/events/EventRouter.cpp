@@ -2,15 +2,14 @@
 #include "events/EventRouter.h"
 
 #include "core/CIdentity.h"
-#include "core/CScheduler.h"
-#include "core/CTQClient.h"
 #include "core/CTQDynamicObject.h"
-#include "core/CTQServer.h"
 #include "core/CTQStaticObject.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "data/DebugLog.h"
+#include "events/CScheduler.h"
+#include "events/CTQClient.h"
 #include "events/CTQEvent.h"
 #include "events/CTQNetEvent.h"
 #include "events/EventCatalogue.h"
@@ -164,7 +163,7 @@ int RouteSystemEvent(CTQEvent* event)
 
     Offer(receivers.clock.handleEvent, event);
     Offer(receivers.game.handleEvent, event);
-    if (CTQServer* server = GetServer()) {
+    if (CTQStaticObject* server = FindStaticObject(kServerId)) {
         server->HandleEvent(event);
     }
 

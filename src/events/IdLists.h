@@ -1,7 +1,7 @@
 /** @file IdLists.h How many ids of several lists fit one record, taken list after list. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,14 @@
 /** @file NetEventPacker.cpp Writing events into game-event messages and reading them back, trusting no peer. */
 #include "events/NetEventPacker.h"
 
-#include "countries/CountryTable.h"
+#include "core/TagTable.h"
 #include "events/CTQChatEvent.h"
 #include "events/CTQNetEvent.h"
 #include "events/EventCatalogue.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/MessageBuffer.h"
 #include "events/SessionEvents.h"
-#include "network/MessageBuffer.h"
 #include "platform/shell/TarskAssert.h"
 
 #include <cstdarg>

@@ -28,9 +28,10 @@ using StateAction = std::function<void()>;
 /// subsystem (and empty its hook) while it handles an event. Tests install recording
 /// fakes the same way and clear the table with ResetSystemReceivers.
 ///
-/// The server object and the client identity are not here: the router reaches them
-/// through GetServer and GetClient. Objects with ids of their own (countries,
-/// provinces, units ...) are found through the registries.
+/// The server object and the client identity are not here: the router reaches the
+/// server through the registries' lookup of its id and the client through GetClient.
+/// Objects with ids of their own (countries, provinces, units ...) are found through
+/// the registries too.
 struct SystemReceivers {
     /// The game object. Whether a game runs, and its waiting-for-players flag, the
     /// router reads and clears in the game state (core/GameState.h).

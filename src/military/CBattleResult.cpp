@@ -1,7 +1,7 @@
 /** @file CBattleResult.cpp The byte image of a battle record. */
 #include "military/CBattleResult.h"
 
-#include "events/EventBytes.h"
+#include "data/ByteOrder.h"
 
 #include <cstring>
 

@@ -1,13 +1,13 @@
 /** @file CMilitaryComposition.cpp Arithmetic, display texts, network form and block of a military composition. */
 #include "military/CMilitaryComposition.h"
 
+#include "data/ByteOrder.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/FormatText.h"
 #include "data/ReadBlockStatement.h"
-#include "events/EventBytes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/CTQDynamicObject.h"
-#include "core/CTQID.h"
 #include "data/CList.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 

@@ -1,6 +1,10 @@
 /** @file CDirectPlay.cpp The stand-in session: messages are kept as they would be sent. */
 #include "network/CDirectPlay.h"
 
+#include "core/SessionService.h"
+#include "events/CTQNetEvent.h"
+#include "network/CNetwork.h"
+
 #include <memory>
 
 namespace {
@@ -45,10 +49,14 @@ CDirectPlay* GetDirectPlay()
 CDirectPlay* CreateDirectPlay()
 {
     g_directPlay = std::make_unique<CDirectPlay>();
+    CTQNetEvent::SetSessionSender(&CNetwork::SendNetEventToAll);
+    SetSessionService([] { g_directPlay->ServiceNetwork(); });
     return g_directPlay.get();
 }
 
 void DeleteDirectPlay()
 {
+    CTQNetEvent::SetSessionSender(nullptr);
+    SetSessionService(nullptr);
     g_directPlay.reset();
 }

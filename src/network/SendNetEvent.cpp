@@ -1,10 +1,10 @@
 /** @file SendNetEvent.cpp Packing a raw event and handing its message to the session. */
 #include "network/SendNetEvent.h"
 
+#include "events/MessageBuffer.h"
 #include "events/NetEventLock.h"
 #include "events/NetEventPacker.h"
 #include "network/CDirectPlay.h"
-#include "network/MessageBuffer.h"
 
 bool SendNetEventToAll(CDirectPlay& session, CTQNetEvent& event)
 {

@@ -1,14 +1,14 @@
 /** @file CAdvanceTuple.cpp Membership, group levels, network form and block of a set of advances. */
 #include "realm/CAdvanceTuple.h"
 
+#include "data/ByteOrder.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
-#include "events/EventBytes.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceTypeGroup.h"
-#include "data/ReadBlockStatement.h"
 
 #include <algorithm>
 

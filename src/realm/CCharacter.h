@@ -3,8 +3,8 @@
 
 #include "core/CDate.h"
 #include "core/CIdentity.h"
-#include "core/CTQID.h"
 #include "data/CList.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 /** @file TitleTable.h The titles by index: county titles share their index with their province, countries with their slot. */
 #pragma once
 
-#include "core/CTQID.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 

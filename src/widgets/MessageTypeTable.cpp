@@ -1,6 +1,7 @@
 /** @file MessageTypeTable.cpp The built-in rows of the message types and their copy to and from the settings. */
 #include "widgets/MessageTypeTable.h"
 
+#include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 
 namespace {
@@ -177,4 +178,9 @@ void LoadMessageSettings(const ConfigBlock& block)
         table[i].boxFlag = block.boxFlags[i] != 0 ? 1 : 0;
         table[i].pauseFlag = block.pauseFlags[i] != 0 ? 1 : 0;
     }
+}
+
+void InstallMessageSettings()
+{
+    CConfig::SetMessageSettingsCopies({&StoreMessageSettings, &LoadMessageSettings});
 }

@@ -47,3 +47,6 @@ std::array<SMessageType, kMessageTypeCount>& MessageTypeTable();
 void StoreMessageSettings(ConfigBlock& block);
 /// Copies the settings block's flags back into the table; any non-zero word counts as set.
 void LoadMessageSettings(const ConfigBlock& block);
+/// Lends the settings holder the two copies above, so that config.tq carries the table's
+/// flags; called once at start-up, before the settings are read.
+void InstallMessageSettings();

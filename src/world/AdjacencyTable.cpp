@@ -1,9 +1,9 @@
 /** @file AdjacencyTable.cpp The province adjacency of map\adjacent.tbl: its byte layout, its build from the id raster, and the neighbours added after loading. */
 #include "world/AdjacencyTable.h"
 
+#include "data/ByteOrder.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
-#include "events/EventBytes.h"
 #include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"

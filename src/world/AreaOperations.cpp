@@ -1,8 +1,8 @@
 /** @file AreaOperations.cpp What the area build and the area update share: neighbour counts, derived fields, the flood fill and the lookups of the computer players. */
 #include "world/AreaOperations.h"
 
-#include "ai/ProvinceSubscribers.h"
 #include "countries/CTQCountry.h"
+#include "world/WorldNotices.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 /** @file AreaUpdate.cpp The land areas' answer to a province's change of controller. */
 #include "world/AreaUpdate.h"
 
-#include "ai/ProvinceSubscribers.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "world/AreaBuild.h"
 #include "world/AreaOperations.h"
 #include "world/CTQLandArea.h"
+#include "world/WorldNotices.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 
 #include "data/DataPath.h"
 #include "data/FatalError.h"
-#include "graphics/CPaletteDB.h"
+#include "drawing/CPaletteDB.h"
 #include "world/AdjacencyTable.h"
 #include "world/AreaNames.h"
 #include "world/CProvince.h"

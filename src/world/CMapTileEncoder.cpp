@@ -1,9 +1,9 @@
 /** @file CMapTileEncoder.cpp The encoder of the map tile files map\lightmap1.tbl .. lightmap3.tbl. */
 #include "world/CMapTileEncoder.h"
 
+#include "data/ByteOrder.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
-#include "events/EventBytes.h"
 #include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"

@@ -1,18 +1,16 @@
 /** @file CProvince.cpp The province's life, its owner and controller, and what it answers about itself. */
 #include "world/CProvince.h"
 
-#include "ai/ProvinceSubscribers.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
+#include "core/SessionService.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "graphics/CSpriteWorld.h"
-#include "graphics/CTQPort.h"
+#include "drawing/CSpriteWorld.h"
 #include "military/CDivision.h"
 #include "military/CTQCombatList.h"
 #include "military/CTQUnitList.h"
-#include "network/CDirectPlay.h"
 #include "platform/sound/SoundIdle.h"
 #include "realm/CAdvanceType.h"
 #include "realm/CCharacter.h"
@@ -21,7 +19,9 @@
 #include "world/AreaUpdate.h"
 #include "world/CProvinceEffectType.h"
 #include "world/CProvinceImprovementType.h"
+#include "world/CTQPort.h"
 #include "world/ProvinceImprovementTable.h"
+#include "world/WorldNotices.h"
 
 #include <cstdio>
 
@@ -82,9 +82,7 @@ int CProvince::HandleEvent(CTQEvent*)
 void CProvince::Reset()
 {
     SoundIdle();
-    if (CDirectPlay* session = GetDirectPlay()) {
-        session->ServiceNetwork();
-    }
+    ServiceSession();
 
     extraNeighbourCount_ = 0;
     mapShade_ = kNeutralShade;

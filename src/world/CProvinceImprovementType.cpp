@@ -7,10 +7,10 @@
 #include "data/FormatText.h"
 #include "data/KeywordTable.h"
 #include "data/Keywords.h"
-#include "graphics/CSprite.h"
-#include "graphics/CTQBtn.h"
-#include "realm/CTier.h"
 #include "data/ReadBlockStatement.h"
+#include "drawing/CSprite.h"
+#include "drawing/CTQBtn.h"
+#include "realm/CTier.h"
 #include "world/CProvince.h"
 
 #include <cctype>

@@ -1,13 +1,13 @@
 /** @file CProvinceListRecord.cpp How a record of the province list becomes a province's fixed data. */
 #include "world/CProvince.h"
 
-#include "countries/TagTable.h"
+#include "core/TagTable.h"
 #include "data/CNewText.h"
 #include "data/DebugLog.h"
-#include "graphics/CTQPort.h"
 #include "realm/CultureTable.h"
 #include "world/AreaNames.h"
 #include "world/CProvinceListFile.h"
+#include "world/CTQPort.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 /** @file CScanLineIds.cpp The full-resolution province raster of map\id.tbl, held run-length encoded. */
 #include "world/CScanLineIds.h"
 
+#include "data/ByteOrder.h"
 #include "data/FatalError.h"
-#include "events/EventBytes.h"
 #include "world/MapFiles.h"
 
 #include <algorithm>

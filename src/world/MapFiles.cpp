@@ -1,9 +1,9 @@
 /** @file MapFiles.cpp The byte layouts of the pre-built map files: bounding boxes, id grid, tile offset tables, tile index. */
 #include "world/MapFiles.h"
 
+#include "data/ByteOrder.h"
 #include "data/CFile.h"
 #include "data/FatalError.h"
-#include "events/EventBytes.h"
 
 #include <cstdio>
 

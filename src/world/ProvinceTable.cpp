@@ -1,6 +1,7 @@
 /** @file ProvinceTable.cpp The table of every province, indexed by province id. */
 #include "world/ProvinceTable.h"
 
+#include "core/IdRegistries.h"
 #include "data/FatalError.h"
 #include "world/CProvince.h"
 
@@ -17,10 +18,12 @@ void CreateProvinceTable()
     if (g_provinces == nullptr) {
         g_provinces = std::make_unique<CProvince[]>(kProvinceSlotCount);
     }
+    SetProvinceLookup(&GetProvinceIdentity);
 }
 
 void DeleteProvinceTable()
 {
+    SetProvinceLookup(nullptr);
     g_provinces.reset();
 }
 

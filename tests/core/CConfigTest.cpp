@@ -70,6 +70,7 @@ class CConfigTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallMessageSettings();
         // The table lives for the whole process: give every test the built-in defaults.
         for (SMessageType& row : MessageTypeTable()) {
             row.displayFlag = row.displayDefault;

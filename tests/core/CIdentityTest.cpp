@@ -1,9 +1,7 @@
 /** @file CIdentityTest.cpp Tests of the ids, the three id-carrying bases, the registries, the dynamic id counter and the id block. */
 #include "core/CIdentity.h"
 
-#include "core/CTQClient.h"
 #include "core/CTQDynamicObject.h"
-#include "core/CTQServer.h"
 #include "core/CTQTimeID.h"
 #include "core/IdRegistries.h"
 #include "core/ReadIdentity.h"
@@ -12,6 +10,8 @@
 #include "data/CScriptReader.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
+#include "events/CTQClient.h"
+#include "game/CTQServer.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>

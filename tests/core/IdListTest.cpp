@@ -1,8 +1,8 @@
 /** @file IdListTest.cpp Lists of ids, dates and dated ids find their elements by every field. */
 #include "core/CDate.h"
-#include "core/CTQID.h"
 #include "core/CTQTimeID.h"
 #include "data/CList.h"
+#include "data/CTQID.h"
 
 #include <gtest/gtest.h>
 

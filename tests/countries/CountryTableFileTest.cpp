@@ -1,7 +1,7 @@
 /** @file CountryTableFileTest.cpp Tests of the reader of db\country.csv. */
 #include "countries/CountryTableFile.h"
 
-#include "countries/TagTable.h"
+#include "core/TagTable.h"
 #include "data/FatalError.h"
 
 #include "countries/TagTestFolder.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/CNewText.h"
-#include "graphics/CPaletteDB.h"
+#include "drawing/CPaletteDB.h"
 
 #include "support/TempDataFolder.h"
 

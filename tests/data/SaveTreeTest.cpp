@@ -1,5 +1,5 @@
 /** @file SaveTreeTest.cpp The save tree: its written layout, its values, ownership and failed writes. */
-#include "data/CLID.h"
+#include "core/CLID.h"
 #include "data/CLIdentifier.h"
 #include "data/CLLiteral.h"
 #include "data/CLSList.h"

@@ -1,6 +1,6 @@
 /** @file EmbeddedRecordTest.cpp The battle record and the event scope lie in event records as the records say. */
+#include "core/TQEventScope.h"
 #include "military/CBattleResult.h"
-#include "script/TQEventScope.h"
 
 #include "events/CombatEvents.h"
 #include "events/ScriptEvents.h"

@@ -1,9 +1,9 @@
 /** @file EventTestSupport.h Helpers of the event tests: id lists, class names, raw records. */
 #pragma once
 
+#include "data/ByteOrder.h"
 #include "events/CTQEvent.h"
 #include "events/CTQNetEvent.h"
-#include "events/EventBytes.h"
 
 #include <cxxabi.h>
 

@@ -1,5 +1,5 @@
 /** @file MessageBufferTest.cpp The message buffer never writes or reads past its bytes. */
-#include "network/MessageBuffer.h"
+#include "events/MessageBuffer.h"
 
 #include "NetEventTestSupport.h"
 

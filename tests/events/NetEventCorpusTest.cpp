@@ -3,8 +3,8 @@
 
 #include "events/CTQNetEvent.h"
 #include "events/EventFactory.h"
+#include "events/MessageBuffer.h"
 #include "events/NetEventReceive.h"
-#include "network/MessageBuffer.h"
 
 #include "NetEventTestSupport.h"
 

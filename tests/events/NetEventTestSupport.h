@@ -3,8 +3,8 @@
 
 #include "events/CTQEvent.h"
 #include "events/CTQNetEvent.h"
+#include "events/MessageBuffer.h"
 #include "events/NetEventPacker.h"
-#include "network/MessageBuffer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "worldgen/WorldLayout.h"
 #include "worldgen/WorldTables.h"
 
-#include "countries/TagTable.h"
+#include "core/TagTable.h"
 #include "realm/CultureTable.h"
 #include "world/TerrainTable.h"
 

@@ -55,6 +55,7 @@ class AreaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallProvinceSubscribers();
         CreateProvinceTable();
         SetClockDate(&today_);
         for (CTQCountry* country : {&a_, &b_, &c_}) {
@@ -250,14 +251,15 @@ TEST_F(AreaTest, TheLastProvinceLeavingRemovesItsAreaEverywhere)
     Control(a_, {1, 3});
     Control(b_, {2});
     BuildAreas();
-    CTQOwnerArea* const gone = AreaOf(2);
 
     P(2).SetController(&c_);
 
     EXPECT_TRUE(b_.GetLandAreas().IsEmpty());
     EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kSeaNeighbourAdded);
     for (const std::int32_t id : {1, 3}) {
-        EXPECT_EQ(AreaOf(id)->FindNeighbour(gone), nullptr);
+        // The new area may take the freed one's address, so the old entry is proved gone
+        // by the count: the new area is the one neighbour left.
+        EXPECT_EQ(AreaOf(id)->GetNeighbours().GetCount(), 1U);
         EXPECT_EQ(Contacts(AreaOf(id), AreaOf(2)), 1);
     }
     ASSERT_EQ(LandAreas(c_).size(), 1U);

@@ -2,7 +2,7 @@
 #include "world/CGameMapCreate.h"
 
 #include "MapRasterHelpers.h"
-#include "events/EventBytes.h"
+#include "data/ByteOrder.h"
 #include "support/TempDataFolder.h"
 #include "world/CBorderBitmap.h"
 

@@ -3,11 +3,11 @@
 
 #include "MapRasterHelpers.h"
 #include "data/CNewText.h"
-#include "graphics/CTQPort.h"
 #include "support/TempDataFolder.h"
 #include "world/AdjacencyTable.h"
 #include "world/AreaNames.h"
 #include "world/CProvince.h"
+#include "world/CTQPort.h"
 #include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "world/CMapTileEncoder.h"
 
 #include "MapRasterHelpers.h"
-#include "events/EventBytes.h"
+#include "data/ByteOrder.h"
 #include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"

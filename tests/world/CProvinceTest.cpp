@@ -10,9 +10,8 @@
 #include "countries/CountryTable.h"
 #include "data/CFile.h"
 #include "data/FatalError.h"
-#include "graphics/CPalette.h"
-#include "graphics/CSpriteWorld.h"
-#include "graphics/CTQPort.h"
+#include "drawing/CPalette.h"
+#include "drawing/CSpriteWorld.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
@@ -21,7 +20,9 @@
 #include "realm/TitleTable.h"
 #include "support/ProvinceOwner.h"
 #include "support/TempDataFolder.h"
+#include "world/CTQPort.h"
 #include "world/ProvinceTable.h"
+#include "world/WorldNotices.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,7 @@ class ProvinceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        InstallProvinceSubscribers();
         SetClockDate(&today_);
         for (CTQCountry* country : {&a_, &b_, &c_, &rebels_}) {
             SetCountryAt(country->GetId().number, country);

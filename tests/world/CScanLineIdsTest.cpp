@@ -2,7 +2,7 @@
 #include "world/CScanLineIds.h"
 
 #include "MapRasterHelpers.h"
-#include "events/EventBytes.h"
+#include "data/ByteOrder.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "WorldFiles.h"
 
 #include "WorldTables.h"
-#include "countries/TagTable.h"
+#include "core/TagTable.h"
 
 #include <cctype>
 #include <cstdio>

@@ -1,0 +1,31 @@
+/** @file CLID.cpp The object id of the save tree. */
+#include "core/CLID.h"
+
+#include "core/TagTable.h"
+#include "data/CScriptReader.h"
+#include "data/CToken.h"
+#include "data/Keywords.h"
+#include "data/SaveTokens.h"
+
+CLID::CLID(const CTQID& id) : CLIdentifier(kw_id), id_(id)
+{
+}
+
+int CLID::Write(CScriptReader& writer, int /*depth*/)
+{
+    if (id_.type == kTypeCountry || id_.type == kTypeTitle) {
+        return WriteSaveWord(writer, GetTagFromId(id_.number));
+    }
+    CToken number;
+    WriteSaveMark(writer, kTokenOpen);
+    WriteSaveKeyword(writer, kw_type);
+    WriteSaveMark(writer, kTokenEquals);
+    number.SetInt(id_.type);
+    writer.WriteToken(number);
+    WriteSaveKeyword(writer, kw_id);
+    WriteSaveMark(writer, kTokenEquals);
+    number.SetInt(id_.number);
+    const int numberResult = writer.WriteToken(number);
+    const int closeResult = WriteSaveMark(writer, kTokenClose);
+    return numberResult != 0 ? numberResult : closeResult;
+}
