@@ -1,4 +1,4 @@
-/** @file GlobalDataBench.cpp Timing of the global data's day and month work over a full country table. */
+/** @file GlobalDataBench.cpp Timing of the global data's day and month work: over a full country table, and over worlds shaped like an early and a late game. */
 #include "game/CTQGlobal.h"
 
 #include "core/CDate.h"
@@ -22,52 +22,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <vector>
 
 namespace {
 
-constexpr int kCourtiersPerCountry = 9;
 constexpr int kUnitsPerCountry = 2;
 constexpr int kDivisionsPerUnit = 3;
 
-/// A country in every slot, each with a ruler, courtiers (every other one a woman),
-/// armies of divisions and a province; the rulers are vassals of the kingdoms in
-/// blocks, allied and at truce with their neighbours, and every seventh country is at
-/// war with the next.
-class World {
+/// What every world holds: countries with their rulers and armies, the characters and
+/// the relations, and the global data that walks them.
+class WorldBase {
 public:
-    World()
+    WorldBase()
     {
         SetClockDate(&today_);
         global_ = CreateGlobal();
         global_->SetCharacterServer(&server_);
         CreateRelations();
-        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-            AddCountry(slot);
-        }
-        for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
-            CCharacter* ruler = countries_[static_cast<std::size_t>(slot)]->GetRuler();
-            CCharacter* neighbour = countries_[static_cast<std::size_t>(slot - 1)]->GetRuler();
-            if (slot < 1263) {
-                ruler->SetLiege(countries_[static_cast<std::size_t>(1263 + slot % 138)]->GetRuler());
-            }
-            GetRelationList()->AddTail(new CRelation(slot % 2 == 0 ? CRelation::kAlliance : CRelation::kTruce, ruler,
-                                                     neighbour));
-            if (slot % 7 == 0) {
-                auto* war = new CWar;
-                war->SetSides(ruler, neighbour);
-                global_->GetWars().AddTail(war);
-            }
-        }
-        CreateProvinceTable();
-        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
-            GiveProvince(id, *countries_[static_cast<std::size_t>(id)], 1000.0F);
-        }
     }
 
-    ~World()
+    ~WorldBase()
     {
         DeleteGlobal();
         DeleteRelations();
@@ -77,11 +55,12 @@ public:
         SetClockDate(nullptr);
     }
 
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
+    WorldBase(const WorldBase&) = delete;
+    WorldBase& operator=(const WorldBase&) = delete;
 
-private:
-    void AddCountry(std::int32_t slot)
+protected:
+    /// A country in the slot with a ruler and armies of full divisions.
+    CTQCountry* AddCountry(std::int32_t slot)
     {
         countries_.push_back(std::make_unique<CTQCountry>(slot));
         CTQCountry* country = countries_.back().get();
@@ -91,9 +70,6 @@ private:
         CCharacter* ruler = AddCharacter(country);
         ruler->SetRuler(true);
         country->SetRuler(ruler);
-        for (int i = 0; i < kCourtiersPerCountry; ++i) {
-            AddCharacter(country)->SetGender(i % 2 == 0 ? CCharacter::kFemale : CCharacter::kMale);
-        }
         for (int u = 0; u < kUnitsPerCountry; ++u) {
             units_.push_back(std::make_unique<CTQUnit>());
             country->GetUnits().AddTail(units_.back().get());
@@ -103,8 +79,80 @@ private:
                 units_.back()->AddTail(divisions_.back().get());
             }
         }
+        return country;
     }
 
+    CCharacter* AddCharacter(CTQCountry* court)
+    {
+        auto* character = new CCharacter;
+        character->SetCountry(court);
+        character->SetBirthDate(CDate(0, 0, 1060));
+        server_.GetCharacters().AddTail(character);
+        return character;
+    }
+
+    CRelation* AddRelation(std::uint32_t type, CCharacter* first, CCharacter* second)
+    {
+        auto* relation = new CRelation(type, first, second);
+        GetRelationList()->AddTail(relation);
+        first->GetRelations().AddTail(relation);
+        second->GetRelations().AddTail(relation);
+        return relation;
+    }
+
+    void AddWar(CCharacter* attacker, CCharacter* defender)
+    {
+        auto* war = new CWar;
+        war->SetSides(attacker, defender);
+        global_->GetWars().AddTail(war);
+    }
+
+    CTQCountry& Country(std::size_t index) { return *countries_[index]; }
+    std::size_t CountryCount() const { return countries_.size(); }
+
+    CDate today_{0, 0, 1100};
+    CCharacterServer server_;
+    CTQGlobal* global_ = nullptr;
+
+private:
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+    std::vector<std::unique_ptr<CTQUnit>> units_;
+    std::vector<std::unique_ptr<CDivision>> divisions_;
+};
+
+/// A country in every slot, each with a ruler, nine courtiers (every other one a woman),
+/// armies of divisions and a province; the rulers are vassals of the kingdoms in
+/// blocks, allied and at truce with their neighbours, and every seventh country is at
+/// war with the next.
+class FullTableWorld : public WorldBase {
+public:
+    FullTableWorld()
+    {
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            CTQCountry* country = AddCountry(slot);
+            for (int i = 0; i < 9; ++i) {
+                AddCharacter(country)->SetGender(i % 2 == 0 ? CCharacter::kFemale : CCharacter::kMale);
+            }
+        }
+        for (std::size_t slot = 1; slot < kCountrySlotCount; ++slot) {
+            CCharacter* ruler = Country(slot).GetRuler();
+            CCharacter* neighbour = Country(slot - 1).GetRuler();
+            if (slot < 1263) {
+                ruler->SetLiege(Country(1263 + slot % 138).GetRuler());
+            }
+            GetRelationList()->AddTail(
+                new CRelation(slot % 2 == 0 ? CRelation::kAlliance : CRelation::kTruce, ruler, neighbour));
+            if (slot % 7 == 0) {
+                AddWar(ruler, neighbour);
+            }
+        }
+        CreateProvinceTable();
+        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+            GiveProvince(id, Country(static_cast<std::size_t>(id)), 1000.0F);
+        }
+    }
+
+private:
     /// The country's ruler holds the county title of the land province, which has the levy.
     void GiveProvince(std::int32_t id, CTQCountry& owner, float levy)
     {
@@ -117,27 +165,102 @@ private:
         SetTitleAt(id, titles_.back().get());
     }
 
-    CCharacter* AddCharacter(CTQCountry* court)
+    std::vector<std::unique_ptr<CTitle>> titles_;
+};
+
+/// How a world of a running game looks on some day.
+struct GameShape {
+    std::int32_t slotStep;      ///< a country in every slotStep-th slot
+    int livingCourtiers;        ///< beside the ruler, every other one a woman
+    int deadPerCountry;         ///< listed before the living: they were born first
+    int endedMarriagesPerCountry; ///< between the dead; a marriage stays in the list when it ends
+    int alliances;              ///< between neighbouring rulers
+    int truces;
+    int wars;
+};
+
+/// About 700 countries with few dead yet: a few hundred truce and alliance marks, some
+/// thirty wars, every ruler married.
+constexpr GameShape kEarlyGame{2, 6, 1, 0, 100, 100, 30};
+/// The same countries some centuries on: about 40,000 characters, most of them dead,
+/// with the marriages of the dead ended.
+constexpr GameShape kLateGame{2, 9, 46, 20, 60, 80, 40};
+
+/// A world shaped like a running game. Each day before the global data's phases a
+/// courtier dies, a child is born and the oldest truce ends while a new one is made,
+/// as happens in play.
+class GameWorld : public WorldBase {
+public:
+    explicit GameWorld(const GameShape& shape)
     {
-        auto* character = new CCharacter;
-        character->SetCountry(court);
-        character->SetBirthDate(CDate(0, 0, 1060));
-        server_.GetCharacters().AddTail(character);
-        return character;
+        std::vector<CTQCountry*> countries;
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; slot += shape.slotStep) {
+            countries.push_back(AddCountry(slot));
+        }
+        for (int generation = 0; generation < shape.deadPerCountry; ++generation) {
+            for (CTQCountry* country : countries) {
+                CCharacter* dead = AddCharacter(country);
+                dead->SetDead(CDate(0, 0, 1080));
+                dead_.push_back(dead);
+            }
+        }
+        for (CTQCountry* country : countries) {
+            for (int i = 0; i < shape.livingCourtiers; ++i) {
+                CCharacter* courtier = AddCharacter(country);
+                courtier->SetGender(i % 2 == 0 ? CCharacter::kFemale : CCharacter::kMale);
+                courtiers_.push_back(courtier);
+            }
+        }
+        for (std::size_t i = 0; i < countries.size(); ++i) {
+            AddRelation(CRelation::kMarriage, countries[i]->GetRuler(), courtiers_[i * shape.livingCourtiers]);
+        }
+        const std::size_t endedMarriages = countries.size() * static_cast<std::size_t>(shape.endedMarriagesPerCountry);
+        for (std::size_t i = 0; i + 1 < dead_.size() && i / 2 < endedMarriages; i += 2) {
+            AddRelation(CRelation::kMarriage, dead_[i], dead_[i + 1])->SetValid(false);
+        }
+        for (int i = 0; i < shape.alliances; ++i) {
+            AddNeighbourRelation(CRelation::kAlliance, static_cast<std::size_t>(i) * 3);
+        }
+        for (int i = 0; i < shape.truces; ++i) {
+            truces_.push_back(AddNeighbourRelation(CRelation::kTruce, static_cast<std::size_t>(i) * 3 + 1));
+        }
+        for (int i = 0; i < shape.wars; ++i) {
+            const std::size_t first = static_cast<std::size_t>(i) * 5 % (CountryCount() - 1);
+            AddWar(Country(first).GetRuler(), Country(first + 1).GetRuler());
+        }
     }
 
-    CDate today_{0, 0, 1100};
-    CCharacterServer server_;
-    CTQGlobal* global_ = nullptr;
-    std::vector<std::unique_ptr<CTQCountry>> countries_;
-    std::vector<std::unique_ptr<CTQUnit>> units_;
-    std::vector<std::unique_ptr<CDivision>> divisions_;
-    std::vector<std::unique_ptr<CTitle>> titles_;
+    /// What happens between two days of the global data.
+    void NextDay()
+    {
+        CCharacter* dying = courtiers_.front();
+        courtiers_.pop_front();
+        dying->SetDead(today_);
+        courtiers_.push_back(AddCharacter(dying->GetCountry()));
+
+        // The global data deletes the ended truce in its next day.
+        truces_.front()->SetValid(false);
+        truces_.pop_front();
+        truces_.push_back(AddNeighbourRelation(CRelation::kTruce, nextTruce_));
+        nextTruce_ = (nextTruce_ + 7) % (CountryCount() - 1);
+    }
+
+private:
+    CRelation* AddNeighbourRelation(std::uint32_t type, std::size_t index)
+    {
+        const std::size_t first = index % (CountryCount() - 1);
+        return AddRelation(type, Country(first).GetRuler(), Country(first + 1).GetRuler());
+    }
+
+    std::vector<CCharacter*> dead_;
+    std::deque<CCharacter*> courtiers_;
+    std::deque<CRelation*> truces_;
+    std::size_t nextTruce_ = 0;
 };
 
 void RunEvent(benchmark::State& state, std::uint32_t type)
 {
-    World world;
+    FullTableWorld world;
     CTQGenericEvent event;
     event.SetType(type);
     for (auto _ : state) {
@@ -160,5 +283,47 @@ void BM_GlobalMonth(benchmark::State& state)
     RunEvent(state, CTQEVT_TIMER_MONTH);
 }
 BENCHMARK(BM_GlobalMonth)->Unit(benchmark::kMicrosecond);
+
+/// Writes and reads far more memory than the caches hold, as the rest of a game day
+/// does between two days of the global data.
+void EvictCaches()
+{
+    static std::vector<std::uint64_t> sweep(std::size_t{64} << 20U >> 3U);
+    std::uint64_t sum = 0;
+    for (std::uint64_t& word : sweep) {
+        word += 1;
+        sum += word;
+    }
+    benchmark::DoNotOptimize(sum);
+}
+
+/// One day of the global data in a game-shaped world, timed alone, its caches cold.
+void RunGameDay(benchmark::State& state, const GameShape& shape)
+{
+    GameWorld world(shape);
+    CTQGenericEvent event;
+    event.SetType(CTQEVT_TIMER_DAY);
+    GetGlobal()->HandleEvent(&event);
+    for (auto _ : state) {
+        world.NextDay();
+        EvictCaches();
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(GetGlobal()->HandleEvent(&event));
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    }
+}
+
+void BM_GlobalDayEarlyGame(benchmark::State& state)
+{
+    RunGameDay(state, kEarlyGame);
+}
+BENCHMARK(BM_GlobalDayEarlyGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+void BM_GlobalDayLateGame(benchmark::State& state)
+{
+    RunGameDay(state, kLateGame);
+}
+BENCHMARK(BM_GlobalDayLateGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
