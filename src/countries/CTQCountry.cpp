@@ -74,13 +74,6 @@ float CTQCountry::GetAvailableStrength() const
     return QueryAvailableStrength(GetId().number);
 }
 
-void CTQCountry::SetAtWarWith(std::int32_t slot, bool atWar)
-{
-    if (IsSlot(slot)) {
-        atWarWith_[Index(slot)] = atWar ? 1 : 0;
-    }
-}
-
 void CTQCountry::SetAtWarWithReligion(std::uint32_t religion, bool atWar)
 {
     if (religion < kReligionCount) {
@@ -91,28 +84,14 @@ void CTQCountry::SetAtWarWithReligion(std::uint32_t religion, bool atWar)
 void CTQCountry::ClearWarMarks()
 {
     atWar_ = 0;
-    atWarWith_.fill(0);
+    atWarWith_.ClearAll();
     atWarWithReligion_.fill(0);
-}
-
-void CTQCountry::SetTruceWith(std::int32_t slot)
-{
-    if (IsSlot(slot)) {
-        truces_[Index(slot)] = 1;
-    }
-}
-
-void CTQCountry::SetAlliedWith(std::int32_t slot)
-{
-    if (IsSlot(slot)) {
-        alliances_[Index(slot)] = 1;
-    }
 }
 
 void CTQCountry::ClearTruceAndAllianceMarks()
 {
-    truces_.fill(0);
-    alliances_.fill(0);
+    truces_.ClearAll();
+    alliances_.ClearAll();
 }
 
 CTQLandArea* CTQCountry::GetCapitalArea() const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CTQStaticObject.h"
+#include "countries/CSlotMarks.h"
 #include "countries/CountryTable.h"
 #include "data/CList.h"
 #include "realm/CAttributeTuple.h"
@@ -99,8 +100,8 @@ public:
     // slot or religion out of range reads as unmarked and is never written.
     bool IsAtWar() const { return atWar_ != 0; }
     void SetAtWar(bool atWar) { atWar_ = atWar ? 1 : 0; }
-    bool IsAtWarWith(std::int32_t slot) const { return IsSlot(slot) && atWarWith_[Index(slot)] != 0; }
-    void SetAtWarWith(std::int32_t slot, bool atWar);
+    bool IsAtWarWith(std::int32_t slot) const { return atWarWith_.IsSet(slot); }
+    void SetAtWarWith(std::int32_t slot, bool atWar) { atWarWith_.Set(slot, atWar); }
     bool IsAtWarWithReligion(std::uint32_t religion) const
     {
         return religion < kReligionCount && atWarWithReligion_[religion] != 0;
@@ -108,10 +109,10 @@ public:
     void SetAtWarWithReligion(std::uint32_t religion, bool atWar);
     /// Clears the at-war mark, the at-war-with marks and the religion marks.
     void ClearWarMarks();
-    bool HasTruceWith(std::int32_t slot) const { return IsSlot(slot) && truces_[Index(slot)] != 0; }
-    void SetTruceWith(std::int32_t slot);
-    bool IsAlliedWith(std::int32_t slot) const { return IsSlot(slot) && alliances_[Index(slot)] != 0; }
-    void SetAlliedWith(std::int32_t slot);
+    bool HasTruceWith(std::int32_t slot) const { return truces_.IsSet(slot); }
+    void SetTruceWith(std::int32_t slot) { truces_.Set(slot, true); }
+    bool IsAlliedWith(std::int32_t slot) const { return alliances_.IsSet(slot); }
+    void SetAlliedWith(std::int32_t slot) { alliances_.Set(slot, true); }
     /// Clears the truce and alliance marks.
     void ClearTruceAndAllianceMarks();
 
@@ -123,9 +124,6 @@ public:
     void SetRealmLevyTotal(float total) { realmLevyTotal_ = total; }
 
 private:
-    static bool IsSlot(std::int32_t slot) { return slot >= 0 && slot < kCountrySlotCount; }
-    static std::size_t Index(std::int32_t slot) { return static_cast<std::size_t>(slot); }
-
     float crownDuty_ = 0.5F;
     float censusTax_ = 0.5F;
     float tolls_ = 0.5F;
@@ -140,12 +138,14 @@ private:
     CList<CTQLandArea*> landAreas_;
     CList<CTQUnit*> units_;
     float realmPower_ = 0.0F;
+    // What the global data's daily passes read and write, side by side.
     float militaryStrength_ = 0.0F;
     std::uint8_t atWar_ = 0;
-    std::array<std::uint8_t, kCountrySlotCount> atWarWith_ = {};
     std::array<std::uint32_t, kReligionCount> atWarWithReligion_ = {};
-    std::array<std::uint8_t, kCountrySlotCount> truces_ = {};
-    std::array<std::uint8_t, kCountrySlotCount> alliances_ = {};
+    CSlotMarks atWarWith_;
+    CSlotMarks truces_;
+    CSlotMarks alliances_;
+
     float levyTotal_ = 0.0F;
     float realmLevyTotal_ = 0.0F;
 };
