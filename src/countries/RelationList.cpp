@@ -5,17 +5,17 @@
 
 namespace {
 
-CList<CRelation*>* g_relations = nullptr;
+CIndexedList<CRelation*>* g_relations = nullptr;
 
 } // namespace
 
 void CreateRelations()
 {
     DeleteRelations();
-    g_relations = new CList<CRelation*>;
+    g_relations = new CIndexedList<CRelation*>;
 }
 
-CList<CRelation*>* GetRelationList()
+CIndexedList<CRelation*>* GetRelationList()
 {
     return g_relations;
 }

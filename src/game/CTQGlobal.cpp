@@ -215,6 +215,15 @@ void ForEachRealDivision(Function function)
     });
 }
 
+/// Most lists of allies are empty: the look at the head spares the call.
+void EmptyAllies(CCharacter& character)
+{
+    CList<CCharacter*>& allies = character.GetAllies();
+    if (allies.GetHead() != nullptr) {
+        allies.RemoveAll();
+    }
+}
+
 /// The marks of a valid truce or alliance in both countries, and for an alliance
 /// each party in the other's allies.
 void MarkRelation(const CRelation& relation)
@@ -470,48 +479,71 @@ void CTQGlobal::RebuildLivingTable()
     if (characterServer_ == nullptr) {
         return;
     }
-    for (const auto* node = characterServer_->GetCharacters().GetHead(); node != nullptr; node = node->next) {
-        CCharacter* character = node->data;
-        if (node->deleted != 0) {
-            continue;
+    // The dead never live again: once the walk has seen a character dead and emptied
+    // his allies, it leaves him out.
+    characterServer_->GetCharacters().VisitKept([this](CCharacter* character, auto) {
+        EmptyAllies(*character);
+        if (!character->IsAlive()) {
+            return false;
         }
-        character->GetAllies().RemoveAll();
-        if (!character->IsAlive() || character->IsReservedCharacter()) {
-            continue;
+        if (!character->IsReservedCharacter()) {
+            AddLiving(character);
         }
-        // Beyond the table's room the living are only counted, so that the
-        // verification sees the excess.
-        if (livingCount_ < kLivingCapacity) {
-            living_[livingCount_] = character;
-        }
-        ++livingCount_;
-        if (character->GetGender() == CCharacter::kFemale) {
-            ++livingWomen_;
-        }
+        return true;
+    });
+    // Allies come from alliances only, and an alliance leaves the list only in the
+    // relation pass that follows this walk: a dead character who gained allies since
+    // the last walk is a party of a listed alliance.
+    if (CIndexedList<CRelation*>* relations = GetRelationList()) {
+        relations->ForEachKept([](CRelation* relation) {
+            if (relation->GetType() != CRelation::kAlliance) {
+                return;
+            }
+            for (CCharacter* party : {relation->GetFirstCharacter(), relation->GetSecondCharacter()}) {
+                if (party != nullptr && !party->IsAlive()) {
+                    EmptyAllies(*party);
+                }
+            }
+        });
+    }
+}
+
+void CTQGlobal::AddLiving(CCharacter* character)
+{
+    // Beyond the table's room the living are only counted, so that the verification
+    // sees the excess.
+    if (livingCount_ < kLivingCapacity) {
+        living_[livingCount_] = character;
+    }
+    ++livingCount_;
+    if (character->GetGender() == CCharacter::kFemale) {
+        ++livingWomen_;
     }
 }
 
 void CTQGlobal::RebuildRelationTables()
 {
     ForEachCountry([](CTQCountry& country) { country.ClearTruceAndAllianceMarks(); });
-    CList<CRelation*>* relations = GetRelationList();
+    CIndexedList<CRelation*>* relations = GetRelationList();
     if (relations == nullptr) {
         return;
     }
-    auto* node = relations->GetHead();
-    while (node != nullptr) {
-        auto* next = node->next;
-        CRelation* relation = node->data;
-        if (node->deleted == 0 && relation->IsValid()) {
-            MarkRelation(*relation);
-        } else if (node->deleted == 0 && relation->GetType() != CRelation::kMarriage) {
-            CRelation::RemoveFromCharacters(relation->GetFirstCharacter(), relation);
-            CRelation::RemoveFromCharacters(relation->GetSecondCharacter(), relation);
-            relations->RemoveNode(CList<CRelation*>::Position(node));
-            delete relation;
+    // A marriage marks nothing and stays listed when it ends: the pass looks at it
+    // once. Truces and alliances it sees every day until they end.
+    relations->VisitKept([relations](CRelation* relation, CList<CRelation*>::Position position) {
+        if (relation->GetType() == CRelation::kMarriage) {
+            return false;
         }
-        node = next;
-    }
+        if (relation->IsValid()) {
+            MarkRelation(*relation);
+            return true;
+        }
+        CRelation::RemoveFromCharacters(relation->GetFirstCharacter(), relation);
+        CRelation::RemoveFromCharacters(relation->GetSecondCharacter(), relation);
+        relations->RemoveNode(position);
+        delete relation;
+        return false;
+    });
 }
 
 void CTQGlobal::UpdateWarTables()

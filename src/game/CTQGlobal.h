@@ -126,6 +126,8 @@ public:
 private:
     /// The daily phases in order, each after its progress line.
     void RunDailyPhases();
+    /// Appends a living character to the living table and counts him.
+    void AddLiving(CCharacter* character);
     void HandleFlagEvent(const CTQEvent& event);
 
     CDate startDate_;

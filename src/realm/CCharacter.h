@@ -29,7 +29,8 @@ public:
     CCharacter() = default;
 
     bool IsAlive() const { return alive_; }
-    /// Ends his life on the date.
+    /// Ends his life on the date, for good: the daily walk of the living leaves the
+    /// dead out once it has seen them dead.
     void SetDead(const CDate& deathDate)
     {
         alive_ = false;
@@ -82,7 +83,9 @@ public:
     }
     CList<CCharacter*>& GetChildren() { return children_; }
 
-    /// Emptied by the daily rebuild of the living table and refilled from the alliances.
+    /// Emptied by the daily rebuild of the living table and refilled from the alliances,
+    /// and only from them: that rebuild finds the dead with allies among the parties
+    /// of the alliances.
     CList<CCharacter*>& GetAllies() { return allies_; }
     /// The relations he is a party of.
     CList<CRelation*>& GetRelations() { return relations_; }
@@ -90,10 +93,13 @@ public:
     CList<CCharacter*>& GetRelatedCharacters();
 
 private:
+    // What the daily walk of the living reads, side by side.
     bool alive_ = true;
     bool reserved_ = false;
     bool ruler_ = false;
     std::uint32_t gender_ = kMale;
+    CList<CCharacter*> allies_;
+
     std::uint32_t religion_ = 0;
     std::uint32_t courtPosition_ = 0;
     CDate birthDate_;
@@ -107,7 +113,6 @@ private:
     CList<CTitle*> titles_;
     CList<CTQID> claims_;
     CList<CCharacter*> children_;
-    CList<CCharacter*> allies_;
     CList<CRelation*> relations_;
     CList<CCharacter*> related_;
 };

@@ -35,10 +35,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -517,6 +519,114 @@ TEST_F(GlobalWorld, MoreLivingCharactersThanTheTableHoldsAreCountedNotStored)
     EXPECT_STREQ(GetFatalErrorText(), "Too many characters are alive!");
 }
 
+TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
+{
+    RecordingCountry* a = AddRuledCountry(1263);
+    RecordingCountry* b = AddRuledCountry(1264);
+    RecordingCountry* c = AddRuledCountry(1265);
+    CCharacter* ra = a->GetRuler();
+    CCharacter* rb = b->GetRuler();
+    CCharacter* rc = c->GetRuler();
+    CCharacter* x = AddCharacter(a);
+    CCharacter* w = AddCharacter(b);
+    w->SetGender(CCharacter::kFemale);
+    AddCharacter(c)->SetDead(CDate(0, 0, 1090));
+    CCharacter* e = AddCharacter(b);
+    e->SetDead(CDate(0, 0, 1095));
+    e->GetClaims().AddTail(CTQID{14, 1}); // keeps him from the purge
+    CRelation* truce = AddRelation(CRelation::kTruce, ra, rb);
+    AddRelation(CRelation::kMarriage, ra, w, false); // an ended marriage stays listed
+    CRelation* alliance = nullptr;
+    CCharacter* z = nullptr;
+    CCharacter* h = nullptr;
+
+    using Pair = std::pair<RecordingCountry*, RecordingCountry*>;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::vector<CCharacter**> living;
+        std::uint32_t women;
+        std::vector<CCharacter*> alliesOfE; ///< rc's are e alone when e has rc; no one else has any
+        std::vector<Pair> truces;
+        std::vector<Pair> alliances;
+    } days[] = {
+        {"the first day", [] {}, {&ra, &rb, &rc, &x, &w}, 1, {}, {{a, b}}, {}},
+        {"a death and a birth",
+         [&] {
+             x->SetDead(today_);
+             z = AddCharacter(a);
+         },
+         {&ra, &rb, &rc, &w, &z}, 1, {}, {{a, b}}, {}},
+        {"an alliance made in play with one of the dead",
+         [&] {
+             alliance = AddRelation(CRelation::kAlliance, e, rc);
+             e->GetAllies().AddTail(rc);
+             rc->GetAllies().AddTail(e);
+         },
+         {&ra, &rb, &rc, &w, &z}, 1, {rc}, {{a, b}}, {{b, c}}},
+        {"the alliance ends", [&] { alliance->SetValid(false); }, {&ra, &rb, &rc, &w, &z}, 1, {}, {{a, b}}, {}},
+        {"the long dead are purged and a new truce is made",
+         [&] {
+             global_->PurgeDeadCharacters();
+             AddRelation(CRelation::kTruce, rb, rc);
+         },
+         {&ra, &rb, &rc, &w, &z}, 1, {}, {{a, b}, {b, c}}, {}},
+        {"a character listed first",
+         [&] {
+             h = new CCharacter;
+             h->SetGender(CCharacter::kFemale);
+             server_->GetCharacters().AddHead(h);
+         },
+         {&h, &ra, &rb, &rc, &w, &z}, 2, {}, {{a, b}, {b, c}}, {}},
+        {"a truce ends and another is made",
+         [&] {
+             truce->SetValid(false);
+             AddRelation(CRelation::kTruce, ra, rc);
+         },
+         {&h, &ra, &rb, &rc, &w, &z}, 2, {}, {{b, c}, {a, c}}, {}},
+    };
+    const auto marked = [](const std::vector<Pair>& pairs, RecordingCountry* one, RecordingCountry* other) {
+        return std::any_of(pairs.begin(), pairs.end(), [&](const Pair& pair) {
+            return (pair.first == one && pair.second == other) || (pair.first == other && pair.second == one);
+        });
+    };
+    for (const auto& day : days) {
+        day.make();
+        Send(CTQEVT_TIMER_DAY);
+
+        std::vector<CCharacter*> living;
+        for (CCharacter** character : day.living) {
+            living.push_back(*character);
+        }
+        const std::span<CCharacter* const> table = global_->GetLivingCharacters();
+        EXPECT_EQ(std::vector<CCharacter*>(table.begin(), table.end()), living) << day.change;
+        EXPECT_EQ(global_->GetLivingCount(), living.size()) << day.change;
+        EXPECT_EQ(global_->GetLivingWomen(), day.women) << day.change;
+
+        std::vector<CCharacter*> alliesOfE;
+        for (CCharacter* ally : e->GetAllies()) {
+            alliesOfE.push_back(ally);
+        }
+        EXPECT_EQ(alliesOfE, day.alliesOfE) << day.change;
+        EXPECT_EQ(rc->GetAllies().GetCount(), day.alliesOfE.size()) << day.change;
+        for (CCharacter* other : {ra, rb}) {
+            EXPECT_TRUE(other->GetAllies().IsEmpty()) << day.change;
+        }
+
+        for (RecordingCountry* one : {a, b, c}) {
+            for (RecordingCountry* other : {a, b, c}) {
+                const std::int32_t slot = other->GetId().number;
+                EXPECT_EQ(one->HasTruceWith(slot), marked(day.truces, one, other))
+                    << day.change << ": truce of " << one->GetId().number << " with " << slot;
+                EXPECT_EQ(one->IsAlliedWith(slot), marked(day.alliances, one, other))
+                    << day.change << ": alliance of " << one->GetId().number << " with " << slot;
+            }
+        }
+    }
+    // The purge took the one of the long dead whom nothing refers to.
+    EXPECT_EQ(server_->GetCharacters().GetCount(), 8U);
+}
+
 // ---------------------------------------------------------------- the relation tables
 
 TEST_F(GlobalWorld, RelationsMarkTrucesAndAlliancesAndInvalidOnesGo)
@@ -805,6 +915,19 @@ TEST_F(GlobalWorld, EmptyDivisionsOfRealCountriesAreKilledOnTheAuthoritativeMach
     EXPECT_EQ(country->kills[0].first, 0);
     EXPECT_EQ(country->kills[0].second, 0);
     EXPECT_TRUE(rebels->kills.empty());
+}
+
+TEST_F(GlobalWorld, ADivisionThatLosesItsTroopsIsKilledTheDayAfter)
+{
+    RecordingCountry* country = AddCountry(1263);
+    CDivision* division = AddDivision(AddUnit(*country), 100.0F);
+    global_->KillEmptyDivisions();
+    EXPECT_TRUE(country->kills.empty());
+
+    division->SetTotalTroops(0.5F);
+    global_->KillEmptyDivisions();
+    ASSERT_EQ(country->kills.size(), 1U);
+    EXPECT_EQ(country->kills[0].division, division);
 }
 
 // ---------------------------------------------------------------- the purge of the dead
