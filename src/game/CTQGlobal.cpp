@@ -629,13 +629,13 @@ void CTQGlobal::VerifyGameState()
 
 void CTQGlobal::KillEmptyDivisions()
 {
-    if (!IsServer()) {
+    if (!IsServer() || CDivision::CountBelowOneTroop() == 0) {
         return;
     }
     // Collected first: a kill runs at once and takes the division out of its unit.
     std::vector<std::pair<CTQCountry*, CDivision*>> empty;
     ForEachRealDivision([&empty](CTQCountry& country, CDivision& division) {
-        if (division.GetTotalTroops() < 1.0F) {
+        if (division.IsBelowOneTroop()) {
             empty.emplace_back(&country, &division);
         }
     });
