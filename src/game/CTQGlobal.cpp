@@ -730,6 +730,7 @@ CTQGlobal* GetGlobal()
 CTQGlobal* CreateGlobal()
 {
     DeleteGlobal();
+    g_fantasyMarker = 0;
     g_global = new CTQGlobal;
     SetGameStartDate(&g_global->GetStartDate());
     GetSystemReceivers().global = [](CTQEvent* event) { return g_global != nullptr ? g_global->HandleEvent(event) : 0; };
