@@ -36,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -152,6 +153,12 @@ protected:
         ruler->SetRuler(true);
         country->SetRuler(ruler);
         return country;
+    }
+
+    /// The countries of the slots 1263, 1264 and 1265, each with a ruler.
+    std::array<RecordingCountry*, 3> AddThreeRuledCountries()
+    {
+        return {AddRuledCountry(1263), AddRuledCountry(1264), AddRuledCountry(1265)};
     }
 
     CWar* AddWar(CTQCountry* attacker, CTQCountry* defender, bool active = true)
@@ -521,9 +528,7 @@ TEST_F(GlobalWorld, MoreLivingCharactersThanTheTableHoldsAreCountedNotStored)
 
 TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
 {
-    RecordingCountry* a = AddRuledCountry(1263);
-    RecordingCountry* b = AddRuledCountry(1264);
-    RecordingCountry* c = AddRuledCountry(1265);
+    const auto [a, b, c] = AddThreeRuledCountries();
     CCharacter* ra = a->GetRuler();
     CCharacter* rb = b->GetRuler();
     CCharacter* rc = c->GetRuler();
@@ -554,7 +559,7 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
         {"a death and a birth",
          [&] {
              x->SetDead(today_);
-             z = AddCharacter(a);
+             z = AddCharacter(ra->GetCountry());
          },
          {&ra, &rb, &rc, &w, &z}, 1, {}, {{a, b}}, {}},
         {"an alliance made in play with one of the dead",
@@ -631,9 +636,7 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
 
 TEST_F(GlobalWorld, RelationsMarkTrucesAndAlliancesAndInvalidOnesGo)
 {
-    RecordingCountry* a = AddRuledCountry(1263);
-    RecordingCountry* b = AddRuledCountry(1264);
-    RecordingCountry* c = AddRuledCountry(1265);
+    const auto [a, b, c] = AddThreeRuledCountries();
     CCharacter* ra = a->GetRuler();
     CCharacter* rb = b->GetRuler();
     CCharacter* rc = c->GetRuler();
