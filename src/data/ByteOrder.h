@@ -63,3 +63,9 @@ inline void StoreF32(std::uint8_t* at, float value)
 {
     StoreU32(at, std::bit_cast<std::uint32_t>(value));
 }
+
+/// Buffers and messages travel in whole 32-bit words.
+constexpr std::uint32_t RoundUpToFour(std::uint32_t value)
+{
+    return (value + 3) / 4 * 4;
+}

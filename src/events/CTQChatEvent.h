@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string_view>
 
-struct CTQChatEventData {
-    static constexpr EventField<FieldU32> sender{20}; ///< session player slot (0..31) of the player who wrote the line
-    static constexpr EventField<FieldCount> length{24}; ///< number of text bytes, the terminating zero included
-    static constexpr EventField<FieldEntries<FieldU8>> text{26}; ///< the line with its terminating zero
+struct CTQChatEventData : EventRecord<CTQChatEventData> {
+    static constexpr Field<FieldU32> sender{20}; ///< session player slot (0..31) of the player who wrote the line
+    static constexpr Field<FieldCount> length{24}; ///< number of text bytes, the terminating zero included
+    static constexpr Field<FieldEntries<FieldU8>> text{26}; ///< the line with its terminating zero
     static constexpr auto kRecord = DescribeRecord(sender, length, text);
 };
 

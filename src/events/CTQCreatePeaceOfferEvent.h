@@ -7,15 +7,15 @@
 #include <span>
 
 /// No code of the game raises it.
-struct CTQCreatePeaceOfferEventData {
-    static constexpr EventField<FieldReserved<4>> reserved1{20}; ///< bytes whose meaning no code knows
-    static constexpr EventField<FieldId> first{24};
-    static constexpr EventField<FieldId> second{32};
-    static constexpr EventField<FieldU32> value1{40};
-    static constexpr EventField<FieldU32> value2{44};
-    static constexpr EventField<FieldReserved<60>> reserved2{48}; ///< bytes whose meaning no code knows
-    static constexpr EventField<FieldCount> count{108};
-    static constexpr EventField<FieldEntries<FieldPair>> entries{112};
+struct CTQCreatePeaceOfferEventData : EventRecord<CTQCreatePeaceOfferEventData> {
+    static constexpr Field<FieldReserved<4>> reserved1{20}; ///< bytes whose meaning no code knows
+    static constexpr Field<FieldId> first{24};
+    static constexpr Field<FieldId> second{32};
+    static constexpr Field<FieldU32> value1{40};
+    static constexpr Field<FieldU32> value2{44};
+    static constexpr Field<FieldReserved<60>> reserved2{48}; ///< bytes whose meaning no code knows
+    static constexpr Field<FieldCount> count{108};
+    static constexpr Field<FieldEntries<FieldPair>> entries{112};
     static constexpr auto kRecord = DescribeRecord(reserved1, first, second, value1, value2, reserved2, count, entries);
 };
 

@@ -78,9 +78,6 @@ public:
     std::uint8_t* GetData() { return data_; }
 
 protected:
-    /// The kind of a country's id, whose number is the country's slot.
-    static constexpr std::uint16_t kCountryKind = 3;
-
     /// The record; owned by the derived class, which also releases it.
     std::uint8_t* data_ = nullptr;
     std::uint32_t sendToNet_ = 0;

@@ -60,7 +60,7 @@ public:
 
     /// The field's value; a field that lies past the record reads as the kind's empty value.
     template <class K>
-    typename K::Value Get(const EventField<K>& field) const
+    typename K::Value Get(const EventField<K, D>& field) const
     {
         if (!Holds(field.offset, K::kSize)) {
             return typename K::Value{};
@@ -70,7 +70,7 @@ public:
 
     /// Writes the field; a field that lies past the record is left alone.
     template <class K>
-    void Set(const EventField<K>& field, const typename K::Value& value)
+    void Set(const EventField<K, D>& field, const typename K::Value& value)
     {
         if (Holds(field.offset, K::kSize)) {
             K::Store(data_ + field.offset, value);

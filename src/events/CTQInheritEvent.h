@@ -8,17 +8,17 @@
 #include <cstdint>
 #include <span>
 
-struct CTQInheritEventData {
-    static constexpr EventField<FieldId> first{20};
-    static constexpr EventField<FieldId> second{28};
-    static constexpr EventField<FieldU32> inheritance{36}; ///< the inheritance record's id
-    static constexpr EventField<FieldScore> score{40}; ///< gold, prestige and piety of the inheritance
-    static constexpr EventField<FieldU32> titles{56}; ///< number of title ids among the entries
-    static constexpr EventField<FieldU32> claims{60}; ///< number of claim ids among the entries
-    static constexpr EventField<FieldU32> wars{64}; ///< number of war ids among the entries
-    static constexpr EventField<FieldCount> count{68}; ///< number of entries: titles + claims + wars
+struct CTQInheritEventData : EventRecord<CTQInheritEventData> {
+    static constexpr Field<FieldId> first{20};
+    static constexpr Field<FieldId> second{28};
+    static constexpr Field<FieldU32> inheritance{36}; ///< the inheritance record's id
+    static constexpr Field<FieldScore> score{40}; ///< gold, prestige and piety of the inheritance
+    static constexpr Field<FieldU32> titles{56}; ///< number of title ids among the entries
+    static constexpr Field<FieldU32> claims{60}; ///< number of claim ids among the entries
+    static constexpr Field<FieldU32> wars{64}; ///< number of war ids among the entries
+    static constexpr Field<FieldCount> count{68}; ///< number of entries: titles + claims + wars
     /// First the title ids, then the claim ids, then the war ids.
-    static constexpr EventField<FieldEntries<FieldId>> ids{72};
+    static constexpr Field<FieldEntries<FieldId>> ids{72};
     static constexpr auto kRecord = DescribeRecord(first, second, inheritance, score, titles, claims, wars, count, ids);
 };
 

@@ -3,11 +3,11 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQInputEventData {
-    static constexpr EventField<FieldI32> code{20};
-    static constexpr EventField<FieldU32> param{24};
-    static constexpr EventField<FieldI32> x{28};
-    static constexpr EventField<FieldI32> y{32};
+struct CTQInputEventData : EventRecord<CTQInputEventData> {
+    static constexpr Field<FieldI32> code{20};
+    static constexpr Field<FieldU32> param{24};
+    static constexpr Field<FieldI32> x{28};
+    static constexpr Field<FieldI32> y{32};
     static constexpr auto kRecord = DescribeRecord(code, param, x, y);
 };
 

@@ -14,6 +14,8 @@
 /// turned back into the typed event of its id (CreateEventFromNet).
 class CTQNetEvent : public CTQEvent {
 public:
+    /// The length word counts the record and the word itself.
+    static constexpr std::uint32_t kLengthWordSize = 2;
     /// Where the record starts in the buffer.
     static constexpr std::uint32_t kRecordOffset = 4;
 

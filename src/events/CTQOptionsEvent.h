@@ -5,10 +5,10 @@
 #include "data/CList.h"
 #include "events/CTQEventTemplate.h"
 
-struct CTQOptionsEventData {
-    static constexpr EventField<FieldCount> count{20}; ///< number of game options
+struct CTQOptionsEventData : EventRecord<CTQOptionsEventData> {
+    static constexpr Field<FieldCount> count{20}; ///< number of game options
     /// The options in the order of the host's option list, each on or off.
-    static constexpr EventField<FieldEntries<FieldBool>> options{24};
+    static constexpr Field<FieldEntries<FieldBool>> options{24};
     static constexpr auto kRecord = DescribeRecord(count, options);
 };
 

@@ -8,20 +8,20 @@
 #include <cstdint>
 #include <span>
 
-struct CTQPeaceRequestEventData {
-    static constexpr EventField<FieldId> request{20}; ///< the request's own identity
-    static constexpr EventField<FieldI32> sender{28}; ///< the sending country
-    static constexpr EventField<FieldI32> receiver{32}; ///< the receiving country
-    static constexpr EventField<FieldDate> date{36}; ///< the request's date
-    static constexpr EventField<FieldId> war{44}; ///< the war that the peace offer belongs to
-    static constexpr EventField<FieldU32> count1{52}; ///< number of entries of the offer's first id list
-    static constexpr EventField<FieldU32> count2{56}; ///< number of entries of the second list
-    static constexpr EventField<FieldU32> count3{60}; ///< number of entries of the third list
-    static constexpr EventField<FieldU32> count4{64}; ///< number of entries of the fourth list
-    static constexpr EventField<FieldScore> score{68}; ///< gold, prestige and piety of the offer
-    static constexpr EventField<FieldCount> count{84}; ///< the sum of the four list counts
+struct CTQPeaceRequestEventData : EventRecord<CTQPeaceRequestEventData> {
+    static constexpr Field<FieldId> request{20}; ///< the request's own identity
+    static constexpr Field<FieldI32> sender{28}; ///< the sending country
+    static constexpr Field<FieldI32> receiver{32}; ///< the receiving country
+    static constexpr Field<FieldDate> date{36}; ///< the request's date
+    static constexpr Field<FieldId> war{44}; ///< the war that the peace offer belongs to
+    static constexpr Field<FieldU32> count1{52}; ///< number of entries of the offer's first id list
+    static constexpr Field<FieldU32> count2{56}; ///< number of entries of the second list
+    static constexpr Field<FieldU32> count3{60}; ///< number of entries of the third list
+    static constexpr Field<FieldU32> count4{64}; ///< number of entries of the fourth list
+    static constexpr Field<FieldScore> score{68}; ///< gold, prestige and piety of the offer
+    static constexpr Field<FieldCount> count{84}; ///< the sum of the four list counts
     /// The entries of the four lists, one list after the other.
-    static constexpr EventField<FieldEntries<FieldId>> ids{88};
+    static constexpr Field<FieldEntries<FieldId>> ids{88};
     static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date, war, count1, count2, count3, count4,
                                                    score, count, ids);
 };

@@ -3,8 +3,8 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQQuestionData {
-    static constexpr EventField<FieldU32> context{20};
+struct CTQQuestionData : EventRecord<CTQQuestionData> {
+    static constexpr Field<FieldU32> context{20};
     static constexpr auto kRecord = DescribeRecord(context);
 };
 

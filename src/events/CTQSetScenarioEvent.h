@@ -5,13 +5,13 @@
 
 #include <cstdint>
 
-struct CTQSetScenarioEventData {
+struct CTQSetScenarioEventData : EventRecord<CTQSetScenarioEventData> {
     /// The game's mode; the host derives it from its local time and every client adopts it.
-    static constexpr EventField<FieldU32> mode{20};
-    static constexpr EventField<FieldText<128>> name{24}; ///< the game file's name without its extension
-    static constexpr EventField<FieldU32> fileSize{152}; ///< size in bytes of the game file
+    static constexpr Field<FieldU32> mode{20};
+    static constexpr Field<FieldText<128>> name{24}; ///< the game file's name without its extension
+    static constexpr Field<FieldU32> fileSize{152}; ///< size in bytes of the game file
     /// The sum of all bytes of that file, each taken as a signed 8-bit value.
-    static constexpr EventField<FieldU32> byteSum{156};
+    static constexpr Field<FieldU32> byteSum{156};
     static constexpr auto kRecord = DescribeRecord(mode, name, fileSize, byteSum);
 };
 

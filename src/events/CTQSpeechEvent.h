@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <span>
 
-struct CTQSpeechEventData {
-    static constexpr EventField<FieldU32> value{20};
-    static constexpr EventField<FieldCount> length{24};
-    static constexpr EventField<FieldEntries<FieldU8>> bytes{26};
+struct CTQSpeechEventData : EventRecord<CTQSpeechEventData> {
+    static constexpr Field<FieldU32> value{20};
+    static constexpr Field<FieldCount> length{24};
+    static constexpr Field<FieldEntries<FieldU8>> bytes{26};
     static constexpr auto kRecord = DescribeRecord(value, length, bytes);
 };
 

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <span>
 
-struct CTQUnitMovePathEventData {
+struct CTQUnitMovePathEventData : EventRecord<CTQUnitMovePathEventData> {
     /// An object id that the event's constructor leaves unset; it travels as it stands.
-    static constexpr EventField<FieldId> id{20};
-    static constexpr EventField<FieldU16> value{28};
-    static constexpr EventField<FieldCount> count{30}; ///< number of provinces of the path
-    static constexpr EventField<FieldEntries<FieldU16>> path{32}; ///< the province ids of the path, first step first
+    static constexpr Field<FieldId> id{20};
+    static constexpr Field<FieldU16> value{28};
+    static constexpr Field<FieldCount> count{30}; ///< number of provinces of the path
+    static constexpr Field<FieldEntries<FieldU16>> path{32}; ///< the province ids of the path, first step first
     static constexpr auto kRecord = DescribeRecord(id, value, count, path);
 };
 

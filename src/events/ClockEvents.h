@@ -3,8 +3,8 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQTimerEventData {
-    static constexpr EventField<FieldDate> date{20}; ///< the clock's date when the event is raised
+struct CTQTimerEventData : EventRecord<CTQTimerEventData> {
+    static constexpr Field<FieldDate> date{20}; ///< the clock's date when the event is raised
     static constexpr auto kRecord = DescribeRecord(date);
 };
 
@@ -13,9 +13,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQSetAllowedToSendDateEventData {
-    static constexpr EventField<FieldU32> value{20};
-    static constexpr EventField<FieldDate> date{24}; ///< today's date plus 7 days
+struct CTQSetAllowedToSendDateEventData : EventRecord<CTQSetAllowedToSendDateEventData> {
+    static constexpr Field<FieldU32> value{20};
+    static constexpr Field<FieldDate> date{24}; ///< today's date plus 7 days
     static constexpr auto kRecord = DescribeRecord(value, date);
 };
 
@@ -24,8 +24,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQTickResourceEventData {
-    static constexpr EventField<FieldU32> value{20};
+struct CTQTickResourceEventData : EventRecord<CTQTickResourceEventData> {
+    static constexpr Field<FieldU32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -34,8 +34,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQAnimTickEventData {
-    static constexpr EventField<FieldU32> ticks{20};
+struct CTQAnimTickEventData : EventRecord<CTQAnimTickEventData> {
+    static constexpr Field<FieldU32> ticks{20};
     static constexpr auto kRecord = DescribeRecord(ticks);
 };
 

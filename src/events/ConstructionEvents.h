@@ -3,9 +3,9 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQConstructionSpriteEventData {
-    static constexpr EventField<FieldId> construction{20};
-    static constexpr EventField<FieldI32> value{28};
+struct CTQConstructionSpriteEventData : EventRecord<CTQConstructionSpriteEventData> {
+    static constexpr Field<FieldId> construction{20};
+    static constexpr Field<FieldI32> value{28};
     static constexpr auto kRecord = DescribeRecord(construction, value);
 };
 
@@ -14,9 +14,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQProjectEventData {
-    static constexpr EventField<FieldId> first{20}; ///< the posting object's id
-    static constexpr EventField<FieldId> second{28};
+struct CTQProjectEventData : EventRecord<CTQProjectEventData> {
+    static constexpr Field<FieldId> first{20}; ///< the posting object's id
+    static constexpr Field<FieldId> second{28};
     static constexpr auto kRecord = DescribeRecord(first, second);
 };
 
@@ -25,11 +25,11 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQStartProjectEventData {
-    static constexpr EventField<FieldId> first{20}; ///< the posting object's id
-    static constexpr EventField<FieldId> second{28};
-    static constexpr EventField<FieldId> third{36};
-    static constexpr EventField<FieldBool> flag{44};
+struct CTQStartProjectEventData : EventRecord<CTQStartProjectEventData> {
+    static constexpr Field<FieldId> first{20}; ///< the posting object's id
+    static constexpr Field<FieldId> second{28};
+    static constexpr Field<FieldId> third{36};
+    static constexpr Field<FieldBool> flag{44};
     static constexpr auto kRecord = DescribeRecord(first, second, third, flag);
 };
 
@@ -38,12 +38,12 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQDeployDevelopmentEventData {
-    static constexpr EventField<FieldId> first{20};
-    static constexpr EventField<FieldId> second{28};
-    static constexpr EventField<FieldId> third{36};
-    static constexpr EventField<FieldId> fourth{44};
-    static constexpr EventField<FieldI32> value{52};
+struct CTQDeployDevelopmentEventData : EventRecord<CTQDeployDevelopmentEventData> {
+    static constexpr Field<FieldId> first{20};
+    static constexpr Field<FieldId> second{28};
+    static constexpr Field<FieldId> third{36};
+    static constexpr Field<FieldId> fourth{44};
+    static constexpr Field<FieldI32> value{52};
     static constexpr auto kRecord = DescribeRecord(first, second, third, fourth, value);
 };
 

@@ -3,10 +3,10 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQCountryEventData {
+struct CTQCountryEventData : EventRecord<CTQCountryEventData> {
     /// The country slot named by the type; for 231 the tag that the receiving country takes.
-    static constexpr EventField<FieldI32> country{20};
-    static constexpr EventField<FieldBool> flag{24}; ///< the type's switch (the periodic country check sends true)
+    static constexpr Field<FieldI32> country{20};
+    static constexpr Field<FieldBool> flag{24}; ///< the type's switch (the periodic country check sends true)
     static constexpr auto kRecord = DescribeRecord(country, flag);
 };
 
@@ -15,10 +15,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQIntCountryEventData {
+struct CTQIntCountryEventData : EventRecord<CTQIntCountryEventData> {
     /// The law index (463), the development focus (465), or the province of the won siege (421).
-    static constexpr EventField<FieldI32> value{20};
-    static constexpr EventField<FieldI32> country{24}; ///< the country concerned
+    static constexpr Field<FieldI32> value{20};
+    static constexpr Field<FieldI32> country{24}; ///< the country concerned
     static constexpr auto kRecord = DescribeRecord(value, country);
 };
 
@@ -27,9 +27,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQCountryIntEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the country that mobilises (its slot)
-    static constexpr EventField<FieldI32> value{24};
+struct CTQCountryIntEventData : EventRecord<CTQCountryIntEventData> {
+    static constexpr Field<FieldI32> country{20}; ///< the country that mobilises (its slot)
+    static constexpr Field<FieldI32> value{24};
     static constexpr auto kRecord = DescribeRecord(country, value);
 };
 
@@ -38,9 +38,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQPureTwoCountryEventData {
-    static constexpr EventField<FieldI32> first{20}; ///< the other country's id number
-    static constexpr EventField<FieldI32> second{24};
+struct CTQPureTwoCountryEventData : EventRecord<CTQPureTwoCountryEventData> {
+    static constexpr Field<FieldI32> first{20}; ///< the other country's id number
+    static constexpr Field<FieldI32> second{24};
     static constexpr auto kRecord = DescribeRecord(first, second);
 };
 
@@ -49,10 +49,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQTwoCountryEventData {
-    static constexpr EventField<FieldI32> country{20};
-    static constexpr EventField<FieldI32> other{24};
-    static constexpr EventField<FieldBool> flag{28};
+struct CTQTwoCountryEventData : EventRecord<CTQTwoCountryEventData> {
+    static constexpr Field<FieldI32> country{20};
+    static constexpr Field<FieldI32> other{24};
+    static constexpr Field<FieldBool> flag{28};
     static constexpr auto kRecord = DescribeRecord(country, other, flag);
 };
 
@@ -61,9 +61,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQCountryIDEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the country concerned
-    static constexpr EventField<FieldBool> flag{24};
+struct CTQCountryIDEventData : EventRecord<CTQCountryIDEventData> {
+    static constexpr Field<FieldI32> country{20}; ///< the country concerned
+    static constexpr Field<FieldBool> flag{24};
     static constexpr auto kRecord = DescribeRecord(country, flag);
 };
 
@@ -72,8 +72,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQCivilWarEventData {
-    static constexpr EventField<FieldI32> value{20};
+struct CTQCivilWarEventData : EventRecord<CTQCivilWarEventData> {
+    static constexpr Field<FieldI32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -82,8 +82,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQDetoriateWarscoreEventData {
-    static constexpr EventField<FieldI32> value{20};
+struct CTQDetoriateWarscoreEventData : EventRecord<CTQDetoriateWarscoreEventData> {
+    static constexpr Field<FieldI32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -92,14 +92,14 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQCreateCountryEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the country slot given by the creating effect
-    static constexpr EventField<FieldI32> value{24};
+struct CTQCreateCountryEventData : EventRecord<CTQCreateCountryEventData> {
+    static constexpr Field<FieldI32> country{20}; ///< the country slot given by the creating effect
+    static constexpr Field<FieldI32> value{24};
     /// An object id given by the creator, resolved by the receiving country as an identity.
-    static constexpr EventField<FieldId> holder{28};
-    static constexpr EventField<FieldBool> flag{36}; ///< the type's switch (false when posted)
-    static constexpr EventField<FieldCount> count{40};
-    static constexpr EventField<FieldEntries<FieldU32>> entries{44};
+    static constexpr Field<FieldId> holder{28};
+    static constexpr Field<FieldBool> flag{36}; ///< the type's switch (false when posted)
+    static constexpr Field<FieldCount> count{40};
+    static constexpr Field<FieldEntries<FieldU32>> entries{44};
     static constexpr auto kRecord = DescribeRecord(country, value, holder, flag, count, entries);
 };
 
@@ -108,10 +108,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQAnnexationEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the country on whose behalf the event acts (its sender)
-    static constexpr EventField<FieldI32> other{24}; ///< the other country of the annexation
-    static constexpr EventField<FieldBool> flag{28}; ///< the type's switch (false when the request queue executes it)
+struct CTQAnnexationEventData : EventRecord<CTQAnnexationEventData> {
+    static constexpr Field<FieldI32> country{20}; ///< the country on whose behalf the event acts (its sender)
+    static constexpr Field<FieldI32> other{24}; ///< the other country of the annexation
+    static constexpr Field<FieldBool> flag{28}; ///< the type's switch (false when the request queue executes it)
     static constexpr auto kRecord = DescribeRecord(country, other, flag);
 };
 
@@ -122,9 +122,9 @@ public:
     CTQID GetSender() const override { return CTQID{kCountryKind, Get(Data::country)}; }
 };
 
-struct CTQResearchModifierData {
-    static constexpr EventField<FieldF32> amount{20};
-    static constexpr EventField<FieldI32> index{24};
+struct CTQResearchModifierData : EventRecord<CTQResearchModifierData> {
+    static constexpr Field<FieldF32> amount{20};
+    static constexpr Field<FieldI32> index{24};
     static constexpr auto kRecord = DescribeRecord(amount, index);
 };
 
@@ -133,8 +133,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQDeactivateTechData {
-    static constexpr EventField<FieldI32> index{20};
+struct CTQDeactivateTechData : EventRecord<CTQDeactivateTechData> {
+    static constexpr Field<FieldI32> index{20};
     static constexpr auto kRecord = DescribeRecord(index);
 };
 
@@ -143,9 +143,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQEfficiencyModifierData {
-    static constexpr EventField<FieldF32> amount{20};
-    static constexpr EventField<FieldI32> index{24};
+struct CTQEfficiencyModifierData : EventRecord<CTQEfficiencyModifierData> {
+    static constexpr Field<FieldF32> amount{20};
+    static constexpr Field<FieldI32> index{24};
     static constexpr auto kRecord = DescribeRecord(amount, index);
 };
 
@@ -154,9 +154,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQVpData {
-    static constexpr EventField<FieldF32> amount{20};
-    static constexpr EventField<FieldI32> index{24};
+struct CTQVpData : EventRecord<CTQVpData> {
+    static constexpr Field<FieldF32> amount{20};
+    static constexpr Field<FieldI32> index{24};
     static constexpr auto kRecord = DescribeRecord(amount, index);
 };
 
@@ -166,8 +166,8 @@ public:
 };
 
 /// No code of the game raises it.
-struct CTQPopComplexEventData {
-    static constexpr EventField<FieldReserved<20>> reserved{20}; ///< bytes whose meaning no code knows
+struct CTQPopComplexEventData : EventRecord<CTQPopComplexEventData> {
+    static constexpr Field<FieldReserved<20>> reserved{20}; ///< bytes whose meaning no code knows
     static constexpr auto kRecord = DescribeRecord(reserved);
 };
 

@@ -3,11 +3,11 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQRelationEventData {
-    static constexpr EventField<FieldF32> first{20};
-    static constexpr EventField<FieldF32> second{24};
-    static constexpr EventField<FieldI32> country{28};
-    static constexpr EventField<FieldI32> other{32};
+struct CTQRelationEventData : EventRecord<CTQRelationEventData> {
+    static constexpr Field<FieldF32> first{20};
+    static constexpr Field<FieldF32> second{24};
+    static constexpr Field<FieldI32> country{28};
+    static constexpr Field<FieldI32> other{32};
     static constexpr auto kRecord = DescribeRecord(first, second, country, other);
 };
 
@@ -16,17 +16,17 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQDiplomaticEventData {
+struct CTQDiplomaticEventData : EventRecord<CTQDiplomaticEventData> {
     /// The diplomatic action's code (the country's direct posts use 21).
-    static constexpr EventField<FieldI32> action{20};
-    static constexpr EventField<FieldI32> value1{24}; ///< a second code (1 in the country's direct posts)
-    static constexpr EventField<FieldI32> country{28}; ///< the acting country
-    static constexpr EventField<FieldU32> value2{32};
-    static constexpr EventField<FieldU32> value3{36};
+    static constexpr Field<FieldI32> action{20};
+    static constexpr Field<FieldI32> value1{24}; ///< a second code (1 in the country's direct posts)
+    static constexpr Field<FieldI32> country{28}; ///< the acting country
+    static constexpr Field<FieldU32> value2{32};
+    static constexpr Field<FieldU32> value3{36};
     /// Six parallel columns of five entries each; they travel row by row.
-    static constexpr EventField<FieldColumns<FieldU32, 6, 5>> columns{40};
-    static constexpr EventField<FieldF32> end1{160};
-    static constexpr EventField<FieldF32> end2{164};
+    static constexpr Field<FieldColumns<FieldU32, 6, 5>> columns{40};
+    static constexpr Field<FieldF32> end1{160};
+    static constexpr Field<FieldF32> end2{164};
     static constexpr auto kRecord = DescribeRecord(action, value1, country, value2, value3, columns, end1, end2);
 };
 
@@ -35,11 +35,11 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQSimpleRequestEventData {
-    static constexpr EventField<FieldId> request{20}; ///< the request's own identity
-    static constexpr EventField<FieldI32> sender{28}; ///< the sending country
-    static constexpr EventField<FieldI32> receiver{32}; ///< the receiving country
-    static constexpr EventField<FieldDate> date{36}; ///< the request's date
+struct CTQSimpleRequestEventData : EventRecord<CTQSimpleRequestEventData> {
+    static constexpr Field<FieldId> request{20}; ///< the request's own identity
+    static constexpr Field<FieldI32> sender{28}; ///< the sending country
+    static constexpr Field<FieldI32> receiver{32}; ///< the receiving country
+    static constexpr Field<FieldDate> date{36}; ///< the request's date
     static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date);
 };
 
@@ -48,12 +48,12 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQOneIdRequestEventData {
-    static constexpr EventField<FieldId> request{20}; ///< the request's own identity
-    static constexpr EventField<FieldI32> sender{28}; ///< the sending country
-    static constexpr EventField<FieldI32> receiver{32}; ///< the receiving country
-    static constexpr EventField<FieldDate> date{36}; ///< the request's date
-    static constexpr EventField<FieldId> target{44}; ///< the title whose revocation is asked
+struct CTQOneIdRequestEventData : EventRecord<CTQOneIdRequestEventData> {
+    static constexpr Field<FieldId> request{20}; ///< the request's own identity
+    static constexpr Field<FieldI32> sender{28}; ///< the sending country
+    static constexpr Field<FieldI32> receiver{32}; ///< the receiving country
+    static constexpr Field<FieldDate> date{36}; ///< the request's date
+    static constexpr Field<FieldId> target{44}; ///< the title whose revocation is asked
     static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date, target);
 };
 
@@ -62,13 +62,13 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQTwoIdRequestEventData {
-    static constexpr EventField<FieldId> request{20}; ///< the request's own identity
-    static constexpr EventField<FieldI32> sender{28}; ///< the sending country
-    static constexpr EventField<FieldI32> receiver{32}; ///< the receiving country
-    static constexpr EventField<FieldDate> date{36}; ///< the request's date
-    static constexpr EventField<FieldId> first{44}; ///< the first character of the marriage
-    static constexpr EventField<FieldId> second{52};
+struct CTQTwoIdRequestEventData : EventRecord<CTQTwoIdRequestEventData> {
+    static constexpr Field<FieldId> request{20}; ///< the request's own identity
+    static constexpr Field<FieldI32> sender{28}; ///< the sending country
+    static constexpr Field<FieldI32> receiver{32}; ///< the receiving country
+    static constexpr Field<FieldDate> date{36}; ///< the request's date
+    static constexpr Field<FieldId> first{44}; ///< the first character of the marriage
+    static constexpr Field<FieldId> second{52};
     static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date, first, second);
 };
 
@@ -77,9 +77,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQResponseEventData {
-    static constexpr EventField<FieldId> request{20}; ///< the identity of the answered request
-    static constexpr EventField<FieldI32> answer{28}; ///< the answer (0 no, 1 yes)
+struct CTQResponseEventData : EventRecord<CTQResponseEventData> {
+    static constexpr Field<FieldId> request{20}; ///< the identity of the answered request
+    static constexpr Field<FieldI32> answer{28}; ///< the answer (0 no, 1 yes)
     static constexpr auto kRecord = DescribeRecord(request, answer);
 };
 

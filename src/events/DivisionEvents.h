@@ -3,17 +3,17 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQDivisionEventData {
-    static constexpr EventField<FieldId> division{20}; ///< the identity that the new division receives
-    static constexpr EventField<FieldU32> value{28};
-    static constexpr EventField<FieldId> second{32};
-    static constexpr EventField<FieldI32> value1{40};
-    static constexpr EventField<FieldAdvances> advances{44}; ///< the advance set that goes with the division
-    static constexpr EventField<FieldComposition> troops{68}; ///< the division's troops
-    static constexpr EventField<FieldBool> flag1{100};
-    static constexpr EventField<FieldBool> flag2{104};
-    static constexpr EventField<FieldBool> flag3{108};
-    static constexpr EventField<FieldU32> value2{112};
+struct CTQDivisionEventData : EventRecord<CTQDivisionEventData> {
+    static constexpr Field<FieldId> division{20}; ///< the identity that the new division receives
+    static constexpr Field<FieldU32> value{28};
+    static constexpr Field<FieldId> second{32};
+    static constexpr Field<FieldI32> value1{40};
+    static constexpr Field<FieldAdvances> advances{44}; ///< the advance set that goes with the division
+    static constexpr Field<FieldComposition> troops{68}; ///< the division's troops
+    static constexpr Field<FieldBool> flag1{100};
+    static constexpr Field<FieldBool> flag2{104};
+    static constexpr Field<FieldBool> flag3{108};
+    static constexpr Field<FieldU32> value2{112};
     static constexpr auto kRecord = DescribeRecord(division, value, second, value1, advances, troops, flag1, flag2,
                                                    flag3, value2);
 };
@@ -23,19 +23,19 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQDivisionLossesEventData {
-    static constexpr EventField<FieldId> division{20}; ///< the identity that the new division receives
-    static constexpr EventField<FieldU32> value{28};
-    static constexpr EventField<FieldId> second{32};
-    static constexpr EventField<FieldI32> value1{40};
-    static constexpr EventField<FieldAdvances> advances{44}; ///< the advance set that goes with the division
-    static constexpr EventField<FieldComposition> troops{68}; ///< the division's troops
-    static constexpr EventField<FieldBool> flag1{100};
-    static constexpr EventField<FieldBool> flag2{104};
-    static constexpr EventField<FieldBool> flag3{108};
-    static constexpr EventField<FieldU32> value2{112};
-    static constexpr EventField<FieldComposition> losses{116}; ///< the troops lost
-    static constexpr EventField<FieldF32> value3{148};
+struct CTQDivisionLossesEventData : EventRecord<CTQDivisionLossesEventData> {
+    static constexpr Field<FieldId> division{20}; ///< the identity that the new division receives
+    static constexpr Field<FieldU32> value{28};
+    static constexpr Field<FieldId> second{32};
+    static constexpr Field<FieldI32> value1{40};
+    static constexpr Field<FieldAdvances> advances{44}; ///< the advance set that goes with the division
+    static constexpr Field<FieldComposition> troops{68}; ///< the division's troops
+    static constexpr Field<FieldBool> flag1{100};
+    static constexpr Field<FieldBool> flag2{104};
+    static constexpr Field<FieldBool> flag3{108};
+    static constexpr Field<FieldU32> value2{112};
+    static constexpr Field<FieldComposition> losses{116}; ///< the troops lost
+    static constexpr Field<FieldF32> value3{148};
     static constexpr auto kRecord = DescribeRecord(division, value, second, value1, advances, troops, flag1, flag2,
                                                    flag3, value2, losses, value3);
 };
@@ -45,10 +45,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQAddDivisionEventData {
-    static constexpr EventField<FieldId> unit{20};
-    static constexpr EventField<FieldId> division{28}; ///< the division added or removed
-    static constexpr EventField<FieldI32> value{36}; ///< a further number (0 when posted)
+struct CTQAddDivisionEventData : EventRecord<CTQAddDivisionEventData> {
+    static constexpr Field<FieldId> unit{20};
+    static constexpr Field<FieldId> division{28}; ///< the division added or removed
+    static constexpr Field<FieldI32> value{36}; ///< a further number (0 when posted)
     static constexpr auto kRecord = DescribeRecord(unit, division, value);
 };
 
@@ -57,11 +57,11 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQKillDivisionEventData {
-    static constexpr EventField<FieldId> division{20};
-    static constexpr EventField<FieldBool> flag1{28};
-    static constexpr EventField<FieldBool> flag2{32};
-    static constexpr EventField<FieldI32> value{36}; ///< a further number (0 when posted)
+struct CTQKillDivisionEventData : EventRecord<CTQKillDivisionEventData> {
+    static constexpr Field<FieldId> division{20};
+    static constexpr Field<FieldBool> flag1{28};
+    static constexpr Field<FieldBool> flag2{32};
+    static constexpr Field<FieldI32> value{36}; ///< a further number (0 when posted)
     static constexpr auto kRecord = DescribeRecord(division, flag1, flag2, value);
 };
 
@@ -75,9 +75,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQReinforceDivisionEventData {
-    static constexpr EventField<FieldId> division{20};
-    static constexpr EventField<FieldF32> amount{28}; ///< the reinforcement (0 when posted)
+struct CTQReinforceDivisionEventData : EventRecord<CTQReinforceDivisionEventData> {
+    static constexpr Field<FieldId> division{20};
+    static constexpr Field<FieldF32> amount{28}; ///< the reinforcement (0 when posted)
     static constexpr auto kRecord = DescribeRecord(division, amount);
 };
 
@@ -86,8 +86,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUpdateDivisionData {
-    static constexpr EventField<FieldReserved<12>> reserved{20}; ///< bytes whose meaning no code knows
+struct CTQUpdateDivisionData : EventRecord<CTQUpdateDivisionData> {
+    static constexpr Field<FieldReserved<12>> reserved{20}; ///< bytes whose meaning no code knows
     static constexpr auto kRecord = DescribeRecord(reserved);
 };
 

@@ -3,9 +3,9 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQMoneyEventData {
-    static constexpr EventField<FieldF32> amount{20}; ///< the sum of money
-    static constexpr EventField<FieldI32> country{24}; ///< the country concerned
+struct CTQMoneyEventData : EventRecord<CTQMoneyEventData> {
+    static constexpr Field<FieldF32> amount{20}; ///< the sum of money
+    static constexpr Field<FieldI32> country{24}; ///< the country concerned
     static constexpr auto kRecord = DescribeRecord(amount, country);
 };
 
@@ -14,9 +14,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQGiftEventData {
-    static constexpr EventField<FieldF32> amount{20}; ///< the gift's sum
-    static constexpr EventField<FieldI32> country{24}; ///< the giving country
+struct CTQGiftEventData : EventRecord<CTQGiftEventData> {
+    static constexpr Field<FieldF32> amount{20}; ///< the gift's sum
+    static constexpr Field<FieldI32> country{24}; ///< the giving country
     static constexpr auto kRecord = DescribeRecord(amount, country);
 };
 
@@ -25,9 +25,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQLoanEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the borrowing country
-    static constexpr EventField<FieldF32> amount{24}; ///< the loan's sum; the country's own posts use 100.0
+struct CTQLoanEventData : EventRecord<CTQLoanEventData> {
+    static constexpr Field<FieldI32> country{20}; ///< the borrowing country
+    static constexpr Field<FieldF32> amount{24}; ///< the loan's sum; the country's own posts use 100.0
     static constexpr auto kRecord = DescribeRecord(country, amount);
 };
 
@@ -36,9 +36,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQBudgetPercentageEventData {
-    static constexpr EventField<FieldI32> country{20};
-    static constexpr EventField<FieldArray<FieldF32, 6>> shares{24}; ///< the six budget shares
+struct CTQBudgetPercentageEventData : EventRecord<CTQBudgetPercentageEventData> {
+    static constexpr Field<FieldI32> country{20};
+    static constexpr Field<FieldArray<FieldF32, 6>> shares{24}; ///< the six budget shares
     static constexpr auto kRecord = DescribeRecord(country, shares);
 };
 
@@ -47,9 +47,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQInvestmentEventData {
-    static constexpr EventField<FieldI32> country{20};
-    static constexpr EventField<FieldArray<FieldF32, 4>> investments{24}; ///< the four investment values
+struct CTQInvestmentEventData : EventRecord<CTQInvestmentEventData> {
+    static constexpr Field<FieldI32> country{20};
+    static constexpr Field<FieldArray<FieldF32, 4>> investments{24}; ///< the four investment values
     static constexpr auto kRecord = DescribeRecord(country, investments);
 };
 
@@ -58,10 +58,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQMaintenanceEventData {
-    static constexpr EventField<FieldI32> country{20};
-    static constexpr EventField<FieldF32> first{24};
-    static constexpr EventField<FieldF32> second{28};
+struct CTQMaintenanceEventData : EventRecord<CTQMaintenanceEventData> {
+    static constexpr Field<FieldI32> country{20};
+    static constexpr Field<FieldF32> first{24};
+    static constexpr Field<FieldF32> second{28};
     static constexpr auto kRecord = DescribeRecord(country, first, second);
 };
 

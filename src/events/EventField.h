@@ -373,10 +373,12 @@ struct FieldEntries {
 /// An offset that no record reaches: the field of an index past an array's end.
 inline constexpr std::uint32_t kOutsideRecord = 0xFFFFFFFFU;
 
-/// A field of kind K at its offset in the record.
-template <class K>
+/// A field of kind K at its offset in record R. The record is part of the field's
+/// type, so that an event over one record cannot read a field of another.
+template <class K, class R>
 struct EventField {
     using Kind = K;
+    using Record = R;
     std::uint32_t offset = 0;
 
     /// Element index of an array, column set or the counted entries; an index past a
@@ -387,10 +389,18 @@ struct EventField {
         const bool past = K::kElements != 0 && index >= K::kElements;
         const std::uint64_t at = offset + static_cast<std::uint64_t>(index) * K::Element::kSize;
         if (past || at >= kOutsideRecord) {
-            return EventField<typename K::Element>{kOutsideRecord};
+            return EventField<typename K::Element, R>{kOutsideRecord};
         }
-        return EventField<typename K::Element>{static_cast<std::uint32_t>(at)};
+        return EventField<typename K::Element, R>{static_cast<std::uint32_t>(at)};
     }
+};
+
+/// The base of a record's description: the record declares its fields as Field<K>,
+/// which binds each of them to it.
+template <class R>
+struct EventRecord {
+    template <class K>
+    using Field = EventField<K, R>;
 };
 
 /// The largest record whose size still fits the 16-bit length word (size + 2).
@@ -436,8 +446,8 @@ constexpr bool IsEntries()
 /// Lays the fields after the header in the order given and checks at compile time
 /// that each starts where the one before it ends (aligned), that counted entries
 /// come last, right after their count, and that the record fits a message.
-template <class... K>
-consteval auto DescribeRecord(const EventField<K>&... fields)
+template <class R = void, class... K>
+consteval auto DescribeRecord(const EventField<K, R>&... fields)
 {
     using namespace EventRecordRules;
     EventRecordDescription<(K::kWireItems + ... + 0)> record;
@@ -446,7 +456,7 @@ consteval auto DescribeRecord(const EventField<K>&... fields)
     std::uint32_t previousOffset = 0;
     bool previousWasCount = false;
     bool ended = false;
-    [[maybe_unused]] auto place = [&]<class Kind>(const EventField<Kind>& field) {
+    [[maybe_unused]] auto place = [&]<class Kind>(const EventField<Kind, R>& field) {
         if (ended) {
             throw "counted entries must end the record";
         }

@@ -4,7 +4,7 @@
 #include "events/CTQEventTemplate.h"
 
 /// The header alone: the events that carry nothing but their type.
-struct CTQEventData {
+struct CTQEventData : EventRecord<CTQEventData> {
     static constexpr auto kRecord = DescribeRecord();
 };
 
@@ -13,8 +13,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQIntData {
-    static constexpr EventField<FieldI32> value{20};
+struct CTQIntData : EventRecord<CTQIntData> {
+    static constexpr Field<FieldI32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -23,9 +23,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQFloatEventData {
+struct CTQFloatEventData : EventRecord<CTQFloatEventData> {
     /// The one number of the type (a modifier, a loyalty or privilege change, a siege change).
-    static constexpr EventField<FieldF32> value{20};
+    static constexpr Field<FieldF32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -34,8 +34,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQIdEventData {
-    static constexpr EventField<FieldId> id{20}; ///< the object that the type acts on
+struct CTQIdEventData : EventRecord<CTQIdEventData> {
+    static constexpr Field<FieldId> id{20}; ///< the object that the type acts on
     static constexpr auto kRecord = DescribeRecord(id);
 };
 
@@ -44,8 +44,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQIdentityEventData {
-    static constexpr EventField<FieldId> id{20}; ///< the object that the type acts on
+struct CTQIdentityEventData : EventRecord<CTQIdentityEventData> {
+    static constexpr Field<FieldId> id{20}; ///< the object that the type acts on
     static constexpr auto kRecord = DescribeRecord(id);
 };
 
@@ -54,12 +54,12 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQIntIntEventData {
+struct CTQIntIntEventData : EventRecord<CTQIntIntEventData> {
     /// The province id for the province types; for the two advance types a 32-bit value of the country that posts the
     /// event.
-    static constexpr EventField<FieldI32> first{20};
+    static constexpr Field<FieldI32> first{20};
     /// The improvement, effect or advance index (for 446 a value given by the poster).
-    static constexpr EventField<FieldI32> second{24};
+    static constexpr Field<FieldI32> second{24};
     static constexpr auto kRecord = DescribeRecord(first, second);
 };
 
@@ -68,9 +68,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQIntFloatEventData {
-    static constexpr EventField<FieldI32> index{20}; ///< what the type changes
-    static constexpr EventField<FieldF32> amount{24}; ///< by how much or to what
+struct CTQIntFloatEventData : EventRecord<CTQIntFloatEventData> {
+    static constexpr Field<FieldI32> index{20}; ///< what the type changes
+    static constexpr Field<FieldF32> amount{24}; ///< by how much or to what
     static constexpr auto kRecord = DescribeRecord(index, amount);
 };
 
@@ -80,8 +80,8 @@ public:
 };
 
 /// No code of the game raises it.
-struct CTQBoolData {
-    static constexpr EventField<FieldBool> value{20};
+struct CTQBoolData : EventRecord<CTQBoolData> {
+    static constexpr Field<FieldBool> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -91,8 +91,8 @@ public:
 };
 
 /// No code of the game raises it.
-struct CTQResourceData {
-    static constexpr EventField<FieldU32> value{20};
+struct CTQResourceData : EventRecord<CTQResourceData> {
+    static constexpr Field<FieldU32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 

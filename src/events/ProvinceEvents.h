@@ -3,8 +3,8 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQProvEventData {
-    static constexpr EventField<FieldI32> province{20};
+struct CTQProvEventData : EventRecord<CTQProvEventData> {
+    static constexpr Field<FieldI32> province{20};
     static constexpr auto kRecord = DescribeRecord(province);
 };
 
@@ -13,10 +13,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQProvChangeEventData {
-    static constexpr EventField<FieldI32> province{20}; ///< the province whose controller or owner changes
+struct CTQProvChangeEventData : EventRecord<CTQProvChangeEventData> {
+    static constexpr Field<FieldI32> province{20}; ///< the province whose controller or owner changes
     /// An identity that the receiving country resolves with the province.
-    static constexpr EventField<FieldId> object{24};
+    static constexpr Field<FieldId> object{24};
     static constexpr auto kRecord = DescribeRecord(province, object);
 };
 
@@ -25,8 +25,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQProvinceIncomeData {
-    static constexpr EventField<FieldF32> amount{20};
+struct CTQProvinceIncomeData : EventRecord<CTQProvinceIncomeData> {
+    static constexpr Field<FieldF32> amount{20};
     static constexpr auto kRecord = DescribeRecord(amount);
 };
 
@@ -35,9 +35,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQProvinceCultureEventData {
-    static constexpr EventField<FieldI32> province{20};
-    static constexpr EventField<FieldI32> value{24}; ///< the culture or religion index
+struct CTQProvinceCultureEventData : EventRecord<CTQProvinceCultureEventData> {
+    static constexpr Field<FieldI32> province{20};
+    static constexpr Field<FieldI32> value{24}; ///< the culture or religion index
     static constexpr auto kRecord = DescribeRecord(province, value);
 };
 
@@ -46,9 +46,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQProvinceReligionEventData {
-    static constexpr EventField<FieldI32> province{20};
-    static constexpr EventField<FieldI32> value{24};
+struct CTQProvinceReligionEventData : EventRecord<CTQProvinceReligionEventData> {
+    static constexpr Field<FieldI32> province{20};
+    static constexpr Field<FieldI32> value{24};
     static constexpr auto kRecord = DescribeRecord(province, value);
 };
 
@@ -57,9 +57,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQIndustryEventData {
-    static constexpr EventField<FieldI32> province{20};
-    static constexpr EventField<FieldF32> amount{24};
+struct CTQIndustryEventData : EventRecord<CTQIndustryEventData> {
+    static constexpr Field<FieldI32> province{20};
+    static constexpr Field<FieldF32> amount{24};
     static constexpr auto kRecord = DescribeRecord(province, amount);
 };
 
@@ -68,9 +68,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQInfrastructureEventData {
-    static constexpr EventField<FieldI32> province{20};
-    static constexpr EventField<FieldF32> amount{24};
+struct CTQInfrastructureEventData : EventRecord<CTQInfrastructureEventData> {
+    static constexpr Field<FieldI32> province{20};
+    static constexpr Field<FieldF32> amount{24};
     static constexpr auto kRecord = DescribeRecord(province, amount);
 };
 
@@ -79,9 +79,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQFortEventData {
-    static constexpr EventField<FieldI32> province{20};
-    static constexpr EventField<FieldF32> amount{24};
+struct CTQFortEventData : EventRecord<CTQFortEventData> {
+    static constexpr Field<FieldI32> province{20};
+    static constexpr Field<FieldF32> amount{24};
     static constexpr auto kRecord = DescribeRecord(province, amount);
 };
 
@@ -95,9 +95,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQProvinceKeypointsData {
-    static constexpr EventField<FieldI32> province{20};
-    static constexpr EventField<FieldI32> amount{24};
+struct CTQProvinceKeypointsData : EventRecord<CTQProvinceKeypointsData> {
+    static constexpr Field<FieldI32> province{20};
+    static constexpr Field<FieldI32> amount{24};
     static constexpr auto kRecord = DescribeRecord(province, amount);
 };
 
@@ -106,9 +106,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQChangeModifierEventData {
-    static constexpr EventField<FieldI32> modifier{20}; ///< a number given by the poster (the modifier)
-    static constexpr EventField<FieldDate> date{24};
+struct CTQChangeModifierEventData : EventRecord<CTQChangeModifierEventData> {
+    static constexpr Field<FieldI32> modifier{20}; ///< a number given by the poster (the modifier)
+    static constexpr Field<FieldDate> date{24};
     static constexpr auto kRecord = DescribeRecord(modifier, date);
 };
 
@@ -117,9 +117,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQRenameObjectEventData {
-    static constexpr EventField<FieldId> object{20}; ///< the object to rename
-    static constexpr EventField<FieldText<64>> name{28}; ///< the new name (at most 63 characters travel)
+struct CTQRenameObjectEventData : EventRecord<CTQRenameObjectEventData> {
+    static constexpr Field<FieldId> object{20}; ///< the object to rename
+    static constexpr Field<FieldText<64>> name{28}; ///< the new name (at most 63 characters travel)
     static constexpr auto kRecord = DescribeRecord(object, name);
 };
 

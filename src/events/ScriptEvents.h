@@ -3,11 +3,11 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQGameEventEventData {
-    static constexpr EventField<FieldId> event{20};
-    static constexpr EventField<FieldId> country{28}; ///< the country it happens to
+struct CTQGameEventEventData : EventRecord<CTQGameEventEventData> {
+    static constexpr Field<FieldId> event{20};
+    static constexpr Field<FieldId> country{28}; ///< the country it happens to
     /// A random number drawn by the poster, so that every machine evaluates the event alike.
-    static constexpr EventField<FieldU32> seed{36};
+    static constexpr Field<FieldU32> seed{36};
     static constexpr auto kRecord = DescribeRecord(event, country, seed);
 };
 
@@ -16,8 +16,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQTriggerEventEventData {
-    static constexpr EventField<FieldScope> scope{20}; ///< a copy of the scope of the triggering condition
+struct CTQTriggerEventEventData : EventRecord<CTQTriggerEventEventData> {
+    static constexpr Field<FieldScope> scope{20}; ///< a copy of the scope of the triggering condition
     static constexpr auto kRecord = DescribeRecord(scope);
 };
 
@@ -26,10 +26,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQSelectEffectEventEventData {
-    static constexpr EventField<FieldId> event{20};
-    static constexpr EventField<FieldU32> option{28}; ///< the chosen option (0..3)
-    static constexpr EventField<FieldScope> scope{32}; ///< the event's scope
+struct CTQSelectEffectEventEventData : EventRecord<CTQSelectEffectEventEventData> {
+    static constexpr Field<FieldId> event{20};
+    static constexpr Field<FieldU32> option{28}; ///< the chosen option (0..3)
+    static constexpr Field<FieldScope> scope{32}; ///< the event's scope
     static constexpr auto kRecord = DescribeRecord(event, option, scope);
 };
 
@@ -38,9 +38,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQExecuteEffectEventEventData {
-    static constexpr EventField<FieldScope> scope{20}; ///< the scope of the effects
-    static constexpr EventField<FieldU32> value{44};
+struct CTQExecuteEffectEventEventData : EventRecord<CTQExecuteEffectEventEventData> {
+    static constexpr Field<FieldScope> scope{20}; ///< the scope of the effects
+    static constexpr Field<FieldU32> value{44};
     static constexpr auto kRecord = DescribeRecord(scope, value);
 };
 
@@ -49,9 +49,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQFlagEventData {
-    static constexpr EventField<FieldText<256>> name{20}; ///< the flag's name (at most 255 characters travel)
-    static constexpr EventField<FieldI32> value{276}; ///< the value to set or to add
+struct CTQFlagEventData : EventRecord<CTQFlagEventData> {
+    static constexpr Field<FieldText<256>> name{20}; ///< the flag's name (at most 255 characters travel)
+    static constexpr Field<FieldI32> value{276}; ///< the value to set or to add
     static constexpr auto kRecord = DescribeRecord(name, value);
 };
 

@@ -3,10 +3,10 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQSetCountryEventData {
-    static constexpr EventField<FieldU32> player{20}; ///< the session player id
-    static constexpr EventField<FieldI32> country{24}; ///< the chosen country slot
-    static constexpr EventField<FieldBool> fromHost{28}; ///< true when the sending machine holds the authoritative game
+struct CTQSetCountryEventData : EventRecord<CTQSetCountryEventData> {
+    static constexpr Field<FieldU32> player{20}; ///< the session player id
+    static constexpr Field<FieldI32> country{24}; ///< the chosen country slot
+    static constexpr Field<FieldBool> fromHost{28}; ///< true when the sending machine holds the authoritative game
     static constexpr auto kRecord = DescribeRecord(player, country, fromHost);
 };
 
@@ -15,8 +15,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQSetVictoryEventData {
-    static constexpr EventField<FieldU32> value{20};
+struct CTQSetVictoryEventData : EventRecord<CTQSetVictoryEventData> {
+    static constexpr Field<FieldU32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -25,9 +25,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQSetOptionsEventData {
+struct CTQSetOptionsEventData : EventRecord<CTQSetOptionsEventData> {
     /// The nine game-setting words that end the host's settings block, as they stand.
-    static constexpr EventField<FieldArray<FieldU32, 9>> settings{20};
+    static constexpr Field<FieldArray<FieldU32, 9>> settings{20};
     static constexpr auto kRecord = DescribeRecord(settings);
 };
 
@@ -36,14 +36,14 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQSendPlayerEventData {
-    static constexpr EventField<FieldU32> slot{20}; ///< the slot index (0..31)
-    static constexpr EventField<FieldU32> player{24}; ///< the session player id of the slot
-    static constexpr EventField<FieldU32> slotValue1{28}; ///< the slot's second word, copied unchanged
-    static constexpr EventField<FieldText<64>> name{32}; ///< the player's name
-    static constexpr EventField<FieldU32> slotValue2{96}; ///< a further slot word, copied unchanged
-    static constexpr EventField<FieldI32> country{100}; ///< the slot's country (-1: none)
-    static constexpr EventField<FieldU32> playerCount{104}; ///< the number of slots in use
+struct CTQSendPlayerEventData : EventRecord<CTQSendPlayerEventData> {
+    static constexpr Field<FieldU32> slot{20}; ///< the slot index (0..31)
+    static constexpr Field<FieldU32> player{24}; ///< the session player id of the slot
+    static constexpr Field<FieldU32> slotValue1{28}; ///< the slot's second word, copied unchanged
+    static constexpr Field<FieldText<64>> name{32}; ///< the player's name
+    static constexpr Field<FieldU32> slotValue2{96}; ///< a further slot word, copied unchanged
+    static constexpr Field<FieldI32> country{100}; ///< the slot's country (-1: none)
+    static constexpr Field<FieldU32> playerCount{104}; ///< the number of slots in use
     static constexpr auto kRecord = DescribeRecord(slot, player, slotValue1, name, slotValue2, country, playerCount);
 };
 
@@ -52,8 +52,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQRemovePlayerEventData {
-    static constexpr EventField<FieldU32> value{20};
+struct CTQRemovePlayerEventData : EventRecord<CTQRemovePlayerEventData> {
+    static constexpr Field<FieldU32> value{20};
     static constexpr auto kRecord = DescribeRecord(value);
 };
 
@@ -62,8 +62,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQBootUpEventData {
-    static constexpr EventField<FieldU32> player{20};
+struct CTQBootUpEventData : EventRecord<CTQBootUpEventData> {
+    static constexpr Field<FieldU32> player{20};
     static constexpr auto kRecord = DescribeRecord(player);
 };
 
@@ -72,8 +72,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQPauseEventData {
-    static constexpr EventField<FieldU32> slot{20};
+struct CTQPauseEventData : EventRecord<CTQPauseEventData> {
+    static constexpr Field<FieldU32> slot{20};
     static constexpr auto kRecord = DescribeRecord(slot);
 };
 
@@ -82,8 +82,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQWinnerEventData {
-    static constexpr EventField<FieldI32> country{20};
+struct CTQWinnerEventData : EventRecord<CTQWinnerEventData> {
+    static constexpr Field<FieldI32> country{20};
     static constexpr auto kRecord = DescribeRecord(country);
 };
 
@@ -92,9 +92,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQVictoryEventData {
-    static constexpr EventField<FieldI32> winner{20}; ///< the winning side as the poster names it
-    static constexpr EventField<FieldI32> kind{24}; ///< a second value; the end-of-game check sends 2
+struct CTQVictoryEventData : EventRecord<CTQVictoryEventData> {
+    static constexpr Field<FieldI32> winner{20}; ///< the winning side as the poster names it
+    static constexpr Field<FieldI32> kind{24}; ///< a second value; the end-of-game check sends 2
     static constexpr auto kRecord = DescribeRecord(winner, kind);
 };
 
@@ -103,9 +103,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQInitPacketData {
-    static constexpr EventField<FieldU32> slot{20}; ///< the receiving player's slot index
-    static constexpr EventField<FieldU32> fileSize{24}; ///< the size in bytes of the file to come
+struct CTQInitPacketData : EventRecord<CTQInitPacketData> {
+    static constexpr Field<FieldU32> slot{20}; ///< the receiving player's slot index
+    static constexpr Field<FieldU32> fileSize{24}; ///< the size in bytes of the file to come
     static constexpr auto kRecord = DescribeRecord(slot, fileSize);
 };
 
@@ -114,11 +114,11 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQPacketData {
+struct CTQPacketData : EventRecord<CTQPacketData> {
     /// The chunk's bytes; only the first `used` are meaningful, the rest travel as they stand.
-    static constexpr EventField<FieldBlock<2048>> data{20};
-    static constexpr EventField<FieldU32> slot{2068}; ///< the receiving player's slot index
-    static constexpr EventField<FieldU32> used{2072}; ///< the number of meaningful bytes, 2048 except in the last chunk
+    static constexpr Field<FieldBlock<2048>> data{20};
+    static constexpr Field<FieldU32> slot{2068}; ///< the receiving player's slot index
+    static constexpr Field<FieldU32> used{2072}; ///< the number of meaningful bytes, 2048 except in the last chunk
     static constexpr auto kRecord = DescribeRecord(data, slot, used);
 };
 

@@ -3,10 +3,10 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQCountryTwoIdEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the posting country
-    static constexpr EventField<FieldId> title{24};
-    static constexpr EventField<FieldId> character{32};
+struct CTQCountryTwoIdEventData : EventRecord<CTQCountryTwoIdEventData> {
+    static constexpr Field<FieldI32> country{20}; ///< the posting country
+    static constexpr Field<FieldId> title{24};
+    static constexpr Field<FieldId> character{32};
     static constexpr auto kRecord = DescribeRecord(country, title, character);
 };
 
@@ -15,10 +15,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQCreateClaimEventData {
-    static constexpr EventField<FieldId> character{20}; ///< the claimant
-    static constexpr EventField<FieldI32> value{28};
-    static constexpr EventField<FieldId> title{32}; ///< the claimed title
+struct CTQCreateClaimEventData : EventRecord<CTQCreateClaimEventData> {
+    static constexpr Field<FieldId> character{20}; ///< the claimant
+    static constexpr Field<FieldI32> value{28};
+    static constexpr Field<FieldId> title{32}; ///< the claimed title
     static constexpr auto kRecord = DescribeRecord(character, value, title);
 };
 

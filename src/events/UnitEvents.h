@@ -3,9 +3,9 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQUnitEventData {
-    static constexpr EventField<FieldId> unit{20};
-    static constexpr EventField<FieldBool> flag{28}; ///< the type's switch (every poster sends true)
+struct CTQUnitEventData : EventRecord<CTQUnitEventData> {
+    static constexpr Field<FieldId> unit{20};
+    static constexpr Field<FieldBool> flag{28}; ///< the type's switch (every poster sends true)
     static constexpr auto kRecord = DescribeRecord(unit, flag);
 };
 
@@ -14,9 +14,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitMoveEventData {
-    static constexpr EventField<FieldU16> value{20};
-    static constexpr EventField<FieldId> unit{24};
+struct CTQUnitMoveEventData : EventRecord<CTQUnitMoveEventData> {
+    static constexpr Field<FieldU16> value{20};
+    static constexpr Field<FieldId> unit{24};
     static constexpr auto kRecord = DescribeRecord(value, unit);
 };
 
@@ -25,9 +25,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitMoveDateEventData {
-    static constexpr EventField<FieldDate> first{20};
-    static constexpr EventField<FieldDate> second{28};
+struct CTQUnitMoveDateEventData : EventRecord<CTQUnitMoveDateEventData> {
+    static constexpr Field<FieldDate> first{20};
+    static constexpr Field<FieldDate> second{28};
     static constexpr auto kRecord = DescribeRecord(first, second);
 };
 
@@ -36,12 +36,12 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitMoveAddDestEventData {
-    static constexpr EventField<FieldId> unit{20};
-    static constexpr EventField<FieldU16> destination{28}; ///< the destination province id
+struct CTQUnitMoveAddDestEventData : EventRecord<CTQUnitMoveAddDestEventData> {
+    static constexpr Field<FieldId> unit{20};
+    static constexpr Field<FieldU16> destination{28}; ///< the destination province id
     /// Add the destination after the current ones instead of replacing them.
-    static constexpr EventField<FieldBool> append{32};
-    static constexpr EventField<FieldDate> date{36}; ///< the date of the order
+    static constexpr Field<FieldBool> append{32};
+    static constexpr Field<FieldDate> date{36}; ///< the date of the order
     static constexpr auto kRecord = DescribeRecord(unit, destination, append, date);
 };
 
@@ -50,8 +50,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQPhantomZoneEventData {
-    static constexpr EventField<FieldId> unit{20};
+struct CTQPhantomZoneEventData : EventRecord<CTQPhantomZoneEventData> {
+    static constexpr Field<FieldId> unit{20};
     static constexpr auto kRecord = DescribeRecord(unit);
 };
 
@@ -60,9 +60,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitServerMoveUpdateEventData {
-    static constexpr EventField<FieldId> unit{20};
-    static constexpr EventField<FieldU16> value{28};
+struct CTQUnitServerMoveUpdateEventData : EventRecord<CTQUnitServerMoveUpdateEventData> {
+    static constexpr Field<FieldId> unit{20};
+    static constexpr Field<FieldU16> value{28};
     static constexpr auto kRecord = DescribeRecord(unit, value);
 };
 
@@ -71,8 +71,8 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitFinishedEventData {
-    static constexpr EventField<FieldBool> flag{20};
+struct CTQUnitFinishedEventData : EventRecord<CTQUnitFinishedEventData> {
+    static constexpr Field<FieldBool> flag{20};
     static constexpr auto kRecord = DescribeRecord(flag);
 };
 
@@ -81,10 +81,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitMergeEventData {
+struct CTQUnitMergeEventData : EventRecord<CTQUnitMergeEventData> {
     /// The unit that the others are merged into (the first unit of the list).
-    static constexpr EventField<FieldId> into{20};
-    static constexpr EventField<FieldId> unit{28}; ///< the unit that is merged
+    static constexpr Field<FieldId> into{20};
+    static constexpr Field<FieldId> unit{28}; ///< the unit that is merged
     static constexpr auto kRecord = DescribeRecord(into, unit);
 };
 
@@ -93,10 +93,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQTransferTroopsEventData {
-    static constexpr EventField<FieldId> first{20};
-    static constexpr EventField<FieldId> second{28};
-    static constexpr EventField<FieldI32> value{36};
+struct CTQTransferTroopsEventData : EventRecord<CTQTransferTroopsEventData> {
+    static constexpr Field<FieldId> first{20};
+    static constexpr Field<FieldId> second{28};
+    static constexpr Field<FieldI32> value{36};
     static constexpr auto kRecord = DescribeRecord(first, second, value);
 };
 
@@ -105,10 +105,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQTransferLeaderEventData {
-    static constexpr EventField<FieldId> first{20};
-    static constexpr EventField<FieldId> second{28};
-    static constexpr EventField<FieldId> third{36};
+struct CTQTransferLeaderEventData : EventRecord<CTQTransferLeaderEventData> {
+    static constexpr Field<FieldId> first{20};
+    static constexpr Field<FieldId> second{28};
+    static constexpr Field<FieldId> third{36};
     static constexpr auto kRecord = DescribeRecord(first, second, third);
 };
 
@@ -117,13 +117,13 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitSizeLossesData {
-    static constexpr EventField<FieldId> unit{20};
-    static constexpr EventField<FieldBool> flag{28};
-    static constexpr EventField<FieldF32> loss1{32};
-    static constexpr EventField<FieldF32> loss2{36};
-    static constexpr EventField<FieldF32> loss3{40};
-    static constexpr EventField<FieldI32> value{44};
+struct CTQUnitSizeLossesData : EventRecord<CTQUnitSizeLossesData> {
+    static constexpr Field<FieldId> unit{20};
+    static constexpr Field<FieldBool> flag{28};
+    static constexpr Field<FieldF32> loss1{32};
+    static constexpr Field<FieldF32> loss2{36};
+    static constexpr Field<FieldF32> loss3{40};
+    static constexpr Field<FieldI32> value{44};
     static constexpr auto kRecord = DescribeRecord(unit, flag, loss1, loss2, loss3, value);
 };
 
@@ -132,9 +132,9 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQUnitModifierData {
-    static constexpr EventField<FieldF32> amount{20};
-    static constexpr EventField<FieldI32> index{24};
+struct CTQUnitModifierData : EventRecord<CTQUnitModifierData> {
+    static constexpr Field<FieldF32> amount{20};
+    static constexpr Field<FieldI32> index{24};
     static constexpr auto kRecord = DescribeRecord(amount, index);
 };
 
@@ -143,15 +143,15 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQBuildArmyEventData {
-    static constexpr EventField<FieldI32> value{20};
-    static constexpr EventField<FieldF32> amount{24};
-    static constexpr EventField<FieldDate> date{28}; ///< a first date of the order
-    static constexpr EventField<FieldId> unit{36}; ///< the unit being built (the null id when posted)
-    static constexpr EventField<FieldDate> today{44}; ///< the date of posting
-    static constexpr EventField<FieldId> first{52};
-    static constexpr EventField<FieldId> second{60};
-    static constexpr EventField<FieldId> third{68};
+struct CTQBuildArmyEventData : EventRecord<CTQBuildArmyEventData> {
+    static constexpr Field<FieldI32> value{20};
+    static constexpr Field<FieldF32> amount{24};
+    static constexpr Field<FieldDate> date{28}; ///< a first date of the order
+    static constexpr Field<FieldId> unit{36}; ///< the unit being built (the null id when posted)
+    static constexpr Field<FieldDate> today{44}; ///< the date of posting
+    static constexpr Field<FieldId> first{52};
+    static constexpr Field<FieldId> second{60};
+    static constexpr Field<FieldId> third{68};
     static constexpr auto kRecord = DescribeRecord(value, amount, date, unit, today, first, second, third);
 };
 
@@ -160,15 +160,15 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQBuildFleetEventData {
-    static constexpr EventField<FieldI32> value{20};
-    static constexpr EventField<FieldF32> amount{24};
-    static constexpr EventField<FieldDate> date{28};
-    static constexpr EventField<FieldId> unit{36};
-    static constexpr EventField<FieldDate> today{44};
-    static constexpr EventField<FieldId> first{52};
-    static constexpr EventField<FieldId> second{60};
-    static constexpr EventField<FieldId> third{68};
+struct CTQBuildFleetEventData : EventRecord<CTQBuildFleetEventData> {
+    static constexpr Field<FieldI32> value{20};
+    static constexpr Field<FieldF32> amount{24};
+    static constexpr Field<FieldDate> date{28};
+    static constexpr Field<FieldId> unit{36};
+    static constexpr Field<FieldDate> today{44};
+    static constexpr Field<FieldId> first{52};
+    static constexpr Field<FieldId> second{60};
+    static constexpr Field<FieldId> third{68};
     static constexpr auto kRecord = DescribeRecord(value, amount, date, unit, today, first, second, third);
 };
 
@@ -177,10 +177,10 @@ public:
     using CTQEventTemplate::CTQEventTemplate;
 };
 
-struct CTQConvoyEventData {
-    static constexpr EventField<FieldI32> country{20}; ///< the posting country
-    static constexpr EventField<FieldF32> first{24};
-    static constexpr EventField<FieldF32> second{28};
+struct CTQConvoyEventData : EventRecord<CTQConvoyEventData> {
+    static constexpr Field<FieldI32> country{20}; ///< the posting country
+    static constexpr Field<FieldF32> first{24};
+    static constexpr Field<FieldF32> second{28};
     static constexpr auto kRecord = DescribeRecord(country, first, second);
 };
 

@@ -3,13 +3,13 @@
 
 #include "events/CTQEventTemplate.h"
 
-struct CTQWarEventData {
-    static constexpr EventField<FieldId> war{20}; ///< the war (empty in a setup request)
+struct CTQWarEventData : EventRecord<CTQWarEventData> {
+    static constexpr Field<FieldId> war{20}; ///< the war (empty in a setup request)
     /// The declaring country (the poster's own number in a setup request).
-    static constexpr EventField<FieldI32> country{28};
-    static constexpr EventField<FieldI32> target{32}; ///< the country declared on
-    static constexpr EventField<FieldBool> flag1{36}; ///< first switch of the declaration
-    static constexpr EventField<FieldBool> flag2{40}; ///< second switch of the declaration
+    static constexpr Field<FieldI32> country{28};
+    static constexpr Field<FieldI32> target{32}; ///< the country declared on
+    static constexpr Field<FieldBool> flag1{36}; ///< first switch of the declaration
+    static constexpr Field<FieldBool> flag2{40}; ///< second switch of the declaration
     static constexpr auto kRecord = DescribeRecord(war, country, target, flag1, flag2);
 };
 
@@ -20,10 +20,10 @@ public:
     CTQID GetSender() const override { return CTQID{kCountryKind, Get(Data::country)}; }
 };
 
-struct CTQPeaceOfferEventData {
-    static constexpr EventField<FieldI32> value{20};
-    static constexpr EventField<FieldId> offer{24};
-    static constexpr EventField<FieldI32> country{32}; ///< the country on whose behalf the event acts (its sender)
+struct CTQPeaceOfferEventData : EventRecord<CTQPeaceOfferEventData> {
+    static constexpr Field<FieldI32> value{20};
+    static constexpr Field<FieldId> offer{24};
+    static constexpr Field<FieldI32> country{32}; ///< the country on whose behalf the event acts (its sender)
     static constexpr auto kRecord = DescribeRecord(value, offer, country);
 };
 
@@ -34,9 +34,9 @@ public:
     CTQID GetSender() const override { return CTQID{kCountryKind, Get(Data::country)}; }
 };
 
-struct CTQSetPeaceEventData {
-    static constexpr EventField<FieldId> first{20};
-    static constexpr EventField<FieldId> second{28};
+struct CTQSetPeaceEventData : EventRecord<CTQSetPeaceEventData> {
+    static constexpr Field<FieldId> first{20};
+    static constexpr Field<FieldId> second{28};
     static constexpr auto kRecord = DescribeRecord(first, second);
 };
 

@@ -65,8 +65,8 @@ TEST(CTQEventTest, FieldsReadBackAndStayInsideTheRecord)
     EXPECT_EQ(event.Get(CTQCountryEventData::country), -7);
     EXPECT_EQ(event.Get(CTQCountryEventData::flag), 256U);
 
-    // A field of a larger record names bytes this record does not have.
-    const EventField<FieldU32> outside{event.GetSize()};
+    // A field past the record's end names bytes this record does not have.
+    const EventField<FieldU32, CTQCountryEventData> outside{event.GetSize()};
     event.Set(outside, 5U);
     EXPECT_EQ(event.Get(outside), 0U);
 }
