@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr std::uint16_t kServerKind = 2;
-constexpr std::uint16_t kCountryKind = 3;
-constexpr std::uint16_t kProvinceKind = 4;
-
 /// Both registries exist together, from InitIdRegistries to ClearIdRegistries.
 struct IdRegistries {
     IdentityRegistry identities;

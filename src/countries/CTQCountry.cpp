@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr std::uint16_t kCountryKind = 3;
-
 /// The top of a liege chain. A liege rules a country of his own, so a chain longer
 /// than the country table has gone round in a circle: the walk stops there.
 CCharacter* TopOfLiegeChain(CCharacter* character)

@@ -1,4 +1,4 @@
-/** @file CTQID.h The identifier by which events, saves and peers address an object. */
+/** @file CTQID.h The identifier by which events, saves and peers address an object, and its kinds. */
 #pragma once
 
 #include <cstdint>
@@ -11,3 +11,19 @@ struct CTQID {
 
     friend bool operator==(const CTQID&, const CTQID&) = default;
 };
+
+// The kinds of id that the game addresses by their kind.
+/// The players of a session (1, -1 is every player).
+constexpr std::uint16_t kPlayersKind = 1;
+/// The host's servers; the number names the channel.
+constexpr std::uint16_t kServerKind = 2;
+/// A country; the number is its slot in the country table.
+constexpr std::uint16_t kCountryKind = 3;
+/// A province; the number is its id.
+constexpr std::uint16_t kProvinceKind = 4;
+/// A scripted game event.
+constexpr std::uint16_t kScriptedGameEventKind = 7;
+/// The client identity: every id of this kind reaches it.
+constexpr std::uint16_t kClientKind = 8;
+/// The system: the event router's own receivers.
+constexpr std::uint16_t kSystemKind = 0xFFFF;

@@ -8,15 +8,8 @@
 
 namespace {
 
-/// The length word counts the record and the word itself.
-constexpr std::uint32_t kLengthWordSize = 2;
 /// The largest length word.
 constexpr std::uint32_t kMostLength = 0xFFFF;
-
-constexpr std::uint32_t RoundUpToFour(std::uint32_t value)
-{
-    return (value + 3) / 4 * 4;
-}
 
 CTQNetEvent::SendToAll g_sessionSender = nullptr;
 

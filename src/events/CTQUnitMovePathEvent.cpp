@@ -1,15 +1,10 @@
 /** @file CTQUnitMovePathEvent.cpp Building a unit's path record. */
 #include "events/CTQUnitMovePathEvent.h"
+
+#include "core/WellKnownIds.h"
 #include "events/EventTypes.h"
 
 #include <algorithm>
-
-namespace {
-
-/// The unit server, which posts every path.
-constexpr CTQID kUnitServerId{2, 3};
-
-} // namespace
 
 CTQUnitMovePathEvent::CTQUnitMovePathEvent(const CTQID& receiver, std::uint16_t value,
                                            std::span<const std::uint16_t> path)
@@ -27,5 +22,6 @@ CTQUnitMovePathEvent::CTQUnitMovePathEvent(const CTQID& receiver, std::uint16_t 
 
 CTQID CTQUnitMovePathEvent::GetSender() const
 {
+    // The unit server posts every path.
     return kUnitServerId;
 }

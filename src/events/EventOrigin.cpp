@@ -6,9 +6,6 @@
 
 namespace {
 
-/// The kind of the host's server ids, whose handlers check every request.
-constexpr std::uint16_t kServerKind = 2;
-
 SessionSlotQueries g_queries;
 
 } // namespace

@@ -21,11 +21,6 @@
 
 namespace {
 
-
-constexpr std::uint16_t kClientKind = 8;
-constexpr std::uint16_t kProvinceKind = 4;
-constexpr std::uint16_t kScriptedGameEventKind = 7;
-
 bool Ask(const StateQuery& query)
 {
     return query && query();

@@ -22,9 +22,6 @@
 
 namespace {
 
-
-constexpr std::uint16_t kCountryKind = 3;
-
 /// The result that stops a merge of an army its country is already removing.
 constexpr int kRefusedWhileDeleting = 3;
 

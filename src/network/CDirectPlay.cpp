@@ -2,6 +2,7 @@
 #include "network/CDirectPlay.h"
 
 #include "core/SessionService.h"
+#include "data/ByteOrder.h"
 #include "events/CTQNetEvent.h"
 #include "network/CNetwork.h"
 
@@ -10,11 +11,6 @@
 namespace {
 
 std::unique_ptr<CDirectPlay> g_directPlay;
-
-constexpr std::uint32_t RoundUpToFour(std::uint32_t value)
-{
-    return (value + 3) / 4 * 4;
-}
 
 } // namespace
 

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr std::uint16_t kProvinceKind = 4;
 constexpr std::int32_t kNeutralShade = 15;
 constexpr std::int32_t kDefaultCulture = 3;
 constexpr float kDefaultEconomy = 10.0F;
