@@ -1,5 +1,6 @@
-/** @file NetEventUnpackFuzz.cpp Fuzzing the reading of game-event messages from other machines. */
+/** @file NetEventUnpackFuzz.cpp Fuzzing the receiving path of game-event messages from other machines. */
 #include "events/CTQNetEvent.h"
+#include "events/EventCatalogue.h"
 #include "events/EventFactory.h"
 #include "events/EventOrigin.h"
 #include "events/MessageBuffer.h"
@@ -11,9 +12,48 @@
 #include <memory>
 #include <vector>
 
-// Whatever the bytes, reading them must neither crash nor touch memory outside the
-// message and the block. What it accepts must also be whole: the factory rebuilds
-// it, and packed again it reads back to the same block.
+namespace {
+
+/// The host's slot, and a client's that plays country 1 and holds player 101.
+constexpr std::int32_t kHostSlot = 0;
+constexpr std::int32_t kClientSlot = 1;
+
+void Check(bool holds)
+{
+    if (!holds) {
+        __builtin_trap();
+    }
+}
+
+/// An event that the receiving path accepted from `slot` keeps its origin through a
+/// copy, passes the checks again, and packed again reads back to the same record.
+void CheckAccepted(const CTQEvent& event, std::int32_t slot)
+{
+    Check(event.GetOrigin() == slot && RefusalOf(event) == nullptr);
+    const EventTypeInfo* type = FindEventType(event.GetType());
+    Check(type != nullptr && type->factoryClass != nullptr);
+    Check(slot == kHostSlot || type->trust.senders != EventSenders::Host);
+    const std::unique_ptr<CTQEvent> copy(type->factoryClass->fromEvent(event));
+    Check(copy->GetOrigin() == slot && RefusalOf(*copy) == nullptr);
+
+    CTQNetEvent raw;
+    Check(raw.SetFromEvent(event) == 1);
+    MessageBuffer buffer;
+    if (PackNetEvent(buffer, raw)) {
+        const std::vector<std::uint8_t> again =
+            UnpackNetEvent(buffer.GetStorage(), static_cast<std::int32_t>(buffer.GetSize()));
+        Check(!again.empty());
+        Check(std::vector<std::uint8_t>(again.begin() + CTQNetEvent::kRecordOffset,
+                                        again.begin() + CTQNetEvent::kRecordOffset + event.GetSize())
+              == std::vector<std::uint8_t>(event.GetData(), event.GetData() + event.GetSize()));
+    }
+}
+
+} // namespace
+
+// Whatever the bytes, the receiving path must neither crash nor touch memory outside
+// the message and the block; what it accepts, from the host or from a client, must
+// be whole and held to the machine that sent it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size > 0x20000) {
@@ -22,34 +62,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool session = [] {
         SessionSlotQueries queries;
         queries.countryOfSlot = [](std::int32_t slot) { return slot; };
-        queries.isHostSlot = [](std::int32_t slot) { return slot == 0; };
+        queries.isHostSlot = [](std::int32_t slot) { return slot == kHostSlot; };
+        queries.slotHoldsPlayer = [](std::int32_t slot, std::uint32_t player) {
+            return player == 100U + static_cast<std::uint32_t>(slot);
+        };
         SetSessionSlotQueries(queries);
         return true;
     }();
     (void)session;
 
     const auto length = static_cast<std::int32_t>(size);
-    RebuildReceivedEvent(data, length, 1);
-
-    const std::vector<std::uint8_t> block = UnpackNetEvent(data, length);
-    if (block.empty()) {
-        return 0;
-    }
-    CTQNetEvent raw;
-    if (raw.SetFromBuffer(block.data(), block.size()) == 0) {
-        __builtin_trap();
-    }
-    const std::unique_ptr<CTQEvent> rebuilt(CreateEventFromNet(&raw));
-    if (rebuilt == nullptr) {
-        __builtin_trap();
-    }
-    MessageBuffer buffer;
-    if (PackNetEvent(buffer, raw)) {
-        const std::vector<std::uint8_t> again =
-            UnpackNetEvent(buffer.GetStorage(), static_cast<std::int32_t>(buffer.GetSize()));
-        if (again != block) {
-            __builtin_trap();
+    for (const std::int32_t slot : {kHostSlot, kClientSlot}) {
+        if (const std::unique_ptr<CTQEvent> event = RebuildReceivedEvent(data, length, slot)) {
+            CheckAccepted(*event, slot);
         }
+    }
+
+    // Whatever the reader accepts, the factory rebuilds.
+    const std::vector<std::uint8_t> block = UnpackNetEvent(data, length);
+    if (!block.empty()) {
+        CTQNetEvent raw;
+        Check(raw.SetFromBuffer(block.data(), block.size()) == 1);
+        Check(std::unique_ptr<CTQEvent>(CreateEventFromNet(&raw)) != nullptr);
     }
     return 0;
 }

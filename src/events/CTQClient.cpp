@@ -8,6 +8,7 @@
 #include "events/ClockEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
 
 #include <algorithm>
@@ -15,12 +16,9 @@
 namespace {
 
 constexpr std::uint32_t kWeHaveAWinner = 263;
-constexpr std::uint32_t kTimerDate = 268;
 constexpr std::uint32_t kDropPlayerInGame = 278;
 
-/// Where the two events read here keep their values: the day step's count, and the
-/// winner announcement's end code (whichever class carries it).
-constexpr std::uint32_t kDaysOffset = 20;
+/// Where the winner announcement keeps its end code (whichever class carries it).
 constexpr std::uint32_t kEndCodeOffset = 24;
 
 /// The 32-bit value at `offset` of the event's record; 0 when the record is shorter.
@@ -44,8 +42,10 @@ CTQClient::CTQClient()
 int CTQClient::HandleEvent(CTQEvent* event)
 {
     switch (event->GetType()) {
-    case kTimerDate:
-        StepDays(ValueAt(*event, kDaysOffset));
+    case CTQEVT_TIMER_DATE:
+        // Read through a copy of the record: whatever class the step came as, a short
+        // record reads as no days.
+        StepDays(CTQIntEvent(*event).Get(CTQIntData::value));
         return 0;
     case CTQEVT_EXECUTE_EVENT:
         // A copy: the server may close itself, and empty its hook, while it handles the event.
@@ -70,7 +70,7 @@ void CTQClient::StepDays(std::int32_t days)
 {
     // The host never sends more; a count beyond it came from a broken peer and must
     // not hold this machine in the loop.
-    days = std::min(days, CTQTimer::kMostDaysPerStep);
+    days = std::min(days, kMostDaysPerStep);
     for (std::int32_t day = 0; day < days; ++day) {
         // A day's handlers may take the clock away.
         CTQTimer* clock = GetTimer();

@@ -65,8 +65,9 @@ public:
 
     /// Where the event came from: the session slot of the machine that sent it, or
     /// kLocalOrigin for an event posted on this machine (by its player or a computer
-    /// player), which is trusted. The origin is no part of the record: it never
-    /// travels, and a copy of the event starts as local again.
+    /// player), which is trusted. The origin is no part of the record and never
+    /// travels, but every copy of the event keeps it: a copy of a received event is
+    /// still held to the machine that sent it.
     static constexpr std::int32_t kLocalOrigin = -1;
     std::int32_t GetOrigin() const { return origin_; }
     void SetOrigin(std::int32_t sessionSlot) { origin_ = sessionSlot; }

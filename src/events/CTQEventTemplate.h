@@ -38,13 +38,16 @@ public:
 
     /// A copy of any event's record, as the factory builds received events: the
     /// source's GetSize bytes, and 4 more. The flags start afresh whatever the
-    /// source's; a source shorter than this record leaves the rest zero.
+    /// source's; the origin stays the source's, so that a copy of a received event
+    /// is held to the machine that sent it; a source shorter than this record leaves
+    /// the rest zero.
     explicit CTQEventTemplate(const CTQEvent& source)
         : CTQEventTemplate(std::max(source.GetSize(), D::kRecord.size) + 4, 1)
     {
         if (source.GetData() != nullptr && source.GetSize() > 0) {
             std::memcpy(data_, source.GetData(), source.GetSize());
         }
+        origin_ = source.GetOrigin();
     }
 
     CTQEventTemplate(const CTQEventTemplate& source) : CTQEventTemplate(static_cast<const CTQEvent&>(source)) {}
@@ -94,7 +97,7 @@ protected:
     /// word (size + 2) still fit 16 bits.
     static constexpr std::uint32_t MaxEntries()
     {
-        return (kLargestEventRecord - (D::kRecord.size + 2)) / D::kRecord.entrySize;
+        return (kLargestEventRecord - (D::kRecord.size + kCountedRecordSlack)) / D::kRecord.entrySize;
     }
 
     /// The bytes of the counted entries: as many as the count names, never past the record.
@@ -109,7 +112,7 @@ protected:
     /// Room for the counted record with `count` entries.
     static constexpr std::uint32_t CountedSize(std::uint32_t count)
     {
-        return D::kRecord.size + 2 + D::kRecord.entrySize * count;
+        return D::kRecord.size + kCountedRecordSlack + D::kRecord.entrySize * count;
     }
 
 private:

@@ -20,6 +20,8 @@ struct CTQInheritEventData : EventRecord<CTQInheritEventData> {
     /// First the title ids, then the claim ids, then the war ids.
     static constexpr Field<FieldEntries<FieldId>> ids{72};
     static constexpr auto kRecord = DescribeRecord(first, second, inheritance, score, titles, claims, wars, count, ids);
+    /// The three lists that the ids are split into.
+    static constexpr std::array kSubCounts{titles, claims, wars};
 };
 
 /// Its record ends in the ids of the inheritance, so its size follows their count.

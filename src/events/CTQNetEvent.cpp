@@ -42,7 +42,8 @@ int CTQNetEvent::SetFromEvent(const CTQEvent& event)
 {
     Clear();
     const std::uint32_t size = event.GetSize();
-    if (event.GetData() == nullptr || size + kLengthWordSize > kMostLength) {
+    // A record shorter than its header is no event: its receiver and type cannot be read.
+    if (event.GetData() == nullptr || size < kHeaderSize || size + kLengthWordSize > kMostLength) {
         return 0;
     }
     bufferSize_ = RoundUpToFour(size + kLengthWordSize) + 4;
@@ -50,6 +51,7 @@ int CTQNetEvent::SetFromEvent(const CTQEvent& event)
     StoreU16(buffer_.get(), static_cast<std::uint16_t>(size + kLengthWordSize));
     std::memcpy(buffer_.get() + kRecordOffset, event.GetData(), size);
     data_ = buffer_.get() + kRecordOffset;
+    origin_ = event.GetOrigin();
     return 1;
 }
 

@@ -34,8 +34,9 @@ public:
     /// Hands the raw event to the session's sender while a session is connected. 0.
     int Process() override;
 
-    /// Fills the raw event with a copy of the event's record. 1; 0 when the event has
-    /// no record or one too large for the length word, and the raw event stays empty.
+    /// Fills the raw event with a copy of the event's record, and takes its origin. 1;
+    /// 0 when the event has no record, one shorter than the header or one too large
+    /// for the length word, and the raw event stays empty.
     int SetFromEvent(const CTQEvent& event);
     /// Fills the raw event with a copy of a received buffer of `size` bytes. 1; 0 when
     /// the buffer is shorter than its length word says or holds less than a record

@@ -24,6 +24,8 @@ struct CTQPeaceRequestEventData : EventRecord<CTQPeaceRequestEventData> {
     static constexpr Field<FieldEntries<FieldId>> ids{88};
     static constexpr auto kRecord = DescribeRecord(request, sender, receiver, date, war, count1, count2, count3, count4,
                                                    score, count, ids);
+    /// The four lists that the ids are split into.
+    static constexpr std::array kSubCounts{count1, count2, count3, count4};
 };
 
 /// Its record ends in the ids of the offer's four lists, so its size follows their count.

@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr std::uint32_t kTickAnimations = 26;
-constexpr std::uint32_t kTimerDate = 268;
-
 constexpr std::int32_t kFirstYear = 1066;
 constexpr std::int32_t kLastYear = 1454;
 
@@ -121,7 +118,7 @@ int CTQTimer::Tick()
     }
 
     auto* animations = new CTQAnimTickEvent;
-    animations->SetType(kTickAnimations);
+    animations->SetType(CTQEVT_TICK_ANIMATIONS);
     animations->SetReceiver(kSystemId);
     animations->Set(CTQAnimTickEventData::ticks, static_cast<std::uint32_t>(elapsed));
     ProcessAndDeleteEvent(animations);
@@ -154,7 +151,7 @@ void CTQTimer::SendDays()
     const std::int32_t days = whole > kMostDaysPerStep ? kMostDaysPerStep : static_cast<std::int32_t>(whole);
 
     auto* step = new CTQIntEvent;
-    step->SetType(kTimerDate);
+    step->SetType(CTQEVT_TIMER_DATE);
     step->SetReceiver(kClientId);
     step->Set(CTQIntData::value, days);
     QueueEventLocalAndNet(step);

@@ -22,8 +22,6 @@ class CTQTimer {
 public:
     /// Clock ticks per game day, by the speed setting 0..7.
     static constexpr std::int32_t kTicksPerDay[] = {512, 266, 133, 67, 34, 17, 11, 6};
-    /// Days beyond this many earned in one tick are dropped.
-    static constexpr std::int32_t kMostDaysPerStep = 10;
     /// More immediate events waiting than this hold game time.
     static constexpr std::uint32_t kMostWaitingEvents = 3;
 

@@ -3,6 +3,12 @@
 
 #include "events/CTQEventTemplate.h"
 
+#include <cstdint>
+
+/// The most days that one day step ("_CTQEVT_TIMER_DATE_") of the host advances:
+/// days beyond it that the clock earns in one tick are dropped.
+inline constexpr std::int32_t kMostDaysPerStep = 10;
+
 struct CTQTimerEventData : EventRecord<CTQTimerEventData> {
     static constexpr Field<FieldDate> date{20}; ///< the clock's date when the event is raised
     static constexpr auto kRecord = DescribeRecord(date);

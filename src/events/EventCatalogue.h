@@ -1,12 +1,60 @@
-/** @file EventCatalogue.h The catalogue of the 498 event type ids: names, classes, records and network form. */
+/** @file EventCatalogue.h The catalogue of the 498 event type ids: names, classes, records, network form and trust. */
 #pragma once
 
 #include "events/EventField.h"
+#include "events/EventTrust.h"
 
 #include <cstdint>
 #include <typeinfo>
 
 class CTQEvent;
+
+// Where each event class is declared (the record of each class, CTQxxxEventData or
+// CTQxxxData, sits beside it):
+//   CTQEvent.h             CTQEvent, the base of every event
+//   CTQEventTemplate.h     CTQEventTemplate<D>, the typed event over record D
+//   CTQNetEvent.h          CTQNetEvent, the raw network copy
+//   GenericEvents.h        CTQGenericEvent, CTQIntEvent, CTQFloatEvent, CTQIdEvent, CTQIdentityEvent,
+//                          CTQIntIntEvent, CTQIntFloatEvent, CTQBoolEvent, CTQResourceEvent
+//   SessionEvents.h        CTQSetCountryEvent, CTQSetVictoryEvent, CTQSetOptionsEvent, CTQSendPlayerEvent,
+//                          CTQRemovePlayerEvent, CTQBootUpEvent, CTQPauseEvent, CTQWinnerEvent, CTQVictoryEvent,
+//                          CTQInitPacketEvent, CTQPacketEvent
+//   ClockEvents.h          CTQTimerEvent, CTQSetAllowedToSendDateEvent, CTQTickResourceEvent, CTQAnimTickEvent
+//   CountryEvents.h        CTQCountryEvent, CTQIntCountryEvent, CTQCountryIntEvent, CTQPureTwoCountryEvent,
+//                          CTQTwoCountryEvent, CTQPeaceEvent, CTQCivilWarEvent, CTQDetoriateWarscoreEvent,
+//                          CTQCreateCountryEvent, CTQAnnexationEvent, CTQResearchModifierEvent,
+//                          CTQDeactivateTechEvent, CTQEfficiencyModifierEvent, CTQVpEvent, CTQPopComplexEvent
+//   EconomyEvents.h        CTQMoneyEvent, CTQGiftEvent, CTQLoanEvent, CTQBudgetPercentageEvent,
+//                          CTQInvestmentEvent, CTQMaintenanceEvent
+//   DiplomacyEvents.h      CTQRelationEvent, CTQDiplomaticEvent, CTQSimpleRequestEvent, CTQOneIdRequestEvent,
+//                          CTQTwoIdRequestEvent, CTQResponseEvent
+//   WarEvents.h            CTQWarEvent, CTQPeaceOfferEvent, CTQSetPeaceEvent
+//   CombatEvents.h         CTQCombatEvent, CTQCombatUnitEvent, CTQRetreatEvent, CTQRetreatMoraleEvent,
+//                          CTQSiegeResultEvent, CTQCreateFortressUnitEvent, CTQFortressEvent, CTQLevelEvent,
+//                          CTQBattleWonEvent, CTQBattleLostEvent, CTQBattleResultEvent
+//   UnitEvents.h           CTQUnitEvent, CTQUnitMoveEvent, CTQUnitMoveDateEvent, CTQUnitMoveAddDestEvent,
+//                          CTQPhantomZoneEvent, CTQUnitServerMoveUpdateEvent, CTQUnitFinishedEvent,
+//                          CTQUnitMergeEvent, CTQTransferTroopsEvent, CTQTransferLeaderEvent,
+//                          CTQUnitSizeLossesEvent, CTQUnitModifierEvent, CTQBuildArmyEvent, CTQBuildFleetEvent,
+//                          CTQConvoyEvent
+//   DivisionEvents.h       CTQDivisionEvent, CTQDivisionLossesEvent, CTQAddDivisionEvent, CTQKillDivisionEvent,
+//                          CTQUpgradeDivisionEvent, CTQReinforceDivisionEvent, CTQUpdateDivisionEvent
+//   ConstructionEvents.h   CTQConstructionSpriteEvent, CTQProjectEvent, CTQStartProjectEvent,
+//                          CTQDeployDevelopmentEvent
+//   CharacterEvents.h      CTQChangeCourtPosEvent, CTQCharacterFloatEvent, CTQCharacterTraitEvent,
+//                          CTQCharacterReligionEvent, CTQDeathEvent, CTQImpregnationEvent, CTQBirthEvent,
+//                          CTQAssassinateEvent, CTQNewRulerEvent, CTQCreateRandomCousinEvent,
+//                          CTQCharacterCreationEvent
+//   TitleEvents.h          CTQCountryTwoIdEvent, CTQCreateClaimEvent
+//   ProvinceEvents.h       CTQProvEvent, CTQProvChangeEvent, CTQProvinceIncomeEvent, CTQProvinceCultureEvent,
+//                          CTQProvinceReligionEvent, CTQIndustryEvent, CTQInfrastructureEvent, CTQCoastalFortEvent,
+//                          CTQLandFortEvent, CTQProvinceKeypointsEvent, CTQChangeModifierEvent,
+//                          CTQRenameObjectEvent
+//   ScriptEvents.h         CTQGameEventEvent, CTQTriggerEventEvent, CTQSelectEffectEventEvent,
+//                          CTQExecuteEffectEventEvent, CTQFlagEvent
+//   one header each        CTQChatEvent, CTQSpeechEvent, CTQSetScenarioEvent, CTQOptionsEvent,
+//                          CTQUnitMovePathEvent, CTQInheritEvent, CTQPeaceRequestEvent,
+//                          CTQCreatePeaceOfferEvent, CTQInputEvent, CTQQuestionEvent
 
 /// Type ids run from 0 to 497.
 inline constexpr std::uint32_t kEventTypeCount = 498;
@@ -16,14 +64,6 @@ enum class EventWireForm : std::uint8_t {
     Refused,    ///< no support: the message is the header alone, with a complaint
     HeaderOnly, ///< the header is all there is to send
     Payload,    ///< the header, then the record's payload items
-};
-
-/// Which machines may send a message of an id and have it carried out. A message
-/// from the host is always carried out; these say what a client may send.
-enum class EventSenders : std::uint8_t {
-    Host,       ///< only the host's messages are carried out
-    AnyMachine, ///< a message of the session that every machine sends about itself
-    Request,    ///< a request that a client addresses to one of the host's server ids
 };
 
 /// One concrete event class.
@@ -44,9 +84,11 @@ CTQEvent* BuildEventFrom(const CTQEvent& source)
 template <class E>
 inline constexpr EventClassInfo kEventClass{&typeid(E), &kRecordLayout<typename E::Data>, &BuildEventFrom<E>};
 
-/// One type id. This table is the one list of the ids: names, classes, record sizes
-/// (through the class's record) and the network form are all read from it.
+/// One type id. This table is the one list of the ids: names (from EventTypes.h),
+/// classes, record sizes (through the class's record), the network form and what a
+/// receiving machine holds a message to are all read from it.
 struct EventTypeInfo {
+    std::uint32_t id;
     const char* name;                   ///< null for the one id without a name
     const EventClassInfo* localClass;   ///< the class the game's own code builds it with; null if no code does
     const EventClassInfo* factoryClass; ///< the class a received record is rebuilt as; null: no network support
@@ -54,8 +96,9 @@ struct EventTypeInfo {
     /// Posted for every machine by code that does not know better, though no
     /// receiver could rebuild it: posting must process it here and never send it.
     bool staysLocal;
-    /// Who may send it: checked where messages arrive, before anything is carried out.
-    EventSenders senders = EventSenders::Host;
+    /// Who may send it, for whom, to whom, and its values' ranges: checked where
+    /// messages arrive, before anything is carried out.
+    EventTrust trust{};
 };
 
 /// The id's entry; null for an id above 497.

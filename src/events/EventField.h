@@ -15,6 +15,7 @@
 #include <cstring>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 // A record is described once, as a list of typed fields at fixed offsets. The same
 // description gives the accessors their offsets, the record its size, and the
@@ -489,6 +490,11 @@ consteval auto DescribeRecord(const EventField<K, R>&... fields)
     return record;
 }
 
+/// A counted record reports two bytes more than its fixed part and its entries.
+inline constexpr std::uint32_t kCountedRecordSlack = 2;
+/// The most lists that one record's entries are split into.
+inline constexpr std::size_t kMostSubCounts = 4;
+
 /// A record's description without its type: what the catalogue, the factory and
 /// the packer look at.
 struct EventRecordLayout {
@@ -497,8 +503,26 @@ struct EventRecordLayout {
     std::uint32_t entriesOffset = 0;
     std::uint32_t entrySize = 0;           ///< 0: the record has a fixed size
     std::span<const EventWireItem> wire;   ///< the payload items in message order
+    /// Records whose entries are several lists one after the other: where the 32-bit
+    /// number of each list lies; 0 ends the list.
+    std::array<std::uint16_t, kMostSubCounts> subCounts{};
 
     bool IsCounted() const { return entrySize != 0; }
+    /// Whether the numbers of the lists add up to the entry count, so that no list
+    /// reaches past the entries (a record without lists always does).
+    bool SubCountsAddUp(const std::uint8_t* record) const
+    {
+        if (subCounts[0] == 0) {
+            return true;
+        }
+        std::uint64_t sum = 0;
+        for (const std::uint16_t offset : subCounts) {
+            if (offset != 0) {
+                sum += LoadU32(record + offset);
+            }
+        }
+        return sum == LoadU16(record + countOffset);
+    }
     /// The size that the record reports: the fixed size, or the fixed part plus 2
     /// plus the entries that its count names, cut to 16 bits. A record too short to
     /// hold its count counts as having none.
@@ -508,7 +532,7 @@ struct EventRecordLayout {
             return size;
         }
         const std::uint32_t count = available >= countOffset + 2 ? LoadU16(record + countOffset) : 0;
-        return static_cast<std::uint16_t>(size + 2 + entrySize * count);
+        return static_cast<std::uint16_t>(size + kCountedRecordSlack + entrySize * count);
     }
     /// Whether a received record of `length` bytes is whole for this layout: exactly
     /// the fixed size, or exactly the fixed part plus 2 plus the entries of its count
@@ -521,12 +545,30 @@ struct EventRecordLayout {
         if (length < countOffset + 2) {
             return false;
         }
-        return length == size + 2 + entrySize * LoadU16(record + countOffset);
+        return length == size + kCountedRecordSlack + entrySize * LoadU16(record + countOffset);
     }
 };
 
+/// Where the numbers of record D's lists lie: its kSubCounts, when it has them.
+template <class D>
+constexpr std::array<std::uint16_t, kMostSubCounts> SubCountOffsets()
+{
+    std::array<std::uint16_t, kMostSubCounts> offsets{};
+    if constexpr (requires { D::kSubCounts; }) {
+        static_assert(D::kSubCounts.size() <= kMostSubCounts && D::kRecord.entrySize != 0);
+        for (std::size_t i = 0; i < D::kSubCounts.size(); ++i) {
+            static_assert(std::is_same_v<typename std::remove_cvref_t<decltype(D::kSubCounts[0])>::Kind, FieldU32>);
+            offsets[i] = static_cast<std::uint16_t>(D::kSubCounts[i].offset);
+        }
+    }
+    return offsets;
+}
+
 /// The layout of record D, made from its one description.
 template <class D>
-inline constexpr EventRecordLayout kRecordLayout{D::kRecord.size, D::kRecord.countOffset, D::kRecord.entriesOffset,
+inline constexpr EventRecordLayout kRecordLayout{D::kRecord.size,
+                                                 D::kRecord.countOffset,
+                                                 D::kRecord.entriesOffset,
                                                  D::kRecord.entrySize,
-                                                 std::span<const EventWireItem>(D::kRecord.wire)};
+                                                 std::span<const EventWireItem>(D::kRecord.wire),
+                                                 SubCountOffsets<D>()};

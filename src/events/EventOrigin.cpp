@@ -1,12 +1,76 @@
 /** @file EventOrigin.cpp The session's answers about its slots and the checks made with them. */
 #include "events/EventOrigin.h"
 
+#include "core/WellKnownIds.h"
+#include "data/ByteOrder.h"
 #include "events/CTQEvent.h"
 #include "events/EventCatalogue.h"
+
+#include <optional>
 
 namespace {
 
 SessionSlotQueries g_queries;
+
+/// Whether a client may address a message of its kind to the receiver.
+bool MayAddress(EventReceivers receivers, const CTQID& receiver)
+{
+    switch (receivers) {
+    case EventReceivers::None:
+        return false;
+    case EventReceivers::System:
+        return receiver == kSystemId;
+    case EventReceivers::ChatLine:
+        return receiver == kSystemId || receiver == kAllPlayersId || receiver.type == kCountryKind;
+    case EventReceivers::ClientIdentity:
+        return receiver == kClientId;
+    case EventReceivers::RequestChannels:
+        return receiver == kServerId || receiver == kAllHostChannelsId || receiver == kUnitServerId
+            || receiver == kRealmRequestId || receiver == kRequestQueueId || receiver == kCharacterServerId;
+    case EventReceivers::ScriptedEventManager:
+        return receiver == kScriptedEventManagerId;
+    }
+    return false;
+}
+
+/// The 32-bit field at `offset`; none when the record is too short to hold it.
+std::optional<std::int32_t> FieldAt(const CTQEvent& event, std::uint16_t offset)
+{
+    if (event.GetData() == nullptr || event.GetSize() < offset + 4U) {
+        return std::nullopt;
+    }
+    return LoadI32(event.GetData() + offset);
+}
+
+/// Why the fields that name the sender do not name the machine in slot `origin`;
+/// null when they do.
+const char* SenderMismatch(const EventTrust& trust, const CTQEvent& event, std::int32_t origin)
+{
+    if (trust.senderMark != SenderMark::None) {
+        const std::optional<std::int32_t> sender = FieldAt(event, trust.senderOffset);
+        if (!sender) {
+            return "its record is too short";
+        }
+        if (trust.senderMark == SenderMark::Slot && *sender != origin) {
+            return "it names another player's slot";
+        }
+        if (trust.senderMark == SenderMark::Player
+            && !SessionSlotHoldsPlayer(origin, static_cast<std::uint32_t>(*sender))) {
+            return "it names another player";
+        }
+    }
+    if (trust.hostFlagOffset != 0 && FieldAt(event, trust.hostFlagOffset).value_or(1) != 0) {
+        return "it claims to come from the host";
+    }
+    if (trust.countryOffset != 0) {
+        const std::int32_t played = GetSessionSlotCountry(origin);
+        const std::optional<std::int32_t> country = FieldAt(event, trust.countryOffset);
+        if (played < 0 || country != played) {
+            return "it acts for a country that the sending machine does not play";
+        }
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -25,6 +89,11 @@ bool IsHostSessionSlot(std::int32_t slot)
     return g_queries.isHostSlot != nullptr && g_queries.isHostSlot(slot);
 }
 
+bool SessionSlotHoldsPlayer(std::int32_t slot, std::uint32_t player)
+{
+    return g_queries.slotHoldsPlayer != nullptr && g_queries.slotHoldsPlayer(slot, player);
+}
+
 bool IsFromLocalOrOwner(const CTQEvent& event, std::int32_t countryId)
 {
     if (event.IsLocalOrigin() || IsHostSessionSlot(event.GetOrigin())) {
@@ -34,22 +103,17 @@ bool IsFromLocalOrOwner(const CTQEvent& event, std::int32_t countryId)
     return country >= 0 && country == countryId;
 }
 
-bool MayCarryOut(const CTQEvent& event)
+const char* RefusalOf(const CTQEvent& event)
 {
     if (event.IsLocalOrigin() || IsHostSessionSlot(event.GetOrigin())) {
-        return true;
+        return nullptr;
     }
     const EventTypeInfo* type = FindEventType(event.GetType());
-    if (type == nullptr) {
-        return false;
+    if (type == nullptr || type->trust.senders == EventSenders::Host) {
+        return "only the host may send it";
     }
-    switch (type->senders) {
-    case EventSenders::AnyMachine:
-        return true;
-    case EventSenders::Request:
-        return event.GetReceiver().type == kServerKind;
-    case EventSenders::Host:
-        break;
+    if (!MayAddress(type->trust.receivers, event.GetReceiver())) {
+        return "a client may not address it there";
     }
-    return false;
+    return SenderMismatch(type->trust, event, event.GetOrigin());
 }

@@ -7,10 +7,12 @@ class CTQEvent;
 
 /// What the session knows of its player slots. The session installs its answers
 /// when it opens and removes them (null) when it closes; without them no slot plays
-/// a country and none is the host's.
+/// a country, holds a player or is the host's.
 struct SessionSlotQueries {
     std::int32_t (*countryOfSlot)(std::int32_t slot) = nullptr; ///< the country slot played from it, -1 for none
     bool (*isHostSlot)(std::int32_t slot) = nullptr;             ///< whether it is the host's slot
+    /// Whether the slot holds the session player with that id.
+    bool (*slotHoldsPlayer)(std::int32_t slot, std::uint32_t player) = nullptr;
 };
 
 void SetSessionSlotQueries(const SessionSlotQueries& queries);
@@ -18,16 +20,20 @@ void SetSessionSlotQueries(const SessionSlotQueries& queries);
 std::int32_t GetSessionSlotCountry(std::int32_t slot);
 /// Whether the session slot is the host's.
 bool IsHostSessionSlot(std::int32_t slot);
+/// Whether the session slot holds the session player with that id.
+bool SessionSlotHoldsPlayer(std::int32_t slot, std::uint32_t player);
 
 /// Whether the event may act for the country `countryId`: it was posted on this
 /// machine (its player or a computer player), it came from the host, or it came from
-/// the machine that plays that country. The host's request handlers ask it before
-/// they carry out what a request names, so that nobody acts for a country that is
-/// not theirs.
+/// the machine that plays that country. The handlers of requests that name their
+/// country through an object (an army, a construction) ask it with the object's
+/// owner, so that nobody acts for a country that is not theirs.
 bool IsFromLocalOrOwner(const CTQEvent& event, std::int32_t countryId);
 
-/// Whether a received event may be carried out here, by its type's rule of who may
-/// send it (the catalogue's senders): anything that this machine posted or the host
-/// sent; from any other machine only the session's own messages, and the requests
-/// that are addressed to one of the host's server ids.
-bool MayCarryOut(const CTQEvent& event);
+/// Why a received event may not be carried out here, by its type's row of the
+/// catalogue (EventTrust); null when it may. Anything that this machine posted or the
+/// host sent may. From any other machine only the session's own messages, each naming
+/// that machine's own slot or player and claiming nothing of the host, and the
+/// requests, each acting for the country that machine plays where its record names
+/// one, and each addressed only to the receivers its row allows.
+const char* RefusalOf(const CTQEvent& event);

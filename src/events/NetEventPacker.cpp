@@ -2,11 +2,9 @@
 #include "events/NetEventPacker.h"
 
 #include "core/TagTable.h"
-#include "events/CTQChatEvent.h"
 #include "events/CTQNetEvent.h"
+#include "events/ClockEvents.h"
 #include "events/EventCatalogue.h"
-#include "events/EventTypes.h"
-#include "events/GenericEvents.h"
 #include "events/MessageBuffer.h"
 #include "events/SessionEvents.h"
 #include "platform/shell/TarskAssert.h"
@@ -21,37 +19,22 @@ namespace {
 constexpr std::uint32_t kHeaderBytes = 16;
 /// Past this many bytes a message is longer than the session likes; it is still sent.
 constexpr std::uint32_t kSoftLimit = 1300;
-/// The length word counts the record and the word itself.
-constexpr std::uint32_t kLengthWordSize = 2;
-/// Where the record starts in a raw buffer.
-constexpr std::uint32_t kRecordOffset = 4;
+constexpr std::uint32_t kLengthWordSize = CTQNetEvent::kLengthWordSize;
 /// Bytes that may follow the end token: the session rounds messages up to four.
 constexpr std::uint32_t kMostPadding = 3;
 /// The presence byte of an id that follows.
 constexpr std::uint8_t kIdPresent = 1;
-
-/// The 32 player slots of a session.
-constexpr std::int32_t kSessionSlots = 32;
-/// The bytes of one chunk of the game-file transfer.
-constexpr std::uint32_t kPacketBytes = 2048;
-/// The most days that one day step advances.
-constexpr std::int32_t kMostDaysPerStep = 10;
-/// "_CTQEVT_TIMER_DATE_": the host's day step.
 /// The sentinel of "none", "all" and the session's own lines.
 constexpr std::int32_t kNone = -1;
-/// The kinds of receiver whose numbers are checked.
-constexpr std::uint16_t kCountryKind = 3;
-constexpr std::uint16_t kSystemKind = 0xFFFF;
 
-/// The record layout whose wire list a type's payload follows; null for a type
-/// that the network does not carry.
-const EventRecordLayout* PayloadLayout(std::uint32_t type)
+/// The row of a type that the network carries; null for any other.
+const EventTypeInfo* CarriedType(std::uint32_t type)
 {
     const EventTypeInfo* info = FindEventType(type);
     if (info == nullptr || info->wire == EventWireForm::Refused || info->factoryClass == nullptr) {
         return nullptr;
     }
-    return info->factoryClass->record;
+    return info;
 }
 
 // ---- Packing ----------------------------------------------------------------------
@@ -118,7 +101,7 @@ std::uint16_t SendableCount(const EventRecordLayout& layout, const std::uint8_t*
 {
     const std::uint16_t count = LoadU16(record + layout.countOffset);
     const std::uint64_t end = layout.entriesOffset + std::uint64_t{layout.entrySize} * count;
-    return end + kLengthWordSize > recordSize ? 0 : count;
+    return end + kCountedRecordSlack > recordSize ? 0 : count;
 }
 
 template <class Sink>
@@ -248,7 +231,7 @@ const char* ReadPayload(MessageBuffer& buffer, const EventRecordLayout& layout, 
                 return "it ends inside its payload";
             }
             count = LoadU16(bytes);
-            if (layout.size + kLengthWordSize + std::uint64_t{layout.entrySize} * count != recordSize) {
+            if (layout.size + kCountedRecordSlack + std::uint64_t{layout.entrySize} * count != recordSize) {
                 return "its count does not fit its length word";
             }
             StoreU16(record + item.offset, count);
@@ -275,12 +258,7 @@ bool LengthFits(const EventRecordLayout& layout, std::uint32_t length)
         return false;
     }
     const std::uint32_t recordSize = length - kLengthWordSize;
-    return layout.IsCounted() ? recordSize >= layout.size + kLengthWordSize : recordSize == layout.size;
-}
-
-bool IsSessionSlot(std::uint32_t slot)
-{
-    return slot < static_cast<std::uint32_t>(kSessionSlots);
+    return layout.IsCounted() ? recordSize >= layout.size + kCountedRecordSlack : recordSize == layout.size;
 }
 
 /// A country slot of the table, or -1 for none.
@@ -289,12 +267,32 @@ bool IsCountryOrNone(std::int32_t country)
     return country == kNone || (country >= 0 && country < kCountrySlotCount);
 }
 
-/// The values that other code uses to index its tables: the receiver's country slot,
-/// the session's player slots, the countries of the session records, the bytes of a
-/// file chunk and the days of a day step. The sentinels that the game itself sends
-/// (-1 for none, for all, and for the session's own chat lines) pass. Null when all
-/// are in range, else which is not.
-const char* ValuesOutOfRange(const EventRecordLayout& layout, std::uint32_t type, const std::uint8_t* record)
+bool InRange(ValueRange range, std::int32_t value)
+{
+    switch (range) {
+    case ValueRange::SessionSlot:
+        return value >= 0 && value < kSessionSlotCount;
+    case ValueRange::SessionSlotOrNone:
+        return value == kNone || (value >= 0 && value < kSessionSlotCount);
+    case ValueRange::CountryOrNone:
+        return IsCountryOrNone(value);
+    case ValueRange::SlotCount:
+        return value >= 0 && value <= kSessionSlotCount;
+    case ValueRange::DaysPerStep:
+        return value >= 1 && value <= kMostDaysPerStep;
+    case ValueRange::ChunkBytes:
+        return value >= 0 && value <= static_cast<std::int32_t>(kPacketBytes);
+    }
+    return false;
+}
+
+/// The values that other code uses to index its tables: the receiver's country slot
+/// and the fields that the type's row holds to ranges (player slots, countries, the
+/// bytes of a file chunk, the days of a day step); then the lists of a record whose
+/// ids are split into several, which must add up to its count. The sentinels that the
+/// game itself sends (-1 for none, for all, and for the session's own chat lines)
+/// pass. Null when all is well, else what is not.
+const char* ValuesOutOfRange(const EventTypeInfo& type, const EventRecordLayout& layout, const std::uint8_t* record)
 {
     const CTQID receiver{LoadU16(record + CTQEvent::kReceiverTypeOffset),
                          LoadI32(record + CTQEvent::kReceiverNumberOffset)};
@@ -302,39 +300,13 @@ const char* ValuesOutOfRange(const EventRecordLayout& layout, std::uint32_t type
         || (receiver.type == kSystemKind && receiver.number != kNone)) {
         return "its receiver does not exist";
     }
-    const auto u32 = [record](const auto& field) { return LoadU32(record + field.offset); };
-    const auto i32 = [record](const auto& field) { return LoadI32(record + field.offset); };
-    if (&layout == &kRecordLayout<CTQChatEventData>) {
-        const std::uint32_t sender = u32(CTQChatEventData::sender);
-        return IsSessionSlot(sender) || static_cast<std::int32_t>(sender) == kNone ? nullptr : "no such player slot";
-    }
-    if (&layout == &kRecordLayout<CTQPauseEventData>) {
-        return IsSessionSlot(u32(CTQPauseEventData::slot)) ? nullptr : "no such player slot";
-    }
-    if (&layout == &kRecordLayout<CTQInitPacketData>) {
-        return IsSessionSlot(u32(CTQInitPacketData::slot)) ? nullptr : "no such player slot";
-    }
-    if (&layout == &kRecordLayout<CTQPacketData>) {
-        if (!IsSessionSlot(u32(CTQPacketData::slot))) {
-            return "no such player slot";
+    for (const RangeRule& rule : type.trust.ranges) {
+        if (rule.offset != 0 && !InRange(rule.range, LoadI32(record + rule.offset))) {
+            return "a value is out of range";
         }
-        return u32(CTQPacketData::used) <= kPacketBytes ? nullptr : "a file chunk claims more bytes than it has";
     }
-    if (&layout == &kRecordLayout<CTQSendPlayerEventData>) {
-        const bool inRange = IsSessionSlot(u32(CTQSendPlayerEventData::slot))
-            && u32(CTQSendPlayerEventData::playerCount) <= static_cast<std::uint32_t>(kSessionSlots)
-            && IsCountryOrNone(i32(CTQSendPlayerEventData::country));
-        return inRange ? nullptr : "a player slot is out of range";
-    }
-    if (&layout == &kRecordLayout<CTQSetCountryEventData>) {
-        return IsCountryOrNone(i32(CTQSetCountryEventData::country)) ? nullptr : "no such country";
-    }
-    if (&layout == &kRecordLayout<CTQWinnerEventData>) {
-        return IsCountryOrNone(i32(CTQWinnerEventData::country)) ? nullptr : "no such country";
-    }
-    if (type == CTQEVT_TIMER_DATE) {
-        const std::int32_t days = i32(CTQIntData::value);
-        return days >= 1 && days <= kMostDaysPerStep ? nullptr : "a day step out of range";
+    if (!layout.SubCountsAddUp(record)) {
+        return "its lists do not add up to its count";
     }
     return nullptr;
 }
@@ -351,7 +323,8 @@ bool PackNetEvent(MessageBuffer& buffer, CTQNetEvent& event)
     }
     const std::uint32_t recordSize = LoadU16(raw) - kLengthWordSize;
     const std::uint32_t type = LoadU32(record + CTQEvent::kTypeOffset);
-    const EventRecordLayout* layout = PayloadLayout(type);
+    const EventTypeInfo* carried = CarriedType(type);
+    const EventRecordLayout* layout = carried != nullptr ? carried->factoryClass->record : nullptr;
     ByteCounter payload;
     if (layout == nullptr) {
         std::fprintf(stderr, "Can't send unsupported event %d in PackNetEvent()\n", static_cast<int>(type));
@@ -394,19 +367,20 @@ std::vector<std::uint8_t> UnpackNetEvent(const std::uint8_t* message, std::int32
     buffer.Read(header, kHeaderBytes); // the size check above leaves room for it
     const std::uint32_t length = LoadU16(header);
     const std::uint32_t type = LoadU32(header + 2);
-    const EventRecordLayout* layout = PayloadLayout(type);
-    if (layout == nullptr) {
+    const EventTypeInfo* carried = CarriedType(type);
+    if (carried == nullptr) {
         std::fprintf(stderr, "Received unsupported event %d in UnpackNetEvent()\n", static_cast<int>(type));
         Tarsk::ReportAssert("false", __FILE__, __LINE__);
         return Refuse("event %u has no network support", type);
     }
+    const EventRecordLayout* layout = carried->factoryClass->record;
     if (!LengthFits(*layout, length)) {
         return Refuse("its length word %u does not fit event %u", length, type);
     }
 
     std::vector<std::uint8_t> block(length + kNetEventBlockSlack, 0);
     StoreU16(block.data(), static_cast<std::uint16_t>(length));
-    std::uint8_t* record = block.data() + kRecordOffset;
+    std::uint8_t* record = block.data() + CTQNetEvent::kRecordOffset;
     std::memcpy(record + CTQEvent::kTypeOffset, header + 2, 4);
     std::memcpy(record + CTQEvent::kDayOffset, header + 6, 4); // day, month, year
     std::memcpy(record + CTQEvent::kReceiverTypeOffset, header + 10, 2);
@@ -422,7 +396,7 @@ std::vector<std::uint8_t> UnpackNetEvent(const std::uint8_t* message, std::int32
     if (buffer.GetRemaining() > kMostPadding) {
         return Refuse("event %u goes on for %u bytes past its end token", type, buffer.GetRemaining());
     }
-    if (const char* fault = ValuesOutOfRange(*layout, type, record)) {
+    if (const char* fault = ValuesOutOfRange(*carried, *layout, record)) {
         return Refuse("event %u: %s", type, fault);
     }
     return block;

@@ -21,14 +21,15 @@ std::unique_ptr<CTQEvent> RebuildReceivedEvent(const std::uint8_t* message, std:
     if (raw.SetFromBuffer(block.data(), block.size()) == 0) {
         return nullptr;
     }
+    // Stamped before anything is made of it: every copy carries the origin on.
+    raw.SetOrigin(senderSlot);
     std::unique_ptr<CTQEvent> event(CreateEventFromNet(&raw));
     if (event == nullptr) {
         return nullptr;
     }
-    event->SetOrigin(senderSlot);
-    if (!MayCarryOut(*event)) {
-        std::fprintf(stderr, "Refused event %d (%s) from session slot %d: only the host may send it there\n",
-                     static_cast<int>(event->GetType()), GetEventName(event.get()), static_cast<int>(senderSlot));
+    if (const char* refusal = RefusalOf(*event)) {
+        std::fprintf(stderr, "Refused event %d (%s) from session slot %d: %s\n", static_cast<int>(event->GetType()),
+                     GetEventName(event.get()), static_cast<int>(senderSlot), refusal);
         return nullptr;
     }
     return event;

@@ -3,6 +3,13 @@
 
 #include "events/CTQEventTemplate.h"
 
+#include <cstdint>
+
+/// The player slots of a session.
+inline constexpr std::int32_t kSessionSlotCount = 32;
+/// The bytes of one chunk of the game file that the host sends to a joining player.
+inline constexpr std::uint32_t kPacketBytes = 2048;
+
 struct CTQSetCountryEventData : EventRecord<CTQSetCountryEventData> {
     static constexpr Field<FieldU32> player{20}; ///< the session player id
     static constexpr Field<FieldI32> country{24}; ///< the chosen country slot
@@ -116,7 +123,7 @@ public:
 
 struct CTQPacketData : EventRecord<CTQPacketData> {
     /// The chunk's bytes; only the first `used` are meaningful, the rest travel as they stand.
-    static constexpr Field<FieldBlock<2048>> data{20};
+    static constexpr Field<FieldBlock<kPacketBytes>> data{20};
     static constexpr Field<FieldU32> slot{2068}; ///< the receiving player's slot index
     static constexpr Field<FieldU32> used{2072}; ///< the number of meaningful bytes, 2048 except in the last chunk
     static constexpr auto kRecord = DescribeRecord(data, slot, used);

@@ -72,6 +72,22 @@ TEST(CTQNetEventTest, RefusesBuffersThatCannotHoldWhatTheyClaim)
     }
 }
 
+TEST(CTQNetEventTest, RefusesRecordsShorterThanTheirHeader)
+{
+    // A chat line whose length makes its 16-bit size wrap round to 4 bytes.
+    CTQChatEvent chat;
+    chat.SetType(0);
+    chat.SetReceiver(CTQID{1, -1});
+    chat.Set(CTQChatEventData::length, 65510);
+    ASSERT_EQ(chat.GetSize(), 4U);
+
+    CTQNetEvent raw;
+    EXPECT_EQ(raw.SetFromEvent(chat), 0);
+    EXPECT_EQ(raw.GetBuffer(), nullptr);
+    EXPECT_EQ(raw.GetReceiver(), CTQID{});
+    EXPECT_EQ(raw.GetType(), 0U);
+}
+
 TEST(CTQNetEventTest, RefillingReplacesTheBuffer)
 {
     CTQIntEvent first;

@@ -7,8 +7,16 @@
 #include "core/WellKnownIds.h"
 #include "data/FatalError.h"
 #include "events/CScheduler.h"
+#include "events/CTQNetEvent.h"
+#include "events/EconomyEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/MessageBuffer.h"
+#include "events/NetEventPacker.h"
+#include "events/SystemReceivers.h"
+#include "game/CTQServer.h"
+#include "game/ChannelTable.h"
+#include "network/CDirectPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +295,83 @@ TEST_F(EventPostingTest, TheTwoTypesThatStayLocalNeverGetANetworkCopy)
     Outcome outcome;
     ProcessEventLocalAndNet(new RecordedEvent(outcome, 383));
     EXPECT_EQ(outcome.networkCopies, 1);
+}
+
+/// How often a handler of the test's game was offered an event.
+int g_handlerCalls = 0;
+
+int CountCall(CTQEvent*)
+{
+    ++g_handlerCalls;
+    return 3;
+}
+
+TEST_F(EventPostingTest, OnAClientARequestForTheServerIsSentOnceAndHandledNowhere)
+{
+    // A client of a running game: its server object, its channel handlers and every
+    // system receiver are there to be offered the request, and the session stand-in
+    // keeps what is sent.
+    BeAuthoritative(false);
+    CDirectPlay* session = CreateDirectPlay();
+    CreateServer();
+    for (const HostChannel channel : kHostChannelOrder) {
+        SetChannelHandler(channel, &CountCall);
+    }
+    SetGameRunning(true);
+    SystemReceivers& receivers = GetSystemReceivers();
+    receivers.game.hasStarted = [] { return true; };
+    for (EventHook* hook : {&receivers.optionsPage, &receivers.frontEnd, &receivers.game.handleEvent,
+                            &receivers.clock.handleEvent, &receivers.session, &receivers.gameMap, &receivers.global,
+                            &receivers.gameInterface, &receivers.countries, &receivers.characters,
+                            &receivers.gameEventServer, &receivers.scriptedEvents, &receivers.crusade,
+                            &receivers.papacy}) {
+        *hook = &CountCall;
+    }
+    g_handlerCalls = 0;
+
+    for (const CTQID receiver : {kSystemId, CTQID{2, 6}, CTQID{2, -1}}) {
+        auto* budget = new CTQBudgetPercentageEvent;
+        budget->SetType(CTQEVT_CHANGE_BUDGET);
+        budget->SetReceiver(receiver);
+        budget->Set(CTQBudgetPercentageEventData::country, 7);
+        const std::vector<std::uint8_t> expected = [&] {
+            CTQNetEvent raw;
+            raw.SetFromEvent(*budget);
+            raw.SetDate(today);
+            MessageBuffer buffer;
+            PackNetEvent(buffer, raw);
+            return std::vector<std::uint8_t>(buffer.GetStorage(), buffer.GetStorage() + buffer.GetSize());
+        }();
+        QueueEventOnServer(budget);
+        scheduler->ExecuteDue();
+        scheduler->SendOutgoing();
+
+        EXPECT_EQ(g_handlerCalls, 0) << receiver.type << "," << receiver.number;
+        ASSERT_EQ(session->GetSentMessages().size(), 1U) << receiver.type << "," << receiver.number;
+        const std::vector<std::uint8_t>& sent = session->GetSentMessages()[0].bytes;
+        EXPECT_EQ(std::vector<std::uint8_t>(sent.begin(), sent.begin() + expected.size()), expected);
+        DeleteDirectPlay();
+        session = CreateDirectPlay();
+    }
+
+    // On the host the same request reaches its channel and is not sent.
+    BeAuthoritative(true);
+    auto* budget = new CTQBudgetPercentageEvent;
+    budget->SetType(CTQEVT_CHANGE_BUDGET);
+    budget->SetReceiver(CTQID{2, 6});
+    QueueEventOnServer(budget);
+    scheduler->ExecuteDue();
+    scheduler->SendOutgoing();
+    EXPECT_EQ(g_handlerCalls, 1);
+    EXPECT_TRUE(session->GetSentMessages().empty());
+
+    for (const HostChannel channel : kHostChannelOrder) {
+        SetChannelHandler(channel, nullptr);
+    }
+    DeleteServer();
+    DeleteDirectPlay();
+    ResetSystemReceivers();
+    SetGameRunning(false);
 }
 
 TEST_F(EventPostingTest, AnEventToNobodyIsStillDeleted)

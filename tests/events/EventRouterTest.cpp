@@ -7,8 +7,8 @@
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
-#include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "countries/CTQCountry.h"
 #include "data/ByteOrder.h"
 #include "data/CList.h"
 #include "data/DebugLog.h"
@@ -19,6 +19,8 @@
 #include "events/ForwardEventToList.h"
 #include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
+#include "game/ChannelTable.h"
+#include "game/CTQServer.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +35,15 @@ namespace {
 
 using Journal = std::vector<std::string>;
 
+/// Where the server object's visit is written: its channels are plain functions.
+Journal* g_serverJournal = nullptr;
+
+/// A host channel that records the server object's passing on of a system event.
+int RecordServer(CTQEvent*)
+{
+    g_serverJournal->push_back("server");
+    return 3; // ignored by the server
+}
 
 std::unique_ptr<CTQGenericEvent> MakeEvent(std::uint32_t type, CTQID receiver)
 {
@@ -97,6 +108,9 @@ protected:
     }
     void TearDown() override
     {
+        SetChannelHandler(HostChannel::Combats, nullptr);
+        DeleteServer();
+        g_serverJournal = nullptr;
         ResetSystemReceivers();
         SetGameRunning(false);
         SetWaitingForPlayers(false);
@@ -113,10 +127,14 @@ protected:
         };
     }
 
-    /// A game object whose handler sets the started flag on the game-started event,
-    /// and a clock; both record what they are offered and asked to do.
+    /// A game object whose handler sets the started flag on the game-started event, a
+    /// clock, and the game's server object, whose channels pass on every system event;
+    /// each records what it is offered and asked to do.
     void InstallGame(bool running, bool started)
     {
+        CreateServer();
+        g_serverJournal = &journal;
+        SetChannelHandler(HostChannel::Combats, &RecordServer);
         SetGameRunning(running);
         started_ = started;
         SystemReceivers& receivers = GetSystemReceivers();
@@ -162,8 +180,8 @@ private:
 };
 
 /// What a day event of a started game visits, in order, when every receiver exists.
-const Journal kStartedDayRoute{"options",   "clock",      "game",        "session",  "map",     "global", "interface",
-                               "countries", "characters", "game events", "scripted", "crusade", "papacy"};
+const Journal kStartedDayRoute{"options", "clock",     "game",       "server",      "session",  "map",     "global",
+                               "interface", "countries", "characters", "game events", "scripted", "crusade", "papacy"};
 
 TEST_F(EventRouterTest, StartedGameOffersSystemEventsInTheFixedOrder)
 {
@@ -198,11 +216,11 @@ TEST_F(EventRouterTest, GameStateDecidesWhoIsOfferedASystemEvent)
         {"no game", false, false, true, CTQEVT_TIMER_DAY, {"options", "options", "front end"}},
         {"no game, page closed", false, false, false, CTQEVT_TIMER_DAY, {"front end"}},
         // A game that runs but has not started stops after the session wrapper.
-        {"not started", true, false, true, CTQEVT_TIMER_DAY, {"options", "clock", "game", "session"}},
+        {"not started", true, false, true, CTQEVT_TIMER_DAY, {"options", "clock", "game", "server", "session"}},
         // The game-started event sets the flag on its way and so reaches the world at once.
         {"game started event", true, false, false, CTQEVT_GAME_STARTED,
-         {"clock", "game", "session", "map", "global", "interface", "countries", "game events", "scripted", "crusade",
-          "papacy"}},
+         {"clock", "game", "server", "session", "map", "global", "interface", "countries", "game events", "scripted",
+          "crusade", "papacy"}},
     };
     for (const Case& c : cases) {
         journal.clear();
@@ -237,15 +255,15 @@ TEST_F(EventRouterTest, TakingResultsStopTheRouteOnlyWhereTheyCount)
     };
     const Case cases[] = {
         {"options", 3, 3, {"options"}},
-        {"session", 3, 3, {"options", "clock", "game", "session"}},
+        {"session", 3, 3, {"options", "clock", "game", "server", "session"}},
         // Only 3 from the session wrapper ends the route.
         {"session", 1, 0, kStartedDayRoute},
         {"map", 3, 0, kStartedDayRoute},
         {"global", 3, 0, kStartedDayRoute},
         // The interface keeps the event from the countries, and nothing else.
         {"interface", 3, 3,
-         {"options", "clock", "game", "session", "map", "global", "interface", "characters", "game events", "scripted",
-          "crusade", "papacy"}},
+         {"options", "clock", "game", "server", "session", "map", "global", "interface", "characters", "game events",
+          "scripted", "crusade", "papacy"}},
         {"countries", 3, 3, kStartedDayRoute},
         {"characters", 3, 0, kStartedDayRoute},
         {"game events", 3, 0, kStartedDayRoute},
@@ -308,9 +326,9 @@ TEST_F(EventRouterTest, StartGameTimerLetsAnInstalledClockRun)
     };
     // The clock is asked to run only after the game stopped waiting for players.
     const Case cases[] = {
-        {true, false, true, 3, {"clock", "game", "check running"}},
-        {true, true, true, 3, {"clock", "game", "map", "global", "game events", "scripted", "check running"}},
-        {true, false, false, 0, {"clock", "game"}},
+        {true, false, true, 3, {"clock", "game", "server", "check running"}},
+        {true, true, true, 3, {"clock", "game", "server", "map", "global", "game events", "scripted", "check running"}},
+        {true, false, false, 0, {"clock", "game", "server"}},
         // Without a game the event goes to the front end only, installed clock or not.
         {false, false, true, 0, {}},
     };

@@ -2,6 +2,8 @@
 #include "events/NetEventPacker.h"
 
 #include "events/CTQChatEvent.h"
+#include "events/CTQInheritEvent.h"
+#include "events/CTQPeaceRequestEvent.h"
 #include "events/CharacterEvents.h"
 #include "events/EventCatalogue.h"
 #include "events/EventFactory.h"
@@ -134,7 +136,8 @@ RecordPair MakeRecord(std::uint32_t id, const EventRecordLayout& layout)
 }
 
 /// The values that the reader holds to a range (player slots, countries, the bytes of
-/// a file chunk, the days of a day step) get distinct values inside it.
+/// a file chunk, the days of a day step) get distinct values inside it, and the lists
+/// of the inheritance and the peace request add up to their three entries.
 void KeepInRange(std::uint32_t id, RecordPair& pair)
 {
     const auto set = [&pair](std::uint32_t offset, std::uint32_t value) {
@@ -146,6 +149,21 @@ void KeepInRange(std::uint32_t id, RecordPair& pair)
         set(CTQChatEventData::sender.offset, 3);
     } else if (type == 3) {
         set(CTQSetCountryEventData::country.offset, 1000);
+    } else if (type == 9) {
+        set(CTQRemovePlayerEventData::value.offset, 30);
+    } else if (type == 262) {
+        set(CTQBootUpEventData::player.offset, 2);
+    } else if (type == 267 || type == 269 || type == 270 || type == 273) {
+        set(CTQIntData::value.offset, type - 260);
+    } else if (type == 442) {
+        set(CTQInheritEventData::titles.offset, 1);
+        set(CTQInheritEventData::claims.offset, 0);
+        set(CTQInheritEventData::wars.offset, 2);
+    } else if (type == 474) {
+        set(CTQPeaceRequestEventData::count1.offset, 0);
+        set(CTQPeaceRequestEventData::count2.offset, 1);
+        set(CTQPeaceRequestEventData::count3.offset, 1);
+        set(CTQPeaceRequestEventData::count4.offset, 1);
     } else if (type == 8) {
         set(CTQSendPlayerEventData::slot.offset, 5);
         set(CTQSendPlayerEventData::country.offset, 1263);
