@@ -2,6 +2,7 @@
 #include "events/NetEventPacker.h"
 
 #include "events/CTQChatEvent.h"
+#include "events/CTQInheritEvent.h"
 #include "events/CTQUnitMovePathEvent.h"
 #include "events/CharacterEvents.h"
 #include "events/CombatEvents.h"
@@ -12,6 +13,7 @@
 #include "events/ProvinceEvents.h"
 #include "events/ScriptEvents.h"
 #include "events/SessionEvents.h"
+#include "events/WarEvents.h"
 #include "network/CDirectPlay.h"
 #include "network/CNetwork.h"
 
@@ -19,9 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -62,6 +66,143 @@ TEST(NetEventPackerTest, HeaderOnlyEventIsEighteenBytesAndTheSessionSendsTwenty)
     ASSERT_EQ(block.size(), 122U);
     EXPECT_EQ(LoadU16(block.data()), 22U);
     EXPECT_EQ(Bytes(block.data() + 4, 20), Bytes(started.GetData(), 20));
+}
+
+/// The frame around a payload: start token, the length word, the type, a date of
+/// day 0, month 0, year 0, and the receiver's kind and number, little-endian.
+std::vector<std::uint8_t> Framed(std::uint16_t length, std::uint32_t type, CTQID receiver,
+                                 const std::vector<std::uint8_t>& payload)
+{
+    std::vector<std::uint8_t> message{0x3F};
+    const auto put = [&message](std::uint64_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            message.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+        }
+    };
+    put(length, 2);
+    put(type, 4);
+    put(0, 4);
+    put(receiver.type, 2);
+    put(static_cast<std::uint32_t>(receiver.number), 4);
+    message.insert(message.end(), payload.begin(), payload.end());
+    message.push_back(0x4F);
+    return message;
+}
+
+TEST(NetEventPackerTest, EachLayoutFamilyTravelsAsItsPayloadTableSays)
+{
+    CTQIntEvent manpower;
+    manpower.SetType(96);
+    manpower.SetReceiver(CTQID{3, 7});
+    manpower.Set(CTQIntData::value, -2);
+
+    CTQWarEvent war;
+    war.SetType(196);
+    war.SetReceiver(CTQID{2, 9});
+    war.Set(CTQWarEventData::war, CTQID{4713, 0x01020304});
+    war.Set(CTQWarEventData::country, 7);
+    war.Set(CTQWarEventData::target, 9);
+    war.Set(CTQWarEventData::flag1, 1U);
+
+    CTQDeathEvent death;
+    death.SetType(419);
+    death.SetReceiver(CTQID{6, 258});
+    death.Set(CTQDeathEventData::character, CTQID{6, 258});
+    death.Set(CTQDeathEventData::date, CDate(5, 11, 1200));
+
+    CTQRenameObjectEvent rename;
+    rename.SetType(56);
+    rename.SetReceiver(CTQID{4712, 1});
+    rename.Set(CTQRenameObjectEventData::object, CTQID{4712, 1});
+    rename.Set(CTQRenameObjectEventData::name, "Ode");
+
+    const std::array<CTQID, 2> ids{CTQID{11, 1001}, CTQID{4713, 4}};
+    const CTQInheritEvent inherit(442, CTQID{3, 9}, CTQID{6, 1}, CTQID{6, 2}, 77, CSimpleScore(1.0F, 2.0F, 0.5F),
+                                  {std::span<const CTQID>(ids.data(), 1), {}, std::span<const CTQID>(ids.data() + 1, 1)});
+
+    const CTQChatEvent chat("hi", 2, CTQID{1, -1});
+
+    CTQCharacterFloatEvent gold;
+    gold.SetType(433);
+    gold.SetReceiver(CTQID{2, 10});
+    gold.Set(CTQCharacterFloatEventData::amount, -2.5F);
+    gold.Set(CTQCharacterFloatEventData::character, CTQID{4712, 31});
+
+    CTQSelectEffectEventEvent choice;
+    choice.SetType(478);
+    choice.SetReceiver(CTQID{2, 11});
+    choice.Set(CTQSelectEffectEventEventData::event, CTQID{7, 40});
+    choice.Set(CTQSelectEffectEventEventData::option, 2U);
+    TQEventScope scope;
+    scope.kind = 1;
+    scope.firstId = CTQID{4, 300};
+    scope.seed = 0xDEADBEEF;
+    choice.Set(CTQSelectEffectEventEventData::scope, scope);
+
+    CTQDivisionEvent division;
+    division.SetType(104);
+    division.SetReceiver(CTQID{2, 6});
+    division.Set(CTQDivisionEventData::division, CTQID{4714, 3});
+    division.Set(CTQDivisionEventData::value, 5U);
+    division.Set(CTQDivisionEventData::second, CTQID{6, 9});
+    division.Set(CTQDivisionEventData::value1, -1);
+    division.Set(CTQDivisionEventData::advances, {1, 2, 3, 4, 5});
+    division.Set(CTQDivisionEventData::troops, {1.0F, 0, 0, 0, 0, 0, 2.0F});
+    division.Set(CTQDivisionEventData::flag1, 1U);
+    division.Set(CTQDivisionEventData::flag3, 1U);
+    division.Set(CTQDivisionEventData::value2, 6U);
+
+    const std::uint16_t steps[] = {10, 600};
+    CTQUnitMovePathEvent path(CTQID{4712, 5}, 0x0102, steps);
+    path.Set(CTQUnitMovePathEventData::id, CTQID{4712, 5});
+
+    struct Case {
+        const char* family;
+        const CTQEvent& event;
+        std::vector<std::uint8_t> message;
+    };
+    const Case cases[] = {
+        {"one plain value", manpower, Framed(26, 96, CTQID{3, 7}, {0xFE, 0xFF, 0xFF, 0xFF})},
+        {"an id, numbers and switches", war,
+         Framed(46, 196, CTQID{2, 9},
+                {0x69, 0x12, 0x04, 0x03, 0x02, 0x01, 0x07, 0, 0, 0, 0x09, 0, 0, 0, 0x01, 0x00})},
+        {"an id and a date", death,
+         Framed(38, 419, CTQID{6, 258}, {0x06, 0x00, 0x02, 0x01, 0, 0, 0x05, 0x0B, 0xB0, 0x04})},
+        {"a text up to its zero", rename,
+         Framed(94, 56, CTQID{4712, 1}, {0x68, 0x12, 0x01, 0, 0, 0, 'O', 'd', 'e', 0})},
+        {"a score and lists of counted ids", inherit,
+         Framed(100, 442, CTQID{3, 9},
+                {0x06, 0x00, 0x01, 0, 0, 0, 0x06, 0x00, 0x02, 0, 0, 0, 0x4D, 0, 0, 0,   // first, second, record
+                 0x00, 0x00, 0x80, 0x3F, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x3F, // gold, prestige, piety
+                 0x01, 0, 0, 0, 0, 0, 0, 0, 0x01, 0, 0, 0,                               // titles, claims, wars
+                 0x02, 0x00, 0x0B, 0x00, 0xE9, 0x03, 0, 0, 0x69, 0x12, 0x04, 0, 0, 0})},  // count, the ids
+        {"counted bytes", chat, Framed(35, 0, CTQID{1, -1}, {0x02, 0, 0, 0, 0x03, 0x00, 'h', 'i', 0})},
+        {"an id behind its presence byte", gold,
+         Framed(34, 433, CTQID{2, 10}, {0x00, 0x00, 0x20, 0xC0, 0x01, 0x68, 0x12, 0x1F, 0, 0, 0})},
+        {"a scope", choice,
+         Framed(58, 478, CTQID{2, 11},
+                {0x07, 0x00, 0x28, 0, 0, 0, 0x02, 0, 0, 0,                      // event, option
+                 0x01, 0, 0, 0, 0x04, 0x00, 0x2C, 0x01, 0, 0, 0, 0, 0, 0, 0, 0, // kind, first, second
+                 0xEF, 0xBE, 0xAD, 0xDE})},                                      // seed
+        {"advances, troops and switches", division,
+         Framed(118, 104, CTQID{2, 6},
+                {0x6A, 0x12, 0x03, 0, 0, 0, 0x05, 0, 0, 0, 0x06, 0x00, 0x09, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF,
+                 0x01, 0, 0, 0, 0x02, 0, 0, 0, 0x03, 0, 0, 0, 0x04, 0, 0, 0, 0x05, 0, 0, 0,         // advances
+                 0x00, 0x00, 0x80, 0x3F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, // troops
+                 0x00, 0x00, 0x00, 0x40,                                                             // militia
+                 0x01, 0x00, 0x01, 0x06, 0, 0, 0})},
+        {"counted 16-bit provinces", path,
+         Framed(44, 49, CTQID{4712, 5},
+                {0x68, 0x12, 0x05, 0, 0, 0, 0x02, 0x01, 0x02, 0x00, 0x0A, 0x00, 0x58, 0x02})},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PackMessage(c.event), c.message) << c.family;
+        // The written-out message reads back into the sender's record.
+        const std::vector<std::uint8_t> block = Unpack(c.message);
+        ASSERT_FALSE(block.empty()) << c.family;
+        EXPECT_EQ(Bytes(block.data() + 4, c.event.GetSize()), Bytes(c.event.GetData(), c.event.GetSize()))
+            << c.family;
+    }
 }
 
 TEST(NetEventPackerTest, MessageSizesFollowThePayloads)
