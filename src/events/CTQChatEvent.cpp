@@ -7,7 +7,6 @@
 
 namespace {
 
-
 /// The length field counts the text and its zero.
 std::uint32_t ChatLength(const char* text, std::uint32_t most)
 {

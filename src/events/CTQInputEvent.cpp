@@ -2,11 +2,6 @@
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 
-namespace {
-
-
-} // namespace
-
 bool IsInputEvent(const CTQEvent& event)
 {
     const std::uint32_t type = event.GetType();

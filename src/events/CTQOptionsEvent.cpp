@@ -6,7 +6,6 @@
 
 namespace {
 
-
 std::uint32_t CountOptions(const CList<CParseOption*>& options, std::uint32_t most)
 {
     std::uint32_t count = 0;

@@ -6,11 +6,6 @@
 
 #include <string_view>
 
-namespace {
-
-
-} // namespace
-
 CTQSetScenarioEvent::CTQSetScenarioEvent(std::uint32_t mode, const char* name, std::uint32_t fileSize,
                                          std::uint32_t byteSum)
 {

@@ -5,11 +5,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-
-} // namespace
-
 CTQSpeechEvent::CTQSpeechEvent(std::span<const std::uint8_t> bytes, std::uint32_t value, const CTQID& receiver)
     : CTQEventTemplate(ArrayRecord{CountedSize(std::min<std::uint32_t>(bytes.size(), MaxEntries()))})
 {

@@ -11,15 +11,6 @@
 
 #include <cstdio>
 
-namespace {
-
-/// "_CTQEVT_SET_RETREAT_MORALE_": no machine should send it; one that does is
-/// reported, and the event is rebuilt all the same.
-/// "APPMSG_NETSPEECH": listed as having no network support, and refused without the
-/// complaint about a bad type.
-
-} // namespace
-
 CTQEvent* CreateEventFromNet(const CTQEvent* received)
 {
     NetEventLockHolder lock;
@@ -27,6 +18,8 @@ CTQEvent* CreateEventFromNet(const CTQEvent* received)
     const EventTypeInfo* type = FindEventType(id);
     if (type == nullptr || type->factoryClass == nullptr) {
         // Another machine's mistake must not end this one's game: the event is lost.
+        // A voice block is listed as having no network support, and is refused
+        // without the complaint about a bad type.
         if (id != APPMSG_NETSPEECH) {
             std::fputs("Bad event type received in CDirectPlay::HandleNetEvents()\n", stderr);
             NetTrace("Recieved unsupported event %d, go blame someone else..\n", static_cast<int>(id));
@@ -34,6 +27,8 @@ CTQEvent* CreateEventFromNet(const CTQEvent* received)
         std::fprintf(stderr, "Event %d has no network support! Needs fix\n", static_cast<int>(id));
         return nullptr;
     }
+    // No machine should send a retreat morale; one that does is reported, and the
+    // event is rebuilt all the same.
     if (id == CTQEVT_SET_RETREAT_MORALE) {
         Tarsk::ReportAssert("false", "WindowsSources/event", 1534);
     }

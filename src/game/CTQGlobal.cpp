@@ -40,7 +40,6 @@
 
 namespace {
 
-
 /// The dead are kept this many days for their heirs' and the histories' sake.
 constexpr std::int32_t kDaysDeadBeforePurge = 360;
 
