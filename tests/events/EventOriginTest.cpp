@@ -71,98 +71,78 @@ std::vector<std::uint8_t> Chat(std::int32_t sender, const CTQID& to)
     return PackMessage(CTQChatEvent("hail", sender, to));
 }
 
+/// The message of an event of class E of the type, to the receiver, its fields set by `fill`.
+template <class E, class Fill>
+std::vector<std::uint8_t> Message(std::uint32_t type, const CTQID& to, Fill fill)
+{
+    E event;
+    event.SetType(type);
+    event.SetReceiver(to);
+    fill(event);
+    return PackMessage(event);
+}
+
 std::vector<std::uint8_t> Country(std::uint32_t player, std::int32_t country, std::uint32_t fromHost)
 {
-    CTQSetCountryEvent event;
-    event.SetType(3);
-    event.SetReceiver(kSystem);
-    event.Set(CTQSetCountryEventData::player, player);
-    event.Set(CTQSetCountryEventData::country, country);
-    event.Set(CTQSetCountryEventData::fromHost, fromHost);
-    return PackMessage(event);
+    return Message<CTQSetCountryEvent>(3, kSystem, [&](auto& event) {
+        event.Set(CTQSetCountryEventData::player, player);
+        event.Set(CTQSetCountryEventData::country, country);
+        event.Set(CTQSetCountryEventData::fromHost, fromHost);
+    });
 }
 
 std::vector<std::uint8_t> BootUp(std::uint32_t type, std::uint32_t value)
 {
-    CTQBootUpEvent event;
-    event.SetType(type);
-    event.SetReceiver(kSystem);
-    event.Set(CTQBootUpEventData::player, value);
-    return PackMessage(event);
+    return Message<CTQBootUpEvent>(type, kSystem, [&](auto& event) { event.Set(CTQBootUpEventData::player, value); });
 }
 
 std::vector<std::uint8_t> Pause(std::uint32_t type, std::uint32_t slot)
 {
-    CTQPauseEvent event;
-    event.SetType(type);
-    event.SetReceiver(kSystem);
-    event.Set(CTQPauseEventData::slot, slot);
-    return PackMessage(event);
+    return Message<CTQPauseEvent>(type, kSystem, [&](auto& event) { event.Set(CTQPauseEventData::slot, slot); });
 }
 
 std::vector<std::uint8_t> Int(std::uint32_t type, std::int32_t value, const CTQID& to)
 {
-    CTQIntEvent event;
-    event.SetType(type);
-    event.SetReceiver(to);
-    event.Set(CTQIntData::value, value);
-    return PackMessage(event);
+    return Message<CTQIntEvent>(type, to, [&](auto& event) { event.Set(CTQIntData::value, value); });
 }
 
 std::vector<std::uint8_t> RemovePlayer(std::uint32_t slot)
 {
-    CTQRemovePlayerEvent event;
-    event.SetType(9);
-    event.SetReceiver(kSystem);
-    event.Set(CTQRemovePlayerEventData::value, slot);
-    return PackMessage(event);
+    return Message<CTQRemovePlayerEvent>(9, kSystem,
+                                         [&](auto& event) { event.Set(CTQRemovePlayerEventData::value, slot); });
 }
 
 std::vector<std::uint8_t> Budget(std::int32_t country, const CTQID& to)
 {
-    CTQBudgetPercentageEvent event;
-    event.SetType(229);
-    event.SetReceiver(to);
-    event.Set(CTQBudgetPercentageEventData::country, country);
-    return PackMessage(event);
+    return Message<CTQBudgetPercentageEvent>(
+        229, to, [&](auto& event) { event.Set(CTQBudgetPercentageEventData::country, country); });
 }
 
 std::vector<std::uint8_t> SetUpWar(std::int32_t country, const CTQID& to)
 {
-    CTQWarEvent event;
-    event.SetType(196);
-    event.SetReceiver(to);
-    event.Set(CTQWarEventData::country, country);
-    event.Set(CTQWarEventData::target, 12);
-    return PackMessage(event);
+    return Message<CTQWarEvent>(196, to, [&](auto& event) {
+        event.Set(CTQWarEventData::country, country);
+        event.Set(CTQWarEventData::target, 12);
+    });
 }
 
 std::vector<std::uint8_t> Merge(const CTQID& to)
 {
-    CTQUnitMergeEvent event;
-    event.SetType(70);
-    event.SetReceiver(to);
-    event.Set(CTQUnitMergeEventData::into, CTQID{4712, 1});
-    event.Set(CTQUnitMergeEventData::unit, CTQID{4712, 2});
-    return PackMessage(event);
+    return Message<CTQUnitMergeEvent>(70, to, [](auto& event) {
+        event.Set(CTQUnitMergeEventData::into, CTQID{4712, 1});
+        event.Set(CTQUnitMergeEventData::unit, CTQID{4712, 2});
+    });
 }
 
 std::vector<std::uint8_t> Choice(const CTQID& to)
 {
-    CTQSelectEffectEventEvent event;
-    event.SetType(478);
-    event.SetReceiver(to);
-    event.Set(CTQSelectEffectEventEventData::option, 2U);
-    return PackMessage(event);
+    return Message<CTQSelectEffectEventEvent>(
+        478, to, [](auto& event) { event.Set(CTQSelectEffectEventEventData::option, 2U); });
 }
 
 std::vector<std::uint8_t> Disband(const CTQID& to)
 {
-    CTQUnitEvent event;
-    event.SetType(62);
-    event.SetReceiver(to);
-    event.Set(CTQUnitEventData::unit, CTQID{4712, 2});
-    return PackMessage(event);
+    return Message<CTQUnitEvent>(62, to, [](auto& event) { event.Set(CTQUnitEventData::unit, CTQID{4712, 2}); });
 }
 
 const std::array<CTQID, 2> kTwoIds{CTQID{11, 1001}, CTQID{4713, 4}};
