@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// X(identifier, id, name) for every named type id; the catalogue checks at compile time
-// that each row it holds carries the same name, so the two cannot drift apart.
+// X(identifier, id, name) for every named type id: the one list of the names. The
+// catalogue takes each row's name from it, and checks at compile time that every row
+// stands at its id and that no id is named twice.
 #define BRANNOCH_EVENT_TYPES(X) \
     X(APPMSG_CHATSTRING, 0, "APPMSG_CHATSTRING") \
     X(APPMSG_LOADGAME, 1, "APPMSG_LOADGAME") \

@@ -201,6 +201,30 @@ TEST(EventSendersTest, ClientsSendTheSessionMessagesAndRequests)
     }
 }
 
+TEST(EventSendersTest, ARequestActsForTheCountryThatItsClassAnswersAsItsSender)
+{
+    std::vector<std::uint32_t> checked;
+    for (std::uint32_t id = 0; id < kEventTypeCount; ++id) {
+        const EventTypeInfo& type = *FindEventType(id);
+        if (type.trust.countryOffset == 0) {
+            continue;
+        }
+        const EventRecordLayout& layout = *type.factoryClass->record;
+        const std::unique_ptr<CTQNetEvent> raw = layout.IsCounted()
+                                                     ? RawEvent(id, layout.size + 2, layout.countOffset, 0)
+                                                     : RawEvent(id, layout.size);
+        const std::unique_ptr<CTQEvent> request(type.factoryClass->fromEvent(*raw));
+        const CTQID sender = request->GetSender();
+        if (sender == CTQID{}) {
+            continue; // the class names no sender
+        }
+        EXPECT_EQ(sender, (CTQID{3, LoadI32(request->GetData() + type.trust.countryOffset)})) << id;
+        checked.push_back(id);
+    }
+    // The setup of a war and the answers to a peace offer.
+    EXPECT_EQ(checked, ParseIds("193, 194, 196"));
+}
+
 TEST_F(EventOriginTest, EveryMessageIsHeldToTheMachineThatSentIt)
 {
     struct Case {
