@@ -1,12 +1,6 @@
 /** @file NetEventCorpusTest.cpp Replays the fuzzer's corpus of received messages, good and bad. */
-#include "events/NetEventPacker.h"
-
-#include "events/CTQNetEvent.h"
-#include "events/EventFactory.h"
-#include "events/MessageBuffer.h"
-#include "events/NetEventReceive.h"
-
 #include "NetEventTestSupport.h"
+#include "ReceivedMessageChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,39 +23,24 @@ std::vector<std::filesystem::path> CorpusFiles()
     return files;
 }
 
-// The same checks as the fuzz target, under the sanitizers of the normal build: no
-// input crashes or reaches outside its bytes, and every accepted message is whole.
+// The fuzz target's checks, under the sanitizers of the normal build: no input
+// crashes or reaches outside its bytes, and what is accepted, from the host or from a
+// client, is whole and held to the machine that sent it.
 TEST(NetEventCorpusTest, EveryMessageIsReadSafelyAndWhatIsAcceptedIsWhole)
 {
     const std::vector<std::filesystem::path> files = CorpusFiles();
     ASSERT_GE(files.size(), 20U);
+    InstallCheckedSession();
     std::size_t accepted = 0;
     for (const std::filesystem::path& file : files) {
         std::ifstream in(file, std::ios::binary);
         const std::vector<std::uint8_t> message{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        const auto size = static_cast<std::int32_t>(message.size());
-        std::vector<std::uint8_t> block;
-        StderrOf([&] {
-            RebuildReceivedEvent(message.data(), size, 1);
-            block = UnpackNetEvent(message.data(), size);
-        });
-        if (block.empty()) {
-            continue;
-        }
-        ++accepted;
-        CTQNetEvent raw;
-        ASSERT_EQ(raw.SetFromBuffer(block.data(), block.size()), 1) << file;
-        const std::unique_ptr<CTQEvent> rebuilt(CreateEventFromNet(&raw));
-        EXPECT_NE(rebuilt, nullptr) << file;
-        MessageBuffer buffer;
-        bool packed = false;
-        StderrOf([&] { packed = PackNetEvent(buffer, raw); });
-        if (packed) {
-            std::vector<std::uint8_t> again;
-            StderrOf([&] { again = UnpackNetEvent(buffer.GetStorage(), static_cast<std::int32_t>(buffer.GetSize())); });
-            EXPECT_EQ(again, block) << file;
-        }
+        ReceivedMessageOutcome outcome;
+        StderrOf([&] { outcome = CheckReceivedMessage(message.data(), static_cast<std::int32_t>(message.size())); });
+        EXPECT_TRUE(outcome.sound) << file;
+        accepted += outcome.accepted ? 1 : 0;
     }
+    SetSessionSlotQueries(SessionSlotQueries{});
     EXPECT_GT(accepted, 0U);
     EXPECT_LT(accepted, files.size());
 }
