@@ -40,3 +40,5 @@ constexpr CTQID kAllHostChannelsId{2, -1};
 constexpr CTQID kAnyCountryId{3, -1};
 /// Every player.
 constexpr CTQID kAllPlayersId{1, -1};
+/// The reserved character who leads troops when nobody else can.
+constexpr CTQID kDefaultCharacterId{10, -2};
