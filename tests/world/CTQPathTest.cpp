@@ -12,15 +12,6 @@
 
 namespace {
 
-std::vector<std::int32_t> Ids(const CTQPath& path)
-{
-    std::vector<std::int32_t> ids;
-    for (const CProvince* province : path) {
-        ids.push_back(province->GetProvinceId());
-    }
-    return ids;
-}
-
 class PathTest : public ProvinceWorld {
 protected:
     /// Every working value of the search is zero and the heap is empty.

@@ -18,25 +18,6 @@
 
 namespace {
 
-std::vector<std::int32_t> Ids(const CTQPath& path)
-{
-    std::vector<std::int32_t> ids;
-    for (const CProvince* province : path) {
-        ids.push_back(province->GetProvinceId());
-    }
-    return ids;
-}
-
-/// The ids of a path, or {-1} when the search failed.
-std::vector<std::int32_t> Route(CTQPath& path, const CTQUnit* unit, std::int32_t start, std::int32_t goal)
-{
-    if (!path.FindPath(unit, *GetProvince(start), *GetProvince(goal))) {
-        EXPECT_TRUE(path.IsEmpty());
-        return {-1};
-    }
-    return Ids(path);
-}
-
 const std::vector<std::int32_t> kNoPath = {-1};
 
 class PathVariantsTest : public ProvinceWorld {
@@ -50,6 +31,17 @@ protected:
     {
         EXPECT_EQ(GetPathHeap().GetCount(), 0);
         ProvinceWorld::TearDown();
+    }
+
+    /// The ids of a path, or {-1} when the search failed.
+    static std::vector<std::int32_t> Route(CTQPath& path, const CTQUnit* unit, std::int32_t start,
+                                           std::int32_t goal)
+    {
+        if (!path.FindPath(unit, P(start), P(goal))) {
+            EXPECT_TRUE(path.IsEmpty());
+            return {-1};
+        }
+        return Ids(path);
     }
 
     /// Sets the terrain of each province; to be called before linking them, as the

@@ -1,6 +1,7 @@
 /** @file ProvinceWorld.h A small world for the tests of troops, neighbourhoods and paths: provinces of plains, four countries, owners, units. */
 #pragma once
 
+#include "ProvinceLinks.h"
 #include "core/CDate.h"
 #include "core/ClockDate.h"
 #include "core/ControllerTable.h"
@@ -12,6 +13,7 @@
 #include "realm/TitleTable.h"
 #include "support/ProvinceOwner.h"
 #include "world/CProvince.h"
+#include "world/CTQPath.h"
 #include "world/LocalPlayerUnits.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -61,23 +63,6 @@ protected:
 
     static CProvince& P(std::int32_t id) { return *GetProvince(id); }
 
-    /// Makes the two provinces movement neighbours of each other.
-    static void Link(std::int32_t a, std::int32_t b, std::uint32_t river = 0)
-    {
-        P(a).AddAdjacency({static_cast<std::uint32_t>(b), river, 0});
-        P(b).AddAdjacency({static_cast<std::uint32_t>(a), river, 0});
-    }
-    static void Chain(std::initializer_list<std::int32_t> ids)
-    {
-        const std::int32_t* previous = nullptr;
-        for (const std::int32_t& id : ids) {
-            if (previous != nullptr) {
-                Link(*previous, id);
-            }
-            previous = &id;
-        }
-    }
-
     /// The country owns the province through its county title; a water province turns
     /// to plains, since water has no owner.
     void Own(std::int32_t id, CTQCountry* owner)
@@ -110,6 +95,16 @@ protected:
         CTQUnit& unit = MakeUnit(owner, divisions);
         P(id).GetUnits().AddTail(&unit);
         return unit;
+    }
+
+    /// The ids of the provinces of a path, in order.
+    static std::vector<std::int32_t> Ids(const CTQPath& path)
+    {
+        std::vector<std::int32_t> ids;
+        for (const CProvince* province : path) {
+            ids.push_back(province->GetProvinceId());
+        }
+        return ids;
     }
 
     static void War(CTQCountry& first, CTQCountry& second)
