@@ -20,12 +20,13 @@
 #include <vector>
 
 // Every allocation of the program is counted, so that the figures show what a search
-// allocates beyond the nodes of its result.
+// allocates beyond the nodes of its result. The replacements stay out of line: inlined,
+// the compiler would pair a free with an allocation it takes for the built-in one.
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};
 }
 
-void* operator new(std::size_t size)
+[[gnu::noinline]] void* operator new(std::size_t size)
 {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size != 0 ? size : 1)) {
@@ -33,23 +34,23 @@ void* operator new(std::size_t size)
     }
     throw std::bad_alloc();
 }
-void* operator new[](std::size_t size)
+[[gnu::noinline]] void* operator new[](std::size_t size)
 {
     return operator new(size);
 }
-void operator delete(void* block) noexcept
+[[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);
 }
-void operator delete[](void* block) noexcept
+[[gnu::noinline]] void operator delete[](void* block) noexcept
 {
     std::free(block);
 }
-void operator delete(void* block, std::size_t) noexcept
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept
 {
     std::free(block);
 }
-void operator delete[](void* block, std::size_t) noexcept
+[[gnu::noinline]] void operator delete[](void* block, std::size_t) noexcept
 {
     std::free(block);
 }
@@ -99,7 +100,6 @@ void FindPaths(benchmark::State& state)
         ++searches;
     }
     const std::uint64_t allocations = g_allocations.load() - before;
-    state.SetItemsProcessed(static_cast<std::int64_t>(searches));
     state.counters["paths/s"] = benchmark::Counter(static_cast<double>(searches), benchmark::Counter::kIsRate);
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(searches);
     state.counters["steps"] = found != 0 ? static_cast<double>(steps) / static_cast<double>(found) : 0.0;
