@@ -40,3 +40,5 @@ constexpr CTQID kAllHostChannelsId{kServerKind, -1};
 constexpr CTQID kAnyCountryId{kCountryKind, -1};
 /// Every player.
 constexpr CTQID kAllPlayersId{kPlayersKind, -1};
+/// The reserved character who leads troops when nobody else can.
+constexpr CTQID kDefaultCharacterId{10, -2};

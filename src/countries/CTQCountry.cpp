@@ -1,6 +1,7 @@
 /** @file CTQCountry.cpp The country's answers that derive from its ruler, its marks and the events it posts. */
 #include "countries/CTQCountry.h"
 
+#include "core/ControllerTable.h"
 #include "countries/AvailableStrength.h"
 #include "events/DivisionEvents.h"
 #include "events/EventPosting.h"
@@ -32,7 +33,7 @@ CCharacter* TopOfLiegeChain(CCharacter* character)
 
 CTQCountry::CTQCountry(std::int32_t slot)
 {
-    SetId(CTQID{kCountryKind, slot});
+    SetId(CTQID{kIdKind, slot});
 }
 
 bool CTQCountry::IsIndependent() const
@@ -70,6 +71,27 @@ void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, 
 float CTQCountry::GetAvailableStrength() const
 {
     return QueryAvailableStrength(GetId().number);
+}
+
+bool CTQCountry::IsAtWarWith(std::int32_t slot) const
+{
+    if (IsId(slot)) {
+        return false;
+    }
+    if (slot == kRebelSlot || IsId(kRebelSlot)) {
+        return true;
+    }
+    return atWarWith_.IsSet(slot);
+}
+
+bool CTQCountry::IsId(std::int32_t slot) const
+{
+    return GetId() == CTQID{kIdKind, slot};
+}
+
+bool CTQCountry::IsLocalPlayer() const
+{
+    return GetId().type == kIdKind && GetCountryController(GetId().number) == kLocalPlayerController;
 }
 
 void CTQCountry::SetAtWarWithReligion(std::uint32_t religion, bool atWar)

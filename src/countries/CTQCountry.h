@@ -13,19 +13,23 @@
 
 class CCharacter;
 class CDivision;
+class CProvince;
 class CTier;
 class CTQLandArea;
 class CTQUnit;
 
 /// Stand-in until the countries arrive: the three budget rates that tax the estates,
-/// the demesne efficiency and the council's attributes; the ruler, the units and the
-/// military strength; the realm power; and the marks and totals that the global data's
-/// daily and monthly passes write; its tier, capital, core provinces and the provinces
-/// it controls. The real country reads its rates from its scenario block and derives
-/// the rest from its demesne, its ruler, its council and its army; until then they are
-/// set directly. The controlled provinces are kept by the provinces themselves.
+/// the demesne efficiency and the council's attributes; the ruler, the court, the
+/// marshal, the units and the military strength; the realm power; and the marks and
+/// totals that the global data's daily and monthly passes write; its tier, capital,
+/// core provinces and the provinces it controls. The real country reads its rates from
+/// its scenario block and derives the rest from its demesne, its ruler, its council and
+/// its army; until then they are set directly. The controlled provinces are kept by
+/// the provinces themselves.
 class CTQCountry : public CTQStaticObject {
 public:
+    /// The id kind of countries: a country's id is (3, slot).
+    static constexpr std::uint16_t kIdKind = 3;
     /// The religions a country can be at war with.
     static constexpr std::size_t kReligionCount = 5;
 
@@ -53,6 +57,11 @@ public:
     /// The ruler; null when the country has none.
     CCharacter* GetRuler() const { return ruler_; }
     void SetRuler(CCharacter* ruler) { ruler_ = ruler; }
+    /// Its court, the ruler among them, in court order; it owns none of them.
+    CList<CCharacter*>& GetMembers() { return members_; }
+    /// The council member who commands its armies; null when the seat is empty.
+    CCharacter* GetMarshal() const { return marshal_; }
+    void SetMarshal(CCharacter* marshal) { marshal_ = marshal; }
     /// Has a ruler who has no liege (or is his own).
     bool IsIndependent() const;
     /// The country of the topmost ruler of the ruler's liege chain; itself when it has
@@ -100,7 +109,9 @@ public:
     // slot or religion out of range reads as unmarked and is never written.
     bool IsAtWar() const { return atWar_ != 0; }
     void SetAtWar(bool atWar) { atWar_ = atWar ? 1 : 0; }
-    bool IsAtWarWith(std::int32_t slot) const { return atWarWith_.IsSet(slot); }
+    /// Never with itself; the rebels fight every other country and every other country
+    /// fights them; else the mark of the slot.
+    bool IsAtWarWith(std::int32_t slot) const;
     void SetAtWarWith(std::int32_t slot, bool atWar) { atWarWith_.Set(slot, atWar); }
     bool IsAtWarWithReligion(std::uint32_t religion) const
     {
@@ -115,6 +126,14 @@ public:
     void SetAlliedWith(std::int32_t slot) { alliances_.Set(slot, true); }
     /// Clears the truce and alliance marks.
     void ClearTruceAndAllianceMarks();
+    /// No country counts another as a friend.
+    bool IsFriendOf(std::int32_t) const { return false; }
+    /// Every country may reach every province.
+    bool HasProvinceAccess(const CProvince&) const { return true; }
+    /// Its slot is the one given.
+    bool IsId(std::int32_t slot) const;
+    /// The player at this machine plays it.
+    bool IsLocalPlayer() const;
 
     /// The levy of the provinces of its own realm: its own and its vassals'.
     float GetLevyTotal() const { return levyTotal_; }
@@ -131,6 +150,8 @@ private:
     CAttributeTuple councilAttributes_;
 
     CCharacter* ruler_ = nullptr;
+    CCharacter* marshal_ = nullptr;
+    CList<CCharacter*> members_;
     const CTier* tier_ = nullptr;
     std::int32_t capitalId_ = 0;
     CList<std::int32_t> coreProvinces_;

@@ -1,6 +1,11 @@
-/** @file CTQCombat.h A battle between the armies in one province. */
+/** @file CTQCombat.h A battle or a siege between the armies in one province. */
 #pragma once
 
-/// Stand-in until combats arrive: an army points at the combat it fights in, and
-/// only whether it points at one is asked yet.
-class CTQCombat {};
+#include "core/CTQDynamicObject.h"
+
+/// Stand-in until combats arrive: a combat is found by its id, an army points at the
+/// combat it fights in, and only whether it points at one is asked yet.
+class CTQCombat : public CTQDynamicObject {
+public:
+    using CTQDynamicObject::CTQDynamicObject;
+};

@@ -2,11 +2,45 @@
 #include "realm/CCharacter.h"
 
 #include "core/GameState.h"
+#include "core/IdRegistries.h"
+#include "core/WellKnownIds.h"
 #include "countries/CRelation.h"
+
+namespace {
+
+bool IsTrait(int trait)
+{
+    return trait >= 0 && trait < CCharacter::kTraitCount;
+}
+
+} // namespace
+
+CCharacter* CCharacter::GetDefaultCharacter()
+{
+    return dynamic_cast<CCharacter*>(FindIdentity(kDefaultCharacterId));
+}
 
 bool CCharacter::IsAdult() const
 {
     return CDate::CDateDifference(GetCurrentDate(), birthDate_).year >= kAdultAge;
+}
+
+bool CCharacter::HasTrait(int trait) const
+{
+    return IsTrait(trait) && traits_.test(static_cast<std::size_t>(trait));
+}
+
+void CCharacter::SetTrait(int trait, bool has)
+{
+    if (IsTrait(trait)) {
+        traits_.set(static_cast<std::size_t>(trait), has);
+    }
+}
+
+bool CCharacter::CanLead() const
+{
+    return IsAdult() && gender_ == kMale && alive_ && !HasTrait(kTraitWarInvalid) && !HasTrait(kTraitPlagueInfested)
+        && !HasTrait(kTraitLeper) && !HasTrait(kTraitPneumonia);
 }
 
 CTitle* CCharacter::GetPrimaryTitle() const

@@ -6,6 +6,7 @@
 #include "data/CList.h"
 #include "data/CTQID.h"
 
+#include <bitset>
 #include <cstdint>
 
 class CDivision;
@@ -14,8 +15,9 @@ class CTitle;
 class CTQCountry;
 
 /// Stand-in until the characters arrive: the fields and answers that the global data's
-/// passes, its verification and its purge of the dead read and write. The real
-/// character reads them from his block and keeps them through his own events; until
+/// passes, its verification and its purge of the dead read and write, and what a
+/// province asks of a leader for its troops. The real character reads them from his
+/// block and keeps them through his own events, his traits in a trait tuple; until
 /// then they are set directly. The lists hold pointers they do not own.
 class CCharacter : public CIdentity {
 public:
@@ -25,6 +27,16 @@ public:
     static constexpr std::uint32_t kCourtier = 1;
     /// Years of age from which a character counts as adult.
     static constexpr int kAdultAge = 16;
+    static constexpr int kTraitCount = 72;
+    // The traits that keep a man from leading troops.
+    static constexpr int kTraitPlagueInfested = 29;
+    static constexpr int kTraitLeper = 30;
+    static constexpr int kTraitPneumonia = 31;
+    static constexpr int kTraitWarInvalid = 69;
+
+    /// The character registered under the default character's id: the reserved
+    /// character who leads troops when nobody else can; null when none is registered.
+    static CCharacter* GetDefaultCharacter();
 
     CCharacter() = default;
 
@@ -48,6 +60,13 @@ public:
     /// At least 16 whole years old today.
     bool IsAdult() const;
 
+    /// Trait 0..71; false for any other number.
+    bool HasTrait(int trait) const;
+    /// Numbers outside 0..71 are ignored.
+    void SetTrait(int trait, bool has);
+    /// An adult living man whom no sickness or wound keeps from the field.
+    bool CanLead() const;
+
     /// His court; null when he is at none.
     CTQCountry* GetCountry() const { return country_; }
     void SetCountry(CTQCountry* country) { country_ = country; }
@@ -70,6 +89,8 @@ public:
     /// The division he commands; null when none.
     CDivision* GetCommandedUnit() const { return commandedUnit_; }
     void SetCommandedUnit(CDivision* division) { commandedUnit_ = division; }
+    /// He leads a unit.
+    bool IsCommanding() const { return commandedUnit_ != nullptr; }
 
     /// The id of the other party of his first valid marriage; the null id when none.
     CTQID GetFirstPartnerId() const { return firstPartnerId_; }
@@ -104,6 +125,7 @@ private:
     std::uint32_t courtPosition_ = 0;
     CDate birthDate_;
     CDate deathDate_;
+    std::bitset<kTraitCount> traits_;
     CTQCountry* country_ = nullptr;
     CCharacter* liege_ = nullptr;
     CDivision* commandedUnit_ = nullptr;

@@ -240,12 +240,6 @@ bool CProvince::IsCapital() const
     return owner != nullptr && owner->GetCapitalId() == provinceId_;
 }
 
-void CProvince::UpdateRegionValue(CTQCountry*)
-{
-    // Waits for the neighbourhood queries, which count how the country's provinces hang
-    // together around this one.
-}
-
 // ---------------------------------------------------------------- estates and holdings
 
 const CStandsTuple& CProvince::GetPrivileges() const

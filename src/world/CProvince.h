@@ -20,6 +20,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CAdvanceType;
@@ -33,9 +34,12 @@ class CSpriteWorld;
 class CProvinceListFile;
 class CTitle;
 class CTQOwnerArea;
+class CTQCombat;
 class CTQCombatList;
 class CTQCountry;
+class CTQLandCombat;
 class CTQPort;
+class CTQUnit;
 class CTQUnitList;
 
 /// A county of land, or a piece of sea, lake or river. Its fixed data comes from the
@@ -180,8 +184,52 @@ public:
 
     /// The units standing here, which belong to their countries.
     CTQUnitList& GetUnits() { return *units_; }
+    /// Takes in a unit that has moved here, once: the local player's units stand first,
+    /// so they are listed, drawn and picked first; others go last. A unit being deleted
+    /// is refused, and the null province keeps no units.
+    void AddUnit(CTQUnit* unit);
+    /// Takes the unit out; the null province has none to take.
+    void RemoveUnit(CTQUnit* unit);
+    bool HasUnits() const;
+    bool HasSingleUnit() const;
+    /// Null when no unit stands here.
+    CTQUnit* GetFirstUnit() const;
+
     /// The combats fought here; null while there is none.
     CTQCombatList* GetCombats() const { return combats_.get(); }
+    bool HasCombat() const;
+    /// Puts the combat first in the list, which it then owns; the first combat makes it.
+    void AddCombat(CTQCombat* combat);
+    /// A land battle here under the id, begun on the date, added to the combats.
+    CTQLandCombat* CreateLandCombat(const CDate& start, CTQID combatId);
+    /// Deletes the combat of the id and takes it out of the list, which goes once it is
+    /// empty. An id that names no combat any more deletes nothing.
+    void RemoveCombat(CTQID combatId);
+    /// The same for a combat at hand.
+    void DeleteCombat(CTQCombat* combat);
+
+    /// A unit stands here whose owner is at war with the country and that does not
+    /// retreat.
+    bool HasHostileUnits(std::int32_t countryId) const;
+    /// A unit stands here whose owner the country is at war with, retreating or not.
+    bool HasUnitsHostileTo(std::int32_t countryId) const;
+    /// The divisions here of the country's enemies, of the country and of the others.
+    void CountDivisions(const CTQCountry& country, std::uint32_t& hostile, std::uint32_t& other,
+                        std::uint32_t& own) const;
+    /// The divisions of the country's enemies in the land provinces next to this one.
+    std::uint32_t CountHostileDivisionsAround(const CTQCountry& country) const;
+    /// The troops the province feeds: the holdings' supply, 100, and what its terrain
+    /// yields.
+    float GetSupportLimit() const;
+    /// How the support limit is made up, line by line; the next call overwrites it.
+    const char* GetSupportText() const;
+    /// The character to lead the province's troops: the owner's ruler in the capital,
+    /// else the marshal, else the first fit man of the court, else the default
+    /// character. For a province with an owner.
+    CCharacter* PickLeader() const;
+    /// What the province is worth to its owner's plans, from its level and its area;
+    /// 0 without an owner.
+    float GetLocationValue() const;
     /// The province's own division; null for none. An id whose division has gone is
     /// forgotten on the way.
     CDivision* GetDivision();
@@ -200,9 +248,13 @@ public:
     const CMilitaryComposition& GetMaximumRegimentSize() const { return maximumRegimentSize_; }
     const CMilitaryComposition& GetCurrentRegimentSize() const { return currentRegimentSize_; }
     std::int32_t GetFortressLevel() const { return fortressLevel_; }
+    /// No rule of play raises the fortress level; tests set it to see a fortress.
+    void SetFortressLevel(std::int32_t level) { fortressLevel_ = level > 0 ? level : 0; }
     std::int32_t GetSecondFortressValue() const { return secondFortressValue_; }
     /// 0.25 + 0.15 x the level counter.
     float GetLevelFactor() const;
+    /// No rule of play moves the level counter; tests set it to see other factors.
+    void SetLevelCounter(std::int32_t counter) { levelCounter_ = counter; }
     std::int32_t GetThreatValue() const { return threatValue_; }
 
     // ------------------------------------------------ titles
@@ -220,11 +272,17 @@ public:
     std::int32_t GetTerrain() const { return terrain_; }
     /// Until the list record reads it.
     void SetTerrain(std::int32_t terrain) { terrain_ = terrain; }
+    /// Ocean, river or lake.
+    bool IsWater() const { return IsWaterTerrain(terrain_); }
+    /// Ocean or lake: water that fleets sail.
+    bool IsSea() const { return terrain_ == kTerrainOcean || terrain_ == kTerrainLake; }
     std::int32_t GetAreaIndex() const { return areaIndex_; }
     std::int32_t GetRegionIndex() const { return regionIndex_; }
     /// The records in front of the first river neighbour.
     std::int32_t GetMovementNeighbourCount() const { return movementNeighbourCount_; }
     const std::vector<AdjacencyRecord>& GetNeighbours() const { return neighbours_; }
+    /// The records in front of the first river neighbour, in record order.
+    std::span<const AdjacencyRecord> GetMovementNeighbours() const;
     /// Replaces the neighbours with count empty records, of which the first
     /// movementCount are movement neighbours; the loader then fills them in.
     void SetNeighbourCounts(std::int32_t count, std::int32_t movementCount);
@@ -248,7 +306,13 @@ public:
     bool HasRiverCrossing() const { return riverCrossing_ != 0; }
     /// A sea or lake next to land.
     bool IsShore() const { return shore_ != 0; }
+    /// The count of the provinces of the country that last computed it hanging together
+    /// with this one (see UpdateRegionValue).
     std::int32_t GetRegionValue() const { return regionValue_; }
+    void SetRegionValue(std::int32_t value) { regionValue_ = value; }
+    /// The scratch mark of the region values and of the transport paths' crossing.
+    bool IsVisited() const { return visited_ != 0; }
+    void SetVisited(bool visited) { visited_ = visited ? 1 : 0; }
     std::int32_t GetSeaZone() const { return seaZone_; }
     /// The harbour's ships; null for a province without a harbour.
     CTQPort* GetPort() const { return port_.get(); }
@@ -258,6 +322,8 @@ public:
     Point GetCastlePoint() const { return castlePoint_; }
     /// The province's place for distances and path finding.
     Point GetCentrePoint() const { return centrePoint_; }
+    /// Until the list record reads it.
+    void SetCentrePoint(Point point) { centrePoint_ = point; }
     Point GetWorksPoint() const { return worksPoint_; }
     const Box& GetBoundingBox() const { return boundingBox_; }
     /// The map files give every province its box.
@@ -291,6 +357,77 @@ public:
     int GetPortWeight() const { return 1; }
     int GetAreaWeight() const { return 1; }
 
+    // ------------------------------------------------ neighbourhood
+
+    // Held by a country: the province has a controller, and the country or one of its
+    // enemies owns it. The tests of neighbours walk the movement neighbours in order.
+
+    /// The country owns and controls it.
+    bool IsOwnedAndControlledBy(const CTQCountry& country) const;
+    bool IsHeldByOrEnemyOf(const CTQCountry& country) const;
+    /// A neighbour with an owner is owned or controlled by the country.
+    bool HasNeighbourHeldBy(const CTQCountry& country) const;
+    /// A neighbour with an owner is controlled by the country.
+    bool HasNeighbourControlledBy(const CTQCountry& country) const;
+    /// A neighbour with an owner is owned and controlled by the country.
+    bool HasNeighbourOwnedAndControlledBy(const CTQCountry& country) const;
+    /// No neighbour is owned by the country.
+    bool HasNoNeighbourOwnedBy(const CTQCountry& country) const;
+    /// A neighbour's owner is the country.
+    bool HasNeighbourOfCountry(std::int32_t countryId) const;
+    /// A neighbour's controller is another country that the country is at war with.
+    bool HasEnemyNeighbour(const CTQCountry& country) const;
+    /// A neighbour with a region value is held by the country.
+    bool HasConnectedNeighbour(const CTQCountry& country) const;
+    /// Its armies can reach it: sea, or a held province with a region value, or next to one.
+    bool IsConnectedFor(const CTQCountry& country) const;
+    /// A castle held by an enemy of the country.
+    bool IsEnemyFortress(std::int32_t countryId) const;
+    /// Land whose neighbours are all water, or that has none.
+    bool IsIsland() const;
+    /// A land neighbour has another owner.
+    bool IsBorderProvince() const;
+    /// Sea where no unit stands that the country is at war with.
+    bool IsSafeSea(std::int32_t countryId) const;
+    /// Water without hostile units.
+    bool IsSafeWater(std::int32_t countryId) const;
+    /// Land without hostile units that the country controls or nobody owns.
+    bool IsSafeLand(std::int32_t countryId) const;
+    /// Land without hostile units here or in a land neighbour.
+    bool IsSafeArea(std::int32_t countryId) const;
+    /// Land without hostile units that is no enemy fortress.
+    bool IsUncontestedFor(std::int32_t countryId) const;
+    /// Uncontested, and no land neighbour holds hostile units.
+    bool IsSafeFor(std::int32_t countryId) const;
+    /// A shore next to a harbour controlled by the country.
+    bool HasNeighbourPortOf(std::int32_t countryId) const;
+    /// The first neighbour safe for the country; else the first that is no enemy
+    /// fortress and holds no hostile units; else null.
+    CProvince* FindSafeNeighbour(std::int32_t countryId) const;
+
+    /// Recomputes the country's region values around the province: every province of a
+    /// group that hangs on it through provinces held by the country gets the number of
+    /// the country's own provinces in the group (the province's own included when it is
+    /// the country's), and the province, when held, the sum over its groups.
+    void UpdateRegionValue(CTQCountry* country);
+
+    // ------------------------------------------------ path search
+
+    // The working values of the one path search, zero outside it.
+    CProvince* GetPredecessor() const { return predecessor_; }
+    void SetPredecessor(CProvince* predecessor) { predecessor_ = predecessor; }
+    /// g: the cost of the best route from the start known so far.
+    float GetPathCost() const { return g_; }
+    /// f: g plus the estimate of the rest; above 0.0001 once the search reached it.
+    float GetPathEstimate() const { return f_; }
+    void SetPathCosts(float cost, float estimate)
+    {
+        g_ = cost;
+        f_ = estimate;
+    }
+    bool IsInHeap() const { return inHeap_ != 0; }
+    void SetInHeap(bool inHeap) { inHeap_ = inHeap ? 1 : 0; }
+
     const CSpriteWorld& GetHammerSprite() const { return *hammer_; }
     const CSpriteWorld& GetSiegeSprite() const { return *siege_; }
     const CSpriteWorld& GetArmsSprite() const { return *arms_; }
@@ -299,8 +436,11 @@ public:
     const CSpriteWorld& GetCastleSprite(int level) const;
 
 private:
-    /// The region values around the province for the country.
-    void UpdateRegionValue(CTQCountry* country);
+    /// The provinces that hang on this one through provinces held by the country, marked
+    /// visited: the number of the country's own among them.
+    std::int32_t CountConnected(const CTQCountry& country);
+    /// Gives the value to the marked provinces that hang on this one, and clears their marks.
+    void AssignRegionValue(std::int32_t value);
 
     CPalette* mapPalette_ = nullptr;
     CTQConstructionList constructions_;
@@ -382,3 +522,6 @@ private:
     CCharacter* armsRuler_ = nullptr;
     std::uint32_t armsOwnerId_ = 0;
 };
+
+/// Sets the region value of every province the country controls to 0.
+void ClearControlledRegionValues(CTQCountry& country);

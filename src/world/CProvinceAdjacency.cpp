@@ -3,6 +3,8 @@
 
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
+
 namespace {
 
 /// The neighbour's terrain; ids outside the table (never stored by the loader) read as ocean.
@@ -48,6 +50,12 @@ void CProvince::AddAdjacency(const AdjacencyRecord& record)
     ++movementNeighbourCount_;
     SetAdjacency(movementNeighbourCount_ - 1, record);
     ++extraNeighbourCount_;
+}
+
+std::span<const AdjacencyRecord> CProvince::GetMovementNeighbours() const
+{
+    const std::size_t count = movementNeighbourCount_ > 0 ? static_cast<std::size_t>(movementNeighbourCount_) : 0;
+    return std::span<const AdjacencyRecord>(neighbours_.data(), std::min(count, neighbours_.size()));
 }
 
 bool CProvince::IsAdjacentTo(std::int32_t id) const

@@ -1,6 +1,7 @@
 /** @file AreaTest.cpp Tests of the area objects: their build after a scenario, and the land areas following every change of controller. */
 #include "world/AreaBuild.h"
 
+#include "ProvinceLinks.h"
 #include "ai/ProvinceSubscribers.h"
 #include "core/CDate.h"
 #include "core/ClockDate.h"
@@ -78,21 +79,6 @@ protected:
 
     static CProvince& P(std::int32_t id) { return *GetProvince(id); }
     static CTQOwnerArea* AreaOf(std::int32_t id) { return P(id).GetArea(); }
-    static void Link(std::int32_t a, std::int32_t b)
-    {
-        P(a).AddAdjacency({static_cast<std::uint32_t>(b), 0, 0});
-        P(b).AddAdjacency({static_cast<std::uint32_t>(a), 0, 0});
-    }
-    static void Chain(std::initializer_list<std::int32_t> ids)
-    {
-        const std::int32_t* previous = nullptr;
-        for (const std::int32_t& id : ids) {
-            if (previous != nullptr) {
-                Link(*previous, id);
-            }
-            previous = &id;
-        }
-    }
     static void Control(CTQCountry& country, std::initializer_list<std::int32_t> ids)
     {
         for (const std::int32_t id : ids) {
