@@ -29,7 +29,7 @@ class CTQUnit;
 class CTQCountry : public CTQStaticObject {
 public:
     /// The id kind of countries: a country's id is (3, slot).
-    static constexpr std::uint16_t kIdKind = 3;
+    static constexpr std::uint16_t kIdKind = kCountryKind;
     /// The religions a country can be at war with.
     static constexpr std::size_t kReligionCount = 5;
 
