@@ -12,10 +12,6 @@
 namespace {
 
 constexpr int kFirstCounty = 1;
-constexpr int kLastCounty = 999;
-constexpr int kFirstDuchy = 1000;
-constexpr int kFirstRealm = 1263;
-constexpr int kNoneSlot = 1401;
 constexpr int kFirstSpareSlot = 1402;
 constexpr int kRebelSlot = 1422;
 

@@ -9,6 +9,10 @@
 constexpr int kTagTableSize = 1423;
 /// Country slots share their index with the tag table.
 constexpr std::int32_t kCountrySlotCount = kTagTableSize;
+constexpr int kLastCounty = 999;
+constexpr int kFirstDuchy = 1000;
+constexpr int kFirstRealm = 1263;
+constexpr int kNoneSlot = 1401;
 
 /// The slot of the id, or null outside 0..1422. The tags and ids are built in and hold
 /// from the first use on; the other fields are filled at start-up.

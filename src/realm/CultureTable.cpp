@@ -34,3 +34,8 @@ int GetCultureIndex(const char* name)
     }
     return 0;
 }
+
+const char* GetCultureName(int index)
+{
+    return index >= 0 && index < kCultureCount ? kCultureNames[static_cast<std::size_t>(index)] : nullptr;
+}

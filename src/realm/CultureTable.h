@@ -7,3 +7,6 @@ constexpr int kCultureCount = 50;
 /// The index of the first culture whose name equals the text without regard to case;
 /// 0 ("none") when none does, a null text included.
 int GetCultureIndex(const char* name);
+
+/// The name the data files write for a culture 0..49; null for any other index.
+const char* GetCultureName(int index);

@@ -252,16 +252,17 @@ int LoadAdjacencyFile(const char* path)
     return 1;
 }
 
-void AddExtraNeighbours()
+std::span<const ExtraNeighbour> GetExtraNeighbours()
 {
-    struct Pair {
-        std::int32_t province;
-        std::uint32_t neighbour;
-    };
-    static constexpr std::array<Pair, 6> kPairs = {{
+    static constexpr std::array<ExtraNeighbour, 6> kPairs = {{
         {741, 496}, {496, 741}, {742, 496}, {496, 742}, {744, 495}, {495, 744},
     }};
-    for (const Pair& pair : kPairs) {
+    return kPairs;
+}
+
+void AddExtraNeighbours()
+{
+    for (const ExtraNeighbour& pair : GetExtraNeighbours()) {
         GetProvince(pair.province)->AddAdjacency({pair.neighbour, 0, 0});
     }
 }

@@ -45,5 +45,14 @@ void BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const s
 /// neighbours (those in front of the first river) and the derived flags; returns 1.
 int LoadAdjacencyFile(const char* path);
 
-/// The three pairs of provinces that are neighbours whatever the raster says.
+/// A neighbour a province has whatever the raster says.
+struct ExtraNeighbour {
+    std::int32_t province;
+    std::uint32_t neighbour;
+};
+
+/// The three pairs of provinces that are neighbours whatever the raster says, each
+/// pair both ways.
+std::span<const ExtraNeighbour> GetExtraNeighbours();
+/// Adds them to the provinces' movement neighbours.
 void AddExtraNeighbours();

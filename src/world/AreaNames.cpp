@@ -115,6 +115,16 @@ std::int32_t GetClimateIndexByName(const char* name)
     return IndexByName(kClimateNames, name);
 }
 
+const char* GetRegionFileName(std::int32_t region)
+{
+    return kRegionNames[CheckedIndex(region, kRegionCount, "Region")];
+}
+
+const char* GetAreaFileName(TQArea area)
+{
+    return kAreaNames[CheckedIndex(area, kAreaCount, "Area")];
+}
+
 const char* GetAreaTextKey(TQArea area)
 {
     return kAreaTextKeys[CheckedIndex(area, kAreaCount, "Area")];

@@ -19,6 +19,11 @@ std::int32_t GetRegionIndexByName(const char* name);
 std::int32_t GetAreaIndexByName(const char* name);
 std::int32_t GetClimateIndexByName(const char* name);
 
+/// The names the province list writes for a region 0..16 and an area 0..121
+/// ("asia_minor", "ad_dahna" ...); an index outside is fatal.
+const char* GetRegionFileName(std::int32_t region);
+const char* GetAreaFileName(TQArea area);
+
 /// The text database key of an area 0..121 ("AREA_AD_DAHNA" ...).
 const char* GetAreaTextKey(TQArea area);
 /// The display text of an area 0..121.

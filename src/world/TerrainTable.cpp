@@ -71,6 +71,16 @@ TerrainType GetTerrainFromName(const char* name)
     return kTerrainPlains;
 }
 
+const char* GetTerrainFileName(int type)
+{
+    for (const STerrainName& entry : kTerrainNames) {
+        if (entry.type == type) {
+            return entry.name;
+        }
+    }
+    return nullptr;
+}
+
 const char* GetTerrainName(int type)
 {
     return IsTerrainType(type) ? LookupText(kNameKeys[type]) : nullptr;

@@ -42,6 +42,10 @@ void LoadTerrainTable();
 /// lake). Every other name, "lake" and "marsh" among them, is plains.
 TerrainType GetTerrainFromName(const char* name);
 
+/// The name the data files write for a type 0..8: the first the reader takes for it
+/// ("hill" for hills, "march" for the marsh, "sea" for the lake); null outside 0..8.
+const char* GetTerrainFileName(int type);
+
 /// The display name of a type; null for a number outside 0..8.
 const char* GetTerrainName(int type);
 /// The display description of a type; null for a number outside 0..8.

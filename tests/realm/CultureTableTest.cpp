@@ -21,4 +21,16 @@ TEST(CultureTableTest, NamesGiveTheirIndexInAnyCase)
     EXPECT_EQ(GetCultureIndex(nullptr), 0);
 }
 
+TEST(CultureTableTest, IndexesGiveTheNamesTheDataFilesWrite)
+{
+    EXPECT_STREQ(GetCultureName(0), "none");
+    EXPECT_STREQ(GetCultureName(26), "greek");
+    EXPECT_STREQ(GetCultureName(49), "hospitaler_knights");
+    for (int index = 0; index < kCultureCount; ++index) {
+        EXPECT_EQ(GetCultureIndex(GetCultureName(index)), index);
+    }
+    EXPECT_EQ(GetCultureName(-1), nullptr);
+    EXPECT_EQ(GetCultureName(50), nullptr);
+}
+
 } // namespace

@@ -315,4 +315,24 @@ TEST(AreaNamesTest, TextKeysFollowTheNamesButForThreeSpellings)
     EXPECT_EQ(FatalTextOf([] { GetAreaTextKey(122); }), "Area index 122 is not 0..121");
 }
 
+TEST(AreaNamesTest, IndexesGiveTheNamesTheProvinceListWrites)
+{
+    EXPECT_STREQ(GetRegionFileName(0), "-");
+    EXPECT_STREQ(GetRegionFileName(1), "asia_minor");
+    EXPECT_STREQ(GetRegionFileName(13), "region_sea");
+    EXPECT_STREQ(GetRegionFileName(16), "spain");
+    EXPECT_STREQ(GetAreaFileName(5), "alpi_carniche");
+    EXPECT_STREQ(GetAreaFileName(64), "lake_area");
+    EXPECT_STREQ(GetAreaFileName(121), "zagros");
+    // Every name reads back as its own index.
+    for (std::int32_t region = 1; region < kRegionCount; ++region) {
+        EXPECT_EQ(GetRegionIndexByName(GetRegionFileName(region)), region);
+    }
+    for (TQArea area = 1; area < kAreaCount; ++area) {
+        EXPECT_EQ(GetAreaIndexByName(GetAreaFileName(area)), area);
+    }
+    EXPECT_EQ(FatalTextOf([] { GetRegionFileName(17); }), "Region index 17 is not 0..16");
+    EXPECT_EQ(FatalTextOf([] { GetAreaFileName(-1); }), "Area index -1 is not 0..121");
+}
+
 } // namespace

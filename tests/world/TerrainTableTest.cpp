@@ -58,6 +58,16 @@ TEST_F(TerrainTableTest, NamesGiveTheirTypesInAnyCase)
     EXPECT_FALSE(IsWaterTerrain(9));
 }
 
+TEST_F(TerrainTableTest, TypesGiveTheNamesTheDataFilesWrite)
+{
+    const char* const names[] = {"forest", "hill", "march", "mountain", "plains", "desert", "ocean", "river", "sea"};
+    for (int type = 0; type < kTerrainTypeCount; ++type) {
+        EXPECT_STREQ(GetTerrainFileName(type), names[type]);
+    }
+    EXPECT_EQ(GetTerrainFileName(-1), nullptr);
+    EXPECT_EQ(GetTerrainFileName(9), nullptr);
+}
+
 TEST_F(TerrainTableTest, NamesAndDescriptionsComeFromTheTexts)
 {
     LoadKeysAsTexts({"FOREST_NAME", "FOREST_DESC", "MARSH_NAME", "LAKE_NAME", "LAKE_DESC"});

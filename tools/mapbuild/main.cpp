@@ -10,6 +10,7 @@
 #include "world/IdGridBuilder.h"
 #include "world/MapFiles.h"
 #include "world/ProvinceTable.h"
+#include "world/TileBorderMap.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -21,21 +22,6 @@
 namespace {
 
 constexpr const char* kUsage = "usage: %s DATA BORDER SEEDS SHADE0 SHADE1 SHADE2 [PICTURE]\n";
-
-/// The tile encoder reads one byte per map pixel: 1 on a border line (every line of
-/// the painted map is of the first kind), 0 elsewhere.
-std::vector<std::uint8_t> MakeBorderMap(const std::string& borderPath)
-{
-    CBorderBitmap bitmap;
-    bitmap.LoadRawFile(borderPath);
-    std::vector<std::uint8_t> map(static_cast<std::size_t>(kMapWidth) * kMapHeight);
-    for (std::int32_t y = 0; y < kMapHeight; ++y) {
-        for (std::int32_t x = 0; x < kMapWidth; ++x) {
-            map[static_cast<std::size_t>(y) * kMapWidth + x] = bitmap.IsSet(x, y) ? 1 : 0;
-        }
-    }
-    return map;
-}
 
 void Build(char** argv, int argc)
 {
@@ -68,9 +54,11 @@ void Build(char** argv, int argc)
     provinces.LoadAdjacency("map\\adjacent.tbl");
 
     BuildIdGridFile(ids, map + "idgrid.tbl");
-    const std::vector<std::uint8_t> borders = MakeBorderMap(paths[1]);
+    // Every line of the painted map is a border of the first kind.
+    CBorderBitmap bitmap;
+    bitmap.LoadRawFile(paths[1]);
     for (int level = 0; level < kTileLevelCount; ++level) {
-        EncodeTileFile(ids, borders, paths[3 + static_cast<std::size_t>(level)],
+        EncodeTileFile(ids, MakeTileBorderMap(bitmap, 1 << level), paths[3 + static_cast<std::size_t>(level)],
                        map + "lightmap" + std::to_string(level + 1) + ".tbl", 1 << level);
     }
     DeleteProvinceTable();

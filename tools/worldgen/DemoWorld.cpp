@@ -4,24 +4,23 @@
 #include "ProvinceNames.h"
 #include "WorldHash.h"
 #include "WorldNoise.h"
-#include "WorldTables.h"
+#include "WorldRivers.h"
+#include "WorldWarp.h"
+
+#include "world/TerrainTable.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <thread>
+#include <mutex>
+#include <stdexcept>
 
 namespace {
 
-/// The warp that bends the straight cell borders is sampled every 16 pixels and blended
-/// in between; it is gentle enough (slope well below 1) that every cell stays in one piece.
-constexpr int kWarpStep = 16;
-constexpr int kWarpColumns = kWorldWidth / kWarpStep;
-constexpr int kWarpRows = kWorldHeight / kWarpStep + 1;
-/// Pixels of a row that share one search for their nearest sites.
-constexpr int kSiteStretch = 32;
+/// Rivers of the demo world, at most; each needs room of its own.
+constexpr int kRivers = 14;
 
 /// Ids drawn are tallied per block of the size of a tile of zoom level 2.
 constexpr int kBlockSize = 128;
@@ -33,10 +32,15 @@ constexpr int kBlockWords = (kWorldProvinceSlots + 63) / 64;
 constexpr int kGridSquare = 2048;
 constexpr int kGridMargin = 256;
 
-/// Shading is blended between random levels on a lattice of this spacing, which is the
-/// size of a tile of zoom level 2, so that the tile encoder finds large flat leaves.
-constexpr int kShadeStep = 128;
+/// Shading is blended between levels set on a lattice of this spacing, the size of a
+/// tile of zoom level 0, so that the tile encoder finds large flat leaves.
+constexpr int kShadeStep = 32;
 constexpr int kShadeColumns = kWorldWidth / kShadeStep;
+
+/// How far a harbour lies off its coast, and the coast a county needs on a sea zone to
+/// have its harbour there.
+constexpr int kHarbourReach = 3;
+constexpr std::uint32_t kLeastHarbourCoast = 24;
 
 constexpr std::size_t kPixelCount = static_cast<std::size_t>(kWorldWidth) * kWorldHeight;
 constexpr int kBorderRowBytes = kWorldWidth / 8;
@@ -63,88 +67,83 @@ bool BorderAt(const std::vector<std::uint8_t>& borders, int x, int y)
     return (borders[static_cast<std::size_t>(y) * kBorderRowBytes + static_cast<std::size_t>(x / 8)] & (0x80 >> (x % 8))) != 0;
 }
 
-struct WarpField {
-    std::vector<double> dx;
-    std::vector<double> dy;
-};
-
-WarpField MakeWarp(std::uint64_t seed)
+void SetBorder(std::vector<std::uint8_t>& borders, int x, int y)
 {
-    WarpField warp;
-    const auto bend = [seed](std::uint64_t salt, double x, double y) {
-        return 28.0 * (2.0 * LatticeNoise(seed + salt, x, y, 32, kWorldWidth / 32.0) - 1.0)
-               + 5.0 * (2.0 * LatticeNoise(seed + salt + 1, x, y, 128, kWorldWidth / 128.0) - 1.0);
-    };
-    for (int row = 0; row < kWarpRows; ++row) {
-        for (int column = 0; column < kWarpColumns; ++column) {
-            const double x = column * kWarpStep;
-            const double y = row * kWarpStep;
-            warp.dx.push_back(bend(40, x, y));
-            warp.dy.push_back(bend(42, x, y));
-        }
-    }
-    return warp;
+    borders[static_cast<std::size_t>(y) * kBorderRowBytes + static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
 }
 
-double SquaredDistance(double fromX, double fromY, double toX, double toY)
+std::int64_t SquaredDistance(int fromX, int fromY, int toX, int toY)
 {
-    const double dx = WrapDelta(fromX, toX);
-    const double dy = toY - fromY;
+    std::int64_t dx = toX - fromX;
+    if (dx > kWorldWidth / 2) {
+        dx -= kWorldWidth;
+    } else if (dx < -kWorldWidth / 2) {
+        dx += kWorldWidth;
+    }
+    const std::int64_t dy = toY - fromY;
     return dx * dx + dy * dy;
 }
 
 /// The pixel of each province nearest to a target point, among the pixels offered.
 class NearestPixels {
 public:
-    NearestPixels() : m_best(kWorldProvinceSlots, std::numeric_limits<double>::max()), m_points(kWorldProvinceSlots) {}
+    NearestPixels() : best_(kWorldProvinceSlots, std::numeric_limits<std::int64_t>::max()), points_(kWorldProvinceSlots) {}
 
-    void Offer(int province, double distance, int x, int y)
+    void Offer(int province, std::int64_t distance, int x, int y)
     {
-        if (distance < m_best[province]) {
-            m_best[province] = distance;
-            m_points[province] = {x, y};
+        if (distance < best_[province]) {
+            best_[province] = distance;
+            points_[province] = {x, y};
         }
     }
-    bool Has(int province) const { return m_best[province] != std::numeric_limits<double>::max(); }
-    MapPoint Get(int province) const { return m_points[province]; }
+    bool Has(int province) const { return best_[province] != std::numeric_limits<std::int64_t>::max(); }
+    MapPoint Get(int province) const { return points_[province]; }
 
 private:
-    std::vector<double> m_best;
-    std::vector<MapPoint> m_points;
+    std::vector<std::int64_t> best_;
+    std::vector<MapPoint> points_;
 };
 
 } // namespace
 
-CDemoWorld::CDemoWorld(std::uint64_t seed) : m_seed(seed), m_layout(MakeWorldLayout(seed))
+CDemoWorld::CDemoWorld(std::uint64_t seed) : seed_(seed), relief_(MakeWorldRelief(seed))
 {
-    m_provinces.resize(kWorldProvinceSlots);
+    PlanRivers(relief_, seed, kRivers);
+    plan_ = PlanProvinces(relief_, seed, kWorldLastProvince);
+    groups_ = GroupProvinces(plan_);
+    planOf_.assign(kWorldProvinceSlots, -1);
+    for (std::size_t province = 0; province < plan_.provinces.size(); ++province) {
+        planOf_[static_cast<std::size_t>(groups_.id[province])] = static_cast<int>(province);
+    }
+    provinces_.resize(kWorldProvinceSlots);
     DrawProvinces();
     DrawBorders();
     PlaceSeeds();
     FillFromSeeds();
-    PlacePoints();
     DescribeProvinces();
+    PlacePoints();
+    PlaceHarbours();
     FindSpreadPairs();
 }
 
 int CDemoWorld::GetDrawnId(int x, int y) const
 {
-    return m_ids[PixelIndex(WrapColumn(x), y)];
+    return ids_[PixelIndex(WrapColumn(x), y)];
 }
 
 bool CDemoWorld::IsBorder(int x, int y) const
 {
-    return BorderAt(m_borders, WrapColumn(x), y);
+    return BorderAt(borders_, WrapColumn(x), y);
 }
 
 bool CDemoWorld::AreTouching(int first, int second) const
 {
-    return m_touching[static_cast<std::size_t>(first) * kWorldProvinceSlots + second] != 0;
+    return touching_[static_cast<std::size_t>(first) * kWorldProvinceSlots + second] != 0;
 }
 
 int CDemoWorld::CountTouching(int province) const
 {
-    const auto row = m_touching.begin() + static_cast<std::ptrdiff_t>(province) * kWorldProvinceSlots;
+    const auto row = touching_.begin() + static_cast<std::ptrdiff_t>(province) * kWorldProvinceSlots;
     return static_cast<int>(std::count(row, row + kWorldProvinceSlots, 1));
 }
 
@@ -161,7 +160,7 @@ int CDemoWorld::CountIdsInGridCell(int column, int row) const
             const int wrapped = ((blockColumn % kBlockColumns) + kBlockColumns) % kBlockColumns;
             const std::size_t block = static_cast<std::size_t>(clampedRow) * kBlockColumns + wrapped;
             for (int word = 0; word < kBlockWords; ++word) {
-                ids[word] |= m_blockIds[block * kBlockWords + word];
+                ids[word] |= blockIds_[block * kBlockWords + word];
             }
         }
     }
@@ -178,18 +177,34 @@ int CDemoWorld::CountIdsInTile(int column, int row) const
     const std::size_t block = static_cast<std::size_t>(row) * kBlockColumns + column;
     int count = 0;
     for (int word = 0; word < kBlockWords; ++word) {
-        count += std::popcount(m_blockIds[block * kBlockWords + word]);
+        count += std::popcount(blockIds_[block * kBlockWords + word]);
     }
     return count;
 }
 
 std::vector<std::uint8_t> CDemoWorld::MakeShade(int level) const
 {
+    // Land is lit from the north-west, so that slopes facing it are bright and the
+    // ranges stand out; water lies flat.
     const int rows = kWorldHeight / kShadeStep + 2;
+    constexpr int kCellsPerStep = kShadeStep / kCellPixels;
+    constexpr int kSlopeReach = 3;
     std::vector<int> lattice;
     for (int row = 0; row < rows; ++row) {
+        const int y = std::min(row * kCellsPerStep, kGridHeight - 1);
         for (int column = 0; column < kShadeColumns; ++column) {
-            lattice.push_back(150 + static_cast<int>(HashOf(m_seed, 50, row, column) % 71));
+            const int x = column * kCellsPerStep;
+            const int cell = CellAt(x, y);
+            if (relief_.kinds[cell] == CellKind::kOcean || relief_.kinds[cell] == CellKind::kLake) {
+                lattice.push_back(196);
+                continue;
+            }
+            const auto rise = [this](int atX, int atY) {
+                const int at = CellAt(WrapGridColumn(atX), std::clamp(atY, 0, kGridHeight - 1));
+                return std::max(0, relief_.height[at]) + relief_.ranges[at];
+            };
+            const int slope = rise(x - kSlopeReach, y - kSlopeReach) - rise(x + kSlopeReach, y + kSlopeReach);
+            lattice.push_back(std::clamp(206 + slope / 400, 130, 250));
         }
     }
     const int width = kWorldWidth >> level;
@@ -222,79 +237,42 @@ std::vector<std::uint8_t> CDemoWorld::MakeShade(int level) const
 
 void CDemoWorld::DrawProvinces()
 {
-    const WarpField warp = MakeWarp(m_seed);
-    m_ids.assign(kPixelCount, 0);
-    // Rows are independent, so bands of rows go to threads; the result does not depend
-    // on how many there are.
-    const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
-    const auto drawBands = [&](unsigned part) {
-        std::vector<double> rowDx(kWarpColumns);
-        std::vector<double> rowDy(kWarpColumns);
-        std::array<double, kSiteStretch> warpedX{};
-        std::array<double, kSiteStretch> warpedY{};
-        std::vector<SiteCandidate> candidates;
-        NearestSites nearest;
-        for (int y = 0; y < kWorldHeight; ++y) {
-            if (static_cast<unsigned>(y / 64) % threads != part) {
-                continue;
-            }
-            const int warpRow = y / kWarpStep;
-            const double fy = static_cast<double>(y % kWarpStep) / kWarpStep;
-            for (int column = 0; column < kWarpColumns; ++column) {
-                const std::size_t upper = static_cast<std::size_t>(warpRow) * kWarpColumns + column;
-                const std::size_t lower = upper + kWarpColumns;
-                rowDx[column] = warp.dx[upper] * (1.0 - fy) + warp.dx[lower] * fy;
-                rowDy[column] = warp.dy[upper] * (1.0 - fy) + warp.dy[lower] * fy;
-            }
-            // Each stretch of 32 pixels looks only among the sites that can be nearest
-            // to one of its points.
-            for (int first = 0; first < kWorldWidth; first += kSiteStretch) {
-                for (int step = 0; step < kSiteStretch; ++step) {
-                    const int x = first + step;
-                    const int column = x / kWarpStep;
-                    const int next = (column + 1) % kWarpColumns;
-                    const double fx = static_cast<double>(x % kWarpStep) / kWarpStep;
-                    warpedX[step] = x + rowDx[column] * (1.0 - fx) + rowDx[next] * fx;
-                    warpedY[step] = y + rowDy[column] * (1.0 - fx) + rowDy[next] * fx;
-                }
-                const auto [west, east] = std::minmax_element(warpedX.begin(), warpedX.end());
-                const auto [north, south] = std::minmax_element(warpedY.begin(), warpedY.end());
-                GatherSites(m_layout, *west, *north, *east, *south, candidates);
-                for (int step = 0; step < kSiteStretch; ++step) {
-                    FindNearestSites(candidates, warpedX[step], warpedY[step], nearest);
-                    m_ids[PixelIndex(first + step, y)] = static_cast<std::uint16_t>(ProvinceAt(m_layout, nearest));
-                }
+    const WorldWarp warp(seed_);
+    std::vector<std::uint16_t> cellIds(kGridCells, 0);
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        const int province = plan_.provinceOf[cell];
+        cellIds[cell] = province < 0 ? 0 : static_cast<std::uint16_t>(groups_.id[static_cast<std::size_t>(province)]);
+    }
+    ids_.assign(kPixelCount, 0);
+    ForRowBands(kWorldHeight, [&](int first, int end) {
+        std::vector<int> cells(kWorldWidth);
+        for (int y = first; y < end; ++y) {
+            warp.RowCells(y, cells.data());
+            for (int x = 0; x < kWorldWidth; ++x) {
+                ids_[PixelIndex(x, y)] = cellIds[static_cast<std::size_t>(cells[static_cast<std::size_t>(x)])];
             }
         }
-    };
-    std::vector<std::thread> workers;
-    for (unsigned part = 1; part < threads; ++part) {
-        workers.emplace_back(drawBands, part);
-    }
-    drawBands(0);
-    for (std::thread& worker : workers) {
-        worker.join();
-    }
+    });
 }
 
 void CDemoWorld::DrawBorders()
 {
-    m_borders.assign(static_cast<std::size_t>(kBorderRowBytes) * kWorldHeight, 0);
-    m_touching.assign(static_cast<std::size_t>(kWorldProvinceSlots) * kWorldProvinceSlots, 0);
-    m_blockIds.assign(static_cast<std::size_t>(kBlockColumns) * kBlockRows * kBlockWords, 0);
+    borders_.assign(static_cast<std::size_t>(kBorderRowBytes) * kWorldHeight, 0);
+    touching_.assign(static_cast<std::size_t>(kWorldProvinceSlots) * kWorldProvinceSlots, 0);
+    blockIds_.assign(static_cast<std::size_t>(kBlockColumns) * kBlockRows * kBlockWords, 0);
     const auto touch = [this](int first, int second) {
-        m_touching[static_cast<std::size_t>(first) * kWorldProvinceSlots + second] = 1;
-        m_touching[static_cast<std::size_t>(second) * kWorldProvinceSlots + first] = 1;
+        touching_[static_cast<std::size_t>(first) * kWorldProvinceSlots + second] = 1;
+        touching_[static_cast<std::size_t>(second) * kWorldProvinceSlots + first] = 1;
     };
     for (int y = 0; y < kWorldHeight; ++y) {
         for (int x = 0; x < kWorldWidth; ++x) {
-            const int id = m_ids[PixelIndex(x, y)];
+            const int id = ids_[PixelIndex(x, y)];
             const std::size_t block = static_cast<std::size_t>(y / kBlockSize) * kBlockColumns + x / kBlockSize;
-            m_blockIds[block * kBlockWords + id / 64] |= std::uint64_t{1} << (id % 64);
+            blockIds_[block * kBlockWords + id / 64] |= std::uint64_t{1} << (id % 64);
             // The line goes on the west or north pixel of every pair that differs, so no
             // step of a fill crosses from one province into another.
-            const int east = m_ids[PixelIndex(WrapNear(x + 1), y)];
-            const int south = y + 1 < kWorldHeight ? m_ids[PixelIndex(x, y + 1)] : id;
+            const int east = ids_[PixelIndex(WrapNear(x + 1), y)];
+            const int south = y + 1 < kWorldHeight ? ids_[PixelIndex(x, y + 1)] : id;
             if (east != id) {
                 touch(id, east);
             }
@@ -302,7 +280,7 @@ void CDemoWorld::DrawBorders()
                 touch(id, south);
             }
             if (east != id || south != id) {
-                m_borders[static_cast<std::size_t>(y) * kBorderRowBytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+                SetBorder(borders_, x, y);
             }
         }
     }
@@ -310,243 +288,305 @@ void CDemoWorld::DrawBorders()
 
 void CDemoWorld::PlaceSeeds()
 {
-    m_sites.assign(kWorldProvinceSlots, {0.0, 0.0});
-    for (int province = 1; province <= kWorldLastProvince; ++province) {
-        const int source = m_layout.provinceSource[province];
-        if (source >= 0) {
-            m_sites[province] = {m_layout.cells[source].x, m_layout.cells[source].y};
-        } else {
-            const LayoutRiver& river = m_layout.rivers[-1 - source];
-            m_sites[province] = {(river.west + river.east) / 2.0, (river.row + 1.0) * kWorldHeight / kLayoutRows};
-        }
-    }
-    // The middle of a province is the mean of its pixels, measured from its site so that
-    // provinces across the wrap come out right.
-    std::vector<double> sumX(kWorldProvinceSlots, 0.0);
-    std::vector<double> sumY(kWorldProvinceSlots, 0.0);
-    std::vector<double> count(kWorldProvinceSlots, 0.0);
-    for (int y = 0; y < kWorldHeight; ++y) {
-        for (int x = 0; x < kWorldWidth; ++x) {
-            if (!BorderAt(m_borders, x, y)) {
-                const int id = m_ids[PixelIndex(x, y)];
-                sumX[id] += WrapDelta(m_sites[id].first, x);
-                sumY[id] += y;
-                count[id] += 1.0;
+    // The fill starts at the pixel drawn for the province's innermost cell, or the
+    // nearest clear pixel of the province around it.
+    const WorldWarp warp(seed_);
+    for (int id = 1; id <= kWorldLastProvince; ++id) {
+        const PlannedProvince& planned = plan_.provinces[static_cast<std::size_t>(planOf_[static_cast<std::size_t>(id)])];
+        const int targetX = CellColumn(planned.core) * kCellPixels + kCellPixels / 2 + (planned.kind == ProvinceKind::kRiver ? 2 : 0);
+        const int targetY = CellRow(planned.core) * kCellPixels + kCellPixels / 2 + (planned.kind == ProvinceKind::kRiver ? 2 : 0);
+        int startX = 0;
+        int startY = 0;
+        warp.Unbend(targetX, targetY, startX, startY);
+        std::int64_t best = std::numeric_limits<std::int64_t>::max();
+        for (int dy = -16; dy <= 16; ++dy) {
+            const int y = startY + dy;
+            if (y < 1 || y + 1 >= kWorldHeight) {
+                continue;
+            }
+            for (int dx = -16; dx <= 16; ++dx) {
+                const int x = WrapColumn(startX + dx);
+                if (GetDrawnId(x, y) != id || IsBorder(x, y)) {
+                    continue;
+                }
+                // A pixel whose four sides are the province too is preferred.
+                bool inner = true;
+                for (const auto& [sx, sy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    inner = inner && GetDrawnId(x + sx, y + sy) == id && !IsBorder(x + sx, y + sy);
+                }
+                const std::int64_t distance = static_cast<std::int64_t>(dx) * dx + dy * dy + (inner ? 0 : 10000);
+                if (distance < best) {
+                    best = distance;
+                    provinces_[static_cast<std::size_t>(id)].centre = {x, y};
+                }
             }
         }
-    }
-    m_middles.assign(kWorldProvinceSlots, {0.0, 0.0});
-    for (int province = 1; province <= kWorldLastProvince; ++province) {
-        if (count[province] > 0.0) {
-            const double x = std::fmod(m_sites[province].first + sumX[province] / count[province] + kWorldWidth, kWorldWidth);
-            m_middles[province] = {x, sumY[province] / count[province]};
+        if (best == std::numeric_limits<std::int64_t>::max()) {
+            throw std::runtime_error("province " + std::to_string(id) + " of the demo world has no clear pixel near its middle");
         }
-    }
-    NearestPixels centres;
-    for (int y = 0; y < kWorldHeight; ++y) {
-        for (int x = 0; x < kWorldWidth; ++x) {
-            if (!BorderAt(m_borders, x, y)) {
-                const int id = m_ids[PixelIndex(x, y)];
-                centres.Offer(id, SquaredDistance(m_middles[id].first, m_middles[id].second, x, y), x, y);
-            }
-        }
-    }
-    for (int province = 1; province <= kWorldLastProvince; ++province) {
-        m_provinces[province].centre = centres.Get(province);
     }
 }
 
 void CDemoWorld::FillFromSeeds()
 {
-    std::vector<std::uint64_t> reached(kPixelCount / 64, 0);
-    const auto isReached = [&reached](std::size_t pixel) { return (reached[pixel / 64] >> (pixel % 64) & 1) != 0; };
-    std::vector<std::pair<int, int>> pending;
-    for (int province = 1; province <= kWorldLastProvince; ++province) {
-        const auto open = [&](int x, int y) {
-            const std::size_t pixel = PixelIndex(x, y);
-            return m_ids[pixel] == province && !isReached(pixel) && !BorderAt(m_borders, x, y);
-        };
-        const MapPoint seed = m_provinces[province].centre;
-        pending.emplace_back(seed.x, seed.y);
-        // A scan-line fill that moves left, right, up and down, as the map tool's does;
-        // spans run on across the wrap.
-        while (!pending.empty()) {
-            const auto [x, y] = pending.back();
-            pending.pop_back();
-            if (!open(x, y)) {
-                continue;
-            }
-            int west = x;
-            int east = x;
-            while (east - west + 1 < kWorldWidth && open(WrapNear(west - 1), y)) {
-                --west;
-            }
-            while (east - west + 1 < kWorldWidth && open(WrapNear(east + 1), y)) {
-                ++east;
-            }
-            for (int column = west; column <= east; ++column) {
-                const std::size_t pixel = PixelIndex(WrapNear(column), y);
-                reached[pixel / 64] |= std::uint64_t{1} << (pixel % 64);
-            }
-            for (const int row : {y - 1, y + 1}) {
-                if (row < 0 || row >= kWorldHeight) {
+    // One byte a pixel, so that the provinces can be filled side by side.
+    std::vector<std::uint8_t> reached(kPixelCount, 0);
+    ForRowBands(kWorldProvinceSlots, [&](int firstProvince, int endProvince) {
+        std::vector<std::pair<int, int>> pending;
+        for (int province = std::max(1, firstProvince); province < endProvince; ++province) {
+            const auto open = [&](int x, int y) {
+                const std::size_t pixel = PixelIndex(x, y);
+                return ids_[pixel] == province && reached[pixel] == 0 && !BorderAt(borders_, x, y);
+            };
+            const MapPoint seed = provinces_[static_cast<std::size_t>(province)].centre;
+            pending.emplace_back(seed.x, seed.y);
+            // A scan-line fill that moves left, right, up and down, as the map tool's
+            // does; spans run on across the wrap.
+            while (!pending.empty()) {
+                const auto [x, y] = pending.back();
+                pending.pop_back();
+                if (!open(x, y)) {
                     continue;
                 }
-                bool previous = false;
+                int west = x;
+                int east = x;
+                while (east - west + 1 < kWorldWidth && open(WrapNear(west - 1), y)) {
+                    --west;
+                }
+                while (east - west + 1 < kWorldWidth && open(WrapNear(east + 1), y)) {
+                    ++east;
+                }
                 for (int column = west; column <= east; ++column) {
-                    const bool now = open(WrapNear(column), row);
-                    if (now && !previous) {
-                        pending.emplace_back(WrapNear(column), row);
+                    reached[PixelIndex(WrapNear(column), y)] = 1;
+                }
+                for (const int row : {y - 1, y + 1}) {
+                    if (row < 0 || row >= kWorldHeight) {
+                        continue;
                     }
-                    previous = now;
+                    bool previous = false;
+                    for (int column = west; column <= east; ++column) {
+                        const bool now = open(WrapNear(column), row);
+                        if (now && !previous) {
+                            pending.emplace_back(WrapNear(column), row);
+                        }
+                        previous = now;
+                    }
                 }
             }
         }
-    }
+    });
     // Whatever the fill cannot reach from the seed becomes border, so the map tool's fill
-    // leaves no pixel of a province unclaimed.
-    for (int y = 0; y < kWorldHeight; ++y) {
-        for (int x = 0; x < kWorldWidth; ++x) {
-            if (BorderAt(m_borders, x, y)) {
-                continue;
+    // leaves no pixel of a province unclaimed. Bands of rows tally apart, then add up.
+    std::vector<std::vector<DemoProvince>> tallies;
+    std::mutex joining;
+    ForRowBands(kWorldHeight, [&](int first, int end) {
+        std::vector<DemoProvince> tally(kWorldProvinceSlots);
+        for (int y = first; y < end; ++y) {
+            for (int x = 0; x < kWorldWidth; ++x) {
+                if (BorderAt(borders_, x, y)) {
+                    continue;
+                }
+                DemoProvince& province = tally[ids_[PixelIndex(x, y)]];
+                if (reached[PixelIndex(x, y)] == 0) {
+                    SetBorder(borders_, x, y);
+                    ++province.strayPixels;
+                    continue;
+                }
+                ++province.pixels;
+                province.left = std::min(province.left, x);
+                province.right = std::max(province.right, x);
+                province.top = std::min(province.top, y);
+                province.bottom = std::max(province.bottom, y);
             }
-            DemoProvince& province = m_provinces[m_ids[PixelIndex(x, y)]];
-            if (!isReached(PixelIndex(x, y))) {
-                m_borders[static_cast<std::size_t>(y) * kBorderRowBytes + x / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-                ++province.strayPixels;
-                continue;
-            }
-            ++province.pixels;
-            province.left = std::min(province.left, x);
-            province.right = std::max(province.right, x);
-            province.top = std::min(province.top, y);
-            province.bottom = std::max(province.bottom, y);
+        }
+        const std::lock_guard<std::mutex> lock(joining);
+        tallies.push_back(std::move(tally));
+    });
+    for (const std::vector<DemoProvince>& tally : tallies) {
+        for (int id = 0; id < kWorldProvinceSlots; ++id) {
+            DemoProvince& province = provinces_[static_cast<std::size_t>(id)];
+            const DemoProvince& part = tally[static_cast<std::size_t>(id)];
+            province.pixels += part.pixels;
+            province.strayPixels += part.strayPixels;
+            province.left = std::min(province.left, part.left);
+            province.right = std::max(province.right, part.right);
+            province.top = std::min(province.top, part.top);
+            province.bottom = std::max(province.bottom, part.bottom);
         }
     }
 }
 
 void CDemoWorld::PlacePoints()
 {
+    // The castle stands a little north-west of the middle, the works south-east of it.
     NearestPixels castles;
     NearestPixels works;
-    NearestPixels harbours;
-    const auto kindOf = [this](int id) {
-        const int source = m_layout.provinceSource[id];
-        return source >= 0 ? m_layout.cells[source].kind : ProvinceKind::kRiver;
-    };
     for (int y = 0; y < kWorldHeight; ++y) {
         for (int x = 0; x < kWorldWidth; ++x) {
-            if (BorderAt(m_borders, x, y)) {
+            if (BorderAt(borders_, x, y)) {
                 continue;
             }
-            const int id = m_ids[PixelIndex(x, y)];
-            const auto [middleX, middleY] = m_middles[id];
-            castles.Offer(id, SquaredDistance(middleX - 18.0, middleY - 14.0, x, y), x, y);
-            works.Offer(id, SquaredDistance(middleX + 16.0, middleY + 12.0, x, y), x, y);
-            if (kindOf(id) != ProvinceKind::kOcean) {
-                continue;
-            }
-            // A harbour lies in a sea zone three pixels off the province's coast.
-            const std::array<std::pair<int, int>, 4> probes = {{{x - 3, y}, {x + 3, y}, {x, y - 3}, {x, y + 3}}};
-            for (const auto& [probeX, probeY] : probes) {
-                if (probeY < 0 || probeY >= kWorldHeight) {
-                    continue;
-                }
-                const int land = m_ids[PixelIndex(WrapNear(probeX), probeY)];
-                if (kindOf(land) != ProvinceKind::kLand) {
-                    continue;
-                }
-                const MapPoint centre = m_provinces[land].centre;
-                const double distance = SquaredDistance(centre.x, centre.y, x, y);
-                harbours.Offer(land, distance, x, y);
-            }
+            const int id = ids_[PixelIndex(x, y)];
+            const MapPoint centre = provinces_[static_cast<std::size_t>(id)].centre;
+            castles.Offer(id, SquaredDistance(centre.x - 18, centre.y - 14, x, y), x, y);
+            works.Offer(id, SquaredDistance(centre.x + 16, centre.y + 12, x, y), x, y);
         }
     }
     for (int province = 1; province <= kWorldLastProvince; ++province) {
-        DemoProvince& entry = m_provinces[province];
-        entry.castle = castles.Get(province);
-        entry.works = works.Get(province);
+        provinces_[static_cast<std::size_t>(province)].castle = castles.Get(province);
+        provinces_[static_cast<std::size_t>(province)].works = works.Get(province);
+    }
+}
+
+void CDemoWorld::PlaceHarbours()
+{
+    // A county's harbour lies on the sea zone it shares the longest coast with, a few
+    // pixels off the coast and as near the county's middle as it can.
+    const auto isCounty = [this](int id) { return provinces_[static_cast<std::size_t>(id)].kind == ProvinceKind::kLand; };
+    const auto isSea = [this](int id) { return provinces_[static_cast<std::size_t>(id)].kind == ProvinceKind::kOcean; };
+    std::vector<std::uint32_t> coast(static_cast<std::size_t>(kWorldProvinceSlots) * kWorldProvinceSlots, 0);
+    const auto forCoasts = [&](const auto& visit) {
+        for (int y = 0; y < kWorldHeight; ++y) {
+            for (int x = 0; x < kWorldWidth; ++x) {
+                const int zone = ids_[PixelIndex(x, y)];
+                if (!isSea(zone) || BorderAt(borders_, x, y)) {
+                    continue;
+                }
+                for (const auto& [dx, dy] : {std::pair{kHarbourReach, 0}, {-kHarbourReach, 0}, {0, kHarbourReach}, {0, -kHarbourReach}}) {
+                    const int probeY = y + dy;
+                    if (probeY < 0 || probeY >= kWorldHeight) {
+                        continue;
+                    }
+                    const int land = ids_[PixelIndex(WrapNear(x + dx), probeY)];
+                    if (isCounty(land)) {
+                        visit(land, zone, x, y);
+                    }
+                }
+            }
+        }
+    };
+    forCoasts([&](int land, int zone, int, int) { ++coast[static_cast<std::size_t>(land) * kWorldProvinceSlots + zone]; });
+    std::vector<int> harbourZone(kWorldProvinceSlots, 0);
+    for (int land = 1; land <= kWorldLastProvince; ++land) {
+        std::uint32_t longest = kLeastHarbourCoast - 1;
+        for (int zone = 1; zone <= kWorldLastProvince; ++zone) {
+            if (coast[static_cast<std::size_t>(land) * kWorldProvinceSlots + zone] > longest) {
+                longest = coast[static_cast<std::size_t>(land) * kWorldProvinceSlots + zone];
+                harbourZone[static_cast<std::size_t>(land)] = zone;
+            }
+        }
+    }
+    NearestPixels harbours;
+    forCoasts([&](int land, int zone, int x, int y) {
+        if (harbourZone[static_cast<std::size_t>(land)] == zone) {
+            const MapPoint centre = provinces_[static_cast<std::size_t>(land)].centre;
+            harbours.Offer(land, SquaredDistance(centre.x, centre.y, x, y), x, y);
+        }
+    });
+    for (int province = 1; province <= kWorldLastProvince; ++province) {
         if (harbours.Has(province)) {
-            entry.harbour = harbours.Get(province);
-            entry.seaZone = GetDrawnId(entry.harbour.x, entry.harbour.y);
+            provinces_[static_cast<std::size_t>(province)].harbour = harbours.Get(province);
+            provinces_[static_cast<std::size_t>(province)].seaZone = harbourZone[static_cast<std::size_t>(province)];
         }
     }
 }
 
 void CDemoWorld::DescribeProvinces()
 {
-    const std::vector<std::string> names = MakePlaceNames(m_seed, kWorldProvinceSlots);
-    std::vector<int> landRegions;
-    for (int region = 1; region < static_cast<int>(kRegionNames.size()); ++region) {
-        if (region != kRegionLake && region != kRegionRiver && region != kRegionSea) {
-            landRegions.push_back(region);
+    const std::vector<std::string> names = MakePlaceNames(seed_, kWorldProvinceSlots);
+    provinces_[0].name = "None";
+    provinces_[0].terrain = kTerrainOcean;
+
+    // The lie of each county: how much of it is range, how high, how wet.
+    const std::size_t count = plan_.provinces.size();
+    std::vector<std::int64_t> ranges(count, 0);
+    std::vector<std::int64_t> heights(count, 0);
+    std::vector<std::int64_t> rain(count, 0);
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        const int province = plan_.provinceOf[cell];
+        if (province >= 0) {
+            ranges[static_cast<std::size_t>(province)] += relief_.ranges[cell];
+            heights[static_cast<std::size_t>(province)] += std::max(0, relief_.height[cell]);
+            rain[static_cast<std::size_t>(province)] += relief_.rainfall[cell];
         }
     }
-    const std::vector<int> seaAreas = {10, 16, 17, 19, 25, 72, 77, 87, 99, 116};
-    const std::vector<int> riverAreas = {31, 36, 38, 45, 90, 119};
-    std::vector<int> landAreas;
-    for (int area = 1; area < static_cast<int>(kAreaNames.size()); ++area) {
-        if (area != kAreaLakes && std::find(seaAreas.begin(), seaAreas.end(), area) == seaAreas.end()
-            && std::find(riverAreas.begin(), riverAreas.end(), area) == riverAreas.end()) {
-            landAreas.push_back(area);
+    std::vector<int> counties;
+    for (std::size_t province = 0; province < count; ++province) {
+        const int cells = plan_.provinces[province].cells;
+        ranges[province] /= cells;
+        heights[province] /= cells;
+        rain[province] /= cells;
+        if (plan_.provinces[province].kind == ProvinceKind::kLand) {
+            counties.push_back(static_cast<int>(province));
         }
     }
-    // Regions, areas and cultures are patches of the map, so that neighbours mostly share them.
-    const auto patch = [](double x, double y, int columns, int rows) {
-        const int column = std::min(columns - 1, static_cast<int>(x * columns / kWorldWidth));
-        const int row = std::min(rows - 1, static_cast<int>(y * rows / kWorldHeight));
-        return static_cast<std::size_t>(row * columns + column);
+    // Terrains by rank among the counties, so that each takes its share: the ranges are
+    // mountains with hills around them; the driest south is desert, the wettest
+    // lowlands marsh, the wet north forest.
+    std::vector<int> terrain(count, kTerrainPlains);
+    const auto share = [&](const std::vector<std::int64_t>& measure, int perMille, int type, const auto& fits) {
+        std::vector<std::pair<std::int64_t, int>> ranked;
+        for (const int county : counties) {
+            if (terrain[static_cast<std::size_t>(county)] == kTerrainPlains && fits(county)) {
+                ranked.emplace_back(-measure[static_cast<std::size_t>(county)], county);
+            }
+        }
+        std::sort(ranked.begin(), ranked.end());
+        const std::size_t wanted = counties.size() * static_cast<std::size_t>(perMille) / 1000;
+        for (std::size_t at = 0; at < ranked.size() && at < wanted; ++at) {
+            terrain[static_cast<std::size_t>(ranked[at].second)] = type;
+        }
     };
-    m_provinces[0].name = "None";
-    for (int province = 1; province <= kWorldLastProvince; ++province) {
-        DemoProvince& entry = m_provinces[province];
-        const auto [x, y] = m_sites[province];
-        const int source = m_layout.provinceSource[province];
-        entry.kind = source >= 0 ? m_layout.cells[source].kind : ProvinceKind::kRiver;
+    const auto anywhere = [](int) { return true; };
+    share(ranges, 90, kTerrainMountain, anywhere);
+    std::vector<std::int64_t> rough(count);
+    for (std::size_t province = 0; province < count; ++province) {
+        rough[province] = ranges[province] + heights[province] / 2;
+    }
+    share(rough, 130, kTerrainHill, anywhere);
+    std::vector<std::int64_t> dry(count);
+    for (std::size_t province = 0; province < count; ++province) {
+        dry[province] = kNoiseTop - rain[province];
+    }
+    share(dry, 100, kTerrainDesert, [this](int county) { return plan_.provinces[static_cast<std::size_t>(county)].centreY > kGridHeight * 11 / 20; });
+    std::vector<std::int64_t> wetLow(count);
+    for (std::size_t province = 0; province < count; ++province) {
+        wetLow[province] = rain[province] - heights[province];
+    }
+    share(wetLow, 50, kTerrainMarsh, anywhere);
+    share(rain, 250, kTerrainForest, anywhere);
+
+    for (int id = 1; id <= kWorldLastProvince; ++id) {
+        const std::size_t planned = static_cast<std::size_t>(planOf_[static_cast<std::size_t>(id)]);
+        DemoProvince& entry = provinces_[static_cast<std::size_t>(id)];
+        entry.kind = plan_.provinces[planned].kind;
+        entry.region = groups_.region[planned];
+        entry.area = groups_.area[planned];
+        entry.landMass = plan_.provinces[planned].landMass;
         switch (entry.kind) {
         case ProvinceKind::kOcean:
-            entry.name = names[province] + " Sea";
-            entry.region = kRegionSea;
-            entry.area = seaAreas[patch(x, y, 5, 2) % seaAreas.size()];
-            entry.terrain = 6;
+            entry.name = names[static_cast<std::size_t>(id)] + " Sea";
+            entry.terrain = kTerrainOcean;
             break;
         case ProvinceKind::kLake:
-            entry.name = "Lake " + names[province];
-            entry.region = kRegionLake;
-            entry.area = kAreaLakes;
-            entry.terrain = 8;
+            entry.name = "Lake " + names[static_cast<std::size_t>(id)];
+            entry.terrain = kTerrainLake;
             break;
         case ProvinceKind::kRiver:
-            entry.name = names[province] + " River";
-            entry.region = kRegionRiver;
-            entry.area = riverAreas[static_cast<std::size_t>(-1 - source) % riverAreas.size()];
-            entry.terrain = 7;
+            entry.name = names[static_cast<std::size_t>(id)] + " River";
+            entry.terrain = kTerrainRiver;
             break;
         default: {
-            const LayoutCell& cell = m_layout.cells[source];
-            entry.name = names[province];
-            entry.region = landRegions[patch(x, y, 5, 3) % landRegions.size()];
-            entry.area = landAreas[patch(x, y, 12, 8) % landAreas.size()];
-            entry.culture = 1 + static_cast<int>(patch(x, y, 8, 6) % 46);
-            entry.duchy = 1000 + (cell.row / 2) * 21 + cell.column / 2;
-            entry.kingdom = 1263 + (cell.row / 4) * 7 + cell.column / 6;
-            entry.value = 30 + static_cast<int>(HashOf(m_seed, 60, province) % 121);
-            const double relief = LatticeNoise(m_seed + 61, x, y, 16, kWorldWidth / 16.0);
-            const double roll = UnitOf(m_seed, 62, province);
-            const double latitude = y / kWorldHeight;
-            if (relief > 0.75) {
-                entry.terrain = 3;
-            } else if (relief > 0.62) {
-                entry.terrain = 1;
-            } else if (latitude > 0.72 && roll < 0.7) {
-                entry.terrain = 5;
-            } else if (roll < 0.06) {
-                entry.terrain = 2;
-            } else if (roll < (latitude < 0.3 ? 0.6 : 0.3)) {
-                entry.terrain = 0;
-            } else {
-                entry.terrain = 4;
-            }
+            entry.name = names[static_cast<std::size_t>(id)];
+            entry.terrain = terrain[planned];
+            entry.culture = groups_.culture[planned];
+            entry.duchy = groups_.duchy[planned];
+            entry.kingdom = groups_.kingdom[planned];
+            // Plains and small (crowded) counties are worth most.
+            static constexpr std::array<int, 6> kTerrainWorth = {70, 55, 40, 35, 100, 30};
+            const int crowd = std::clamp(3000 * 40 / std::max(1, plan_.provinces[planned].cells), 20, 60);
+            entry.value = kTerrainWorth[static_cast<std::size_t>(entry.terrain)] * crowd / 40
+                          + static_cast<int>(HashOf(seed_, 60, static_cast<std::uint64_t>(id)) % 30);
             break;
         }
         }
@@ -556,18 +596,18 @@ void CDemoWorld::DescribeProvinces()
 void CDemoWorld::FindSpreadPairs()
 {
     // Coasts that face each other across a narrow stretch of one sea zone.
-    constexpr double kReach = 700.0;
+    constexpr std::int64_t kReach = 700;
     constexpr std::size_t kMostPairs = 40;
-    for (int first = 1; first <= kWorldLastProvince && m_spreadPairs.size() < kMostPairs; ++first) {
-        const DemoProvince& a = m_provinces[first];
+    for (int first = 1; first <= kWorldLastProvince && spreadPairs_.size() < kMostPairs; ++first) {
+        const DemoProvince& a = provinces_[first];
         if (a.seaZone == 0) {
             continue;
         }
-        for (int second = first + 1; second <= kWorldLastProvince && m_spreadPairs.size() < kMostPairs; ++second) {
-            const DemoProvince& b = m_provinces[second];
+        for (int second = first + 1; second <= kWorldLastProvince && spreadPairs_.size() < kMostPairs; ++second) {
+            const DemoProvince& b = provinces_[second];
             if (b.seaZone == a.seaZone && !AreTouching(first, second)
                 && SquaredDistance(a.centre.x, a.centre.y, b.centre.x, b.centre.y) < kReach * kReach) {
-                m_spreadPairs.emplace_back(first, second);
+                spreadPairs_.emplace_back(first, second);
             }
         }
     }

@@ -31,7 +31,9 @@
  */
 
 #include "DemoWorldTypes.h"
-#include "WorldLayout.h"
+#include "WorldGroups.h"
+#include "WorldProvinces.h"
+#include "WorldRelief.h"
 
 #include <cstdint>
 #include <string>
@@ -39,7 +41,7 @@
 #include <vector>
 
 /// The seed of the demo world the build makes.
-constexpr std::uint64_t kDemoWorldSeed = 0x4272616E6E6F6368ULL;
+constexpr std::uint64_t kDemoWorldSeed = 3;
 
 struct MapPoint {
     std::int32_t x = 0;
@@ -50,14 +52,15 @@ struct MapPoint {
 struct DemoProvince {
     ProvinceKind kind = ProvinceKind::kNone;
     std::string name;                          ///< the text of its "PROV%d" key
-    int region = 0;                            ///< index into the region names
-    int area = 0;                              ///< index into the area names
-    int terrain = 4;                           ///< terrain type 0..8
-    int culture = 0;                           ///< culture index 0..49
+    int region = 0;                            ///< region index of the game's tables
+    int area = 0;                              ///< area index of the game's tables
+    int terrain = 6;                           ///< terrain type 0..8
+    int culture = 0;                           ///< culture index of the game's tables
     int duchy = 0;                             ///< title ids of the built-in tag table, 0 for none
     int kingdom = 0;
     int value = 0;                             ///< economic value in tenths
     int seaZone = 0;                           ///< ocean province holding the harbour, 0 for none
+    int landMass = -1;                         ///< land and rivers: the land mass it lies on
     MapPoint castle;
     MapPoint centre;                           ///< also the fill seed
     MapPoint harbour;
@@ -72,11 +75,13 @@ struct DemoProvince {
 
 class CDemoWorld {
 public:
-    /// Draws the whole world; takes a few seconds and about 150 MB.
+    /// Draws the whole world; takes a few seconds and about 400 MB.
     explicit CDemoWorld(std::uint64_t seed = kDemoWorldSeed);
 
     /// Slots 0..1003; slot 0 is the null province.
-    const std::vector<DemoProvince>& GetProvinces() const { return m_provinces; }
+    const std::vector<DemoProvince>& GetProvinces() const { return provinces_; }
+    /// The number of land masses (land and river provinces that reach each other over land).
+    int GetLandMassCount() const { return plan_.landMasses; }
 
     /// The province drawn at the pixel, border lines included; x wraps, y must be on the map.
     int GetDrawnId(int x, int y) const;
@@ -84,14 +89,14 @@ public:
     int GetFilledId(int x, int y) const { return IsBorder(x, y) ? 0 : GetDrawnId(x, y); }
     bool IsBorder(int x, int y) const;
     /// The border bitmap in the layout of borders.raw.
-    const std::vector<std::uint8_t>& GetBorderBits() const { return m_borders; }
+    const std::vector<std::uint8_t>& GetBorderBits() const { return borders_; }
 
     /// True when pixels of the two provinces lie side by side or stacked somewhere.
     bool AreTouching(int first, int second) const;
     /// The number of provinces that touch the province.
     int CountTouching(int province) const;
     /// Land provinces that face each other over one sea zone without touching.
-    const std::vector<std::pair<int, int>>& GetSpreadPairs() const { return m_spreadPairs; }
+    const std::vector<std::pair<int, int>>& GetSpreadPairs() const { return spreadPairs_; }
 
     /// Province ids drawn in the 2560 x 2560 square of the spatial grid cell of column
     /// 0..4 and row 0..2 (the 2048-pixel square grown by 256 on every side).
@@ -108,17 +113,19 @@ private:
     void PlaceSeeds();
     void FillFromSeeds();
     void PlacePoints();
+    void PlaceHarbours();
     void DescribeProvinces();
     void FindSpreadPairs();
 
-    std::uint64_t m_seed;
-    WorldLayout m_layout;
-    std::vector<DemoProvince> m_provinces;
-    std::vector<std::uint16_t> m_ids;          ///< drawn id of every pixel, row by row
-    std::vector<std::uint8_t> m_borders;       ///< borders.raw
-    std::vector<std::uint8_t> m_touching;      ///< slot x slot: 1 when the two touch
-    std::vector<std::uint64_t> m_blockIds;     ///< ids present in each 128 x 128 block, a bit set each
-    std::vector<std::pair<int, int>> m_spreadPairs;
-    std::vector<std::pair<double, double>> m_sites;   ///< where each province was planted
-    std::vector<std::pair<double, double>> m_middles; ///< the mean of each province's pixels
+    std::uint64_t seed_;
+    WorldRelief relief_;
+    ProvincePlan plan_;
+    ProvinceGroups groups_;
+    std::vector<int> planOf_;                  ///< by province id: its index in the plan
+    std::vector<DemoProvince> provinces_;
+    std::vector<std::uint16_t> ids_;           ///< drawn id of every pixel, row by row
+    std::vector<std::uint8_t> borders_;        ///< borders.raw
+    std::vector<std::uint8_t> touching_;       ///< slot x slot: 1 when the two touch
+    std::vector<std::uint64_t> blockIds_;      ///< ids present in each 128 x 128 block, a bit set each
+    std::vector<std::pair<int, int>> spreadPairs_;
 };

@@ -1,8 +1,10 @@
 /** @file WorldFiles.cpp Writers of the demo world's files (their formats are described in DemoWorld.h). */
 #include "WorldFiles.h"
 
-#include "WorldTables.h"
 #include "core/TagTable.h"
+#include "realm/CultureTable.h"
+#include "world/AreaNames.h"
+#include "world/TerrainTable.h"
 
 #include <cctype>
 #include <cstdio>
@@ -23,22 +25,19 @@ std::string Format(const char* format, auto... values)
     return buffer;
 }
 
-std::string TagOf(int id)
-{
-    return id != 0 ? GetTagFromId(id) : GetTagFromId(0);
-}
-
 std::string ProvinceRecord(int id, const DemoProvince& province)
 {
     std::string record = Format("%d;PROV%d;%s;%s;%s;%d;%s;", id, id, province.name.c_str(),
-                                kRegionNames[province.region], kAreaNames[province.area], province.seaZone,
-                                kTerrainFileNames[province.terrain]);
+                                GetRegionFileName(province.region), GetAreaFileName(province.area), province.seaZone,
+                                GetTerrainFileName(province.terrain));
     // Field 8 is not read by the game; it names the kind of province for the reader.
     static constexpr const char* kKindNames[] = {"none", "land", "ocean", "lake", "river"};
     record += kKindNames[static_cast<int>(province.kind)];
-    record += Format(";%s;%d.%d;", kCultureNames[province.culture], province.value / 10, province.value % 10);
-    record += TagOf(province.duchy) + ";" + TagOf(province.kingdom) + ";";
-    record += TagOf(0) + ";" + TagOf(0) + ";" + TagOf(0) + ";";
+    record += Format(";%s;%d.%d;", GetCultureName(province.culture), province.value / 10, province.value % 10);
+    record += std::string(GetTagFromId(province.duchy)) + ";" + GetTagFromId(province.kingdom) + ";";
+    for (int title = 3; title <= 5; ++title) {
+        record += std::string(GetTagFromId(0)) + ";";
+    }
     for (const MapPoint point : {province.castle, province.centre, province.harbour, province.works}) {
         record += Format("%d;%d;", point.x, point.y);
     }
@@ -97,14 +96,14 @@ std::string MakeProvinceTexts(const CDemoWorld& world)
         text += Format("PROV%d;", id) + provinces[id].name + kOtherLanguages + kRecordEnd;
     }
     text += std::string("#;Areas") + kOtherLanguages + kRecordEnd;
-    for (std::size_t area = 0; area < kAreaTextKeys.size(); ++area) {
+    for (TQArea area = 0; area < kAreaCount; ++area) {
         // The text database refuses a key with a blank, so the two keys the game spells
         // with one cannot be given a text; the game shows them without one.
-        const std::string key = kAreaTextKeys[area];
+        const std::string key = GetAreaTextKey(area);
         if (key.find(' ') != std::string::npos) {
             continue;
         }
-        std::string name = area == 0 ? std::string("None") : std::string(kAreaNames[area]);
+        std::string name = area == 0 ? std::string("None") : std::string(GetAreaFileName(area));
         for (std::size_t at = 0; at < name.size(); ++at) {
             if (name[at] == '_') {
                 name[at] = ' ';
