@@ -160,12 +160,17 @@ void CScanLineIds::GetSpan(std::int32_t x, std::int32_t y, std::uint32_t* out, s
     y = ClampY(y);
     x = WrapX(x);
     std::size_t k = FindRun(x, y);
-    for (std::int32_t i = 0; i < count; ++i) {
-        out[i] = static_cast<std::uint32_t>(runs_[k].id);
-        if (++x == kMapWidth) {
+    // Whole runs at a time: the encoder reads every pixel of the map this way.
+    for (std::int32_t done = 0; done < count;) {
+        const std::int32_t runEnd = std::min<std::int32_t>(runs_[k + 1].x, kMapWidth);
+        const std::int32_t take = std::min(count - done, runEnd - x);
+        std::fill_n(out + done, take, static_cast<std::uint32_t>(runs_[k].id));
+        done += take;
+        x += take;
+        if (x == kMapWidth) {
             x = 0;
             k = lineStarts_[y];
-        } else if (x >= runs_[k + 1].x) {
+        } else if (x == runEnd) {
             ++k;
         }
     }

@@ -96,7 +96,6 @@ public:
             points_[province] = {x, y};
         }
     }
-    bool Has(int province) const { return best_[province] != std::numeric_limits<std::int64_t>::max(); }
     MapPoint Get(int province) const { return points_[province]; }
 
 private:
@@ -442,51 +441,61 @@ void CDemoWorld::PlaceHarbours()
 {
     // A county's harbour lies on the sea zone it shares the longest coast with, a few
     // pixels off the coast and as near the county's middle as it can.
-    const auto isCounty = [this](int id) { return provinces_[static_cast<std::size_t>(id)].kind == ProvinceKind::kLand; };
-    const auto isSea = [this](int id) { return provinces_[static_cast<std::size_t>(id)].kind == ProvinceKind::kOcean; };
-    std::vector<std::uint32_t> coast(static_cast<std::size_t>(kWorldProvinceSlots) * kWorldProvinceSlots, 0);
-    const auto forCoasts = [&](const auto& visit) {
-        for (int y = 0; y < kWorldHeight; ++y) {
-            for (int x = 0; x < kWorldWidth; ++x) {
-                const int zone = ids_[PixelIndex(x, y)];
-                if (!isSea(zone) || BorderAt(borders_, x, y)) {
+    struct Shore {
+        int zone = 0;
+        std::uint32_t coast = 0;             ///< sea pixels a few pixels off the county
+        std::int64_t nearest = std::numeric_limits<std::int64_t>::max();
+        MapPoint harbour;
+    };
+    std::vector<std::vector<Shore>> shores(kWorldProvinceSlots);
+    std::vector<std::uint8_t> isSea(kWorldProvinceSlots, 0);
+    std::vector<std::uint8_t> isCounty(kWorldProvinceSlots, 0);
+    for (int id = 1; id <= kWorldLastProvince; ++id) {
+        isSea[static_cast<std::size_t>(id)] = provinces_[static_cast<std::size_t>(id)].kind == ProvinceKind::kOcean ? 1 : 0;
+        isCounty[static_cast<std::size_t>(id)] = provinces_[static_cast<std::size_t>(id)].kind == ProvinceKind::kLand ? 1 : 0;
+    }
+    for (int y = 0; y < kWorldHeight; ++y) {
+        for (int x = 0; x < kWorldWidth; ++x) {
+            const int zone = ids_[PixelIndex(x, y)];
+            if (isSea[static_cast<std::size_t>(zone)] == 0 || BorderAt(borders_, x, y)) {
+                continue;
+            }
+            for (const auto& [dx, dy] : {std::pair{kHarbourReach, 0}, {-kHarbourReach, 0}, {0, kHarbourReach}, {0, -kHarbourReach}}) {
+                const int probeY = y + dy;
+                if (probeY < 0 || probeY >= kWorldHeight) {
                     continue;
                 }
-                for (const auto& [dx, dy] : {std::pair{kHarbourReach, 0}, {-kHarbourReach, 0}, {0, kHarbourReach}, {0, -kHarbourReach}}) {
-                    const int probeY = y + dy;
-                    if (probeY < 0 || probeY >= kWorldHeight) {
-                        continue;
-                    }
-                    const int land = ids_[PixelIndex(WrapNear(x + dx), probeY)];
-                    if (isCounty(land)) {
-                        visit(land, zone, x, y);
-                    }
+                const int land = ids_[PixelIndex(WrapNear(x + dx), probeY)];
+                if (isCounty[static_cast<std::size_t>(land)] == 0) {
+                    continue;
                 }
-            }
-        }
-    };
-    forCoasts([&](int land, int zone, int, int) { ++coast[static_cast<std::size_t>(land) * kWorldProvinceSlots + zone]; });
-    std::vector<int> harbourZone(kWorldProvinceSlots, 0);
-    for (int land = 1; land <= kWorldLastProvince; ++land) {
-        std::uint32_t longest = kLeastHarbourCoast - 1;
-        for (int zone = 1; zone <= kWorldLastProvince; ++zone) {
-            if (coast[static_cast<std::size_t>(land) * kWorldProvinceSlots + zone] > longest) {
-                longest = coast[static_cast<std::size_t>(land) * kWorldProvinceSlots + zone];
-                harbourZone[static_cast<std::size_t>(land)] = zone;
+                std::vector<Shore>& list = shores[static_cast<std::size_t>(land)];
+                auto shore = std::find_if(list.begin(), list.end(), [zone](const Shore& entry) { return entry.zone == zone; });
+                if (shore == list.end()) {
+                    Shore added;
+                    added.zone = zone;
+                    shore = list.insert(list.end(), added);
+                }
+                ++shore->coast;
+                const MapPoint centre = provinces_[static_cast<std::size_t>(land)].centre;
+                const std::int64_t distance = SquaredDistance(centre.x, centre.y, x, y);
+                if (distance < shore->nearest) {
+                    shore->nearest = distance;
+                    shore->harbour = {x, y};
+                }
             }
         }
     }
-    NearestPixels harbours;
-    forCoasts([&](int land, int zone, int x, int y) {
-        if (harbourZone[static_cast<std::size_t>(land)] == zone) {
-            const MapPoint centre = provinces_[static_cast<std::size_t>(land)].centre;
-            harbours.Offer(land, SquaredDistance(centre.x, centre.y, x, y), x, y);
+    for (int land = 1; land <= kWorldLastProvince; ++land) {
+        const Shore* best = nullptr;
+        for (const Shore& shore : shores[static_cast<std::size_t>(land)]) {
+            if (shore.coast >= kLeastHarbourCoast && (best == nullptr || shore.coast > best->coast || (shore.coast == best->coast && shore.zone < best->zone))) {
+                best = &shore;
+            }
         }
-    });
-    for (int province = 1; province <= kWorldLastProvince; ++province) {
-        if (harbours.Has(province)) {
-            provinces_[static_cast<std::size_t>(province)].harbour = harbours.Get(province);
-            provinces_[static_cast<std::size_t>(province)].seaZone = harbourZone[static_cast<std::size_t>(province)];
+        if (best != nullptr) {
+            provinces_[static_cast<std::size_t>(land)].harbour = best->harbour;
+            provinces_[static_cast<std::size_t>(land)].seaZone = best->zone;
         }
     }
 }

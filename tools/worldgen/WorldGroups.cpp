@@ -125,8 +125,51 @@ void Reach(const Graph& graph, const std::vector<int>& seeds, std::vector<std::i
     }
 }
 
-/// Splits the nodes into `count` groups, each connected through the links: seeds as far
-/// apart as they can be, moved twice to the middle of what they gather.
+/// Grows the groups from their seeds one node at a time, always the group with the
+/// fewest nodes that can still grow, by the node nearest its seed: groups come out
+/// connected and of much the same size. Nodes no group reaches keep owner -1.
+std::vector<int> GrowEvenly(const Graph& graph, const std::vector<int>& seeds)
+{
+    using Entry = std::pair<std::int64_t, int>;
+    using Frontier = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
+    std::vector<int> owner(graph.size(), -1);
+    std::vector<Frontier> frontiers(seeds.size());
+    std::vector<int> members(seeds.size(), 0);
+    const auto take = [&](std::size_t group, int node, std::int64_t spent) {
+        owner[static_cast<std::size_t>(node)] = static_cast<int>(group);
+        ++members[group];
+        for (const Link& link : graph[static_cast<std::size_t>(node)]) {
+            if (owner[static_cast<std::size_t>(link.to)] < 0) {
+                frontiers[group].emplace(spent + link.cost, link.to);
+            }
+        }
+    };
+    for (std::size_t group = 0; group < seeds.size(); ++group) {
+        take(group, seeds[group], 0);
+    }
+    for (;;) {
+        std::size_t smallest = seeds.size();
+        for (std::size_t group = 0; group < seeds.size(); ++group) {
+            Frontier& frontier = frontiers[group];
+            while (!frontier.empty() && owner[static_cast<std::size_t>(frontier.top().second)] >= 0) {
+                frontier.pop();
+            }
+            if (!frontier.empty() && (smallest == seeds.size() || members[group] < members[smallest])) {
+                smallest = group;
+            }
+        }
+        if (smallest == seeds.size()) {
+            return owner;
+        }
+        const auto [spent, node] = frontiers[smallest].top();
+        frontiers[smallest].pop();
+        take(smallest, node, spent);
+    }
+}
+
+/// Splits the nodes into `count` groups, each connected through the links and none much
+/// larger than the others: seeds as far apart as they can be, moved twice to the middle
+/// of what they gather.
 std::vector<int> SplitIntoGroups(const Graph& graph, const std::vector<Place>& places, int count)
 {
     const int size = static_cast<int>(graph.size());
@@ -141,7 +184,7 @@ std::vector<int> SplitIntoGroups(const Graph& graph, const std::vector<Place>& p
         seeds.push_back(static_cast<int>(std::max_element(cost.begin(), cost.end()) - cost.begin()));
     }
     for (int round = 0; round < 2; ++round) {
-        Reach(graph, seeds, cost, owner);
+        owner = GrowEvenly(graph, seeds);
         std::vector<std::int64_t> sumX(seeds.size(), 0);
         std::vector<std::int64_t> sumY(seeds.size(), 0);
         std::vector<std::int64_t> members(seeds.size(), 0);
@@ -168,8 +211,7 @@ std::vector<int> SplitIntoGroups(const Graph& graph, const std::vector<Place>& p
             }
         }
     }
-    Reach(graph, seeds, cost, owner);
-    return owner;
+    return GrowEvenly(graph, seeds);
 }
 
 /// Sides shared by every two provinces, and crossings of a river between two counties.

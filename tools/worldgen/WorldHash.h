@@ -18,9 +18,3 @@ constexpr std::uint64_t HashOf(std::uint64_t seed, std::uint64_t a, std::uint64_
 {
     return MixBits(MixBits(MixBits(seed ^ a) + b) + c);
 }
-
-/// A number in [0, 1) drawn from the hash.
-constexpr double UnitOf(std::uint64_t seed, std::uint64_t a, std::uint64_t b = 0, std::uint64_t c = 0)
-{
-    return static_cast<double>(HashOf(seed, a, b, c) >> 11) * (1.0 / 9007199254740992.0);
-}

@@ -5,15 +5,14 @@
 #include "WorldNoise.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace {
 
 /// A piece of land smaller than this (between a river and the coast, say) is no county.
 constexpr int kSmallestPiece = 400;
-/// Seeds start on every fourth cell each way.
-constexpr int kSeedSpacing = 4;
+/// Seeds start on every sixth cell each way.
+constexpr int kSeedSpacing = 6;
 /// The zone of the ocean's cells; land pieces are zones 0, 1, 2 ...
 constexpr int kOceanZone = 1 << 20;
 /// The cost of entering a cell when growing provinces, 10 on open ground.
@@ -22,8 +21,8 @@ constexpr int kLargestEntry = 36;
 /// Density weights: how many provinces a cell wants, relative to the others.
 constexpr int kHeartDensity = 1000;
 constexpr int kEdgeDensity = 380;
-constexpr int kCoastalSeaDensity = 250;
-constexpr int kOpenSeaDensity = 95;
+constexpr int kCoastalSeaDensity = 330;
+constexpr int kOpenSeaDensity = 125;
 /// Cells from the coast over which the sea turns from coastal to open.
 constexpr int kCoastalWaters = 48;
 
@@ -74,6 +73,18 @@ void SinkSlivers(WorldRelief& relief)
     }
 }
 
+/// The whole square root, rounded down.
+std::int64_t SquareRoot(std::int64_t value)
+{
+    std::int64_t root = 0;
+    for (std::int64_t bit = std::int64_t{1} << 30; bit > 0; bit >>= 1) {
+        if ((root + bit) * (root + bit) <= value) {
+            root += bit;
+        }
+    }
+    return root;
+}
+
 /// How many provinces each cell wants, relative to the others: most in the middle of
 /// the land, fewer toward its edges, in the mountains and in the dry south, fewest
 /// out at sea.
@@ -98,15 +109,14 @@ std::vector<int> Densities(const WorldRelief& relief)
             farthest = std::max(farthest, CellDistanceSquared(heart, cell));
         }
     }
-    // Square roots of whole numbers are exact to the last bit everywhere.
-    const double reach = std::sqrt(static_cast<double>(farthest));
+    const std::int64_t reach = std::max<std::int64_t>(1, SquareRoot(farthest));
     const std::vector<std::uint16_t> fromLand = StepsToMarked(land, kCoastalWaters);
     std::vector<int> density(kGridCells, 0);
     for (int cell = 0; cell < kGridCells; ++cell) {
         if (relief.kinds[cell] == CellKind::kOcean) {
             density[cell] = kOpenSeaDensity + (kCoastalSeaDensity - kOpenSeaDensity) * (kCoastalWaters - fromLand[cell]) / kCoastalWaters;
         } else if (relief.kinds[cell] == CellKind::kLand) {
-            const int away = static_cast<int>(1000.0 * std::sqrt(static_cast<double>(CellDistanceSquared(heart, cell))) / reach);
+            const int away = static_cast<int>(1000 * SquareRoot(CellDistanceSquared(heart, cell)) / reach);
             int weight = kHeartDensity - (kHeartDensity - kEdgeDensity) * away / 1000;
             if (relief.ranges[cell] > kNoiseTop / 2) {
                 weight = weight * 3 / 4;
@@ -414,16 +424,24 @@ ProvincePlan PlanProvinces(WorldRelief& relief, std::uint64_t seed, int count)
     std::vector<std::vector<int>> candidates(static_cast<std::size_t>(pieces) + 1);
     for (int cell = 0; cell < kGridCells; ++cell) {
         const int zone = zones[cell];
-        const bool onLattice = CellColumn(cell) % kSeedSpacing == 2 && CellRow(cell) % kSeedSpacing == 2;
+        const bool onLattice = CellColumn(cell) % kSeedSpacing == kSeedSpacing / 2 && CellRow(cell) % kSeedSpacing == kSeedSpacing / 2;
         if (zone >= 0 && onLattice) {
             candidates[zone == kOceanZone ? static_cast<std::size_t>(pieces) : static_cast<std::size_t>(zone)].push_back(cell);
         }
     }
+    // A piece too narrow for the lattice offers every cell.
+    std::vector<std::uint8_t> missed(candidates.size(), 0);
+    for (std::size_t zone = 0; zone < candidates.size(); ++zone) {
+        missed[zone] = candidates[zone].empty() ? 1 : 0;
+    }
+    for (int cell = 0; cell < kGridCells; ++cell) {
+        const int zone = zones[cell];
+        if (zone >= 0 && zone != kOceanZone && missed[static_cast<std::size_t>(zone)] != 0) {
+            candidates[static_cast<std::size_t>(zone)].push_back(cell);
+        }
+    }
     std::vector<int> seeds;
     for (int piece = 0; piece < pieces; ++piece) {
-        if (candidates[static_cast<std::size_t>(piece)].empty()) {
-            throw std::runtime_error("a land piece of the demo world has no room for a seed");
-        }
         SpreadSeeds(candidates[static_cast<std::size_t>(piece)], quotas[static_cast<std::size_t>(piece)], density, inland, seeds);
     }
     const std::size_t firstSeaSeed = seeds.size();

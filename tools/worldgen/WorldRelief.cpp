@@ -193,16 +193,36 @@ void CleanCoasts(WorldRelief& relief)
 
 /// The cheapest way from an inland sea to the ocean, going round the highlands: the
 /// cells from the ocean back to the sea.
+/// The search keeps its costs for the next one and clears only the cells it reached.
+struct StraitSearch {
+    std::vector<std::uint32_t> cost;
+    std::vector<int> from;
+    std::vector<int> reached;
+
+    void Clear()
+    {
+        cost.resize(kGridCells, UINT32_MAX);
+        from.resize(kGridCells, -1);
+        for (const int cell : reached) {
+            cost[cell] = UINT32_MAX;
+            from[cell] = -1;
+        }
+        reached.clear();
+    }
+};
+
 std::vector<int> FindStrait(const WorldRelief& relief, const std::vector<int>& bodies, int body, int ocean,
-                            std::uint64_t seed)
+                            std::uint64_t seed, StraitSearch& search)
 {
     constexpr std::uint32_t kLargestStep = 14 * 20;
-    std::vector<std::uint32_t> cost(kGridCells, UINT32_MAX);
-    std::vector<int> from(kGridCells, -1);
+    search.Clear();
+    std::vector<std::uint32_t>& cost = search.cost;
+    std::vector<int>& from = search.from;
     CellQueue open(kLargestStep);
     for (int cell = 0; cell < kGridCells; ++cell) {
         if (bodies[cell] == body) {
             cost[cell] = 0;
+            search.reached.push_back(cell);
             open.Push(0, cell);
         }
     }
@@ -230,6 +250,9 @@ std::vector<int> FindStrait(const WorldRelief& relief, const std::vector<int>& b
             const std::uint32_t factor = relief.kinds[next] == CellKind::kLand ? 4 + wiggle + rise : 1;
             const std::uint32_t through = spent + (step < 4 ? 10 : 14) * factor;
             if (through < cost[next]) {
+                if (cost[next] == UINT32_MAX) {
+                    search.reached.push_back(next);
+                }
                 cost[next] = through;
                 from[next] = cell;
                 open.Push(through, next);
@@ -271,6 +294,7 @@ bool SettleWaters(WorldRelief& relief, std::uint64_t seed)
     // The first row is all sea, so the ocean is the group of cell 0.
     const int ocean = groups[0];
     bool dug = false;
+    StraitSearch search;
     relief.lakeOf.assign(kGridCells, -1);
     relief.lakes = 0;
     std::vector<int> lakeOfGroup(static_cast<std::size_t>(count), -1);
@@ -291,7 +315,7 @@ bool SettleWaters(WorldRelief& relief, std::uint64_t seed)
             relief.lakeOf[cell] = static_cast<std::int16_t>(lake);
         } else if (lakeOfGroup[static_cast<std::size_t>(group)] != -2) {
             lakeOfGroup[static_cast<std::size_t>(group)] = -2;
-            for (const int middle : FindStrait(relief, groups, group, ocean, seed)) {
+            for (const int middle : FindStrait(relief, groups, group, ocean, seed, search)) {
                 for (int dy = -kStraitReach; dy <= kStraitReach; ++dy) {
                     for (int dx = -kStraitReach; dx <= kStraitReach; ++dx) {
                         const int y = CellRow(middle) + dy;

@@ -77,16 +77,6 @@ void WorldWarp::OffsetAt(int x, int y, std::int64_t& dx, std::int64_t& dy) const
     }
 }
 
-int WorldWarp::CellOf(int x, int y) const
-{
-    std::int64_t dx = 0;
-    std::int64_t dy = 0;
-    OffsetAt(x, y, dx, dy);
-    const int column = static_cast<int>(FloorDivide(x * kUnit + dx, kCellUnits));
-    const int row = static_cast<int>(FloorDivide(y * kUnit + dy, kCellUnits));
-    return CellAt(WrapGridColumn(column), std::clamp(row, 0, kGridHeight - 1));
-}
-
 void WorldWarp::RowCells(int y, int* cells) const
 {
     std::vector<std::int64_t> fineX;

@@ -13,8 +13,6 @@ public:
 
     /// The cell of every map pixel of row y, 9472 of them.
     void RowCells(int y, int* cells) const;
-    /// The cell of one map pixel.
-    int CellOf(int x, int y) const;
     /// A map pixel whose cell is the cell under the given map point before the bend:
     /// the bend undone, nearly.
     void Unbend(int x, int y, int& pixelX, int& pixelY) const;
