@@ -1,6 +1,8 @@
 /** @file WorldGroups.cpp The named groups of the demo world's provinces (regions, areas, cultures, duchies, kingdoms) and the ids the provinces take. */
 #include "WorldGroups.h"
 
+#include "WorldGraph.h"
+
 #include "core/TagTable.h"
 #include "realm/CultureTable.h"
 #include "world/AdjacencyTable.h"
@@ -8,7 +10,6 @@
 
 #include <algorithm>
 #include <array>
-#include <queue>
 #include <stdexcept>
 #include <string>
 
@@ -63,157 +64,6 @@ int IndexOf(std::int32_t (*lookup)(const char*), const char* name)
     return index;
 }
 
-struct Link {
-    int to;
-    std::int64_t cost;
-};
-using Graph = std::vector<std::vector<Link>>;
-
-struct Place {
-    int x;
-    int y;
-};
-
-void AddLink(Graph& graph, int a, int b, std::int64_t cost)
-{
-    for (Link& link : graph[static_cast<std::size_t>(a)]) {
-        if (link.to == b) {
-            link.cost = std::min(link.cost, cost);
-            for (Link& back : graph[static_cast<std::size_t>(b)]) {
-                back.cost = back.to == a ? link.cost : back.cost;
-            }
-            return;
-        }
-    }
-    graph[static_cast<std::size_t>(a)].push_back({b, cost});
-    graph[static_cast<std::size_t>(b)].push_back({a, cost});
-}
-
-std::int64_t DistanceSquared(const Place& a, const Place& b)
-{
-    const std::int64_t dx = GridDeltaX(a.x, b.x);
-    const std::int64_t dy = b.y - a.y;
-    return dx * dx + dy * dy;
-}
-
-/// The cheapest way from the seeds to every node; each node's owner is the seed it
-/// comes from, -1 where none reaches.
-void Reach(const Graph& graph, const std::vector<int>& seeds, std::vector<std::int64_t>& cost, std::vector<int>& owner)
-{
-    cost.assign(graph.size(), INT64_MAX);
-    owner.assign(graph.size(), -1);
-    using Entry = std::pair<std::int64_t, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
-    for (std::size_t seed = 0; seed < seeds.size(); ++seed) {
-        cost[static_cast<std::size_t>(seeds[seed])] = 0;
-        owner[static_cast<std::size_t>(seeds[seed])] = static_cast<int>(seed);
-        open.emplace(0, seeds[seed]);
-    }
-    while (!open.empty()) {
-        const auto [spent, node] = open.top();
-        open.pop();
-        if (spent != cost[static_cast<std::size_t>(node)]) {
-            continue;
-        }
-        for (const Link& link : graph[static_cast<std::size_t>(node)]) {
-            if (spent + link.cost < cost[static_cast<std::size_t>(link.to)]) {
-                cost[static_cast<std::size_t>(link.to)] = spent + link.cost;
-                owner[static_cast<std::size_t>(link.to)] = owner[static_cast<std::size_t>(node)];
-                open.emplace(spent + link.cost, link.to);
-            }
-        }
-    }
-}
-
-/// Grows the groups from their seeds one node at a time, always the group with the
-/// fewest nodes that can still grow, by the node nearest its seed: groups come out
-/// connected and of much the same size. Nodes no group reaches keep owner -1.
-std::vector<int> GrowEvenly(const Graph& graph, const std::vector<int>& seeds)
-{
-    using Entry = std::pair<std::int64_t, int>;
-    using Frontier = std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>>;
-    std::vector<int> owner(graph.size(), -1);
-    std::vector<Frontier> frontiers(seeds.size());
-    std::vector<int> members(seeds.size(), 0);
-    const auto take = [&](std::size_t group, int node, std::int64_t spent) {
-        owner[static_cast<std::size_t>(node)] = static_cast<int>(group);
-        ++members[group];
-        for (const Link& link : graph[static_cast<std::size_t>(node)]) {
-            if (owner[static_cast<std::size_t>(link.to)] < 0) {
-                frontiers[group].emplace(spent + link.cost, link.to);
-            }
-        }
-    };
-    for (std::size_t group = 0; group < seeds.size(); ++group) {
-        take(group, seeds[group], 0);
-    }
-    for (;;) {
-        std::size_t smallest = seeds.size();
-        for (std::size_t group = 0; group < seeds.size(); ++group) {
-            Frontier& frontier = frontiers[group];
-            while (!frontier.empty() && owner[static_cast<std::size_t>(frontier.top().second)] >= 0) {
-                frontier.pop();
-            }
-            if (!frontier.empty() && (smallest == seeds.size() || members[group] < members[smallest])) {
-                smallest = group;
-            }
-        }
-        if (smallest == seeds.size()) {
-            return owner;
-        }
-        const auto [spent, node] = frontiers[smallest].top();
-        frontiers[smallest].pop();
-        take(smallest, node, spent);
-    }
-}
-
-/// Splits the nodes into `count` groups, each connected through the links and none much
-/// larger than the others: seeds as far apart as they can be, moved twice to the middle
-/// of what they gather.
-std::vector<int> SplitIntoGroups(const Graph& graph, const std::vector<Place>& places, int count)
-{
-    const int size = static_cast<int>(graph.size());
-    count = std::clamp(count, 1, size);
-    std::vector<std::int64_t> cost;
-    std::vector<int> owner;
-    std::vector<int> seeds = {0};
-    Reach(graph, seeds, cost, owner);
-    seeds[0] = static_cast<int>(std::max_element(cost.begin(), cost.end()) - cost.begin());
-    while (static_cast<int>(seeds.size()) < count) {
-        Reach(graph, seeds, cost, owner);
-        seeds.push_back(static_cast<int>(std::max_element(cost.begin(), cost.end()) - cost.begin()));
-    }
-    for (int round = 0; round < 2; ++round) {
-        owner = GrowEvenly(graph, seeds);
-        std::vector<std::int64_t> sumX(seeds.size(), 0);
-        std::vector<std::int64_t> sumY(seeds.size(), 0);
-        std::vector<std::int64_t> members(seeds.size(), 0);
-        for (int node = 0; node < size; ++node) {
-            const std::size_t group = static_cast<std::size_t>(owner[static_cast<std::size_t>(node)]);
-            const Place& seed = places[static_cast<std::size_t>(seeds[group])];
-            sumX[group] += GridDeltaX(seed.x, places[static_cast<std::size_t>(node)].x);
-            sumY[group] += places[static_cast<std::size_t>(node)].y - seed.y;
-            ++members[group];
-        }
-        std::vector<std::int64_t> nearest(seeds.size(), INT64_MAX);
-        std::vector<Place> middles;
-        for (std::size_t group = 0; group < seeds.size(); ++group) {
-            const Place& seed = places[static_cast<std::size_t>(seeds[group])];
-            middles.push_back({WrapGridColumn(seed.x + static_cast<int>(sumX[group] / members[group])),
-                               seed.y + static_cast<int>(sumY[group] / members[group])});
-        }
-        for (int node = 0; node < size; ++node) {
-            const std::size_t group = static_cast<std::size_t>(owner[static_cast<std::size_t>(node)]);
-            const std::int64_t distance = DistanceSquared(middles[group], places[static_cast<std::size_t>(node)]);
-            if (distance < nearest[group]) {
-                nearest[group] = distance;
-                seeds[group] = node;
-            }
-        }
-    }
-    return GrowEvenly(graph, seeds);
-}
-
 /// Sides shared by every two provinces, and crossings of a river between two counties.
 class Contacts {
 public:
@@ -263,92 +113,19 @@ void CountContacts(const ProvincePlan& plan, Contacts& sides, Contacts& crossing
     }
 }
 
-Place PlaceOf(const PlannedProvince& province)
+GraphPlace PlaceOf(const PlannedProvince& province)
 {
     return {province.centreX, province.centreY};
 }
 
-std::int64_t LinkCost(std::int64_t step, const Place& a, const Place& b)
-{
-    return step + DistanceSquared(a, b) / 64;
-}
-
-/// Joins the parts of a graph that nothing links, each to the nearest node outside it.
-void JoinParts(Graph& graph, const std::vector<Place>& places)
-{
-    for (;;) {
-        std::vector<std::int64_t> cost;
-        std::vector<int> owner;
-        Reach(graph, {0}, cost, owner);
-        const auto cut = std::find(owner.begin(), owner.end(), -1);
-        if (cut == owner.end()) {
-            return;
-        }
-        // The closest pair between the part reached from node 0 and the rest.
-        std::int64_t best = INT64_MAX;
-        int from = -1;
-        int to = -1;
-        for (std::size_t a = 0; a < graph.size(); ++a) {
-            for (std::size_t b = 0; b < graph.size(); ++b) {
-                if (owner[a] == 0 && owner[b] == -1 && DistanceSquared(places[a], places[b]) < best) {
-                    best = DistanceSquared(places[a], places[b]);
-                    from = static_cast<int>(a);
-                    to = static_cast<int>(b);
-                }
-            }
-        }
-        AddLink(graph, from, to, LinkCost(kFarStep, places[static_cast<std::size_t>(from)], places[static_cast<std::size_t>(to)]));
-    }
-}
-
-/// The graph of the groups: two groups are linked where any of their members are, at
-/// the cheapest such link.
-Graph GroupGraph(const Graph& graph, const std::vector<int>& groupOf, int groups)
-{
-    Graph result(static_cast<std::size_t>(groups));
-    for (std::size_t node = 0; node < graph.size(); ++node) {
-        for (const Link& link : graph[node]) {
-            const int a = groupOf[node];
-            const int b = groupOf[static_cast<std::size_t>(link.to)];
-            if (a != b) {
-                AddLink(result, a, b, link.cost);
-            }
-        }
-    }
-    return result;
-}
-
-std::vector<Place> GroupPlaces(const std::vector<Place>& places, const std::vector<int>& groupOf, int groups)
-{
-    std::vector<std::int64_t> sumX(static_cast<std::size_t>(groups), 0);
-    std::vector<std::int64_t> sumY(static_cast<std::size_t>(groups), 0);
-    std::vector<std::int64_t> members(static_cast<std::size_t>(groups), 0);
-    std::vector<Place> first(static_cast<std::size_t>(groups), {-1, -1});
-    for (std::size_t node = 0; node < places.size(); ++node) {
-        const std::size_t group = static_cast<std::size_t>(groupOf[node]);
-        if (first[group].x < 0) {
-            first[group] = places[node];
-        }
-        sumX[group] += GridDeltaX(first[group].x, places[node].x);
-        sumY[group] += places[node].y;
-        ++members[group];
-    }
-    std::vector<Place> result;
-    for (std::size_t group = 0; group < first.size(); ++group) {
-        result.push_back({WrapGridColumn(first[group].x + static_cast<int>(sumX[group] / members[group])),
-                          static_cast<int>(sumY[group] / members[group])});
-    }
-    return result;
-}
-
 /// Region indexes for the region groups, each name going to the group nearest its place.
-std::vector<int> NameRegions(const std::vector<Place>& regionPlaces, const std::vector<Place>& landPlaces)
+std::vector<int> NameRegions(const std::vector<GraphPlace>& regionPlaces, const std::vector<GraphPlace>& landPlaces)
 {
     int west = kGridWidth;
     int east = -kGridWidth;
     int north = kGridHeight;
     int south = 0;
-    for (const Place& place : landPlaces) {
+    for (const GraphPlace& place : landPlaces) {
         const int x = GridDeltaX(kGridWidth / 2, place.x);
         west = std::min(west, x);
         east = std::max(east, x);
@@ -408,145 +185,114 @@ std::vector<FixedStar> FixedStars()
     return stars;
 }
 
-} // namespace
-
-ProvinceGroups GroupProvinces(const ProvincePlan& plan)
-{
-    const int total = static_cast<int>(plan.provinces.size());
-    Contacts sides(total);
-    Contacts crossings(total);
-    CountContacts(plan, sides, crossings);
-
-    ProvinceGroups groups;
-    groups.id.assign(static_cast<std::size_t>(total), 0);
-    groups.region.assign(static_cast<std::size_t>(total), 0);
-    groups.area.assign(static_cast<std::size_t>(total), 0);
-    groups.culture.assign(static_cast<std::size_t>(total), 0);
-    groups.duchy.assign(static_cast<std::size_t>(total), 0);
-    groups.kingdom.assign(static_cast<std::size_t>(total), 0);
+/// The provinces sorted by kind, and how they touch.
+struct ProvinceLinks {
+    explicit ProvinceLinks(int total) : sides(total), crossings(total) {}
 
     std::vector<int> counties;
     std::vector<int> seaZones;
     std::vector<int> lakes;
     std::vector<int> rivers;
+    std::vector<GraphPlace> countyPlaces;
+    std::vector<GraphPlace> zonePlaces;
+    Contacts sides;
+    Contacts crossings;
+    Graph land;                           ///< by county index
+    Graph sea;                            ///< by sea zone index
+    std::vector<std::vector<int>> coasts; ///< the county indexes on each sea zone
+};
+
+/// The counties are linked where they touch or face each other across a river, and
+/// counties of different land masses where their coasts lie on one sea zone or on two
+/// neighbouring ones; the sea zones where they touch.
+ProvinceLinks LinkProvinces(const ProvincePlan& plan)
+{
+    const int total = static_cast<int>(plan.provinces.size());
+    ProvinceLinks links(total);
+    CountContacts(plan, links.sides, links.crossings);
     for (int province = 0; province < total; ++province) {
-        switch (plan.provinces[static_cast<std::size_t>(province)].kind) {
-        case ProvinceKind::kLand: counties.push_back(province); break;
-        case ProvinceKind::kOcean: seaZones.push_back(province); break;
-        case ProvinceKind::kLake: lakes.push_back(province); break;
-        default: rivers.push_back(province); break;
+        const PlannedProvince& planned = plan.provinces[static_cast<std::size_t>(province)];
+        switch (planned.kind) {
+        case ProvinceKind::kLand:
+            links.counties.push_back(province);
+            links.countyPlaces.push_back(PlaceOf(planned));
+            break;
+        case ProvinceKind::kOcean:
+            links.seaZones.push_back(province);
+            links.zonePlaces.push_back(PlaceOf(planned));
+            break;
+        case ProvinceKind::kLake: links.lakes.push_back(province); break;
+        default: links.rivers.push_back(province); break;
         }
     }
-    std::vector<int> countyOf(static_cast<std::size_t>(total), -1);
-    std::vector<int> zoneOf(static_cast<std::size_t>(total), -1);
-    std::vector<Place> countyPlaces;
-    std::vector<Place> zonePlaces;
-    for (const int province : counties) {
-        countyOf[static_cast<std::size_t>(province)] = static_cast<int>(countyPlaces.size());
-        countyPlaces.push_back(PlaceOf(plan.provinces[static_cast<std::size_t>(province)]));
-    }
-    for (const int province : seaZones) {
-        zoneOf[static_cast<std::size_t>(province)] = static_cast<int>(zonePlaces.size());
-        zonePlaces.push_back(PlaceOf(plan.provinces[static_cast<std::size_t>(province)]));
-    }
-
-    // The counties are linked where they touch or face each other across a river, and
-    // counties of different land masses where their coasts lie on one sea zone or on
-    // two neighbouring ones.
-    Graph land(counties.size());
+    const std::vector<int>& counties = links.counties;
+    const std::vector<int>& seaZones = links.seaZones;
+    links.land.resize(counties.size());
     for (std::size_t a = 0; a < counties.size(); ++a) {
         for (std::size_t b = a + 1; b < counties.size(); ++b) {
             const int p = counties[a];
             const int q = counties[b];
-            if (sides.At(p, q) >= kSolidContact || crossings.At(p, q) >= kSolidContact || crossings.At(q, p) >= kSolidContact) {
-                AddLink(land, static_cast<int>(a), static_cast<int>(b), LinkCost(kLandStep, countyPlaces[a], countyPlaces[b]));
-                groups.landLinks.emplace_back(std::min(p, q), std::max(p, q));
+            if (links.sides.At(p, q) >= kSolidContact || links.crossings.At(p, q) >= kSolidContact
+                || links.crossings.At(q, p) >= kSolidContact) {
+                AddLink(links.land, static_cast<int>(a), static_cast<int>(b), LinkCost(kLandStep, links.countyPlaces[a], links.countyPlaces[b]));
             }
         }
     }
-    Graph sea(seaZones.size());
+    links.sea.resize(seaZones.size());
+    links.coasts.resize(seaZones.size());
     for (std::size_t a = 0; a < seaZones.size(); ++a) {
         for (std::size_t b = a + 1; b < seaZones.size(); ++b) {
-            if (sides.At(seaZones[a], seaZones[b]) >= kSolidContact) {
-                AddLink(sea, static_cast<int>(a), static_cast<int>(b), LinkCost(kLandStep, zonePlaces[a], zonePlaces[b]));
+            if (links.sides.At(seaZones[a], seaZones[b]) >= kSolidContact) {
+                AddLink(links.sea, static_cast<int>(a), static_cast<int>(b), LinkCost(kLandStep, links.zonePlaces[a], links.zonePlaces[b]));
             }
         }
-    }
-    std::vector<std::vector<int>> coasts(seaZones.size());
-    for (std::size_t zone = 0; zone < seaZones.size(); ++zone) {
         for (std::size_t county = 0; county < counties.size(); ++county) {
-            if (sides.At(seaZones[zone], counties[county]) >= kSolidContact) {
-                coasts[zone].push_back(static_cast<int>(county));
+            if (links.sides.At(seaZones[a], counties[county]) >= kSolidContact) {
+                links.coasts[a].push_back(static_cast<int>(county));
             }
         }
     }
     for (std::size_t zone = 0; zone < seaZones.size(); ++zone) {
-        std::vector<int> shores = coasts[zone];
-        for (const Link& link : sea[zone]) {
-            shores.insert(shores.end(), coasts[static_cast<std::size_t>(link.to)].begin(), coasts[static_cast<std::size_t>(link.to)].end());
+        std::vector<int> shores = links.coasts[zone];
+        for (const GraphLink& link : links.sea[zone]) {
+            const std::vector<int>& beyond = links.coasts[static_cast<std::size_t>(link.to)];
+            shores.insert(shores.end(), beyond.begin(), beyond.end());
         }
-        for (const int a : coasts[zone]) {
+        for (const int a : links.coasts[zone]) {
             for (const int b : shores) {
                 const int massA = plan.provinces[static_cast<std::size_t>(counties[static_cast<std::size_t>(a)])].landMass;
                 const int massB = plan.provinces[static_cast<std::size_t>(counties[static_cast<std::size_t>(b)])].landMass;
                 if (massA != massB) {
-                    AddLink(land, a, b, LinkCost(kSeaStep, countyPlaces[static_cast<std::size_t>(a)], countyPlaces[static_cast<std::size_t>(b)]));
+                    AddLink(links.land, a, b, LinkCost(kSeaStep, links.countyPlaces[static_cast<std::size_t>(a)], links.countyPlaces[static_cast<std::size_t>(b)]));
                 }
             }
         }
     }
-    for (std::vector<Link>& links : land) {
-        std::sort(links.begin(), links.end(), [](const Link& a, const Link& b) { return a.to < b.to; });
+    for (std::vector<GraphLink>& county : links.land) {
+        std::sort(county.begin(), county.end(), [](const GraphLink& a, const GraphLink& b) { return a.to < b.to; });
     }
-    JoinParts(land, countyPlaces);
+    JoinParts(links.land, links.countyPlaces, kFarStep);
+    return links;
+}
 
-    // Areas from the counties; regions, cultures and kingdoms from whole areas; duchies
-    // inside the areas.
-    std::vector<int> landAreaNames;
-    std::vector<std::string> reserved(kSeaAreaNames.begin(), kSeaAreaNames.end());
-    reserved.insert(reserved.end(), kRiverAreaNames.begin(), kRiverAreaNames.begin() + static_cast<std::ptrdiff_t>(rivers.size()));
-    reserved.emplace_back(kLakeAreaName);
-    for (TQArea area = 1; area < kAreaCount; ++area) {
-        if (std::find(reserved.begin(), reserved.end(), GetAreaFileName(area)) == reserved.end()) {
-            landAreaNames.push_back(area);
-        }
-    }
-    const int areaCount = std::min(static_cast<int>(landAreaNames.size()), static_cast<int>(counties.size()) / kCountiesPerDuchy);
-    const std::vector<int> areaOf = SplitIntoGroups(land, countyPlaces, areaCount);
-    const Graph areas = GroupGraph(land, areaOf, areaCount);
-    const std::vector<Place> areaPlaces = GroupPlaces(countyPlaces, areaOf, areaCount);
-    const std::vector<int> regionOf = SplitIntoGroups(areas, areaPlaces, static_cast<int>(kRegionPlaces.size()));
-    const std::vector<int> regionNames = NameRegions(GroupPlaces(areaPlaces, regionOf, static_cast<int>(kRegionPlaces.size())), countyPlaces);
-    const std::vector<int> cultureOf = SplitIntoGroups(areas, areaPlaces, std::min(kLastCulture, areaCount));
-    const std::vector<int> kingdomOf = SplitIntoGroups(areas, areaPlaces, (areaCount + kAreasPerKingdom - 1) / kAreasPerKingdom);
-
-    // Area names in region order, then by place.
-    std::vector<std::tuple<int, int, int, int>> areaOrder;
-    for (int area = 0; area < areaCount; ++area) {
-        const Place& place = areaPlaces[static_cast<std::size_t>(area)];
-        areaOrder.emplace_back(regionNames[static_cast<std::size_t>(regionOf[static_cast<std::size_t>(area)])], place.y, place.x, area);
-    }
-    std::sort(areaOrder.begin(), areaOrder.end());
-    std::vector<int> areaNames(static_cast<std::size_t>(areaCount));
-    for (std::size_t at = 0; at < areaOrder.size(); ++at) {
-        areaNames[static_cast<std::size_t>(std::get<3>(areaOrder[at]))] = landAreaNames[at];
-    }
-
+/// Splits each area's counties into duchies; gives the number of duchies made.
+int MakeDuchies(const ProvinceLinks& links, const std::vector<int>& areaOf, int areaCount, ProvinceGroups& groups)
+{
     int duchies = 0;
     for (int area = 0; area < areaCount; ++area) {
         std::vector<int> members;
-        std::vector<int> memberOf(counties.size(), -1);
-        for (std::size_t county = 0; county < counties.size(); ++county) {
+        std::vector<int> memberOf(links.counties.size(), -1);
+        for (std::size_t county = 0; county < links.counties.size(); ++county) {
             if (areaOf[county] == area) {
                 memberOf[county] = static_cast<int>(members.size());
                 members.push_back(static_cast<int>(county));
             }
         }
         Graph inside(members.size());
-        std::vector<Place> places;
+        std::vector<GraphPlace> places;
         for (const int county : members) {
-            places.push_back(countyPlaces[static_cast<std::size_t>(county)]);
-            for (const Link& link : land[static_cast<std::size_t>(county)]) {
+            places.push_back(links.countyPlaces[static_cast<std::size_t>(county)]);
+            for (const GraphLink& link : links.land[static_cast<std::size_t>(county)]) {
                 const int other = memberOf[static_cast<std::size_t>(link.to)];
                 if (other >= 0) {
                     AddLink(inside, memberOf[static_cast<std::size_t>(county)], other, link.cost);
@@ -556,15 +302,55 @@ ProvinceGroups GroupProvinces(const ProvincePlan& plan)
         const int count = std::max(1, (static_cast<int>(members.size()) + kCountiesPerDuchy / 2) / kCountiesPerDuchy);
         const std::vector<int> duchyOf = SplitIntoGroups(inside, places, count);
         for (std::size_t member = 0; member < members.size(); ++member) {
-            groups.duchy[static_cast<std::size_t>(counties[static_cast<std::size_t>(members[member])])] = kFirstDuchy + duchies + duchyOf[member];
+            const std::size_t province = static_cast<std::size_t>(links.counties[static_cast<std::size_t>(members[member])]);
+            groups.duchy[province] = kFirstDuchy + duchies + duchyOf[member];
         }
         duchies += count;
     }
     if (kFirstDuchy + duchies > kFirstRealm) {
         throw std::runtime_error("the demo world has more duchies than the game has titles for");
     }
-    for (std::size_t county = 0; county < counties.size(); ++county) {
-        const std::size_t province = static_cast<std::size_t>(counties[county]);
+    return duchies;
+}
+
+/// Areas from the counties; regions, cultures and kingdoms from whole areas; duchies
+/// inside the areas.
+void GroupCounties(const ProvinceLinks& links, ProvinceGroups& groups)
+{
+    std::vector<int> landAreaNames;
+    std::vector<std::string> reserved(kSeaAreaNames.begin(), kSeaAreaNames.end());
+    reserved.insert(reserved.end(), kRiverAreaNames.begin(), kRiverAreaNames.begin() + static_cast<std::ptrdiff_t>(links.rivers.size()));
+    reserved.emplace_back(kLakeAreaName);
+    for (TQArea area = 1; area < kAreaCount; ++area) {
+        if (std::find(reserved.begin(), reserved.end(), GetAreaFileName(area)) == reserved.end()) {
+            landAreaNames.push_back(area);
+        }
+    }
+    const int areaCount = std::min(static_cast<int>(landAreaNames.size()), static_cast<int>(links.counties.size()) / kCountiesPerDuchy);
+    const std::vector<int> areaOf = SplitIntoGroups(links.land, links.countyPlaces, areaCount);
+    const Graph areas = GroupGraph(links.land, areaOf, areaCount);
+    const std::vector<GraphPlace> areaPlaces = GroupPlaces(links.countyPlaces, areaOf, areaCount);
+    const int regionCount = static_cast<int>(kRegionPlaces.size());
+    const std::vector<int> regionOf = SplitIntoGroups(areas, areaPlaces, regionCount);
+    const std::vector<int> regionNames = NameRegions(GroupPlaces(areaPlaces, regionOf, regionCount), links.countyPlaces);
+    const std::vector<int> cultureOf = SplitIntoGroups(areas, areaPlaces, std::min(kLastCulture, areaCount));
+    const std::vector<int> kingdomOf = SplitIntoGroups(areas, areaPlaces, (areaCount + kAreasPerKingdom - 1) / kAreasPerKingdom);
+
+    // Area names in region order, then by place.
+    std::vector<std::tuple<int, int, int, int>> areaOrder;
+    for (int area = 0; area < areaCount; ++area) {
+        const GraphPlace& place = areaPlaces[static_cast<std::size_t>(area)];
+        areaOrder.emplace_back(regionNames[static_cast<std::size_t>(regionOf[static_cast<std::size_t>(area)])], place.y, place.x, area);
+    }
+    std::sort(areaOrder.begin(), areaOrder.end());
+    std::vector<int> areaNames(static_cast<std::size_t>(areaCount));
+    for (std::size_t at = 0; at < areaOrder.size(); ++at) {
+        areaNames[static_cast<std::size_t>(std::get<3>(areaOrder[at]))] = landAreaNames[at];
+    }
+
+    MakeDuchies(links, areaOf, areaCount, groups);
+    for (std::size_t county = 0; county < links.counties.size(); ++county) {
+        const std::size_t province = static_cast<std::size_t>(links.counties[county]);
         const std::size_t area = static_cast<std::size_t>(areaOf[county]);
         groups.area[province] = areaNames[area];
         groups.region[province] = regionNames[static_cast<std::size_t>(regionOf[area])];
@@ -574,66 +360,53 @@ ProvinceGroups GroupProvinces(const ProvincePlan& plan)
             throw std::runtime_error("the demo world has more cultures than the game");
         }
     }
+}
 
-    // The waters.
+/// The sea zones form the sea areas, the lakes share one area and every river has its own.
+void GroupWaters(const ProvinceLinks& links, ProvinceGroups& groups)
+{
     const int seaRegion = IndexOf(GetRegionIndexByName, "region_sea");
-    const std::vector<int> seaAreaOf = SplitIntoGroups(sea, zonePlaces, static_cast<int>(kSeaAreaNames.size()));
-    for (std::size_t zone = 0; zone < seaZones.size(); ++zone) {
-        groups.region[static_cast<std::size_t>(seaZones[zone])] = seaRegion;
-        groups.area[static_cast<std::size_t>(seaZones[zone])] = IndexOf(GetAreaIndexByName, kSeaAreaNames[static_cast<std::size_t>(seaAreaOf[zone])]);
+    const std::vector<int> seaAreaOf = SplitIntoGroups(links.sea, links.zonePlaces, static_cast<int>(kSeaAreaNames.size()));
+    for (std::size_t zone = 0; zone < links.seaZones.size(); ++zone) {
+        groups.region[static_cast<std::size_t>(links.seaZones[zone])] = seaRegion;
+        groups.area[static_cast<std::size_t>(links.seaZones[zone])] = IndexOf(GetAreaIndexByName, kSeaAreaNames[static_cast<std::size_t>(seaAreaOf[zone])]);
     }
-    for (const int lake : lakes) {
+    for (const int lake : links.lakes) {
         groups.region[static_cast<std::size_t>(lake)] = IndexOf(GetRegionIndexByName, "region_lake");
         groups.area[static_cast<std::size_t>(lake)] = IndexOf(GetAreaIndexByName, kLakeAreaName);
     }
-    if (rivers.size() > kRiverAreaNames.size()) {
+    if (links.rivers.size() > kRiverAreaNames.size()) {
         throw std::runtime_error("the demo world has more rivers than river names");
     }
-    for (std::size_t river = 0; river < rivers.size(); ++river) {
-        groups.region[static_cast<std::size_t>(rivers[river])] = IndexOf(GetRegionIndexByName, "region_river");
-        groups.area[static_cast<std::size_t>(rivers[river])] = IndexOf(GetAreaIndexByName, kRiverAreaNames[river]);
+    for (std::size_t river = 0; river < links.rivers.size(); ++river) {
+        groups.region[static_cast<std::size_t>(links.rivers[river])] = IndexOf(GetRegionIndexByName, "region_river");
+        groups.area[static_cast<std::size_t>(links.rivers[river])] = IndexOf(GetAreaIndexByName, kRiverAreaNames[river]);
     }
+}
 
-    // Ids: the counties region by region and area by area, then the waters.
-    std::vector<std::tuple<int, int, int, int, int>> order;
-    for (const int county : counties) {
-        const PlannedProvince& province = plan.provinces[static_cast<std::size_t>(county)];
-        order.emplace_back(0, groups.region[static_cast<std::size_t>(county)], groups.area[static_cast<std::size_t>(county)], province.centreY * kGridWidth + province.centreX, county);
-    }
-    for (const int zone : seaZones) {
-        const PlannedProvince& province = plan.provinces[static_cast<std::size_t>(zone)];
-        order.emplace_back(1, 0, groups.area[static_cast<std::size_t>(zone)], province.centreY * kGridWidth + province.centreX, zone);
-    }
-    for (const int lake : lakes) {
-        const PlannedProvince& province = plan.provinces[static_cast<std::size_t>(lake)];
-        order.emplace_back(2, 0, 0, province.centreY * kGridWidth + province.centreX, lake);
-    }
-    for (const int river : rivers) {
-        order.emplace_back(3, 0, 0, 0, river);
-    }
-    std::sort(order.begin(), order.end());
-
-    // The ids the game links by fixed extra pairs go to counties facing each other
-    // across a strait: a county facing several for an id that pairs with several.
+/// Gives the ids the game links by fixed extra pairs to counties facing each other
+/// across a strait: a county facing several for an id that pairs with several; any
+/// counties when no strait serves. Fills planOfId for those ids and marks the counties.
+void PlaceFixedIds(const ProvinceLinks& links, std::vector<int>& planOfId, std::vector<std::uint8_t>& placed)
+{
     std::vector<std::pair<std::int64_t, std::pair<int, int>>> straits;
-    for (std::size_t zone = 0; zone < seaZones.size(); ++zone) {
-        for (const int a : coasts[zone]) {
-            for (const int b : coasts[zone]) {
-                const int p = counties[static_cast<std::size_t>(a)];
-                const int q = counties[static_cast<std::size_t>(b)];
-                const std::int64_t distance = DistanceSquared(countyPlaces[static_cast<std::size_t>(a)], countyPlaces[static_cast<std::size_t>(b)]);
-                if (p != q && sides.At(p, q) == 0 && crossings.At(p, q) == 0 && crossings.At(q, p) == 0 && distance <= kStraitReach * kStraitReach) {
+    for (const std::vector<int>& coast : links.coasts) {
+        for (const int a : coast) {
+            for (const int b : coast) {
+                const int p = links.counties[static_cast<std::size_t>(a)];
+                const int q = links.counties[static_cast<std::size_t>(b)];
+                const std::int64_t distance = DistanceSquared(links.countyPlaces[static_cast<std::size_t>(a)], links.countyPlaces[static_cast<std::size_t>(b)]);
+                const bool apart = links.sides.At(p, q) == 0 && links.crossings.At(p, q) == 0 && links.crossings.At(q, p) == 0;
+                if (p != q && apart && distance <= kStraitReach * kStraitReach) {
                     straits.push_back({distance, {p, q}});
                 }
             }
         }
     }
     std::sort(straits.begin(), straits.end());
-    std::vector<int> planOfId(kWorldProvinceSlots, -1);
-    std::vector<std::uint8_t> placed(static_cast<std::size_t>(total), 0);
     for (const FixedStar& star : FixedStars()) {
-        for (const auto& [distance, pair] : straits) {
-            const int hub = pair.first;
+        for (const auto& strait : straits) {
+            const int hub = strait.second.first;
             if (placed[static_cast<std::size_t>(hub)] != 0) {
                 continue;
             }
@@ -655,16 +428,39 @@ ProvinceGroups GroupProvinces(const ProvincePlan& plan)
             }
         }
     }
-    // Without a strait, any counties take the fixed ids.
     for (const ExtraNeighbour& pair : GetExtraNeighbours()) {
         const int fixed = pair.province;
-        for (std::size_t at = 0; at < counties.size() && planOfId[static_cast<std::size_t>(fixed)] < 0; ++at) {
-            if (placed[static_cast<std::size_t>(counties[at])] == 0) {
-                planOfId[static_cast<std::size_t>(fixed)] = counties[at];
-                placed[static_cast<std::size_t>(counties[at])] = 1;
+        for (std::size_t at = 0; at < links.counties.size() && planOfId[static_cast<std::size_t>(fixed)] < 0; ++at) {
+            if (placed[static_cast<std::size_t>(links.counties[at])] == 0) {
+                planOfId[static_cast<std::size_t>(fixed)] = links.counties[at];
+                placed[static_cast<std::size_t>(links.counties[at])] = 1;
             }
         }
     }
+}
+
+/// The ids: the counties region by region and area by area, then the sea zones, the
+/// lakes and the rivers, round the fixed ids.
+void NumberProvinces(const ProvincePlan& plan, const ProvinceLinks& links, ProvinceGroups& groups)
+{
+    std::vector<std::tuple<int, int, int, int, int>> order;
+    const auto addAll = [&](const std::vector<int>& provinces, int rank, bool byRegion) {
+        for (const int index : provinces) {
+            const PlannedProvince& province = plan.provinces[static_cast<std::size_t>(index)];
+            const int region = byRegion ? groups.region[static_cast<std::size_t>(index)] : 0;
+            order.emplace_back(rank, region, groups.area[static_cast<std::size_t>(index)],
+                               province.centreY * kGridWidth + province.centreX, index);
+        }
+    };
+    addAll(links.counties, 0, true);
+    addAll(links.seaZones, 1, false);
+    addAll(links.lakes, 2, false);
+    addAll(links.rivers, 3, false);
+    std::sort(order.begin(), order.end());
+
+    std::vector<int> planOfId(kWorldProvinceSlots, -1);
+    std::vector<std::uint8_t> placed(plan.provinces.size(), 0);
+    PlaceFixedIds(links, planOfId, placed);
     int next = 1;
     for (const auto& entry : order) {
         const int province = std::get<4>(entry);
@@ -683,5 +479,23 @@ ProvinceGroups GroupProvinces(const ProvincePlan& plan)
             throw std::runtime_error("a county of the demo world has an id the game has no county title for");
         }
     }
+}
+
+} // namespace
+
+ProvinceGroups GroupProvinces(const ProvincePlan& plan)
+{
+    const ProvinceLinks links = LinkProvinces(plan);
+    ProvinceGroups groups;
+    const std::size_t total = plan.provinces.size();
+    groups.id.assign(total, 0);
+    groups.region.assign(total, 0);
+    groups.area.assign(total, 0);
+    groups.culture.assign(total, 0);
+    groups.duchy.assign(total, 0);
+    groups.kingdom.assign(total, 0);
+    GroupCounties(links, groups);
+    GroupWaters(links, groups);
+    NumberProvinces(plan, links, groups);
     return groups;
 }

@@ -4,7 +4,6 @@
 #include "WorldProvinces.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 /// What each planned province belongs to, by its index in the plan.
@@ -15,9 +14,6 @@ struct ProvinceGroups {
     std::vector<int> culture;  ///< culture index, 0 for water
     std::vector<int> duchy;    ///< title ids, 0 for water
     std::vector<int> kingdom;
-    /// Land provinces that lie side by side or across a river, by plan index, each pair
-    /// once with the smaller index first.
-    std::vector<std::pair<int, int>> landLinks;
 };
 
 /// Groups the provinces: every area, culture, duchy and kingdom is a set of counties
