@@ -267,16 +267,23 @@ TEST(DemoWorldTest, RasterSuitsTheMapBuilders)
     }
 }
 
-TEST(DemoWorldTest, TheSameSeedDrawsTheSameWorld)
+TEST(DemoWorldTest, EveryRunDrawsTheSameWorld)
 {
-    // Whatever the threads do.
+    // The build's own run of the generator, another process at another time, wrote the
+    // same bytes, whatever its threads did.
     const CDemoWorld& world = World();
-    const CDemoWorld again;
-    EXPECT_TRUE(again.GetBorderBits() == world.GetBorderBits());
-    EXPECT_EQ(MakeProvinceList(again), MakeProvinceList(world));
-    EXPECT_EQ(MakeSeedList(again), MakeSeedList(world));
-    EXPECT_EQ(MakeSpreadNeighbours(again), MakeSpreadNeighbours(world));
-    EXPECT_TRUE(again.MakeShade(2) == world.MakeShade(2));
+    const std::filesystem::path built(BRANNOCH_DEMO_WORLD);
+    EXPECT_EQ(ReadFile(built / "db" / "province.csv"), MakeProvinceList(world));
+    EXPECT_EQ(ReadFile(built / "db" / "spreadneighbours.csv"), MakeSpreadNeighbours(world));
+    EXPECT_EQ(ReadFile(built / "config" / "province_names.csv"), MakeProvinceTexts(world));
+    EXPECT_EQ(ReadFile(built / "seeds.txt"), MakeSeedList(world));
+    const std::string borders = ReadFile(built / "borders.raw");
+    EXPECT_TRUE(std::equal(borders.begin(), borders.end(), world.GetBorderBits().begin(), world.GetBorderBits().end(),
+                           [](char byte, std::uint8_t bits) { return static_cast<std::uint8_t>(byte) == bits; }));
+    const std::string shade = ReadFile(built / "shade2.raw");
+    const std::vector<std::uint8_t> made = world.MakeShade(2);
+    EXPECT_TRUE(std::equal(shade.begin(), shade.end(), made.begin(), made.end(),
+                           [](char byte, std::uint8_t value) { return static_cast<std::uint8_t>(byte) == value; }));
 }
 
 } // namespace
