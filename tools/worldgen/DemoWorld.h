@@ -75,7 +75,7 @@ struct DemoProvince {
 
 class CDemoWorld {
 public:
-    /// Draws the whole world; takes a few seconds and about 400 MB.
+    /// Draws the whole world; takes a few seconds and about 300 MB.
     explicit CDemoWorld(std::uint64_t seed = kDemoWorldSeed);
 
     /// Slots 0..1003; slot 0 is the null province.

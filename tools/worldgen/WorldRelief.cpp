@@ -354,7 +354,9 @@ void DigLakes(WorldRelief& relief, std::uint64_t seed)
         }
     }
     const LatticeNoise shore(HashOf(seed, 41), 600);
-    for (const auto& [order, middle] : candidates) {
+    for (const std::pair<std::uint64_t, int>& candidate : candidates) {
+        const std::uint64_t order = candidate.first;
+        const int middle = candidate.second;
         if (relief.lakes >= kLeastLakes) {
             break;
         }
