@@ -4,6 +4,8 @@
 #include "WorldGrid.h"
 #include "WorldHash.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int64_t kOne = 65536;
@@ -91,4 +93,20 @@ void FractalNoise::Row(int y, int* out) const
     for (int x = 0; x < kGridWidth; ++x) {
         out[x] = static_cast<int>(sums[static_cast<std::size_t>(x)] / total_);
     }
+}
+
+std::vector<std::uint8_t> MakeCellBytes(const FractalNoise& noise, const std::function<int(int, int)>& value)
+{
+    std::vector<std::uint8_t> bytes(kGridCells);
+    ForRowBands(kGridHeight, [&](int first, int end) {
+        std::vector<int> row(kGridWidth);
+        for (int y = first; y < end; ++y) {
+            noise.Row(y, row.data());
+            for (int x = 0; x < kGridWidth; ++x) {
+                const int cell = CellAt(x, y);
+                bytes[static_cast<std::size_t>(cell)] = static_cast<std::uint8_t>(std::clamp(value(cell, row[static_cast<std::size_t>(x)]), 0, 255));
+            }
+        }
+    });
+    return bytes;
 }

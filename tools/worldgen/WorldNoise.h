@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 /// Noise values run from 0 to this.
@@ -42,3 +43,7 @@ private:
     std::vector<int> weights_;
     std::int64_t total_ = 0;
 };
+
+/// A byte for every grid cell from the noise there: value (cell, noise) clamped to
+/// 0..255, row by row on several threads.
+std::vector<std::uint8_t> MakeCellBytes(const FractalNoise& noise, const std::function<int(int, int)>& value);

@@ -300,20 +300,10 @@ void MergeFragments(const std::vector<int>& zones, const std::vector<int>& seeds
 std::vector<std::uint8_t> EntryCosts(const WorldRelief& relief, std::uint64_t seed)
 {
     const FractalNoise bends(HashOf(seed, 60), 60, {1000, 600, 350});
-    std::vector<std::uint8_t> entry(kGridCells);
-    ForRowBands(kGridHeight, [&](int first, int end) {
-        std::vector<int> row(kGridWidth);
-        for (int y = first; y < end; ++y) {
-            bends.Row(y, row.data());
-            for (int x = 0; x < kGridWidth; ++x) {
-                const int cell = CellAt(x, y);
-                const int rough = relief.kinds[cell] == CellKind::kLand ? relief.ranges[cell] / 6000 : 0;
-                const int cost = 6 + std::max(0, row[static_cast<std::size_t>(x)] - 16000) / 1500 + rough;
-                entry[cell] = static_cast<std::uint8_t>(std::min(cost, kLargestEntry));
-            }
-        }
+    return MakeCellBytes(bends, [&relief](int cell, int bend) {
+        const int rough = relief.kinds[static_cast<std::size_t>(cell)] == CellKind::kLand ? relief.ranges[static_cast<std::size_t>(cell)] / 6000 : 0;
+        return std::min(6 + std::max(0, bend - 16000) / 1500 + rough, kLargestEntry);
     });
-    return entry;
 }
 
 /// The innermost cell and the middle of every province.

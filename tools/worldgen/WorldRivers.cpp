@@ -28,18 +28,9 @@ void Drain(const WorldRelief& relief, std::uint64_t seed, std::vector<int>& towa
 {
     // What a step into each cell costs before its climb.
     const FractalNoise bends(HashOf(seed, 51), 100, {1000, 700, 500});
-    std::vector<std::uint8_t> base(kGridCells, 0);
-    ForRowBands(kGridHeight, [&](int first, int end) {
-        std::vector<int> row(kGridWidth);
-        for (int y = first; y < end; ++y) {
-            bends.Row(y, row.data());
-            for (int x = 0; x < kGridWidth; ++x) {
-                const int cell = CellAt(x, y);
-                const int high = (std::max(0, relief.height[cell]) + relief.ranges[cell]) / 2000;
-                const int bend = row[static_cast<std::size_t>(x)] / 1500 + static_cast<int>(MixBits(seed ^ static_cast<std::uint64_t>(cell)) % 24);
-                base[cell] = static_cast<std::uint8_t>(std::min(255, 8 + high + bend));
-            }
-        }
+    const std::vector<std::uint8_t> base = MakeCellBytes(bends, [&relief, seed](int cell, int bend) {
+        const int high = (std::max(0, relief.height[static_cast<std::size_t>(cell)]) + relief.ranges[static_cast<std::size_t>(cell)]) / 2000;
+        return 8 + high + bend / 1500 + static_cast<int>(MixBits(seed ^ static_cast<std::uint64_t>(cell)) % 24);
     });
     std::vector<std::uint32_t> cost(kGridCells, UINT32_MAX);
     toward.assign(kGridCells, -1);
