@@ -218,19 +218,21 @@ std::vector<std::uint8_t> CDemoWorld::MakeShade(int level) const
         weights[x] = mapX % kShadeStep;
     }
     std::vector<std::uint8_t> image(static_cast<std::size_t>(width) * height);
-    for (int y = 0; y < height; ++y) {
-        const int mapY = y << level;
-        const int* upper = &lattice[static_cast<std::size_t>(mapY / kShadeStep) * kShadeColumns];
-        const int* lower = upper + kShadeColumns;
-        const int fy = mapY % kShadeStep;
-        for (int x = 0; x < width; ++x) {
-            const int fx = weights[x];
-            const int top = upper[columns[x]] * (kShadeStep - fx) + upper[nexts[x]] * fx;
-            const int bottom = lower[columns[x]] * (kShadeStep - fx) + lower[nexts[x]] * fx;
-            const int value = (top * (kShadeStep - fy) + bottom * fy + kShadeStep * kShadeStep / 2) / (kShadeStep * kShadeStep);
-            image[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(value);
+    ForRowBands(height, [&](int first, int end) {
+        for (int y = first; y < end; ++y) {
+            const int mapY = y << level;
+            const int* upper = &lattice[static_cast<std::size_t>(mapY / kShadeStep) * kShadeColumns];
+            const int* lower = upper + kShadeColumns;
+            const int fy = mapY % kShadeStep;
+            for (int x = 0; x < width; ++x) {
+                const int fx = weights[x];
+                const int top = upper[columns[x]] * (kShadeStep - fx) + upper[nexts[x]] * fx;
+                const int bottom = lower[columns[x]] * (kShadeStep - fx) + lower[nexts[x]] * fx;
+                const int value = (top * (kShadeStep - fy) + bottom * fy + kShadeStep * kShadeStep / 2) / (kShadeStep * kShadeStep);
+                image[static_cast<std::size_t>(y) * width + x] = static_cast<std::uint8_t>(value);
+            }
         }
-    }
+    });
     return image;
 }
 
