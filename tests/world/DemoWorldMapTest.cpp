@@ -41,7 +41,12 @@ std::vector<std::string> Split(const std::string& text, char separator)
 /// Joins sets of provinces; the root of a set is its lowest id.
 class Unions {
 public:
-    Unions() : parent_(kSlots) { for (int id = 0; id < kSlots; ++id) { parent_[id] = id; } }
+    Unions() : parent_(kSlots)
+    {
+        for (int id = 0; id < kSlots; ++id) {
+            parent_[id] = id;
+        }
+    }
     int Find(int id) { return parent_[id] == id ? id : parent_[id] = Find(parent_[id]); }
     void Join(int a, int b)
     {
