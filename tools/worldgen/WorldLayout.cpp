@@ -123,7 +123,8 @@ void ChooseRivers(WorldLayout& layout, std::uint64_t seed)
         if (static_cast<int>(layout.rivers.size()) == kLayoutRivers) {
             break;
         }
-        const auto [row, column] = place;
+        const int row = place.first;
+        const int column = place.second;
         const double west = RowShift(row) + column * ColumnWidth(row);
         const double east = west + (5.0 + static_cast<double>(order % 2)) * ColumnWidth(row);
         if (!RiverFits(layout, row, west, east)) {
