@@ -1,0 +1,39 @@
+/** @file ScoreFuzz.cpp Fuzzing the score blocks, simple and composite. */
+#include "FuzzBlock.h"
+
+#include "core/CCompositeScore.h"
+#include "core/CSimpleScore.h"
+#include "data/Keywords.h"
+
+namespace {
+
+template <typename Score>
+void ReadScore(Score& score, CScriptReader& reader)
+{
+    score.Read(reader);
+}
+
+/// Reads the block into one kind of score; what is accepted reads back from its save
+/// form the same.
+template <typename Score>
+void ReadAndWriteBack(std::string_view text, const char* property)
+{
+    CScriptReader reader;
+    OpenFuzzText(reader, text);
+    Score score;
+    if (ReadsWithoutFatalError([&] { ReadScore(score, reader); })) {
+        RequireReadsBack(kw_score, score, ReadScore<Score>, property);
+    }
+}
+
+} // namespace
+
+// Reads a score block, the reader placed after its "{", as a simple and as a
+// composite score.
+BRANNOCH_FUZZ_TARGET(ScoreFuzz)
+{
+    EnterFuzzDataFolder();
+    ReadAndWriteBack<CSimpleScore>(FuzzText(data, size), "a simple score written reads back the same");
+    ReadAndWriteBack<CCompositeScore>(FuzzText(data, size), "a composite score written reads back the same");
+    return 0;
+}
