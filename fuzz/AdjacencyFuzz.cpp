@@ -10,7 +10,6 @@
 // gives neighbours inside the table and encodes back to the same bytes.
 BRANNOCH_FUZZ_TARGET(AdjacencyFuzz)
 {
-    EnterFuzzDataFolder();
     CreateProvinceTable();
     WriteFuzzFile("map\\adjacent.tbl", FuzzText(data, size));
     if (ReadsWithoutFatalError([] { LoadAdjacencyFile("map\\adjacent.tbl"); })) {

@@ -6,7 +6,6 @@
 // Loads the input as the advance file.
 BRANNOCH_FUZZ_TARGET(AdvancesFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("db\\advances.txt", FuzzText(data, size));
     ReadsWithoutFatalError([] { LoadAdvances(); });
     FreeAdvanceTypeGroups();

@@ -10,7 +10,6 @@
 // seam runs on past x 9471).
 BRANNOCH_FUZZ_TARGET(BoundBoxFuzz)
 {
-    EnterFuzzDataFolder();
     CreateProvinceTable();
     WriteFuzzFile("map\\boundbox.tbl", FuzzText(data, size));
     if (ReadsWithoutFatalError([] { LoadBoundingBoxes(); })) {

@@ -9,7 +9,6 @@
 // the game writes back reads back to itself.
 BRANNOCH_FUZZ_TARGET(ConfigFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile(CConfig::kFileName, FuzzText(data, size));
     CConfig config;
     config.ReadConfigFile();

@@ -10,7 +10,6 @@
 // four flag colours at hand; every slot keeps a colour of the colour table.
 BRANNOCH_FUZZ_TARGET(CountryFuzz)
 {
-    EnterFuzzDataFolder();
     static const bool flags = [] {
         WriteFuzzFile("gfx\\palette\\t-infantry c-min.bmp", PaletteBitmap(0));
         WriteFuzzFile("gfx\\palette\\flag_top_green_regular.bmp", PaletteBitmap(kGreenBaseMarker));

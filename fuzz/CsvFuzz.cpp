@@ -10,7 +10,6 @@
 BRANNOCH_FUZZ_TARGET(CsvFuzz)
 {
     constexpr const char* kFile = "db\\fuzz.csv";
-    EnterFuzzDataFolder();
     WriteFuzzFile(kFile, FuzzText(data, size));
     CExcelParse table(kFile);
     const int lines = table.CountLines();

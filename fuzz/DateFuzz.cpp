@@ -17,7 +17,6 @@ void ReadDate(CDate& date, CScriptReader& reader)
 // and day in range and reads back from its save form the same.
 BRANNOCH_FUZZ_TARGET(DateFuzz)
 {
-    EnterFuzzDataFolder();
     CScriptReader reader;
     OpenFuzzText(reader, FuzzText(data, size));
     CDate date;

@@ -18,7 +18,6 @@ void ReadFlags(CFlags& flags, CScriptReader& reader)
 // written as a save writes it and reads back the same.
 BRANNOCH_FUZZ_TARGET(FlagsFuzz)
 {
-    EnterFuzzDataFolder();
     CScriptReader reader;
     OpenFuzzText(reader, FuzzText(data, size));
     CFlags flags;

@@ -3,12 +3,11 @@
 
 #include "data/DataPath.h"
 #include "data/KeywordTable.h"
+#include "support/TempDataFolder.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -26,47 +25,21 @@ void AbortOnFailure(const char* property)
 
 FuzzFailureHandler failureHandler = AbortOnFailure;
 
-/// The data folder of the run: a temporary folder, removed when the program ends.
-class FuzzDataFolder {
-public:
-    FuzzDataFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "brannoch-fuzz-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr || !UseDataFolder(pattern)) {
-            std::fprintf(stderr, "fuzz target: no data folder in %s\n", pattern.c_str());
-            std::abort();
-        }
-        root_ = pattern;
-        BuildKeywordTree();
-    }
-    ~FuzzDataFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
-        std::filesystem::remove_all(root_, ignored);
-    }
-    FuzzDataFolder(const FuzzDataFolder&) = delete;
-    FuzzDataFolder& operator=(const FuzzDataFolder&) = delete;
-
-    /// The path of a game path's file, its backslashes as slashes.
-    std::filesystem::path FileOf(const char* gamePath) const
-    {
-        std::string path(gamePath);
-        for (char& c : path) {
-            if (c == '\\') {
-                c = '/';
-            }
-        }
-        return root_ / path;
-    }
-
-private:
-    std::filesystem::path root_;
-};
-
-const FuzzDataFolder& Folder()
+/// A game path as a path below the data folder.
+std::string SlashPath(const char* gamePath)
 {
-    static const FuzzDataFolder folder;
+    std::string path(gamePath);
+    ConvertPathSeparators(path.data());
+    return path;
+}
+
+/// The data folder of the run, made on first use with the keyword table the text
+/// readers need; it goes when the program ends.
+const TempDataFolder& Folder()
+{
+    static const TempDataFolder folder;
+    static const bool keywords = (BuildKeywordTree(), true);
+    (void)keywords;
     return folder;
 }
 
@@ -82,29 +55,20 @@ const std::map<std::string, FuzzEntry>& GetFuzzTargets()
     return Targets();
 }
 
-void EnterFuzzDataFolder()
-{
-    Folder();
-}
-
 void WriteFuzzFile(const char* gamePath, std::string_view bytes)
 {
-    const std::filesystem::path file = Folder().FileOf(gamePath);
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    Folder().Write(SlashPath(gamePath), bytes);
 }
 
 std::string ReadFuzzFile(const char* gamePath)
 {
-    std::ifstream in(Folder().FileOf(gamePath), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return Folder().Read(SlashPath(gamePath));
 }
 
 void RemoveFuzzFile(const char* gamePath)
 {
     std::error_code ignored;
-    std::filesystem::remove(Folder().FileOf(gamePath), ignored);
+    std::filesystem::remove(Folder().Root() / SlashPath(gamePath), ignored);
 }
 
 void FuzzRequire(bool holds, const char* property)

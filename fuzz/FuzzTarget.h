@@ -40,11 +40,10 @@ inline std::string_view FuzzText(const std::uint8_t* data, std::size_t size)
     return {reinterpret_cast<const char*>(data), size};
 }
 
-/// Makes a fresh temporary folder the data folder (once per process, removed at exit)
-/// and builds the keyword table the text readers need.
-void EnterFuzzDataFolder();
 /// Writes bytes as the file of a game path ("db\\terrain.csv") in the fuzz data folder,
-/// creating its folders.
+/// creating its folders. The first use of the folder makes a fresh temporary folder the
+/// data folder (removed when the program ends) and builds the keyword table that the
+/// text readers need.
 void WriteFuzzFile(const char* gamePath, std::string_view bytes);
 /// The whole content of a file of the fuzz data folder.
 std::string ReadFuzzFile(const char* gamePath);

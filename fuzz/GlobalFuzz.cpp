@@ -20,7 +20,6 @@ void ReadGlobal(CTQGlobal& global, CScriptReader& reader)
 // what was accepted reads back from its save form the same.
 BRANNOCH_FUZZ_TARGET(GlobalFuzz)
 {
-    EnterFuzzDataFolder();
     static const bool world = [] {
         CreatePapacy();
         CreateCrusade();

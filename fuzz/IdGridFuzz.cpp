@@ -6,7 +6,6 @@
 // Reads the input as the id grid; what is accepted encodes back to its bytes.
 BRANNOCH_FUZZ_TARGET(IdGridFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("map\\idgrid.tbl", FuzzText(data, size));
     std::vector<std::uint32_t> words;
     if (ReadsWithoutFatalError([&] { words = DecodeIdGrid(ReadMapFile("map\\idgrid.tbl", kIdGridFileSize)); })) {

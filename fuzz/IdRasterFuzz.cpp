@@ -11,7 +11,6 @@
 // seam and the lines outside the map included.
 BRANNOCH_FUZZ_TARGET(IdRasterFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("map\\id.tbl", FuzzText(data, size));
     CScanLineIds raster;
     if (!ReadsWithoutFatalError([&] { raster.Load("map\\id.tbl"); })) {

@@ -7,7 +7,6 @@
 // or the key the caller is left to judge, must still be readable.
 BRANNOCH_FUZZ_TARGET(IdentityFuzz)
 {
-    EnterFuzzDataFolder();
     CScriptReader reader;
     OpenFuzzText(reader, FuzzText(data, size));
     CTQID id;

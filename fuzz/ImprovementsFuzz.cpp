@@ -11,7 +11,6 @@
 // that is accepted leaves no improvement requiring itself.
 BRANNOCH_FUZZ_TARGET(ImprovementsFuzz)
 {
-    EnterFuzzDataFolder();
     const std::string_view text = FuzzText(data, size);
     const std::size_t split = std::min(text.find('\0'), text.size());
     WriteFuzzFile("db\\provinceimprovements.txt", text.substr(0, split));

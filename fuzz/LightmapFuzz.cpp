@@ -10,7 +10,6 @@
 // accepted encodes back to the bytes it came from.
 BRANNOCH_FUZZ_TARGET(LightmapFuzz)
 {
-    EnterFuzzDataFolder();
     for (int level = 0; level < kTileLevelCount; ++level) {
         char path[32];
         std::snprintf(path, sizeof(path), "map\\lightmap%d.tbl", level + 1);

@@ -8,7 +8,6 @@
 // Reads an option block, the reader placed after its "{".
 BRANNOCH_FUZZ_TARGET(OptionBlockFuzz)
 {
-    EnterFuzzDataFolder();
     CScriptReader reader;
     OpenFuzzText(reader, FuzzText(data, size));
     CParseOption option;

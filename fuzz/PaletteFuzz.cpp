@@ -6,7 +6,6 @@
 // Loads the input as a palette bitmap of gfx\palette.
 BRANNOCH_FUZZ_TARGET(PaletteFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("gfx\\palette\\fuzz.bmp", FuzzText(data, size));
     CPalette palette;
     ReadsWithoutFatalError([&] { palette.Load("fuzz.bmp"); });

@@ -6,7 +6,6 @@
 // Loads the input as the province effect file.
 BRANNOCH_FUZZ_TARGET(ProvinceEffectsFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("db\\ProvinceEffects.txt", FuzzText(data, size));
     ReadsWithoutFatalError([] { LoadProvinceEffects(); });
     return 0;

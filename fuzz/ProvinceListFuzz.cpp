@@ -13,7 +13,6 @@
 // neighbours inside the province table.
 BRANNOCH_FUZZ_TARGET(ProvinceListFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("map\\adjacent.tbl", std::string(kAdjacencyHeaderSize, '\0'));
     CreateProvinceTable();
     WriteFuzzFile("db\\province.csv", FuzzText(data, size));

@@ -32,7 +32,6 @@ void ReadAndWriteBack(std::string_view text, const char* property)
 // composite score.
 BRANNOCH_FUZZ_TARGET(ScoreFuzz)
 {
-    EnterFuzzDataFolder();
     ReadAndWriteBack<CSimpleScore>(FuzzText(data, size), "a simple score written reads back the same");
     ReadAndWriteBack<CCompositeScore>(FuzzText(data, size), "a composite score written reads back the same");
     return 0;

@@ -8,7 +8,6 @@
 // Loads the input as the pairs; every neighbour kept is a province of the list.
 BRANNOCH_FUZZ_TARGET(SpreadNeighboursFuzz)
 {
-    EnterFuzzDataFolder();
     CreateProvinceTable();
     WriteFuzzFile("db\\spreadneighbours.csv", FuzzText(data, size));
     ReadsWithoutFatalError([] { LoadSpreadNeighbours(); });

@@ -6,7 +6,6 @@
 // Reads the input as a sprite's bitmap: its size is a picture's or 0 x 0.
 BRANNOCH_FUZZ_TARGET(SpriteFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("gfx\\fuzz.bmp", FuzzText(data, size));
     const CSprite sprite("gfx\\fuzz.bmp");
     FuzzRequire((sprite.GetWidth() > 0 && sprite.GetHeight() > 0) || (sprite.GetWidth() == 0 && sprite.GetHeight() == 0),

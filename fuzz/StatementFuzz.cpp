@@ -9,7 +9,6 @@
 // and as decimals in turn.
 BRANNOCH_FUZZ_TARGET(StatementFuzz)
 {
-    EnterFuzzDataFolder();
     CScriptReader reader;
     OpenFuzzText(reader, FuzzText(data, size));
     bool readInts = true;

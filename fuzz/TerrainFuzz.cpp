@@ -7,7 +7,6 @@
 // above 0, which path finding needs.
 BRANNOCH_FUZZ_TARGET(TerrainFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("db\\terrain.csv", FuzzText(data, size));
     if (ReadsWithoutFatalError([] { LoadTerrainTable(); })) {
         for (const double cost : TerrainCost) {

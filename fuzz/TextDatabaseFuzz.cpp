@@ -9,7 +9,6 @@
 // load's batch must be closed: a text inserted afterwards is found at once.
 BRANNOCH_FUZZ_TARGET(TextDatabaseFuzz)
 {
-    EnterFuzzDataFolder();
     WriteFuzzFile("config\\text.csv", FuzzText(data, size));
     CNewText database;
     ReadsWithoutFatalError([&] { database.LoadTextDatabase(0); });
