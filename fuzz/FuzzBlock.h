@@ -25,15 +25,22 @@ void OpenWrittenBlock(CScriptReader& reader, const std::string& written);
 /// What a save writes of a block must read back to the same block: the block of a
 /// fresh object that read it writes the same text again.
 template <typename Block, typename Read>
-void RequireReadsBack(std::uint32_t keyword, Block& block, Read read, const char* property)
+void RequireReadsBack(std::uint32_t keyword, Block& block, Block& fresh, Read read, const char* property)
 {
     const std::string once = WrittenBlock(keyword, block.Write());
-    Block again;
     CScriptReader reader;
     OpenWrittenBlock(reader, once);
-    const bool readBack = ReadsWithoutFatalError([&] { read(again, reader); });
+    const bool readBack = ReadsWithoutFatalError([&] { read(fresh, reader); });
     FuzzRequire(readBack, property);
     if (readBack) {
-        FuzzRequire(WrittenBlock(keyword, again.Write()) == once, property);
+        FuzzRequire(WrittenBlock(keyword, fresh.Write()) == once, property);
     }
+}
+
+/// As above, with a fresh object of the block's class.
+template <typename Block, typename Read>
+void RequireReadsBack(std::uint32_t keyword, Block& block, Read read, const char* property)
+{
+    Block fresh;
+    RequireReadsBack(keyword, block, fresh, read, property);
 }

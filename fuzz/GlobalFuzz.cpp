@@ -13,6 +13,16 @@ void ReadGlobal(CTQGlobal& global, CScriptReader& reader)
     global.Read(reader);
 }
 
+/// Empties what a global block fills. The global data is made once: its tables are
+/// large, and making it for every input would leave little time for the reading.
+void Clear(CTQGlobal& global)
+{
+    global.DeleteWars();
+    global.GetFlags().DeleteAll();
+    global.GetStartDate() = CDate();
+    global.GetEndDate() = CDate();
+}
+
 } // namespace
 
 // Reads a global block, the reader placed after its "{", with the papacy and the
@@ -26,13 +36,16 @@ BRANNOCH_FUZZ_TARGET(GlobalFuzz)
         return true;
     }();
     (void)world;
+    static CTQGlobal global;
+    static CTQGlobal fresh;
+    Clear(global);
+    Clear(fresh);
     CScriptReader reader;
     OpenFuzzText(reader, FuzzText(data, size));
-    CTQGlobal global;
     const bool accepted = ReadsWithoutFatalError([&] { global.Read(reader); });
     FuzzRequire(!global.GetFlags().IsLocked(), "a read leaves the flags unlocked");
     if (accepted) {
-        RequireReadsBack(kw_globaldata, global, ReadGlobal, "the global block written reads back the same");
+        RequireReadsBack(kw_globaldata, global, fresh, ReadGlobal, "the global block written reads back the same");
     }
     return 0;
 }
