@@ -1,5 +1,5 @@
 /** @file TagTableBench.cpp Timing of the look-up of ids by tag, which the province list makes five times per province. */
-#include "countries/TagTable.h"
+#include "core/TagTable.h"
 
 #include <benchmark/benchmark.h>
 

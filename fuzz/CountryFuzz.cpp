@@ -1,9 +1,9 @@
 /** @file CountryFuzz.cpp Fuzzing the country table db\country.csv. */
 #include "FuzzTarget.h"
 
+#include "core/TagColours.h"
+#include "core/TagTable.h"
 #include "countries/CountryTableFile.h"
-#include "countries/TagColours.h"
-#include "countries/TagTable.h"
 #include "countries/TagTestFolder.h"
 
 // Reads the input as the country table, with the base flag, the counters' palette and

@@ -21,9 +21,16 @@ struct FuzzTargetRegistration {
 const std::map<std::string, FuzzEntry>& GetFuzzTargets();
 
 /// Declares a target's entry. In a fuzzer build (BRANNOCH_FUZZ_MAIN) the entry is
-/// also libFuzzer's; elsewhere it is only listed for the corpus replay.
+/// also libFuzzer's, and it runs once on the empty input before the fuzzing starts, so
+/// that what a target makes on first use (the province table and its sprites) is not
+/// timed as an input; elsewhere it is only listed for the corpus replay.
 #ifdef BRANNOCH_FUZZ_MAIN
 #define BRANNOCH_FUZZ_ENTRY(name)                                                                                     \
+    extern "C" int LLVMFuzzerInitialize(int*, char***)                                                                \
+    {                                                                                                                 \
+        static const std::uint8_t none = 0;                                                                           \
+        return name(&none, 0);                                                                                        \
+    }                                                                                                                 \
     extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { return name(data, size); }
 #else
 #define BRANNOCH_FUZZ_ENTRY(name)

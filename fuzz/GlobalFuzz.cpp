@@ -1,10 +1,10 @@
 /** @file GlobalFuzz.cpp Fuzzing the global block of game files. */
 #include "FuzzBlock.h"
 
-#include "core/CTQGlobal.h"
 #include "countries/CCrusade.h"
 #include "countries/CPapacy.h"
 #include "data/Keywords.h"
+#include "game/CTQGlobal.h"
 
 namespace {
 

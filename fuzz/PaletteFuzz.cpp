@@ -1,7 +1,7 @@
 /** @file PaletteFuzz.cpp Fuzzing the colour table of palette bitmaps. */
 #include "FuzzTarget.h"
 
-#include "graphics/CPalette.h"
+#include "drawing/CPalette.h"
 
 // Loads the input as a palette bitmap of gfx\palette.
 BRANNOCH_FUZZ_TARGET(PaletteFuzz)

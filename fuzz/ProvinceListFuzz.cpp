@@ -1,7 +1,7 @@
 /** @file ProvinceListFuzz.cpp Fuzzing the province list db\province.csv. */
 #include "MapFuzzChecks.h"
 
-#include "countries/TagTable.h"
+#include "core/TagTable.h"
 #include "world/AdjacencyTable.h"
 #include "world/AreaNames.h"
 #include "world/CGameMapProvince.h"

@@ -1,7 +1,7 @@
 /** @file SpriteFuzz.cpp Fuzzing the bitmap header that gives a sprite its size. */
 #include "FuzzTarget.h"
 
-#include "graphics/CSprite.h"
+#include "drawing/CSprite.h"
 
 // Reads the input as a sprite's bitmap: its size is a picture's or 0 x 0.
 BRANNOCH_FUZZ_TARGET(SpriteFuzz)
