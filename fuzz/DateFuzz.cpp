@@ -4,15 +4,6 @@
 #include "core/CDate.h"
 #include "data/Keywords.h"
 
-namespace {
-
-void ReadDate(CDate& date, CScriptReader& reader)
-{
-    date.Read(reader);
-}
-
-} // namespace
-
 // Reads a date block, the reader placed after its "{"; an accepted date has its month
 // and day in range and reads back from its save form the same.
 BRANNOCH_FUZZ_TARGET(DateFuzz)
@@ -26,6 +17,6 @@ BRANNOCH_FUZZ_TARGET(DateFuzz)
     }
     FuzzRequire(date.month >= 0 && date.month < CDate::kMonthsPerYear && date.day >= 0 && date.day < CDate::kDaysPerMonth,
         "the month and the day lie within their ranges");
-    RequireReadsBack(kw_startdate, date, ReadDate, "the date written reads back the same");
+    RequireReadsBack(kw_startdate, date, "the date written reads back the same");
     return 0;
 }

@@ -24,13 +24,13 @@ void OpenWrittenBlock(CScriptReader& reader, const std::string& written);
 
 /// What a save writes of a block must read back to the same block: the block of a
 /// fresh object that read it writes the same text again.
-template <typename Block, typename Read>
-void RequireReadsBack(std::uint32_t keyword, Block& block, Block& fresh, Read read, const char* property)
+template <typename Block>
+void RequireReadsBack(std::uint32_t keyword, Block& block, Block& fresh, const char* property)
 {
     const std::string once = WrittenBlock(keyword, block.Write());
     CScriptReader reader;
     OpenWrittenBlock(reader, once);
-    const bool readBack = ReadsWithoutFatalError([&] { read(fresh, reader); });
+    const bool readBack = ReadsWithoutFatalError([&] { fresh.Read(reader); });
     FuzzRequire(readBack, property);
     if (readBack) {
         FuzzRequire(WrittenBlock(keyword, fresh.Write()) == once, property);
@@ -38,9 +38,9 @@ void RequireReadsBack(std::uint32_t keyword, Block& block, Block& fresh, Read re
 }
 
 /// As above, with a fresh object of the block's class.
-template <typename Block, typename Read>
-void RequireReadsBack(std::uint32_t keyword, Block& block, Read read, const char* property)
+template <typename Block>
+void RequireReadsBack(std::uint32_t keyword, Block& block, const char* property)
 {
     Block fresh;
-    RequireReadsBack(keyword, block, fresh, read, property);
+    RequireReadsBack(keyword, block, fresh, property);
 }

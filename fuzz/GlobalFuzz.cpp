@@ -8,11 +8,6 @@
 
 namespace {
 
-void ReadGlobal(CTQGlobal& global, CScriptReader& reader)
-{
-    global.Read(reader);
-}
-
 /// Empties what a global block fills. The global data is made once: its tables are
 /// large, and making it for every input would leave little time for the reading.
 void Clear(CTQGlobal& global)
@@ -45,7 +40,7 @@ BRANNOCH_FUZZ_TARGET(GlobalFuzz)
     const bool accepted = ReadsWithoutFatalError([&] { global.Read(reader); });
     FuzzRequire(!global.GetFlags().IsLocked(), "a read leaves the flags unlocked");
     if (accepted) {
-        RequireReadsBack(kw_globaldata, global, fresh, ReadGlobal, "the global block written reads back the same");
+        RequireReadsBack(kw_globaldata, global, fresh, "the global block written reads back the same");
     }
     return 0;
 }

@@ -7,12 +7,6 @@
 
 namespace {
 
-template <typename Score>
-void ReadScore(Score& score, CScriptReader& reader)
-{
-    score.Read(reader);
-}
-
 /// Reads the block into one kind of score; what is accepted reads back from its save
 /// form the same.
 template <typename Score>
@@ -21,8 +15,8 @@ void ReadAndWriteBack(std::string_view text, const char* property)
     CScriptReader reader;
     OpenFuzzText(reader, text);
     Score score;
-    if (ReadsWithoutFatalError([&] { ReadScore(score, reader); })) {
-        RequireReadsBack(kw_score, score, ReadScore<Score>, property);
+    if (ReadsWithoutFatalError([&] { score.Read(reader); })) {
+        RequireReadsBack(kw_score, score, property);
     }
 }
 
