@@ -69,7 +69,26 @@ std::string MakeScript()
     return text;
 }
 
-/// A data folder of its own holding the generated file, removed at exit.
+/// Numbers in the lists of BM_ReadIntListWithZeros.
+constexpr int kZeroListCounts[] = {8192, 32768, 131072};
+
+std::string ZeroListName(int count)
+{
+    return "zeros" + std::to_string(count) + ".txt";
+}
+
+/// A list of count numbers, the first half non-zero and the second half zeros: the
+/// zeros are the numbers the reader must not append twice.
+std::string MakeZeroList(int count)
+{
+    std::string text = "list = { ";
+    for (int i = 0; i < count; ++i) {
+        text += i < count / 2 ? "7, " : "0, ";
+    }
+    return text + "}\n";
+}
+
+/// A data folder of its own holding the generated files, removed at exit.
 class BenchDataFolder {
 public:
     BenchDataFolder()
@@ -83,6 +102,10 @@ public:
         const std::string script = MakeScript();
         std::ofstream file(root_ / "db" / "bench.txt", std::ios::binary);
         file.write(script.data(), static_cast<std::streamsize>(script.size()));
+        for (const int count : kZeroListCounts) {
+            std::ofstream list(root_ / "db" / ZeroListName(count), std::ios::binary);
+            list << MakeZeroList(count);
+        }
         bytes_ = static_cast<std::int64_t>(script.size());
         UseDataFolder(root_.string());
         BuildKeywordTree();
@@ -150,5 +173,24 @@ void BM_ScriptReaderReadStatement(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * folder.Bytes());
 }
 BENCHMARK(BM_ScriptReaderReadStatement)->Unit(benchmark::kMillisecond);
+
+/// Reads a list of numbers of which half are zeros; the time grows with the list.
+void BM_ReadIntListWithZeros(benchmark::State& state)
+{
+    Folder();
+    const int count = static_cast<int>(state.range(0));
+    const std::string path = "db\\" + ZeroListName(count);
+    for (auto _ : state) {
+        CScriptReader reader;
+        reader.Open(path.c_str(), "r");
+        reader.ReadStatement();
+        CList<int> list;
+        reader.ReadIntList(list);
+        benchmark::DoNotOptimize(list.GetCount());
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_ReadIntListWithZeros)->Arg(kZeroListCounts[0])->Arg(kZeroListCounts[1])->Arg(kZeroListCounts[2])
+    ->Unit(benchmark::kMillisecond)->Complexity();
 
 } // namespace

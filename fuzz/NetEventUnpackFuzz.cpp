@@ -1,10 +1,14 @@
 /** @file NetEventUnpackFuzz.cpp Fuzzing the receiving path of game-event messages from other machines. */
-#include "ReceivedMessageChecks.h"
+#include "FuzzTarget.h"
+
+#include "events/ReceivedMessageChecks.h"
 
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The receiving checks that the event tests make of their own corpus, from the host
+// and from a client.
+BRANNOCH_FUZZ_TARGET(NetEventUnpackFuzz)
 {
     if (size > 0x20000) {
         return 0;
@@ -14,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)session;
-    if (!CheckReceivedMessage(data, static_cast<std::int32_t>(size)).sound) {
-        __builtin_trap();
-    }
+    FuzzRequire(CheckReceivedMessage(data, static_cast<std::int32_t>(size)).sound,
+        "what the receiving path accepts is whole and held to the machine that sent it");
     return 0;
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The one list of Debian packages Brannoch needs to build, test and run.
+# The one list of Debian packages Brannoch needs to build, test and run; with --fuzz,
+# also those of the fuzz build.
 # Quick when everything is present: apt runs only when a package is missing.
 set -euo pipefail
 
@@ -13,6 +14,12 @@ packages=(
   libgmock-dev
   libbenchmark-dev
 )
+
+# The fuzz build (scripts/fuzz.sh) alone needs clang and its sanitizer and libFuzzer
+# runtimes; the game and its tests build with g++.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,9 +4,10 @@
 #include "core/TagColours.h"
 #include "data/CNewText.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
-#include <strings.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -111,6 +112,41 @@ std::vector<STagEntry>& Table()
     return table;
 }
 
+/// A tag as the look-up compares it: A-Z lowered, as strcasecmp compares.
+std::string FoldTag(const char* tag)
+{
+    std::string folded(tag);
+    for (char& c : folded) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return folded;
+}
+
+struct TagIndexEntry {
+    std::string key; ///< the folded tag
+    int id = 0;
+};
+
+/// The built-in tags in folded order, for look-ups by tag: the province list asks for
+/// several tags per province, too often to compare with every slot. A tag that two
+/// slots share gives the first of them, as a walk through the table would.
+const std::vector<TagIndexEntry>& TagIndex()
+{
+    static const std::vector<TagIndexEntry> index = [] {
+        std::vector<TagIndexEntry> entries;
+        entries.reserve(kTagTableSize);
+        for (int id = 0; id < kTagTableSize; ++id) {
+            entries.push_back({FoldTag(BuiltInTag(id).text), id});
+        }
+        std::stable_sort(entries.begin(), entries.end(),
+            [](const TagIndexEntry& a, const TagIndexEntry& b) { return a.key < b.key; });
+        return entries;
+    }();
+    return index;
+}
+
 const char* ProvinceName(int id)
 {
     char key[16];
@@ -136,13 +172,11 @@ int GetIdFromTag(const char* tag)
     if (tag == nullptr) {
         return 0;
     }
-    const std::vector<STagEntry>& table = Table();
-    for (int id = 0; id < kTagTableSize; ++id) {
-        if (strcasecmp(table[id].tag, tag) == 0) {
-            return id;
-        }
-    }
-    return 0;
+    const std::vector<TagIndexEntry>& index = TagIndex();
+    const std::string key = FoldTag(tag);
+    const auto found = std::lower_bound(index.begin(), index.end(), key,
+        [](const TagIndexEntry& entry, const std::string& wanted) { return entry.key < wanted; });
+    return found != index.end() && found->key == key ? found->id : 0;
 }
 
 const char* GetIdName(int id)

@@ -7,6 +7,7 @@
 #include "data/CLSymbol.h"
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
+#include "data/ContainerLock.h"
 #include "data/Keywords.h"
 
 #include <cstdlib>
@@ -50,7 +51,7 @@ CFlags::~CFlags()
 
 int CFlags::Read(CScriptReader& reader)
 {
-    Lock();
+    const ContainerLock batch(*this);
     for (;;) {
         const int result = reader.ReadStatement();
         if (result == CScriptReader::kStatement) {
@@ -58,12 +59,10 @@ int CFlags::Read(CScriptReader& reader)
             continue;
         }
         if (result == CScriptReader::kEndOfFile) {
-            Unlock();
             reader.ScriptError("Flags : unexpected end of file");
         }
         if (reader.GetLexer()->PeekToken().id == kTokenClose) {
             reader.GetLexer()->GetToken();
-            Unlock();
             return 0;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "data/CExcelParse.h"
 #include "data/CFile.h"
+#include "data/ContainerLock.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
 
@@ -60,11 +61,10 @@ int CNewText::LoadTextDatabase(int language)
         return 0;
     }
     DeleteAll();
-    Lock();
+    const ContainerLock batch(*this);
     for (const char* path : kTextFiles) {
         LoadLanguageFile(path, language);
     }
-    Unlock();
     return 1;
 }
 

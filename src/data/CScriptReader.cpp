@@ -78,14 +78,18 @@ void CScriptReader::EndListItem(bool tookNumber)
 
 void CScriptReader::ReadIntList(CList<int>& list)
 {
+    // Whether the list holds a 0 is known once, not searched again for every 0 read:
+    // long lists of zeros would take quadratic time.
+    bool holdsZero = list.Contains(0);
     for (CheckListOpen(); lexer_->PeekToken().id != kTokenClose; CheckListOpen()) {
         const bool isNumber = lexer_->PeekToken().id == kTokenNumber;
         if (isNumber) {
             lexer_->GetToken();
             // atoi's result, without its undefined behaviour on numbers out of range.
             const int value = static_cast<int>(std::strtol(lexer_->GetCurrentToken().text, nullptr, 10));
-            if (value != 0 || !list.Contains(0)) {
+            if (value != 0 || !holdsZero) {
                 list.AddTail(value);
+                holdsZero = holdsZero || value == 0;
             }
         }
         EndListItem(isNumber);

@@ -92,14 +92,31 @@ TEST_F(CFlagsTest, NameReadTwiceKeepsOneFlag)
     }
 }
 
-TEST_F(CFlagsTest, EndOfFileInsideTheBlockIsAScriptError)
+TEST_F(CFlagsTest, AFatalErrorInsideTheBlockLeavesTheFlagsUnlocked)
 {
-    OpenBlock("a = 1 b = 2 c");
-    EXPECT_THROW(flags_.Read(reader_), CFatalDataError);
-    EXPECT_STREQ(GetFatalErrorText(), "ERROR : (Flags : unexpected end of file) 'b = 2' Line = 1 file = flags.txt");
-    EXPECT_FALSE(flags_.IsLocked());
-    EXPECT_EQ(flags_.Exists("a"), 1);
-    EXPECT_EQ(flags_.Exists("b"), 1);
+    struct Case {
+        std::string body;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"a = 1 b = 2 c", "ERROR : (Flags : unexpected end of file) 'b = 2' Line = 1 file = flags.txt"},
+        // The tokenizer's own error, a word of 512 characters, ends the read as well.
+        {"a = 1 b = 2 " + std::string(512, 'w') + " = 3 }",
+         "ERROR : (word longer than 511 characters) Line = 1 file = flags.txt"},
+    };
+    for (const Case& c : cases) {
+        CFlags flags;
+        OpenBlock(c.body);
+        EXPECT_THROW(flags.Read(reader_), CFatalDataError) << c.body;
+        EXPECT_EQ(GetFatalErrorText(), c.message);
+        EXPECT_FALSE(flags.IsLocked());
+        EXPECT_EQ(flags.Exists("a"), 1);
+        EXPECT_EQ(flags.Exists("b"), 1);
+        // Later changes are seen at once, not held back in a batch.
+        flags.Set("late", 4);
+        EXPECT_EQ(flags.AtLeast("late", 4), 1);
+        reader_.Close();
+    }
 }
 
 TEST_F(CFlagsTest, WritesInAscendingOrderOnTheEntrysLine)

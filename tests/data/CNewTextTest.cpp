@@ -163,6 +163,12 @@ TEST_F(CNewTextTest, AKeyWithABlankIsFatal)
     Write("text.csv", LanguageLine("GOOD") + LanguageLine("BAD KEY"));
     EXPECT_THROW(database_.LoadTextDatabase(0), CFatalDataError);
     EXPECT_STREQ(GetFatalErrorText(), "ERROR in language file, token 'BAD KEY'\n");
+    // The error ends the batch too: a text inserted afterwards is found at once.
+    EXPECT_FALSE(database_.IsLocked());
+    EXPECT_EQ(Text("GOOD"), "GOOD_0");
+    char* late = new char[5]{"late"};
+    EXPECT_EQ(database_.Insert("LATE", late), nullptr);
+    EXPECT_EQ(Text("LATE"), "late");
 }
 
 TEST_F(CNewTextTest, CutsLongKeysAndTexts)

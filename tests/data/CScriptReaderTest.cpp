@@ -104,6 +104,7 @@ TEST_F(CScriptReaderTest, IntListDropsRepeatedZerosAndTakesTheBrace)
     } cases[] = {
         {"1, 0, 2, 0 }\n", {}, {1, 0, 2}},
         {"0 3 }\n", {0}, {0, 3}},
+        {"0, 0, 4, 0 }\n", {5}, {5, 0, 4}},
         {"-4 1.9 , , 7 }\n", {}, {-4, 1, 7}},
         {"}\n", {5}, {5}},
         {"99999999999 }\n", {}, {static_cast<int>(99999999999LL)}},

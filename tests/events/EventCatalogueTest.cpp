@@ -303,7 +303,8 @@ TEST(EventCatalogueTest, FactoryBuildsTheClassOfEveryRebuiltId)
                                             : RawEvent(id, record.size);
         const std::unique_ptr<CTQEvent> event(CreateEventFromNet(raw.get()));
         ASSERT_NE(event, nullptr) << id;
-        EXPECT_EQ(ClassName(typeid(*event)), ClassName(*type.factoryClass->type)) << id;
+        const CTQEvent& made = *event;
+        EXPECT_EQ(ClassName(typeid(made)), ClassName(*type.factoryClass->type)) << id;
         EXPECT_EQ(event->GetType(), id);
         EXPECT_EQ(event->GetSize(), raw->GetSize()) << id;
     }

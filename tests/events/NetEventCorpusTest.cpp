@@ -16,7 +16,7 @@ namespace {
 std::vector<std::filesystem::path> CorpusFiles()
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(BRANNOCH_FIXTURES "/net_event_corpus")) {
+    for (const auto& entry : std::filesystem::directory_iterator(BRANNOCH_FIXTURES "/fuzz/NetEventUnpackFuzz")) {
         files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());

@@ -187,7 +187,8 @@ TEST(CGameMapCreateTest, SeedListReadsPointsAndRefusesAnythingElse)
         {"0 6016 1", "outside the map"}, {"0 0 0", "id 0 is not"}, {"0 0 1005", "id 1005 is not"},
         {"0 0 -2", "id -2 is not"},
     };
-    for (const auto& [text, message] : refused) {
+    for (const auto& [seedText, message] : refused) {
+        const char* text = seedText;
         const std::string error = FatalTextOf([text] { CGameMapCreate::ParseSeedList(text, "seeds.txt"); });
         EXPECT_NE(error.find(message), std::string::npos) << text << ": " << error;
     }

@@ -20,12 +20,7 @@ namespace {
 
 constexpr int kFishingWharf = 0;
 constexpr int kCivilianHarbour = 1;
-constexpr int kNavalHarbour = 2;
-constexpr int kGrandShipyard = 3;
 constexpr int kSawmill = 4;
-constexpr int kForestry = 5;
-constexpr int kSmithy = 6;
-constexpr int kArmory = 7;
 constexpr int kMine = 8;
 constexpr int kChurch = 26;
 constexpr int kLibrary = 18;
