@@ -22,7 +22,7 @@ constexpr std::uint32_t kFirstBorderCode = 2048;
 
 std::string Built(const std::string& path)
 {
-    return std::string(BRANNOCH_BUILT_DATA) + "/" + path;
+    return std::string(BRANNOCH_DEMO_DATA) + "/" + path;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator)
