@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -129,7 +131,7 @@ TEST(DemoWorldTest, ProvinceListDescribesEveryProvince)
     EXPECT_EQ(texts.find("AREA_SYRIAN DESERT"), std::string::npos) << "the text database refuses keys with blanks";
 
     // Every file lands in the output folder as made.
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "demo_world";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("demo_world-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     WriteWorldFiles(world, folder.string());
     EXPECT_EQ(ReadFile(folder / "db" / "province.csv"), MakeProvinceList(world));

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <filesystem>
 #include <iterator>
@@ -539,7 +541,7 @@ TEST_F(MapTileEncoderTest, TheToolStepWritesOffsetsSizeAndRecords)
     std::map<int, LineRuns> lines;
     PutLines(lines, 0, kMapHeight - 1, {{0, 1}});
     BuildRaster(raster_, lines);
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "tile-encoder";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("tile-encoder-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string shadingPath = (folder / "shade2.raw").string();
     const std::string outputPath = (folder / "lightmap3.tbl").string();

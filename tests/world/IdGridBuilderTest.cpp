@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -90,7 +92,7 @@ TEST(IdGridBuilderTest, TheBuildStepWritesTheGridLittleEndian)
 {
     CScanLineIds raster;
     BuildRaster(raster, {{5, {{0, 0}, {7, 258}, {8, 0}}}});
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "id-grid-builder";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("id-grid-builder-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "idgrid.tbl").string();
 
