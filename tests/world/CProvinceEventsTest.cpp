@@ -187,9 +187,15 @@ TEST_F(ProvinceEventsTest, ACombatIsCreatedDatedAndDeletedOnlyFromThisProvince)
     EXPECT_EQ(&combat->GetProvince(), &p);
 
     // Another province's delete, and a delete of something that is no combat, leave it.
-    auto deleteHere = EventFor<CTQCombatEvent>(CTQEVT_COMBAT_DELETE, other);
-    deleteHere->Set(CTQCombatEventData::combat, CTQID{4712, 40});
-    EXPECT_EQ(other.HandleEvent(deleteHere.get()), 0);
+    auto createThere = EventFor<CTQCombatEvent>(CTQEVT_COMBAT_CREATE, other);
+    createThere->Set(CTQCombatEventData::combat, CTQID{4712, 42});
+    other.HandleEvent(createThere.get());
+    auto deleteThere = EventFor<CTQCombatEvent>(CTQEVT_COMBAT_DELETE, other);
+    deleteThere->Set(CTQCombatEventData::combat, CTQID{4712, 40});
+    EXPECT_EQ(other.HandleEvent(deleteThere.get()), 0);
+    deleteThere->Set(CTQCombatEventData::combat, CTQID{4712, 42});
+    other.HandleEvent(deleteThere.get());
+    EXPECT_EQ(other.GetCombats(), nullptr);
     CountingConstruction notACombat(CTQID{4712, 41});
     p.GetConstructions().AddTail(&notACombat);
     auto deleteOther = EventFor<CTQCombatEvent>(CTQEVT_COMBAT_DELETE, p);
