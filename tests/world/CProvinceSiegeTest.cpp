@@ -121,10 +121,15 @@ TEST_F(ProvinceSiegeTest, NoSiegeWithoutHostileArmiesOrWhileABattleIsFought)
     EXPECT_FLOAT_EQ(SiegeFrom(0.4F), 0.0F) << "no armies";
     EXPECT_FLOAT_EQ(SiegeFrom(0.0F), 0.0F) << "no armies, no siege";
 
-    // Water is never besieged, and a province nobody holds has nobody to defend it.
+    // Water is never besieged, and a province nobody holds has nobody to defend it,
+    // not even the country of the first slot.
     province_->GetUnits().AddTail(&army_);
     province_->LinkController(nullptr);
+    RecordingCountry first(0);
+    first.SetAtWarWith(2, true);
+    SetCountryAt(0, &first);
     EXPECT_FLOAT_EQ(SiegeFrom(0.3F), 0.3F) << "no defender";
+    SetCountryAt(0, nullptr);
     province_->LinkController(&a_);
     province_->SetTerrain(kTerrainRiver);
     EXPECT_FLOAT_EQ(SiegeFrom(0.3F), 0.3F) << "a river";
