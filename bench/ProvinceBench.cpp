@@ -132,9 +132,7 @@ public:
         event.SetReceiver(kSystemId);
         event.SetDate(today_);
         event.Process();
-        while (!GetScheduler()->IsImmediateEmpty()) {
-            GetScheduler()->ExecuteNext();
-        }
+        GetScheduler()->ExecuteDue();
     }
 
 private:

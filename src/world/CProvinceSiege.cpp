@@ -27,12 +27,24 @@ constexpr float kTroopsPerSiegePoint = 250.0F;
 constexpr float kSiegeTrainTroopsPerSiegePoint = 100.0F;
 
 /// What the castles of a besieged province set against the besiegers: a defence
-/// subtracted from their strength, and the cap and divisor of the day's progress.
+/// subtracted from their strength, the cap of the day's progress, and a multiplier
+/// whose fourfold divides the strength (the huge castle's 16 divides it by 64).
 struct Fortification {
     float defence = -1.0F;
     float multiplier = 1.0F;
     float cap = 10.0F;
-    float divisor = 4.0F;
+};
+
+/// A castle's values, from the least castle to the largest.
+struct Castle {
+    int improvement;
+    Fortification values;
+};
+constexpr Castle kCastles[] = {
+    {kSmallCastle, {0.8F, 2.0F, 5.0F}},
+    {kMediumCastle, {1.5F, 4.0F, 2.0F}},
+    {kLargeCastle, {2.5F, 8.0F, 1.5F}},
+    {kHugeCastle, {5.0F, 16.0F, 2.0F}},
 };
 
 /// The largest castle present decides; a hill fort counts only without castles.
@@ -42,27 +54,10 @@ Fortification FortificationOf(const CProvince& province)
     if (province.HasImprovement(kHillFort)) {
         f.defence = 0.2F;
     }
-    if (province.HasImprovement(kSmallCastle)) {
-        f.multiplier = 2.0F;
-        f.defence = 0.8F;
-        f.cap = 5.0F;
-    }
-    if (province.HasImprovement(kMediumCastle)) {
-        f.defence = 1.5F;
-        f.cap = 2.0F;
-        f.multiplier = 4.0F;
-    }
-    if (province.HasImprovement(kLargeCastle)) {
-        f.defence = 2.5F;
-        f.cap = 1.5F;
-        f.multiplier = 8.0F;
-    }
-    if (province.HasImprovement(kHugeCastle)) {
-        f.cap = 2.0F;
-        f.defence = 5.0F;
-        f.divisor = 64.0F;
-    } else {
-        f.divisor = 4.0F * f.multiplier;
+    for (const Castle& castle : kCastles) {
+        if (province.HasImprovement(castle.improvement)) {
+            f = castle.values;
+        }
     }
     return f;
 }
@@ -226,7 +221,7 @@ void CProvince::UpdateSiege()
             strength /= 25.0F;
         }
     }
-    const float progress = std::min(strength / fort.divisor, fort.cap) / 100.0F;
+    const float progress = std::min(strength / (4.0F * fort.multiplier), fort.cap) / 100.0F;
 
     if (besiegers.country == nullptr) {
         occupied_ = 0.0F;

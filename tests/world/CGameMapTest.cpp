@@ -1,7 +1,7 @@
 /** @file CGameMapTest.cpp Tests of the game map: the router's game-map receiver, the walk over the province slots, the repaints. */
 #include "world/CGameMap.h"
 
-#include "ProvinceWorld.h"
+#include "ProvinceEventWorld.h"
 #include "events/CScheduler.h"
 #include "events/ClockEvents.h"
 #include "events/GenericEvents.h"
@@ -18,11 +18,11 @@ namespace {
 
 std::vector<std::string> g_calls;
 
-class GameMapTest : public ProvinceWorld {
+class GameMapTest : public ProvinceEventWorld {
 protected:
     void SetUp() override
     {
-        ProvinceWorld::SetUp();
+        ProvinceEventWorld::SetUp();
         g_calls.clear();
         SetMapDisplay({[] { g_calls.emplace_back("refresh"); }, [] { g_calls.emplace_back("invalidate"); }});
     }
@@ -31,7 +31,7 @@ protected:
         SetMapDisplay({});
         ResetSystemReceivers();
         SetGameRunning(false);
-        ProvinceWorld::TearDown();
+        ProvinceEventWorld::TearDown();
     }
 
     /// An event addressed to the system.

@@ -1,5 +1,5 @@
 /** @file CProvinceBlockTest.cpp Tests of the province block of scenarios and saves: the keys written, their order, and reading them back. */
-#include "ProvinceWorld.h"
+#include "ProvinceEventWorld.h"
 
 #include "data/CLSList.h"
 #include "data/CLScript.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class ProvinceBlockTest : public ProvinceWorld {
+class ProvinceBlockTest : public ProvinceEventWorld {
 protected:
     /// The keys of the province's block, in the order written.
     static std::vector<std::uint32_t> KeysOf(CProvince& province)

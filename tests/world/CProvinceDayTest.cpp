@@ -1,5 +1,5 @@
 /** @file CProvinceDayTest.cpp Tests of a province's daily asks: a due construction completes, a vacant county gets a holder. */
-#include "ProvinceWorld.h"
+#include "ProvinceEventWorld.h"
 
 #include "events/CScheduler.h"
 #include "events/ClockEvents.h"
@@ -12,17 +12,17 @@
 namespace {
 
 /// The world with a scheduler, through which the provinces' requests reach the host.
-class ProvinceDayTest : public ProvinceWorld {
+class ProvinceDayTest : public ProvinceEventWorld {
 protected:
     void SetUp() override
     {
-        ProvinceWorld::SetUp();
+        ProvinceEventWorld::SetUp();
         CreateScheduler();
     }
     void TearDown() override
     {
         DeleteScheduler();
-        ProvinceWorld::TearDown();
+        ProvinceEventWorld::TearDown();
     }
 
     /// The province's day, then every request it queued.
@@ -32,9 +32,7 @@ protected:
         day.SetType(CTQEVT_TIMER_DAY);
         day.SetReceiver(kSystemId);
         province.HandleEvent(&day);
-        while (!GetScheduler()->IsImmediateEmpty()) {
-            GetScheduler()->ExecuteNext();
-        }
+        GetScheduler()->ExecuteDue();
     }
 };
 

@@ -1,5 +1,5 @@
 /** @file CProvinceEventsTest.cpp Tests of the province's event dispatcher: the field events, combats and constructions, the day and the start of a game. */
-#include "ProvinceWorld.h"
+#include "ProvinceEventWorld.h"
 
 #include "core/CCompositeScore.h"
 #include "events/ClockEvents.h"
@@ -47,7 +47,7 @@ public:
     int events = 0;
 };
 
-using ProvinceEventsTest = ProvinceWorld;
+using ProvinceEventsTest = ProvinceEventWorld;
 
 TEST_F(ProvinceEventsTest, RevoltRiskChangesByTheIntegerPartAndNeverGoesBelowZero)
 {
@@ -183,7 +183,7 @@ TEST_F(ProvinceEventsTest, ACombatIsCreatedDatedAndDeletedOnlyFromThisProvince)
     ASSERT_NE(p.GetCombats(), nullptr);
     auto* combat = dynamic_cast<CTQLandCombat*>(FindDynamicObject(CTQID{4712, 40}));
     ASSERT_NE(combat, nullptr);
-    EXPECT_EQ(combat->GetStartDate(), CDate(3, 4, 1101));
+    EXPECT_EQ(combat->startDate, CDate(3, 4, 1101));
     EXPECT_EQ(&combat->GetProvince(), &p);
 
     // Another province's delete, and a delete of something that is no combat, leave it.

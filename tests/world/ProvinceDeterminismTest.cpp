@@ -1,4 +1,5 @@
 /** @file ProvinceDeterminismTest.cpp Two worlds fed the same events end alike, province by province. */
+#include "ProvinceEventWorld.h"
 #include "core/CDate.h"
 #include "core/ClockDate.h"
 #include "core/GameRandom.h"
@@ -53,11 +54,6 @@ class World {
 public:
     explicit World(TempDataFolder& folder) : folder_(folder)
     {
-        SetClockDate(&today_);
-        InitIdRegistries(kNullId, 0);
-        CreateProvinceTable();
-        CreateServer();
-        InstallHostChannelStandIns();
         CreateScheduler();
         ResetSystemReceivers();
         SetGameRunning(true);
@@ -122,13 +118,6 @@ public:
         ResetSystemReceivers();
         SetGameRunning(false);
         DeleteScheduler();
-        RemoveHostChannelStandIns();
-        DeleteServer();
-        DeleteProvinceTable();
-        ClearIdRegistries();
-        ClearTitleTable();
-        ClearCountryTable();
-        SetClockDate(nullptr);
     }
 
     World(const World&) = delete;
@@ -137,13 +126,13 @@ public:
     /// The start of the game, then the days, with a month event on each first day.
     void Run(int days)
     {
-        Process<CTQGenericEvent>(CTQEVT_GAME_STARTED);
+        ProcessSystemEvent<CTQGenericEvent>(CTQEVT_GAME_STARTED, today_);
         for (int day = 0; day < days; ++day) {
             today_.AddDays(1);
             if (today_.day == 0) {
-                Process<CTQTimerEvent>(CTQEVT_TIMER_MONTH);
+                ProcessSystemEvent<CTQTimerEvent>(CTQEVT_TIMER_MONTH, today_);
             }
-            Process<CTQTimerEvent>(CTQEVT_TIMER_DAY);
+            ProcessSystemEvent<CTQTimerEvent>(CTQEVT_TIMER_DAY, today_);
         }
     }
 
@@ -174,19 +163,6 @@ public:
     }
 
 private:
-    template <class E>
-    void Process(std::uint32_t type)
-    {
-        E event;
-        event.SetType(type);
-        event.SetReceiver(kSystemId);
-        event.SetDate(today_);
-        event.Process();
-        while (!GetScheduler()->IsImmediateEmpty()) {
-            GetScheduler()->ExecuteNext();
-        }
-    }
-
     /// An army of the country after the owner, which is at war with it.
     void Besiege(CProvince& province)
     {
@@ -205,6 +181,7 @@ private:
 
     TempDataFolder& folder_;
     CDate today_{0, 10, 1100};
+    WorldTables tables_{today_};
     std::array<CTQCountry, kCountries> countries_{CTQCountry(1), CTQCountry(2), CTQCountry(3), CTQCountry(4)};
     std::array<CCharacter, kCountries> rulers_;
     CTQCountry rebels_{1422};

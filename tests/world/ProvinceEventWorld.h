@@ -11,6 +11,7 @@
 #include "countries/CountryTable.h"
 #include "data/CScriptReader.h"
 #include "data/KeywordTable.h"
+#include "events/CScheduler.h"
 #include "events/CTQEvent.h"
 #include "events/ProvinceEvents.h"
 #include "events/EventTypes.h"
@@ -31,6 +32,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,48 @@ public:
     std::vector<ControlChange> controlChanges;
 };
 
+/// What a small world of provinces stands on, made in this order and undone in
+/// reverse: the clock on a date, the id registries, the province table, the host event
+/// handler with the stand-ins of its realm and character channels. The improvement
+/// types get their defaults back, and the title and country tables are emptied.
+class WorldTables {
+public:
+    explicit WorldTables(const CDate& today)
+    {
+        SetClockDate(&today);
+        InitIdRegistries(kNullId, 0);
+        CreateProvinceTable();
+        CreateServer();
+        InstallHostChannelStandIns();
+    }
+    ~WorldTables()
+    {
+        UnloadProvinceImprovements();
+        RemoveHostChannelStandIns();
+        DeleteServer();
+        DeleteProvinceTable();
+        ClearIdRegistries();
+        ClearTitleTable();
+        ClearCountryTable();
+        SetClockDate(nullptr);
+    }
+    WorldTables(const WorldTables&) = delete;
+    WorldTables& operator=(const WorldTables&) = delete;
+};
+
+/// Processes an event addressed to the system, as the clock raises the day and the
+/// month, and then whatever it queued.
+template <class E>
+void ProcessSystemEvent(std::uint32_t type, const CDate& date)
+{
+    E event;
+    event.SetType(type);
+    event.SetReceiver(kSystemId);
+    event.SetDate(date);
+    event.Process();
+    GetScheduler()->ExecuteDue();
+}
+
 /// Countries 1 and 2 with rulers, the rebels in 1422, a province table, a clock on
 /// day 12 of month 10 of 1100, the id registries, the host event handler with the
 /// stand-ins of its realm and character channels, and the keywords. A single-player
@@ -69,11 +113,7 @@ protected:
     void SetUp() override
     {
         BuildKeywordTree();
-        SetClockDate(&today_);
-        InitIdRegistries(kNullId, 0);
-        CreateProvinceTable();
-        CreateServer();
-        InstallHostChannelStandIns();
+        tables_.emplace(today_);
         for (RecordingCountry* country : {&a_, &b_, &rebels_}) {
             SetCountryAt(country->GetId().number, country);
         }
@@ -87,14 +127,7 @@ protected:
     void TearDown() override
     {
         owners_.clear();
-        UnloadProvinceImprovements();
-        RemoveHostChannelStandIns();
-        DeleteServer();
-        DeleteProvinceTable();
-        ClearIdRegistries();
-        ClearTitleTable();
-        ClearCountryTable();
-        SetClockDate(nullptr);
+        tables_.reset();
         SetLoadedFromSave(false);
         FreeKeywordTree();
     }
@@ -155,6 +188,7 @@ protected:
 
     TempDataFolder folder_;
     CDate today_{12, 10, 1100};
+    std::optional<WorldTables> tables_;
     RecordingCountry a_{1};
     RecordingCountry b_{2};
     RecordingCountry rebels_{1422};
