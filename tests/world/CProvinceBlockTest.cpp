@@ -145,6 +145,9 @@ TEST_F(ProvinceBlockTest, ReadingNormalisesPrivilegesAndMapsUnknownNamesToDefaul
     }
     EXPECT_EQ(p.GetReligion(), 5);
     EXPECT_EQ(p.GetCulture(), 0);
+    const std::string saved = Saved(p);
+    EXPECT_NE(saved.find("religion = none"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("culture = \"none\""), std::string::npos) << saved;
     EXPECT_EQ(p.GetUnderConstruction(), 44);
     EXPECT_FLOAT_EQ(p.GetOccupied(), 0.5F) << "the later statement wins";
 }
