@@ -10,6 +10,7 @@
 #include "realm/AdvanceTable.h"
 #include "widgets/MessageTypeTable.h"
 #include "world/AreaNames.h"
+#include "world/CGameMap.h"
 #include "world/CGameMapProvince.h"
 #include "world/MapLoader.h"
 #include "world/ProvinceEffectTable.h"
@@ -37,6 +38,7 @@ void StartUp()
     LoadProvinceImprovements();
     LoadProvinceEffects();
     LoadAdvances();
+    CreateGameMap();
     LoadMapFiles();
 }
 
@@ -44,6 +46,7 @@ void ShutDown()
 {
     CloseProvinceListFile();
     ClearAreaLists();
+    DeleteGameMap();
     DeleteProvinceTable();
     FreeAdvanceTypeGroups();
     UnloadProvinceImprovements();

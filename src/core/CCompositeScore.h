@@ -13,6 +13,12 @@ public:
     static constexpr int kTerms = 9;
     /// Terms below this are written and read; the others never leave memory.
     static constexpr int kSavedTerms = 6;
+    /// The terms that the world fills: a province's periodic income, what a pillage
+    /// yields, the share a vassal's province pays its liege, an improvement's cost.
+    static constexpr int kPeriodicTerm = 5;
+    static constexpr int kPillageTerm = 6;
+    static constexpr int kLiegeShareTerm = 7;
+    static constexpr int kImprovementCostTerm = 8;
 
     /// Nine zero terms.
     CCompositeScore() = default;

@@ -10,6 +10,7 @@ namespace {
 SessionHostQuery g_hostQuery = nullptr;
 bool g_gameRunning = false;
 bool g_waitingForPlayers = false;
+bool g_loadedFromSave = false;
 
 } // namespace
 
@@ -41,6 +42,16 @@ void SetWaitingForPlayers(bool waiting)
 bool IsWaitingForPlayers()
 {
     return g_waitingForPlayers;
+}
+
+void SetLoadedFromSave(bool saved)
+{
+    g_loadedFromSave = saved;
+}
+
+bool IsLoadedFromSave()
+{
+    return g_loadedFromSave;
 }
 
 const CDate& GetCurrentDate()

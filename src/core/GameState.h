@@ -24,5 +24,11 @@ bool IsGameRunning();
 void SetWaitingForPlayers(bool waiting);
 bool IsWaitingForPlayers();
 
+/// The scenario information says here whether the file that started the game was a
+/// saved game (its header has the key "saved") rather than a scenario; no game file
+/// read counts as a scenario.
+void SetLoadedFromSave(bool saved);
+bool IsLoadedFromSave();
+
 /// Today: the game clock's date; the all-zero date while no clock exists.
 const CDate& GetCurrentDate();

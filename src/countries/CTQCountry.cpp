@@ -1,15 +1,21 @@
 /** @file CTQCountry.cpp The country's answers that derive from its ruler, its marks and the events it posts. */
 #include "countries/CTQCountry.h"
 
+#include "core/CCompositeScore.h"
 #include "core/ControllerTable.h"
+#include "core/GameState.h"
+#include "core/WellKnownIds.h"
 #include "countries/AvailableStrength.h"
 #include "events/DivisionEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/UnitEvents.h"
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "world/CProvince.h"
+#include "world/CProvinceImprovementType.h"
 #include "world/CTQLandArea.h"
 #include "world/ProvinceTable.h"
 
@@ -121,4 +127,74 @@ CTQLandArea* CTQCountry::GetCapitalArea() const
     }
     const CProvince* capital = GetProvince(capitalId_);
     return capital != nullptr && capital->GetArea() != nullptr ? capital->GetArea()->AsLandArea() : nullptr;
+}
+
+float CTQCountry::GetTaxRateEffect(int estate) const
+{
+    switch (estate) {
+    case 0:
+        return -(censusTax_ - 0.5F) * 0.02F;
+    case 1:
+        return -(tolls_ - 0.5F) * 0.02F;
+    case 2:
+        return (church_ - 0.5F) * 0.02F;
+    case 3:
+        return -(crownDuty_ - 0.5F) * 0.01F;
+    default:
+        return 0.0F;
+    }
+}
+
+bool CTQCountry::HasLaw(int law) const
+{
+    return law >= 0 && law < kLawCount && laws_[static_cast<std::size_t>(law)];
+}
+
+void CTQCountry::SetLaw(int law, bool has)
+{
+    if (law >= 0 && law < kLawCount) {
+        laws_[static_cast<std::size_t>(law)] = has;
+    }
+}
+
+void CTQCountry::AddRulerScore(const CCompositeScore& score)
+{
+    if (ruler_ != nullptr) {
+        ruler_->AddScore(score.GetTotal());
+    }
+}
+
+void CTQCountry::PostCreateProvinceImprovementEvent(const CProvince& province, const CProvinceImprovementType& type)
+{
+    using D = CTQIntIntEventData;
+    auto* event = new CTQIntIntEvent;
+    event->SetType(CTQEVT_CREATE_PROVINCE_IMPROVEMENT);
+    event->SetReceiver(kRealmRequestId);
+    event->Set(D::first, province.GetProvinceId());
+    event->Set(D::second, type.GetIndex());
+    QueueEventOnServer(event);
+}
+
+void CTQCountry::PostCreateArmyEvent(CTQID army, std::int32_t provinceId)
+{
+    using D = CTQBuildArmyEventData;
+    auto* event = new CTQBuildArmyEvent;
+    event->SetType(CTQEVT_CREATE_ARMY);
+    event->SetReceiver(GetId());
+    event->Set(D::value, provinceId);
+    event->Set(D::unit, army);
+    event->Set(D::today, GetCurrentDate());
+    ProcessEventLocalAndNet(event);
+}
+
+void CTQCountry::PostAddDivisionEvent(CTQID army, const CDivision* division)
+{
+    using D = CTQAddDivisionEventData;
+    auto* event = new CTQAddDivisionEvent;
+    event->SetType(CTQEVT_ADD_DIVISION);
+    event->SetReceiver(GetId());
+    event->Set(D::unit, army);
+    event->Set(D::division, division != nullptr ? division->GetId() : kNullId);
+    event->Set(D::value, 0);
+    ProcessEventLocalAndNet(event);
 }

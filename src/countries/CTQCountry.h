@@ -12,26 +12,30 @@
 #include <cstdint>
 
 class CCharacter;
+class CCompositeScore;
 class CDivision;
 class CProvince;
+class CProvinceImprovementType;
 class CTier;
 class CTQLandArea;
 class CTQUnit;
 
-/// Stand-in until the countries arrive: the three budget rates that tax the estates,
-/// the demesne efficiency and the council's attributes; the ruler, the court, the
-/// marshal, the units and the military strength; the realm power; and the marks and
-/// totals that the global data's daily and monthly passes write; its tier, capital,
-/// core provinces and the provinces it controls. The real country reads its rates from
-/// its scenario block and derives the rest from its demesne, its ruler, its council and
-/// its army; until then they are set directly. The controlled provinces are kept by
-/// the provinces themselves.
+/// Stand-in until the countries arrive: the budget rates that tax the estates, the
+/// scutage, the laws, the difficulty, the demesne efficiency and the council's
+/// attributes; the ruler, the court, the marshal, the units and the military strength;
+/// the realm power; and the marks and totals that the global data's daily and monthly
+/// passes write; its tier, capital, core provinces and the provinces it controls. The
+/// real country reads its rates from its scenario block and derives the rest from its
+/// demesne, its ruler, its council and its army; until then they are set directly.
+/// The controlled provinces are kept by the provinces themselves.
 class CTQCountry : public CTQStaticObject {
 public:
     /// The id kind of countries: a country's id is (3, slot).
     static constexpr std::uint16_t kIdKind = kCountryKind;
     /// The religions a country can be at war with.
     static constexpr std::size_t kReligionCount = 5;
+    /// Laws 0..14 of the law table.
+    static constexpr int kLawCount = 15;
 
     /// A country outside the country table, with the null id.
     CTQCountry() = default;
@@ -142,6 +146,38 @@ public:
     float GetRealmLevyTotal() const { return realmLevyTotal_; }
     void SetRealmLevyTotal(float total) { realmLevyTotal_ = total; }
 
+    // ------------------------------------------------ what the provinces' days and months read
+
+    /// The church rate of the budget, beside the three taxes above.
+    float GetChurchRate() const { return church_; }
+    void SetChurchRate(float rate) { church_ = rate; }
+    /// How the budget's rates move an estate's loyalty each month (estate 0..3; any
+    /// other reads 0): the peasants lose by the census tax, the burghers by the tolls,
+    /// the nobles by the crown duty, each above half; the clergy gain by the church rate.
+    float GetTaxRateEffect(int estate) const;
+    /// What a liege asks of his vassals instead of their service, 0..1.
+    float GetScutageRate() const { return scutage_; }
+    void SetScutageRate(float rate) { scutage_ = rate; }
+    /// The difficulty setting minus 2 for a human player's country, 0 for the others;
+    /// set directly here.
+    std::int32_t GetDifficultyModifier() const { return difficultyModifier_; }
+    void SetDifficultyModifier(std::int32_t modifier) { difficultyModifier_ = modifier; }
+    /// Whether the country's laws include law 0..14; set directly here.
+    bool HasLaw(int law) const;
+    void SetLaw(int law, bool has);
+    /// The province that stands in for the capital while the capital is not controlled.
+    std::int32_t GetFallbackCapitalId() const { return fallbackCapitalId_; }
+    void SetFallbackCapitalId(std::int32_t provinceId) { fallbackCapitalId_ = provinceId; }
+    /// Adds the score's total to the ruler's score; without a ruler nobody gains.
+    void AddRulerScore(const CCompositeScore& score);
+    /// Asks the realm-command server to complete the improvement in the province
+    /// (449); any machine may ask, the authoritative one answers. No country is needed.
+    static void PostCreateProvinceImprovementEvent(const CProvince& province, const CProvinceImprovementType& type);
+    /// Creates an army of the country in the province, here and on every machine (100).
+    void PostCreateArmyEvent(CTQID army, std::int32_t provinceId);
+    /// Moves the division (null: nothing named) into the army, here and on every machine (105).
+    void PostAddDivisionEvent(CTQID army, const CDivision* division);
+
 private:
     float crownDuty_ = 0.5F;
     float censusTax_ = 0.5F;
@@ -169,4 +205,9 @@ private:
 
     float levyTotal_ = 0.0F;
     float realmLevyTotal_ = 0.0F;
+    float church_ = 0.5F;
+    float scutage_ = 0.0F;
+    std::int32_t difficultyModifier_ = 0;
+    std::array<bool, kLawCount> laws_ = {};
+    std::int32_t fallbackCapitalId_ = 0;
 };

@@ -1,6 +1,7 @@
 /** @file CMilitaryComposition.cpp Arithmetic, display texts, network form and block of a military composition. */
 #include "military/CMilitaryComposition.h"
 
+#include "core/TruncateToInt.h"
 #include "data/ByteOrder.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
@@ -11,32 +12,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
-namespace {
-
-/// Truncation toward zero that stays defined for every float: values come from data
-/// files and other machines, and converting one beyond the int range is undefined.
-int TruncateToInt(float value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    constexpr float kLimit = 2147483648.0F; // 2^31, exact in a float
-    if (value >= kLimit) {
-        return std::numeric_limits<int>::max();
-    }
-    if (value < -kLimit) {
-        return std::numeric_limits<int>::min();
-    }
-    return static_cast<int>(value);
-}
-
-} // namespace
 
 CMilitaryComposition::CMilitaryComposition(bool ones)
 {
     count_.fill(ones ? 1.0F : 0.0F);
+}
+
+CMilitaryComposition CMilitaryComposition::FromValues(const std::array<float, kTroopTypeCount>& values)
+{
+    CMilitaryComposition composition;
+    composition.count_ = values;
+    return composition;
 }
 
 CMilitaryComposition CMilitaryComposition::CMilitaryCompositionOf(float heavyCav, float lightCav, float archerCav,

@@ -29,6 +29,9 @@ public:
     /// The values in the order the data files name the troop types (not number order).
     static CMilitaryComposition CMilitaryCompositionOf(float heavyCav, float lightCav, float archerCav, float archers,
                                                        float heavyInf, float pikemen, float militia);
+    /// The values in troop type order, as an event record embeds them.
+    static CMilitaryComposition FromValues(const std::array<float, kTroopTypeCount>& values);
+    const std::array<float, kTroopTypeCount>& GetValues() const { return count_; }
     /// Every value of the other composition times the factor.
     static CMilitaryComposition MakeScaled(const CMilitaryComposition& other, float factor);
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+class CCharacter;
 class CDivision;
 class CProvince;
 class CTQCombat;
@@ -16,10 +17,11 @@ class CTQCountry;
 /// Stand-in until the units arrive: the unit is the lockable list of its divisions
 /// (which it does not own) and carries the combat it fights in, the id of its owner
 /// country, the mark its country sets while it removes the unit, its retreating and
-/// exiled flags, the provinces closed to it and its attrition rate on land; all set
-/// directly. The real unit derives whether it may enter a province from its owner's
-/// war, alliance, vassalage and access relations, and its attrition from the
-/// province's supply, its pay and the holdings there.
+/// exiled flags, the provinces closed to it, its attrition rate on land, and what a
+/// siege reads: whether it moves and its best commander; all set directly. The real
+/// unit derives whether it may enter a province from its owner's war, alliance,
+/// vassalage and access relations, and its attrition from the province's supply, its
+/// pay and the holdings there.
 class CTQUnit : public CTQDynamicObject, public CList<CDivision*> {
 public:
     using CTQDynamicObject::CTQDynamicObject;
@@ -52,6 +54,14 @@ public:
     float GetAttrition(const CProvince& province) const;
     void SetAttrition(float rate) { attrition_ = rate; }
 
+    /// Whether it follows a path (the real unit holds the path itself).
+    bool IsMoving() const { return moving_; }
+    void SetMoving(bool moving) { moving_ = moving; }
+    /// The commander of its divisions with the most titles; one of the reserved
+    /// characters when none has a commander; null while none is set.
+    CCharacter* GetBestCommander() const { return bestCommander_; }
+    void SetBestCommander(CCharacter* commander) { bestCommander_ = commander; }
+
 private:
     CTQCombat* combat_ = nullptr;
     CTQID owner_;
@@ -60,4 +70,6 @@ private:
     std::uint32_t exiled_ = 0;
     std::vector<std::int32_t> closed_;
     float attrition_ = 0.0F;
+    bool moving_ = false;
+    CCharacter* bestCommander_ = nullptr;
 };

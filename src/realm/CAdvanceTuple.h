@@ -34,6 +34,8 @@ public:
     /// most 4. A group that does not exist gives 1.
     int GetGroupLevel(int groupId) const;
 
+    /// The five words, as an event record embeds them.
+    const std::array<std::uint32_t, kWords>& GetWords() const { return words_; }
     /// The network form: the five words as little-endian u32, first word first.
     void StoreBytes(std::uint8_t* bytes) const;
     /// Reads the network form; bits above advance 149 are dropped, so that sets from

@@ -5,6 +5,25 @@
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "countries/CRelation.h"
+#include "countries/SInheritance.h"
+#include "events/CTQInheritEvent.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+
+#include <vector>
+
+namespace {
+
+std::vector<CTQID> IdsOf(const CList<CTQID>& list)
+{
+    std::vector<CTQID> ids;
+    for (const CTQID& id : list) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+} // namespace
 
 namespace {
 
@@ -60,4 +79,13 @@ CList<CCharacter*>& CCharacter::GetRelatedCharacters()
         }
     }
     return related_;
+}
+
+void CCharacter::PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance)
+{
+    const std::vector<CTQID> titles = IdsOf(inheritance.titles);
+    const std::vector<CTQID> claims = IdsOf(inheritance.claims);
+    const std::vector<CTQID> wars = IdsOf(inheritance.wars);
+    ProcessEventOnServer(new CTQInheritEvent(CTQEVT_INHERIT, kCharacterServerId, GetId(), previousHolder,
+                                             inheritance.id, inheritance.score, {titles, claims, wars}));
 }

@@ -3,8 +3,10 @@
 
 #include "core/CDate.h"
 #include "core/CIdentity.h"
+#include "core/CSimpleScore.h"
 #include "data/CList.h"
 #include "data/CTQID.h"
+#include "realm/CAttributeTuple.h"
 
 #include <bitset>
 #include <cstdint>
@@ -13,12 +15,14 @@ class CDivision;
 class CRelation;
 class CTitle;
 class CTQCountry;
+struct SInheritance;
 
 /// Stand-in until the characters arrive: the fields and answers that the global data's
-/// passes, its verification and its purge of the dead read and write, and what a
-/// province asks of a leader for its troops. The real character reads them from his
-/// block and keeps them through his own events, his traits in a trait tuple; until
-/// then they are set directly. The lists hold pointers they do not own.
+/// passes, its verification and its purge of the dead read and write, what a province
+/// asks of a leader for its troops, and what the provinces read of a ruler or a
+/// commander and give him. The real character reads them from his block and keeps them
+/// through his own events, his traits in a trait tuple; until then they are set
+/// directly. The lists hold pointers they do not own.
 class CCharacter : public CIdentity {
 public:
     static constexpr std::uint32_t kMale = 0;
@@ -113,6 +117,19 @@ public:
     /// Rebuilds and returns the other parties of his relations.
     CList<CCharacter*>& GetRelatedCharacters();
 
+    // What the provinces read and give: attributes, score, inheritance.
+    /// His attributes; set directly here.
+    CAttributeTuple GetAttributes() const { return attributes_; }
+    void SetAttributes(const CAttributeTuple& attributes) { attributes_ = attributes; }
+    /// His gold, prestige and piety.
+    const CSimpleScore& GetScore() const { return score_; }
+    /// Adds gold, prestige and piety to his score.
+    void AddScore(const CSimpleScore& score) { score_.Add(score); }
+    /// Asks the character server that he, as heir, receives the record's titles, the
+    /// previous holder named by his id: the inherit event (442) to {2, 10}, run on the
+    /// authoritative machine within this step.
+    void PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance);
+
 private:
     // What the daily walk of the living reads, side by side.
     bool alive_ = true;
@@ -137,4 +154,6 @@ private:
     CList<CCharacter*> children_;
     CList<CRelation*> relations_;
     CList<CCharacter*> related_;
+    CAttributeTuple attributes_;
+    CSimpleScore score_;
 };

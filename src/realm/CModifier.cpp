@@ -1,6 +1,7 @@
 /** @file CModifier.cpp Reading, combining and describing modifiers, and the province incomes they shape. */
 #include "realm/CModifier.h"
 
+#include "core/TruncateToInt.h"
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
@@ -11,7 +12,6 @@
 #include "world/CProvinceImprovementType.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -21,10 +21,6 @@ namespace {
 /// Score and estate values are blocks; one read from a plain value would take the
 /// statements after it, and the modifier's own "}", for its fields.
 constexpr const char* kNotABlock = "modifier value is not a block";
-
-constexpr int kPillageTerm = 6;
-constexpr int kPeriodicTerm = 5;
-constexpr int kImprovementCostTerm = 8;
 
 float ReadNumber(const CScriptReader& reader)
 {
@@ -167,24 +163,20 @@ CModifier& CModifier::Combine(const CModifier& other)
 
 int CModifier::GetBuildTime(const CProvinceImprovementType& type) const
 {
-    const float months = type.GetConstructionTime() * buildTimeFactor_;
     // A data file may give any number; an int cannot hold every float.
-    if (!(months > static_cast<float>(INT_MIN) && months < static_cast<float>(INT_MAX))) {
-        return months > 0.0F ? INT_MAX : (months < 0.0F ? INT_MIN : 0);
-    }
-    return static_cast<int>(months);
+    return TruncateToInt(type.GetConstructionTime() * buildTimeFactor_);
 }
 
 CCompositeScore CModifier::GetImprovementCost(const CProvinceImprovementType& type) const
 {
-    return CCompositeScore::CCompositeScoreTerm(kImprovementCostTerm, type.GetCost());
+    return CCompositeScore::CCompositeScoreTerm(CCompositeScore::kImprovementCostTerm, type.GetCost());
 }
 
 CCompositeScore CModifier::GetPillageScore(const CProvince& province) const
 {
     CCompositeScore score;
-    score.AddTerm(kPillageTerm, CSimpleScore(province.GetEconomy(), 0.0F, 0.0F));
-    score.AddTerm(kPillageTerm, pillageBonus_);
+    score.AddTerm(CCompositeScore::kPillageTerm, CSimpleScore(province.GetEconomy(), 0.0F, 0.0F));
+    score.AddTerm(CCompositeScore::kPillageTerm, pillageBonus_);
     return score;
 }
 
@@ -237,6 +229,6 @@ CCompositeScore GetProvinceStandsScore(const CModifier& modifier, const CProvinc
         const float efficiency = demesne * owner->GetCouncilAttributes().GetStewardshipFactor();
         income.MultiplyBy(CSimpleScore(efficiency, 1.0F, 1.0F));
     }
-    income.AddTerm(kPeriodicTerm, modifier.GetPeriodicScore());
+    income.AddTerm(CCompositeScore::kPeriodicTerm, modifier.GetPeriodicScore());
     return income;
 }

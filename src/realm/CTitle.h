@@ -1,11 +1,27 @@
-/** @file CTitle.h A title of the realm, as far as the verification of the rulers' lieges reads it. */
+/** @file CTitle.h A title of the realm, as far as the verification of the rulers' lieges and the vacant counties read it. */
 #pragma once
+
+#include "core/CDate.h"
+#include "data/CTQID.h"
+
+#include <vector>
 
 class CCharacter;
 
-/// Stand-in until the titles arrive: the current holder and the liege title. The real
-/// title derives both from its holdings and its holder's primary title; until then
-/// they are set directly.
+/// One tenure of a title: from its start to its end date (all zero while it lasts),
+/// held by the character of an id.
+struct CTitleHolding {
+    CDate start;
+    CDate end;
+    CTQID holder; ///< the null id when the tenure names nobody
+
+    /// The tenure has ended: its end date has a day, month or year.
+    bool HasEnded() const { return end.day != 0 || end.month != 0 || end.year != 0; }
+};
+
+/// Stand-in until the titles arrive: the current holder, the liege title and the
+/// tenures in start-date order. The real title derives the holder and the liege from
+/// its holdings and its holder's primary title; until then they are set directly.
 class CTitle {
 public:
     /// The character holding it now; null when unheld.
@@ -14,8 +30,12 @@ public:
     /// The title above it; null until one is set (the real title answers title 0).
     CTitle* GetLiegeTitle() const { return liegeTitle_; }
     void SetLiegeTitle(CTitle* liegeTitle) { liegeTitle_ = liegeTitle; }
+    /// Its tenures, oldest first.
+    std::vector<CTitleHolding>& GetHoldings() { return holdings_; }
+    const std::vector<CTitleHolding>& GetHoldings() const { return holdings_; }
 
 private:
     CCharacter* holder_ = nullptr;
     CTitle* liegeTitle_ = nullptr;
+    std::vector<CTitleHolding> holdings_;
 };

@@ -39,3 +39,9 @@ const char* GetCultureName(int index)
 {
     return index >= 0 && index < kCultureCount ? kCultureNames[static_cast<std::size_t>(index)] : nullptr;
 }
+
+const char* GetCultureKeyword(int index)
+{
+    const char* name = GetCultureName(index);
+    return name != nullptr ? name : kCultureNames[0];
+}

@@ -10,3 +10,5 @@ int GetCultureIndex(const char* name);
 
 /// The name the data files write for a culture 0..49; null for any other index.
 const char* GetCultureName(int index);
+/// The name a save writes for a culture: as GetCultureName, "none" for any other index.
+const char* GetCultureKeyword(int index);

@@ -73,11 +73,6 @@ CProvince::~CProvince()
     }
 }
 
-int CProvince::HandleEvent(CTQEvent*)
-{
-    return 0;
-}
-
 void CProvince::Reset()
 {
     SoundIdle();

@@ -5,6 +5,7 @@
 #include "core/CIdentity.h"
 #include "core/CSimpleScore.h"
 #include "core/CTQObj.h"
+#include "data/CLScripter.h"
 #include "data/CList.h"
 #include "data/CTQID.h"
 #include "military/CMilitaryComposition.h"
@@ -30,6 +31,7 @@ class CFront;
 class CPalette;
 class CProvinceEffectType;
 class CProvinceImprovementType;
+class CScriptReader;
 class CSpriteWorld;
 class CProvinceListFile;
 class CTitle;
@@ -53,7 +55,7 @@ class CTQUnitList;
 ///
 /// Provinces carry the identity {4, id}, which FindIdentity resolves through the province
 /// table, so they never enter the identity registry.
-class CProvince : public CTQObj, public CIdentity {
+class CProvince : public CTQObj, public CIdentity, public CLScripter {
 public:
     /// A map point in map pixels.
     struct Point {
@@ -83,7 +85,10 @@ public:
     CProvince(const CProvince&) = delete;
     CProvince& operator=(const CProvince&) = delete;
 
-    /// Provinces take no event yet.
+    /// The province's own events and the system events the game map hands on: the day
+    /// and the month, the frame's tick and animation, the start of a game, combats and
+    /// constructions, sieges, fortresses, revolt risk, the capital and the estates.
+    /// 3 when the event is consumed (the game map then stops passing it on), else 0.
     int HandleEvent(CTQEvent* event) override;
 
     /// Reads the next record of the province list into the province; 0 when the file
@@ -202,8 +207,9 @@ public:
     void AddCombat(CTQCombat* combat);
     /// A land battle here under the id, begun on the date, added to the combats.
     CTQLandCombat* CreateLandCombat(const CDate& start, CTQID combatId);
-    /// Deletes the combat of the id and takes it out of the list, which goes once it is
-    /// empty. An id that names no combat any more deletes nothing.
+    /// Deletes the combat of the id when it is one of this province's, taken out of the
+    /// list first; the list goes once it is empty. An id that names no combat of this
+    /// province deletes nothing.
     void RemoveCombat(CTQID combatId);
     /// The same for a combat at hand.
     void DeleteCombat(CTQCombat* combat);
@@ -434,6 +440,100 @@ public:
     const CSpriteWorld& GetHarbourSprite() const { return *harbour_; }
     /// The castle of a fortification level 0..4.
     const CSpriteWorld& GetCastleSprite(int level) const;
+
+    // ------------------------------------------------ estates, holdings and sieges
+
+    /// Raises (or, with a negative amount, lowers) estate 0..3's privileges and loyalty
+    /// by 0.8 of the amount; a rise takes up to a third of it from each other estate,
+    /// never more than that estate has. Both tuples end within 0..1, not rescaled.
+    void ChangePrivileges(int estate, float amount);
+    /// Adds to the four loyalties, then holds them within 0..1.
+    void AddLoyalty(const CStandsTuple& loyalty);
+    /// Sets the improvement; when it is the one under construction, the construction
+    /// ends and the owner's ruler gains its completion bonus, and the local player, as
+    /// owner, hears and reads of it.
+    void CreateImprovement(const CProvinceImprovementType& type);
+    void DestroyImprovement(const CProvinceImprovementType& type);
+    /// Effects 2..9 arriving in the local player's province sound first.
+    void AddEffect(const CProvinceEffectType& type);
+    void RemoveEffect(const CProvinceEffectType& type);
+    /// An advance gained in the local player's province sounds first.
+    void AddAdvance(const CAdvanceType& type);
+    void RemoveAdvance(const CAdvanceType& type);
+    /// Ends the construction and gives the owner's ruler back the share of its cost
+    /// for the time not yet spent: all of it on the start day (or when it was to take
+    /// no time at all), nothing from the completion day on.
+    void CancelConstruction();
+    /// Adds troops back to the levy, never above the maximum levy.
+    void AddLevy(const CMilitaryComposition& levy);
+    /// Adds siege progress (a siege under way never falls below 0.001 by losses). On
+    /// reaching 1.0 the siege ends, and the authoritative machine hands the province
+    /// to whoever gains it, naming the leader, with a control-change event. The result
+    /// is the new progress.
+    float AdvanceSiege(float amount, CTQCountry* besieger, const CCharacter* leader);
+    /// Who gains control when the besieger wins: the besieger, an ally fighting here,
+    /// the owner as a friend, or the controller when the siege changes nothing; null
+    /// for a province without an owner.
+    CTQCountry* GetSiegeBeneficiary(CTQCountry* besieger) const;
+    /// Ends a siege; an occupier gives the province back to its owner.
+    void EndOccupation();
+
+    // ------------------------------------------------ value, construction and levy
+
+    /// 30..125 by the province's monthly gold.
+    float GetValue() const;
+    /// Starts building the improvement today, to be done after its construction time
+    /// under the build-time factor, in whole months; the owner's ruler pays its cost.
+    void StartConstruction(const CProvinceImprovementType& type);
+    /// Empties the current levy.
+    void ClearLevy();
+    /// The current levy, which is emptied.
+    CMilitaryComposition TakeLevy();
+
+    // ------------------------------------------------ the day
+
+    /// The day's progress of a siege by the hostile armies standing here.
+    void UpdateSiege();
+    /// Asks for the completion of a construction that is due; on the authoritative
+    /// machine gives a county whose last holder has gone a new holder.
+    void UpdateConstructionAndVacancy();
+    /// On the authoritative machine, the daily chance of a revolt of a disloyal estate.
+    void CheckEstateRevolt();
+    /// The percent chance that estate 0..3 stirs on a day: (0.2 - loyalty) x 50,
+    /// truncated; 0 and below never.
+    int GetEstateRevoltChance(int estate) const;
+    /// On the authoritative machine, a rebel army of the estate's troops, scaled by the
+    /// economy and the estate's privileges; the estate's loyalty rises by 0.2.
+    void RaiseEstateRebels(int estate);
+
+    // ------------------------------------------------ the month
+
+    /// The modifier rebuilt from the improvements, the effects and the advances.
+    void RecomputeModifier();
+    /// Income, maximum levy, the levy's regeneration and the loyalty drift.
+    void MonthlyUpdate();
+    /// The owner's ruler, when the owner controls the province, gains its monthly
+    /// score; a vassal pays a share of the gold to its liege's ruler.
+    void PayMonthlyIncome();
+    /// The levy the owner may raise, from the economy, the estates, the owner's laws
+    /// and the terrain; none without an owner.
+    void ComputeMaximumLevy();
+    /// How exposed the province is, for the computer players.
+    void UpdateThreatValue();
+    /// The first month of a game: the modifier, an owner's control of a province
+    /// nobody holds, the threat and the maximum levy, and a full levy unless the game
+    /// was loaded from a save.
+    void StartGame();
+
+    // ------------------------------------------------ the block of scenarios and saves
+
+    /// Reads the rest of a province block, its "id" already taken, up to and including
+    /// its "}"; 0. Any key the block does not know, "id" included, and the end of the
+    /// file are script errors.
+    int Read(CScriptReader& reader) override;
+    /// The province block: "id", then for land the religion, culture, estates and
+    /// holdings, then the division, siege, levy and construction as far as there are any.
+    CLScript* Write() override;
 
 private:
     /// The provinces that hang on this one through provinces held by the country, marked

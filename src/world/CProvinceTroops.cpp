@@ -127,7 +127,10 @@ CTQLandCombat* CProvince::CreateLandCombat(const CDate& start, CTQID combatId)
 
 void CProvince::RemoveCombat(CTQID combatId)
 {
-    DeleteCombat(dynamic_cast<CTQCombat*>(FindDynamicObject(combatId)));
+    // The id comes from another machine and may name any object, or another
+    // province's combat: only one of this province's list goes.
+    auto* combat = dynamic_cast<CTQCombat*>(FindDynamicObject(combatId));
+    DeleteCombat(combats_ != nullptr && combats_->Contains(combat) ? combat : nullptr);
 }
 
 void CProvince::DeleteCombat(CTQCombat* combat)

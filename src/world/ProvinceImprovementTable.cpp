@@ -28,6 +28,10 @@ constexpr std::uint32_t kImprovementKeyword[kProvinceImprovementCount] = {
     kw_small_castle, kw_medium_castle, kw_large_castle, kw_huge_castle,
 };
 
+static_assert(kImprovementKeyword[kHillFort] == kw_hill_fort && kImprovementKeyword[kSmallCastle] == kw_small_castle &&
+              kImprovementKeyword[kMediumCastle] == kw_medium_castle &&
+              kImprovementKeyword[kLargeCastle] == kw_large_castle && kImprovementKeyword[kHugeCastle] == kw_huge_castle);
+
 constexpr int kFirstCriminal = 36;
 constexpr int kLastCriminal = 38;
 

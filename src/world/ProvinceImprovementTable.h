@@ -9,6 +9,13 @@ class CProvinceImprovementType;
 constexpr int kProvinceImprovementCount = 44;
 constexpr int kNoProvinceImprovement = kProvinceImprovementCount;
 
+/// The fortifications, from the least to the largest; a siege reads them.
+constexpr int kHillFort = 39;
+constexpr int kSmallCastle = 40;
+constexpr int kMediumCastle = 41;
+constexpr int kLargeCastle = 42;
+constexpr int kHugeCastle = 43;
+
 /// Improvement numbers arrive from data files, saves and other machines: callers check first.
 constexpr bool IsProvinceImprovementIndex(int index)
 {

@@ -1,0 +1,163 @@
+/** @file ProvinceBench.cpp Timing of one game day and one game month of every province, through the router, on the full-size demo world. */
+#include "core/CDate.h"
+#include "core/ClockDate.h"
+#include "core/GameRandom.h"
+#include "core/GameState.h"
+#include "core/IdRegistries.h"
+#include "core/TagTable.h"
+#include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "data/CNewText.h"
+#include "data/DataPath.h"
+#include "data/KeywordTable.h"
+#include "events/CScheduler.h"
+#include "events/ClockEvents.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/SystemReceivers.h"
+#include "game/CTQServer.h"
+#include "game/HostChannelStandIns.h"
+#include "realm/AdvanceTable.h"
+#include "realm/CAttributeTuple.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
+#include "world/CGameMap.h"
+#include "world/CGameMapProvince.h"
+#include "world/CProvince.h"
+#include "world/MapLoader.h"
+#include "world/ProvinceEffectTable.h"
+#include "world/ProvinceImprovementTable.h"
+#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+/// The demo world's provinces as start-up loads them, a country with a ruler in every
+/// slot, each land province held by the country of its own slot under a service law,
+/// the counties vassals of kingdoms, every seventh country at war with the next; the
+/// game started.
+class World {
+public:
+    World()
+    {
+        UseDataFolder(BRANNOCH_DEMO_DATA);
+        LoadTerrainTable();
+        CreateTextDatabase()->LoadTextDatabase(0);
+        BuildKeywordTree();
+        InitCountyTags();
+        FillTagTables();
+        LoadProvinceImprovements();
+        LoadProvinceEffects();
+        LoadAdvances();
+        SetClockDate(&today_);
+        InitIdRegistries(kNullId, 0);
+        CreateGameMap();
+        LoadMapFiles();
+        CreateServer();
+        InstallHostChannelStandIns();
+        CreateScheduler();
+        SetGameRunning(true);
+        GetSystemReceivers().game.hasStarted = [] { return true; };
+
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            countries_.push_back(std::make_unique<CTQCountry>(slot));
+            rulers_.push_back(std::make_unique<CCharacter>());
+            CTQCountry& country = *countries_.back();
+            CCharacter& ruler = *rulers_.back();
+            country.SetRuler(&ruler);
+            ruler.SetCountry(&country);
+            country.SetLaw(7 + slot % 4, true);
+            country.SetCouncilAttributes(CAttributeTuple(8.0F, 6.0F, 4.0F, 9.0F, 5.0F, 5.0F));
+            country.SetScutageRate(0.2F);
+            if (slot % 7 == 0 && slot + 1 < kCountrySlotCount) {
+                country.SetAtWarWith(slot + 1, true);
+            }
+            SetCountryAt(slot, &country);
+        }
+        for (std::int32_t slot = 1; slot < 1263; ++slot) {
+            rulers_[static_cast<std::size_t>(slot)]->SetLiege(rulers_[static_cast<std::size_t>(1263 + slot % 138)].get());
+        }
+        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+            CProvince& province = *GetProvince(id);
+            if (IsWaterTerrain(province.GetTerrain())) {
+                continue;
+            }
+            titles_.push_back(std::make_unique<CTitle>());
+            titles_.back()->SetHolder(rulers_[static_cast<std::size_t>(id)].get());
+            SetTitleAt(id, titles_.back().get());
+            province.LinkController(countries_[static_cast<std::size_t>(id)].get());
+        }
+        GameSrand(1);
+        Process<CTQGenericEvent>(CTQEVT_GAME_STARTED);
+    }
+
+    ~World()
+    {
+        DeleteScheduler();
+        RemoveHostChannelStandIns();
+        DeleteServer();
+        ResetSystemReceivers();
+        SetGameRunning(false);
+        DeleteGameMap();
+        CloseProvinceListFile();
+        DeleteProvinceTable();
+        ClearIdRegistries();
+        ClearTitleTable();
+        ClearCountryTable();
+        SetClockDate(nullptr);
+        FreeAdvanceTypeGroups();
+        UnloadProvinceImprovements();
+        FreeKeywordTree();
+        DeleteTextDatabase();
+    }
+
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The event addressed to the system, processed as the clock processes it, and the
+    /// requests it queued.
+    template <class E>
+    void Process(std::uint32_t type)
+    {
+        E event;
+        event.SetType(type);
+        event.SetReceiver(kSystemId);
+        event.SetDate(today_);
+        event.Process();
+        GetScheduler()->ExecuteDue();
+    }
+
+private:
+    CDate today_{0, 0, 1100};
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+    std::vector<std::unique_ptr<CCharacter>> rulers_;
+    std::vector<std::unique_ptr<CTitle>> titles_;
+};
+
+void BM_ProvinceDay(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        world.Process<CTQTimerEvent>(CTQEVT_TIMER_DAY);
+    }
+}
+BENCHMARK(BM_ProvinceDay)->Unit(benchmark::kMicrosecond);
+
+void BM_ProvinceMonth(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        world.Process<CTQTimerEvent>(CTQEVT_TIMER_MONTH);
+    }
+}
+BENCHMARK(BM_ProvinceMonth)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,7 @@
+/** @file SInheritance.cpp What an heir receives. */
+#include "countries/SInheritance.h"
+
+void InheritanceAddTitle(SInheritance& inheritance, CTQID title)
+{
+    inheritance.titles.AddTail(title);
+}

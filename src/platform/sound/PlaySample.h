@@ -1,0 +1,6 @@
+/** @file PlaySample.h The game's short sounds: a sample of the global sound object by its number. */
+#pragma once
+
+/// Stand-in until the sound system arrives: the real call plays the sample of that
+/// number at the default volume. No sound system exists yet, so nothing plays.
+inline void PlaySample(int) {}

@@ -1,0 +1,238 @@
+/** @file CProvinceEstatesTest.cpp Tests of a province's estates and holdings: privileges, loyalty, revolts, improvements and constructions. */
+#include "ProvinceEventWorld.h"
+
+#include "core/ControllerTable.h"
+#include "events/DivisionEvents.h"
+#include "game/ChannelTable.h"
+#include "military/CMilitaryComposition.h"
+#include "world/CProvinceImprovementType.h"
+#include "world/ProvinceMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void ExpectStands(const CStandsTuple& tuple, float p, float b, float c, float n, const char* what)
+{
+    EXPECT_NEAR(tuple.GetPeasants(), p, 1e-6F) << what;
+    EXPECT_NEAR(tuple.GetBurghers(), b, 1e-6F) << what;
+    EXPECT_NEAR(tuple.GetClergy(), c, 1e-6F) << what;
+    EXPECT_NEAR(tuple.GetNobles(), n, 1e-6F) << what;
+}
+
+/// The records of the division creations the realm channel was asked for.
+std::vector<CMilitaryComposition> g_rebelTroops;
+
+int RecordDivision(CTQEvent* event)
+{
+    if (event->GetType() == CTQEVT_CREATE_DIVISION) {
+        const CTQDivisionEvent record(*event);
+        g_rebelTroops.push_back(CMilitaryComposition::FromValues(record.Get(CTQDivisionEventData::troops)));
+    }
+    return 0;
+}
+
+struct Message {
+    std::int32_t type;
+    std::int32_t country;
+    std::string improvement;
+    std::int32_t province;
+};
+std::vector<Message> g_messages;
+
+void RecordMessage(std::int32_t type, std::int32_t country, const char*, const char* second, const char*,
+                   std::int32_t province)
+{
+    g_messages.push_back({type, country, second, province});
+}
+
+class ProvinceEstatesTest : public ProvinceEventWorld {
+protected:
+    void SetUp() override
+    {
+        ProvinceEventWorld::SetUp();
+        g_rebelTroops.clear();
+        g_messages.clear();
+        SetProvinceMessagePoster(&RecordMessage);
+    }
+    void TearDown() override
+    {
+        ResetCountryControl();
+        SetProvinceMessagePoster(nullptr);
+        ProvinceEventWorld::TearDown();
+    }
+};
+
+// ---------------------------------------------------------------- privileges and loyalty
+
+TEST_F(ProvinceEstatesTest, RaisingAnEstateTakesUpToAThirdFromEachOtherAndNeverMoreThanItHas)
+{
+    CProvince& p = Province(5, &a_);
+    p.SetLoyalty(CStandsTuple(0.5F, 0.5F, 0.5F, 0.5F));
+    p.ChangePrivileges(CStandsTuple::kClergy, 0.3F);
+    // The clergy gain 0.8 x 0.3; the others lose 0.1 of both.
+    ExpectStands(p.GetLoyalty(), 0.4F, 0.4F, 0.74F, 0.4F, "loyalty");
+    // 0.15, 0.15, 0.49, 0.15 before the reading normalises them to a sum of 1.
+    ExpectStands(p.GetPrivileges(), 0.15F / 0.94F, 0.15F / 0.94F, 0.49F / 0.94F, 0.15F / 0.94F, "privileges");
+
+    CProvince& q = Province(6, &a_);
+    q.SetPrivileges(CStandsTuple(0.05F, 0.25F, 0.25F, 0.45F));
+    q.SetLoyalty(CStandsTuple(0.5F, 0.5F, 0.5F, 0.5F));
+    q.ChangePrivileges(CStandsTuple::kNobles, 0.3F);
+    ExpectStands(q.GetLoyalty(), 0.45F, 0.4F, 0.4F, 0.74F, "a poor estate loses only what it has");
+    // 0, 0.15, 0.15, 0.69 before the reading normalises them to a sum of 1.
+    ExpectStands(q.GetPrivileges(), 0.0F, 0.15F / 0.99F, 0.15F / 0.99F, 0.69F / 0.99F, "privileges");
+
+    CProvince& r = Province(7, &a_);
+    r.SetLoyalty(CStandsTuple(0.5F, 0.5F, 0.5F, 0.05F));
+    r.ChangePrivileges(CStandsTuple::kNobles, -0.3F);
+    ExpectStands(r.GetLoyalty(), 0.5F, 0.5F, 0.5F, 0.0F, "a loss touches only the estate, held at 0");
+    r.ChangePrivileges(7, 0.3F);
+    ExpectStands(r.GetLoyalty(), 0.5F, 0.5F, 0.5F, 0.0F, "no such estate");
+}
+
+TEST_F(ProvinceEstatesTest, EstatesBelowOneFifthLoyaltyStirByTheirShortfall)
+{
+    CProvince& p = Province(5, &a_);
+    p.SetLoyalty(CStandsTuple(0.19F, 0.1F, 0.0F, 0.5F));
+    EXPECT_EQ(p.GetEstateRevoltChance(CStandsTuple::kPeasants), 0);
+    EXPECT_EQ(p.GetEstateRevoltChance(CStandsTuple::kBurghers), 5);
+    EXPECT_EQ(p.GetEstateRevoltChance(CStandsTuple::kClergy), 10);
+    EXPECT_LT(p.GetEstateRevoltChance(CStandsTuple::kNobles), 0);
+}
+
+TEST_F(ProvinceEstatesTest, OnlyARestlessEstateRevoltsAndARevoltCalmsIt)
+{
+    SetChannelHandler(HostChannel::RealmRequests, &RecordDivision);
+    CProvince& calm = Province(5, &a_);
+    calm.SetLoyalty(CStandsTuple(0.19F, 0.2F, 0.5F, 1.0F));
+    CProvince& restless = Province(6, &a_);
+    restless.SetLoyalty(CStandsTuple(1.0F, 1.0F, 0.0F, 1.0F));
+    // At loyalty 0 an estate revolts on about one day in 300: a thousand days see some.
+    int revolts = 0;
+    for (int day = 0; day < 1000; ++day) {
+        calm.CheckEstateRevolt();
+        restless.SetLoyalty(CStandsTuple(1.0F, 1.0F, 0.0F, 1.0F));
+        const std::size_t before = g_rebelTroops.size();
+        restless.CheckEstateRevolt();
+        if (g_rebelTroops.size() > before) {
+            ++revolts;
+            EXPECT_FLOAT_EQ(restless.GetLoyalty().GetClergy(), 0.2F);
+        }
+    }
+    EXPECT_EQ(static_cast<int>(g_rebelTroops.size()), revolts);
+    EXPECT_GT(revolts, 0);
+    EXPECT_LT(revolts, 15);
+}
+
+TEST_F(ProvinceEstatesTest, RebelsAreTheEstatesMixScaledByTheEconomyAndItsPrivileges)
+{
+    SetChannelHandler(HostChannel::RealmRequests, &RecordDivision);
+    CProvince& p = Province(5, &a_);
+    p.SetLoyalty(CStandsTuple(0.0F, 0.5F, 0.5F, 0.5F));
+    p.RaiseEstateRebels(CStandsTuple::kPeasants);
+    p.SetEconomy(0.0F);
+    p.RaiseEstateRebels(CStandsTuple::kPeasants);
+    p.RaiseEstateRebels(CStandsTuple::kClergy);
+
+    ASSERT_EQ(g_rebelTroops.size(), 3U);
+    // Factor 10 x (0.25 + 0.5) x 0.5 = 3.75; at economy 0 the least factor 0.2.
+    EXPECT_FLOAT_EQ(g_rebelTroops[0].GetValues()[ARCHERS], 375.0F);
+    EXPECT_FLOAT_EQ(g_rebelTroops[0].GetValues()[MILITIA], 937.5F);
+    EXPECT_EQ(g_rebelTroops[0].GetTotal(), 1312);
+    EXPECT_FLOAT_EQ(g_rebelTroops[1].GetValues()[ARCHERS], 20.0F);
+    EXPECT_FLOAT_EQ(g_rebelTroops[1].GetValues()[MILITIA], 50.0F);
+    const float clergy[kTroopTypeCount] = {4.0F, 0.0F, 0.0F, 20.0F, 20.0F, 2.0F, 0.0F};
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        EXPECT_FLOAT_EQ(g_rebelTroops[2].GetValues()[static_cast<std::size_t>(type)], clergy[type]) << type;
+    }
+    EXPECT_NEAR(p.GetLoyalty().GetPeasants(), 0.4F, 1e-6F);
+    EXPECT_NEAR(p.GetLoyalty().GetClergy(), 0.7F, 1e-6F);
+    // The rebels create an army for each division and add the division to it.
+    const std::vector<std::uint32_t> posted = {CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY,
+                                               CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION};
+    EXPECT_EQ(rebels_.received, posted);
+}
+
+// ---------------------------------------------------------------- holdings
+
+TEST_F(ProvinceEstatesTest, ACompletedConstructionPaysItsBonusAndTellsOnlyTheLocalPlayer)
+{
+    const CProvinceImprovementType& church = Improvement(26, "onetime_bonus = { gold = 7 }");
+    CProvince& p = Province(5, &a_);
+    p.StartConstruction(church);
+    const CSimpleScore before = rulerA_.GetScore();
+
+    p.CreateImprovement(church);
+    EXPECT_TRUE(p.HasImprovement(26));
+    EXPECT_FALSE(p.IsConstructing());
+    EXPECT_FLOAT_EQ(rulerA_.GetScore().GetGold(), before.GetGold() + 7.0F);
+    EXPECT_TRUE(g_messages.empty());
+
+    SetCountryController(1, kLocalPlayerController);
+    p.StartConstruction(church);
+    p.CreateImprovement(church);
+    SetCountryController(1, kComputerController);
+    ASSERT_EQ(g_messages.size(), 1U);
+    EXPECT_EQ(g_messages[0].type, 41);
+    EXPECT_EQ(g_messages[0].country, 1);
+    EXPECT_EQ(g_messages[0].improvement, church.GetName());
+    EXPECT_EQ(g_messages[0].province, 5);
+
+    // An improvement that was not under construction is only set.
+    const CSimpleScore after = rulerA_.GetScore();
+    p.CreateImprovement(*GetProvinceImprovementType(25));
+    EXPECT_TRUE(p.HasImprovement(25));
+    EXPECT_FLOAT_EQ(rulerA_.GetScore().GetGold(), after.GetGold());
+    p.DestroyImprovement(*GetProvinceImprovementType(25));
+    EXPECT_FALSE(p.HasImprovement(25));
+}
+
+TEST_F(ProvinceEstatesTest, CancellingRefundsTheShareOfTheCostForTheTimeNotSpent)
+{
+    CProvinceImprovementType& type = Improvement(26, "cost = { gold = 120 prestige = 60 piety = 30 }");
+    struct Case {
+        const char* what;
+        float months;
+        int daysLater;
+        float share;
+    };
+    const Case cases[] = {
+        {"on the start day", 4.0F, 0, 1.0F},     {"a quarter through", 4.0F, 30, 0.75F},
+        {"on the completion day", 4.0F, 120, 0.0F}, {"after the completion day", 4.0F, 150, 0.0F},
+        {"a construction of no time", 0.0F, 0, 1.0F},
+    };
+    for (const Case& c : cases) {
+        type.SetConstructionTime(c.months);
+        today_ = CDate(12, 10, 1100);
+        CProvince& p = Province(5, &a_);
+        p.StartConstruction(type);
+        today_.AddDays(c.daysLater);
+        const CSimpleScore before = rulerA_.GetScore();
+        p.CancelConstruction();
+        EXPECT_FALSE(p.IsConstructing()) << c.what;
+        EXPECT_NEAR(rulerA_.GetScore().GetGold() - before.GetGold(), 120.0F * c.share, 1e-3F) << c.what;
+        EXPECT_NEAR(rulerA_.GetScore().GetPrestige() - before.GetPrestige(), 60.0F * c.share, 1e-3F) << c.what;
+        EXPECT_NEAR(rulerA_.GetScore().GetPiety() - before.GetPiety(), 30.0F * c.share, 1e-3F) << c.what;
+        // A second cancel has nothing left to refund.
+        const CSimpleScore once = rulerA_.GetScore();
+        p.CancelConstruction();
+        EXPECT_FLOAT_EQ(rulerA_.GetScore().GetGold(), once.GetGold()) << c.what;
+    }
+}
+
+TEST_F(ProvinceEstatesTest, AProvinceWithoutAnOwnerChargesAndRefundsNobody)
+{
+    CProvince& p = Province(5, nullptr);
+    p.StartConstruction(*GetProvinceImprovementType(26));
+    p.CancelConstruction();
+    EXPECT_FALSE(p.IsConstructing());
+    p.EndOccupation();
+    EXPECT_EQ(p.AdvanceSiege(1.0F, &b_, nullptr), 0.0F);
+    EXPECT_TRUE(b_.received.empty());
+}
+
+} // namespace
