@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -96,6 +97,25 @@ TEST(KeywordTableTest, HoldsEveryKeywordOnceWithIdsInRange)
     for (const std::uint32_t id : unused) {
         EXPECT_EQ(CLexer::GetTokenText(id), nullptr) << id;
     }
+}
+
+TEST(KeywordTableTest, IdsAndSpellingsAreThoseOfTheGameFiles)
+{
+    // Every keyword as an "id text" line, ordered by id, digested with 64-bit FNV-1a.
+    // The figures were taken from the game's own list of its 1,138 keywords, so a
+    // changed id, spelling, or a keyword gained or lost, changes them.
+    std::vector<KeywordEntry> byId(GetKeywordTable().begin(), GetKeywordTable().end());
+    std::sort(byId.begin(), byId.end(), [](const KeywordEntry& a, const KeywordEntry& b) { return a.id < b.id; });
+    std::string lines;
+    for (const KeywordEntry& entry : byId) {
+        lines += std::to_string(entry.id) + " " + entry.text + "\n";
+    }
+    std::uint64_t digest = 0xCBF29CE484222325ULL;
+    for (const char c : lines) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
+    EXPECT_EQ(lines.size(), 17783u);
+    EXPECT_EQ(digest, 0x3569B9D942F5497FULL);
 }
 
 TEST_F(CLexerTest, EveryKeywordRoundTripsThroughTreeAndText)
