@@ -4,6 +4,7 @@
 #include "WorldFixture.h"
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
+#include "data/KeywordTable.h"
 #include "data/Keywords.h"
 #include "drawing/CSprite.h"
 #include "drawing/CTQBtn.h"
@@ -316,6 +317,61 @@ TEST_F(ProvinceImprovementTypeTest, OnlyAnUpgradeableTypeIsHiddenByAnOverlapping
     }
 }
 
+TEST_F(ProvinceImprovementTypeTest, LongChainsAreLinkedOnceAtLoading)
+{
+    // Every type requires every earlier one: asking each link's chain afresh would take
+    // about 2^44 steps for the last type.
+    std::string file;
+    for (int index = 1; index < kProvinceImprovementCount; ++index) {
+        file += std::string(GetKeywordText(GetImprovementToken(index))) + " = { required_province_improvements = {";
+        for (int earlier = 0; earlier < index; ++earlier) {
+            file += std::string(" ") + GetKeywordText(GetImprovementToken(earlier)) + " = yes";
+        }
+        file += " } }\n";
+    }
+    Load(file);
+    for (int index = 0; index < kProvinceImprovementCount; ++index) {
+        for (int other = 0; other < kProvinceImprovementCount; ++other) {
+            EXPECT_EQ(Type(index).GetAllRequirements().Get(other), other < index ? 1U : 0U) << index << " " << other;
+        }
+        EXPECT_EQ(Type(index).IsRequiredByAny(TupleOf({kHugeCastle})), index < kHugeCastle) << index;
+    }
+
+    // Unloading forgets the chains with the rest.
+    UnloadProvinceImprovements();
+    EXPECT_EQ(Type(kHugeCastle).GetAllRequirements().Get(kFishingWharf), 0U);
+}
+
+TEST_F(ProvinceImprovementTypeTest, AProvinceHidesTheIconOfAnImprovementUnderItsUpgrade)
+{
+    folder_.Write("gfx/icon.bmp", BitmapHeader(10, 10));
+    Load("", "small_castle = { upgradeable = yes completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "medium_castle = { required_province_improvements = { small_castle = yes } completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "hill_fort = { upgradeable = yes x_offset = 20 completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "large_castle = { required_province_improvements = { hill_fort = yes } completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "church = { upgradeable = yes completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "library = { required_province_improvements = { mine = yes } completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "mine = { completed_bitmap = \"gfx\\icon.bmp\" }");
+    struct Case {
+        int type;
+        std::initializer_list<int> present;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {kSmallCastle, {kSmallCastle, kMediumCastle}, true},
+        {kSmallCastle, {kSmallCastle}, false},  // nothing present requires it
+        {kHillFort, {kLargeCastle}, false},     // required, but the icons lie apart
+        {kChurch, {kMediumCastle}, false},      // overlapping, but not required
+        {kMine, {kLibrary}, false},             // required and overlapping, but no upgrade
+        {kNoProvinceImprovement, {kSmallCastle, kMediumCastle}, false},
+    };
+    for (const Case& c : cases) {
+        CProvince province;
+        province.GetImprovements() = TupleOf(c.present);
+        EXPECT_EQ(province.CheckImprovementPrerequisites(c.type), c.hidden) << c.type;
+    }
+}
+
 /// A plains province of an owner that can build, with the rules of one type each.
 class ImprovementRulesTest : public ProvinceImprovementTypeTest {
 protected:
@@ -397,6 +453,19 @@ TEST_F(ImprovementRulesTest, EveryRuleMustHold)
     // Without an owner the province yields nothing, and no minimum lies below nothing.
     ownership_.SetOwner(nullptr);
     EXPECT_EQ(Allowed(), "000000000");
+}
+
+TEST_F(ImprovementRulesTest, TheProvinceBuildsOnlyWhatItLacksAndTheRulesAllow)
+{
+    EXPECT_TRUE(province_.CanBuildImprovement(kFishingWharf));
+    EXPECT_FALSE(province_.CanBuildImprovement(kForestry)); // no plains
+    EXPECT_FALSE(province_.CanBuildImprovement(kCivilianHarbour)); // no coast
+    province_.GetImprovements().Set(kFishingWharf);
+    EXPECT_FALSE(province_.CanBuildImprovement(kFishingWharf));
+    province_.GetImprovements().Clear(kFishingWharf);
+    for (const int index : {-1, kNoProvinceImprovement}) {
+        EXPECT_FALSE(province_.CanBuildImprovement(index)) << index;
+    }
 }
 
 TEST_F(ProvinceImprovementTypeTest, TheDescriptionListsCostTimeBonusesAndEffects)
