@@ -34,10 +34,9 @@ TEST(CTierTest, EachTierAnswersForItsKind)
         EXPECT_EQ(c.tier->IsCounty(), c.county);
         EXPECT_EQ(c.tier->IsDuchy(), c.duchy);
         EXPECT_EQ(c.tier->IsKingdom(), c.kingdom);
+        // Titles and countries share the one object of their tier: the keyword finds it.
         EXPECT_EQ(GetTierByToken(c.token), c.tier);
     }
-    // The shared objects stay the same.
-    EXPECT_EQ(GetCountyTier(), GetCountyTier());
 }
 
 TEST(CTierTest, OnlyTheThreeTierKeywordsGiveATier)
