@@ -73,12 +73,9 @@ protected:
     {
         InstallMessageSettings();
         // The table lives for the whole process: give every test the built-in defaults.
-        for (SMessageType& row : MessageTypeTable()) {
-            row.displayFlag = row.displayDefault;
-            row.boxFlag = row.boxDefault;
-            row.pauseFlag = row.pauseDefault;
-        }
+        ResetMessageTypes();
     }
+    void TearDown() override { ResetMessageTypes(); }
 
     TempDataFolder folder_;
     CConfig config_;
