@@ -61,7 +61,7 @@ void ReadProvinceImprovementsFile(const char* path)
 {
     CScriptReader reader;
     reader.Open(path, "r");
-    while (reader.ReadStatement() == CScriptReader::kStatement) {
+    while (ReadTopLevelStatement(reader, "provinceimprovement file")) {
         const int index = GetImprovementIndexFromToken(reader.GetLhs().id);
         if (index == kNoProvinceImprovement) {
             reader.ScriptError("unknown lhs in provinceimprovement file");

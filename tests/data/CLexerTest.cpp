@@ -30,6 +30,16 @@ std::ostream& operator<<(std::ostream& out, const Token& token)
     return out << "{" << token.id << ", \"" << token.text << "\"}";
 }
 
+/// The text with every line ended by CR LF, as the game's data files are.
+std::string WithCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return crlf;
+}
+
 class CLexerTest : public ::testing::Test {
 protected:
     void SetUp() override { BuildKeywordTree(); }
@@ -275,10 +285,10 @@ TEST_F(CLexerTest, OverlongWordsAndStringsAreScriptErrors)
 
     EXPECT_THROW(Tokenize("a\nb\n" + longest + "w\n"), CFatalDataError);
     EXPECT_STREQ(GetFatalErrorText(),
-                 "ERROR : (word longer than 511 characters) Line = 3 file = db\\test.txt");
+                 "ERROR : (word longer than 511 characters) '  ' Line = 3 file = db\\test.txt");
     EXPECT_THROW(Tokenize("a\n\"" + longest + "\n\""), CFatalDataError);
     EXPECT_STREQ(GetFatalErrorText(),
-                 "ERROR : (quoted string longer than 511 characters) Line = 2 file = db\\test.txt");
+                 "ERROR : (quoted string longer than 511 characters) '  ' Line = 2 file = db\\test.txt");
 }
 
 TEST_F(CLexerTest, DirectiveLinesEndTheStreamWhenMalformed)
@@ -299,6 +309,7 @@ TEST_F(CLexerTest, DirectiveLinesEndTheStreamWhenMalformed)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Tokenize(c.input), c.expected) << c.name;
+        EXPECT_EQ(Tokenize(WithCrLf(c.input)), c.expected) << c.name << ", with CR LF line ends";
     }
 }
 
@@ -330,6 +341,7 @@ TEST_F(CLexerTest, ConditionalSectionsFollowTheNamedOptions)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Tokenize(c.input), c.expected) << c.name;
+        EXPECT_EQ(Tokenize(WithCrLf(c.input)), c.expected) << c.name << ", with CR LF line ends";
     }
 }
 

@@ -186,11 +186,14 @@ TEST_F(CScriptReaderTest, ReadOnlyReadsItsBlockAndRefusesUnknownKeys)
     ASSERT_EQ(reader_.ReadStatement(), 1);
     EXPECT_STREQ(reader_.GetLhs().text, "after");
 
-    // A statement without "=" ends the block quietly.
-    Open("a = 1 b c }\n");
-    CountingReadOnly stopped;
-    EXPECT_EQ(stopped.Read(reader_), 0);
-    EXPECT_EQ(stopped.fields, 1);
+    // A word without "=" is dropped with the token after it, as in every block, and
+    // the block reads on to its "}".
+    Open("a = 1 b c a = 2 }\nafter = 1\n");
+    CountingReadOnly skipping;
+    EXPECT_EQ(skipping.Read(reader_), 0);
+    EXPECT_EQ(skipping.fields, 2);
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    EXPECT_STREQ(reader_.GetLhs().text, "after");
 
     Open("a = 1\n}\n");
     CReadOnly plain;

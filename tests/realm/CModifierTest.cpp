@@ -167,6 +167,13 @@ TEST_F(ModifierTest, ReadingFaults)
     // A score without its braces would take the modifier's own statements for its fields.
     EXPECT_EQ(FailureOf("pillage_score = 5 gold = 1 }", read),
               "ERROR : (modifier value is not a block) 'pillage_score = 5' Line = 1 file = db\\block.txt");
+    // A factor or term given a block or a word would otherwise be 0.
+    EXPECT_EQ(FailureOf("tolls = { 0.5 } }", read),
+              "ERROR : (modifier value is not a number) 'tolls = {' Line = 1 file = db\\block.txt");
+    EXPECT_EQ(FailureOf("supportable = high }", read),
+              "ERROR : (modifier value is not a number) 'supportable = high' Line = 1 file = db\\block.txt");
+    EXPECT_EQ(FailureOf("percentage_speed = 0.5x }", read),
+              "ERROR : (modifier value is not a number) 'percentage_speed = 0.5x' Line = 1 file = db\\block.txt");
 }
 
 TEST_F(ModifierTest, CombineMultipliesFactorsAndAddsTerms)

@@ -229,6 +229,13 @@ TEST_F(ProvinceImprovementTypeTest, ErrorsInTheFilesAreFatal)
          "ERROR : (unknown lhs in CModifier) 'wealth = 2' Line = 1 file = db\\provinceimprovements.txt"},
         {"mine = { cost = { gold = 5 }", "",
          "ERROR : (end of file inside a province improvement) 'gold = 5' Line = 2 file = db\\provinceimprovements.txt"},
+        // Neither may end a file early and leave the rest unread.
+        {"mine = { } stray\nchurch = { cost = { gold = 5 } }", "",
+         "ERROR : (a word without \"=\" in provinceimprovement file) 'stray = {' Line = 2 "
+         "file = db\\provinceimprovements.txt"},
+        {"mine = { }", "}\nchurch = { cost = { gold = 5 } }",
+         "ERROR : (\"}\" without its \"{\" in provinceimprovement file) '  ' Line = 1 "
+         "file = gfx\\provinceimprovements.txt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FailureOfLoading(c.db, c.gfx), c.message) << c.db << " / " << c.gfx;

@@ -358,6 +358,17 @@ TEST_F(ProvinceTest, NoControllerMeansTheRebels)
     EXPECT_TRUE(a_.GetControlledProvinces().IsEmpty());
     EXPECT_EQ(Ids(rebels_.GetControlledProvinces()), std::vector<std::int32_t>{kId});
 
+    // Handing it to nobody while the rebels hold it changes nothing: not the siege, not
+    // the date of the last change, not its place in the rebels' list.
+    const CDate taken = province_.GetControlChangeDate();
+    rebels_.GetControlledProvinces().AddTail(99);
+    province_.SetOccupied(0.4F);
+    today_ = CDate(9, 7, 1101);
+    province_.SetController(nullptr);
+    EXPECT_EQ(province_.GetOccupied(), 0.4F);
+    EXPECT_EQ(province_.GetControlChangeDate(), taken);
+    EXPECT_EQ(Ids(rebels_.GetControlledProvinces()), (std::vector<std::int32_t>{kId, 99}));
+
     // Without rebels in the table the province is left with none.
     SetCountryAt(1422, nullptr);
     province_.SetController(&a_);

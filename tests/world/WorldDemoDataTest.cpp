@@ -31,7 +31,8 @@ protected:
     void TearDown() override
     {
         UnloadProvinceImprovements();
-        TerrainCost = {};
+        UnloadProvinceEffects();
+        UnloadTerrainTable();
         DeleteTextDatabase();
         FreeKeywordTree();
     }
