@@ -236,8 +236,7 @@ TEST(AdvanceTableTest, AMissingFileIsFatal)
 
 TEST(AdvanceTableTest, TheDemoAdvancesLoadWithTheirTexts)
 {
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     BuildKeywordTree();
     CreateTextDatabase()->LoadTextDatabase(0);

@@ -264,8 +264,7 @@ TEST_F(ModifierTest, DescriptionGrowsWithLongTexts)
 TEST_F(ModifierTest, DemoDataNamesEveryDescriptionLine)
 {
     const CModifier every = ModifierOf(kEveryField);
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     CreateTextDatabase()->LoadTextDatabase(0);
     for (const char* key : kDescriptionKeys) {

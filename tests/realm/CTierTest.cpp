@@ -70,8 +70,7 @@ TEST(CTierTest, NamesComeFromTheTextDatabase)
 {
     EXPECT_STREQ(GetDuchyTier()->GetName(), CNewText::kUnknownString);
 
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     CreateTextDatabase()->LoadTextDatabase(0);
     EXPECT_EQ(std::string(GetCountyTier()->GetName()), "County");

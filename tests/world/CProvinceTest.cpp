@@ -211,8 +211,7 @@ TEST_F(ProvinceTest, TheSpritesNameTheirBitmapsAndPalettes)
 
 TEST_F(ProvinceTest, TheDemoDataHoldsEverySpriteAndPalette)
 {
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     const CProvince province;
     std::vector<const CSpriteWorld*> sprites = {&province.GetHammerSprite(), &province.GetSiegeSprite(),
