@@ -179,21 +179,16 @@ TEST_F(CScriptReaderTest, ScriptErrorNamesStatementLineAndFile)
 
 TEST_F(CScriptReaderTest, ReadOnlyReadsItsBlockAndRefusesUnknownKeys)
 {
-    Open("a = 1 a = 2 }\nafter = 1\n");
-    CountingReadOnly object;
-    EXPECT_EQ(object.Read(reader_), 0);
-    EXPECT_EQ(object.fields, 2);
-    ASSERT_EQ(reader_.ReadStatement(), 1);
-    EXPECT_STREQ(reader_.GetLhs().text, "after");
-
     // A word without "=" is dropped with the token after it, as in every block, and
     // the block reads on to its "}".
-    Open("a = 1 b c a = 2 }\nafter = 1\n");
-    CountingReadOnly skipping;
-    EXPECT_EQ(skipping.Read(reader_), 0);
-    EXPECT_EQ(skipping.fields, 2);
-    ASSERT_EQ(reader_.ReadStatement(), 1);
-    EXPECT_STREQ(reader_.GetLhs().text, "after");
+    for (const char* block : {"a = 1 a = 2 }\nafter = 1\n", "a = 1 b c a = 2 }\nafter = 1\n"}) {
+        Open(block);
+        CountingReadOnly object;
+        EXPECT_EQ(object.Read(reader_), 0) << block;
+        EXPECT_EQ(object.fields, 2) << block;
+        ASSERT_EQ(reader_.ReadStatement(), 1) << block;
+        EXPECT_STREQ(reader_.GetLhs().text, "after") << block;
+    }
 
     Open("a = 1\n}\n");
     CReadOnly plain;
