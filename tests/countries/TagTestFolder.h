@@ -1,7 +1,7 @@
 /** @file TagTestFolder.h A data folder with flag bitmaps and texts for the tag table's tests. */
 #pragma once
 
-#include "countries/TagTable.h"
+#include "core/TagTable.h"
 #include "data/CNewText.h"
 #include "drawing/CPaletteDB.h"
 

@@ -1,8 +1,8 @@
 /** @file DemoBitmapsTest.cpp Tests of the placeholder bitmaps drawn for the demo data. */
 #include "bitmapgen/DemoBitmaps.h"
 
-#include "graphics/CPalette.h"
-#include "graphics/CSprite.h"
+#include "drawing/CPalette.h"
+#include "drawing/CSprite.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>

@@ -254,7 +254,7 @@ class SupportTextTest : public WorldFixture {
 protected:
     void TearDown() override
     {
-        FreeAdvanceTypeGroups();
+        UnloadAdvances();
         UnloadProvinceImprovements();
         folder_.Write("db/ProvinceEffects.txt", "");
         LoadProvinceEffects(); // the next test finds neutral types
