@@ -22,6 +22,7 @@ namespace {
 constexpr int kFishingWharf = 0;
 constexpr int kCivilianHarbour = 1;
 constexpr int kSawmill = 4;
+constexpr int kForestry = 5;
 constexpr int kMine = 8;
 constexpr int kChurch = 26;
 constexpr int kLibrary = 18;
