@@ -256,8 +256,7 @@ protected:
     {
         UnloadAdvances();
         UnloadProvinceImprovements();
-        folder_.Write("db/ProvinceEffects.txt", "");
-        LoadProvinceEffects(); // the next test finds neutral types
+        UnloadProvinceEffects();
         WorldFixture::TearDown();
     }
 };
