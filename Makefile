@@ -19,11 +19,11 @@ test: deps
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && ctest --output-on-failure -j $(JOBS)
 
-# The benchmarks, in an optimised build.
+# The benchmarks, in an optimised build: every benchmark program, run beside the data folder.
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DBRANNOCH_TESTS=OFF
 	cmake --build build/bench -j $(JOBS)
-	for b in build/bench/bench/*; do [ -x "$$b" ] && "$$b"; done
+	cmake --build build/bench --target run_benchmarks
 
 clean:
 	rm -rf build

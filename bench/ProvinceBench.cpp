@@ -113,7 +113,7 @@ public:
         ClearTitleTable();
         ClearCountryTable();
         SetClockDate(nullptr);
-        FreeAdvanceTypeGroups();
+        UnloadAdvances();
         UnloadProvinceImprovements();
         FreeKeywordTree();
         DeleteTextDatabase();

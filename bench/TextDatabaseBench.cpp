@@ -90,11 +90,16 @@ BENCHMARK(BM_LoadTextDatabase)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond);
 
 void BM_GetText(benchmark::State& state)
 {
+    // The folder first: the database is read from it.
+    const std::vector<std::string>& keys = Folder().Keys();
     CNewText database;
     database.LoadTextDatabase(0);
+    if (database.GetCount() < keys.size()) {
+        state.SkipWithError("the texts were not loaded");
+        return;
+    }
     // Keys asked in a scattered order and in lower case, as call sites ask them.
     std::vector<std::string> asked;
-    const std::vector<std::string>& keys = Folder().Keys();
     for (std::size_t i = 0; i < keys.size(); ++i) {
         std::string key = keys[(i * 7919) % keys.size()];
         for (char& c : key) {

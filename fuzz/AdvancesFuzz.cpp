@@ -8,6 +8,6 @@ BRANNOCH_FUZZ_TARGET(AdvancesFuzz)
 {
     WriteFuzzFile("db\\advances.txt", FuzzText(data, size));
     ReadsWithoutFatalError([] { LoadAdvances(); });
-    FreeAdvanceTypeGroups();
+    UnloadAdvances();
     return 0;
 }

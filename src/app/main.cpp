@@ -48,8 +48,10 @@ void ShutDown()
     ClearAreaLists();
     DeleteGameMap();
     DeleteProvinceTable();
-    FreeAdvanceTypeGroups();
+    UnloadAdvances();
     UnloadProvinceImprovements();
+    UnloadProvinceEffects();
+    UnloadTerrainTable();
     FreeKeywordTree();
     DeleteTextDatabase();
     if (GetConfig() != nullptr) {

@@ -6,8 +6,8 @@
 #include "data/CLIdentifier.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
-#include "data/CLexer.h"
 #include "data/CScriptReader.h"
+#include "data/ReadBlockStatement.h"
 #include "data/Keywords.h"
 
 #include <algorithm>
@@ -179,19 +179,7 @@ const char* CDate::GetMonthNameKey(int monthOfYear)
 
 int CDate::Read(CScriptReader& reader)
 {
-    for (;;) {
-        const int result = reader.ReadStatement();
-        if (result == CScriptReader::kBlockEnd) {
-            reader.GetLexer()->GetToken();
-            return 0;
-        }
-        if (result == CScriptReader::kNoOperator) {
-            return result;
-        }
-        if (result == CScriptReader::kEndOfFile) {
-            reader.ScriptError("end of file inside a date block");
-        }
-
+    while (ReadBlockStatement(reader, "end of file inside a date block")) {
         const CToken& rhs = reader.GetRhs();
         const bool isNumber = rhs.id == kTokenNumber;
         switch (reader.GetLhs().id) {
@@ -215,6 +203,7 @@ int CDate::Read(CScriptReader& reader)
             reader.ScriptError("Date : Unexpected field");
         }
     }
+    return 0;
 }
 
 CLScript* CDate::Write()

@@ -73,9 +73,9 @@ public:
     static const char* GetMonthNameKey(int monthOfYear);
 
     /// Reads the statements of a date block and takes its "}": year, month (a month
-    /// keyword or a number, held within 0..11) and day (held within 0..29). 0 when the
-    /// block is read, -2 when a statement lacks its "="; an unknown key and the end of
-    /// the file are script errors.
+    /// keyword or a number, held within 0..11) and day (held within 0..29). A word
+    /// without "=" is met as every block reader meets it (ReadBlockStatement). 0; an
+    /// unknown key and the end of the file are script errors.
     int Read(CScriptReader& reader);
     /// The date block: year, the month's keyword ("january" for a month outside
     /// 0..11), day.

@@ -1,9 +1,9 @@
 /** @file CParseOption.cpp A named option: bounded texts and the reading of its option block. */
 #include "core/CParseOption.h"
 
-#include "data/CLexer.h"
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
+#include "data/ReadBlockStatement.h"
 #include "data/CopyText.h"
 #include "data/Keywords.h"
 
@@ -33,33 +33,21 @@ const char* OptionText(const char* key)
 
 void CParseOption::Read(CScriptReader& reader)
 {
-    for (;;) {
-        const int result = reader.ReadStatement();
-        if (result == CScriptReader::kStatement) {
-            const CToken& rhs = reader.GetRhs();
-            switch (reader.GetLhs().id) {
-            case kw_tag:
-                SetTag(rhs.text);
-                break;
-            case kw_name:
-                SetText(OptionText(rhs.text));
-                break;
-            case kw_status:
-                status = rhs.id == kw_yes ? 1 : 0;
-                break;
-            default:
-                break;
-            }
-            continue;
-        }
-        if (result == CScriptReader::kBlockEnd) {
-            reader.GetLexer()->GetToken();
-            return;
-        }
-        // A descriptor that ends inside the block ends the block with it; a left side
-        // without "=" has been taken whole and is skipped.
-        if (result == CScriptReader::kEndOfFile) {
-            return;
+    // A descriptor that ends inside the block ends the block with it.
+    while (ReadBlockStatement(reader, nullptr)) {
+        const CToken& rhs = reader.GetRhs();
+        switch (reader.GetLhs().id) {
+        case kw_tag:
+            SetTag(rhs.text);
+            break;
+        case kw_name:
+            SetText(OptionText(rhs.text));
+            break;
+        case kw_status:
+            status = rhs.id == kw_yes ? 1 : 0;
+            break;
+        default:
+            break;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/DebugLog.h"
+#include "data/ReadBlockStatement.h"
 #include "data/Keywords.h"
 
 #include <cstdlib>
@@ -20,25 +21,7 @@ long ToNumber(const CToken& token)
 
 int ReadIdentity(CTQID& id, CScriptReader& reader)
 {
-    CLexer* lexer = reader.GetLexer();
-    for (;;) {
-        const int result = reader.ReadStatement();
-        if (result == CScriptReader::kBlockEnd) {
-            lexer->GetToken();
-            return 0;
-        }
-        if (result == CScriptReader::kEndOfFile) {
-            reader.ScriptError("end of file inside an id");
-        }
-        // A stray word swallows the token after it; when that was the closing brace,
-        // or a statement lacks its value, the block has ended and reading on would
-        // take the statements that follow it for the id's.
-        if (lexer->GetCurrentToken().id == kTokenClose) {
-            return 0;
-        }
-        if (result == CScriptReader::kNoOperator) {
-            continue;
-        }
+    while (ReadBlockStatement(reader, "end of file inside an id")) {
         switch (reader.GetLhs().id) {
         case kw_type:
             id.type = static_cast<std::uint16_t>(ToNumber(reader.GetRhs()));
@@ -48,8 +31,9 @@ int ReadIdentity(CTQID& id, CScriptReader& reader)
             break;
         default:
             DebugMessage("unexpected field %s found in an id at about line %d\n", reader.GetLhs().text,
-                         static_cast<int>(lexer->GetLine()) + 1);
+                         static_cast<int>(reader.GetLexer()->GetLine()) + 1);
             return -2;
         }
     }
+    return 0;
 }

@@ -8,6 +8,6 @@ class CScriptReader;
 /// Reads the statements of an id block whose "{" the caller has taken, up to and
 /// including the closing "}": "type" sets the kind (kept in 16 bits), "id" the number.
 /// 0 at the closing brace; -2 at any other key, which is left for the caller to judge.
-/// Stray tokens between the statements are skipped. The end of the file inside the
-/// block is a script error.
+/// A word without "=" is met as every block reader meets it (ReadBlockStatement). The
+/// end of the file inside the block is a script error.
 int ReadIdentity(CTQID& id, CScriptReader& reader);

@@ -100,15 +100,18 @@ TagText BuiltInTag(int id)
 
 /// The table holds every slot's built-in tag and id from its first use, so that tags
 /// can be looked up before start-up has given the slots their other fields.
+std::vector<STagEntry> BuiltInTable()
+{
+    std::vector<STagEntry> entries(kTagTableSize);
+    for (int id = 0; id < kTagTableSize; ++id) {
+        InitTagEntry(entries[id], BuiltInTag(id).text, static_cast<std::uint32_t>(id));
+    }
+    return entries;
+}
+
 std::vector<STagEntry>& Table()
 {
-    static std::vector<STagEntry> table = [] {
-        std::vector<STagEntry> entries(kTagTableSize);
-        for (int id = 0; id < kTagTableSize; ++id) {
-            InitTagEntry(entries[id], BuiltInTag(id).text, static_cast<std::uint32_t>(id));
-        }
-        return entries;
-    }();
+    static std::vector<STagEntry> table = BuiltInTable();
     return table;
 }
 
@@ -216,4 +219,9 @@ void FillTagTables()
     for (int id = kFirstDuchy; id < kTagTableSize; ++id) {
         fill(id);
     }
+}
+
+void ResetTagTables()
+{
+    Table() = BuiltInTable();
 }

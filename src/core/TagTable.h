@@ -34,3 +34,6 @@ bool IsRealCountryId(int id);
 void InitCountyTags();
 /// Writes the built-in tag and id of slot 0 and of every slot from 1000 on.
 void FillTagTables();
+/// Every slot back to its built-in tag and id, with no name, colour, culture or palette,
+/// as before start-up. For tests, which share the one table of the process.
+void ResetTagTables();

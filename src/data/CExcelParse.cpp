@@ -11,30 +11,6 @@ constexpr int kFieldEnd = ';';
 constexpr int kRecordEnd = '\r';
 constexpr int kIgnored = '\n';
 
-/// The C library's decimal conversion, held to the 32-bit range as the tables expect.
-std::int32_t FieldToInt(const char* field)
-{
-    const long value = std::strtol(field, nullptr, 10);
-    if (value > std::numeric_limits<std::int32_t>::max()) {
-        return std::numeric_limits<std::int32_t>::max();
-    }
-    if (value < std::numeric_limits<std::int32_t>::min()) {
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return static_cast<std::int32_t>(value);
-}
-
-/// Scans a field with "%f"; an empty or non-numeric field leaves the value alone.
-bool ScanFloat(const char* field, float& value)
-{
-    float scanned = 0.0f;
-    if (std::sscanf(field, "%f", &scanned) != 1) {
-        return false;
-    }
-    value = scanned;
-    return true;
-}
-
 } // namespace
 
 CExcelParse::CExcelParse(const char* path)
@@ -50,7 +26,36 @@ bool CExcelParse::NextChar(int quiet, int& c)
     // NUL byte in the table is not taken for the end of it.
     const std::uint32_t before = file_.GetPosition();
     c = file_.ReadChar(quiet);
-    return file_.GetPosition() != before;
+    if (file_.GetPosition() == before) {
+        return false;
+    }
+    if (c == kRecordEnd) {
+        ++recordEnds_;
+    }
+    return true;
+}
+
+std::int32_t CExcelParse::FieldToInt(const char* field)
+{
+    // The C library's decimal conversion, held to the 32-bit range as the tables expect.
+    const long value = std::strtol(field, nullptr, 10);
+    if (value > std::numeric_limits<std::int32_t>::max()) {
+        return std::numeric_limits<std::int32_t>::max();
+    }
+    if (value < std::numeric_limits<std::int32_t>::min()) {
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+bool CExcelParse::FieldToFloat(const char* field, float& value)
+{
+    float scanned = 0.0f;
+    if (std::sscanf(field, "%f", &scanned) != 1) {
+        return false;
+    }
+    value = scanned;
+    return true;
 }
 
 int CExcelParse::ReadString(char* buffer, std::size_t size)
@@ -110,7 +115,7 @@ int CExcelParse::ReadFloat(float& value)
     if (!ReadField()) {
         return 0;
     }
-    ScanFloat(field_, value);
+    FieldToFloat(field_, value);
     return 1;
 }
 
@@ -120,10 +125,33 @@ int CExcelParse::ReadDouble(double& value)
         return 0;
     }
     float scanned = 0.0f;
-    if (ScanFloat(field_, scanned)) {
+    if (FieldToFloat(field_, scanned)) {
         value = scanned;
     }
     return 1;
+}
+
+int CExcelParse::ReadRecord(std::vector<std::string>& fields)
+{
+    fields.clear();
+    int c = 0;
+    while (NextChar(1, c)) {
+        if (c == kIgnored) {
+            continue;
+        }
+        if (fields.empty()) {
+            fields.emplace_back();
+        }
+        if (c == kRecordEnd) {
+            return 1;
+        }
+        if (c == kFieldEnd) {
+            fields.emplace_back();
+        } else if (fields.back().size() + 1 < kFieldBuffer) {
+            fields.back() += static_cast<char>(c);
+        }
+    }
+    return 0;
 }
 
 int CExcelParse::SkipFields(int n)
@@ -156,20 +184,18 @@ int CExcelParse::SkipLines(int n)
 
 int CExcelParse::CountLines()
 {
-    file_.Rewind();
-    int count = 0;
+    Rewind();
     int c = 0;
     while (NextChar(1, c)) {
-        if (c == kRecordEnd) {
-            ++count;
-        }
     }
-    file_.Rewind();
+    const int count = recordEnds_;
+    Rewind();
     return count;
 }
 
 int CExcelParse::Rewind()
 {
+    recordEnds_ = 0;
     return file_.Rewind();
 }
 

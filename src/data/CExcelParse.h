@@ -5,6 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 /// Reads a table field by field: ';' or CR ends a field, CR ends a record, LF is
 /// skipped wherever it stands, and nothing is quoted. Readers skip their own header
@@ -39,6 +41,13 @@ public:
     /// As ReadFloat, read in single precision and widened.
     int ReadDouble(double& value);
 
+    /// The rest of the current record up to and including its CR, split at each ';'
+    /// into fields, each cut to kFieldBuffer - 1 characters. 1 when the CR came; 0 at
+    /// the end of the file, the fields then holding what was read of a last record
+    /// without its CR (none when nothing was left). A reader that takes whole records
+    /// never lets a short or long record shift the records after it.
+    int ReadRecord(std::vector<std::string>& fields);
+
     /// Reads past n field ends (';' or CR); n below 1 does nothing.
     int SkipFields(int n);
     /// Reads past n CRs: the rest of this record and n - 1 more; n below 1 does nothing.
@@ -46,8 +55,18 @@ public:
     /// The number of CRs in the whole file; the reader is left at the first character.
     int CountLines();
 
+    /// CRs read since the start of the file or the last rewind: a field about to be
+    /// read lies in record GetRecordEnds() + 1.
+    int GetRecordEnds() const { return recordEnds_; }
+
     int Rewind();
     int Flush();
+
+    /// The typed reads' conversions, for readers that hold a field's text: a decimal
+    /// integer held to the 32-bit range ("12.5" gives 12, "" and "x" give 0), and a
+    /// "%f" scan that leaves the value alone for an empty or non-numeric field.
+    static std::int32_t FieldToInt(const char* field);
+    static bool FieldToFloat(const char* field, float& value);
 
 private:
     /// One character into c; false at the end of the file (or of a file that never opened).
@@ -57,4 +76,5 @@ private:
 
     CFile file_;
     char field_[kFieldBuffer] = {}; ///< the field being converted by a typed read
+    int recordEnds_ = 0;            ///< CRs read since the start or the last rewind
 };

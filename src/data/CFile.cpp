@@ -29,6 +29,10 @@ CFile::~CFile()
 
 bool CFile::Exists(const char* name)
 {
+    // A name the file object refuses names no file it could open.
+    if (name == nullptr || std::strlen(name) > kMaxName) {
+        return false;
+    }
     std::FILE* file = OpenDataFile(name, "rb");
     if (file == nullptr) {
         return false;

@@ -23,7 +23,8 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    /// Whether the game path names a file that opens for reading.
+    /// Whether the game path names a file that opens for reading; false for a name
+    /// longer than kMaxName, which no CFile opens.
     static bool Exists(const char* name);
 
     /// Closes what is open and opens the name for reading; returns the error flag (0 = opened).

@@ -5,10 +5,10 @@
 #include "data/CLLiteral.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
-#include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/ContainerLock.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 
 #include <cstdlib>
 
@@ -52,20 +52,10 @@ CFlags::~CFlags()
 int CFlags::Read(CScriptReader& reader)
 {
     const ContainerLock batch(*this);
-    for (;;) {
-        const int result = reader.ReadStatement();
-        if (result == CScriptReader::kStatement) {
-            Add(reader.GetLhs().text, ReadFlagValue(reader.GetRhs()));
-            continue;
-        }
-        if (result == CScriptReader::kEndOfFile) {
-            reader.ScriptError("Flags : unexpected end of file");
-        }
-        if (reader.GetLexer()->PeekToken().id == kTokenClose) {
-            reader.GetLexer()->GetToken();
-            return 0;
-        }
+    while (ReadBlockStatement(reader, "Flags : unexpected end of file")) {
+        Add(reader.GetLhs().text, ReadFlagValue(reader.GetRhs()));
     }
+    return 0;
 }
 
 CLSList* CFlags::Write()

@@ -241,6 +241,11 @@ int CLexer::ReadDirective()
             rest[length++] = static_cast<char>(c);
         }
     }
+    // A line ended by CR LF means the same as one ended by LF: the CR is no part of the
+    // option's tag.
+    if (length > 0 && rest[length - 1] == '\r') {
+        --length;
+    }
     rest[length] = 0;
     // A bare directive character, or one with a single character behind it, ends the stream.
     if (length <= 1) {
@@ -331,6 +336,8 @@ int CLexer::ReadWord()
 
 void CLexer::TooLong(const char* what) const
 {
-    FatalError("ERROR : (%s longer than %zu characters) Line = %u file = %s", what,
-               sizeof(token_.text) - 1, line_ + 1, fileName_);
+    // No statement has been read around the token yet: the error names none.
+    char message[64];
+    std::snprintf(message, sizeof(message), "%s longer than %zu characters", what, sizeof(token_.text) - 1);
+    FatalScriptError(message, "", "", "", static_cast<int>(line_) + 1, fileName_);
 }

@@ -1,17 +1,14 @@
 /** @file CReadOnly.cpp The default reading of the objects read from event files. */
 #include "data/CReadOnly.h"
 
-#include "data/CLexer.h"
 #include "data/CScriptReader.h"
+#include "data/ReadBlockStatement.h"
 
 int CReadOnly::Read(CScriptReader& reader)
 {
-    while (reader.ReadStatement() == CScriptReader::kStatement) {
+    // An event file that ends inside the block ends the block with it.
+    while (ReadBlockStatement(reader, nullptr)) {
         ReadField(reader);
-    }
-    CLexer* lexer = reader.GetLexer();
-    if (lexer->PeekToken().id == kTokenClose) {
-        lexer->GetToken();
     }
     return 0;
 }

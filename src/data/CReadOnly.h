@@ -9,8 +9,9 @@ class CReadOnly {
 public:
     virtual ~CReadOnly() = default;
 
-    /// Offers every statement of the block to ReadField; at the block's "}" (taken)
-    /// or at anything that is no statement, the reading ends. Always 0.
+    /// Offers every statement of the block to ReadField, up to and including the
+    /// block's "}", or up to the end of the file. A word without "=" is met as every
+    /// block reader meets it (ReadBlockStatement). Always 0.
     virtual int Read(CScriptReader& reader);
     /// A key the object does not know: the script error "unknown lhs in event file".
     virtual int ReadField(CScriptReader& reader);

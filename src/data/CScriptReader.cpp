@@ -8,13 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-/// Room for the composed script error; a longer text is cut.
-constexpr std::size_t kScriptErrorSize = 1024;
-
-} // namespace
-
 CScriptReader::CScriptReader() = default;
 
 CScriptReader::~CScriptReader() = default;
@@ -164,13 +157,7 @@ void CScriptReader::ScriptError(const char* message) const
 {
     const int line = lexer_ != nullptr ? static_cast<int>(lexer_->GetLine()) + 1 : 0;
     const char* file = lexer_ != nullptr ? lexer_->GetFileName() : "";
-    char text[kScriptErrorSize];
-    const int length = std::snprintf(text, sizeof(text), "ERROR : (%s) '%s %s %s' Line = %d file = %s",
-                                     message, lhs_.text, operator_.text, rhs_.text, line, file);
-    if (length < 0) {
-        text[0] = 0;
-    }
-    FatalError("%s", text);
+    FatalScriptError(message, lhs_.text, operator_.text, rhs_.text, line, file);
 }
 
 int ReadTypeToken(CScriptReader& reader, std::uint32_t& id)

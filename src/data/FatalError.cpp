@@ -5,9 +5,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 char fatalErrorText[2048];
+/// The script error's own buffer, smaller than the fatal-error text.
+constexpr std::size_t kScriptErrorSize = 1024;
 } // namespace
 
 void FatalError(const char* format, ...)
@@ -19,6 +22,18 @@ void FatalError(const char* format, ...)
     throw CFatalDataError{};
 }
 
+void FatalScriptError(const char* message, const char* lhs, const char* op, const char* rhs, int line,
+                      const char* file)
+{
+    char text[kScriptErrorSize];
+    const int length =
+        std::snprintf(text, sizeof(text), "ERROR : (%s) '%s %s %s' Line = %d file = %s", message, lhs, op, rhs, line, file);
+    if (length < 0) {
+        text[0] = 0;
+    }
+    FatalError("%s", text);
+}
+
 const char* GetFatalErrorText()
 {
     return fatalErrorText;
@@ -26,6 +41,9 @@ const char* GetFatalErrorText()
 
 void ReportFatalDataError()
 {
-    std::fprintf(stderr, "Fatal data error: %s\n", fatalErrorText);
-    LogSaveDebug("Fatal data error: %s\n", fatalErrorText);
+    // Messages such as "Couldn't open file:%s\n" bring their own line end.
+    const std::size_t length = std::strlen(fatalErrorText);
+    const char* lineEnd = length > 0 && fatalErrorText[length - 1] == '\n' ? "" : "\n";
+    std::fprintf(stderr, "Fatal data error: %s%s", fatalErrorText, lineEnd);
+    LogSaveDebug("Fatal data error: %s%s", fatalErrorText, lineEnd);
 }

@@ -15,9 +15,6 @@
 
 namespace {
 
-constexpr std::uint32_t kWeHaveAWinner = 263;
-constexpr std::uint32_t kDropPlayerInGame = 278;
-
 /// Where the winner announcement keeps its end code (whichever class carries it).
 constexpr std::uint32_t kEndCodeOffset = 24;
 
@@ -32,7 +29,29 @@ std::int32_t ValueAt(const CTQEvent& event, std::uint32_t offset)
 
 CTQClient* g_client = nullptr;
 
+/// The first value after the header: the day step's count, the winner, the slot of a
+/// ping or of a dropped player. Read through a copy of the record: whatever class the
+/// event came as, a short record reads as 0.
+std::int32_t FirstValue(const CTQEvent& event)
+{
+    return CTQIntEvent(event).Get(CTQIntData::value);
+}
+
+/// Calls the hook with the event's first value when the hook is installed.
+void HandOn(void (*hook)(std::int32_t), const CTQEvent& event)
+{
+    if (hook != nullptr) {
+        hook(FirstValue(event));
+    }
+}
+
 } // namespace
+
+ClientHooks& GetClientHooks()
+{
+    static ClientHooks hooks;
+    return hooks;
+}
 
 CTQClient::CTQClient()
 {
@@ -43,9 +62,7 @@ int CTQClient::HandleEvent(CTQEvent* event)
 {
     switch (event->GetType()) {
     case CTQEVT_TIMER_DATE:
-        // Read through a copy of the record: whatever class the step came as, a short
-        // record reads as no days.
-        StepDays(CTQIntEvent(*event).Get(CTQIntData::value));
+        StepDays(FirstValue(*event));
         return 0;
     case CTQEVT_EXECUTE_EVENT:
         // A copy: the server may close itself, and empty its hook, while it handles the event.
@@ -53,13 +70,18 @@ int CTQClient::HandleEvent(CTQEvent* event)
             server(event);
         }
         return 0;
-    case kWeHaveAWinner:
+    case CTQEVT_WE_HAVE_A_WINNER:
         if (CTQTimer* clock = GetTimer()) {
             clock->Stop();
         }
+        HandOn(GetClientHooks().openEndBox, *event);
         endCode_ = ValueAt(*event, kEndCodeOffset);
         return 0;
-    case kDropPlayerInGame:
+    case CTQEVT_PING:
+        HandOn(GetClientHooks().reducePlayerLag, *event);
+        return 0;
+    case CTQEVT_DROP_PLAYER_INGAME:
+        HandOn(GetClientHooks().dropPlayerInGame, *event);
         return 3;
     default:
         return 0;

@@ -14,7 +14,6 @@
 #include "countries/RelationList.h"
 #include "data/CLString.h"
 #include "data/CLSymbol.h"
-#include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
@@ -272,11 +271,18 @@ CTQGlobal::~CTQGlobal()
 
 void CTQGlobal::Init()
 {
+    // Of the per-game servers only the character server is held here so far. Still to
+    // come with their pieces: the map's shared unit sprite, made here when there is
+    // none; the title, realm-request, combat, unit and game-event servers and the
+    // request queue, cleared here; and the scenario information of the running game,
+    // made empty here.
     characterServer_ = nullptr;
 }
 
 void CTQGlobal::Release()
 {
+    // Still to come with their pieces: releasing and deleting the unit sprite, and
+    // deleting the scenario information.
     brides_.RemoveAll();
 }
 
@@ -301,28 +307,7 @@ void CTQGlobal::DeleteListeners()
 int CTQGlobal::Read(CScriptReader& reader)
 {
     g_fantasyMarker = 0;
-    CLexer* lexer = reader.GetLexer();
-    for (;;) {
-        const int result = reader.ReadStatement();
-        if (result == CScriptReader::kBlockEnd) {
-            lexer->GetToken();
-            return 0;
-        }
-        if (result == CScriptReader::kEndOfFile) {
-            reader.ScriptError("Globals : unexpected end of file");
-        }
-        if (result == CScriptReader::kNoOperator) {
-            // A word without "=" swallows the token after it; when that was the
-            // block's "}", the block has ended.
-            if (lexer->GetCurrentToken().id == kTokenClose) {
-                return 0;
-            }
-            if (lexer->PeekToken().id == kTokenClose) {
-                lexer->GetToken();
-                return 0;
-            }
-            continue;
-        }
+    while (ReadBlockStatement(reader, "Globals : unexpected end of file")) {
         switch (reader.GetLhs().id) {
         case kw_desc:
             g_fantasyMarker = 1;
@@ -372,6 +357,7 @@ int CTQGlobal::Read(CScriptReader& reader)
             reader.ScriptError("Globals : Unexpected field");
         }
     }
+    return 0;
 }
 
 CLSList* CTQGlobal::Write()
@@ -729,8 +715,10 @@ CTQGlobal* GetGlobal()
 CTQGlobal* CreateGlobal()
 {
     DeleteGlobal();
-    g_fantasyMarker = 0;
     g_global = new CTQGlobal;
+    // The values kept beside the global data start as at the start of the process.
+    g_fantasyMarker = 0;
+    g_verificationSwitch = 0;
     SetGameStartDate(&g_global->GetStartDate());
     GetSystemReceivers().global = [](CTQEvent* event) { return g_global != nullptr ? g_global->HandleEvent(event) : 0; };
     SetAvailableStrengthQuery([](std::int32_t slot) { return g_global->GetAvailableStrength(slot); });

@@ -147,9 +147,9 @@ private:
 
 /// The process's global game data; null before CreateGlobal and after DeleteGlobal.
 CTQGlobal* GetGlobal();
-/// Makes the global game data (deleting any earlier one) with the fantasy marker
-/// cleared, publishes its start date to the clock and plugs its event handler into the
-/// router. Returns it.
+/// Makes the global game data (deleting any earlier one) with the fantasy marker and the
+/// verification switch off, publishes its start date to the clock and plugs its event
+/// handler into the router. Returns it.
 CTQGlobal* CreateGlobal();
 /// Unplugs and deletes the global game data and clears the pointer.
 void DeleteGlobal();

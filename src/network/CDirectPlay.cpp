@@ -1,11 +1,13 @@
-/** @file CDirectPlay.cpp The stand-in session: messages are kept as they would be sent. */
+/** @file CDirectPlay.cpp The stand-in session: messages are kept as they would be sent, and its players' slots. */
 #include "network/CDirectPlay.h"
 
 #include "core/SessionService.h"
 #include "data/ByteOrder.h"
+#include "events/CTQClient.h"
 #include "events/CTQNetEvent.h"
 #include "network/CNetwork.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,6 +39,31 @@ bool CDirectPlay::Send(std::uint32_t player, std::uint32_t byteCount, const std:
     return true;
 }
 
+void CDirectPlay::SetPlayerCount(std::int32_t count)
+{
+    playerCount_ = std::clamp(count, 1, kMaxPlayers);
+}
+
+CDirectPlay::PlayerSlot* CDirectPlay::GetPlayerSlot(std::int32_t slot)
+{
+    return slot >= 0 && slot < kMaxPlayers ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void CDirectPlay::ReducePlayerLag(std::int32_t slot)
+{
+    if (IsPlayer(slot)) {
+        PlayerSlot& player = slots_[static_cast<std::size_t>(slot)];
+        player.silence = std::max(player.silence - 100, 0);
+    }
+}
+
+void CDirectPlay::DropPlayerInGame(std::int32_t slot)
+{
+    if (IsPlayer(slot)) {
+        slots_[static_cast<std::size_t>(slot)].inGame = false;
+    }
+}
+
 CDirectPlay* GetDirectPlay()
 {
     return g_directPlay.get();
@@ -47,6 +74,9 @@ CDirectPlay* CreateDirectPlay()
     g_directPlay = std::make_unique<CDirectPlay>();
     CTQNetEvent::SetSessionSender(&CNetwork::SendNetEventToAll);
     SetSessionService([] { g_directPlay->ServiceNetwork(); });
+    ClientHooks& hooks = GetClientHooks();
+    hooks.reducePlayerLag = [](std::int32_t slot) { g_directPlay->ReducePlayerLag(slot); };
+    hooks.dropPlayerInGame = [](std::int32_t slot) { g_directPlay->DropPlayerInGame(slot); };
     return g_directPlay.get();
 }
 
@@ -54,5 +84,8 @@ void DeleteDirectPlay()
 {
     CTQNetEvent::SetSessionSender(nullptr);
     SetSessionService(nullptr);
+    ClientHooks& hooks = GetClientHooks();
+    hooks.reducePlayerLag = nullptr;
+    hooks.dropPlayerInGame = nullptr;
     g_directPlay.reset();
 }

@@ -1,7 +1,6 @@
 /** @file AdvanceTable.cpp The advance keywords, the advance table, the group list and the reader of the advance file. */
 #include "realm/AdvanceTable.h"
 
-#include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
@@ -39,22 +38,18 @@ std::array<CAdvanceType, kAdvanceCount>& Records()
 
 CList<CAdvanceTypeGroup*> groups;
 
-/// Reads the top level of the advance file: category blocks only. Anything that is
-/// not a statement ends the file.
+/// Reads the top level of the advance file: category blocks only.
 void ReadAdvanceFile(const char* path)
 {
     CScriptReader reader;
     reader.Open(path, "r");
-    while (reader.ReadStatement() == CScriptReader::kStatement) {
+    while (ReadTopLevelStatement(reader, "advance file")) {
         if (reader.GetLhs().id != kw_category) {
             reader.ScriptError(kUnknownInAdvanceFile);
         }
         RequireBlock(reader);
         CAdvanceTypeCategory category;
         category.Read(reader);
-    }
-    if (reader.GetLexer()->PeekToken().id == kTokenClose) {
-        reader.GetLexer()->GetToken();
     }
     reader.Close();
 }
@@ -113,19 +108,19 @@ CAdvanceTypeGroup* GetAdvanceTypeGroup(int id)
 
 void LoadAdvances()
 {
-    FreeAdvanceTypeGroups();
-    for (int index = 0; index < kAdvanceCount; ++index) {
-        Records()[index] = CAdvanceType(index);
-    }
+    UnloadAdvances();
     ReadAdvanceFile("db\\advances.txt");
 }
 
-void FreeAdvanceTypeGroups()
+void UnloadAdvances()
 {
     for (CAdvanceTypeGroup* group : groups) {
         delete group;
     }
     groups.RemoveAll();
+    for (int index = 0; index < kAdvanceCount; ++index) {
+        Records()[index] = CAdvanceType(index);
+    }
 }
 
 const char* GetAdvancePicture(const CAdvanceType*)

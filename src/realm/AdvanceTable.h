@@ -35,8 +35,10 @@ CAdvanceTypeGroup* GetAdvanceTypeGroup(int id);
 /// defaults (start-up calls it once, after the text database and the keyword table).
 /// An unknown key is fatal, as is a missing file.
 void LoadAdvances();
-/// Deletes every group and empties the group list (shutdown).
-void FreeAdvanceTypeGroups();
+/// Deletes every group, empties the group list and gives every advance its defaults
+/// again, as before start-up (shutdown, and tests, which share the one table of the
+/// process).
+void UnloadAdvances();
 
 /// The picture shown for an advance: the same for every advance.
 const char* GetAdvancePicture(const CAdvanceType* advance);

@@ -21,10 +21,19 @@ namespace {
 /// Score and estate values are blocks; one read from a plain value would take the
 /// statements after it, and the modifier's own "}", for its fields.
 constexpr const char* kNotABlock = "modifier value is not a block";
+/// A factor or term given a block or a word would otherwise become 0 without a word.
+constexpr const char* kNotANumber = "modifier value is not a number";
 
+/// The right side read as a decimal number, which it must be as a whole.
 float ReadNumber(const CScriptReader& reader)
 {
-    return std::strtof(reader.GetRhs().text, nullptr);
+    const char* text = reader.GetRhs().text;
+    char* end = nullptr;
+    const float value = std::strtof(text, &end);
+    if (end == text || *end != '\0') {
+        reader.ScriptError(kNotANumber);
+    }
+    return value;
 }
 
 /// The line of a factor that differs from 1 by more than a rounding: its change in

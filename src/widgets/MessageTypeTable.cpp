@@ -160,6 +160,11 @@ std::array<SMessageType, kMessageTypeCount>& MessageTypeTable()
     return table;
 }
 
+void ResetMessageTypes()
+{
+    MessageTypeTable() = BuildTable();
+}
+
 void StoreMessageSettings(ConfigBlock& block)
 {
     const std::array<SMessageType, kMessageTypeCount>& table = MessageTypeTable();

@@ -42,6 +42,9 @@ MessageChoiceFlags FlagsOfMessageChoice(MessageChoice choice);
 
 /// The table of all types in type order, flags starting at their defaults.
 std::array<SMessageType, kMessageTypeCount>& MessageTypeTable();
+/// Every type's flags back to its defaults, as before the settings are read. For tests,
+/// which share the one table of the process.
+void ResetMessageTypes();
 
 /// Copies the flags of every type into the settings block (shown, pop-up box, pause).
 void StoreMessageSettings(ConfigBlock& block);

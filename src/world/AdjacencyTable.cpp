@@ -10,7 +10,6 @@
 #include "world/ProvinceTable.h"
 
 #include <array>
-#include <cstdio>
 
 namespace {
 
@@ -214,7 +213,8 @@ AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slot
         }
     }
     table.offsets[static_cast<std::size_t>(slots)] = static_cast<std::uint32_t>(table.records.size());
-    std::printf("\nMax adjacencies (prov %d): %d\n", mostProvince, mostCount);
+    // A note for whoever builds the map, kept out of the tool's and the tests' output.
+    LogSaveDebug("\nMax adjacencies (prov %d): %d\n", mostProvince, mostCount);
     return table;
 }
 

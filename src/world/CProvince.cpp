@@ -159,13 +159,14 @@ CTQCountry* CProvince::GetOwner() const
 
 void CProvince::SetController(CTQCountry* country)
 {
+    // Nobody means the rebels, so a province they hold already stays as it is.
+    if (country == nullptr) {
+        country = GetCountryAt(kRebelSlot);
+    }
     if (country == controller_) {
         return;
     }
     occupied_ = 0.0F;
-    if (country == nullptr) {
-        country = GetCountryAt(kRebelSlot);
-    }
     CTQCountry* const old = controller_;
     if (old != nullptr) {
         controlChangeDate_ = GetCurrentDate();

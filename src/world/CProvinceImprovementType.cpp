@@ -232,18 +232,6 @@ bool CProvinceImprovementType::CanBuildIn(const CTQCountry*, const CProvince& pr
         && (requireCapital_ == 0 || province.IsCapital());
 }
 
-CProvinceImprovementTuple CProvinceImprovementType::GetAllRequirements() const
-{
-    // The loader refuses requirements that lead back to a type, so this ends.
-    CProvinceImprovementTuple all = requiredImprovements_;
-    for (int index = 0; index < kProvinceImprovementCount; ++index) {
-        if (requiredImprovements_.Get(index) != 0) {
-            all.Add(GetProvinceImprovementType(index)->GetAllRequirements());
-        }
-    }
-    return all;
-}
-
 bool CProvinceImprovementType::IsRequiredByAny(const CProvinceImprovementTuple& improvements) const
 {
     for (int index = 0; index < kProvinceImprovementCount; ++index) {

@@ -94,8 +94,12 @@ public:
     /// province and the country add their own checks.
     bool CanBuildIn(const CTQCountry* country, const CProvince& province) const;
 
-    /// The required improvements, the improvements they require, and so on.
-    CProvinceImprovementTuple GetAllRequirements() const;
+    /// The required improvements, the improvements they require, and so on; empty until
+    /// the loader has read both files and linked the requirements.
+    const CProvinceImprovementTuple& GetAllRequirements() const { return allRequirements_; }
+    /// The loader stores the whole chain once both files are read: asking each type's
+    /// chain afresh on every call would cost twice as much for every further link.
+    void SetAllRequirements(const CProvinceImprovementTuple& all) { allRequirements_ = all; }
     /// True when an improvement of the set requires this one, directly or through others.
     bool IsRequiredByAny(const CProvinceImprovementTuple& improvements) const;
     /// For an upgradeable type: true when the completed icon of an improvement of the set
@@ -119,6 +123,7 @@ private:
     std::uint32_t requireCoastal_ = 0;
     CProvinceImprovementTuple requiredImprovements_;
     CProvinceImprovementTuple prohibitingImprovements_;
+    CProvinceImprovementTuple allRequirements_; ///< required ones and theirs, set by the loader
     float minimumIncome_ = 0.0F;
     const CTier* requiredTier_;
     std::uint32_t requireCapital_ = 0;

@@ -87,12 +87,10 @@ CProvinceEffectType* GetProvinceEffectType(int index)
 
 void LoadProvinceEffects()
 {
-    for (int index = 0; index < kProvinceEffectCount; ++index) {
-        Types()[static_cast<std::size_t>(index)] = CProvinceEffectType(index);
-    }
+    UnloadProvinceEffects();
     CScriptReader reader;
     reader.Open("db\\ProvinceEffects.txt", "r");
-    while (reader.ReadStatement() == CScriptReader::kStatement) {
+    while (ReadTopLevelStatement(reader, "ProvinceEffect file")) {
         const int index = GetEffectIndexFromToken(reader.GetLhs().id);
         if (index == kNoProvinceEffect) {
             reader.ScriptError("unknown lhs in ProvinceEffect file");
@@ -101,4 +99,9 @@ void LoadProvinceEffects()
         Types()[static_cast<std::size_t>(index)].Read(reader);
     }
     reader.Close();
+}
+
+void UnloadProvinceEffects()
+{
+    Types() = MakeTypes(std::make_index_sequence<kProvinceEffectCount>());
 }

@@ -31,3 +31,6 @@ CProvinceEffectType* GetProvinceEffectType(int index);
 /// (start-up calls it once, with the other global data files). A key that is no
 /// effect, or no "effects" inside an effect's block, is fatal.
 void LoadProvinceEffects();
+/// Makes every type neutral again, as before start-up (shutdown, and tests, which share
+/// the one table of the process).
+void UnloadProvinceEffects();

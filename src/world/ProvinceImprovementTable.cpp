@@ -61,7 +61,7 @@ void ReadProvinceImprovementsFile(const char* path)
 {
     CScriptReader reader;
     reader.Open(path, "r");
-    while (reader.ReadStatement() == CScriptReader::kStatement) {
+    while (ReadTopLevelStatement(reader, "provinceimprovement file")) {
         const int index = GetImprovementIndexFromToken(reader.GetLhs().id);
         if (index == kNoProvinceImprovement) {
             reader.ScriptError("unknown lhs in provinceimprovement file");
@@ -74,14 +74,16 @@ void ReadProvinceImprovementsFile(const char* path)
 
 enum class Visit : std::uint8_t { kNew, kOpen, kDone };
 
-/// Walks the requirements from one type; a type met again while its own walk is open
-/// requires itself, and its requirement closure would never end.
-void CheckRequirementsFrom(int index, std::array<Visit, kProvinceImprovementCount>& visits)
+/// Walks the requirements from one type and stores its whole chain once those of the
+/// types it requires are stored. A type met again while its own walk is open requires
+/// itself, and its chain would never end.
+void LinkRequirementsFrom(int index, std::array<Visit, kProvinceImprovementCount>& visits)
 {
     visits[static_cast<std::size_t>(index)] = Visit::kOpen;
-    const CProvinceImprovementTuple& required = Types()[static_cast<std::size_t>(index)].GetRequiredImprovements();
+    CProvinceImprovementType& type = Types()[static_cast<std::size_t>(index)];
+    CProvinceImprovementTuple all = type.GetRequiredImprovements();
     for (int next = 0; next < kProvinceImprovementCount; ++next) {
-        if (required.Get(next) == 0) {
+        if (type.GetRequiredImprovements().Get(next) == 0) {
             continue;
         }
         if (visits[static_cast<std::size_t>(next)] == Visit::kOpen) {
@@ -89,19 +91,21 @@ void CheckRequirementsFrom(int index, std::array<Visit, kProvinceImprovementCoun
                        GetKeywordText(kImprovementKeyword[next]));
         }
         if (visits[static_cast<std::size_t>(next)] == Visit::kNew) {
-            CheckRequirementsFrom(next, visits);
+            LinkRequirementsFrom(next, visits);
         }
+        all.Add(Types()[static_cast<std::size_t>(next)].GetAllRequirements());
     }
+    type.SetAllRequirements(all);
     visits[static_cast<std::size_t>(index)] = Visit::kDone;
 }
 
-void CheckRequirements()
+void LinkRequirements()
 {
     std::array<Visit, kProvinceImprovementCount> visits;
     visits.fill(Visit::kNew);
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
         if (visits[static_cast<std::size_t>(index)] == Visit::kNew) {
-            CheckRequirementsFrom(index, visits);
+            LinkRequirementsFrom(index, visits);
         }
     }
 }
@@ -141,7 +145,7 @@ void LoadProvinceImprovements()
     }
     ReadProvinceImprovementsFile("db\\provinceimprovements.txt");
     ReadProvinceImprovementsFile("gfx\\provinceimprovements.txt");
-    CheckRequirements();
+    LinkRequirements();
 }
 
 void UnloadProvinceImprovements()

@@ -2,6 +2,7 @@
 #include "world/TerrainTable.h"
 
 #include "data/CExcelParse.h"
+#include "data/CFile.h"
 #include "data/CNewText.h"
 #include "data/FatalError.h"
 
@@ -44,19 +45,34 @@ bool IsTerrainType(int type)
 
 void LoadTerrainTable()
 {
+    if (!CFile::Exists(kTerrainFile)) {
+        FatalError("Couldn't open file:%s\n", kTerrainFile);
+    }
     std::array<double, kTerrainTypeCount> costs = {};
     CExcelParse table(kTerrainFile);
     table.SkipLines(1);
     for (int type = 0; type < kTerrainTypeCount; ++type) {
         table.SkipFields(1);
-        table.ReadDouble(costs[type]);
+        // The record the cost is read from: a third field shifts the fields, not this.
+        const int record = table.GetRecordEnds() + 1;
+        // The text of the field, so that the last one counts without a line end behind it.
+        char field[CExcelParse::kFieldBuffer];
+        table.ReadString(field, sizeof(field));
+        float cost = 0.0F;
+        CExcelParse::FieldToFloat(field, cost);
+        costs[type] = cost;
         // Path finding adds these costs up and keeps the cheapest sum: a cost of 0 or
         // less would make a step free or a detour a gain.
         if (!(costs[type] > 0.0)) {
-            FatalError("%s : record %d (terrain type %d) has no movement cost above 0", kTerrainFile, type + 2, type);
+            FatalError("%s : record %d (terrain type %d) has no movement cost above 0", kTerrainFile, record, type);
         }
     }
     TerrainCost = costs;
+}
+
+void UnloadTerrainTable()
+{
+    TerrainCost = {};
 }
 
 TerrainType GetTerrainFromName(const char* name)

@@ -32,10 +32,13 @@ extern std::array<double, kTerrainTypeCount> TerrainCost;
 
 /// Reads "db\terrain.csv": a header record, then one record per type in type order,
 /// a label that is never read and the cost. The reader takes fields, not records, so a
-/// record with a third field shifts every cost after it. Path finding needs a cost
-/// above 0 for every type: a cost that is missing, no number, or 0 or less is fatal,
-/// naming the file and the record.
+/// record with a third field shifts every cost after it. A missing file is fatal. Path
+/// finding needs a cost above 0 for every type: a cost that is missing, no number, or 0
+/// or less is fatal, naming the file and the record the cost was read from.
 void LoadTerrainTable();
+/// Every cost back to 0, as before start-up (shutdown, and tests, which share the one
+/// table of the process).
+void UnloadTerrainTable();
 
 /// The type of a terrain name of the data files, any case: "forest", "hill" or "hills",
 /// "march" (the marsh), "mountain", "plains", "desert", "ocean", "river" and "sea" (the

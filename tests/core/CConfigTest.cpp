@@ -1,6 +1,7 @@
 /** @file CConfigTest.cpp Tests of config.tq and the named options. */
 #include "core/CConfig.h"
 
+#include "support/MessageTypeDefaults.h"
 #include "support/TempDataFolder.h"
 #include "widgets/MessageTypeTable.h"
 
@@ -36,11 +37,11 @@ std::string DefaultFile()
     PutWord(bytes, 0, 151);
     PutWord(bytes, 4, 1276);
     PutWord(bytes, 8, 94);
-    const auto& table = MessageTypeTable();
     for (std::size_t i = 0; i < 94; ++i) {
-        PutWord(bytes, 16 + 4 * i, table[i].displayDefault);
-        PutWord(bytes, 392 + 4 * i, table[i].boxDefault);
-        PutWord(bytes, 768 + 4 * i, table[i].pauseDefault);
+        const DefaultMessageFlags flags = DefaultFlagsOfType(i);
+        PutWord(bytes, 16 + 4 * i, flags.display);
+        PutWord(bytes, 392 + 4 * i, flags.box);
+        PutWord(bytes, 768 + 4 * i, flags.pause);
     }
     bytes.replace(kNameAt, 6, "Player");
     const std::uint32_t numbers[] = {1, 2, 2, 100, 100, 0, 1, 1, 0};
@@ -72,12 +73,9 @@ protected:
     {
         InstallMessageSettings();
         // The table lives for the whole process: give every test the built-in defaults.
-        for (SMessageType& row : MessageTypeTable()) {
-            row.displayFlag = row.displayDefault;
-            row.boxFlag = row.boxDefault;
-            row.pauseFlag = row.pauseDefault;
-        }
+        ResetMessageTypes();
     }
+    void TearDown() override { ResetMessageTypes(); }
 
     TempDataFolder folder_;
     CConfig config_;

@@ -268,11 +268,26 @@ TEST_F(CDateBlockTest, RefusesUnknownKeysAndTheEndOfTheFile)
               "ERROR : (end of file inside a date block) 'month = may' Line = 1 file = db\\block.txt");
 }
 
-TEST_F(CDateBlockTest, AStatementWithoutEqualsEndsTheRead)
+TEST_F(CDateBlockTest, AWordWithoutEqualsIsDroppedWithTheTokenAfterIt)
 {
-    CDate date;
-    EXPECT_EQ(date.Read(Open("year = 1100 month march }")), CScriptReader::kNoOperator);
-    EXPECT_EQ(date, CDate(0, 0, 1100));
+    struct Case {
+        const char* block;
+        CDate expected;
+    };
+    const Case cases[] = {
+        {"year = 1100 month march day = 3 } after = 1", {3, 0, 1100}},
+        {"year = 1100 month march } after = 1", {0, 0, 1100}},
+    };
+    for (const Case& c : cases) {
+        CDate date;
+        EXPECT_EQ(date.Read(Open(c.block)), 0) << c.block;
+        EXPECT_EQ(date, c.expected) << c.block;
+        EXPECT_EQ(NextKey(), "after") << c.block;
+    }
+    // The token after the word is dropped even when it is the "}": the date goes on
+    // reading and names itself in the error.
+    EXPECT_EQ(FailureOf("year = 1100 stray }\nafter = 1"),
+              "ERROR : (Date : Unexpected field) 'after = 1' Line = 2 file = db\\block.txt");
 }
 
 TEST_F(CDateBlockTest, WritesYearMonthKeywordAndDay)

@@ -347,10 +347,9 @@ TEST_F(ReadIdentityTest, ReadsTheBlockAndTakesItsBrace)
         {"id = { } after = 1\n", 0, {1, 1}},
         // The type keeps 16 bits: 70000 is 4464.
         {"id = { type = 70000 id = 4294967295 } after = 1\n", 0, {4464, -1}},
-        // Stray words are skipped, even one standing right before the brace.
-        {"id = { type = 9 odd pair id = 3 word } after = 1\n", 0, {9, 3}},
-        // A statement without a value ends at the brace it ran into.
-        {"id = { type = 6 id = } after = 1\n", 0, {6, 1}},
+        // A stray word is skipped with the token after it.
+        {"id = { type = 9 odd pair id = 3 } after = 1\n", 0, {9, 3}},
+        {"id = { type = 9 odd id = 3 } after = 1\n", 0, {9, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -369,6 +368,12 @@ TEST_F(ReadIdentityTest, AnUnknownKeyIsMinusTwoForTheCaller)
     CTQID id;
     EXPECT_EQ(ReadIdentity(id, reader_), -2);
     EXPECT_EQ(id, (CTQID{7, 0}));
+    reader_.Close();
+
+    // A word swallows even the "}" after it: the id reads on into what follows.
+    Open("id = { type = 9 id = 3 word } after = 1\n");
+    EXPECT_EQ(ReadIdentity(id, reader_), -2);
+    EXPECT_EQ(id, (CTQID{9, 3}));
 }
 
 TEST_F(ReadIdentityTest, TheEndOfTheFileInsideTheBlockIsAScriptError)

@@ -121,8 +121,7 @@ TEST_F(CountryTableFileTest, MissingFlagIsFatal)
 
 TEST(CountryTableDemoDataTest, EveryDuchyAndRealmIsListedWithNameAndCulture)
 {
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     GetPaletteDatabase().DeleteAll();
     CreateTextDatabase()->LoadTextDatabase(0);

@@ -1,6 +1,7 @@
 /** @file TagTestFolder.h A data folder with flag bitmaps and texts for the tag table's tests. */
 #pragma once
 
+#include "core/TagTable.h"
 #include "data/CNewText.h"
 #include "drawing/CPaletteDB.h"
 
@@ -57,11 +58,13 @@ inline std::string TextLine(const std::string& key, const std::string& text)
 }
 
 /// A fresh data folder with the base and county flags and the counters' palette; the
-/// palette database and the text database start empty and are freed again.
+/// palette database and the text database start empty and are freed again, and the tag
+/// table starts and ends with its built-in tags only.
 class TagTestFolder : public TempDataFolder {
 public:
     TagTestFolder()
     {
+        ResetTagTables();
         GetPaletteDatabase().DeleteAll();
         WriteFlag("flag_top_green_regular.bmp", kGreenBaseMarker);
         WriteFlag("flag_top_purple_regular.bmp", kCountyTopMarker);
@@ -70,6 +73,7 @@ public:
     }
     ~TagTestFolder()
     {
+        ResetTagTables();
         DeleteTextDatabase();
         GetPaletteDatabase().DeleteAll();
     }

@@ -156,6 +156,37 @@ TEST_F(CExcelParseTest, SkipsFieldsAndLines)
     EXPECT_EQ(csv.SkipFields(1), 0);
 }
 
+TEST_F(CExcelParseTest, ReadsWholeRecordsAndCountsTheirEnds)
+{
+    using Fields = std::vector<std::string>;
+    const std::string longField(1500, 'x');
+    Write("a;b\r\n\r\n;c;\n\r" + longField + ";d\r\nlast;one");
+    CExcelParse csv("db\\table.csv");
+    Fields fields;
+    // A field about to be read lies in the record after the ends read so far.
+    EXPECT_EQ(csv.GetRecordEnds(), 0);
+    EXPECT_EQ(csv.ReadRecord(fields), 1);
+    EXPECT_EQ(fields, (Fields{"a", "b"}));
+    EXPECT_EQ(csv.ReadRecord(fields), 1);
+    EXPECT_EQ(fields, (Fields{""}));
+    EXPECT_EQ(csv.ReadRecord(fields), 1);
+    EXPECT_EQ(fields, (Fields{"", "c", ""}));
+    EXPECT_EQ(csv.GetRecordEnds(), 3);
+    // A field longer than a typed read looks at is cut; the rest of the record stays its own.
+    EXPECT_EQ(csv.ReadRecord(fields), 1);
+    EXPECT_EQ(fields, (Fields{std::string(CExcelParse::kFieldBuffer - 1, 'x'), "d"}));
+    // The last record without its CR comes with the end of the file, then nothing does.
+    EXPECT_EQ(csv.ReadRecord(fields), 0);
+    EXPECT_EQ(fields, (Fields{"last", "one"}));
+    EXPECT_EQ(csv.ReadRecord(fields), 0);
+    EXPECT_TRUE(fields.empty());
+    EXPECT_EQ(csv.GetRecordEnds(), 4);
+    csv.Rewind();
+    EXPECT_EQ(csv.GetRecordEnds(), 0);
+    EXPECT_EQ(csv.SkipFields(3), 1);
+    EXPECT_EQ(csv.GetRecordEnds(), 2);
+}
+
 TEST_F(CExcelParseTest, CountLinesCountsCarriageReturnsAndRewinds)
 {
     Write("a;1\r\nb;2\r\nc;3\r\n");

@@ -128,6 +128,12 @@ TEST(CFileTest, OverlongNameIsRefused)
     folder.Write(name, "data");
     CFile file(name.c_str());
     EXPECT_EQ(file.ResetError(), 1);
+    // Whoever asks first is told the same.
+    EXPECT_FALSE(CFile::Exists(name.c_str()));
+    const std::string longest(CFile::kMaxName, 'a');
+    folder.Write(longest, "data");
+    EXPECT_TRUE(CFile::Exists(longest.c_str()));
+    EXPECT_EQ(CFile(longest.c_str()).ResetError(), 0);
 }
 
 TEST(CFileTest, ErrorStaysUntilResetEvenAfterSeek)

@@ -102,7 +102,7 @@ TEST_F(CFlagsTest, AFatalErrorInsideTheBlockLeavesTheFlagsUnlocked)
         {"a = 1 b = 2 c", "ERROR : (Flags : unexpected end of file) 'b = 2' Line = 1 file = flags.txt"},
         // The tokenizer's own error, a word of 512 characters, ends the read as well.
         {"a = 1 b = 2 " + std::string(512, 'w') + " = 3 }",
-         "ERROR : (word longer than 511 characters) Line = 1 file = flags.txt"},
+         "ERROR : (word longer than 511 characters) '  ' Line = 1 file = flags.txt"},
     };
     for (const Case& c : cases) {
         CFlags flags;

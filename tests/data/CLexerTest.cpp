@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -27,6 +28,16 @@ struct Token {
 std::ostream& operator<<(std::ostream& out, const Token& token)
 {
     return out << "{" << token.id << ", \"" << token.text << "\"}";
+}
+
+/// The text with every line ended by CR LF, as the game's data files are.
+std::string WithCrLf(const std::string& text)
+{
+    std::string crlf;
+    for (const char c : text) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    return crlf;
 }
 
 class CLexerTest : public ::testing::Test {
@@ -96,6 +107,25 @@ TEST(KeywordTableTest, HoldsEveryKeywordOnceWithIdsInRange)
     for (const std::uint32_t id : unused) {
         EXPECT_EQ(CLexer::GetTokenText(id), nullptr) << id;
     }
+}
+
+TEST(KeywordTableTest, IdsAndSpellingsAreThoseOfTheGameFiles)
+{
+    // Every keyword as an "id text" line, ordered by id, digested with 64-bit FNV-1a.
+    // The figures were taken from the game's own list of its 1,138 keywords, so a
+    // changed id, spelling, or a keyword gained or lost, changes them.
+    std::vector<KeywordEntry> byId(GetKeywordTable().begin(), GetKeywordTable().end());
+    std::sort(byId.begin(), byId.end(), [](const KeywordEntry& a, const KeywordEntry& b) { return a.id < b.id; });
+    std::string lines;
+    for (const KeywordEntry& entry : byId) {
+        lines += std::to_string(entry.id) + " " + entry.text + "\n";
+    }
+    std::uint64_t digest = 0xCBF29CE484222325ULL;
+    for (const char c : lines) {
+        digest = (digest ^ static_cast<unsigned char>(c)) * 0x100000001B3ULL;
+    }
+    EXPECT_EQ(lines.size(), 17783u);
+    EXPECT_EQ(digest, 0x3569B9D942F5497FULL);
 }
 
 TEST_F(CLexerTest, EveryKeywordRoundTripsThroughTreeAndText)
@@ -255,10 +285,10 @@ TEST_F(CLexerTest, OverlongWordsAndStringsAreScriptErrors)
 
     EXPECT_THROW(Tokenize("a\nb\n" + longest + "w\n"), CFatalDataError);
     EXPECT_STREQ(GetFatalErrorText(),
-                 "ERROR : (word longer than 511 characters) Line = 3 file = db\\test.txt");
+                 "ERROR : (word longer than 511 characters) '  ' Line = 3 file = db\\test.txt");
     EXPECT_THROW(Tokenize("a\n\"" + longest + "\n\""), CFatalDataError);
     EXPECT_STREQ(GetFatalErrorText(),
-                 "ERROR : (quoted string longer than 511 characters) Line = 2 file = db\\test.txt");
+                 "ERROR : (quoted string longer than 511 characters) '  ' Line = 2 file = db\\test.txt");
 }
 
 TEST_F(CLexerTest, DirectiveLinesEndTheStreamWhenMalformed)
@@ -279,6 +309,7 @@ TEST_F(CLexerTest, DirectiveLinesEndTheStreamWhenMalformed)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Tokenize(c.input), c.expected) << c.name;
+        EXPECT_EQ(Tokenize(WithCrLf(c.input)), c.expected) << c.name << ", with CR LF line ends";
     }
 }
 
@@ -310,6 +341,7 @@ TEST_F(CLexerTest, ConditionalSectionsFollowTheNamedOptions)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Tokenize(c.input), c.expected) << c.name;
+        EXPECT_EQ(Tokenize(WithCrLf(c.input)), c.expected) << c.name << ", with CR LF line ends";
     }
 }
 

@@ -245,8 +245,7 @@ TEST_F(CNewTextTest, LoadsTheThirteenTablesInTheirOrder)
 
 TEST(TextDatabaseTest, DemoDataHoldsTheStartUpTextsOnWholeLines)
 {
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     CNewText database;
     ASSERT_EQ(database.LoadTextDatabase(0), 1);

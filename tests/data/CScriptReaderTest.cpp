@@ -179,18 +179,16 @@ TEST_F(CScriptReaderTest, ScriptErrorNamesStatementLineAndFile)
 
 TEST_F(CScriptReaderTest, ReadOnlyReadsItsBlockAndRefusesUnknownKeys)
 {
-    Open("a = 1 a = 2 }\nafter = 1\n");
-    CountingReadOnly object;
-    EXPECT_EQ(object.Read(reader_), 0);
-    EXPECT_EQ(object.fields, 2);
-    ASSERT_EQ(reader_.ReadStatement(), 1);
-    EXPECT_STREQ(reader_.GetLhs().text, "after");
-
-    // A statement without "=" ends the block quietly.
-    Open("a = 1 b c }\n");
-    CountingReadOnly stopped;
-    EXPECT_EQ(stopped.Read(reader_), 0);
-    EXPECT_EQ(stopped.fields, 1);
+    // A word without "=" is dropped with the token after it, as in every block, and
+    // the block reads on to its "}".
+    for (const char* block : {"a = 1 a = 2 }\nafter = 1\n", "a = 1 b c a = 2 }\nafter = 1\n"}) {
+        Open(block);
+        CountingReadOnly object;
+        EXPECT_EQ(object.Read(reader_), 0) << block;
+        EXPECT_EQ(object.fields, 2) << block;
+        ASSERT_EQ(reader_.ReadStatement(), 1) << block;
+        EXPECT_STREQ(reader_.GetLhs().text, "after") << block;
+    }
 
     Open("a = 1\n}\n");
     CReadOnly plain;

@@ -39,13 +39,24 @@ TEST(FatalErrorTest, SaveDebugReceivesExactlyTheTextAndAppends)
 
 TEST(FatalErrorTest, TopLevelReportWritesTheMessageToSaveDebug)
 {
-    TempDataFolder folder;
-    EXPECT_THROW(FatalError("unknown lhs in %s", "laws"), CFatalDataError);
-    testing::internal::CaptureStderr();
-    ReportFatalDataError();
-    CloseSaveDebug();
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("unknown lhs in laws"), std::string::npos);
-    EXPECT_EQ(folder.Read("savedebug.txt"), "Fatal data error: unknown lhs in laws\n");
+    // One line end closes the report, also behind a message that brings its own.
+    struct Case {
+        const char* message;
+        const char* report;
+    };
+    const Case cases[] = {
+        {"unknown lhs in laws", "Fatal data error: unknown lhs in laws\n"},
+        {"Couldn't open file:db\\terrain.csv\n", "Fatal data error: Couldn't open file:db\\terrain.csv\n"},
+    };
+    for (const Case& c : cases) {
+        TempDataFolder folder;
+        EXPECT_THROW(FatalError("%s", c.message), CFatalDataError);
+        testing::internal::CaptureStderr();
+        ReportFatalDataError();
+        CloseSaveDebug();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.report);
+        EXPECT_EQ(folder.Read("savedebug.txt"), c.report);
+    }
 }
 
 TEST(FatalErrorTest, ReportErrorWritesAndReturns)

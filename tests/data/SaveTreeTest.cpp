@@ -58,13 +58,30 @@ public:
     }
 };
 
-/// Lets writes reach only the first bytes of any file, as a full disk does, while it lives.
+/// The limit a failed write lifts again, for the writer that fails once.
+rlimit g_liftedLimit{};
+
+void LiftFileSizeLimit(int /*signal*/)
+{
+    setrlimit(RLIMIT_FSIZE, &g_liftedLimit);
+}
+
+/// How a limited file fails its writes.
+enum class Failing {
+    FromTheLimitOn, ///< every write past the limit fails, as on a full disk
+    Once,           ///< the first write past the limit fails, every later one succeeds
+};
+
+/// Lets writes reach only the first bytes of any file while it lives.
 class FileSizeLimit {
 public:
-    explicit FileSizeLimit(rlim_t bytes)
+    FileSizeLimit(rlim_t bytes, Failing failing)
     {
         getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        g_liftedLimit = old_;
+        // A write past the limit raises the signal before it fails; lifting the limit
+        // there lets every later write through.
+        oldHandler_ = std::signal(SIGXFSZ, failing == Failing::Once ? LiftFileSizeLimit : SIG_IGN);
         rlimit limit = old_;
         limit.rlim_cur = bytes;
         setrlimit(RLIMIT_FSIZE, &limit);
@@ -91,8 +108,9 @@ protected:
 
     /// Writes the node at the depth into a fresh file, destroys the node as its maker
     /// does, and gives the result and the file's bytes. With a limit, the stream is
-    /// unbuffered and every byte past the limit fails.
-    Written WriteNode(CLScript* node, int depth, rlim_t limit = RLIM_INFINITY)
+    /// unbuffered and writes past the limit fail as `failing` says.
+    Written WriteNode(CLScript* node, int depth, rlim_t limit = RLIM_INFINITY,
+                      Failing failing = Failing::FromTheLimitOn)
     {
         CScriptReader writer;
         writer.Open("save.txt", "w");
@@ -101,7 +119,7 @@ protected:
             result = node->Write(writer, depth);
         } else {
             std::setvbuf(writer.GetLexer()->GetStream(), nullptr, _IONBF, 0);
-            FileSizeLimit sizeLimit(limit);
+            FileSizeLimit sizeLimit(limit, failing);
             result = node->Write(writer, depth);
         }
         writer.Close();
@@ -368,8 +386,7 @@ TEST_F(SaveTreeTest, WriteCutOffByTheFileReturnsFailureThroughEveryLevel)
 
 TEST_F(SaveTreeTest, IdBlockReportsAFailedWrite)
 {
-    // The block goes on writing after a failure and reports it through its last two
-    // tokens, which a write cut off by the file fails as well.
+    // A write cut off by the file fails with every later one, the last two included.
     for (const rlim_t limit : {rlim_t{0}, rlim_t{3}, rlim_t{19}}) {
         const Written written = WriteNode(new CLID(CTQID{4712, 7}), 0, limit);
         EXPECT_EQ(written.result, -2) << limit;
@@ -381,6 +398,28 @@ TEST_F(SaveTreeTest, IdBlockReportsAFailedWrite)
     CLID country(CTQID{CLID::kTypeCountry, 1});
     EXPECT_EQ(id.Write(closed, 0), -2);
     EXPECT_EQ(country.Write(closed, 0), -2);
+}
+
+TEST_F(SaveTreeTest, IdBlockWritesEveryTokenPastAFailureAndReportsOnlyTheLastTwo)
+{
+    // The write failing at the byte leaves out that token's text and its blank.
+    struct Case {
+        rlim_t failsAt;
+        int result;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 0, "type = 4712 id = 7 } "},      // "{"
+        {2, 0, "{ = 4712 id = 7 } "},         // "type"
+        {9, 0, "{ type = id = 7 } "},         // the type's number
+        {19, -2, "{ type = 4712 id = } "},    // the id's number
+        {21, -2, "{ type = 4712 id = 7 "},    // "}"
+    };
+    for (const Case& c : cases) {
+        const Written written = WriteNode(new CLID(CTQID{4712, 7}), 0, c.failsAt, Failing::Once);
+        EXPECT_EQ(written.result, c.result) << c.failsAt;
+        EXPECT_EQ(written.text, c.text) << c.failsAt;
+    }
 }
 
 } // namespace

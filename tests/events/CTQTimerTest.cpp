@@ -3,6 +3,7 @@
 
 #include "core/CConfig.h"
 #include "core/ClockDate.h"
+#include "core/ControllerTable.h"
 #include "core/GameStartDate.h"
 #include "core/GameState.h"
 #include "core/LocalPlayerState.h"
@@ -16,6 +17,8 @@
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
+#include "frontend/CEndBox.h"
+#include "network/CDirectPlay.h"
 #include "platform/win32/Timer.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +34,7 @@ using namespace std::chrono_literals;
 
 constexpr std::uint32_t kWeHaveAWinner = 263;
 constexpr std::uint32_t kTimerDate = 268;
+constexpr std::uint32_t kPing = 269;
 constexpr std::uint32_t kDropPlayerInGame = 278;
 
 // What the test's machine looks like; the installed answers read these.
@@ -90,6 +94,10 @@ protected:
     void TearDown() override
     {
         CTQTimer::Shutdown();
+        CloseEndBox();
+        DeleteDirectPlay();
+        GetClientHooks() = ClientHooks{};
+        ResetCountryControl();
         DeleteClient();
         DeleteScheduler();
         DeleteConfig();
@@ -347,6 +355,66 @@ TEST_F(ClockTest, TheWinnerStopsTheClockAndLeavesItsEndCodeWithTheClient)
     CTQIntEvent dropped;
     dropped.SetType(kDropPlayerInGame);
     EXPECT_EQ(client->HandleEvent(&dropped), 3);
+}
+
+TEST_F(ClockTest, TheWinnerOpensTheEndBoxForTheLocalPlayersCountry)
+{
+    CTQVictoryEvent victory;
+    victory.SetType(kWeHaveAWinner);
+    victory.Set(CTQVictoryEventData::winner, 1270);
+    victory.Set(CTQVictoryEventData::kind, 1);
+    // Without a front end the winner changes nothing beyond the clock and the end code.
+    EXPECT_EQ(client->HandleEvent(&victory), 0);
+    EXPECT_EQ(GetEndBox(), nullptr);
+
+    GetClientHooks().openEndBox = OpenEndBox;
+    SetCountryController(1263, kLocalPlayerController);
+    EXPECT_EQ(client->HandleEvent(&victory), 0);
+    ASSERT_NE(GetEndBox(), nullptr);
+    EXPECT_EQ(GetEndBox()->GetLocalCountry(), 1263);
+    EXPECT_EQ(GetEndBox()->GetWinner(), 1270);
+    EXPECT_EQ(client->GetEndCode(), 1);
+}
+
+TEST_F(ClockTest, PingsAndDropsReachTheSessionsPlayerSlots)
+{
+    const auto send = [this](std::uint32_t type, std::int32_t slot) {
+        CTQIntEvent event;
+        event.SetType(type);
+        event.Set(CTQIntData::value, slot);
+        return client->HandleEvent(&event);
+    };
+    // Without a session there is nobody to tell.
+    EXPECT_EQ(send(kPing, 1), 0);
+    EXPECT_EQ(send(kDropPlayerInGame, 1), 3);
+
+    CDirectPlay* session = CreateDirectPlay();
+    session->SetPlayerCount(3);
+    for (std::int32_t slot = 0; slot < CDirectPlay::kMaxPlayers; ++slot) {
+        session->GetPlayerSlot(slot)->silence = 250;
+        session->GetPlayerSlot(slot)->inGame = true;
+    }
+    EXPECT_EQ(send(kPing, 1), 0);
+    EXPECT_EQ(session->GetPlayerSlot(1)->silence, 150);
+    EXPECT_EQ(send(kPing, 1), 0);
+    EXPECT_EQ(send(kPing, 1), 0);
+    EXPECT_EQ(session->GetPlayerSlot(1)->silence, 0); // not below 0
+    // A slot outside the session's players is left alone.
+    for (const std::int32_t slot : {3, -1, 40}) {
+        EXPECT_EQ(send(kPing, slot), 0) << slot;
+        EXPECT_EQ(send(kDropPlayerInGame, slot), 3) << slot;
+    }
+    EXPECT_EQ(session->GetPlayerSlot(3)->silence, 250);
+    EXPECT_TRUE(session->GetPlayerSlot(3)->inGame);
+
+    EXPECT_EQ(send(kDropPlayerInGame, 2), 3);
+    EXPECT_FALSE(session->GetPlayerSlot(2)->inGame);
+    EXPECT_TRUE(session->GetPlayerSlot(1)->inGame);
+    EXPECT_EQ(session->GetPlayerSlot(2)->silence, 250);
+
+    // Once the session is gone, so are its hooks.
+    DeleteDirectPlay();
+    EXPECT_EQ(send(kPing, 1), 0);
 }
 
 TEST_F(ClockTest, TheClientPassesScriptedEventsToExecuteToTheGameEventServer)

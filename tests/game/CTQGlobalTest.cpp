@@ -316,14 +316,26 @@ TEST_F(GlobalBlockTest, BadBlocksAreFatalScriptErrors)
     }
 }
 
-TEST_F(GlobalBlockTest, AWordWithoutValueBeforeTheBraceEndsTheBlock)
+TEST_F(GlobalBlockTest, AWordWithoutEqualsIsDroppedWithTheTokenAfterIt)
 {
-    // The word swallows the token after it: when that is the "}", the block is over and
-    // the statement after it belongs to the enclosing section.
-    for (const char* block : {"desc } next = 1", "odd word } next = 1"}) {
-        EXPECT_EQ(global_->Read(Open(block)), 0) << block;
-        EXPECT_EQ(NextKey(), "next") << block;
-    }
+    EXPECT_EQ(global_->Read(Open("odd word enddate = { year = 1200 } } next = 1")), 0);
+    EXPECT_EQ(NextKey(), "next");
+    EXPECT_TRUE(global_->GetEndDate() == CDate(0, 0, 1200));
+
+    // Inside the start date the same rule holds: the day after the stray month is read.
+    EXPECT_EQ(global_->Read(Open("startdate = { year = 1100 month march day = 3 } } next = 1")), 0);
+    EXPECT_EQ(NextKey(), "next");
+    EXPECT_TRUE(global_->GetStartDate() == CDate(3, 0, 1100));
+
+    // A word swallows even the "}" after it; what follows is then read as the block's
+    // and named by the block it lands in.
+    const auto failure = [this](const char* block) {
+        return FailureOf(block, [this](CScriptReader& reader) { global_->Read(reader); });
+    };
+    EXPECT_EQ(failure("desc }\nnext = 1"),
+              "ERROR : (Globals : Unexpected field) 'next = 1' Line = 2 file = db\\block.txt");
+    EXPECT_EQ(failure("startdate = { year = 1100 stray }\nenddate = { year = 1200 } }"),
+              "ERROR : (Date : Unexpected field) 'enddate = {' Line = 2 file = db\\block.txt");
 }
 
 TEST_F(GlobalBlockTest, TheStartDateSetsTheClock)

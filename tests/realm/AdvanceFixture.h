@@ -18,7 +18,7 @@ protected:
     void SetUp() override { BuildKeywordTree(); }
     void TearDown() override
     {
-        FreeAdvanceTypeGroups();
+        UnloadAdvances();
         DeleteTextDatabase();
         FreeKeywordTree();
     }

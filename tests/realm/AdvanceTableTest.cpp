@@ -153,14 +153,17 @@ TEST_F(AdvanceFileTest, ALaterBlockReplacesAndReloadingStartsAfresh)
     EXPECT_EQ(GetAdvanceType(0)->GetGroupId(), 0);
 }
 
-TEST_F(AdvanceFileTest, TheTopLevelEndsAtAnythingButAStatement)
+TEST_F(AdvanceFileTest, TheTopLevelHoldsStatementsUpToTheEndOfTheFile)
 {
-    Load("category = { id = 0 group = { id = 1 shortbow = { } } }\n"
-         "}\n"
-         "category = { id = 0 group = { id = 2 longbow = { } } }");
-    EXPECT_EQ(GetAdvanceTypeGroups().GetCount(), 1U);
     Load("");
     EXPECT_EQ(GetAdvanceTypeGroups().GetCount(), 0U);
+    // Neither may end the file early and leave the rest unread.
+    EXPECT_EQ(FailureOf("category = { id = 0 group = { id = 1 shortbow = { } } }\n"
+                        "}\n"
+                        "category = { id = 0 group = { id = 2 longbow = { } } }"),
+              "ERROR : (\"}\" without its \"{\" in advance file) 'shortbow = {' Line = 2 file = db\\advances.txt");
+    EXPECT_EQ(FailureOf("category = { id = 0 }\nstray\ncategory = { id = 1 }"),
+              "ERROR : (a word without \"=\" in advance file) 'stray = 0' Line = 3 file = db\\advances.txt");
 }
 
 TEST_F(AdvanceFileTest, FaultsInTheFileAreFatal)
@@ -228,13 +231,12 @@ TEST(AdvanceTableTest, AMissingFileIsFatal)
     TempDataFolder folder;
     EXPECT_THROW(LoadAdvances(), CFatalDataError);
     EXPECT_EQ(std::string(GetFatalErrorText()).rfind("Couldn't open file:", 0), 0U) << GetFatalErrorText();
-    FreeAdvanceTypeGroups();
+    UnloadAdvances();
 }
 
 TEST(AdvanceTableTest, TheDemoAdvancesLoadWithTheirTexts)
 {
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     BuildKeywordTree();
     CreateTextDatabase()->LoadTextDatabase(0);
@@ -281,7 +283,7 @@ TEST(AdvanceTableTest, TheDemoAdvancesLoadWithTheirTexts)
     EXPECT_GT(GetAdvanceType(43)->GetSiege(), 0.0F);
     EXPECT_STRNE(GetAdvanceType(60)->GetDescription(), "");
 
-    FreeAdvanceTypeGroups();
+    UnloadAdvances();
     DeleteTextDatabase();
     FreeKeywordTree();
 }

@@ -153,20 +153,27 @@ TEST_F(ModifierTest, SpeedKeysAndAttritionKeys)
 
 TEST_F(ModifierTest, ReadingFaults)
 {
+    struct Case {
+        const char* block;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"tolls = 1.2\nluck = 2 }", "(unknown lhs in CModifier) 'luck = 2' Line = 2"},
+        {"percentage_score = { wealth = 2 } }", "(unknown lhs in scenario file (score)) 'wealth = 2' Line = 1"},
+        {"loyalty = { merchants = 2 } }", "(unknown lhs in scenario file (score)) 'merchants = 2' Line = 1"},
+        {"tolls = 1.2", "(end of file inside a modifier block) 'tolls = 1.2' Line = 1"},
+        {"periodic_loyalty = { nobles = 1", "(end of file inside an estates block) 'nobles = 1' Line = 1"},
+        // A score without its braces would take the modifier's own statements for its fields.
+        {"pillage_score = 5 gold = 1 }", "(modifier value is not a block) 'pillage_score = 5' Line = 1"},
+        // A factor or term given a block or a word would otherwise be 0.
+        {"tolls = { 0.5 } }", "(modifier value is not a number) 'tolls = {' Line = 1"},
+        {"supportable = high }", "(modifier value is not a number) 'supportable = high' Line = 1"},
+        {"percentage_speed = 0.5x }", "(modifier value is not a number) 'percentage_speed = 0.5x' Line = 1"},
+    };
     const auto read = [](CScriptReader& reader) { CModifier().Read(reader); };
-    EXPECT_EQ(FailureOf("tolls = 1.2\nluck = 2 }", read),
-              "ERROR : (unknown lhs in CModifier) 'luck = 2' Line = 2 file = db\\block.txt");
-    EXPECT_EQ(FailureOf("percentage_score = { wealth = 2 } }", read),
-              "ERROR : (unknown lhs in scenario file (score)) 'wealth = 2' Line = 1 file = db\\block.txt");
-    EXPECT_EQ(FailureOf("loyalty = { merchants = 2 } }", read),
-              "ERROR : (unknown lhs in scenario file (score)) 'merchants = 2' Line = 1 file = db\\block.txt");
-    EXPECT_EQ(FailureOf("tolls = 1.2", read),
-              "ERROR : (end of file inside a modifier block) 'tolls = 1.2' Line = 1 file = db\\block.txt");
-    EXPECT_EQ(FailureOf("periodic_loyalty = { nobles = 1", read),
-              "ERROR : (end of file inside an estates block) 'nobles = 1' Line = 1 file = db\\block.txt");
-    // A score without its braces would take the modifier's own statements for its fields.
-    EXPECT_EQ(FailureOf("pillage_score = 5 gold = 1 }", read),
-              "ERROR : (modifier value is not a block) 'pillage_score = 5' Line = 1 file = db\\block.txt");
+    for (const Case& c : cases) {
+        EXPECT_EQ(FailureOf(c.block, read), std::string("ERROR : ") + c.error + " file = db\\block.txt");
+    }
 }
 
 TEST_F(ModifierTest, CombineMultipliesFactorsAndAddsTerms)
@@ -257,8 +264,7 @@ TEST_F(ModifierTest, DescriptionGrowsWithLongTexts)
 TEST_F(ModifierTest, DemoDataNamesEveryDescriptionLine)
 {
     const CModifier every = ModifierOf(kEveryField);
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     CreateTextDatabase()->LoadTextDatabase(0);
     for (const char* key : kDescriptionKeys) {

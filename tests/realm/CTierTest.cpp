@@ -34,10 +34,9 @@ TEST(CTierTest, EachTierAnswersForItsKind)
         EXPECT_EQ(c.tier->IsCounty(), c.county);
         EXPECT_EQ(c.tier->IsDuchy(), c.duchy);
         EXPECT_EQ(c.tier->IsKingdom(), c.kingdom);
+        // Titles and countries share the one object of their tier: the keyword finds it.
         EXPECT_EQ(GetTierByToken(c.token), c.tier);
     }
-    // The shared objects stay the same.
-    EXPECT_EQ(GetCountyTier(), GetCountyTier());
 }
 
 TEST(CTierTest, OnlyTheThreeTierKeywordsGiveATier)
@@ -71,8 +70,7 @@ TEST(CTierTest, NamesComeFromTheTextDatabase)
 {
     EXPECT_STREQ(GetDuchyTier()->GetName(), CNewText::kUnknownString);
 
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     CreateTextDatabase()->LoadTextDatabase(0);
     EXPECT_EQ(std::string(GetCountyTier()->GetName()), "County");

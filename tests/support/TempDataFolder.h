@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/DataPath.h"
+#include "data/DebugLog.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-/// Creates a fresh folder, makes it the data folder, and removes it again.
+/// Creates a fresh folder, makes it the data folder, and removes it again. The debug log
+/// of the folder is closed with it, so the next folder's log is its own.
 class TempDataFolder {
 public:
     TempDataFolder()
@@ -20,6 +22,7 @@ public:
     }
     ~TempDataFolder()
     {
+        CloseSaveDebug();
         std::error_code ignored;
         std::filesystem::current_path(std::filesystem::temp_directory_path(), ignored);
         std::filesystem::remove_all(root_, ignored);

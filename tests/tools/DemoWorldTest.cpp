@@ -7,9 +7,9 @@
 #include "world/AreaNames.h"
 #include "world/TerrainTable.h"
 
-#include <gtest/gtest.h>
+#include "support/TempDataFolder.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
@@ -131,8 +131,9 @@ TEST(DemoWorldTest, ProvinceListDescribesEveryProvince)
     EXPECT_EQ(texts.find("AREA_SYRIAN DESERT"), std::string::npos) << "the text database refuses keys with blanks";
 
     // Every file lands in the output folder as made.
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("demo_world-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    // A folder of its own: other runs of the tests may write theirs at the same time.
+    const TempDataFolder temp;
+    const std::filesystem::path folder = temp.Root() / "demo_world";
     WriteWorldFiles(world, folder.string());
     EXPECT_EQ(ReadFile(folder / "db" / "province.csv"), MakeProvinceList(world));
     EXPECT_EQ(ReadFile(folder / "db" / "spreadneighbours.csv"), MakeSpreadNeighbours(world));
@@ -145,7 +146,6 @@ TEST(DemoWorldTest, ProvinceListDescribesEveryProvince)
     EXPECT_EQ(std::filesystem::file_size(folder / "shade0.raw"), 9472u * 6016u);
     EXPECT_EQ(std::filesystem::file_size(folder / "shade1.raw"), 4736u * 3008u);
     EXPECT_EQ(std::filesystem::file_size(folder / "shade2.raw"), 2368u * 1504u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(DemoWorldTest, RasterSuitsTheMapBuilders)

@@ -1,6 +1,8 @@
 /** @file MessageTypeTableTest.cpp Tests of the message types' defaults. */
 #include "widgets/MessageTypeTable.h"
 
+#include "support/MessageTypeDefaults.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -52,6 +54,17 @@ TEST(MessageTypeTableTest, RowsStartAtTheirDefaults)
     // answers of characters outside the realm.
     for (std::size_t type : {18, 32, 35, 59, 62}) {
         EXPECT_EQ(table[type].displayDefault, 0u) << table[type].key;
+    }
+}
+
+TEST(MessageTypeTableTest, EveryTypeDefaultsToItsOwnChoice)
+{
+    const auto& table = MessageTypeTable();
+    for (std::size_t type = 0; type < kMessageTypeCount; ++type) {
+        const DefaultMessageFlags expected = DefaultFlagsOfType(type);
+        EXPECT_EQ(table[type].displayDefault, expected.display) << table[type].key;
+        EXPECT_EQ(table[type].boxDefault, expected.box) << table[type].key;
+        EXPECT_EQ(table[type].pauseDefault, expected.pause) << table[type].key;
     }
 }
 

@@ -175,6 +175,13 @@ TEST_F(AdjacencyTest, NineContactsMakeNeighboursAndEightDoNot)
     EXPECT_EQ(list(6), std::vector<std::uint32_t>{7});
     EXPECT_EQ(list(7), std::vector<std::uint32_t>{6});
     EXPECT_EQ(table.offsets.back(), table.records.size());
+
+    // The land province with the most neighbours is noted in the debug log, not printed.
+    testing::internal::CaptureStdout();
+    BuildAdjacencyTable(raster, 1004);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    CloseSaveDebug();
+    EXPECT_EQ(folder_.Read("savedebug.txt"), "\nMax adjacencies (prov 6): 1\n\nMax adjacencies (prov 6): 1\n");
 }
 
 TEST_F(AdjacencyTest, ARiverStandsLastAndTheLandsAcrossItAreRiverNeighbours)

@@ -282,6 +282,56 @@ TEST_F(AreaTest, ContactCountsFollowEveryProvincePairBetweenTwoAreas)
     EXPECT_EQ(GetLastAreaNotice().area, east);
 }
 
+TEST_F(AreaTest, ALeavingProvincesFormerNeighboursJoinANewAreaOrAnotherOne)
+{
+    // 4 touches nothing of country 1 once 3 is gone: it starts an area of its own.
+    Chain({1, 2, 3, 4});
+    Control(a_, {1, 2, 3, 4});
+    BuildAreas();
+    CTQOwnerArea* const home = AreaOf(1);
+    P(3).SetController(&b_);
+    EXPECT_EQ(Members(home), (std::vector<std::int32_t>{1, 2}));
+    ASSERT_NE(AreaOf(4), home);
+    EXPECT_EQ(Members(AreaOf(4)), std::vector<std::int32_t>{4});
+    EXPECT_EQ(LandAreas(a_), (std::vector<CTQLandArea*>{home->AsLandArea(), AreaOf(4)->AsLandArea()}));
+    EXPECT_EQ(Contacts(AreaOf(3), home), 1);
+    EXPECT_EQ(Contacts(AreaOf(3), AreaOf(4)), 1);
+    EXPECT_EQ(Contacts(AreaOf(4), AreaOf(3)), 1);
+    EXPECT_EQ(Contacts(home, AreaOf(4)), 0);
+}
+
+TEST_F(AreaTest, AFormerNeighbourJoinsTheNewAreaOfAnotherItTouches)
+{
+    Chain({1, 2, 3, 4, 5});
+    Link(3, 5);
+    Control(a_, {1, 2, 3, 4, 5});
+    BuildAreas();
+    CTQOwnerArea* const home = AreaOf(1);
+    P(3).SetController(&b_);
+    // 4 starts the new area; 5, met after it, finds it through 4.
+    EXPECT_EQ(Members(home), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(AreaOf(5), AreaOf(4));
+    EXPECT_EQ(Members(AreaOf(4)), (std::vector<std::int32_t>{4, 5}));
+    EXPECT_EQ(LandAreas(a_).size(), 2U);
+    EXPECT_EQ(Contacts(AreaOf(3), AreaOf(4)), 2);
+    EXPECT_EQ(Contacts(AreaOf(4), AreaOf(3)), 2);
+    EXPECT_EQ(Contacts(AreaOf(3), home), 1);
+}
+
+TEST_F(AreaTest, OnlyTheFormerNeighboursAreReFiled)
+{
+    // 2 and 4 each still touch the area through 1 and 5, so the area stays whole
+    // although the loss of 3 cut it in two.
+    Chain({1, 2, 3, 4, 5});
+    Control(a_, {1, 2, 3, 4, 5});
+    BuildAreas();
+    CTQOwnerArea* const home = AreaOf(1);
+    P(3).SetController(&b_);
+    EXPECT_EQ(Members(home), (std::vector<std::int32_t>{1, 2, 4, 5}));
+    EXPECT_EQ(LandAreas(a_).size(), 1U);
+    EXPECT_EQ(Contacts(AreaOf(3), home), 2);
+}
+
 TEST_F(AreaTest, TheHomeAreaIsTheCapitalsArea)
 {
     Chain({1, 2});

@@ -169,6 +169,23 @@ TEST_F(ProvinceListTest, RecordsFillTheirSlotsWithTheFixedData)
     EXPECT_EQ(ProvinceIds(GetAreaProvinces(5)), std::vector<std::int32_t>{1});
 }
 
+TEST_F(ProvinceListTest, AShortRecordOrALastOneWithoutItsLineEndShiftsNothing)
+{
+    ListRecord shortRecord(3);
+    shortRecord.fields.resize(7);
+    shortRecord.Set(7, "forest");
+    WriteList({{3, shortRecord}});
+    std::string text = folder_.Read("db/province.csv");
+    ASSERT_EQ(text.substr(text.size() - 2), "\r\n");
+    folder_.Write("db/province.csv", text.substr(0, text.size() - 2));
+
+    ASSERT_EQ(map_.LoadProvinces(), 1);
+    EXPECT_EQ(P(3).GetTerrain(), kTerrainForest);
+    EXPECT_EQ(P(4).GetProvinceId(), 4);
+    EXPECT_EQ(P(4).GetTerrain(), kTerrainOcean);
+    EXPECT_EQ(P(kProvinceCount - 1).GetProvinceId(), kProvinceCount - 1);
+}
+
 TEST_F(ProvinceListTest, MapPointsDefaultToTheBoxCentreAndSeaZonesBelowOneMakeNoPort)
 {
     struct Case {

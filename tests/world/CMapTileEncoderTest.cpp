@@ -10,9 +10,9 @@
 #include "world/ProvinceTable.h"
 #include "world/TileLight.h"
 
-#include <gtest/gtest.h>
+#include "support/TempDataFolder.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <filesystem>
@@ -541,8 +541,9 @@ TEST_F(MapTileEncoderTest, TheToolStepWritesOffsetsSizeAndRecords)
     std::map<int, LineRuns> lines;
     PutLines(lines, 0, kMapHeight - 1, {{0, 1}});
     BuildRaster(raster_, lines);
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("tile-encoder-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    // A folder of its own: other runs of the tests may encode theirs at the same time.
+    const TempDataFolder temp;
+    const std::filesystem::path& folder = temp.Root();
     const std::string shadingPath = (folder / "shade2.raw").string();
     const std::string outputPath = (folder / "lightmap3.tbl").string();
     ASSERT_TRUE(WritePlainFile(shadingPath, FlatShading(4)));
@@ -572,7 +573,6 @@ TEST_F(MapTileEncoderTest, TheToolStepWritesOffsetsSizeAndRecords)
     for (const auto& [call, message] : failures) {
         EXPECT_EQ(FatalTextOf(call), message);
     }
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

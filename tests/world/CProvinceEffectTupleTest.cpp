@@ -18,8 +18,7 @@ protected:
     void TearDown() override
     {
         reader_.Close();
-        folder_.Write("db/ProvinceEffects.txt", "");
-        LoadProvinceEffects();
+        UnloadProvinceEffects();
         WorldFixture::TearDown();
     }
 

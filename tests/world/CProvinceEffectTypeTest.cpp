@@ -15,8 +15,7 @@ class ProvinceEffectTypeTest : public WorldFixture {
 protected:
     void TearDown() override
     {
-        folder_.Write("db/ProvinceEffects.txt", "");
-        LoadProvinceEffects(); // the next test finds neutral types
+        UnloadProvinceEffects();
         WorldFixture::TearDown();
     }
 
@@ -103,6 +102,11 @@ TEST_F(ProvinceEffectTypeTest, ErrorsInTheFileAreFatal)
          "ERROR : (end of file inside a province effect) 'tolls = 2' Line = 2 file = db\\ProvinceEffects.txt"},
         {"looted = { effects = { tolls = 2",
          "ERROR : (end of file inside a modifier block) 'tolls = 2' Line = 2 file = db\\ProvinceEffects.txt"},
+        // Neither may end the file early and leave the rest unread.
+        {"looted = { }\nstray\nheretic = { effects = { tolls = 2 } }",
+         "ERROR : (a word without \"=\" in ProvinceEffect file) 'stray = {' Line = 3 file = db\\ProvinceEffects.txt"},
+        {"}\nlooted = { effects = { tolls = 2 } }",
+         "ERROR : (\"}\" without its \"{\" in ProvinceEffect file) '  ' Line = 1 file = db\\ProvinceEffects.txt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FailureOfLoading(c.text), c.message) << c.text;

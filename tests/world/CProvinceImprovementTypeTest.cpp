@@ -4,6 +4,7 @@
 #include "WorldFixture.h"
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
+#include "data/KeywordTable.h"
 #include "data/Keywords.h"
 #include "drawing/CSprite.h"
 #include "drawing/CTQBtn.h"
@@ -21,6 +22,7 @@ namespace {
 constexpr int kFishingWharf = 0;
 constexpr int kCivilianHarbour = 1;
 constexpr int kSawmill = 4;
+constexpr int kForestry = 5;
 constexpr int kMine = 8;
 constexpr int kChurch = 26;
 constexpr int kLibrary = 18;
@@ -228,6 +230,13 @@ TEST_F(ProvinceImprovementTypeTest, ErrorsInTheFilesAreFatal)
          "ERROR : (unknown lhs in CModifier) 'wealth = 2' Line = 1 file = db\\provinceimprovements.txt"},
         {"mine = { cost = { gold = 5 }", "",
          "ERROR : (end of file inside a province improvement) 'gold = 5' Line = 2 file = db\\provinceimprovements.txt"},
+        // Neither may end a file early and leave the rest unread.
+        {"mine = { } stray\nchurch = { cost = { gold = 5 } }", "",
+         "ERROR : (a word without \"=\" in provinceimprovement file) 'stray = {' Line = 2 "
+         "file = db\\provinceimprovements.txt"},
+        {"mine = { }", "}\nchurch = { cost = { gold = 5 } }",
+         "ERROR : (\"}\" without its \"{\" in provinceimprovement file) '  ' Line = 1 "
+         "file = gfx\\provinceimprovements.txt"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FailureOfLoading(c.db, c.gfx), c.message) << c.db << " / " << c.gfx;
@@ -316,6 +325,61 @@ TEST_F(ProvinceImprovementTypeTest, OnlyAnUpgradeableTypeIsHiddenByAnOverlapping
     }
 }
 
+TEST_F(ProvinceImprovementTypeTest, LongChainsAreLinkedOnceAtLoading)
+{
+    // Every type requires every earlier one: asking each link's chain afresh would take
+    // about 2^44 steps for the last type.
+    std::string file;
+    for (int index = 1; index < kProvinceImprovementCount; ++index) {
+        file += std::string(GetKeywordText(GetImprovementToken(index))) + " = { required_province_improvements = {";
+        for (int earlier = 0; earlier < index; ++earlier) {
+            file += std::string(" ") + GetKeywordText(GetImprovementToken(earlier)) + " = yes";
+        }
+        file += " } }\n";
+    }
+    Load(file);
+    for (int index = 0; index < kProvinceImprovementCount; ++index) {
+        for (int other = 0; other < kProvinceImprovementCount; ++other) {
+            EXPECT_EQ(Type(index).GetAllRequirements().Get(other), other < index ? 1U : 0U) << index << " " << other;
+        }
+        EXPECT_EQ(Type(index).IsRequiredByAny(TupleOf({kHugeCastle})), index < kHugeCastle) << index;
+    }
+
+    // Unloading forgets the chains with the rest.
+    UnloadProvinceImprovements();
+    EXPECT_EQ(Type(kHugeCastle).GetAllRequirements().Get(kFishingWharf), 0U);
+}
+
+TEST_F(ProvinceImprovementTypeTest, AProvinceHidesTheIconOfAnImprovementUnderItsUpgrade)
+{
+    folder_.Write("gfx/icon.bmp", BitmapHeader(10, 10));
+    Load("", "small_castle = { upgradeable = yes completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "medium_castle = { required_province_improvements = { small_castle = yes } completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "hill_fort = { upgradeable = yes x_offset = 20 completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "large_castle = { required_province_improvements = { hill_fort = yes } completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "church = { upgradeable = yes completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "library = { required_province_improvements = { mine = yes } completed_bitmap = \"gfx\\icon.bmp\" }\n"
+             "mine = { completed_bitmap = \"gfx\\icon.bmp\" }");
+    struct Case {
+        int type;
+        std::initializer_list<int> present;
+        bool hidden;
+    };
+    const Case cases[] = {
+        {kSmallCastle, {kSmallCastle, kMediumCastle}, true},
+        {kSmallCastle, {kSmallCastle}, false},  // nothing present requires it
+        {kHillFort, {kLargeCastle}, false},     // required, but the icons lie apart
+        {kChurch, {kMediumCastle}, false},      // overlapping, but not required
+        {kMine, {kLibrary}, false},             // required and overlapping, but no upgrade
+        {kNoProvinceImprovement, {kSmallCastle, kMediumCastle}, false},
+    };
+    for (const Case& c : cases) {
+        CProvince province;
+        province.GetImprovements() = TupleOf(c.present);
+        EXPECT_EQ(province.CheckImprovementPrerequisites(c.type), c.hidden) << c.type;
+    }
+}
+
 /// A plains province of an owner that can build, with the rules of one type each.
 class ImprovementRulesTest : public ProvinceImprovementTypeTest {
 protected:
@@ -397,6 +461,19 @@ TEST_F(ImprovementRulesTest, EveryRuleMustHold)
     // Without an owner the province yields nothing, and no minimum lies below nothing.
     ownership_.SetOwner(nullptr);
     EXPECT_EQ(Allowed(), "000000000");
+}
+
+TEST_F(ImprovementRulesTest, TheProvinceBuildsOnlyWhatItLacksAndTheRulesAllow)
+{
+    EXPECT_TRUE(province_.CanBuildImprovement(kFishingWharf));
+    EXPECT_FALSE(province_.CanBuildImprovement(kForestry)); // no plains
+    EXPECT_FALSE(province_.CanBuildImprovement(kCivilianHarbour)); // no coast
+    province_.GetImprovements().Set(kFishingWharf);
+    EXPECT_FALSE(province_.CanBuildImprovement(kFishingWharf));
+    province_.GetImprovements().Clear(kFishingWharf);
+    for (const int index : {-1, kNoProvinceImprovement}) {
+        EXPECT_FALSE(province_.CanBuildImprovement(index)) << index;
+    }
 }
 
 TEST_F(ProvinceImprovementTypeTest, TheDescriptionListsCostTimeBonusesAndEffects)

@@ -211,8 +211,7 @@ TEST_F(ProvinceTest, TheSpritesNameTheirBitmapsAndPalettes)
 
 TEST_F(ProvinceTest, TheDemoDataHoldsEverySpriteAndPalette)
 {
-    const std::filesystem::path demo =
-        std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
     const CProvince province;
     std::vector<const CSpriteWorld*> sprites = {&province.GetHammerSprite(), &province.GetSiegeSprite(),
@@ -357,6 +356,17 @@ TEST_F(ProvinceTest, NoControllerMeansTheRebels)
     EXPECT_EQ(province_.GetController(), &rebels_);
     EXPECT_TRUE(a_.GetControlledProvinces().IsEmpty());
     EXPECT_EQ(Ids(rebels_.GetControlledProvinces()), std::vector<std::int32_t>{kId});
+
+    // Handing it to nobody while the rebels hold it changes nothing: not the siege, not
+    // the date of the last change, not its place in the rebels' list.
+    const CDate taken = province_.GetControlChangeDate();
+    rebels_.GetControlledProvinces().AddTail(99);
+    province_.SetOccupied(0.4F);
+    today_ = CDate(9, 7, 1101);
+    province_.SetController(nullptr);
+    EXPECT_EQ(province_.GetOccupied(), 0.4F);
+    EXPECT_EQ(province_.GetControlChangeDate(), taken);
+    EXPECT_EQ(Ids(rebels_.GetControlledProvinces()), (std::vector<std::int32_t>{kId, 99}));
 
     // Without rebels in the table the province is left with none.
     SetCountryAt(1422, nullptr);

@@ -254,10 +254,9 @@ class SupportTextTest : public WorldFixture {
 protected:
     void TearDown() override
     {
-        FreeAdvanceTypeGroups();
+        UnloadAdvances();
         UnloadProvinceImprovements();
-        folder_.Write("db/ProvinceEffects.txt", "");
-        LoadProvinceEffects(); // the next test finds neutral types
+        UnloadProvinceEffects();
         WorldFixture::TearDown();
     }
 };

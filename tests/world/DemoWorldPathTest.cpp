@@ -36,7 +36,7 @@ protected:
     {
         CloseProvinceListFile();
         DeleteProvinceTable();
-        TerrainCost = {};
+        UnloadTerrainTable();
     }
 
     static CProvince& P(std::int32_t id) { return *GetProvince(id); }

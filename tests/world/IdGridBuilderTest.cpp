@@ -5,9 +5,9 @@
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"
 
-#include <gtest/gtest.h>
+#include "support/TempDataFolder.h"
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
@@ -92,8 +92,9 @@ TEST(IdGridBuilderTest, TheBuildStepWritesTheGridLittleEndian)
 {
     CScanLineIds raster;
     BuildRaster(raster, {{5, {{0, 0}, {7, 258}, {8, 0}}}});
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("id-grid-builder-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    // A folder of its own: other runs of the tests may build theirs at the same time.
+    const TempDataFolder temp;
+    const std::filesystem::path& folder = temp.Root();
     const std::string path = (folder / "idgrid.tbl").string();
 
     BuildIdGridFile(raster, path);
@@ -105,7 +106,6 @@ TEST(IdGridBuilderTest, TheBuildStepWritesTheGridLittleEndian)
 
     const std::string nowhere = (folder / "none" / "idgrid.tbl").string();
     EXPECT_EQ(FatalTextOf([&] { BuildIdGridFile(raster, nowhere); }), "Id grid " + nowhere + " could not be written");
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
         ResetCountryControl();
         ClearIdRegistries();
         SetClockDate(nullptr);
-        TerrainCost = {};
+        UnloadTerrainTable();
     }
 
     static CProvince& P(std::int32_t id) { return *GetProvince(id); }

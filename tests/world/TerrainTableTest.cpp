@@ -14,7 +14,7 @@ class TerrainTableTest : public WorldFixture {
 protected:
     void TearDown() override
     {
-        TerrainCost = {};
+        UnloadTerrainTable();
         WorldFixture::TearDown();
     }
 
@@ -124,6 +124,9 @@ TEST_F(TerrainTableTest, ACostPathFindingCannotUseIsFatal)
         {"forest;1;5\r\nhill;2\r\nmarsh;3\r\nmountain;4\r\nplains;5\r\ndesert;6\r\nocean;7\r\nriver;8\r\nsea;9\r\n",
          "db\\terrain.csv : record 3 (terrain type 1) has no movement cost above 0"},
         {"", "db\\terrain.csv : record 2 (terrain type 0) has no movement cost above 0"},
+        // The record named is the one the cost came from, however far the fields shifted.
+        {"forest;1;x;slow\r\nhill;2\r\nmarsh;3\r\nmountain;4\r\nplains;5\r\ndesert;6\r\nocean;7\r\nriver;8\r\nsea;9\r\n",
+         "db\\terrain.csv : record 2 (terrain type 1) has no movement cost above 0"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FailureOfLoading(c.records), c.message) << c.records;
@@ -135,7 +138,13 @@ TEST_F(TerrainTableTest, ACostPathFindingCannotUseIsFatal)
     EXPECT_EQ(TerrainCost[8], 9.0);
 
     TempDataFolder empty;
-    EXPECT_EQ(FailureOf(LoadTerrainTable), "db\\terrain.csv : record 2 (terrain type 0) has no movement cost above 0");
+    EXPECT_EQ(FailureOf(LoadTerrainTable), "Couldn't open file:db\\terrain.csv\n");
+}
+
+TEST_F(TerrainTableTest, TheLastCostNeedsNoLineEndBehindIt)
+{
+    Load("0;1\r\n1;2\r\n2;3\r\n3;4\r\n4;5\r\n5;6\r\n6;7\r\n7;8\r\n8;9");
+    EXPECT_EQ(TerrainCost[8], 9.0);
 }
 
 } // namespace

@@ -22,8 +22,7 @@ class WorldDemoDataTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path demo =
-            std::filesystem::path(BRANNOCH_FIXTURES).parent_path().parent_path() / "data" / "Brannoch Data Files";
+        const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
         ASSERT_TRUE(UseDataFolder(demo.string()));
         BuildKeywordTree();
         CreateTextDatabase()->LoadTextDatabase(0);
@@ -31,7 +30,8 @@ protected:
     void TearDown() override
     {
         UnloadProvinceImprovements();
-        TerrainCost = {};
+        UnloadProvinceEffects();
+        UnloadTerrainTable();
         DeleteTextDatabase();
         FreeKeywordTree();
     }
@@ -63,6 +63,38 @@ TEST_F(WorldDemoDataTest, EveryEffectHasTextsAndEveryNamedOneAModifier)
         EXPECT_EQ(std::string(type.GetModifiers().GetDescription()).find("UNKNOWN"), std::string::npos) << index;
     }
     EXPECT_LT(GetProvinceEffectType(0)->GetModifiers().GetScoreModifier().GetGold(), 1.0F); // looting costs income
+
+    // What the demo file gives each effect, in effect order, so that a file cut short
+    // or an effect read into the wrong type shows: income factors, attrition and support.
+    struct Case {
+        float gold, prestige, piety, attrition, support;
+    };
+    const Case cases[kProvinceEffectCount] = {
+        {0.5F, 1, 1, 0, -2},        // looted
+        {1, 1, 0.8F, 0, 0},         // heretic
+        {1, 1, 1, 0, 0},            // immune to the bubonic plague
+        {0.7F, 1, 1, 0.02F, -3},    // bubonic plague
+        {1, 1, 1, 0, 0},            // immune to the pneumonic plague
+        {0.6F, 1, 1, 0.03F, -4},    // pneumonic plague
+        {0.9F, 1, 1, 0.01F, 0},     // malaria
+        {0.9F, 1, 1, 0.02F, 0},     // dysentery
+        {0.85F, 1, 1, 0, -1},       // small pox
+        {0.9F, 1, 1, 0.01F, 0},     // typhoid fever
+        {0.9F, 1, 1, 0, 0},         // struggling
+        {0.8F, 1, 1, 0, 0},         // poor
+        {1.1F, 1, 1, 0, 0},         // prosperous
+        {1.25F, 1, 1, 0, 0},        // rich
+        {0, 0.5F, 1, 0, 0},         // revolt
+    };
+    for (int index = 0; index < kProvinceEffectCount; ++index) {
+        const CModifier& modifier = GetProvinceEffectType(index)->GetModifiers();
+        const Case& c = cases[index];
+        EXPECT_FLOAT_EQ(modifier.GetScoreModifier().GetGold(), c.gold) << index;
+        EXPECT_FLOAT_EQ(modifier.GetScoreModifier().GetPrestige(), c.prestige) << index;
+        EXPECT_FLOAT_EQ(modifier.GetScoreModifier().GetPiety(), c.piety) << index;
+        EXPECT_FLOAT_EQ(modifier.GetAttritionTerm(), c.attrition) << index;
+        EXPECT_FLOAT_EQ(modifier.GetSupportTerm(), c.support) << index;
+    }
 }
 
 TEST_F(WorldDemoDataTest, EveryImprovementHasTextsIconsAndKnownAdvances)
