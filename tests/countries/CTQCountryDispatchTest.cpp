@@ -2,6 +2,7 @@
 #include "countries/CTQCountry.h"
 
 #include "countries/CRequest.h"
+#include "countries/CTQRebels.h"
 #include "countries/CountryTable.h"
 #include "events/DiplomacyEvents.h"
 #include "events/GenericEvents.h"
@@ -324,6 +325,30 @@ TEST(CTQCountryDispatchTest, OtherTypesAreOfferedToTheUnitsInOrderAndGiveZero)
         EXPECT_EQ(offers, c.offered) << c.type;
         EXPECT_TRUE(country.calls.empty()) << c.type;
     }
+}
+
+TEST(CTQCountryDispatchTest, GodmodeIsSetAndClearedByItsTwoEvents)
+{
+    CTQCountry country(7);
+    EXPECT_FALSE(country.HasGodmode());
+    country.HandleEvent(Event(166).get());
+    EXPECT_TRUE(country.HasGodmode());
+    country.HandleEvent(Event(167).get());
+    EXPECT_FALSE(country.HasGodmode());
+}
+
+TEST(CTQCountryDispatchTest, TheRebelsManageTheirUnitsWhenTheirMonthBegins)
+{
+    class Rebels : public CTQRebels {
+    public:
+        void ManageUnits() override { ++managed; }
+        int managed = 0;
+    };
+    Rebels rebels;
+    rebels.HandleEvent(Event(22).get());
+    EXPECT_EQ(rebels.managed, 0);
+    rebels.HandleEvent(Event(23).get());
+    EXPECT_EQ(rebels.managed, 1);
 }
 
 /// The sender and the receiver of requests in their slots of the country table.
