@@ -93,10 +93,6 @@ public:
 
     /// The name of its computer player's AI file.
     const char* GetAIFile() const { return aiFile_; }
-    /// Its computer player's preferences.
-    CTQPreferences& GetPreferences() { return *preferences_; }
-    /// The base values of its AI file.
-    CTQBaseVP& GetBaseValues() { return baseValues_; }
     /// The computer plays it.
     virtual bool IsAI() const { return false; }
     /// Sets its computer player back; 0.
@@ -106,11 +102,7 @@ public:
 
     /// 0 feudal, 1 republican, 2 ecclesiastical, 3 knight order.
     std::int32_t GetGovernment() const { return government_; }
-    void SetGovernment(std::int32_t government) { government_ = government; }
-    /// The laws in force.
-    const CLawTuple& GetLaws() const { return laws_; }
     float GetBadboy() const { return badboy_; }
-    void SetBadboy(float badboy) { badboy_ = badboy; }
     std::int32_t GetWarfareFocus() const { return warfareFocus_; }
     std::int32_t GetProductionFocus() const { return productionFocus_; }
     std::int32_t GetCultureFocus() const { return cultureFocus_; }
