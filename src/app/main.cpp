@@ -1,4 +1,5 @@
 /** @file main.cpp The entry of the brannoch program. */
+#include "ai/CTQAI.h"
 #include "ai/ProvinceSubscribers.h"
 #include "core/CConfig.h"
 #include "core/TagTable.h"
@@ -8,7 +9,9 @@
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
+#include "widgets/CTQPlayer.h"
 #include "widgets/MessageTypeTable.h"
+#include "windows/CTQTutorial.h"
 #include "world/AreaNames.h"
 #include "world/CGameMap.h"
 #include "world/CGameMapProvince.h"
@@ -23,11 +26,14 @@
 namespace {
 
 /// The part of start-up that exists so far, in the game's order: the higher layers'
-/// listeners, settings, terrain, texts, keywords, the global data files, then the map files.
+/// listeners and country classes, settings, terrain, texts, keywords, the global data files, then the map files.
 void StartUp()
 {
     InstallMessageSettings();
     InstallProvinceSubscribers();
+    InstallComputerCountries();
+    InstallLocalPlayerCountry();
+    InstallTutorialCountry();
     CreateConfig()->ReadConfigFile();
     LoadTerrainTable();
     CreateTextDatabase()->LoadTextDatabase(0);

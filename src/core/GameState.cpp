@@ -11,6 +11,7 @@ SessionHostQuery g_hostQuery = nullptr;
 bool g_gameRunning = false;
 bool g_waitingForPlayers = false;
 bool g_loadedFromSave = false;
+bool g_tutorial = false;
 
 } // namespace
 
@@ -59,4 +60,14 @@ const CDate& GetCurrentDate()
     static const CDate noDate;
     const CDate* today = GetClockDate();
     return today != nullptr ? *today : noDate;
+}
+
+void SetTutorial(bool tutorial)
+{
+    g_tutorial = tutorial;
+}
+
+bool IsTutorial()
+{
+    return g_tutorial;
 }

@@ -30,5 +30,10 @@ bool IsWaitingForPlayers();
 void SetLoadedFromSave(bool saved);
 bool IsLoadedFromSave();
 
+/// The scenario information says here whether the scenario that started the game is
+/// the tutorial, whose local player is the tutorial's country; no scenario read is none.
+void SetTutorial(bool tutorial);
+bool IsTutorial();
+
 /// Today: the game clock's date; the all-zero date while no clock exists.
 const CDate& GetCurrentDate();

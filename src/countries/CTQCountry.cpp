@@ -1,4 +1,4 @@
-/** @file CTQCountry.cpp The country's answers that derive from its ruler, its marks and the events it posts. */
+/** @file CTQCountry.cpp The country's making and ending, its name, and the answers that derive from its ruler and its marks. */
 #include "countries/CTQCountry.h"
 
 #include "core/CCompositeScore.h"
@@ -6,6 +6,12 @@
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "countries/AvailableStrength.h"
+#include "countries/CRequest.h"
+#include "countries/CTQPreferences.h"
+#include "data/CopyText.h"
+#include "data/DataPath.h"
+#include "drawing/CPaletteDB.h"
+#include "drawing/CSpriteWorld.h"
 #include "events/DivisionEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -14,6 +20,7 @@
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
+#include "realm/CTitle.h"
 #include "world/CProvince.h"
 #include "world/CProvinceImprovementType.h"
 #include "world/CTQLandArea.h"
@@ -35,11 +42,66 @@ CCharacter* TopOfLiegeChain(CCharacter* character)
     return character;
 }
 
+/// The palette every counter is drawn with, which a country's flag has until its tag
+/// gives it one. Without the file (a test, a tool) there is none to fetch, and the
+/// palette database would end the program.
+const CPalette* CounterPalette()
+{
+    return ResolveDataPath("gfx\\palette\\counter.bmp", DataPathUse::Read) ? GetPalette("counter.bmp") : nullptr;
+}
+
 } // namespace
 
-CTQCountry::CTQCountry(std::int32_t slot)
+CTQCountry::CTQCountry()
+    : flagPalette_(CounterPalette()), preferences_(std::make_unique<CTQPreferences>()),
+      flagSprite_(std::make_unique<CSprite>("")), tier_(GetCountyTier())
+{
+    laws_.SetLaw(1);
+    laws_.SetLaw(9);
+    laws_.SetLaw(13);
+}
+
+CTQCountry::CTQCountry(std::int32_t slot) : CTQCountry()
 {
     SetId(CTQID{kIdKind, slot});
+}
+
+CTQCountry::~CTQCountry()
+{
+    if (GetId().type == kIdKind && GetCountryAt(GetId().number) == this) {
+        SetCountryAt(GetId().number, nullptr);
+    }
+    for (const auto* node = requests_.GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            delete node->data;
+        }
+    }
+}
+
+const char* CTQCountry::GetName() const
+{
+    if (ruler_ == nullptr) {
+        return name_;
+    }
+    if (IsId(kRebelSlot)) {
+        return GetTagEntry(kRebelSlot)->name;
+    }
+    if (const CTitle* title = ruler_->GetPrimaryTitle()) {
+        CopyText(name_, title->GetRealmName(government_, ruler_->GetReligion(), ruler_->GetCulture()));
+    }
+    return name_;
+}
+
+void CTQCountry::SetName(const char* name)
+{
+    CopyText(name_, name);
+}
+
+void CTQCountry::LoadFlagSprite()
+{
+    flagSprite_ = std::make_unique<CSprite>("gfx\\map\\flag_8bit.bmp");
+    flagSprite_->SetFrameCount(kFlagFrames);
+    flagSprite_->SetPalette(flagPalette_);
 }
 
 bool CTQCountry::IsIndependent() const
@@ -145,15 +207,12 @@ float CTQCountry::GetTaxRateEffect(int estate) const
     }
 }
 
-bool CTQCountry::HasLaw(int law) const
-{
-    return law >= 0 && law < kLawCount && laws_[static_cast<std::size_t>(law)];
-}
-
 void CTQCountry::SetLaw(int law, bool has)
 {
-    if (law >= 0 && law < kLawCount) {
-        laws_[static_cast<std::size_t>(law)] = has;
+    if (has) {
+        laws_.SetLaw(law);
+    } else {
+        laws_.ClearLaw(law);
     }
 }
 

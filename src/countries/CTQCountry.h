@@ -1,46 +1,117 @@
-/** @file CTQCountry.h A realm of the game world, as far as province incomes, the provinces and the global data's passes read it. */
+/** @file CTQCountry.h A realm of the game world: its identity, its laws and rates, its court, and the entry through which events reach it. */
 #pragma once
 
+#include "core/CTQObj.h"
 #include "core/CTQStaticObject.h"
 #include "countries/CSlotMarks.h"
+#include "countries/CTQBaseVP.h"
 #include "countries/CountryTable.h"
+#include "data/CLScripter.h"
 #include "data/CList.h"
 #include "realm/CAttributeTuple.h"
+#include "realm/CLawTuple.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 class CCharacter;
 class CCompositeScore;
 class CDivision;
+class CPalette;
 class CProvince;
 class CProvinceImprovementType;
+class CRequest;
+class CSprite;
+class CSpriteWorld;
 class CTier;
 class CTQLandArea;
+class CTQPreferences;
 class CTQUnit;
 
-/// Stand-in until the countries arrive: the budget rates that tax the estates, the
-/// scutage, the laws, the difficulty, the demesne efficiency and the council's
-/// attributes; the ruler, the court, the marshal, the units and the military strength;
-/// the realm power; and the marks and totals that the global data's daily and monthly
-/// passes write; its tier, capital, core provinces and the provinces it controls. The
-/// real country reads its rates from its scenario block and derives the rest from its
-/// demesne, its ruler, its council and its army; until then they are set directly.
-/// The controlled provinces are kept by the provinces themselves.
-class CTQCountry : public CTQStaticObject {
+/// One realm of the game world, found by its id (3, slot) and, for the events
+/// addressed to the system, through the country object list (a CTQObj there). The
+/// computer's, the local player's, the tutorial's and the rebels' countries derive
+/// from it. It owns its AI preferences, its flag and coat of arms, and the requests it
+/// sent that wait for an answer; it owns neither its ruler, its court nor its units.
+///
+/// Stand-ins until the countries' later parts arrive, set directly: the demesne
+/// efficiency, the council's attributes and its marshal, the realm power, the military
+/// strength, the difficulty, the levy totals; the handlers that the dispatcher calls,
+/// which take nothing (0). The controlled provinces are kept by the provinces.
+class CTQCountry : public CTQStaticObject, public CLScripter, public CTQObj {
 public:
     /// The id kind of countries: a country's id is (3, slot).
     static constexpr std::uint16_t kIdKind = kCountryKind;
     /// The religions a country can be at war with.
     static constexpr std::size_t kReligionCount = 5;
-    /// Laws 0..14 of the law table.
-    static constexpr int kLawCount = 15;
+    /// Room of the tag, the name and the AI file's name: 255 characters and the NUL.
+    static constexpr std::size_t kTextSize = 256;
+    /// Frames of the map flag, one per look of the flag.
+    static constexpr std::int32_t kFlagFrames = 31;
 
-    /// A country outside the country table, with the null id.
-    CTQCountry() = default;
-    /// The country of a slot, with the id (3, slot).
+    /// A new country with the null id: budget rates 0.5, upkeep 1.0, the county tier,
+    /// the laws 1, 9 and 13, the AI file "minor_default.ai", nothing else set. Only
+    /// CreateCountryObject enters it into the tables.
+    CTQCountry();
+    /// A new country with the id (3, slot), outside the tables.
     explicit CTQCountry(std::int32_t slot);
+    /// Deletes the requests it waits on and empties its slot of the country table if
+    /// the slot holds it; the country object list and its characters are left alone.
+    ~CTQCountry() override;
+
+    CTQCountry(const CTQCountry&) = delete;
+    CTQCountry& operator=(const CTQCountry&) = delete;
+
+    // ------------------------------------------------ identity
+
+    /// The tag text, e.g. "REBE".
+    const char* GetTag() const { return tag_; }
+    /// Takes the tag and the flag palette of the tag entry that has it (entry 0's when
+    /// none has).
+    void SetTag(const char* tag);
+    /// Draws the coat of arms anew from the tag's arms.
+    void BuildCoatOfArms();
+    /// The palette that colours its flag and coat of arms; null until it has one.
+    const CPalette* GetFlagPalette() const { return flagPalette_; }
+    /// The map flag.
+    const CSprite* GetFlagSprite() const { return flagSprite_.get(); }
+    /// Loads the map flag, its frames coloured with the flag palette.
+    void LoadFlagSprite();
+    /// The coat of arms; null until built.
+    const CSpriteWorld* GetCoatOfArms() const { return coatOfArms_.get(); }
+    /// The display name: without a ruler the name stored last; the rebels' with a ruler
+    /// the rebels' tag name; else the realm name of the ruler's primary title, which is
+    /// stored, or the name stored last when he has no title.
+    const char* GetName() const override;
+    /// Stores the name, cut to 255 characters.
+    void SetName(const char* name) override;
+    /// The country block is written by the scenario files; until then nothing.
+    CLScript* Write() override { return nullptr; }
+
+    /// The name of its computer player's AI file.
+    const char* GetAIFile() const { return aiFile_; }
+    /// The computer plays it.
+    virtual bool IsAI() const { return false; }
+    /// Sets its computer player back; 0.
+    virtual int ResetAI() { return 0; }
+
+    // ------------------------------------------------ realm
+
+    /// 0 feudal, 1 republican, 2 ecclesiastical, 3 knight order.
+    std::int32_t GetGovernment() const { return government_; }
+    float GetBadboy() const { return badboy_; }
+    std::int32_t GetWarfareFocus() const { return warfareFocus_; }
+    std::int32_t GetProductionFocus() const { return productionFocus_; }
+    std::int32_t GetCultureFocus() const { return cultureFocus_; }
+    float GetUpkeepRate() const { return upkeep_; }
+    /// The annexation hands the whole country to its annexer.
+    bool WillInherit() const { return willInherit_ != 0; }
+    bool HasGodmode() const { return godmode_ != 0; }
+    /// The requests it sent that wait for an answer; it owns them.
+    CList<CRequest*>& GetRequests() { return requests_; }
 
     float GetCrownDutyRate() const { return crownDuty_; }
     float GetCensusTaxRate() const { return censusTax_; }
@@ -72,7 +143,7 @@ public:
     /// no liege.
     CTQCountry* GetTopLiege();
 
-    /// County, duchy or kingdom; null until set.
+    /// County, duchy or kingdom.
     const CTier* GetTier() const { return tier_; }
     void SetTier(const CTier* tier) { tier_ = tier; }
     /// Its tier is the kingdom tier.
@@ -162,8 +233,9 @@ public:
     /// set directly here.
     std::int32_t GetDifficultyModifier() const { return difficultyModifier_; }
     void SetDifficultyModifier(std::int32_t modifier) { difficultyModifier_ = modifier; }
-    /// Whether the country's laws include law 0..14; set directly here.
-    bool HasLaw(int law) const;
+    /// Whether law 0..14 is in force.
+    bool HasLaw(int law) const { return laws_.GetLaw(law); }
+    /// Enacts law 0..14, repealing the others of its group, or repeals it alone.
     void SetLaw(int law, bool has);
     /// The province that stands in for the capital while the capital is not controlled.
     std::int32_t GetFallbackCapitalId() const { return fallbackCapitalId_; }
@@ -178,7 +250,126 @@ public:
     /// Moves the division (null: nothing named) into the army, here and on every machine (105).
     void PostAddDivisionEvent(CTQID army, const CDivision* division);
 
+    // ------------------------------------------------ events
+
+    /// The one entry of the events that reach the country, addressed to it or to the
+    /// system: calls the handler of the event's type and passes its result back; takes
+    /// the victory-point (274), character-transfer (490) and will-inherit (494) events
+    /// itself (3) and the answers to its requests (467); hands a request to the
+    /// country asked, keeping a copy at the sender; offers anything else to its units
+    /// (0), but for the refresh of the windows (72).
+    int HandleEvent(CTQEvent* event) override;
+    /// A request to this country, now the handler's: the base deletes it. 3.
+    virtual int HandleRequest(CRequest* request);
+    /// The answer to a request of its own that is still valid; the caller deletes the
+    /// request afterwards. 0.
+    virtual int HandleResponse(CRequest* request, std::int32_t answer);
+    /// Sets or clears the godmode mark. 0.
+    virtual int OnSetGodmode(std::uint32_t on);
+    /// Merges and moves its units; nothing here.
+    virtual void ManageUnits() {}
+
+    // The handlers of the event types, in the order of their types. Stand-ins until
+    // their handlers arrive: they take nothing (0), so that a system event goes on to
+    // the next country.
+    virtual int TimerDay(CTQEvent*) { return 0; }
+    virtual int TimerMonth(CTQEvent*) { return 0; }
+    virtual int TimerYear(CTQEvent*) { return 0; }
+    virtual int TimerTickLoop(CTQEvent*) { return 0; }
+    virtual int OnUnitDelete(CTQEvent*) { return 0; }
+    virtual int OnRenameObject(CTQEvent*) { return 0; }
+    virtual int OnDisbandUnit(CTQEvent*) { return 0; }
+    virtual int OnGameStarted(CTQEvent*) { return 0; }
+    virtual int OnTransferAllArmies(CTQEvent*) { return 0; }
+    virtual int OnCreateArmy(CTQEvent*) { return 0; }
+    virtual int OnCreateDivision(CTQEvent*) { return 0; }
+    virtual int OnAddDivision(CTQEvent*) { return 0; }
+    virtual int OnKillDivision(CTQEvent*) { return 0; }
+    virtual int OnRemoveDivision(CTQEvent*) { return 0; }
+    virtual int OnReinforceDivision(CTQEvent*) { return 0; }
+    virtual int OnProvChangeControl(CTQEvent*) { return 0; }
+    virtual int OnProvChangeOwner(CTQEvent*) { return 0; }
+    virtual int OnProvBattleWon(CTQEvent*) { return 0; }
+    virtual int OnProvBattleLost(CTQEvent*) { return 0; }
+    virtual int OnProvSiegeWon(CTQEvent*) { return 0; }
+    virtual int OnProvSiegeLost(CTQEvent*) { return 0; }
+    virtual int OnDiplomaticEvent(CTQEvent*) { return 0; }
+    virtual int OnChangeModifier(CTQEvent*) { return 0; }
+    virtual int OnExecuteEvent(CTQEvent*) { return 0; }
+    virtual int OnCreateCountry(CTQEvent*) { return 0; }
+    virtual int OnSetSendDate(CTQEvent*) { return 0; }
+    virtual int OnSwitchAllegiance(CTQEvent*) { return 0; }
+    virtual int OnWeDeclareWar(CTQEvent*) { return 0; }
+    virtual int OnTheyDeclareWar(CTQEvent*) { return 0; }
+    virtual int OnJoinWar(CTQEvent*) { return 0; }
+    virtual int OnExecSetAnnexation(CTQEvent*) { return 0; }
+    virtual int OnExecSetupWar(CTQEvent*) { return 0; }
+    virtual int OnSendGift(CTQEvent*) { return 0; }
+    virtual int OnChangeBudget(CTQEvent*) { return 0; }
+    virtual int OnChangeTag(CTQEvent*) { return 0; }
+    virtual int OnAddCore(CTQEvent*) { return 0; }
+    virtual int OnRemoveCore(CTQEvent*) { return 0; }
+    virtual int OnCheckEcoData(CTQEvent*) { return 0; }
+    virtual int OnEventChance(CTQEvent*) { return 0; }
+    virtual int OnPeace(CTQEvent*) { return 0; }
+    virtual int OnRebelSpawnRate(CTQEvent*) { return 0; }
+    virtual int OnWinSiege(CTQEvent*) { return 0; }
+    virtual int OnSetProvReligion(CTQEvent*) { return 0; }
+    virtual int OnSetProvCulture(CTQEvent*) { return 0; }
+    virtual int OnAssassinate(CTQEvent*) { return 0; }
+    virtual int OnNewRuler(CTQEvent*) { return 0; }
+    virtual int OnCreateRandomCousin(CTQEvent*) { return 0; }
+    virtual int OnMobilizeHost(CTQEvent*) { return 0; }
+    virtual int OnMobilizeProvince(CTQEvent*) { return 0; }
+    virtual int OnStartBuildingProvinceImprovement(CTQEvent*) { return 0; }
+    virtual int OnCancelBuildingProvinceImprovement(CTQEvent*) { return 0; }
+    virtual int OnCreateProvinceImprovement(CTQEvent*) { return 0; }
+    virtual int OnDestroyProvinceImprovement(CTQEvent*) { return 0; }
+    virtual int OnAddAdvance(CTQEvent*) { return 0; }
+    virtual int OnRemoveAdvance(CTQEvent*) { return 0; }
+    virtual int OnChangePeasantNoblesPrivileges(CTQEvent*) { return 0; }
+    virtual int OnChangeBurgherClergyPrivileges(CTQEvent*) { return 0; }
+    virtual int OnInstituteLaw(CTQEvent*) { return 0; }
+    virtual int OnSetDevelopmentFocus(CTQEvent*) { return 0; }
+    virtual int OnAddProvinceEffect(CTQEvent*) { return 0; }
+    virtual int OnRemoveProvinceEffect(CTQEvent*) { return 0; }
+    virtual int OnGrantTitle(CTQEvent*) { return 0; }
+    virtual int OnGrabTitle(CTQEvent*) { return 0; }
+    virtual int OnUsurpTitle(CTQEvent*) { return 0; }
+    virtual int OnClaimTitle(CTQEvent*) { return 0; }
+    virtual int OnCreateBishopry(CTQEvent*) { return 0; }
+    virtual int OnStartCrusades(CTQEvent*) { return 0; }
+    virtual int OnCrusadesLost() { return 0; }
+    virtual int OnCrusadesWon() { return 0; }
+
 private:
+    /// The result of the handler of the event's type; none for a type without one.
+    std::optional<int> CallHandler(CTQEvent* event);
+    /// The result of the answer to a request of its own (467); none when none of its
+    /// requests has the answer's id.
+    std::optional<int> HandleAnswer(CTQEvent* event);
+    /// What becomes of an event that no handler takes.
+    int HandleUnhandled(CTQEvent* event);
+
+    char tag_[kTextSize] = {};
+    const CPalette* flagPalette_ = nullptr;
+    std::unique_ptr<CTQPreferences> preferences_;
+    char aiFile_[kTextSize] = "minor_default.ai";
+    std::unique_ptr<CSprite> flagSprite_;
+    mutable char name_[kTextSize] = {};
+    std::uint32_t willInherit_ = 0;
+    std::int32_t government_ = 0;
+    CLawTuple laws_;
+    CList<CRequest*> requests_;
+    float badboy_ = 0.0F;
+    std::int32_t warfareFocus_ = 0;
+    std::int32_t productionFocus_ = 12;
+    std::int32_t cultureFocus_ = 22;
+    float upkeep_ = 1.0F;
+    std::uint32_t godmode_ = 0;
+    std::unique_ptr<CSpriteWorld> coatOfArms_;
+    CTQBaseVP baseValues_;
+
     float crownDuty_ = 0.5F;
     float censusTax_ = 0.5F;
     float tolls_ = 0.5F;
@@ -188,7 +379,7 @@ private:
     CCharacter* ruler_ = nullptr;
     CCharacter* marshal_ = nullptr;
     CList<CCharacter*> members_;
-    const CTier* tier_ = nullptr;
+    const CTier* tier_;
     std::int32_t capitalId_ = 0;
     CList<std::int32_t> coreProvinces_;
     CList<std::int32_t> controlledProvinces_;
@@ -206,8 +397,7 @@ private:
     float levyTotal_ = 0.0F;
     float realmLevyTotal_ = 0.0F;
     float church_ = 0.5F;
-    float scutage_ = 0.0F;
+    float scutage_ = 0.5F;
     std::int32_t difficultyModifier_ = 0;
-    std::array<bool, kLawCount> laws_ = {};
     std::int32_t fallbackCapitalId_ = 0;
 };

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+class CPalette;
+
 /// Stand-in until the sprites arrive: a sprite made from a bitmap file keeps the
 /// file's name and the picture's size in pixels, read from the bitmap's header. A file
 /// that is missing or no bitmap gives a sprite of size 0 x 0, where the real sprite
@@ -23,6 +25,10 @@ public:
     /// takes the palette itself.
     const std::string& GetPaletteName() const { return paletteName_; }
     void SetPaletteName(const char* name) { paletteName_ = name != nullptr ? name : ""; }
+    /// The palette it is coloured with when its owner hands it one (a country's flag
+    /// takes its tag's flag palette); null for none.
+    const CPalette* GetPalette() const { return palette_; }
+    void SetPalette(const CPalette* palette) { palette_ = palette; }
     std::int32_t GetFrameCount() const { return frameCount_; }
     void SetFrameCount(std::int32_t count) { frameCount_ = count; }
     /// Ticks per frame of its animation; 0 for a sprite that does not animate.
@@ -38,6 +44,7 @@ private:
     std::int32_t width_ = 0;
     std::int32_t height_ = 0;
     std::string paletteName_;
+    const CPalette* palette_ = nullptr;
     std::int32_t frameCount_ = 1;
     std::int32_t animationSpeed_ = 0;
 };

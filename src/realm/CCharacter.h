@@ -77,6 +77,9 @@ public:
     /// Religion 0..4.
     std::uint32_t GetReligion() const { return religion_; }
     void SetReligion(std::uint32_t religion) { religion_ = religion; }
+    /// Culture 0..49.
+    std::uint32_t GetCulture() const { return culture_; }
+    void SetCulture(std::uint32_t culture) { culture_ = culture; }
     /// 0 not at court, 1 courtier, 2..6 the council seats.
     std::uint32_t GetCourtPosition() const { return courtPosition_; }
     void SetCourtPosition(std::uint32_t position) { courtPosition_ = position; }
@@ -139,6 +142,7 @@ private:
     CList<CCharacter*> allies_;
 
     std::uint32_t religion_ = 0;
+    std::uint32_t culture_ = 0;
     std::uint32_t courtPosition_ = 0;
     CDate birthDate_;
     CDate deathDate_;

@@ -4,6 +4,8 @@
 #include "core/CDate.h"
 #include "data/CTQID.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 class CCharacter;
@@ -19,8 +21,8 @@ struct CTitleHolding {
     bool HasEnded() const { return end.day != 0 || end.month != 0 || end.year != 0; }
 };
 
-/// Stand-in until the titles arrive: the current holder, the liege title and the
-/// tenures in start-date order. The real title derives the holder and the liege from
+/// Stand-in until the titles arrive: the current holder, the liege title, the realm
+/// name and the tenures in start-date order. The real title derives the holder and the liege from
 /// its holdings and its holder's primary title; until then they are set directly.
 class CTitle {
 public:
@@ -30,6 +32,10 @@ public:
     /// The title above it; null until one is set (the real title answers title 0).
     CTitle* GetLiegeTitle() const { return liegeTitle_; }
     void SetLiegeTitle(CTitle* liegeTitle) { liegeTitle_ = liegeTitle; }
+    /// The name of the realm it heads under the government, religion and culture; here
+    /// the name set for it whatever those are, empty until set.
+    const char* GetRealmName(std::int32_t, std::uint32_t, std::uint32_t) const { return realmName_.c_str(); }
+    void SetRealmName(const char* name) { realmName_ = name != nullptr ? name : ""; }
     /// Its tenures, oldest first.
     std::vector<CTitleHolding>& GetHoldings() { return holdings_; }
     const std::vector<CTitleHolding>& GetHoldings() const { return holdings_; }
@@ -37,5 +43,6 @@ public:
 private:
     CCharacter* holder_ = nullptr;
     CTitle* liegeTitle_ = nullptr;
+    std::string realmName_;
     std::vector<CTitleHolding> holdings_;
 };

@@ -1,11 +1,74 @@
-/** @file CTQCountryTest.cpp Tests of the country's answers about wars, its id and its player. */
+/** @file CTQCountryTest.cpp Tests of a new country, its name, and its answers about wars, its id and its player. */
 #include "countries/CTQCountry.h"
 
 #include "core/ControllerTable.h"
+#include "core/TagTable.h"
+#include "data/CopyText.h"
+#include "realm/CCharacter.h"
+#include "realm/CTier.h"
+#include "realm/CTitle.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+TEST(CTQCountryTest, ANewCountryHasTheRatesFociAndLawsOfARealmNotYetRead)
+{
+    const CTQCountry country;
+    EXPECT_EQ(country.GetScutageRate(), 0.5F);
+    EXPECT_EQ(country.GetCrownDutyRate(), 0.5F);
+    EXPECT_EQ(country.GetCensusTaxRate(), 0.5F);
+    EXPECT_EQ(country.GetTollsRate(), 0.5F);
+    EXPECT_EQ(country.GetUpkeepRate(), 1.0F);
+    EXPECT_EQ(country.GetChurchRate(), 0.5F);
+    EXPECT_EQ(country.GetWarfareFocus(), 0);
+    EXPECT_EQ(country.GetProductionFocus(), 12);
+    EXPECT_EQ(country.GetCultureFocus(), 22);
+    EXPECT_EQ(country.GetBadboy(), 0.0F);
+    EXPECT_EQ(country.GetGovernment(), 0);
+    EXPECT_EQ(country.GetTier(), GetCountyTier());
+    EXPECT_STREQ(country.GetAIFile(), "minor_default.ai");
+    for (int law = 0; law < 15; ++law) {
+        EXPECT_EQ(country.HasLaw(law), law == 1 || law == 9 || law == 13) << law;
+    }
+}
+
+TEST(CTQCountryTest, EnactingALawRepealsTheOthersOfItsGroup)
+{
+    CTQCountry country;
+    country.SetLaw(4, true);  // succession: replaces 1
+    country.SetLaw(10, true); // royal authority: replaces 9
+    country.SetLaw(13, false);
+    for (int law = 0; law < 15; ++law) {
+        EXPECT_EQ(country.HasLaw(law), law == 4 || law == 10) << law;
+    }
+}
+
+TEST(CTQCountryTest, TheNameFollowsTheRulersTitleButTheRebelsKeepTheirTagsName)
+{
+    ResetTagTables();
+    CopyText(GetTagEntry(1422)->name, "The Rebels");
+    CTitle title;
+    title.SetRealmName("Kingdom of Aln");
+    CCharacter ruler;
+    ruler.GetTitles().AddTail(&title);
+
+    CTQCountry country(7);
+    country.SetName("County of Aln");
+    EXPECT_STREQ(country.GetName(), "County of Aln"); // no ruler
+    country.SetRuler(&ruler);
+    EXPECT_STREQ(country.GetName(), "Kingdom of Aln");
+    ruler.GetTitles().RemoveAll();
+    EXPECT_STREQ(country.GetName(), "Kingdom of Aln"); // the name stored last
+
+    ruler.GetTitles().AddTail(&title);
+    CTQCountry rebels(1422);
+    rebels.SetName("Rebellion");
+    EXPECT_STREQ(rebels.GetName(), "Rebellion");
+    rebels.SetRuler(&ruler);
+    EXPECT_STREQ(rebels.GetName(), "The Rebels");
+    ResetTagTables();
+}
 
 TEST(CTQCountryTest, TheRebelsFightEveryoneAndNobodyFightsItself)
 {

@@ -1,0 +1,11 @@
+/** @file CTQTutorial.h The local player's country in the tutorial. */
+#pragma once
+
+#include "widgets/CTQPlayer.h"
+
+/// Stand-in until the tutorial arrives: the local player's country. The real one also
+/// leads the player through the tutorial's steps.
+class CTQTutorial : public CTQPlayer {};
+
+/// Lets CreateCountryObject make the local player's country in the tutorial as CTQTutorial.
+void InstallTutorialCountry();
