@@ -263,147 +263,157 @@ std::vector<const CTQEvent*> LeavingTheClient(const std::vector<Seen>& seen)
     return leaving;
 }
 
-TEST_F(CountryCommandsTest, EveryCommandSendsItsOneEventAsTheTableSays)
-{
-    const CProvinceEffectType effect(3);
-    const CAdvanceType advance(5);
-    const CProvinceImprovementType improvement(9);
-    const CAdvanceTypeGroup group(2); // not read: its id is -1
-    CTQUnit army(CTQID{4712, 501});
-    CTQUnit other(CTQID{4712, 502});
+/// One row of the commands' table: the command, and the event it must send.
+struct Row {
+    const char* command;
+    std::function<void()> call;
+    std::uint32_t type;
+    const char* className;
+    CTQID receiver;
+    Posting posting;
+    Fields fields;
+};
+
+/// Every command of the country once, with the objects it names: a province 17, effect
+/// 3, advance 5, improvement 9, armies 501 and 502 of kind 4712, division 601.
+class CommandTable {
+public:
+    CommandTable(CTQCountry& c, const CCharacter& character_, const CTitle& title_, const CProvince& province_,
+                 const CDate& today_)
+    {
+        armies.AddTail(&army);
+        armies.AddTail(&other);
+        offer.Set(CTQDiplomaticEventData::country, 9);
+        for (std::size_t i = 0; i < lists.size(); ++i) {
+            lists[i] = 100 + static_cast<std::uint32_t>(i);
+        }
+        offer.Set(CTQDiplomaticEventData::columns, lists);
+        offer.Set(CTQDiplomaticEventData::end1, 0.25F);
+        offer.Set(CTQDiplomaticEventData::end2, 0.75F);
+        const auto trade = [this](std::uint32_t answer) {
+            Fields fields;
+            fields.U(21).U(answer).U(kSlot).U(9).U(0);
+            for (const std::uint32_t word : lists) {
+                fields.U(word);
+            }
+            return fields.F(0.25F).F(0.75F);
+        };
+        using P = Posting;
+        rows = {
+            {"assassinate", [&] { c.PostAssassinateEvent(character_); }, 440, "CTQAssassinateEvent", kCharacters,
+             P::QueueEventOnServer, Fields().Id({10, 70}).Id({10, 71}).U(1).U(0)},
+            {"add effect", [&] { c.PostAddProvinceEffectEvent(province_, effect); }, 481, "CTQIntIntEvent", kRealmCommands,
+             P::QueueEventOnServer, Fields().U(17).U(3)},
+            {"remove effect", [&] { c.PostRemoveProvinceEffectEvent(province_, effect); }, 482, "CTQIntIntEvent",
+             kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(3)},
+            {"add advance", [&] { c.PostAddAdvanceEvent(province_, advance); }, 451, "CTQIntIntEvent", kRealmCommands,
+             P::QueueEventOnServer, Fields().U(17).U(5)},
+            {"remove advance", [&] { c.PostRemoveAdvanceEvent(province_, advance); }, 452, "CTQIntIntEvent",
+             kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(5)},
+            {"create improvement", [&] { c.PostCreateProvinceImprovementEvent(province_, improvement); }, 449,
+             "CTQIntIntEvent", kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(9)},
+            {"destroy improvement", [&] { c.PostDestroyProvinceImprovementEvent(province_, improvement); }, 450,
+             "CTQIntIntEvent", kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(9)},
+            {"start building", [&] { c.PostStartBuildingProvinceImprovementEvent(province_, improvement); }, 447,
+             "CTQIntIntEvent", kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(9)},
+            {"cancel building", [&] { c.PostCancelBuildingProvinceImprovementEvent(province_); }, 448, "CTQIntEvent",
+             kRealmCommands, P::QueueEventOnServer, Fields().U(17)},
+            {"religion", [&] { c.PostSetProvReligionEvent(province_, 4); }, 434, "CTQProvinceReligionEvent",
+             kRealmCommands, P::QueueEventOnServer, Fields().U(4).U(17)},
+            {"culture", [&] { c.PostSetProvCultureEvent(province_, 12); }, 436, "CTQProvinceCultureEvent", kRealmCommands,
+             P::QueueEventOnServer, Fields().U(12).U(17)},
+            {"nobles", [&] { c.PostChangePeasantNoblesPrivilegesEvent(province_, -0.5F); }, 453, "CTQIntFloatEvent",
+             kRealmCommands, P::QueueEventOnServer, Fields().U(17).F(-0.5F)},
+            {"clergy", [&] { c.PostChangeBurgherClergyPrivilegesEvent(province_, 0.5F); }, 454, "CTQIntFloatEvent",
+             kRealmCommands, P::QueueEventOnServer, Fields().U(17).F(0.5F)},
+            {"law", [&] { c.PostInstituteLawEvent(13); }, 463, "CTQIntCountryEvent", kRealmCommands,
+             P::QueueEventOnServer, Fields().U(13).U(kSlot)},
+            {"focus", [&] { c.PostSetDevelopmentFocusEvent(group); }, 465, "CTQIntCountryEvent", kRealmCommands,
+             P::QueueEventOnServer, Fields().U(static_cast<std::uint32_t>(-1)).U(kSlot)},
+            {"budget", [&] { c.PostChangeBudgetEvent({0.1F, 0.2F, 0.3F, 0.4F, 0.5F, 0.6F}); }, 229,
+             "CTQBudgetPercentageEvent", kRealmCommands, P::QueueEventOnServer,
+             Fields().U(kSlot).F(0.1F).F(0.2F).F(0.3F).F(0.4F).F(0.5F).F(0.6F)},
+            {"mobilise", [&] { c.PostMobilizeProvinceEvent(17, 1); }, 446, "CTQIntIntEvent", kThisCountry,
+             P::ProcessEventLocalAndNet, Fields().U(17).U(1)},
+            {"grant", [&] { c.PostGrantTitleEvent(character_, title_); }, 484, "CTQCountryTwoIdEvent", kRequests,
+             P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
+            {"grab", [&] { c.PostGrabTitleEvent(character_, title_); }, 485, "CTQCountryTwoIdEvent", kRequests,
+             P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
+            {"usurp", [&] { c.PostUsurpTitleEvent(character_, title_); }, 486, "CTQCountryTwoIdEvent", kRequests,
+             P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
+            {"claim", [&] { c.PostClaimTitleEvent(character_, title_); }, 487, "CTQCountryTwoIdEvent", kRequests,
+             P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
+            {"bishopric", [&] { c.PostCreateBishopryEvent(title_, character_); }, 488, "CTQCountryTwoIdEvent", kRequests,
+             P::QueueEventOnServer, Fields().U(kSlot).Id({11, 1263}).Id({10, 71})},
+            {"war", [&] { c.PostReqSetupWarEvent(9, true, false); }, 196, "CTQWarEvent", kRequests,
+             P::ProcessEventOnServer, Fields().Id(kNoId).U(kSlot).U(9).U(1).U(0)},
+            {"liberate", [&] { c.PostLiberateVassalEvent(9, 1); }, 230, "CTQTwoCountryEvent", kRequests,
+             P::ProcessEventOnServer, Fields().U(9).U(kSlot).U(1)},
+            {"new ruler", [&] { c.PostNewRulerEvent(character_); }, 441, "CTQNewRulerEvent", kCharacters,
+             P::ProcessEventOnServer, Fields().Id({10, 71}).Id(kThisCountry)},
+            {"cousin", [&] { c.PostCreateRandomCousinEvent(); }, 443, "CTQCreateRandomCousinEvent", kCharacters,
+             P::ProcessEventLocalAndNet, Fields().Any(2).Id(kThisCountry).Any(1)},
+            {"army", [&] { c.PostCreateArmyEvent(CTQID{4712, 501}, 17); }, 100, "CTQBuildArmyEvent", kThisCountry,
+             P::ProcessEventLocalAndNet,
+             Fields().U(17).U(0).Date(CDate()).Id({4712, 501}).Date(today_).Id(kNoId).Any(2).Id(kNoId)},
+            {"division", [&] { c.PostCreateDivisionEvent(CTQID{4712, 601}, 17, &character_, 12, advances, troops, {1, 0, 1}); },
+             104, "CTQDivisionEvent", kThisCountry, P::ProcessEventLocalAndNet,
+             Fields().Id({4712, 601}).U(17).Id({10, 71}).U(12).U(0).U(1).U(2).U(3).U(4).U(5).U(0)
+                 .F(1).F(2).F(3).F(4).F(5).F(6).F(7).U(1).U(0).U(1).U(0)},
+            {"add division", [&] { c.PostAddDivisionEvent(CTQID{4712, 501}, &division); }, 105, "CTQAddDivisionEvent",
+             kThisCountry, P::ProcessEventLocalAndNet, Fields().Id({4712, 501}).Id({4712, 601}).U(0)},
+            {"add division to unit", [&] { c.PostAddDivisionEventToUnit(army, &division); }, 105, "CTQAddDivisionEvent",
+             kThisCountry, P::ProcessEventLocalAndNet, Fields().Id({4712, 501}).Id({4712, 601}).U(0)},
+            {"remove division", [&] { c.PostRemoveDivisionEvent(division); }, 107, "CTQAddDivisionEvent", kThisCountry,
+             P::ProcessEventLocalAndNet, Fields().Id({4712, 601}).Id({4712, 601}).U(0)},
+            {"kill division", [&] { c.PostKillDivisionEvent(const_cast<CDivision*>(&division), 3, 1); }, 106,
+             "CTQKillDivisionEvent", kThisCountry, P::ProcessEventLocalAndNet, Fields().Id({4712, 601}).U(3).U(1).U(0)},
+            {"disband", [&] { c.PostRequestDisbandUnitEvent(army); }, 61, "CTQUnitEvent", kAllServers,
+             P::QueueEventLocalAndNet, Fields().Id({4712, 501}).U(1)},
+            {"merge", [&] { c.PostUnitMergeEvents(armies); }, 70, "CTQUnitMergeEvent", kAllServers,
+             P::ProcessEventOnServer, Fields().Id({4712, 501}).Id({4712, 502})},
+            {"godmode", [&] { c.PostSetGodmodeEvent(true); }, 166, "CTQGenericEvent", kThisCountry,
+             P::ProcessEventLocalAndNet, Fields()},
+            {"no godmode", [&] { c.PostSetGodmodeEvent(false); }, 167, "CTQGenericEvent", kThisCountry,
+             P::ProcessEventLocalAndNet, Fields()},
+            {"refresh", [&] { c.PostRefreshWindowsEvent(); }, 72, "CTQGenericEvent", kSystem, P::QueueEvent, Fields()},
+            {"send date", [&] {
+                 auto* next = new CTQIntEvent;
+                 next->SetType(448);
+                 next->SetReceiver(kRealmCommands);
+                 c.PostSetSendDateEvent(next, 5);
+             },
+             164, "CTQSetAllowedToSendDateEvent", kThisCountry, P::ProcessEventLocalAndNet,
+             Fields().U(5).Date(CDate(19, 10, 1100))},
+            {"accept trade", [&] { c.PostAcceptTradeEvent(offer); }, 125, "CTQDiplomaticEvent", kRequests,
+             P::ProcessEventOnServer, trade(2)},
+            {"decline trade", [&] { c.PostDeclineTradeEvent(offer); }, 125, "CTQDiplomaticEvent", kRequests,
+             P::ProcessEventOnServer, trade(1)},
+        };
+    }
+    CommandTable(const CommandTable&) = delete;
+    CommandTable& operator=(const CommandTable&) = delete;
+
+    const CProvinceEffectType effect{3};
+    const CAdvanceType advance{5};
+    const CProvinceImprovementType improvement{9};
+    const CAdvanceTypeGroup group{2}; // not read: its id is -1
+    CTQUnit army{CTQID{4712, 501}};
+    CTQUnit other{CTQID{4712, 502}};
     CList<CTQUnit*> armies;
-    armies.AddTail(&army);
-    armies.AddTail(&other);
-    const CDivision division(CTQID{4712, 601});
-    const std::uint8_t words[] = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0};
-    const CAdvanceTuple advances = CAdvanceTuple::LoadBytes(words);
+    const CDivision division{CTQID{4712, 601}};
+    static constexpr std::uint8_t kWords[] = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0, 0, 0, 5, 0, 0, 0};
+    const CAdvanceTuple advances = CAdvanceTuple::LoadBytes(kWords);
     const CMilitaryComposition troops = CMilitaryComposition::FromValues({1, 2, 3, 4, 5, 6, 7});
     CTQDiplomaticEvent offer;
-    offer.Set(CTQDiplomaticEventData::country, 9);
-    std::array<std::uint32_t, 30> lists{}; // six lists of five words
-    for (std::size_t i = 0; i < lists.size(); ++i) {
-        lists[i] = 100 + static_cast<std::uint32_t>(i);
-    }
-    offer.Set(CTQDiplomaticEventData::columns, lists);
-    offer.Set(CTQDiplomaticEventData::end1, 0.25F);
-    offer.Set(CTQDiplomaticEventData::end2, 0.75F);
-    Fields offerFields;
-    for (const std::uint32_t word : lists) {
-        offerFields.U(word);
-    }
-    offerFields.F(0.25F).F(0.75F);
-    const auto trade = [&](std::uint32_t answer) {
-        Fields fields;
-        fields.U(21).U(answer).U(kSlot).U(9).U(0);
-        for (const std::uint32_t word : lists) {
-            fields.U(word);
-        }
-        return fields.F(0.25F).F(0.75F);
-    };
+    std::array<std::uint32_t, 30> lists{}; ///< the offer's six lists of five words
+    std::vector<Row> rows;
+};
 
-    CTQCountry& c = country_;
-    using P = Posting;
-    const struct Row {
-        const char* command;
-        std::function<void()> call;
-        std::uint32_t type;
-        const char* className;
-        CTQID receiver;
-        Posting posting;
-        Fields fields;
-    } rows[] = {
-        {"assassinate", [&] { c.PostAssassinateEvent(character_); }, 440, "CTQAssassinateEvent", kCharacters,
-         P::QueueEventOnServer, Fields().Id({10, 70}).Id({10, 71}).U(1).U(0)},
-        {"add effect", [&] { c.PostAddProvinceEffectEvent(province_, effect); }, 481, "CTQIntIntEvent", kRealmCommands,
-         P::QueueEventOnServer, Fields().U(17).U(3)},
-        {"remove effect", [&] { c.PostRemoveProvinceEffectEvent(province_, effect); }, 482, "CTQIntIntEvent",
-         kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(3)},
-        {"add advance", [&] { c.PostAddAdvanceEvent(province_, advance); }, 451, "CTQIntIntEvent", kRealmCommands,
-         P::QueueEventOnServer, Fields().U(17).U(5)},
-        {"remove advance", [&] { c.PostRemoveAdvanceEvent(province_, advance); }, 452, "CTQIntIntEvent",
-         kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(5)},
-        {"create improvement", [&] { c.PostCreateProvinceImprovementEvent(province_, improvement); }, 449,
-         "CTQIntIntEvent", kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(9)},
-        {"destroy improvement", [&] { c.PostDestroyProvinceImprovementEvent(province_, improvement); }, 450,
-         "CTQIntIntEvent", kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(9)},
-        {"start building", [&] { c.PostStartBuildingProvinceImprovementEvent(province_, improvement); }, 447,
-         "CTQIntIntEvent", kRealmCommands, P::QueueEventOnServer, Fields().U(17).U(9)},
-        {"cancel building", [&] { c.PostCancelBuildingProvinceImprovementEvent(province_); }, 448, "CTQIntEvent",
-         kRealmCommands, P::QueueEventOnServer, Fields().U(17)},
-        {"religion", [&] { c.PostSetProvReligionEvent(province_, 4); }, 434, "CTQProvinceReligionEvent",
-         kRealmCommands, P::QueueEventOnServer, Fields().U(4).U(17)},
-        {"culture", [&] { c.PostSetProvCultureEvent(province_, 12); }, 436, "CTQProvinceCultureEvent", kRealmCommands,
-         P::QueueEventOnServer, Fields().U(12).U(17)},
-        {"nobles", [&] { c.PostChangePeasantNoblesPrivilegesEvent(province_, -0.5F); }, 453, "CTQIntFloatEvent",
-         kRealmCommands, P::QueueEventOnServer, Fields().U(17).F(-0.5F)},
-        {"clergy", [&] { c.PostChangeBurgherClergyPrivilegesEvent(province_, 0.5F); }, 454, "CTQIntFloatEvent",
-         kRealmCommands, P::QueueEventOnServer, Fields().U(17).F(0.5F)},
-        {"law", [&] { c.PostInstituteLawEvent(13); }, 463, "CTQIntCountryEvent", kRealmCommands,
-         P::QueueEventOnServer, Fields().U(13).U(kSlot)},
-        {"focus", [&] { c.PostSetDevelopmentFocusEvent(group); }, 465, "CTQIntCountryEvent", kRealmCommands,
-         P::QueueEventOnServer, Fields().U(static_cast<std::uint32_t>(-1)).U(kSlot)},
-        {"budget", [&] { c.PostChangeBudgetEvent({0.1F, 0.2F, 0.3F, 0.4F, 0.5F, 0.6F}); }, 229,
-         "CTQBudgetPercentageEvent", kRealmCommands, P::QueueEventOnServer,
-         Fields().U(kSlot).F(0.1F).F(0.2F).F(0.3F).F(0.4F).F(0.5F).F(0.6F)},
-        {"mobilise", [&] { c.PostMobilizeProvinceEvent(17, 1); }, 446, "CTQIntIntEvent", kThisCountry,
-         P::ProcessEventLocalAndNet, Fields().U(17).U(1)},
-        {"grant", [&] { c.PostGrantTitleEvent(character_, title_); }, 484, "CTQCountryTwoIdEvent", kRequests,
-         P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
-        {"grab", [&] { c.PostGrabTitleEvent(character_, title_); }, 485, "CTQCountryTwoIdEvent", kRequests,
-         P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
-        {"usurp", [&] { c.PostUsurpTitleEvent(character_, title_); }, 486, "CTQCountryTwoIdEvent", kRequests,
-         P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
-        {"claim", [&] { c.PostClaimTitleEvent(character_, title_); }, 487, "CTQCountryTwoIdEvent", kRequests,
-         P::QueueEventOnServer, Fields().U(kSlot).Id({10, 71}).Id({11, 1263})},
-        {"bishopric", [&] { c.PostCreateBishopryEvent(title_, character_); }, 488, "CTQCountryTwoIdEvent", kRequests,
-         P::QueueEventOnServer, Fields().U(kSlot).Id({11, 1263}).Id({10, 71})},
-        {"war", [&] { c.PostReqSetupWarEvent(9, true, false); }, 196, "CTQWarEvent", kRequests,
-         P::ProcessEventOnServer, Fields().Id(kNoId).U(kSlot).U(9).U(1).U(0)},
-        {"liberate", [&] { c.PostLiberateVassalEvent(9, 1); }, 230, "CTQTwoCountryEvent", kRequests,
-         P::ProcessEventOnServer, Fields().U(9).U(kSlot).U(1)},
-        {"new ruler", [&] { c.PostNewRulerEvent(character_); }, 441, "CTQNewRulerEvent", kCharacters,
-         P::ProcessEventOnServer, Fields().Id({10, 71}).Id(kThisCountry)},
-        {"cousin", [&] { c.PostCreateRandomCousinEvent(); }, 443, "CTQCreateRandomCousinEvent", kCharacters,
-         P::ProcessEventLocalAndNet, Fields().Any(2).Id(kThisCountry).Any(1)},
-        {"army", [&] { c.PostCreateArmyEvent(CTQID{4712, 501}, 17); }, 100, "CTQBuildArmyEvent", kThisCountry,
-         P::ProcessEventLocalAndNet,
-         Fields().U(17).U(0).Date(CDate()).Id({4712, 501}).Date(today_).Id(kNoId).Any(2).Id(kNoId)},
-        {"division", [&] { c.PostCreateDivisionEvent(CTQID{4712, 601}, 17, &character_, 12, advances, troops, {1, 0, 1}); },
-         104, "CTQDivisionEvent", kThisCountry, P::ProcessEventLocalAndNet,
-         Fields().Id({4712, 601}).U(17).Id({10, 71}).U(12).U(0).U(1).U(2).U(3).U(4).U(5).U(0)
-             .F(1).F(2).F(3).F(4).F(5).F(6).F(7).U(1).U(0).U(1).U(0)},
-        {"add division", [&] { c.PostAddDivisionEvent(CTQID{4712, 501}, &division); }, 105, "CTQAddDivisionEvent",
-         kThisCountry, P::ProcessEventLocalAndNet, Fields().Id({4712, 501}).Id({4712, 601}).U(0)},
-        {"add division to unit", [&] { c.PostAddDivisionEventToUnit(army, &division); }, 105, "CTQAddDivisionEvent",
-         kThisCountry, P::ProcessEventLocalAndNet, Fields().Id({4712, 501}).Id({4712, 601}).U(0)},
-        {"remove division", [&] { c.PostRemoveDivisionEvent(division); }, 107, "CTQAddDivisionEvent", kThisCountry,
-         P::ProcessEventLocalAndNet, Fields().Id({4712, 601}).Id({4712, 601}).U(0)},
-        {"kill division", [&] { c.PostKillDivisionEvent(const_cast<CDivision*>(&division), 3, 1); }, 106,
-         "CTQKillDivisionEvent", kThisCountry, P::ProcessEventLocalAndNet, Fields().Id({4712, 601}).U(3).U(1).U(0)},
-        {"disband", [&] { c.PostRequestDisbandUnitEvent(army); }, 61, "CTQUnitEvent", kAllServers,
-         P::QueueEventLocalAndNet, Fields().Id({4712, 501}).U(1)},
-        {"merge", [&] { c.PostUnitMergeEvents(armies); }, 70, "CTQUnitMergeEvent", kAllServers,
-         P::ProcessEventOnServer, Fields().Id({4712, 501}).Id({4712, 502})},
-        {"godmode", [&] { c.PostSetGodmodeEvent(true); }, 166, "CTQGenericEvent", kThisCountry,
-         P::ProcessEventLocalAndNet, Fields()},
-        {"no godmode", [&] { c.PostSetGodmodeEvent(false); }, 167, "CTQGenericEvent", kThisCountry,
-         P::ProcessEventLocalAndNet, Fields()},
-        {"refresh", [&] { c.PostRefreshWindowsEvent(); }, 72, "CTQGenericEvent", kSystem, P::QueueEvent, Fields()},
-        {"send date", [&] {
-             auto* next = new CTQIntEvent;
-             next->SetType(448);
-             next->SetReceiver(kRealmCommands);
-             c.PostSetSendDateEvent(next, 5);
-         },
-         164, "CTQSetAllowedToSendDateEvent", kThisCountry, P::ProcessEventLocalAndNet,
-         Fields().U(5).Date(CDate(19, 10, 1100))},
-        {"accept trade", [&] { c.PostAcceptTradeEvent(offer); }, 125, "CTQDiplomaticEvent", kRequests,
-         P::ProcessEventOnServer, trade(2)},
-        {"decline trade", [&] { c.PostDeclineTradeEvent(offer); }, 125, "CTQDiplomaticEvent", kRequests,
-         P::ProcessEventOnServer, trade(1)},
-    };
-
-    for (const Row& row : rows) {
+TEST_F(CountryCommandsTest, EveryCommandSendsItsOneEventAsTheTableSays)
+{
+    const CommandTable table(country_, character_, title_, province_, today_);
+    for (const Row& row : table.rows) {
         SCOPED_TRACE(row.command);
         const std::vector<Seen> host = Run(row.call, true);
         const std::vector<Seen> client = Run(row.call, false);
@@ -474,70 +484,11 @@ TEST_F(CountryCommandsTest, TheHostCarriesOutWhatAClientSendsForItsOwnCountryBut
     queries.isHostSlot = [](std::int32_t slot) { return slot == 0; };
     SetSessionSlotQueries(queries);
 
-    const CProvinceEffectType effect(3);
-    const CAdvanceType advance(5);
-    const CProvinceImprovementType improvement(9);
-    const CAdvanceTypeGroup group(2);
-    CTQUnit army(CTQID{4712, 501});
-    CTQUnit other(CTQID{4712, 502});
-    CList<CTQUnit*> armies;
-    armies.AddTail(&army);
-    armies.AddTail(&other);
-    const CDivision division(CTQID{4712, 601});
-    const CAdvanceTuple advances;
-    const CMilitaryComposition troops;
-    const CTQDiplomaticEvent offer;
-    CTQCountry& c = country_;
-    const std::function<void()> commands[] = {
-        [&] { c.PostAssassinateEvent(character_); },
-        [&] { c.PostAddProvinceEffectEvent(province_, effect); },
-        [&] { c.PostRemoveProvinceEffectEvent(province_, effect); },
-        [&] { c.PostAddAdvanceEvent(province_, advance); },
-        [&] { c.PostRemoveAdvanceEvent(province_, advance); },
-        [&] { c.PostCreateProvinceImprovementEvent(province_, improvement); },
-        [&] { c.PostDestroyProvinceImprovementEvent(province_, improvement); },
-        [&] { c.PostStartBuildingProvinceImprovementEvent(province_, improvement); },
-        [&] { c.PostCancelBuildingProvinceImprovementEvent(province_); },
-        [&] { c.PostSetProvReligionEvent(province_, 1); },
-        [&] { c.PostSetProvCultureEvent(province_, 1); },
-        [&] { c.PostChangePeasantNoblesPrivilegesEvent(province_, 0.5F); },
-        [&] { c.PostChangeBurgherClergyPrivilegesEvent(province_, 0.5F); },
-        [&] { c.PostInstituteLawEvent(1); },
-        [&] { c.PostSetDevelopmentFocusEvent(group); },
-        [&] { c.PostChangeBudgetEvent({}); },
-        [&] { c.PostMobilizeProvinceEvent(17, 0); },
-        [&] { c.PostGrantTitleEvent(character_, title_); },
-        [&] { c.PostGrabTitleEvent(character_, title_); },
-        [&] { c.PostUsurpTitleEvent(character_, title_); },
-        [&] { c.PostClaimTitleEvent(character_, title_); },
-        [&] { c.PostCreateBishopryEvent(title_, character_); },
-        [&] { c.PostReqSetupWarEvent(9, false, false); },
-        [&] { c.PostLiberateVassalEvent(9, 0); },
-        [&] { c.PostNewRulerEvent(character_); },
-        [&] { c.PostCreateRandomCousinEvent(); },
-        [&] { c.PostCreateArmyEvent(CTQID{4712, 501}, 17); },
-        [&] { c.PostCreateDivisionEvent(CTQID{4712, 601}, 17, nullptr, 0, advances, troops, {}); },
-        [&] { c.PostAddDivisionEventToUnit(army, &division); },
-        [&] { c.PostRemoveDivisionEvent(division); },
-        [&] { c.PostKillDivisionEvent(const_cast<CDivision*>(&division), 0, 0); },
-        [&] { c.PostRequestDisbandUnitEvent(army); },
-        [&] { c.PostUnitMergeEvents(armies); },
-        [&] { c.PostSetGodmodeEvent(true); },
-        [&] { c.PostSetGodmodeEvent(false); },
-        [&] {
-            auto* next = new CTQIntEvent;
-            next->SetType(448);
-            next->SetReceiver(kRealmCommands);
-            c.PostSetSendDateEvent(next, 0);
-        },
-        [&] { c.PostAcceptTradeEvent(offer); },
-        [&] { c.PostDeclineTradeEvent(offer); },
-    };
-
+    const CommandTable table(country_, character_, title_, province_, today_);
     std::set<std::uint32_t> refused;
     std::set<std::uint32_t> accepted;
-    for (const std::function<void()>& command : commands) {
-        const std::vector<Seen> seen = Run(command, false);
+    for (const Row& row : table.rows) {
+        const std::vector<Seen> seen = Run(row.call, false);
         for (const CTQEvent* event : LeavingTheClient(seen)) {
             const std::vector<std::uint8_t> message = PackMessage(*event);
             std::unique_ptr<CTQEvent> received;
