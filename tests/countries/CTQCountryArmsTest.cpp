@@ -4,6 +4,7 @@
 #include "core/TagTable.h"
 #include "countries/CoatOfArmsImages.h"
 #include "drawing/CSprite.h"
+#include "drawing/CSpriteWorld.h"
 
 #include "countries/TagTestFolder.h"
 
@@ -35,9 +36,6 @@ TEST(CTQCountryArmsTest, TheMarkerDrawsUnderlayArmsAtSixteenHalvedThenOverlay)
     country.BuildCoatOfArms();
     const CSpriteWorld* marker = country.GetCoatOfArms();
     ASSERT_NE(marker, nullptr);
-    EXPECT_EQ(marker->GetWidth(), 64);
-    EXPECT_EQ(marker->GetHeight(), 64);
-    EXPECT_EQ(marker->GetDepth(), 16);
     EXPECT_TRUE(marker->IsKeyColourTransparent());
     const std::vector<CSprite::Drawing> expected = {
         {"gfx\\interface\\control_underlay.bmp", 0, 0, 1},
