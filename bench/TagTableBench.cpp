@@ -13,7 +13,7 @@ namespace {
 void BM_GetIdFromTag(benchmark::State& state)
 {
     std::vector<std::string> tags;
-    for (int id = 0; id < kTagTableSize; ++id) {
+    for (int id = 0; id < kCountrySlotCount; ++id) {
         std::string tag = GetTagFromId(id);
         for (char& c : tag) {
             c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);

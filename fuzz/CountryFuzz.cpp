@@ -23,7 +23,7 @@ BRANNOCH_FUZZ_TARGET(CountryFuzz)
     (void)flags;
     WriteFuzzFile("db\\country.csv", FuzzText(data, size));
     ReadsWithoutFatalError([] { ReadCountryTable(); });
-    for (int id = 0; id < kTagTableSize; ++id) {
+    for (int id = 0; id < kCountrySlotCount; ++id) {
         FuzzRequire(GetTagEntry(id)->colour < static_cast<std::uint32_t>(kTagColourCount),
             "every slot has a colour of the colour table");
     }

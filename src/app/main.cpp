@@ -3,7 +3,9 @@
 #include "ai/ProvinceSubscribers.h"
 #include "core/CConfig.h"
 #include "core/TagTable.h"
+#include "countries/CoatOfArmsImages.h"
 #include "countries/CountryTableFile.h"
+#include "countries/CountyCultures.h"
 #include "data/CNewText.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
@@ -26,7 +28,9 @@
 namespace {
 
 /// The part of start-up that exists so far, in the game's order: the higher layers'
-/// listeners and country classes, settings, terrain, texts, keywords, the global data files, then the map files.
+/// listeners and country classes, settings, terrain, texts, keywords, the global data
+/// files and the countries' arms, then the map files and, from the province list they
+/// read, the counties' cultures.
 void StartUp()
 {
     InstallMessageSettings();
@@ -41,11 +45,13 @@ void StartUp()
     InitCountyTags();
     FillTagTables();
     ReadCountryTable();
+    LoadCoatOfArmsImages();
     LoadProvinceImprovements();
     LoadProvinceEffects();
     LoadAdvances();
     CreateGameMap();
     LoadMapFiles();
+    CopyCountyCultures();
 }
 
 void ShutDown()
@@ -58,6 +64,7 @@ void ShutDown()
     UnloadProvinceImprovements();
     UnloadProvinceEffects();
     UnloadTerrainTable();
+    FreeCoatOfArmsImages();
     FreeKeywordTree();
     DeleteTextDatabase();
     if (GetConfig() != nullptr) {

@@ -1,6 +1,8 @@
 /** @file ControllerTable.h Who plays each country slot: a computer, this machine's player, another machine's, or the rebels. */
 #pragma once
 
+#include "core/CountrySlots.h"
+
 #include <cstdint>
 
 /// The controllers a country slot can have; the country object made for a slot takes
@@ -11,9 +13,6 @@ enum CountryController : std::uint32_t {
     kRemotePlayerController = 2, ///< a player at another machine of the session
     kRebelController = 4,        ///< the rebels' slot alone
 };
-
-/// The rebels' slot, the last of the table.
-constexpr std::int32_t kRebelSlot = 1422;
 
 /// The controller of the slot; a slot outside 0..1422 is played by no person.
 std::uint32_t GetCountryController(std::int32_t slot);

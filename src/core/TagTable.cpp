@@ -14,7 +14,6 @@ namespace {
 
 constexpr int kFirstCounty = 1;
 constexpr int kFirstSpareSlot = 1402;
-constexpr int kRebelSlot = 1422;
 
 /// The duchies' tags from id 1000 on; each line holds ten ids, the first in its comment.
 constexpr std::array<const char*, 263> kDuchyTags = {
@@ -100,18 +99,18 @@ TagText BuiltInTag(int id)
 
 /// The table holds every slot's built-in tag and id from its first use, so that tags
 /// can be looked up before start-up has given the slots their other fields.
-std::vector<STagEntry> BuiltInTable()
+std::vector<CTagEntry> BuiltInTable()
 {
-    std::vector<STagEntry> entries(kTagTableSize);
-    for (int id = 0; id < kTagTableSize; ++id) {
+    std::vector<CTagEntry> entries(kCountrySlotCount);
+    for (int id = 0; id < kCountrySlotCount; ++id) {
         InitTagEntry(entries[id], BuiltInTag(id).text, static_cast<std::uint32_t>(id));
     }
     return entries;
 }
 
-std::vector<STagEntry>& Table()
+std::vector<CTagEntry>& Table()
 {
-    static std::vector<STagEntry> table = BuiltInTable();
+    static std::vector<CTagEntry> table = BuiltInTable();
     return table;
 }
 
@@ -139,8 +138,8 @@ const std::vector<TagIndexEntry>& TagIndex()
 {
     static const std::vector<TagIndexEntry> index = [] {
         std::vector<TagIndexEntry> entries;
-        entries.reserve(kTagTableSize);
-        for (int id = 0; id < kTagTableSize; ++id) {
+        entries.reserve(kCountrySlotCount);
+        for (int id = 0; id < kCountrySlotCount; ++id) {
             entries.push_back({FoldTag(BuiltInTag(id).text), id});
         }
         std::stable_sort(entries.begin(), entries.end(),
@@ -159,14 +158,14 @@ const char* ProvinceName(int id)
 
 } // namespace
 
-STagEntry* GetTagEntry(int id)
+CTagEntry* GetTagEntry(int id)
 {
-    return id >= 0 && id < kTagTableSize ? &Table()[id] : nullptr;
+    return id >= 0 && id < kCountrySlotCount ? &Table()[id] : nullptr;
 }
 
 const char* GetTagFromId(int id)
 {
-    const STagEntry* entry = GetTagEntry(id);
+    const CTagEntry* entry = GetTagEntry(id);
     return entry != nullptr ? entry->tag : "NONE";
 }
 
@@ -182,13 +181,18 @@ int GetIdFromTag(const char* tag)
     return found != index.end() && found->key == key ? found->id : 0;
 }
 
+const char* GetTagEntryName(int id)
+{
+    const CTagEntry* entry = GetTagEntry(id);
+    return entry != nullptr ? entry->name : "";
+}
+
 const char* GetIdName(int id)
 {
     if (id >= kFirstCounty && id <= kLastCounty) {
         return ProvinceName(id);
     }
-    const STagEntry* entry = GetTagEntry(id);
-    return entry != nullptr ? entry->name : "";
+    return GetTagEntryName(id);
 }
 
 bool IsRealCountryId(int id)
@@ -200,23 +204,23 @@ void InitCountyTags()
 {
     const char* countyOf = LookupText("COUNTY_OF");
     for (int id = kFirstCounty; id <= kLastCounty; ++id) {
-        STagEntry& entry = Table()[id];
+        CTagEntry& entry = Table()[id];
         InitTagEntry(entry, BuiltInTag(id).text, static_cast<std::uint32_t>(id));
         std::snprintf(entry.name, sizeof(entry.name), "%s %s", countyOf, ProvinceName(id));
         entry.colour = static_cast<std::uint32_t>((id - kFirstCounty) % kTagColourCount);
-        BuildTagPalette(entry, kCountyTopFlag, kCountyBottomFlag);
+        BuildFlagPalette(entry, kCountyTopFlag, kCountyBottomFlag);
     }
 }
 
 void FillTagTables()
 {
-    STagEntry builtIn;
+    CTagEntry builtIn;
     const auto fill = [&builtIn](int id) {
         InitTagEntry(builtIn, BuiltInTag(id).text, static_cast<std::uint32_t>(id));
         CopyTagEntry(Table()[id], builtIn);
     };
     fill(0);
-    for (int id = kFirstDuchy; id < kTagTableSize; ++id) {
+    for (int id = kFirstDuchy; id < kCountrySlotCount; ++id) {
         fill(id);
     }
 }

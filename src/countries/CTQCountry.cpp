@@ -3,8 +3,6 @@
 
 #include "core/CCompositeScore.h"
 #include "core/ControllerTable.h"
-#include "core/GameState.h"
-#include "core/WellKnownIds.h"
 #include "countries/AvailableStrength.h"
 #include "countries/CRequest.h"
 #include "countries/CTQPreferences.h"
@@ -12,17 +10,10 @@
 #include "data/DataPath.h"
 #include "drawing/CPaletteDB.h"
 #include "drawing/CSpriteWorld.h"
-#include "events/DivisionEvents.h"
-#include "events/EventPosting.h"
-#include "events/EventTypes.h"
-#include "events/GenericEvents.h"
-#include "events/UnitEvents.h"
-#include "military/CDivision.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
 #include "world/CProvince.h"
-#include "world/CProvinceImprovementType.h"
 #include "world/CTQLandArea.h"
 #include "world/ProvinceTable.h"
 
@@ -123,19 +114,6 @@ bool CTQCountry::IsKingdom() const
     return tier_ != nullptr && tier_->IsKingdom();
 }
 
-void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second)
-{
-    using D = CTQKillDivisionEventData;
-    auto* event = new CTQKillDivisionEvent;
-    event->SetType(CTQEVT_KILL_DIVISION);
-    event->SetReceiver(GetId());
-    event->Set(D::division, division->GetId());
-    event->Set(D::flag1, static_cast<std::uint32_t>(first));
-    event->Set(D::flag2, static_cast<std::uint32_t>(second));
-    event->Set(D::value, 0);
-    ProcessEventLocalAndNet(event);
-}
-
 float CTQCountry::GetAvailableStrength() const
 {
     return QueryAvailableStrength(GetId().number);
@@ -221,39 +199,4 @@ void CTQCountry::AddRulerScore(const CCompositeScore& score)
     if (ruler_ != nullptr) {
         ruler_->AddScore(score.GetTotal());
     }
-}
-
-void CTQCountry::PostCreateProvinceImprovementEvent(const CProvince& province, const CProvinceImprovementType& type)
-{
-    using D = CTQIntIntEventData;
-    auto* event = new CTQIntIntEvent;
-    event->SetType(CTQEVT_CREATE_PROVINCE_IMPROVEMENT);
-    event->SetReceiver(kRealmRequestId);
-    event->Set(D::first, province.GetProvinceId());
-    event->Set(D::second, type.GetIndex());
-    QueueEventOnServer(event);
-}
-
-void CTQCountry::PostCreateArmyEvent(CTQID army, std::int32_t provinceId)
-{
-    using D = CTQBuildArmyEventData;
-    auto* event = new CTQBuildArmyEvent;
-    event->SetType(CTQEVT_CREATE_ARMY);
-    event->SetReceiver(GetId());
-    event->Set(D::value, provinceId);
-    event->Set(D::unit, army);
-    event->Set(D::today, GetCurrentDate());
-    ProcessEventLocalAndNet(event);
-}
-
-void CTQCountry::PostAddDivisionEvent(CTQID army, const CDivision* division)
-{
-    using D = CTQAddDivisionEventData;
-    auto* event = new CTQAddDivisionEvent;
-    event->SetType(CTQEVT_ADD_DIVISION);
-    event->SetReceiver(GetId());
-    event->Set(D::unit, army);
-    event->Set(D::division, division != nullptr ? division->GetId() : kNullId);
-    event->Set(D::value, 0);
-    ProcessEventLocalAndNet(event);
 }

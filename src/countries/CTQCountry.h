@@ -17,16 +17,23 @@
 #include <memory>
 #include <optional>
 
+class CAdvanceTuple;
+class CAdvanceType;
+class CAdvanceTypeGroup;
 class CCharacter;
 class CCompositeScore;
 class CDivision;
+class CMilitaryComposition;
 class CPalette;
 class CProvince;
+class CProvinceEffectType;
 class CProvinceImprovementType;
 class CRequest;
 class CSprite;
 class CSpriteWorld;
 class CTier;
+class CTitle;
+class CTQDiplomaticEvent;
 class CTQLandArea;
 class CTQPreferences;
 class CTQUnit;
@@ -166,8 +173,6 @@ public:
 
     /// The armies and fleets, which the country does not own here.
     CList<CTQUnit*>& GetUnits() { return units_; }
-    /// Posts the kill-division event of one of its divisions for every machine.
-    virtual void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second);
 
     /// 10 x the ruler's demesne provinces + his prestige + his piety + 10 x the vassals;
     /// set directly here.
@@ -242,13 +247,68 @@ public:
     void SetFallbackCapitalId(std::int32_t provinceId) { fallbackCapitalId_ = provinceId; }
     /// Adds the score's total to the ruler's score; without a ruler nobody gains.
     void AddRulerScore(const CCompositeScore& score);
-    /// Asks the realm-command server to complete the improvement in the province
-    /// (449); any machine may ask, the authoritative one answers. No country is needed.
-    static void PostCreateProvinceImprovementEvent(const CProvince& province, const CProvinceImprovementType& type);
-    /// Creates an army of the country in the province, here and on every machine (100).
-    void PostCreateArmyEvent(CTQID army, std::int32_t provinceId);
-    /// Moves the division (null: nothing named) into the army, here and on every machine (105).
-    void PostAddDivisionEvent(CTQID army, const CDivision* division);
+
+    // ------------------------------------------------ commands
+    //
+    // Every command leaves the country as one game event (one per unit for the merge)
+    // and decides nothing itself: the host's servers check what they receive and the
+    // country's handlers carry it out on every machine. Those that process their event at
+    // once answer what the processing answered. (CTQCountryCommands.cpp)
+
+    void PostAssassinateEvent(const CCharacter& target);
+    void PostAddProvinceEffectEvent(const CProvince& province, const CProvinceEffectType& effect);
+    void PostRemoveProvinceEffectEvent(const CProvince& province, const CProvinceEffectType& effect);
+    void PostAddAdvanceEvent(const CProvince& province, const CAdvanceType& advance);
+    void PostRemoveAdvanceEvent(const CProvince& province, const CAdvanceType& advance);
+    void PostCreateProvinceImprovementEvent(const CProvince& province, const CProvinceImprovementType& type);
+    void PostDestroyProvinceImprovementEvent(const CProvince& province, const CProvinceImprovementType& type);
+    void PostStartBuildingProvinceImprovementEvent(const CProvince& province, const CProvinceImprovementType& type);
+    void PostCancelBuildingProvinceImprovementEvent(const CProvince& province);
+    void PostSetProvReligionEvent(const CProvince& province, std::int32_t religion);
+    void PostSetProvCultureEvent(const CProvince& province, std::int32_t culture);
+    /// A positive amount raises the nobles' privileges, any other the peasants'.
+    void PostChangePeasantNoblesPrivilegesEvent(const CProvince& province, float amount);
+    /// A positive amount raises the clergy's privileges, any other the burghers'.
+    void PostChangeBurgherClergyPrivilegesEvent(const CProvince& province, float amount);
+    /// The law by its index 0..14, until the law types arrive.
+    void PostInstituteLawEvent(std::int32_t law);
+    void PostSetDevelopmentFocusEvent(const CAdvanceTypeGroup& group);
+    /// Scutage, crown duty, census tax, tolls, upkeep and church, in that order.
+    void PostChangeBudgetEvent(const std::array<float, 6>& rates);
+    /// Mode 0 for its own order, 1 for a liege's accepted request, else the host level.
+    int PostMobilizeProvinceEvent(std::int32_t provinceId, std::int32_t mode);
+    void PostGrantTitleEvent(const CCharacter& character, const CTitle& title);
+    void PostGrabTitleEvent(const CCharacter& character, const CTitle& title);
+    void PostUsurpTitleEvent(const CCharacter& character, const CTitle& title);
+    void PostClaimTitleEvent(const CCharacter& character, const CTitle& title);
+    /// The title comes first here, unlike the other title commands.
+    void PostCreateBishopryEvent(const CTitle& title, const CCharacter& bishop);
+    /// Nothing is posted against its own slot.
+    int PostReqSetupWarEvent(std::int32_t target, bool defendVassal, bool joinAlly);
+    int PostLiberateVassalEvent(std::int32_t vassal, std::uint32_t value);
+    int PostNewRulerEvent(const CCharacter& ruler);
+    /// The cousin the character server created at once; null when it made none.
+    CCharacter* PostCreateRandomCousinEvent();
+    int PostCreateArmyEvent(CTQID army, std::int32_t provinceId);
+    int PostCreateDivisionEvent(CTQID division, std::int32_t provinceId, const CCharacter* leader,
+                                std::int32_t culture, const CAdvanceTuple& advances,
+                                const CMilitaryComposition& troops, const std::array<std::uint32_t, 3>& words);
+    /// Moves the division (null: nothing named) into the army, here and on every machine.
+    int PostAddDivisionEvent(CTQID army, const CDivision* division);
+    int PostAddDivisionEventToUnit(const CTQUnit& unit, const CDivision* division);
+    int PostRemoveDivisionEvent(const CDivision& division);
+    virtual void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second);
+    void PostRequestDisbandUnitEvent(const CTQUnit& unit);
+    /// Merges every other unit of the list into its first; units equal to the first are
+    /// skipped. The last posting's answer; 0 when nothing was posted.
+    int PostUnitMergeEvents(const CList<CTQUnit*>& units);
+    int PostSetGodmodeEvent(bool on);
+    void PostRefreshWindowsEvent();
+    /// Posts the send date, seven days on, then the event itself, both here and on every
+    /// machine. Takes the event over.
+    virtual int PostSetSendDateEvent(CTQEvent* event, std::uint32_t value);
+    int PostAcceptTradeEvent(const CTQDiplomaticEvent& offer);
+    int PostDeclineTradeEvent(const CTQDiplomaticEvent& offer);
 
     // ------------------------------------------------ events
 
@@ -343,6 +403,9 @@ public:
     virtual int OnCrusadesWon() { return 0; }
 
 private:
+    /// The two command senders that several commands share.
+    void PostTitleCommand(std::uint32_t type, CTQID first, CTQID second);
+    int PostTradeAnswer(const CTQDiplomaticEvent& offer, std::int32_t answer);
     /// The result of the handler of the event's type; none for a type without one.
     std::optional<int> CallHandler(CTQEvent* event);
     /// The result of the answer to a request of its own (467); none when none of its

@@ -2,6 +2,7 @@
 #include "countries/CTQCountry.h"
 
 #include "core/TagTable.h"
+#include "countries/CoatOfArmsImages.h"
 #include "data/CopyText.h"
 #include "drawing/CSpriteWorld.h"
 
@@ -10,6 +11,20 @@ namespace {
 /// The coat of arms is a picture of 64 x 64 pixels at 16 bits.
 constexpr std::int32_t kArmsSize = 64;
 constexpr std::int32_t kArmsDepth = 16;
+/// The arms sit inside the frame, drawn at half their size.
+constexpr std::int32_t kArmsOffset = 16;
+constexpr std::int32_t kArmsZoom = 2;
+
+/// Draws the picture, when there is one, into the coat of arms at the position.
+void DrawLayer(CSprite* layer, CSpriteWorld& coatOfArms, std::int32_t at)
+{
+    if (layer == nullptr) {
+        return;
+    }
+    layer->SetTarget(&coatOfArms);
+    layer->SetPosition(at, at);
+    layer->Draw();
+}
 
 } // namespace
 
@@ -21,6 +36,12 @@ void CTQCountry::SetTag(const char* tag)
 
 void CTQCountry::BuildCoatOfArms()
 {
-    // The underlay, the tag's arms and the overlay are drawn into it once the sprites can draw.
     coatOfArms_ = std::make_unique<CSpriteWorld>(kArmsSize, kArmsSize, kArmsDepth);
+    coatOfArms_->UseKeyColourForTransparency();
+    DrawLayer(GetControlUnderlay(), *coatOfArms_, 0);
+    if (CSprite* arms = GetCountryArmsImage(GetId().number)) {
+        arms->SetZoom(kArmsZoom);
+        DrawLayer(arms, *coatOfArms_, kArmsOffset);
+    }
+    DrawLayer(GetControlOverlay(), *coatOfArms_, 0);
 }

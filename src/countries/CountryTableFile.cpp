@@ -23,7 +23,7 @@ constexpr const char* kCountryFile = "db\\country.csv";
 /// Every infantry counter is drawn with this palette; the flag palettes are made to fit it.
 constexpr const char* kCounterPalette = "t-infantry c-min.bmp";
 
-using Field = std::array<char, STagEntry::kTextSize>;
+using Field = std::array<char, CTagEntry::kTextSize>;
 
 Field ReadField(CExcelParse& table)
 {
@@ -33,10 +33,10 @@ Field ReadField(CExcelParse& table)
 }
 
 /// Reads the fields of one record after its tag into the slot.
-void ReadRecord(CExcelParse& table, STagEntry& entry)
+void ReadRecord(CExcelParse& table, CTagEntry& entry)
 {
     CopyText(entry.name, LookupText(entry.tag));
-    entry.colour = static_cast<std::uint32_t>(GetColourIndex(ReadField(table).data()));
+    entry.colour = static_cast<std::uint32_t>(ColourNameToIndex(ReadField(table).data()));
     const int culture = GetCultureIndex(ReadField(table).data());
     if (culture == 0) {
         FatalError("Error in DB");
@@ -44,13 +44,13 @@ void ReadRecord(CExcelParse& table, STagEntry& entry)
     entry.culture = static_cast<std::uint32_t>(culture);
     const Field top = ReadField(table);
     const Field bottom = ReadField(table);
-    BuildTagPalette(entry, top.data(), bottom.data());
+    BuildFlagPalette(entry, top.data(), bottom.data());
 }
 
 /// Slots that no record listed, and names the text database lacks, only go to the debug trace.
-void ReportMissing(const std::array<bool, kTagTableSize>& seen)
+void ReportMissing(const std::array<bool, kCountrySlotCount>& seen)
 {
-    for (int id = 0; id < kTagTableSize; ++id) {
+    for (int id = 0; id < kCountrySlotCount; ++id) {
         if (!seen[id]) {
             DebugMessage("Missing %s in country.csv\r\n", GetTagFromId(id));
         }
@@ -64,7 +64,7 @@ void ReportMissing(const std::array<bool, kTagTableSize>& seen)
 
 void ReadCountryTable()
 {
-    std::array<bool, kTagTableSize> seen{};
+    std::array<bool, kCountrySlotCount> seen{};
     // The CSV reader takes a missing file for an empty one, which would only end in
     // "Error in DB" and hide which file is missing.
     if (!CFile::Exists(kCountryFile)) {

@@ -1,4 +1,4 @@
-/** @file CSprite.cpp The size of a sprite, read from its bitmap's header. */
+/** @file CSprite.cpp The size of a sprite, read from its bitmap's header, and what is drawn into it. */
 #include "drawing/CSprite.h"
 
 #include "data/ByteOrder.h"
@@ -29,4 +29,11 @@ CSprite::CSprite(const char* path) : name_(path != nullptr ? path : "")
     }
     width_ = width;
     height_ = std::abs(height);
+}
+
+void CSprite::Draw()
+{
+    if (target_ != nullptr) {
+        target_->drawings_.push_back({name_, x_, y_, zoom_});
+    }
 }

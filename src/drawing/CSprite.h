@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class CPalette;
 
@@ -11,9 +12,21 @@ class CPalette;
 /// that is missing or no bitmap gives a sprite of size 0 x 0, where the real sprite
 /// shows its fallback picture; nothing is reported either way. It also keeps the name of
 /// the palette it is to be drawn with, its number of frames and how many ticks each
-/// frame shows, which the real sprite draws and animates by.
+/// frame shows, which the real sprite draws and animates by. Drawing one sprite into
+/// another keeps, in the target, the drawn sprite's name, position and zoom in the
+/// order drawn, where the real sprite copies pixels.
 class CSprite {
 public:
+    /// One sprite drawn into this one.
+    struct Drawing {
+        std::string name;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t zoom = 1;
+
+        bool operator==(const Drawing&) const = default;
+    };
+
     /// The sprite of a bitmap file, named by its game path.
     explicit CSprite(const char* path);
 
@@ -35,6 +48,20 @@ public:
     std::int32_t GetAnimationSpeed() const { return animationSpeed_; }
     void SetAnimationSpeed(std::int32_t ticks) { animationSpeed_ = ticks; }
 
+    /// The sprite it draws into; null for the screen.
+    void SetTarget(CSprite* target) { target_ = target; }
+    void SetPosition(std::int32_t x, std::int32_t y)
+    {
+        x_ = x;
+        y_ = y;
+    }
+    /// 1 draws it at its size, 2 at half its size.
+    void SetZoom(std::int32_t zoom) { zoom_ = zoom; }
+    /// Draws it into its target at its position and zoom; nothing without a target.
+    void Draw();
+    /// What was drawn into it, in order.
+    const std::vector<Drawing>& GetDrawings() const { return drawings_; }
+
 protected:
     /// A sprite of the size without a file, whose picture is drawn into it.
     CSprite(std::int32_t width, std::int32_t height) : width_(width), height_(height) {}
@@ -47,4 +74,9 @@ private:
     const CPalette* palette_ = nullptr;
     std::int32_t frameCount_ = 1;
     std::int32_t animationSpeed_ = 0;
+    CSprite* target_ = nullptr;
+    std::int32_t x_ = 0;
+    std::int32_t y_ = 0;
+    std::int32_t zoom_ = 1;
+    std::vector<Drawing> drawings_;
 };

@@ -17,7 +17,11 @@ public:
 
     /// The colour depth of a blank sprite; 0 for one made from a bitmap.
     std::int32_t GetDepth() const { return depth_; }
+    /// Its own key colour shows what lies beneath it.
+    void UseKeyColourForTransparency() { keyColourTransparent_ = true; }
+    bool IsKeyColourTransparent() const { return keyColourTransparent_; }
 
 private:
     std::int32_t depth_ = 0;
+    bool keyColourTransparent_ = false;
 };

@@ -309,10 +309,25 @@ struct FieldUnsent : K {
 template <class K, std::size_t N>
 struct FieldArray {
     using Element = K;
+    using Value = std::array<typename K::Value, N>;
     static constexpr std::size_t kElements = N;
     static constexpr std::uint32_t kSize = N * K::kSize;
     static constexpr std::uint32_t kAlign = K::kAlign;
     static constexpr std::size_t kWireItems = N * K::kWireItems;
+    static Value Load(const std::uint8_t* at)
+    {
+        Value value{};
+        for (std::size_t i = 0; i < N; ++i) {
+            value[i] = K::Load(at + i * K::kSize);
+        }
+        return value;
+    }
+    static void Store(std::uint8_t* at, const Value& value)
+    {
+        for (std::size_t i = 0; i < N; ++i) {
+            K::Store(at + i * K::kSize, value[i]);
+        }
+    }
     static constexpr void Wire(EventWireItem* out, std::uint32_t offset)
     {
         for (std::size_t i = 0; i < N; ++i) {
@@ -327,10 +342,14 @@ struct FieldArray {
 template <class K, std::size_t C, std::size_t E>
 struct FieldColumns {
     using Element = K;
+    /// Every element in the record's order: column after column.
+    using Value = typename FieldArray<K, C * E>::Value;
     static constexpr std::size_t kElements = C * E;
     static constexpr std::uint32_t kSize = C * E * K::kSize;
     static constexpr std::uint32_t kAlign = K::kAlign;
     static constexpr std::size_t kWireItems = C * E * K::kWireItems;
+    static Value Load(const std::uint8_t* at) { return FieldArray<K, C * E>::Load(at); }
+    static void Store(std::uint8_t* at, const Value& value) { FieldArray<K, C * E>::Store(at, value); }
     static constexpr void Wire(EventWireItem* out, std::uint32_t offset)
     {
         for (std::size_t entry = 0; entry < E; ++entry) {

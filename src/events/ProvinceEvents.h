@@ -36,9 +36,11 @@ public:
 };
 
 struct CTQProvinceCultureEventData : EventRecord<CTQProvinceCultureEventData> {
-    static constexpr Field<FieldI32> province{20};
-    static constexpr Field<FieldI32> value{24}; ///< the culture or religion index
-    static constexpr auto kRecord = DescribeRecord(province, value);
+    /// The culture index; it comes first, and the host's realm-command check reads the
+    /// province from the second field.
+    static constexpr Field<FieldI32> value{20};
+    static constexpr Field<FieldI32> province{24};
+    static constexpr auto kRecord = DescribeRecord(value, province);
 };
 
 class CTQProvinceCultureEvent : public CTQEventTemplate<CTQProvinceCultureEventData> {
@@ -47,9 +49,9 @@ public:
 };
 
 struct CTQProvinceReligionEventData : EventRecord<CTQProvinceReligionEventData> {
-    static constexpr Field<FieldI32> province{20};
-    static constexpr Field<FieldI32> value{24};
-    static constexpr auto kRecord = DescribeRecord(province, value);
+    static constexpr Field<FieldI32> value{20}; ///< the religion index, before the province as for the culture
+    static constexpr Field<FieldI32> province{24};
+    static constexpr auto kRecord = DescribeRecord(value, province);
 };
 
 class CTQProvinceReligionEvent : public CTQEventTemplate<CTQProvinceReligionEventData> {

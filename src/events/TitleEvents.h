@@ -5,9 +5,11 @@
 
 struct CTQCountryTwoIdEventData : EventRecord<CTQCountryTwoIdEventData> {
     static constexpr Field<FieldI32> country{20}; ///< the posting country
-    static constexpr Field<FieldId> title{24};
-    static constexpr Field<FieldId> character{32};
-    static constexpr auto kRecord = DescribeRecord(country, title, character);
+    /// The character for a grant, grab, usurpation or claim; the bishopric's title for a new bishopric.
+    static constexpr Field<FieldId> first{24};
+    /// The title, or the new bishop.
+    static constexpr Field<FieldId> second{32};
+    static constexpr auto kRecord = DescribeRecord(country, first, second);
 };
 
 class CTQCountryTwoIdEvent : public CTQEventTemplate<CTQCountryTwoIdEventData> {

@@ -4,8 +4,8 @@
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
 #include "events/ConstructionEvents.h"
-#include "events/DivisionEvents.h"
 #include "events/EventOrigin.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -32,19 +32,6 @@ CTQServer* g_server = nullptr;
 CTQUnit* FindUnit(CTQID id)
 {
     return dynamic_cast<CTQUnit*>(FindDynamicObject(id));
-}
-
-/// The event that moves a division into an army, as its owner country posts it.
-std::unique_ptr<CTQEvent> MakeAddDivision(CTQID owner, const CTQUnit& into, const CDivision& division)
-{
-    using D = CTQAddDivisionEventData;
-    auto event = std::make_unique<CTQAddDivisionEvent>();
-    event->SetType(CTQEVT_ADD_DIVISION);
-    event->SetReceiver(owner);
-    event->Set(D::unit, into.GetId());
-    event->Set(D::division, division.GetId());
-    event->Set(D::value, 0);
-    return event;
 }
 
 /// Hands everything of one army over to another: its leaders (85) or its troops (84).
@@ -102,6 +89,9 @@ int CTQServer::HandleHostRequest(CTQEvent* event)
         return 0;
     }
     HostAnswer answer = AnswerHostRequest(*event);
+    for (const CDivision* division : answer.divisions) {
+        answer.mover->PostAddDivisionEventToUnit(*answer.into, division);
+    }
     for (std::unique_ptr<CTQEvent>& execution : answer.executions) {
         ProcessEventLocalAndNet(execution.release());
     }
@@ -141,15 +131,24 @@ CTQServer::HostAnswer CTQServer::AnswerMerge(const CTQEvent& request) const
     if (!(merged->GetOwner() == owner) || !IsRequestFromOwner(request, owner)) {
         return HostAnswer{};
     }
+    // The owner moves the divisions itself; without its country nobody could.
+    CTQCountry* country = owner.type == kCountryKind ? GetCountryAt(owner.number) : nullptr;
+    if (country == nullptr) {
+        return HostAnswer{};
+    }
     if (into->IsBeingDeleted() || merged->IsBeingDeleted()) {
-        return HostAnswer{kRefusedWhileDeleting, {}};
+        HostAnswer refused;
+        refused.result = kRefusedWhileDeleting;
+        return refused;
     }
     // The divisions are taken from the list before any event runs, so that moving
     // them out of the merged army cannot disturb the walk.
     HostAnswer answer;
+    answer.mover = country;
+    answer.into = into;
     for (const CList<CDivision*>::Node* node = merged->GetHead(); node != nullptr; node = node->next) {
         if (node->deleted == 0 && node->data != nullptr) {
-            answer.executions.push_back(MakeAddDivision(owner, *into, *node->data));
+            answer.divisions.push_back(node->data);
         }
     }
     answer.executions.push_back(MakeTransferAll(CTQEVT_TRANSFER_ALL_LEADERS, owner, *merged, *into));

@@ -8,7 +8,10 @@
 #include <memory>
 #include <vector>
 
+class CDivision;
+class CTQCountry;
 class CTQEvent;
+class CTQUnit;
 
 /// The receiver of every event addressed to a host channel {2, n}, and of every
 /// system event while a game runs. On the authoritative machine it hands each event
@@ -36,6 +39,11 @@ private:
     struct HostAnswer {
         /// 0, or 3 for a merge refused because an army is being deleted.
         int result = 0;
+        /// The country that moves the divisions into the unit, through its own
+        /// command, before the executions run; null when none are moved.
+        CTQCountry* mover = nullptr;
+        const CTQUnit* into = nullptr;
+        std::vector<const CDivision*> divisions;
         /// The events that carry the request out, in the order they must run; none
         /// when the request is refused.
         std::vector<std::unique_ptr<CTQEvent>> executions;

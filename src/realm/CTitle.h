@@ -26,6 +26,9 @@ struct CTitleHolding {
 /// its holdings and its holder's primary title; until then they are set directly.
 class CTitle {
 public:
+    /// Its identity {11, index}; set directly here, as the real title registers it.
+    CTQID GetId() const { return id_; }
+    void SetId(CTQID id) { id_ = id; }
     /// The character holding it now; null when unheld.
     CCharacter* GetHolder() const { return holder_; }
     void SetHolder(CCharacter* holder) { holder_ = holder; }
@@ -41,6 +44,7 @@ public:
     const std::vector<CTitleHolding>& GetHoldings() const { return holdings_; }
 
 private:
+    CTQID id_;
     CCharacter* holder_ = nullptr;
     CTitle* liegeTitle_ = nullptr;
     std::string realmName_;

@@ -6,11 +6,11 @@
 
 namespace {
 
-std::array<CTitle*, kTitleCount> g_titles = {};
+std::array<CTitle*, kCountrySlotCount> g_titles = {};
 
 bool IsTitleIndex(std::int32_t index)
 {
-    return index >= 0 && index < kTitleCount;
+    return index >= 0 && index < kCountrySlotCount;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 /** @file TitleTable.h The titles by index: county titles share their index with their province, countries with their slot. */
 #pragma once
 
+#include "core/CountrySlots.h"
 #include "data/CTQID.h"
 
 #include <cstdint>
@@ -9,9 +10,6 @@ class CTitle;
 
 /// The kind of a title's identity; its number is the title's index.
 constexpr std::uint16_t kTitleKind = 11;
-/// Title indices 0..1422 share their index with the country slots.
-constexpr std::int32_t kTitleCount = 1423;
-
 /// The title of an index 0..1422; null for an empty index and outside the table.
 ///
 /// Stand-in until the titles arrive: the title of an index is entered directly. The

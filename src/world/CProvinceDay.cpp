@@ -39,7 +39,7 @@ void CProvince::UpdateConstructionAndVacancy()
     // province nobody owns (a save can put a construction at sea) asks nobody.
     if (IsConstructing() && GetCurrentDate() >= completionDate_ && GetOwner() != nullptr) {
         if (const CProvinceImprovementType* type = GetConstructionType()) {
-            CTQCountry::PostCreateProvinceImprovementEvent(*this, *type);
+            GetOwner()->PostCreateProvinceImprovementEvent(*this, *type);
         }
     }
 

@@ -43,14 +43,15 @@ TEST(TagTableTest, UnknownTagsAndIds)
         EXPECT_STREQ(GetTagFromId(id), "NONE") << id;
         EXPECT_EQ(GetTagEntry(id), nullptr) << id;
         EXPECT_STREQ(GetIdName(id), "") << id;
+        EXPECT_STREQ(GetTagEntryName(id), "") << id;
     }
 }
 
 TEST(TagTableTest, EverySlotHasItsOwnTagAndItsIndexAsId)
 {
     // A tag given twice would send the second slot's look-ups to the first.
-    for (int id = 1; id < kTagTableSize; ++id) {
-        const STagEntry* entry = GetTagEntry(id);
+    for (int id = 1; id < kCountrySlotCount; ++id) {
+        const CTagEntry* entry = GetTagEntry(id);
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->id, static_cast<std::uint32_t>(id));
         EXPECT_EQ(std::strlen(entry->tag), 4U) << id;
@@ -66,7 +67,7 @@ TEST(TagTableTest, EverySlotHasItsOwnTagAndItsIndexAsId)
 TEST(TagTableTest, FillTagTablesWritesOnlyTagsAndIds)
 {
     for (int id : {0, 1000, 1300, 1422}) {
-        STagEntry& entry = *GetTagEntry(id);
+        CTagEntry& entry = *GetTagEntry(id);
         std::strcpy(entry.tag, "ZZZZ");
         entry.id = 7;
         std::strcpy(entry.name, "kept");
@@ -76,7 +77,7 @@ TEST(TagTableTest, FillTagTablesWritesOnlyTagsAndIds)
     }
     FillTagTables();
     for (int id : {0, 1000, 1300, 1422}) {
-        const STagEntry& entry = *GetTagEntry(id);
+        const CTagEntry& entry = *GetTagEntry(id);
         EXPECT_EQ(entry.id, static_cast<std::uint32_t>(id));
         EXPECT_STREQ(entry.name, "kept");
         EXPECT_EQ(entry.colour, 5U);
@@ -119,6 +120,7 @@ TEST_F(CountyTagsTest, NamesComeFromTheProvinces)
     EXPECT_STREQ(GetTagEntry(999)->name, "County of Lastreach");
     EXPECT_EQ(std::string(GetTagEntry(2)->name), std::string("County of ") + CNewText::kUnknownString);
     EXPECT_STREQ(GetIdName(1), "Avenmoor");
+    EXPECT_STREQ(GetTagEntryName(1), "County of Avenmoor");
     EXPECT_STREQ(GetIdName(2), CNewText::kUnknownString);
     std::strcpy(GetTagEntry(1000)->name, "Highmarch");
     EXPECT_STREQ(GetIdName(1000), "Highmarch");
@@ -138,7 +140,7 @@ TEST_F(CountyTagsTest, ColoursGoRoundTheTwentyThree)
 TEST_F(CountyTagsTest, CountiesFlyTheCountyFlag)
 {
     for (int id : {1, 500, 999}) {
-        const STagEntry& entry = *GetTagEntry(id);
+        const CTagEntry& entry = *GetTagEntry(id);
         EXPECT_STREQ(entry.tag, GetTagFromId(id));
         EXPECT_EQ(entry.id, static_cast<std::uint32_t>(id));
         EXPECT_EQ(entry.palette.entries[1].red, kGreenBaseMarker) << id;

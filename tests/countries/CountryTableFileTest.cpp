@@ -46,7 +46,7 @@ TEST_F(CountryTableFileTest, ListedSlotsGetNameColourCultureAndFlag)
                "XXXX;Red;none;red_regular;silver_regular;\r\n");
     ReadCountryTable();
 
-    const STagEntry& abyd = *GetTagEntry(1000);
+    const CTagEntry& abyd = *GetTagEntry(1000);
     EXPECT_STREQ(abyd.name, "Abendale");
     EXPECT_EQ(abyd.colour, 16U);
     EXPECT_EQ(abyd.culture, 26U);
@@ -54,7 +54,7 @@ TEST_F(CountryTableFileTest, ListedSlotsGetNameColourCultureAndFlag)
     EXPECT_EQ(abyd.palette.entries[2].red, 50);
     EXPECT_EQ(abyd.palette.entries[255].red, 40);
 
-    const STagEntry& fran = *GetTagEntry(GetIdFromTag("FRAN"));
+    const CTagEntry& fran = *GetTagEntry(GetIdFromTag("FRAN"));
     EXPECT_STREQ(fran.name, "Westermark");
     EXPECT_EQ(fran.colour, 22U);
     EXPECT_EQ(fran.culture, 16U);
@@ -62,7 +62,7 @@ TEST_F(CountryTableFileTest, ListedSlotsGetNameColourCultureAndFlag)
     EXPECT_EQ(fran.palette.entries[142].red, 40);
 
     // A county may be listed like any other slot; a colour outside the table is 18.
-    const STagEntry& county = *GetTagEntry(5);
+    const CTagEntry& county = *GetTagEntry(5);
     EXPECT_STREQ(county.name, "Fenholt");
     EXPECT_EQ(county.colour, 18U);
     EXPECT_EQ(county.culture, 46U);
@@ -84,7 +84,7 @@ TEST_F(CountryTableFileTest, LaterRecordOfATagWins)
                "alep;Blue;hospitaler_knights;purple_regular;gold_regular;\r\n"
                "END\r\n");
     ReadCountryTable();
-    const STagEntry& entry = *GetTagEntry(1263);
+    const CTagEntry& entry = *GetTagEntry(1263);
     EXPECT_EQ(entry.colour, 12U);
     EXPECT_EQ(entry.culture, 49U);
     EXPECT_EQ(entry.palette.entries[142].red, kCountyTopMarker);
@@ -130,7 +130,7 @@ TEST(CountryTableDemoDataTest, EveryDuchyAndRealmIsListedWithNameAndCulture)
     ReadCountryTable();
     EXPECT_STRNE(GetTextDatabase()->GetText("COUNTY_OF"), CNewText::kUnknownString);
     for (int id = 1000; id <= 1400; ++id) {
-        const STagEntry& entry = *GetTagEntry(id);
+        const CTagEntry& entry = *GetTagEntry(id);
         EXPECT_STRNE(entry.name, CNewText::kUnknownString) << entry.tag;
         EXPECT_STRNE(entry.name, "") << entry.tag;
         EXPECT_NE(entry.culture, 0U) << entry.tag;

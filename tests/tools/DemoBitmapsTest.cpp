@@ -1,6 +1,8 @@
 /** @file DemoBitmapsTest.cpp Tests of the placeholder bitmaps drawn for the demo data. */
 #include "bitmapgen/DemoBitmaps.h"
 
+#include "core/CountrySlots.h"
+#include "countries/CoatOfArmsImages.h"
 #include "drawing/CPalette.h"
 #include "drawing/CSprite.h"
 #include "support/TempDataFolder.h"
@@ -20,7 +22,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 76u);
+    ASSERT_EQ(bitmaps.size(), 1504u);
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
@@ -61,6 +63,28 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     ASSERT_EQ(tile.Load("tile.bmp"), 1);
     EXPECT_EQ(tile.entries[0].red, 0);
     EXPECT_EQ(tile.entries[255].red, 220);
+}
+
+TEST(DemoBitmapsTest, EveryCountryHasItsArmsFlagAndMarkerFrame)
+{
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    LoadCoatOfArmsImages();
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        EXPECT_GT(GetCountryArmsImage(slot)->GetWidth(), 0) << GetCountryArmsImage(slot)->GetName();
+    }
+    EXPECT_EQ(GetCountryArmsImage(1401)->GetName(), "gfx\\coa\\NONE.bmp");
+    EXPECT_EQ(GetControlUnderlay()->GetWidth(), 64);
+    EXPECT_EQ(GetControlOverlay()->GetWidth(), 64);
+    FreeCoatOfArmsImages();
+
+    // The flag's 31 frames lie side by side, each as wide as the others.
+    const std::int32_t flagWidth = CSprite("gfx\\map\\flag_8bit.bmp").GetWidth();
+    EXPECT_GT(flagWidth, 0);
+    EXPECT_EQ(flagWidth % 31, 0);
+    CPalette palette;
+    EXPECT_EQ(palette.Load("counter.bmp"), 1);
+    EXPECT_EQ(palette.Load("coa.bmp"), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 /** @file DemoBitmaps.cpp The placeholder bitmaps of the demo data: icons, map sprites and palettes. */
 #include "bitmapgen/DemoBitmaps.h"
 
+#include "bitmapgen/CountryBitmaps.h"
+
 #include "data/KeywordTable.h"
 #include "world/ProvinceImprovementTable.h"
 
@@ -9,15 +11,6 @@
 #include <fstream>
 
 namespace {
-
-/// A colour as red, green and blue.
-struct Rgb {
-    int red;
-    int green;
-    int blue;
-};
-
-using ColourTable = std::array<Rgb, 256>;
 
 constexpr std::uint32_t kHeaderSize = 14 + 40;
 constexpr std::uint32_t kTableSize = 256 * 4;
@@ -36,8 +29,8 @@ void PutU32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
     PutU16(bytes, value >> 16);
 }
 
-/// An 8-bit bitmap of one row: file header, info header, the colour table in blue,
-/// green, red order and the row, padded to four bytes.
+} // namespace
+
 std::vector<std::uint8_t> EncodeBitmap(const ColourTable& table, const std::vector<std::uint8_t>& row)
 {
     const auto width = static_cast<std::uint32_t>(row.size());
@@ -68,7 +61,6 @@ std::vector<std::uint8_t> EncodeBitmap(const ColourTable& table, const std::vect
     return bytes;
 }
 
-/// Entry i is grey i: the table of the pictures.
 ColourTable GreyRamp()
 {
     ColourTable table;
@@ -78,8 +70,6 @@ ColourTable GreyRamp()
     return table;
 }
 
-/// Entry i is the colour darkened to floor + (1 - floor) × i / 255 of itself, so that
-/// entry 255 is the colour.
 ColourTable DarkRamp(Rgb colour, double floor)
 {
     ColourTable table;
@@ -91,6 +81,8 @@ ColourTable DarkRamp(Rgb colour, double floor)
     }
     return table;
 }
+
+namespace {
 
 /// Entry 0 is black; entry i runs from the low colour towards the high one, which
 /// entry 255 reaches.
@@ -128,13 +120,13 @@ constexpr NamedColour kBottomFlags[] = {
     {"red", {190, 30, 30}}, {"silver", {180, 185, 195}},
 };
 
+} // namespace
+
 void AddPalette(std::vector<DemoBitmap>& bitmaps, const std::string& name, const ColourTable& table,
-                std::uint8_t pixel = 0)
+                std::uint8_t pixel)
 {
     bitmaps.push_back({"gfx/palette/" + name, EncodeBitmap(table, {pixel})});
 }
-
-} // namespace
 
 std::vector<DemoBitmap> MakeDemoBitmaps()
 {
@@ -169,6 +161,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddPalette(bitmaps, "siege_v2_palette.bmp", DarkRamp({160, 60, 40}, kSpriteFloor));
     // The map tiles' palette: black, then land from dark green to light sand.
     AddPalette(bitmaps, "tile.bmp", BlendRamp({70, 90, 40}, {220, 200, 130}), 1);
+    AddCountryBitmaps(bitmaps);
     return bitmaps;
 }
 

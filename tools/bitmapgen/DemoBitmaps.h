@@ -1,6 +1,7 @@
 /** @file DemoBitmaps.h The placeholder bitmaps of the demo data: icons, map sprites and palettes. */
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,27 @@ struct DemoBitmap {
     std::string path;
     std::vector<std::uint8_t> bytes;
 };
+
+/// A colour as red, green and blue.
+struct Rgb {
+    int red;
+    int green;
+    int blue;
+};
+
+using ColourTable = std::array<Rgb, 256>;
+
+/// An 8-bit bitmap of one row: file header, info header, the colour table in blue,
+/// green, red order and the row, padded to four bytes.
+std::vector<std::uint8_t> EncodeBitmap(const ColourTable& table, const std::vector<std::uint8_t>& row);
+/// Entry i is grey i: the table of the pictures.
+ColourTable GreyRamp();
+/// Entry i is the colour darkened to floor + (1 - floor) × i / 255 of itself, so that
+/// entry 255 is the colour.
+ColourTable DarkRamp(Rgb colour, double floor);
+/// Adds "gfx/palette/<name>": a picture of one pixel whose colour table is the palette.
+void AddPalette(std::vector<DemoBitmap>& bitmaps, const std::string& name, const ColourTable& table,
+                std::uint8_t pixel = 0);
 
 /// Every placeholder bitmap the demo data needs, drawn the same on every run: 8-bit
 /// pictures of one pixel (the build button four) whose colour tables are either a grey

@@ -1,5 +1,5 @@
-/** @file STagEntry.cpp One slot of the tag table: a title's or country's tag, name, colour, culture and flag palette. */
-#include "core/STagEntry.h"
+/** @file CTagEntry.cpp One slot of the tag table: a title's or country's tag, name, colour, culture and flag palette. */
+#include "core/CTagEntry.h"
 
 #include "data/CopyText.h"
 #include "drawing/CPaletteDB.h"
@@ -28,14 +28,14 @@ void CopyColours(CPalette& destination, const CPalette& source, int first, int l
 /// The palette of "flag_<part>_<name>.bmp".
 const CPalette& FlagPalette(const char* part, const char* name)
 {
-    char file[STagEntry::kTextSize + 32];
+    char file[CTagEntry::kTextSize + 32];
     std::snprintf(file, sizeof(file), "flag_%s_%s.bmp", part, name != nullptr ? name : "");
     return *GetPalette(file);
 }
 
 } // namespace
 
-char* InitTagEntry(STagEntry& entry, const char* tag, std::uint32_t id)
+char* InitTagEntry(CTagEntry& entry, const char* tag, std::uint32_t id)
 {
     CopyText(entry.tag, tag);
     entry.id = id;
@@ -44,14 +44,14 @@ char* InitTagEntry(STagEntry& entry, const char* tag, std::uint32_t id)
     return entry.tag;
 }
 
-STagEntry& CopyTagEntry(STagEntry& destination, const STagEntry& source)
+CTagEntry& CopyTagEntry(CTagEntry& destination, const CTagEntry& source)
 {
     CopyText(destination.tag, source.tag);
     destination.id = source.id;
     return destination;
 }
 
-void BuildTagPalette(STagEntry& entry, const char* top, const char* bottom)
+void BuildFlagPalette(CTagEntry& entry, const char* top, const char* bottom)
 {
     CPalette& base = *GetPalette("flag_top_green_regular.bmp");
     base.BuildColourTables();

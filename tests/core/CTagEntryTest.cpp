@@ -1,5 +1,5 @@
-/** @file STagEntryTest.cpp Tests of one tag table slot: its set-up, its copy and its flag palette. */
-#include "core/STagEntry.h"
+/** @file CTagEntryTest.cpp Tests of one tag table slot: its set-up, its copy and its flag palette. */
+#include "core/CTagEntry.h"
 
 #include "data/FatalError.h"
 
@@ -12,9 +12,9 @@
 
 namespace {
 
-TEST(STagEntryTest, InitSetsTagIdColourAndPaletteOnly)
+TEST(CTagEntryTest, InitSetsTagIdColourAndPaletteOnly)
 {
-    STagEntry entry;
+    CTagEntry entry;
     std::strcpy(entry.name, "Highmarch");
     entry.culture = 12;
     entry.colour = 7;
@@ -32,13 +32,13 @@ TEST(STagEntryTest, InitSetsTagIdColourAndPaletteOnly)
     EXPECT_EQ(std::string(entry.tag), longTag.substr(0, 255));
 }
 
-TEST(STagEntryTest, CopyTakesTagAndIdOnly)
+TEST(CTagEntryTest, CopyTakesTagAndIdOnly)
 {
-    STagEntry source;
+    CTagEntry source;
     InitTagEntry(source, "REBE", 1422);
     std::strcpy(source.name, "Rebels");
     source.colour = 3;
-    STagEntry destination;
+    CTagEntry destination;
     std::strcpy(destination.name, "Kept");
     EXPECT_EQ(&CopyTagEntry(destination, source), &destination);
     EXPECT_STREQ(destination.tag, "REBE");
@@ -47,13 +47,13 @@ TEST(STagEntryTest, CopyTakesTagAndIdOnly)
     EXPECT_EQ(destination.colour, 0U);
 }
 
-TEST(STagEntryTest, FlagPaletteTakesBaseBottomAndTopColours)
+TEST(CTagEntryTest, FlagPaletteTakesBaseBottomAndTopColours)
 {
     TagTestFolder folder;
     folder.WriteFlag("flag_top_red_regular.bmp", 40);
     folder.WriteFlag("flag_bottom_silver_regular.bmp", 50);
-    STagEntry entry;
-    BuildTagPalette(entry, "red_regular", "silver_regular");
+    CTagEntry entry;
+    BuildFlagPalette(entry, "red_regular", "silver_regular");
 
     const CPalette& base = *GetPalette("flag_top_green_regular.bmp");
     const CPalette& bottom = *GetPalette("flag_bottom_silver_regular.bmp");
@@ -75,11 +75,11 @@ TEST(STagEntryTest, FlagPaletteTakesBaseBottomAndTopColours)
     EXPECT_EQ(entry.palette.fullColours[255], ((40U >> 3) << 11 | 63U << 5) * 0x10001U);
 }
 
-TEST(STagEntryTest, MissingFlagBitmapIsFatal)
+TEST(CTagEntryTest, MissingFlagBitmapIsFatal)
 {
     TagTestFolder folder;
-    STagEntry entry;
-    EXPECT_THROW(BuildTagPalette(entry, "nowhere", "gold_regular"), CFatalDataError);
+    CTagEntry entry;
+    EXPECT_THROW(BuildFlagPalette(entry, "nowhere", "gold_regular"), CFatalDataError);
     EXPECT_STREQ(GetFatalErrorText(), "Palette 'gfx\\palette\\flag_top_nowhere.bmp' not found!");
 }
 

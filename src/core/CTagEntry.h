@@ -1,4 +1,4 @@
-/** @file STagEntry.h One slot of the tag table: a title's or country's tag, name, colour, culture and flag palette. */
+/** @file CTagEntry.h One slot of the tag table: a title's or country's tag, name, colour, culture and flag palette. */
 #pragma once
 
 #include "drawing/CPalette.h"
@@ -8,7 +8,7 @@
 
 /// The slot of one county, duchy, kingdom or other realm; its index in the tag table is
 /// its id. The flag palette colours the country's flag and coat of arms.
-struct STagEntry {
+struct CTagEntry {
     static constexpr std::size_t kTextSize = 256; ///< room for 255 characters and the NUL
 
     char tag[kTextSize] = {};
@@ -21,13 +21,13 @@ struct STagEntry {
 
 /// Sets the entry's tag and id, colour 0 and an empty palette; name and culture stay.
 /// Returns the entry's tag.
-char* InitTagEntry(STagEntry& entry, const char* tag, std::uint32_t id);
+char* InitTagEntry(CTagEntry& entry, const char* tag, std::uint32_t id);
 
 /// Copies the tag and the id only. Returns the destination.
-STagEntry& CopyTagEntry(STagEntry& destination, const STagEntry& source);
+CTagEntry& CopyTagEntry(CTagEntry& destination, const CTagEntry& source);
 
 /// Fills the entry's palette from the flag bitmaps of the palette database: all colours
 /// from the green base flag "flag_top_green_regular.bmp", then colours 2..141 from
 /// "flag_bottom_<bottom>.bmp" and 142..255 from "flag_top_<top>.bmp", each with its
 /// pixels.
-void BuildTagPalette(STagEntry& entry, const char* top, const char* bottom);
+void BuildFlagPalette(CTagEntry& entry, const char* top, const char* bottom);

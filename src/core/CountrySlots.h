@@ -1,0 +1,15 @@
+/** @file CountrySlots.h The slots of the title and country table: how many, and which range or slot is what. */
+#pragma once
+
+#include <cstdint>
+
+/// Titles, countries and tag entries share one index, the slot: 0 a placeholder, 1..999
+/// the counties, 1000..1262 the duchies, 1263..1400 the kingdoms and other realms, 1401
+/// "NONE", 1402..1421 spare slots and 1422 the rebels.
+constexpr std::int32_t kCountrySlotCount = 1423;
+constexpr std::int32_t kLastCounty = 999;
+constexpr std::int32_t kFirstDuchy = 1000;
+constexpr std::int32_t kFirstRealm = 1263;
+constexpr std::int32_t kNoneSlot = 1401;
+/// The rebels' slot, the last of the table.
+constexpr std::int32_t kRebelSlot = 1422;
