@@ -47,6 +47,11 @@ public:
     /// name) is the caller's: the lists of titles are read this way above the files.
     void ReadWordList(const std::function<void(const char* word)>& take);
 
+    /// The pass that ties the titles just read to their holders, claimants and lieges,
+    /// once for what this reader read: a second call does nothing until the next Open.
+    /// Without titles to link (no linker installed) there is nothing to do.
+    void LinkTitles();
+
     /// Writes the token's text, followed by one blank unless it is a quote, a
     /// string, a line end, an indentation or a blank. 0, or -2 when nothing is open
     /// or the write fails.
@@ -77,7 +82,14 @@ private:
     CToken lhs_;      ///< left side of the last statement read
     CToken operator_; ///< the "=" of the last complete statement
     CToken rhs_;      ///< right side of the last statement read
+    bool titlesLinked_ = false; ///< LinkTitles ran since the last Open
 };
+
+/// The link pass over the titles.
+using TitleLinker = void (*)();
+/// The titles live above the data files: the realm installs their link pass while the
+/// titles exist, and removes it (null) when they go.
+void SetTitleLinker(TitleLinker linker);
 
 /// Reads the statement "type = <keyword>" that opens a condition or an effect and
 /// stores the right side's id. -2 when no complete statement stands there; a left

@@ -9,6 +9,8 @@
 #include "events/CTQInheritEvent.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "realm/CClaim.h"
+#include "realm/CTitle.h"
 
 #include <vector>
 
@@ -66,6 +68,51 @@ CTitle* CCharacter::GetPrimaryTitle() const
 {
     const auto* head = titles_.GetHead();
     return head != nullptr ? head->data : nullptr;
+}
+
+void CCharacter::AddTitle(CTitle& title)
+{
+    CTitle* keep = GetPrimaryTitle();
+    if (keep != nullptr && keep->GetTierRank() < title.GetTierRank()) {
+        keep = nullptr;
+    }
+    CList<CTitle*>::Position before;
+    for (auto* node = titles_.GetHead(); node != nullptr; node = node->next) {
+        if (node->data->GetTierRank() < title.GetTierRank()) {
+            before = CList<CTitle*>::Position(node);
+            break;
+        }
+    }
+    titles_.InsertBefore(&title, before);
+    if (keep != nullptr) {
+        titles_.Remove(keep);
+        titles_.AddHead(keep);
+    }
+}
+
+void CCharacter::RemoveTitle(CTitle& title)
+{
+    titles_.Remove(&title);
+}
+
+void CCharacter::AddClaim(const CClaim& claim)
+{
+    const CTitle* title = claim.GetTitle();
+    if (title != nullptr && title->GetHolder() == this) {
+        return;
+    }
+    for (const CTQID& id : claims_) {
+        const CClaim* held = GetClaimById(id);
+        if (held != nullptr && held->GetTitleIndex() == claim.GetTitleIndex()) {
+            return;
+        }
+    }
+    claims_.AddTail(claim.GetId());
+}
+
+void CCharacter::RemoveClaim(const CClaim& claim)
+{
+    claims_.Remove(claim.GetId());
 }
 
 CList<CCharacter*>& CCharacter::GetRelatedCharacters()

@@ -11,6 +11,7 @@
 #include <bitset>
 #include <cstdint>
 
+class CClaim;
 class CDivision;
 class CRelation;
 class CTitle;
@@ -93,6 +94,15 @@ public:
     CTitle* GetPrimaryTitle() const;
     CList<CTitle*>& GetTitles() { return titles_; }
     CList<CTQID>& GetClaims() { return claims_; }
+
+    // His titles and claims, as the titles keep them in step.
+    /// Lists the title after every title of its tier or higher; a title of a higher
+    /// tier than his primary one becomes primary, any other leaves the primary first.
+    void AddTitle(CTitle& title);
+    void RemoveTitle(CTitle& title);
+    /// Keeps the claim's id unless he holds its title or claims it already.
+    void AddClaim(const CClaim& claim);
+    void RemoveClaim(const CClaim& claim);
     /// The division he commands; null when none.
     CDivision* GetCommandedUnit() const { return commandedUnit_; }
     void SetCommandedUnit(CDivision* division) { commandedUnit_ = division; }

@@ -48,7 +48,7 @@ TEST(CTQCountryTest, TheNameFollowsTheRulersTitleButTheRebelsKeepTheirTagsName)
 {
     ResetTagTables();
     CopyText(GetTagEntry(1422)->name, "The Rebels");
-    CTitle title;
+    CTitle title(1263);
     title.SetRealmName("Kingdom of Aln");
     CCharacter ruler;
     ruler.GetTitles().AddTail(&title);

@@ -16,13 +16,17 @@ class CTQCountry;
 /// no owner. The title leaves the title table again with the helper.
 class ProvinceOwner {
 public:
-    ProvinceOwner(CProvince& province, std::int32_t id, CTQCountry* owner) : id_(id)
+    ProvinceOwner(CProvince& province, std::int32_t id, CTQCountry* owner)
+        : id_(id), title_(static_cast<std::uint32_t>(id))
     {
         province.SetProvinceId(id);
         if (IsWaterTerrain(province.GetTerrain())) {
             province.SetTerrain(kTerrainPlains);
         }
         holder_.SetCountry(owner);
+        // A test may make several owners of one province: their titles keep out of the
+        // identity registry, where a second title of one index is a fatal mismatch.
+        title_.Unregister();
         title_.SetHolder(&holder_);
         SetTitleAt(id, &title_);
     }
