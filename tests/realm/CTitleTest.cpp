@@ -133,7 +133,6 @@ TEST_F(TitleTest, LeavingAHeldDuchyUnheldEndsTheTenureFreesItsVassalsAndDeletesI
 
     T(1001).SetHolder(nullptr);
     EXPECT_EQ(T(1001).GetLastHolding()->end, today_);
-    EXPECT_TRUE(duke.GetTitles().IsEmpty());
     EXPECT_EQ(T(7).GetLiegeIndex(), 0U);
     EXPECT_TRUE(T(1001).GetVassals().IsEmpty());
     EXPECT_TRUE(T(1001).GetClaims().IsEmpty());

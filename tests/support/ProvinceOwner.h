@@ -5,6 +5,7 @@
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
 #include <cstdint>
@@ -27,7 +28,14 @@ public:
         // A test may make several owners of one province: their titles keep out of the
         // identity registry, where a second title of one index is a fatal mismatch.
         title_.Unregister();
+        // Ownership alone: the tests give control themselves, so the province of the
+        // table that the title hands to its holder's country keeps its controller.
+        CProvince* tabled = GetProvince(id);
+        CTQCountry* controller = tabled != nullptr ? tabled->GetController() : nullptr;
         title_.SetHolder(&holder_);
+        if (tabled != nullptr && tabled->GetController() != controller) {
+            tabled->LinkController(controller);
+        }
         SetTitleAt(id, &title_);
     }
     ~ProvinceOwner() { SetTitleAt(id_, nullptr); }
