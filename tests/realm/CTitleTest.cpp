@@ -1,9 +1,12 @@
 /** @file CTitleTest.cpp The titles: tiers, holders, lieges and vassals, claims, the "title" block and the link pass. */
 #include "realm/CTitle.h"
 
+#include "core/CConfig.h"
 #include "core/ClockDate.h"
+#include "core/ControllerTable.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
+#include "countries/CTQCountry.h"
 #include "data/Keywords.h"
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
@@ -181,6 +184,38 @@ TEST_F(TitleTest, AGainedDuchyGoesUnderTheKingdomAboveTheHoldersPrimaryTitleOnly
     T(11).SetLiege(&T(12)); // a county-tier liege
     T(1004).SetHolder(&vassal);
     EXPECT_EQ(T(1004).GetLiegeIndex(), 0U);
+}
+
+TEST_F(TitleTest, AClaimIsWorthMoreToAHumanOnHarderSettingsAndToAComputerTheLessAggressiveItIs)
+{
+    CCharacter& king = Character(1);
+    T(1300).SetHolder(&king); // a held kingdom of one title: 25
+    CCharacter& ruler = Character(2);
+    CTQCountry country(7);
+    country.SetRuler(&ruler);
+    CreateConfig();
+    const struct {
+        std::uint32_t controller;
+        std::int32_t setting; ///< difficulty modifier for a human, aggressiveness for a computer
+        float multiplier;
+    } cases[] = {
+        {1, -2, 1.0F}, {2, -1, 3.0F}, {1, 0, 5.0F}, {1, 1, 10.0F}, {2, 2, 20.0F}, {1, 3, 5.0F},
+        {0, 0, 40.0F}, {0, 1, 20.0F}, {0, 2, 10.0F}, {0, 3, 5.0F}, {0, 4, 3.0F},
+    };
+    for (const auto& c : cases) {
+        SetCountryController(7, c.controller);
+        country.SetDifficultyModifier(c.setting);
+        GetConfig()->GetBlock().SetAiAggressiveness(c.setting);
+        EXPECT_FLOAT_EQ(T(1300).GetClaimValue(country), 25.0F * c.multiplier) << c.controller << " " << c.setting;
+    }
+    // An excommunicated holder's title is worth a tenth to a catholic ruler.
+    SetCountryController(7, 0);
+    GetConfig()->GetBlock().SetAiAggressiveness(2);
+    king.SetTrait(70, true);
+    EXPECT_FLOAT_EQ(T(1300).GetClaimValue(country), 25.0F);
+    EXPECT_FLOAT_EQ(T(1300).GetLossValue(), -2.5F);
+    DeleteConfig();
+    ResetCountryControl();
 }
 
 TEST_F(TitleTest, TwoTenuresOfOneDayKeepTheirOrder)
