@@ -7,12 +7,16 @@
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "data/Keywords.h"
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTier.h"
 #include "realm/TitleTable.h"
 #include "support/BlockFileTest.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
 
 #include <gtest/gtest.h>
 
@@ -216,6 +220,37 @@ TEST_F(TitleTest, AClaimIsWorthMoreToAHumanOnHarderSettingsAndToAComputerTheLess
     EXPECT_FLOAT_EQ(T(1300).GetLossValue(), -2.5F);
     DeleteConfig();
     ResetCountryControl();
+}
+
+TEST_F(TitleTest, ACountysProvinceFollowsItsHolderFromTheRealmThatControlledIt)
+{
+    CreateProvinceTable();
+    CTQCountry a(1);
+    CTQCountry b(2);
+    CTQCountry c(3);
+    for (CTQCountry* country : {&a, &b, &c}) {
+        SetCountryAt(country->GetId().number, country);
+    }
+    CProvince& province = *GetProvince(40);
+    province.SetProvinceId(40);
+    province.SetTerrain(kTerrainPlains);
+    CCharacter& first = Character(1);
+    CCharacter& second = Character(2);
+    CCharacter& third = Character(3);
+    first.SetCountry(&a);
+    second.SetCountry(&b);
+    third.SetCountry(&a);
+    province.LinkController(&a);
+    T(40).SetHolder(&first);
+    province.SetOccupied(0.5F);
+    T(40).SetHolder(&second);
+    EXPECT_EQ(province.GetController(), &b);
+    EXPECT_FLOAT_EQ(province.GetOccupied(), 0.5F);
+    province.LinkController(&c); // an occupier keeps it
+    T(40).SetHolder(&third);
+    EXPECT_EQ(province.GetController(), &c);
+    DeleteProvinceTable();
+    ClearCountryTable();
 }
 
 TEST_F(TitleTest, TwoTenuresOfOneDayKeepTheirOrder)
