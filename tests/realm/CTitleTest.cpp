@@ -253,6 +253,53 @@ TEST_F(TitleTest, ACountysProvinceFollowsItsHolderFromTheRealmThatControlledIt)
     ClearCountryTable();
 }
 
+TEST_F(TitleTest, AnHeirsTitlesArrangeUnderTheirListedDuchiesAndKingdomsOrTheLead)
+{
+    CreateProvinceTable();
+    // Provinces 1..4 lie in duchy 1001 of kingdom 1300, 5 in duchy 1002 of kingdom 1301,
+    // 6 in no duchy ("NONE") of kingdom 1300, 7 in none of either.
+    const std::int32_t groups[][2] = {{0, 0}, {1001, 1300}, {1001, 1300}, {1001, 1300}, {1001, 1300},
+                                      {1002, 1301}, {1401, 1300}, {0, 1401}};
+    for (std::int32_t id = 1; id <= 7; ++id) {
+        GetProvince(id)->SetGroupIds(groups[id][0], groups[id][1]);
+    }
+    const auto arrange = [](std::int32_t lead, std::initializer_list<std::int32_t> indexes) {
+        CList<CTitle*> titles;
+        for (const std::int32_t index : indexes) {
+            titles.AddTail(&T(index));
+        }
+        CTitle::ArrangeVassalTitles(T(lead), titles);
+    };
+    // Under a kingdom lead: county 1 under its listed duchy, 5 under its listed
+    // kingdom, 6 under its kingdom, 7 under the lead.
+    arrange(1301, {1301, 1300, 1001, 1, 5, 6, 7});
+    EXPECT_EQ(T(1).GetLiegeIndex(), 1001U);
+    EXPECT_EQ(T(5).GetLiegeIndex(), 1301U);
+    EXPECT_EQ(T(6).GetLiegeIndex(), 1300U);
+    EXPECT_EQ(T(7).GetLiegeIndex(), 1301U);
+    // Under a duchy lead every county without its listed duchy goes to the lead.
+    arrange(1002, {1002, 1300, 6});
+    EXPECT_EQ(T(6).GetLiegeIndex(), 1002U);
+
+    // A duchy goes under the listed kingdom holding most of its vassals, the earlier on
+    // a tie, else under a kingdom lead; otherwise it keeps its liege.
+    for (std::int32_t county : {2, 3}) {
+        T(county).SetLiege(&T(1003));
+    }
+    arrange(1301, {1301, 1300, 1003});
+    EXPECT_EQ(T(1003).GetLiegeIndex(), 1300U);
+    T(4).SetLiege(&T(1006));
+    T(5).SetLiege(&T(1006));
+    arrange(1302, {1302, 1301, 1300, 1006}); // one each: the earlier listed
+    EXPECT_EQ(T(1006).GetLiegeIndex(), 1301U);
+    arrange(1302, {1302, 1004});
+    EXPECT_EQ(T(1004).GetLiegeIndex(), 1302U);
+    T(1005).SetLiege(&T(1310));
+    arrange(1001, {1001, 1310, 1005});
+    EXPECT_EQ(T(1005).GetLiegeIndex(), 1310U);
+    DeleteProvinceTable();
+}
+
 TEST_F(TitleTest, TwoTenuresOfOneDayKeepTheirOrder)
 {
     CCharacter& first = Character(1);
