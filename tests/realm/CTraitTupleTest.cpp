@@ -104,6 +104,7 @@ TEST_F(TraitBlockTest, WritesNumbersAwayFromZeroOnly)
         {-0.00005F, "opinion = { } "},
         {-2.0F, "opinion = { vengeful = -2.000 } "},
         {0.0001F, "opinion = { vengeful = 0.000 } "},
+        {-0.0001F, "opinion = { vengeful = -0.000 } "},
     };
     for (const Case& c : cases) {
         CTraitFloatTuple numbers;
