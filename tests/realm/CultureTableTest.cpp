@@ -2,12 +2,13 @@
 #include "realm/CultureTable.h"
 
 #include "data/CNewText.h"
-#include "data/KeywordTable.h"
+#include "data/DataPath.h"
 #include "realm/ReligionTable.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -118,6 +119,19 @@ TEST(ReligionTableTest, KeywordsNamesAndTexts)
     EXPECT_STREQ(GetCultureName(46), "Norse folk");
     EXPECT_STREQ(GetCultureName(-5), "Nobody");
     EXPECT_STREQ(GetCultureName(45), CNewText::kUnknownString);
+    DeleteTextDatabase();
+}
+
+TEST(CultureDemoDataTest, EveryCultureAndReligionHasItsText)
+{
+    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
+    CreateTextDatabase()->LoadTextDatabase(0);
+    for (int culture = 0; culture < kCultureCount; ++culture) {
+        EXPECT_STRNE(GetCultureName(culture), CNewText::kUnknownString) << culture;
+    }
+    for (std::int32_t religion = 0; religion <= kReligionOther; ++religion) {
+        EXPECT_STRNE(GetReligionName(religion), CNewText::kUnknownString) << religion;
+    }
     DeleteTextDatabase();
 }
 
