@@ -181,6 +181,11 @@ TEST_F(TraitFileTest, FaultsAreScriptErrors)
     };
     const Case cases[] = {
         {"province = { }", "unknown lhs in trait file"},
+        // Stopping at a stray word would lose every trait after it; a value where a
+        // block belongs would read the rest of the file as that block.
+        {"chaste = { }\nstray\nlazy = { }", "a word without \"=\" in trait file"},
+        {"chaste = 5\nlazy = { }", "a block must follow"},
+        {"chaste = { antithesis = lazy }", "a block must follow"},
         {"chaste = { opinion_of = 1 }\nlazy = { province = 3 }", "unknown lhs in trait file"},
         {"chaste = { antithesis = { province = yes } }", "Unknown trait type"},
         {"chaste = { terminates = { lazy = yes chaste_x = yes } }", "Unknown trait type"},
