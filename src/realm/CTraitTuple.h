@@ -11,7 +11,7 @@
 class CScriptReader;
 
 /// Any subset of the 72 traits. Copied by value; owns nothing. The sums read the
-/// records of the trait table, which must be loaded.
+/// records of the trait table.
 ///
 /// Trait numbers arrive from other machines: outside 0..71 a test gives false and a
 /// change does nothing.

@@ -12,10 +12,10 @@ class CScriptReader;
 /// A trait the file says nothing of displaces nothing, sways nobody and gives nothing.
 class CTraitType {
 public:
-    CTraitType() = default;
+    /// Trait `index` with its defaults.
+    explicit CTraitType(int index = 0) : index_(index) {}
 
     int GetIndex() const { return index_; }
-    void SetIndex(int index) { index_ = index; }
     /// The traits a character loses when he gains this one.
     const CTraitTuple& GetAntithesis() const { return antithesis_; }
     /// Read and kept; no rule of the game asks for it.

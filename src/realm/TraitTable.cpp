@@ -8,7 +8,6 @@
 #include "realm/CTraitType.h"
 
 #include <array>
-#include <memory>
 
 namespace {
 
@@ -38,7 +37,19 @@ constexpr std::array<const char*, kTraitCount> kTextSuffixes = {
 
 constexpr const char* kUnknownInTraitFile = "unknown lhs in trait file";
 
-std::unique_ptr<std::array<CTraitType, kTraitCount>> table;
+/// The table of the 72 trait records, which lives for the whole run; until the trait
+/// file is read every record has its defaults.
+std::array<CTraitType, kTraitCount>& Records()
+{
+    static std::array<CTraitType, kTraitCount> records = [] {
+        std::array<CTraitType, kTraitCount> fresh;
+        for (int index = 0; index < kTraitCount; ++index) {
+            fresh[static_cast<std::size_t>(index)] = CTraitType(index);
+        }
+        return fresh;
+    }();
+    return records;
+}
 
 /// Reads the top level of the trait file: one block per trait keyword. A "}" that
 /// closes no block ends the file there, as the game's own data relies on.
@@ -54,7 +65,7 @@ void ReadTraitFile(const char* path)
                 reader.ScriptError(kUnknownInTraitFile);
             }
             RequireBlock(reader);
-            (*table)[static_cast<std::size_t>(index)].Read(reader);
+            Records()[static_cast<std::size_t>(index)].Read(reader);
             continue;
         }
         if (result == CScriptReader::kNoOperator) {
@@ -106,19 +117,18 @@ const char* GetTraitTextSuffix(int index)
 
 CTraitType* GetTraitType(int index)
 {
-    return table != nullptr && IsTraitIndex(index) ? &(*table)[static_cast<std::size_t>(index)] : nullptr;
+    return IsTraitIndex(index) ? &Records()[static_cast<std::size_t>(index)] : nullptr;
 }
 
 void LoadTraitTable()
 {
-    table = std::make_unique<std::array<CTraitType, kTraitCount>>();
-    for (int index = 0; index < kTraitCount; ++index) {
-        (*table)[static_cast<std::size_t>(index)].SetIndex(index);
-    }
+    FreeTraitTable();
     ReadTraitFile("db\\traits.txt");
 }
 
 void FreeTraitTable()
 {
-    table.reset();
+    for (int index = 0; index < kTraitCount; ++index) {
+        Records()[static_cast<std::size_t>(index)] = CTraitType(index);
+    }
 }

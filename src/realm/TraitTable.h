@@ -23,13 +23,14 @@ std::uint32_t GetTraitKeyword(int index);
 /// whose keywords run words together. An empty text outside 0..71.
 const char* GetTraitTextSuffix(int index);
 
-/// The record of trait i, which lives from LoadTraitTable to FreeTraitTable; null
-/// outside 0..71 and while no table is loaded.
+/// The record of trait i, which lives for the whole run (with its defaults until the
+/// trait file is read); null outside 0..71.
 CTraitType* GetTraitType(int index);
 
-/// Builds the 72 records with their defaults and reads "db\traits.txt" into them
+/// Gives the 72 records their defaults and reads "db\traits.txt" into them
 /// (start-up calls it once, after the text database and the keyword table). An unknown
 /// key is fatal, as is a missing file.
 void LoadTraitTable();
-/// Frees the table (shutdown, and tests, which share the one table of the process).
+/// Gives every record its defaults again, as before start-up (shutdown, and tests,
+/// which share the one table of the process).
 void FreeTraitTable();

@@ -104,8 +104,7 @@ TEST_F(TraitFileTest, NamesAndDescriptionsComeFromTheTraitsTextKeys)
     EXPECT_STREQ(Trait(2).GetName(), CNewText::kUnknownString);
     EXPECT_STREQ(Trait(2).GetDescription(), CNewText::kUnknownString);
 
-    CTraitType outside;
-    outside.SetIndex(kTraitCount);
+    const CTraitType outside(kTraitCount);
     EXPECT_STREQ(outside.GetName(), "No trait");
 }
 
