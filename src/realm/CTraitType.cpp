@@ -7,7 +7,7 @@
 #include "data/ReadBlockStatement.h"
 
 #include <cstdio>
-#include <cstring>
+#include <cstddef>
 
 namespace {
 
