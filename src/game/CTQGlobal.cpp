@@ -159,7 +159,7 @@ bool IsForgotten(CCharacter& character, std::int32_t today)
 {
     return !character.IsAlive() && !character.IsRuler() && character.GetTitles().IsEmpty() &&
            character.GetClaims().IsEmpty() && today - character.GetDeathDate().GetOrdinal() > kDaysDeadBeforePurge &&
-           FindIdentity(character.GetFatherId()) == nullptr && FindIdentity(character.GetMotherId()) == nullptr &&
+           character.GetFather() == nullptr && character.GetMother() == nullptr &&
            character.GetChildren().IsEmpty() && character.GetRelatedCharacters().IsEmpty();
 }
 

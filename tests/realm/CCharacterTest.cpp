@@ -42,7 +42,7 @@ TEST_F(CharacterTest, OnlyAGrownLivingManWithoutSicknessOrWoundLeads)
     woman.SetBirthDate(CDate(1, 1, 1070));
     woman.SetGender(CCharacter::kFemale);
     EXPECT_FALSE(woman.CanLead());
-    man.SetDead(today_);
+    man.SetDeathDate(today_);
     EXPECT_FALSE(man.CanLead());
 
     CDivision division;
