@@ -12,12 +12,20 @@
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "realm/CDynasty.h"
+#include "realm/CharacterNames.h"
+#include "realm/CultureTable.h"
+#include "realm/ReligionTable.h"
 
 #include <array>
 #include <climits>
 #include <vector>
 
 namespace {
+
+/// The rebels' leader is a norseman of the first province.
+constexpr std::int32_t kRebelLeaderCulture = 46;
+constexpr std::int32_t kRebelLeaderProvince = 1;
 
 /// What a son's birth ordinal is lowered by before it is compared with a daughter's.
 constexpr std::int32_t kSonPrecedenceDays = 10000;
@@ -29,11 +37,6 @@ std::vector<CTQID> IdsOf(const CList<CTQID>& list)
         ids.push_back(id);
     }
     return ids;
-}
-
-bool IsTrait(int trait)
-{
-    return trait >= 0 && trait < CCharacter::kTraitCount;
 }
 
 /// The age key of a reference; the youngest possible when it finds nobody.
@@ -76,6 +79,18 @@ CCharacter::~CCharacter()
     LeaveCourtPosition();
 }
 
+void CCharacter::InitRebelLeader()
+{
+    birthProvince_ = kRebelLeaderProvince;
+    religion_ = kReligionCatholic;
+    culture_ = kRebelLeaderCulture;
+    home_ = 0;
+    gender_ = kMale;
+    SetName(GetRandomCharacterName(culture_, gender_));
+    const CDynasty* dynasty = GetRandomLocalDynasty(birthProvince_);
+    dynastyId_ = dynasty != nullptr ? dynasty->GetId() : kNullId;
+}
+
 bool CCharacter::IsAlive()
 {
     if (deathDate_ > GetCurrentDate()) {
@@ -115,15 +130,12 @@ bool CCharacter::IsPregnant() const
     return !(impregnationDate_ == CDate());
 }
 
-bool CCharacter::HasTrait(int trait) const
-{
-    return IsTrait(trait) && traits_.test(static_cast<std::size_t>(trait));
-}
-
 void CCharacter::SetTrait(int trait, bool has)
 {
-    if (IsTrait(trait)) {
-        traits_.set(static_cast<std::size_t>(trait), has);
+    if (has) {
+        traits_.AddTrait(trait);
+    } else {
+        traits_.RemoveTrait(trait);
     }
 }
 
@@ -141,7 +153,7 @@ void CCharacter::SetBaseAttributes(const CAttributeTuple& attributes)
 
 void CCharacter::UpdateAttributes()
 {
-    attributes_ = baseAttributes_;
+    attributes_ = CAttributeTuple(baseAttributes_, traits_.GetAttributeBonus());
     attributes_.ClampNonNegative();
 }
 

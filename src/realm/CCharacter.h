@@ -10,8 +10,8 @@
 #include "data/CSortedList.h"
 #include "data/CTQID.h"
 #include "realm/CAttributeTuple.h"
+#include "realm/CTraitTuple.h"
 
-#include <bitset>
 #include <cstdint>
 #include <string>
 
@@ -60,7 +60,6 @@ public:
     static constexpr std::int32_t kChaplain = 6;
     /// Years of age from which a character counts as adult.
     static constexpr int kAdultAge = 16;
-    static constexpr int kTraitCount = 72;
     // The traits that keep a man from leading troops.
     static constexpr int kTraitPlagueInfested = 29;
     static constexpr int kTraitLeper = 30;
@@ -152,9 +151,10 @@ public:
 
     // Traits and attributes.
     /// Trait 0..71; false for any other number.
-    bool HasTrait(int trait) const;
+    bool HasTrait(int trait) const { return traits_.HasTrait(trait); }
     /// Numbers outside 0..71 are ignored.
     void SetTrait(int trait, bool has);
+    const CTraitTuple& GetTraits() const { return traits_; }
     /// An adult living man whom no sickness or wound keeps from the field.
     bool CanLead();
     /// The effective attributes: the base ones with the traits' bonuses, none below 0.
@@ -273,7 +273,7 @@ private:
     char dna_[kDnaSize] = "01234567890123456789";
     std::int32_t realm_ = 0;
     CAttributeTuple baseAttributes_;
-    std::bitset<kTraitCount> traits_;
+    CTraitTuple traits_;
     CSimpleScore score_;
     float loyalty_ = 1.0F;
     CDivision* commandedUnit_ = nullptr;

@@ -157,6 +157,10 @@ int CCharacter::Read(CScriptReader& reader)
             RequireBlock(reader);
             baseAttributes_.Read(reader);
             break;
+        case kw_traits:
+            RequireBlock(reader);
+            traits_.Read(reader);
+            break;
         default:
             reader.ScriptError(kUnknownKey);
         }
@@ -191,6 +195,7 @@ CLScript* CCharacter::Write()
         Put(*block, kw_score, score_.Write());
     }
     Put(*block, kw_attributes, baseAttributes_.Write());
+    Put(*block, kw_traits, traits_.Write());
     // A parent who is gone from the game is not written: the child read back has none.
     if (GetFather() != nullptr) {
         Put(*block, kw_father, new CLID(fatherId_));
