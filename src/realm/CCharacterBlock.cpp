@@ -24,12 +24,6 @@ namespace {
 constexpr const char* kUnknownKey = "unknown lhs in scenario file (character)";
 constexpr const char* kEndOfFile = "end of file inside a character block";
 
-/// Appends key = value to the block.
-void Put(CLSList& block, std::uint32_t key, CLScript* value)
-{
-    block.Add(new CLSymbol(key, value));
-}
-
 std::int32_t ToInt(const char* text)
 {
     return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
@@ -172,43 +166,43 @@ int CCharacter::Read(CScriptReader& reader)
 CLScript* CCharacter::Write()
 {
     auto* block = new CLSList;
-    Put(*block, kw_id, new CLID(GetId()));
-    Put(*block, kw_dyn, new CLInteger(dynastyId_.number));
+    block->Add(new CLSymbol(kw_id, new CLID(GetId())));
+    block->Add(new CLSymbol(kw_dyn, new CLInteger(dynastyId_.number)));
     const CTQCountry* country = GetCountry();
-    Put(*block, kw_tag, new CLID(CTQID{kCountryKind, country != nullptr ? realm_ : kNoneSlot}));
-    Put(*block, kw_name, new CLString(name_.c_str()));
+    block->Add(new CLSymbol(kw_tag, new CLID(CTQID{kCountryKind, country != nullptr ? realm_ : kNoneSlot})));
+    block->Add(new CLSymbol(kw_name, new CLString(name_.c_str())));
     if (home_ != 0) {
-        Put(*block, kw_home, new CLInteger(home_));
+        block->Add(new CLSymbol(kw_home, new CLInteger(home_)));
     }
-    Put(*block, kw_date, DateText(birthDate_));
-    Put(*block, kw_gender, new CLIdentifier(gender_ == kMale ? kw_male : kw_female));
-    Put(*block, kw_religion, new CLIdentifier(GetReligionKeyword(religion_)));
-    Put(*block, kw_culture, new CLString(GetCultureKeyword(culture_)));
+    block->Add(new CLSymbol(kw_date, DateText(birthDate_)));
+    block->Add(new CLSymbol(kw_gender, new CLIdentifier(gender_ == kMale ? kw_male : kw_female)));
+    block->Add(new CLSymbol(kw_religion, new CLIdentifier(GetReligionKeyword(religion_))));
+    block->Add(new CLSymbol(kw_culture, new CLString(GetCultureKeyword(culture_))));
     if (!IsAlive()) {
-        Put(*block, kw_deathdate, DateText(deathDate_));
+        block->Add(new CLSymbol(kw_deathdate, DateText(deathDate_)));
     }
     if (IsPregnant()) {
-        Put(*block, kw_impregnationdate, DateText(impregnationDate_));
-        Put(*block, kw_childs_father, new CLID(childsFatherId_));
+        block->Add(new CLSymbol(kw_impregnationdate, DateText(impregnationDate_)));
+        block->Add(new CLSymbol(kw_childs_father, new CLID(childsFatherId_)));
     }
     if (!score_.IsZero()) {
-        Put(*block, kw_score, score_.Write());
+        block->Add(new CLSymbol(kw_score, score_.Write()));
     }
-    Put(*block, kw_attributes, baseAttributes_.Write());
-    Put(*block, kw_traits, traits_.Write());
+    block->Add(new CLSymbol(kw_attributes, baseAttributes_.Write()));
+    block->Add(new CLSymbol(kw_traits, traits_.Write()));
     // A parent who is gone from the game is not written: the child read back has none.
     if (GetFather() != nullptr) {
-        Put(*block, kw_father, new CLID(fatherId_));
+        block->Add(new CLSymbol(kw_father, new CLID(fatherId_)));
     }
     if (GetMother() != nullptr) {
-        Put(*block, kw_mother, new CLID(motherId_));
+        block->Add(new CLSymbol(kw_mother, new CLID(motherId_)));
     }
     if (IsRuler() || loyalty_ != 1.0F) {
-        Put(*block, kw_loyalty, new CLFloat(loyalty_));
+        block->Add(new CLSymbol(kw_loyalty, new CLFloat(loyalty_)));
     }
     if (courtPosition_ != kCourtier) {
-        Put(*block, kw_court, new CLInteger(courtPosition_));
+        block->Add(new CLSymbol(kw_court, new CLInteger(courtPosition_)));
     }
-    Put(*block, kw_dna, new CLString(dna_));
+    block->Add(new CLSymbol(kw_dna, new CLString(dna_)));
     return block;
 }

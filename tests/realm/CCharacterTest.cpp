@@ -58,15 +58,7 @@ protected:
     /// The character's block as a save writes it under "character".
     std::string Saved(CCharacter& character) { return Written(kw_character, character.Write()); }
 
-    static std::vector<std::uint32_t> KeysOf(CCharacter& character)
-    {
-        const std::unique_ptr<CLScript> tree(character.Write());
-        std::vector<std::uint32_t> keys;
-        for (const CLScript* statement : *tree->AsSList()) {
-            keys.push_back(statement->GetKeyword());
-        }
-        return keys;
-    }
+    static std::vector<std::uint32_t> KeysOf(CCharacter& character) { return ::KeysOf(character.Write()); }
 
     /// A character registered under (10, number).
     std::unique_ptr<CCharacter> Registered(std::int32_t number)
