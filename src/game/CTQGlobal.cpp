@@ -147,7 +147,7 @@ bool IsBride(const CCharacter& character)
         return false;
     }
     const CTQID partner = character.GetFirstPartnerId();
-    if (!(partner == CTQID{}) && FindIdentity(partner) != nullptr) {
+    if (!(partner == CTQID{}) && CRef<CCharacter>(partner).Get() != nullptr) {
         return false;
     }
     const CTQCountry* country = character.GetCountry();

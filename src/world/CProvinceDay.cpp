@@ -74,5 +74,5 @@ void CProvince::UpdateConstructionAndVacancy()
         return;
     }
     const CTQID previous = county->GetHoldings().back().holder;
-    heir->PostInheritEvent(FindIdentity(previous) != nullptr ? previous : kNullId, inheritance);
+    heir->PostInheritEvent(CRef<CCharacter>(previous).Get() != nullptr ? previous : kNullId, inheritance);
 }
