@@ -47,6 +47,11 @@ public:
     /// name) is the caller's: the lists of titles are read this way above the files.
     void ReadWordList(const std::function<void(const char* word)>& take);
 
+    /// Reads the block of a scenario's "dynasty" section, after its "{", through the
+    /// dynasty reader installed: 0 when the dynasty is kept, another result when not.
+    /// Without a reader installed there is nowhere to keep it: a script error.
+    int ReadDynasty();
+
     /// Writes the token's text, followed by one blank unless it is a quote, a
     /// string, a line end, an indentation or a blank. 0, or -2 when nothing is open
     /// or the write fails.
@@ -78,6 +83,12 @@ private:
     CToken operator_; ///< the "=" of the last complete statement
     CToken rhs_;      ///< right side of the last statement read
 };
+
+/// Reads one dynasty's block and keeps the dynasty; 0 when kept.
+using DynastyBlockReader = int (*)(CScriptReader& reader);
+/// The dynasties live above the data files: the realm installs their reader while it
+/// has a list to keep them in, and removes it (null) when the list goes.
+void SetDynastyBlockReader(DynastyBlockReader reader);
 
 /// Reads the statement "type = <keyword>" that opens a condition or an effect and
 /// stores the right side's id. -2 when no complete statement stands there; a left
