@@ -69,10 +69,10 @@ void CProvince::UpdateConstructionAndVacancy()
 
     SInheritance inheritance;
     InheritanceAddTitle(inheritance, CTQID{kTitleKind, provinceId_});
-    auto* heir = dynamic_cast<CCharacter*>(FindIdentity(heirId));
+    auto* heir = CRef<CCharacter>(heirId).Get();
     if (heir == nullptr) {
         return;
     }
     const CTQID previous = county->GetHoldings().back().holder;
-    heir->PostInheritEvent(FindIdentity(previous) != nullptr ? previous : kNullId, inheritance);
+    heir->PostInheritEvent(CRef<CCharacter>(previous).Get() != nullptr ? previous : kNullId, inheritance);
 }
