@@ -68,7 +68,6 @@ protected:
         country->SetRealmPower(static_cast<float>(slot % 97));
         SetCountryAt(slot, country);
         CCharacter* ruler = AddCharacter(country);
-        ruler->SetRuler(true);
         country->SetRuler(ruler);
         for (int u = 0; u < kUnitsPerCountry; ++u) {
             units_.push_back(std::make_unique<CTQUnit>());
@@ -200,7 +199,7 @@ public:
         for (int generation = 0; generation < shape.deadPerCountry; ++generation) {
             for (CTQCountry* country : countries) {
                 CCharacter* dead = AddCharacter(country);
-                dead->SetDead(CDate(0, 0, 1080));
+                dead->SetDeathDate(CDate(0, 0, 1080));
                 dead_.push_back(dead);
             }
         }
@@ -235,7 +234,7 @@ public:
     {
         CCharacter* dying = courtiers_.front();
         courtiers_.pop_front();
-        dying->SetDead(today_);
+        dying->SetDeathDate(today_);
         courtiers_.push_back(AddCharacter(dying->GetCountry()));
 
         // The global data deletes the ended truce in its next day.

@@ -11,6 +11,8 @@
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
+#include "realm/CharacterNames.h"
+#include "realm/TraitTable.h"
 #include "widgets/CTQPlayer.h"
 #include "widgets/MessageTypeTable.h"
 #include "windows/CTQTutorial.h"
@@ -29,8 +31,8 @@ namespace {
 
 /// The part of start-up that exists so far, in the game's order: the higher layers'
 /// listeners and country classes, settings, terrain, texts, keywords, the global data
-/// files and the countries' arms, then the map files and, from the province list they
-/// read, the counties' cultures.
+/// files, the character names and the countries' arms, then the map files and, from the
+/// province list they read, the counties' cultures.
 void StartUp()
 {
     InstallMessageSettings();
@@ -49,6 +51,8 @@ void StartUp()
     LoadProvinceImprovements();
     LoadProvinceEffects();
     LoadAdvances();
+    LoadTraitTable();
+    LoadCharacterNames();
     CreateGameMap();
     LoadMapFiles();
     CopyCountyCultures();
@@ -60,6 +64,8 @@ void ShutDown()
     ClearAreaLists();
     DeleteGameMap();
     DeleteProvinceTable();
+    FreeCharacterNames();
+    FreeTraitTable();
     UnloadAdvances();
     UnloadProvinceImprovements();
     UnloadProvinceEffects();

@@ -42,3 +42,5 @@ constexpr CTQID kAnyCountryId{kCountryKind, -1};
 constexpr CTQID kAllPlayersId{kPlayersKind, -1};
 /// The reserved character who leads troops when nobody else can.
 constexpr CTQID kDefaultCharacterId{10, -2};
+/// The reserved character who rules the rebels.
+constexpr CTQID kRebelLeaderId{10, -3};

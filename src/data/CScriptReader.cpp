@@ -8,6 +8,17 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+DynastyBlockReader dynastyBlockReader = nullptr;
+
+} // namespace
+
+void SetDynastyBlockReader(DynastyBlockReader reader)
+{
+    dynastyBlockReader = reader;
+}
+
 CScriptReader::CScriptReader() = default;
 
 CScriptReader::~CScriptReader() = default;
@@ -159,6 +170,14 @@ void CScriptReader::ScriptError(const char* message) const
     const int line = lexer_ != nullptr ? static_cast<int>(lexer_->GetLine()) + 1 : 0;
     const char* file = lexer_ != nullptr ? lexer_->GetFileName() : "";
     FatalScriptError(message, lhs_.text, operator_.text, rhs_.text, line, file);
+}
+
+int CScriptReader::ReadDynasty()
+{
+    if (dynastyBlockReader == nullptr) {
+        ScriptError("no dynasty list to keep the dynasty");
+    }
+    return dynastyBlockReader(*this);
 }
 
 int ReadTypeToken(CScriptReader& reader, std::uint32_t& id)

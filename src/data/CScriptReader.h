@@ -52,6 +52,11 @@ public:
     /// Without titles to link (no linker installed) there is nothing to do.
     void LinkTitles();
 
+    /// Reads the block of a scenario's "dynasty" section, after its "{", through the
+    /// dynasty reader installed: 0 when the dynasty is kept, another result when not.
+    /// Without a reader installed there is nowhere to keep it: a script error.
+    int ReadDynasty();
+
     /// Writes the token's text, followed by one blank unless it is a quote, a
     /// string, a line end, an indentation or a blank. 0, or -2 when nothing is open
     /// or the write fails.
@@ -90,6 +95,12 @@ using TitleLinker = void (*)();
 /// The titles live above the data files: the realm installs their link pass while the
 /// titles exist, and removes it (null) when they go.
 void SetTitleLinker(TitleLinker linker);
+
+/// Reads one dynasty's block and keeps the dynasty; 0 when kept.
+using DynastyBlockReader = int (*)(CScriptReader& reader);
+/// The dynasties live above the data files: the realm installs their reader while it
+/// has a list to keep them in, and removes it (null) when the list goes.
+void SetDynastyBlockReader(DynastyBlockReader reader);
 
 /// Reads the statement "type = <keyword>" that opens a condition or an effect and
 /// stores the right side's id. -2 when no complete statement stands there; a left

@@ -25,5 +25,7 @@ constexpr std::uint16_t kProvinceKind = 4;
 constexpr std::uint16_t kScriptedGameEventKind = 7;
 /// The client identity: every id of this kind reaches it.
 constexpr std::uint16_t kClientKind = 8;
+/// A dynasty.
+constexpr std::uint16_t kDynastyKind = 12;
 /// The system: the event router's own receivers.
 constexpr std::uint16_t kSystemKind = 0xFFFF;

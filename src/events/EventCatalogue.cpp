@@ -645,7 +645,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 428 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_HEALTH).Request(),
     /* 429 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_FERTILITY).Request(),
     /* 430 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_LOYALTY).Request(),
-    /* 431 */ Rebuilt<CTQCharacterFloatEvent>(431).Request(),
+    /* 431 */ Rebuilt<CTQCharacterFloatEvent>(kBadboyChangeType).Request(),
     /* 432 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_PIETY).Request(),
     /* 433 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_GOLD).Request(),
     /* 434 */ Rebuilt<CTQProvinceReligionEvent>(CTQEVT_SET_PROV_RELIGION).Request(),

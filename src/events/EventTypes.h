@@ -511,3 +511,7 @@ enum EventTypeId : std::uint32_t {
     BRANNOCH_EVENT_TYPES(BRANNOCH_EVENT_TYPE_ENUM)
 #undef BRANNOCH_EVENT_TYPE_ENUM
 };
+
+/// The change of the badboy value of a character's country: a character score event
+/// like its neighbours 424..433, the one among them that the game gives no name.
+constexpr std::uint32_t kBadboyChangeType = 431;

@@ -147,7 +147,7 @@ bool IsBride(const CCharacter& character)
         return false;
     }
     const CTQID partner = character.GetFirstPartnerId();
-    if (!(partner == CTQID{}) && FindIdentity(partner) != nullptr) {
+    if (!(partner == CTQID{}) && CRef<CCharacter>(partner).Get() != nullptr) {
         return false;
     }
     const CTQCountry* country = character.GetCountry();
@@ -159,7 +159,7 @@ bool IsForgotten(CCharacter& character, std::int32_t today)
 {
     return !character.IsAlive() && !character.IsRuler() && character.GetTitles().IsEmpty() &&
            character.GetClaims().IsEmpty() && today - character.GetDeathDate().GetOrdinal() > kDaysDeadBeforePurge &&
-           FindIdentity(character.GetFatherId()) == nullptr && FindIdentity(character.GetMotherId()) == nullptr &&
+           character.GetFather() == nullptr && character.GetMother() == nullptr &&
            character.GetChildren().IsEmpty() && character.GetRelatedCharacters().IsEmpty();
 }
 

@@ -92,7 +92,7 @@ int Inherit(const CTQEvent& event)
 {
     using D = CTQInheritEventData;
     const CTQInheritEvent record(event);
-    auto* heir = dynamic_cast<CCharacter*>(FindIdentity(record.Get(D::first)));
+    auto* heir = CRef<CCharacter>(record.Get(D::first)).Get();
     if (heir == nullptr) {
         return 0;
     }

@@ -1,20 +1,36 @@
-/** @file CCharacter.cpp The answers of the character that derive from his fields. */
+/** @file CCharacter.cpp The character's life, family, standing and court. */
 #include "realm/CCharacter.h"
 
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "countries/CRelation.h"
+#include "countries/CTQCountry.h"
 #include "countries/SInheritance.h"
+#include "data/CNewText.h"
 #include "events/CTQInheritEvent.h"
+#include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "realm/CClaim.h"
+#include "realm/CDynasty.h"
 #include "realm/CTitle.h"
+#include "realm/CharacterNames.h"
+#include "realm/CultureTable.h"
+#include "realm/ReligionTable.h"
 
+#include <array>
+#include <climits>
 #include <vector>
 
 namespace {
+
+/// The rebels' leader is a norseman of the first province.
+constexpr std::int32_t kRebelLeaderCulture = 46;
+constexpr std::int32_t kRebelLeaderProvince = 1;
+
+/// What a son's birth ordinal is lowered by before it is compared with a daughter's.
+constexpr std::int32_t kSonPrecedenceDays = 10000;
 
 std::vector<CTQID> IdsOf(const CList<CTQID>& list)
 {
@@ -25,20 +41,85 @@ std::vector<CTQID> IdsOf(const CList<CTQID>& list)
     return ids;
 }
 
-} // namespace
-
-namespace {
-
-bool IsTrait(int trait)
+/// The age key of a reference; the youngest possible when it finds nobody.
+std::int32_t AgeKey(const CRef<CCharacter>& reference)
 {
-    return trait >= 0 && trait < CCharacter::kTraitCount;
+    const CCharacter* character = reference.Get();
+    if (character == nullptr) {
+        return INT32_MAX;
+    }
+    const std::int32_t ordinal = character->GetBirthDate().GetOrdinal();
+    return character->GetGender() == CCharacter::kMale ? ordinal - kSonPrecedenceDays : ordinal;
 }
 
 } // namespace
 
+bool AgeComparer::operator()(const CRef<CCharacter>& newcomer, const CRef<CCharacter>& entry) const
+{
+    return AgeKey(entry) > AgeKey(newcomer);
+}
+
+const char* GetCourtPositionName(std::int32_t position)
+{
+    static constexpr std::array<const char*, 7> kKeys = {"NOTATCOURT", "COURTIER", "CHANCELLOR", "STEWARD",
+                                                         "MARSHAL",    "SPYMASTER", "CHAPLAIN"};
+    if (position < 0 || position >= static_cast<std::int32_t>(kKeys.size())) {
+        return "";
+    }
+    return LookupText(kKeys[static_cast<std::size_t>(position)]);
+}
+
 CCharacter* CCharacter::GetDefaultCharacter()
 {
-    return dynamic_cast<CCharacter*>(FindIdentity(kDefaultCharacterId));
+    return CRef<CCharacter>(kDefaultCharacterId).Get();
+}
+
+CCharacter::CCharacter() = default;
+
+CCharacter::~CCharacter()
+{
+    LeaveCourtPosition();
+}
+
+void CCharacter::InitRebelLeader()
+{
+    birthProvince_ = kRebelLeaderProvince;
+    religion_ = kReligionCatholic;
+    culture_ = kRebelLeaderCulture;
+    home_ = 0;
+    gender_ = kMale;
+    SetName(GetRandomCharacterName(culture_, gender_));
+    const CDynasty* dynasty = GetRandomLocalDynasty(birthProvince_);
+    dynastyId_ = dynasty != nullptr ? dynasty->GetId() : kNullId;
+}
+
+bool CCharacter::IsAlive()
+{
+    if (deathDate_ > GetCurrentDate()) {
+        deathDate_ = CDate();
+    }
+    if (IsServer() && deathPosted_ != 0) {
+        return false;
+    }
+    return deathDate_ == CDate();
+}
+
+void CCharacter::PostDeathEvent()
+{
+    if (IsServer()) {
+        deathPosted_ = 1;
+    }
+    auto* death = new CTQDeathEvent;
+    death->SetType(CTQEVT_DEATH);
+    death->SetReceiver(kCharacterServerId);
+    death->Set(CTQDeathEventData::character, GetId());
+    death->Set(CTQDeathEventData::date, GetCurrentDate());
+    QueueEventOnServer(death);
+}
+
+bool CCharacter::IsReservedCharacter() const
+{
+    return GetId() == kDefaultCharacterId || GetId() == kRebelLeaderId;
 }
 
 bool CCharacter::IsAdult() const
@@ -46,28 +127,90 @@ bool CCharacter::IsAdult() const
     return CDate::CDateDifference(GetCurrentDate(), birthDate_).year >= kAdultAge;
 }
 
-bool CCharacter::HasTrait(int trait) const
+bool CCharacter::IsPregnant() const
 {
-    return IsTrait(trait) && traits_.test(static_cast<std::size_t>(trait));
+    return !(impregnationDate_ == CDate());
 }
 
 void CCharacter::SetTrait(int trait, bool has)
 {
-    if (IsTrait(trait)) {
-        traits_.set(static_cast<std::size_t>(trait), has);
+    if (has) {
+        traits_.AddTrait(trait);
+    } else {
+        traits_.RemoveTrait(trait);
     }
 }
 
-bool CCharacter::CanLead() const
+bool CCharacter::CanLead()
 {
-    return IsAdult() && gender_ == kMale && alive_ && !HasTrait(kTraitWarInvalid) && !HasTrait(kTraitPlagueInfested)
-        && !HasTrait(kTraitLeper) && !HasTrait(kTraitPneumonia);
+    return IsAdult() && gender_ == kMale && IsAlive() && !HasTrait(kTraitWarInvalid) &&
+           !HasTrait(kTraitPlagueInfested) && !HasTrait(kTraitLeper) && !HasTrait(kTraitPneumonia);
+}
+
+void CCharacter::SetBaseAttributes(const CAttributeTuple& attributes)
+{
+    baseAttributes_ = attributes;
+    UpdateAttributes();
+}
+
+void CCharacter::UpdateAttributes()
+{
+    attributes_ = CAttributeTuple(baseAttributes_, traits_.GetAttributeBonus());
+    attributes_.ClampNonNegative();
+}
+
+CTQCountry* CCharacter::GetCountry() const
+{
+    return GetCountryAt(realm_);
+}
+
+void CCharacter::SetCountry(CTQCountry* country)
+{
+    realm_ = country != nullptr ? country->GetId().number : 0;
+}
+
+bool CCharacter::IsRuler() const
+{
+    const CTQCountry* country = GetCountry();
+    return country != nullptr && country->GetRuler() == this;
+}
+
+void CCharacter::LeaveCourtPosition()
+{
+    // Of the council the country keeps only its marshal so far.
+    CTQCountry* country = GetCountry();
+    if (courtPosition_ == kMarshal && country != nullptr && country->GetMarshal() == this) {
+        country->SetMarshal(nullptr);
+    }
+    courtPosition_ = kCourtier;
+}
+
+void CCharacter::SetLoyalty(float loyalty)
+{
+    loyalty_ = loyalty < 0.0F ? 0.0F : (loyalty > 1.0F ? 1.0F : loyalty);
+}
+
+void CCharacter::AddScore(const CScore& score)
+{
+    score_.Add(score.GetTotal());
 }
 
 CTitle* CCharacter::GetPrimaryTitle() const
 {
     const auto* head = titles_.GetHead();
     return head != nullptr ? head->data : nullptr;
+}
+
+CDivision* CCharacter::GetCommandedUnit() const
+{
+    return IsReservedCharacter() ? nullptr : commandedUnit_;
+}
+
+void CCharacter::SetCommandedUnit(CDivision* division)
+{
+    if (!IsReservedCharacter()) {
+        commandedUnit_ = division;
+    }
 }
 
 void CCharacter::AddTitle(CTitle& title)

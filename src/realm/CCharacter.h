@@ -1,95 +1,202 @@
-/** @file CCharacter.h A person of the game world, as far as the global data's daily and monthly passes read him. */
+/** @file CCharacter.h A person of the game world: family, standing, possessions and the events that change him. */
 #pragma once
 
 #include "core/CDate.h"
 #include "core/CIdentity.h"
+#include "core/CRef.h"
 #include "core/CSimpleScore.h"
+#include "data/CLScripter.h"
 #include "data/CList.h"
+#include "data/CSortedList.h"
 #include "data/CTQID.h"
 #include "realm/CAttributeTuple.h"
+#include "realm/CTraitTuple.h"
 
-#include <bitset>
 #include <cstdint>
+#include <string>
 
+class CCharacter;
 class CClaim;
 class CDivision;
 class CRelation;
+class CScore;
+class CScriptReader;
 class CTitle;
 class CTQCountry;
+class CTQEvent;
 struct SInheritance;
 
-/// Stand-in until the characters arrive: the fields and answers that the global data's
-/// passes, its verification and its purge of the dead read and write, what a province
-/// asks of a leader for its troops, and what the provinces read of a ruler or a
-/// commander and give him. The real character reads them from his block and keeps them
-/// through his own events, his traits in a trait tuple; until then they are set
-/// directly. The lists hold pointers they do not own.
-class CCharacter : public CIdentity {
+/// Orders children and siblings: sons before daughters unless a daughter is more than
+/// 10000 days older, the elder first within one sex. A newcomer goes after every entry
+/// of an equal key, so equal keys keep their arrival order; a reference that no longer
+/// resolves counts as the youngest of all.
+struct AgeComparer {
+    bool operator()(const CRef<CCharacter>& newcomer, const CRef<CCharacter>& entry) const;
+};
+
+/// The text of a court position 0..6 ("NOTATCOURT" ... "CHAPLAIN"); the empty text for
+/// any other value.
+const char* GetCourtPositionName(std::int32_t position);
+
+/// One person: a ruler, a courtier, a child, the rebels' leader or the anonymous soldier.
+/// He lives in the character server's list, stays there after his death (the death date
+/// tells it), and takes the events addressed to his id through his HandleEvent. His
+/// lists hold references or pointers to objects that others own.
+///
+/// Still stand-ins here: the liege, which the real character derives from his primary
+/// title, and SetCountry, which the realm's structure completes (the court lists, the
+/// titles given up in "NONE"); the relations' first partner; and the handlers behind
+/// HandleEvent but the religion, the court position and independence, which answer 0.
+class CCharacter : public CLScripter, public CIdentity {
 public:
     static constexpr std::uint32_t kMale = 0;
     static constexpr std::uint32_t kFemale = 1;
-    /// Court positions above this one are council seats.
-    static constexpr std::uint32_t kCourtier = 1;
+    // Court positions; 2..6 are the council offices of his country.
+    static constexpr std::int32_t kNotAtCourt = 0;
+    static constexpr std::int32_t kCourtier = 1;
+    static constexpr std::int32_t kChancellor = 2;
+    static constexpr std::int32_t kSteward = 3;
+    static constexpr std::int32_t kMarshal = 4;
+    static constexpr std::int32_t kSpymaster = 5;
+    static constexpr std::int32_t kChaplain = 6;
     /// Years of age from which a character counts as adult.
     static constexpr int kAdultAge = 16;
-    static constexpr int kTraitCount = 72;
     // The traits that keep a man from leading troops.
     static constexpr int kTraitPlagueInfested = 29;
     static constexpr int kTraitLeper = 30;
     static constexpr int kTraitPneumonia = 31;
     static constexpr int kTraitWarInvalid = 69;
+    /// Room of the portrait genes: 14 digits, a terminator and what a longer text leaves.
+    static constexpr std::size_t kDnaSize = 32;
+    static constexpr std::size_t kDnaDigits = 14;
 
     /// The character registered under the default character's id: the reserved
     /// character who leads troops when nobody else can; null when none is registered.
     static CCharacter* GetDefaultCharacter();
 
-    CCharacter() = default;
+    /// The null id, a male catholic courtier of culture 0 at no court, born and dead on
+    /// the zero date, with loyalty 1.0 and the default portrait genes.
+    CCharacter();
+    /// Leaves his court office; the lists let go of their entries, owning none.
+    ~CCharacter() override;
 
-    bool IsAlive() const { return alive_; }
-    /// Ends his life on the date, for good: the daily walk of the living leaves the
-    /// dead out once it has seen them dead.
-    void SetDead(const CDate& deathDate)
-    {
-        alive_ = false;
-        deathDate_ = deathDate;
-    }
+    // The character section of scenarios and saves.
+    /// Reads the statements of a character block whose "{" the caller has taken, up to
+    /// its "}", then recomputes the effective attributes; 0. An unknown key and the end
+    /// of the file inside the block are script errors.
+    int Read(CScriptReader& reader);
+    CLScript* Write() override;
+
+    /// Hands the event to the handler of its type; 0 for a type he has none for.
+    int HandleEvent(CTQEvent* event) override;
+
+    /// The rebels' ruler, already given his reserved id and sent to the rebels' court:
+    /// a man of culture 46 born in province 1, catholic, without a home, named from
+    /// his culture's men's names and of a dynasty of province 1.
+    void InitRebelLeader();
+
+    // Life.
+    /// Alive while his death date is the zero date. A death date after today does not
+    /// stand and is cleared; on the authoritative machine a posted death counts at once.
+    bool IsAlive();
     const CDate& GetDeathDate() const { return deathDate_; }
-
-    /// One of the two characters the game keeps for itself (the anonymous soldier ...).
-    bool IsReservedCharacter() const { return reserved_; }
-    void SetReserved(bool reserved) { reserved_ = reserved; }
+    void SetDeathDate(const CDate& deathDate) { deathDate_ = deathDate; }
+    /// Asks the character server for his death today. The authoritative machine holds
+    /// him dead from now on, before the event runs.
+    void PostDeathEvent();
+    /// One of the two characters the game keeps for itself: the anonymous soldier and
+    /// the rebels' ruler.
+    bool IsReservedCharacter() const;
 
     std::uint32_t GetGender() const { return gender_; }
     void SetGender(std::uint32_t gender) { gender_ = gender; }
+    const CDate& GetBirthDate() const { return birthDate_; }
     void SetBirthDate(const CDate& birthDate) { birthDate_ = birthDate; }
     /// At least 16 whole years old today.
     bool IsAdult() const;
+    /// The given name; empty until he has one.
+    const char* GetName() const { return name_.c_str(); }
+    void SetName(const char* name) { name_ = name != nullptr ? name : ""; }
+    /// The 14 digits of his portrait genes.
+    const char* GetDna() const { return dna_; }
+    std::int32_t GetReligion() const { return religion_; }
+    void SetReligion(std::int32_t religion) { religion_ = religion; }
+    /// Culture 0..49.
+    std::int32_t GetCulture() const { return culture_; }
+    void SetCulture(std::int32_t culture) { culture_ = culture; }
+    /// Province id; 0 for none.
+    std::int32_t GetHome() const { return home_; }
+    /// The province whose dynasties give a character made in play his own.
+    std::int32_t GetBirthProvince() const { return birthProvince_; }
 
+    // Family.
+    CTQID GetDynastyId() const { return dynastyId_; }
+    CTQID GetFatherId() const { return fatherId_; }
+    CTQID GetMotherId() const { return motherId_; }
+    void SetParentIds(CTQID father, CTQID mother)
+    {
+        fatherId_ = father;
+        motherId_ = mother;
+    }
+    /// The parent as a character; null when the id finds no character.
+    CCharacter* GetFather() const { return CRef<CCharacter>(fatherId_).Get(); }
+    CCharacter* GetMother() const { return CRef<CCharacter>(motherId_).Get(); }
+    using ChildList = CSortedList<CRef<CCharacter>, AgeComparer>;
+    const ChildList& GetChildren() const { return children_; }
+    /// Enters the child in age order.
+    void AddChild(const CCharacter* child) { children_.Insert(CRef<CCharacter>(child)); }
+    /// Expecting a child: the impregnation date is set.
+    bool IsPregnant() const;
+    const CDate& GetImpregnationDate() const { return impregnationDate_; }
+    CTQID GetChildsFatherId() const { return childsFatherId_; }
+
+    // Traits and attributes.
     /// Trait 0..71; false for any other number.
-    bool HasTrait(int trait) const;
+    bool HasTrait(int trait) const { return traits_.HasTrait(trait); }
     /// Numbers outside 0..71 are ignored.
     void SetTrait(int trait, bool has);
+    const CTraitTuple& GetTraits() const { return traits_; }
     /// An adult living man whom no sickness or wound keeps from the field.
-    bool CanLead() const;
+    bool CanLead();
+    /// The effective attributes: the base ones with the traits' bonuses, none below 0.
+    CAttributeTuple GetAttributes() const { return attributes_; }
+    const CAttributeTuple& GetBaseAttributes() const { return baseAttributes_; }
+    /// Sets the base attributes and recomputes the effective ones.
+    void SetBaseAttributes(const CAttributeTuple& attributes);
+    /// Effective attributes := base attributes + the traits' bonuses, each raised to 0.
+    void UpdateAttributes();
 
-    /// His court; null when he is at none.
-    CTQCountry* GetCountry() const { return country_; }
-    void SetCountry(CTQCountry* country) { country_ = country; }
-    /// Religion 0..4.
-    std::uint32_t GetReligion() const { return religion_; }
-    void SetReligion(std::uint32_t religion) { religion_ = religion; }
-    /// Culture 0..49.
-    std::uint32_t GetCulture() const { return culture_; }
-    void SetCulture(std::uint32_t culture) { culture_ = culture; }
-    /// 0 not at court, 1 courtier, 2..6 the council seats.
-    std::uint32_t GetCourtPosition() const { return courtPosition_; }
-    void SetCourtPosition(std::uint32_t position) { courtPosition_ = position; }
-    bool IsRuler() const { return ruler_; }
-    void SetRuler(bool ruler) { ruler_ = ruler; }
+    // Realm and court.
+    /// The country at whose court he lives: the country table's entry at his realm
+    /// index; null when that slot is empty.
+    CTQCountry* GetCountry() const;
+    /// The country slot 0..1422 of his court.
+    std::int32_t GetRealmIndex() const { return realm_; }
+    /// Moves him to the country's court (null: slot 0, no country).
+    void SetCountry(CTQCountry* country);
+    /// His country exists and he is its ruler.
+    bool IsRuler() const;
+    /// 0 not at court, 1 courtier, 2..6 the council offices.
+    std::int32_t GetCourtPosition() const { return courtPosition_; }
+    void SetCourtPosition(std::int32_t position) { courtPosition_ = position; }
+    /// Empties the office of his country that his position names, and makes him a
+    /// courtier.
+    void LeaveCourtPosition();
     /// Null when he has none.
     CCharacter* GetLiege() const { return liege_; }
     void SetLiege(CCharacter* liege) { liege_ = liege; }
 
+    // Standing.
+    float GetLoyalty() const { return loyalty_; }
+    /// Stores the loyalty held within 0.0..1.0.
+    void SetLoyalty(float loyalty);
+    void AddLoyalty(float amount) { SetLoyalty(GetLoyalty() + amount); }
+    /// His gold, prestige and piety.
+    const CSimpleScore& GetScore() const { return score_; }
+    /// Adds the score's total, term by term.
+    void AddScore(const CScore& score);
+
+    // Possessions.
     /// His highest title: here the first one listed; null when he holds none.
     CTitle* GetPrimaryTitle() const;
     CList<CTitle*>& GetTitles() { return titles_; }
@@ -103,24 +210,17 @@ public:
     /// Keeps the claim's id unless he holds its title or claims it already.
     void AddClaim(const CClaim& claim);
     void RemoveClaim(const CClaim& claim);
-    /// The division he commands; null when none.
-    CDivision* GetCommandedUnit() const { return commandedUnit_; }
-    void SetCommandedUnit(CDivision* division) { commandedUnit_ = division; }
-    /// He leads a unit.
-    bool IsCommanding() const { return commandedUnit_ != nullptr; }
+    /// The division he commands; null when none, always for the reserved characters.
+    CDivision* GetCommandedUnit() const;
+    /// The reserved characters command no division of their own.
+    void SetCommandedUnit(CDivision* division);
+    /// Not reserved and leading a division.
+    bool IsCommanding() const { return GetCommandedUnit() != nullptr; }
 
+    // Relations.
     /// The id of the other party of his first valid marriage; the null id when none.
     CTQID GetFirstPartnerId() const { return firstPartnerId_; }
     void SetFirstPartnerId(CTQID id) { firstPartnerId_ = id; }
-    CTQID GetFatherId() const { return fatherId_; }
-    CTQID GetMotherId() const { return motherId_; }
-    void SetParentIds(CTQID father, CTQID mother)
-    {
-        fatherId_ = father;
-        motherId_ = mother;
-    }
-    CList<CCharacter*>& GetChildren() { return children_; }
-
     /// Emptied by the daily rebuild of the living table and refilled from the alliances,
     /// and only from them: that rebuild finds the dead with allies among the parties
     /// of the alliances.
@@ -130,44 +230,69 @@ public:
     /// Rebuilds and returns the other parties of his relations.
     CList<CCharacter*>& GetRelatedCharacters();
 
-    // What the provinces read and give: attributes, score, inheritance.
-    /// His attributes; set directly here.
-    CAttributeTuple GetAttributes() const { return attributes_; }
-    void SetAttributes(const CAttributeTuple& attributes) { attributes_ = attributes; }
-    /// His gold, prestige and piety.
-    const CSimpleScore& GetScore() const { return score_; }
-    /// Adds gold, prestige and piety to his score.
-    void AddScore(const CSimpleScore& score) { score_.Add(score); }
     /// Asks the character server that he, as heir, receives the record's titles, the
     /// previous holder named by his id: the inherit event (442) to {2, 10}, run on the
     /// authoritative machine within this step.
     void PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance);
 
+    // The handlers of his events, by type (see HandleEvent). Those that the later
+    // pieces of his life fill in answer 0 and change nothing yet.
+    virtual int TimerDay(CTQEvent* event);
+    virtual int OnImpregnation(CTQEvent* event);
+    virtual int OnBirth(CTQEvent* event);
+    virtual int OnCharacterCreation(CTQEvent* event);
+    virtual int OnDeath(CTQEvent* event);
+    virtual int OnInherit(CTQEvent* event);
+    virtual int OnScoreChange(CTQEvent* event);
+    virtual int OnAddTrait(CTQEvent* event);
+    virtual int OnRemoveTrait(CTQEvent* event);
+    virtual int OnCreateClaim(CTQEvent* event);
+    /// Takes the event's religion; 0.
+    virtual int OnSetReligion(CTQEvent* event);
+    /// Gives up his liege; 0.
+    virtual int OnIndependence();
+    virtual int OnDeathInChildbirth();
+    virtual int OnMiscarriage();
+    virtual int OnSetPeace(CTQEvent* event);
+    /// Takes the court position; 0.
+    virtual int OnChangeCourtPosition(std::int32_t position);
+
 private:
+    /// Copies the text over the start of the genes and cuts them to 14 digits; a
+    /// terminator among the first 14 becomes the digit 3.
+    void ReadDna(const char* text);
+
     // What the daily walk of the living reads, side by side.
-    bool alive_ = true;
-    bool reserved_ = false;
-    bool ruler_ = false;
     std::uint32_t gender_ = kMale;
+    std::uint32_t deathPosted_ = 0; ///< set where a death was posted, on the authoritative machine
+    CDate deathDate_;
     CList<CCharacter*> allies_;
 
-    std::uint32_t religion_ = 0;
-    std::uint32_t culture_ = 0;
-    std::uint32_t courtPosition_ = 0;
+    std::int32_t courtPosition_ = kCourtier;
+    std::string name_;
     CDate birthDate_;
-    CDate deathDate_;
-    std::bitset<kTraitCount> traits_;
-    CTQCountry* country_ = nullptr;
-    CCharacter* liege_ = nullptr;
-    CDivision* commandedUnit_ = nullptr;
-    CTQID firstPartnerId_;
+    std::int32_t birthProvince_ = 0;
+    std::int32_t religion_ = 0;
+    CDate impregnationDate_;
+    CTQID childsFatherId_;
+    std::int32_t home_ = 0;
+    std::int32_t culture_ = 0;
     CTQID fatherId_;
     CTQID motherId_;
+    CTQID dynastyId_;
+    char dna_[kDnaSize] = "01234567890123456789";
+    std::int32_t realm_ = 0;
+    CAttributeTuple baseAttributes_;
+    CTraitTuple traits_;
+    CSimpleScore score_;
+    float loyalty_ = 1.0F;
+    CDivision* commandedUnit_ = nullptr;
+    CAttributeTuple attributes_;
+    ChildList children_;
     CList<CTitle*> titles_;
     CList<CTQID> claims_;
-    CList<CCharacter*> children_;
     CList<CRelation*> relations_;
     CList<CCharacter*> related_;
-    CAttributeTuple attributes_;
-    CSimpleScore score_;
+    CCharacter* liege_ = nullptr;
+    CTQID firstPartnerId_;
 };

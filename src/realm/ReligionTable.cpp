@@ -1,10 +1,12 @@
-/** @file ReligionTable.cpp The religions by their keywords. */
+/** @file ReligionTable.cpp The religions by their keywords, names and texts. */
 #include "realm/ReligionTable.h"
 
+#include "data/CNewText.h"
 #include "data/Keywords.h"
 
 #include <array>
 #include <cstddef>
+#include <strings.h>
 
 namespace {
 
@@ -13,10 +15,28 @@ constexpr std::array<std::uint32_t, kReligionOther> kReligionKeywords = {
     kw_catholic, kw_orthodox, kw_muslim, kw_jewish, kw_pagan,
 };
 
+/// The words an exported game names religions 0..4 by, "moslem" besides "muslim".
+constexpr std::array<const char*, kReligionOther> kReligionWords = {
+    "catholic", "orthodox", "muslim", "jewish", "pagan",
+};
+
+/// The text keys of religions 0..3; every other religion is named as the pagans are.
+constexpr std::array<const char*, kReligionPagan> kReligionTextKeys = {
+    "CATHOLIC", "ORTHODOX", "MOSLEM", "JEWISH",
+};
+
+bool IsNamedReligion(std::int32_t religion)
+{
+    return religion >= 0 && religion < kReligionOther;
+}
+
 } // namespace
 
 std::int32_t GetReligionFromToken(std::uint32_t token)
 {
+    if (token == kw_moslem) {
+        return kReligionMuslim;
+    }
     for (std::size_t religion = 0; religion < kReligionKeywords.size(); ++religion) {
         if (kReligionKeywords[religion] == token) {
             return static_cast<std::int32_t>(religion);
@@ -27,8 +47,29 @@ std::int32_t GetReligionFromToken(std::uint32_t token)
 
 std::uint32_t GetReligionKeyword(std::int32_t religion)
 {
-    if (religion < 0 || religion >= kReligionOther) {
-        return kw_none;
+    return IsNamedReligion(religion) ? kReligionKeywords[static_cast<std::size_t>(religion)] : kw_none;
+}
+
+std::int32_t GetReligionFromName(const char* name)
+{
+    if (name == nullptr) {
+        return kReligionOther;
     }
-    return kReligionKeywords[static_cast<std::size_t>(religion)];
+    if (strcasecmp(name, "moslem") == 0) {
+        return kReligionMuslim;
+    }
+    for (std::int32_t religion = 0; religion < kReligionOther; ++religion) {
+        if (strcasecmp(name, kReligionWords[static_cast<std::size_t>(religion)]) == 0) {
+            return religion;
+        }
+    }
+    return kReligionOther;
+}
+
+const char* GetReligionName(std::int32_t religion)
+{
+    if (IsNamedReligion(religion) && religion != kReligionPagan) {
+        return LookupText(kReligionTextKeys[static_cast<std::size_t>(religion)]);
+    }
+    return LookupText("PAGAN");
 }

@@ -1,4 +1,4 @@
-/** @file ReligionTable.h The religions by their keywords: catholic, orthodox, muslim, jewish, pagan. */
+/** @file ReligionTable.h The religions by their keywords, names and texts: catholic, orthodox, muslim, jewish, pagan. */
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,14 @@ constexpr std::int32_t kReligionJewish = 3;
 constexpr std::int32_t kReligionPagan = 4;
 constexpr std::int32_t kReligionOther = 5;
 
-/// The religion a keyword names; kReligionOther for any other token.
+/// The religion a keyword names, as the character and province readers take it: both
+/// "muslim" and "moslem" are religion 2; any other token, "sunni" and "shiite"
+/// included, is kReligionOther.
 std::int32_t GetReligionFromToken(std::uint32_t token);
-/// The keyword of religion 0..4; "none" for any other index.
+/// The keyword the writers give religion 0..4; "none" for any other index.
 std::uint32_t GetReligionKeyword(std::int32_t religion);
+/// The religion a word names without regard to case, as an exported game gives it;
+/// kReligionOther for any other word, a null text included.
+std::int32_t GetReligionFromName(const char* name);
+/// The religion's name as the player reads it; every religion but 0..3 reads as pagan.
+const char* GetReligionName(std::int32_t religion);

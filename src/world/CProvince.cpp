@@ -305,7 +305,7 @@ CDivision* CProvince::GetDivision()
 
 CCharacter* CProvince::GetSiegeLeader() const
 {
-    return dynamic_cast<CCharacter*>(FindIdentity(siegeLeaderId_));
+    return CRef<CCharacter>(siegeLeaderId_).Get();
 }
 
 float CProvince::GetLevelFactor() const

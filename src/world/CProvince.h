@@ -27,6 +27,7 @@
 class CAdvanceType;
 class CCharacter;
 class CDivision;
+class CDynasty;
 class CFront;
 class CPalette;
 class CProvinceEffectType;
@@ -310,6 +311,10 @@ public:
     std::int32_t GetExtraNeighbourCount() const { return extraNeighbourCount_; }
     /// Provinces that count as neighbours for the spread of effects.
     CList<std::int32_t>& GetSpreadNeighbours() { return spreadNeighbours_; }
+    /// The dynasties at home here, which new characters of the province may be born
+    /// into; a dynasty listed twice is twice as likely. Not owned: a dynasty leaves the
+    /// lists when it goes.
+    CList<CDynasty*>& GetLocalDynasties() { return localDynasties_; }
     /// A land province next to an ocean province.
     bool IsCoastal() const { return coastal_ != 0; }
     /// Until the neighbours set it.
@@ -623,6 +628,7 @@ private:
     CMilitaryComposition maximumRegimentSize_;
     CMilitaryComposition currentRegimentSize_;
     CList<std::int32_t> spreadNeighbours_;
+    CList<CDynasty*> localDynasties_;
     std::array<TerrainSpriteGroup, kTerrainSpriteGroups> terrainSpriteGroups_ = {};
     // The ruler and owner the arms sprite was last composed for.
     CCharacter* armsRuler_ = nullptr;

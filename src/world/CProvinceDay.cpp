@@ -69,7 +69,7 @@ void CProvince::UpdateConstructionAndVacancy()
 
     SInheritance inheritance;
     InheritanceAddTitle(inheritance, CTQID{kTitleKind, provinceId_});
-    auto* heir = dynamic_cast<CCharacter*>(FindIdentity(heirId));
+    auto* heir = CRef<CCharacter>(heirId).Get();
     if (heir == nullptr) {
         return;
     }

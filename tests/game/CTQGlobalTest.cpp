@@ -150,7 +150,6 @@ protected:
     {
         RecordingCountry* country = AddCountry(slot, strength);
         CCharacter* ruler = AddCharacter(country);
-        ruler->SetRuler(true);
         country->SetRuler(ruler);
         return country;
     }
@@ -508,8 +507,8 @@ TEST_F(GlobalWorld, TheLivingTableLeavesOutTheDeadAndTheReservedAndEmptiesTheAll
     CCharacter* man = AddCharacter();
     CCharacter* woman = AddCharacter();
     woman->SetGender(CCharacter::kFemale);
-    AddCharacter()->SetDead(CDate(0, 0, 1090));
-    AddCharacter()->SetReserved(true);
+    AddCharacter()->SetDeathDate(CDate(0, 0, 1090));
+    AddCharacter()->SetId(kRebelLeaderId);
     man->GetAllies().AddTail(woman);
 
     global_->RebuildLivingTable();
@@ -547,9 +546,9 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
     CCharacter* x = AddCharacter(a);
     CCharacter* w = AddCharacter(b);
     w->SetGender(CCharacter::kFemale);
-    AddCharacter(c)->SetDead(CDate(0, 0, 1090));
+    AddCharacter(c)->SetDeathDate(CDate(0, 0, 1090));
     CCharacter* e = AddCharacter(b);
-    e->SetDead(CDate(0, 0, 1095));
+    e->SetDeathDate(CDate(0, 0, 1095));
     e->GetClaims().AddTail(CTQID{14, 1}); // keeps him from the purge
     CRelation* truce = AddRelation(CRelation::kTruce, ra, rb);
     AddRelation(CRelation::kMarriage, ra, w, false); // an ended marriage stays listed
@@ -570,7 +569,7 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
         {"the first day", [] {}, {&ra, &rb, &rc, &x, &w}, 1, {}, {{a, b}}, {}},
         {"a death and a birth",
          [&] {
-             x->SetDead(today_);
+             x->SetDeathDate(today_);
              z = AddCharacter(ra->GetCountry());
          },
          {&ra, &rb, &rc, &w, &z}, 1, {}, {{a, b}}, {}},
@@ -887,7 +886,7 @@ TEST_F(GlobalWorld, VerificationFindsABrokenGameState)
         // A title listed with him that the emperor holds answers to nobody.
         {"second liege", [&] { ruler->GetTitles().AddTail(&empire); }, [&] { ruler->GetTitles().Remove(&empire); },
          "Ruler character id(6, 500) has multiple lieges!"},
-        {"dead commander", [&] { division->GetOwner()->SetDead(CDate(0, 0, 1099)); },
+        {"dead commander", [&] { division->GetOwner()->SetDeathDate(CDate(0, 0, 1099)); },
          [&] {
              division->GetOwner()->SetCommandedUnit(nullptr);
              division->SetOwner(nullptr);
@@ -959,20 +958,26 @@ TEST_F(GlobalWorld, OnlyTheLongDeadWhomNothingRefersToArePurged)
         bool purged;
     } cases[] = {
         {"forgotten", [](CCharacter&) {}, true},
-        {"died 360 days ago", [&](CCharacter& c) { c.SetDead(notLongAgo); }, false},
-        {"ruler", [](CCharacter& c) { c.SetRuler(true); }, false},
+        {"died 360 days ago", [&](CCharacter& c) { c.SetDeathDate(notLongAgo); }, false},
+        {"ruler",
+         [&](CCharacter& c) {
+             RecordingCountry* realm = AddCountry(7);
+             realm->SetRuler(&c);
+             c.SetCountry(realm);
+         },
+         false},
         {"holds a title", [&](CCharacter& c) { c.GetTitles().AddTail(&title); }, false},
         {"has a claim", [](CCharacter& c) { c.GetClaims().AddTail(CTQID{14, 1}); }, false},
         {"his father lives on", [&](CCharacter& c) { c.SetParentIds(livingParent->GetId(), CTQID{}); }, false},
         {"his mother lives on", [&](CCharacter& c) { c.SetParentIds(CTQID{}, livingParent->GetId()); }, false},
         {"his parents are gone", [](CCharacter& c) { c.SetParentIds(CTQID{6, 9998}, CTQID{6, 9999}); }, true},
-        {"has a child", [&](CCharacter& c) { c.GetChildren().AddTail(livingParent); }, false},
+        {"has a child", [&](CCharacter& c) { c.AddChild(livingParent); }, false},
         {"has a relation", [&](CCharacter& c) { AddRelation(CRelation::kMarriage, &c, livingParent, false); }, false},
     };
     std::vector<std::pair<const char*, std::int32_t>> expected;
     for (const auto& c : cases) {
         CCharacter* character = AddCharacter();
-        character->SetDead(longAgo);
+        character->SetDeathDate(longAgo);
         c.make(*character);
         if (!c.purged) {
             expected.emplace_back(c.who, character->GetId().number);

@@ -327,7 +327,7 @@ protected:
         province_.SetLoyalty(CStandsTuple(1.0F, 1.0F, 1.0F, 1.0F));
     }
 
-    CTQCountry owner_;
+    CTQCountry owner_{1};
     CProvince province_;
     ProvinceOwner ownership_{province_, 1, &owner_};
 };

@@ -1,6 +1,7 @@
 /** @file BlockFileTest.h A fixture for the tests of blocks read from data files and written into saves. */
 #pragma once
 
+#include "data/CLSList.h"
 #include "data/CLScript.h"
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
@@ -11,7 +12,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
+
+/// The keys of a block's statements, in the order written; the tree is destroyed.
+inline std::vector<std::uint32_t> KeysOf(CLScript* block)
+{
+    const std::unique_ptr<CLScript> tree(block);
+    std::vector<std::uint32_t> keys;
+    for (const CLScript* statement : *tree->AsSList()) {
+        keys.push_back(statement->GetKeyword());
+    }
+    return keys;
+}
 
 /// Blocks are read from a file whose opening "{" the caller has already taken, as the
 /// reader of the enclosing section leaves them; they are written as a save writes a

@@ -1,6 +1,8 @@
 /** @file ProvinceOwner.h A country made the owner of a province the way the game makes it: through the county title. */
 #pragma once
 
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
@@ -9,12 +11,13 @@
 #include "world/TerrainTable.h"
 
 #include <cstdint>
-
-class CTQCountry;
+#include <vector>
 
 /// A holder at the owner's court holds the county title that bears the province's id.
 /// The province takes that id, and land terrain when it lies on water, since water has
-/// no owner. The title leaves the title table again with the helper.
+/// no owner. A court is a slot of the country table: an owner whose slot is empty
+/// is entered there. The title, and the owners it entered, leave their tables again
+/// with the helper.
 class ProvinceOwner {
 public:
     ProvinceOwner(CProvince& province, std::int32_t id, CTQCountry* owner)
@@ -24,7 +27,7 @@ public:
         if (IsWaterTerrain(province.GetTerrain())) {
             province.SetTerrain(kTerrainPlains);
         }
-        holder_.SetCountry(owner);
+        SetOwner(owner);
         // A test may make several owners of one province: their titles keep out of the
         // identity registry, where a second title of one index is a fatal mismatch.
         title_.Unregister();
@@ -38,18 +41,32 @@ public:
         }
         SetTitleAt(id, &title_);
     }
-    ~ProvinceOwner() { SetTitleAt(id_, nullptr); }
+    ~ProvinceOwner()
+    {
+        SetTitleAt(id_, nullptr);
+        for (const std::int32_t slot : entered_) {
+            SetCountryAt(slot, nullptr);
+        }
+    }
 
     ProvinceOwner(const ProvinceOwner&) = delete;
     ProvinceOwner& operator=(const ProvinceOwner&) = delete;
 
     /// The holder moves to another court (null: to none).
-    void SetOwner(CTQCountry* owner) { holder_.SetCountry(owner); }
+    void SetOwner(CTQCountry* owner)
+    {
+        if (owner != nullptr && GetCountryAt(owner->GetId().number) == nullptr) {
+            SetCountryAt(owner->GetId().number, owner);
+            entered_.push_back(owner->GetId().number);
+        }
+        holder_.SetCountry(owner);
+    }
     CTitle& GetTitle() { return title_; }
     CCharacter& GetHolder() { return holder_; }
 
 private:
     std::int32_t id_;
+    std::vector<std::int32_t> entered_;
     CCharacter holder_;
     CTitle title_;
 };

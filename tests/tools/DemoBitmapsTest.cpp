@@ -22,7 +22,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 1504u);
+    ASSERT_EQ(bitmaps.size(), 1505u);
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
@@ -52,6 +52,8 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
         EXPECT_EQ(CSprite(picture).GetWidth(), 1) << picture;
     }
     EXPECT_EQ(CSprite("gfx\\interface\\improvements\\build.bmp").GetWidth(), 4);
+    // The trait icons are one strip of 72 frames, one per trait.
+    EXPECT_EQ(CSprite("gfx\\interface\\traits.bmp").GetWidth(), 72);
 
     // A flag's palette rises from a third of its colour to the colour itself.
     CPalette red;

@@ -7,6 +7,7 @@
 #include "data/FatalError.h"
 #include "data/Keywords.h"
 #include "military/CMilitaryComposition.h"
+#include "support/BlockFileTest.h"
 
 #include <gtest/gtest.h>
 
@@ -20,15 +21,7 @@ namespace {
 class ProvinceBlockTest : public ProvinceEventWorld {
 protected:
     /// The keys of the province's block, in the order written.
-    static std::vector<std::uint32_t> KeysOf(CProvince& province)
-    {
-        const std::unique_ptr<CLScript> tree(province.Write());
-        std::vector<std::uint32_t> keys;
-        for (const CLScript* statement : *tree->AsSList()) {
-            keys.push_back(statement->GetKeyword());
-        }
-        return keys;
-    }
+    static std::vector<std::uint32_t> KeysOf(CProvince& province) { return ::KeysOf(province.Write()); }
 
     /// The province's block as a save writes it under the key "province".
     std::string Saved(CProvince& province)

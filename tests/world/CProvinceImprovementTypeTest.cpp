@@ -414,7 +414,7 @@ protected:
         return allowed;
     }
 
-    CTQCountry owner_;
+    CTQCountry owner_{1};
     CProvince province_;
     ProvinceOwner ownership_{province_, 1, &owner_};
     float income_ = 0.0F;

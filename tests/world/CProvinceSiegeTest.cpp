@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         ProvinceEventWorld::SetUp();
-        anonymous_.SetReserved(true);
+        anonymous_.SetId(kDefaultCharacterId);
         a_.SetAtWarWith(2, true);
         b_.SetAtWarWith(1, true);
         division_.SetTotalTroops(1000.0F);
@@ -138,7 +138,7 @@ TEST_F(ProvinceSiegeTest, NoSiegeWithoutHostileArmiesOrWhileABattleIsFought)
 TEST_F(ProvinceSiegeTest, TheCommanderWithMostTitlesAndDiplomacyLeadsForHisDivisionsCountry)
 {
     CCharacter general;
-    general.SetAttributes(CAttributeTuple(0.0F, 6.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    general.SetBaseAttributes(CAttributeTuple(0.0F, 6.0F, 0.0F, 0.0F, 0.0F, 0.0F));
     CDivision led(CTQID{4712, 3});
     led.SetCountry(2);
     led.SetUnit(&army_);
@@ -146,7 +146,7 @@ TEST_F(ProvinceSiegeTest, TheCommanderWithMostTitlesAndDiplomacyLeadsForHisDivis
     general.SetCommandedUnit(&led);
     CCharacter rival;
     rival.SetId(CTQID{4712, 21});
-    rival.SetAttributes(CAttributeTuple(0.0F, 5.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    rival.SetBaseAttributes(CAttributeTuple(0.0F, 5.0F, 0.0F, 0.0F, 0.0F, 0.0F));
     rival.SetCommandedUnit(&led);
     CTQUnit second(CTQID{4712, 4});
     second.SetOwner(b_.GetId());

@@ -440,6 +440,7 @@ TEST_F(ProvinceTest, IsRuledByTheOwnersRulerItsLiegeOrTheKingAbove)
     kingdom.SetTier(GetKingdomTier());
     duchy.SetTier(GetDuchyTier());
     for (auto [ruler, country] : {std::pair{&king, &kingdom}, std::pair{&duke, &duchy}, std::pair{&count, &a_}}) {
+        SetCountryAt(country->GetId().number, country);
         ruler->SetCountry(country);
         country->SetRuler(ruler);
     }
@@ -463,6 +464,7 @@ TEST_F(ProvinceTest, IsRuledByTheOwnersRulerItsLiegeOrTheKingAbove)
     // A king who is not at the top rules nothing of it through the chain.
     CCharacter emperor;
     CTQCountry empire(1264);
+    SetCountryAt(1264, &empire);
     emperor.SetCountry(&empire);
     empire.SetRuler(&emperor);
     king.SetLiege(&emperor);

@@ -219,7 +219,7 @@ TEST_F(ProvinceTroopsTest, PickLeaderTakesRulerMarshalCourtThenTheDefault)
     marshal.SetTrait(CCharacter::kTraitLeper, true);
     // The ruler commands, the boy is young, the woman may not lead: the knight.
     EXPECT_EQ(P(5).PickLeader(), &knight);
-    knight.SetDead(CDate(1, 1, 1099));
+    knight.SetDeathDate(CDate(1, 1, 1099));
     EXPECT_EQ(P(5).PickLeader(), nullptr);
 
     CCharacter soldier;

@@ -60,7 +60,7 @@ public:
         GetSystemReceivers().game.hasStarted = [] { return true; };
         CreateGameMap();
         SetCountryAt(1422, &rebels_);
-        anonymous_.SetReserved(true);
+        anonymous_.SetId(kDefaultCharacterId);
         for (std::int32_t slot = 1; slot <= kCountries; ++slot) {
             CTQCountry& country = countries_[static_cast<std::size_t>(slot - 1)];
             CCharacter& ruler = rulers_[static_cast<std::size_t>(slot - 1)];

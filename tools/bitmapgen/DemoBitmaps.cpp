@@ -4,6 +4,7 @@
 #include "bitmapgen/CountryBitmaps.h"
 
 #include "data/KeywordTable.h"
+#include "realm/TraitTable.h"
 #include "world/ProvinceImprovementTable.h"
 
 #include <array>
@@ -144,6 +145,12 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
                            EncodeBitmap(grey, {pixel})});
     }
     bitmaps.push_back({"gfx/interface/improvements/build.bmp", EncodeBitmap(grey, std::vector<std::uint8_t>(4, kButtonPixel))});
+    // The trait icons: one strip of a frame per trait in trait order, each a grey of its own.
+    std::vector<std::uint8_t> traitStrip;
+    for (int index = 0; index < kTraitCount; ++index) {
+        traitStrip.push_back(static_cast<std::uint8_t>(30 + 3 * index));
+    }
+    bitmaps.push_back({"gfx/interface/traits.bmp", EncodeBitmap(grey, traitStrip)});
 
     for (const NamedColour& flag : kTopFlags) {
         AddPalette(bitmaps, std::string("flag_top_") + flag.name + "_regular.bmp", DarkRamp(flag.colour, kFlagFloor));

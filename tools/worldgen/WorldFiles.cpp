@@ -33,7 +33,7 @@ std::string ProvinceRecord(int id, const DemoProvince& province)
     // Field 8 is not read by the game; it names the kind of province for the reader.
     static constexpr const char* kKindNames[] = {"none", "land", "ocean", "lake", "river"};
     record += kKindNames[static_cast<int>(province.kind)];
-    record += Format(";%s;%d.%d;", GetCultureName(province.culture), province.value / 10, province.value % 10);
+    record += Format(";%s;%d.%d;", GetCultureKeyword(province.culture), province.value / 10, province.value % 10);
     record += std::string(GetTagFromId(province.duchy)) + ";" + GetTagFromId(province.kingdom) + ";";
     for (int title = 3; title <= 5; ++title) {
         record += std::string(GetTagFromId(0)) + ";";

@@ -356,7 +356,7 @@ void GroupCounties(const ProvinceLinks& links, ProvinceGroups& groups)
         groups.region[province] = regionNames[static_cast<std::size_t>(regionOf[area])];
         groups.culture[province] = 1 + cultureOf[area];
         groups.kingdom[province] = kFirstRealm + kingdomOf[area];
-        if (GetCultureName(groups.culture[province]) == nullptr) {
+        if (!IsCultureIndex(groups.culture[province])) {
             throw std::runtime_error("the demo world has more cultures than the game");
         }
     }
