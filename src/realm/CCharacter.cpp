@@ -244,13 +244,21 @@ void CCharacter::AddClaim(const CClaim& claim)
     if (title != nullptr && title->GetHolder() == this) {
         return;
     }
-    for (const CTQID& id : claims_) {
-        const CClaim* held = GetClaimById(id);
-        if (held != nullptr && held->GetTitleIndex() == claim.GetTitleIndex()) {
-            return;
-        }
+    if (title != nullptr && HasClaimOn(*title)) {
+        return;
     }
     claims_.AddTail(claim.GetId());
+}
+
+bool CCharacter::HasClaimOn(const CTitle& title) const
+{
+    for (const CTQID& id : claims_) {
+        const CClaim* claim = GetClaimById(id);
+        if (claim != nullptr && claim->GetTitle() == &title) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void CCharacter::RemoveClaim(const CClaim& claim)

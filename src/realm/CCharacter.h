@@ -210,6 +210,8 @@ public:
     /// Keeps the claim's id unless he holds its title or claims it already.
     void AddClaim(const CClaim& claim);
     void RemoveClaim(const CClaim& claim);
+    /// One of his claims is on the title.
+    bool HasClaimOn(const CTitle& title) const;
     /// The division he commands; null when none, always for the reserved characters.
     CDivision* GetCommandedUnit() const;
     /// The reserved characters command no division of their own.

@@ -9,6 +9,8 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "data/Keywords.h"
+#include "events/EventTypes.h"
+#include "events/TitleEvents.h"
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTier.h"
@@ -336,6 +338,26 @@ TEST_F(TitleTest, AClaimOnAHeldOrClaimedTitleIsNotListedWithTheCharacter)
     Claim(1002, duke, 3);
     EXPECT_EQ(Numbers(duke.GetClaims()), std::vector<std::int32_t>{2});
     EXPECT_EQ(T(1002).GetClaims().GetCount(), 2);
+}
+
+TEST_F(TitleTest, AClaimEventCreatesOneClaimPerTitleAndIgnoresAnIndexOutsideTheTable)
+{
+    CCharacter& pretender = Character(1);
+    const auto post = [&](std::int32_t index, std::int32_t number) {
+        CTQCreateClaimEvent event;
+        event.SetType(CTQEVT_CREATECLAIM);
+        event.Set(CTQCreateClaimEventData::value, index);
+        event.Set(CTQCreateClaimEventData::title, CTQID{14, number});
+        return pretender.HandleEvent(&event);
+    };
+    EXPECT_EQ(post(1423, 1), 0);
+    EXPECT_EQ(post(-1, 2), 0);
+    EXPECT_EQ(post(1100, 3), 0);
+    EXPECT_EQ(post(1100, 4), 0); // he claims it already
+    EXPECT_EQ(Numbers(pretender.GetClaims()), std::vector<std::int32_t>{3});
+    EXPECT_EQ(T(1100).GetClaims().GetCount(), 1);
+    EXPECT_EQ(GetClaimById(CTQID{14, 1}), nullptr);
+    EXPECT_EQ(GetClaimById(CTQID{14, 4}), nullptr);
 }
 
 TEST_F(TitleTest, TheBlockReadsItsKeysAndWritesTheLastTenureAndTheLiegeAsATag)
