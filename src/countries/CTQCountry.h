@@ -277,6 +277,11 @@ public:
     /// The demesne provinces with a port in the active capital's area.
     std::int32_t GetCapitalAreaPorts() const { return capitalAreaPorts_; }
 
+    /// The ids of the ruler's claims on titles held in the country of the slot, in his
+    /// order; ids whose claims are gone leave his list on the way. Empty without a ruler.
+    CList<CTQID> GetClaimsOn(std::int32_t slot);
+    bool HasClaimOn(std::int32_t slot) { return !GetClaimsOn(slot).IsEmpty(); }
+
     /// A computer country chooses an option of the scripted event that happened to it
     /// by the options' weights and asks the scripted-event manager to carry it out.
     /// Other countries do nothing here; the player's countries show the event instead. 0.

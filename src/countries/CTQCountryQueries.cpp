@@ -7,6 +7,8 @@
 #include "events/EventTypes.h"
 #include "events/ScriptEvents.h"
 #include "realm/CCharacter.h"
+#include "realm/CClaim.h"
+#include "realm/CTitle.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -33,6 +35,13 @@ bool SlotIndex(const CTQCountry& country, std::size_t& index)
     }
     index = static_cast<std::size_t>(slot);
     return true;
+}
+
+/// The title's holder is at the court of the country of the slot.
+bool IsHeldIn(const CTitle& title, std::int32_t slot)
+{
+    const CCharacter* const holder = title.GetHolder();
+    return holder != nullptr && holder->GetCountry() != nullptr && holder->GetCountry()->IsId(slot);
 }
 
 /// Open water that counts for a coast: the ocean or a lake.
@@ -152,6 +161,29 @@ bool CTQCountry::BordersOn(std::int32_t slot) const
 float CTQCountry::GetBorderShare(std::int32_t slot) const
 {
     return slot >= 0 && slot < kCountrySlotCount ? borderShares_[static_cast<std::size_t>(slot)] : 0.0F;
+}
+
+CList<CTQID> CTQCountry::GetClaimsOn(std::int32_t slot)
+{
+    CList<CTQID> claims;
+    if (ruler_ == nullptr) {
+        return claims;
+    }
+    CList<CTQID>& own = ruler_->GetClaims();
+    auto* node = own.GetHead();
+    while (node != nullptr) {
+        auto* const next = node->next;
+        if (node->deleted == 0) {
+            const CClaim* const claim = GetClaimById(node->data);
+            if (claim == nullptr) {
+                own.RemoveNode(CList<CTQID>::Position(node));
+            } else if (const CTitle* title = claim->GetTitle(); title != nullptr && IsHeldIn(*title, slot)) {
+                claims.AddTail(node->data);
+            }
+        }
+        node = next;
+    }
+    return claims;
 }
 
 int CTQCountry::SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope)

@@ -1,4 +1,4 @@
-/** @file CTQCountryQueriesTest.cpp Tests of the country's queries: its top liege, its borders, its passage, distances and the computer's choice of an event's option. */
+/** @file CTQCountryQueriesTest.cpp Tests of the country's queries: its top liege, its borders, its passage, its claims, distances and the computer's choice of an event's option. */
 #include "countries/CTQCountry.h"
 
 #include "core/GameRandom.h"
@@ -9,6 +9,7 @@
 #include "events/EventTypes.h"
 #include "events/ScriptEvents.h"
 #include "realm/CCharacter.h"
+#include "realm/CClaim.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
 #include "world/CTQPort.h"
@@ -225,6 +226,42 @@ TEST_F(CountryQueriesTest, PassageByWarFaithOrOneTopLiege)
     Ruler(3).SetLiege(&Ruler(2));
     EXPECT_TRUE(Country(2).CanPassThrough(3));
     EXPECT_TRUE(Country(3).CanPassThrough(2));
+}
+
+TEST_F(CountryQueriesTest, ClaimsOnACountryDropStaleIds)
+{
+    // The ruler of 1 claims 30 and 32 (held in 2), 31 (held in 3), and once a claim
+    // that has been deleted since.
+    Own(&Country(2), {30, 32});
+    Own(&Country(3), {31});
+    CClaim on30(30, Ruler(1).GetId());
+    CClaim on31(31, Ruler(1).GetId());
+    CClaim on32(32, Ruler(1).GetId());
+    auto gone = std::make_unique<CClaim>(30, Ruler(1).GetId());
+    for (CClaim* claim : {&on30, gone.get(), &on31, &on32}) {
+        claim->AssignNewId();
+        Ruler(1).GetClaims().AddTail(claim->GetId());
+    }
+    const CTQID goneId = gone->GetId();
+    gone.reset();
+
+    const auto ids = [](const CList<CTQID>& list) {
+        std::vector<CTQID> out;
+        for (const CTQID id : list) {
+            out.push_back(id);
+        }
+        return out;
+    };
+    EXPECT_EQ(ids(Country(1).GetClaimsOn(2)), (std::vector<CTQID>{on30.GetId(), on32.GetId()}));
+    EXPECT_EQ(ids(Ruler(1).GetClaims()), (std::vector<CTQID>{on30.GetId(), on31.GetId(), on32.GetId()}));
+    EXPECT_FALSE(Ruler(1).GetClaims().Contains(goneId));
+    EXPECT_EQ(ids(Country(1).GetClaimsOn(3)), (std::vector<CTQID>{on31.GetId()}));
+    EXPECT_TRUE(Country(1).HasClaimOn(3));
+    EXPECT_FALSE(Country(1).HasClaimOn(4));
+    EXPECT_FALSE(Country(2).HasClaimOn(2));
+
+    Country(1).SetRuler(nullptr);
+    EXPECT_TRUE(Country(1).GetClaimsOn(2).IsEmpty());
 }
 
 TEST_F(CountryQueriesTest, DistancesGoTheShortWayRoundTheSeam)
