@@ -1,26 +1,15 @@
 /** @file CountryBordersBench.cpp Timing of the monthly border pass of every country on the full-size demo world. */
 #include "core/CDate.h"
-#include "core/ClockDate.h"
-#include "core/IdRegistries.h"
-#include "core/TagTable.h"
-#include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "data/CNewText.h"
-#include "data/DataPath.h"
-#include "data/KeywordTable.h"
-#include "realm/AdvanceTable.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
-#include "world/CGameMap.h"
-#include "world/CGameMapProvince.h"
 #include "world/CProvince.h"
-#include "world/MapLoader.h"
-#include "world/ProvinceEffectTable.h"
-#include "world/ProvinceImprovementTable.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
+
+#include "DemoWorldMap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,24 +22,10 @@ namespace {
 /// The demo world's provinces as start-up loads them; a country with a ruler for every
 /// duchy, whose ruler holds the county of every land province of the duchy in his
 /// demesne, so that the realms border each other as the map's duchies do.
-class World {
+class World : public DemoWorldMap {
 public:
-    World()
+    World() : DemoWorldMap(CDate{1, 1, 1100})
     {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        LoadTerrainTable();
-        CreateTextDatabase()->LoadTextDatabase(0);
-        BuildKeywordTree();
-        InitCountyTags();
-        FillTagTables();
-        LoadProvinceImprovements();
-        LoadProvinceEffects();
-        LoadAdvances();
-        SetClockDate(&today_);
-        InitIdRegistries(kNullId, 0);
-        CreateGameMap();
-        LoadMapFiles();
-
         for (std::int32_t slot = kFirstDuchy; slot < kFirstRealm; ++slot) {
             countries_.push_back(std::make_unique<CTQCountry>(slot));
             rulers_.push_back(std::make_unique<CCharacter>());
@@ -64,7 +39,8 @@ public:
                 continue;
             }
             const std::int32_t duchy = province.GetDuchyId();
-            const std::int32_t slot = duchy >= kFirstDuchy && duchy < kFirstRealm ? duchy : kFirstDuchy + id % 263;
+            const std::int32_t slot =
+                duchy >= kFirstDuchy && duchy < kFirstRealm ? duchy : kFirstDuchy + id % (kFirstRealm - kFirstDuchy);
             CCharacter& ruler = *rulers_[static_cast<std::size_t>(slot - kFirstDuchy)];
             titles_.push_back(std::make_unique<CTitle>());
             titles_.back()->SetHolder(&ruler);
@@ -74,28 +50,12 @@ public:
         }
     }
 
-    ~World()
-    {
-        DeleteGameMap();
-        CloseProvinceListFile();
-        DeleteProvinceTable();
-        ClearIdRegistries();
-        ClearTitleTable();
-        ClearCountryTable();
-        SetClockDate(nullptr);
-        UnloadAdvances();
-        UnloadProvinceImprovements();
-        FreeKeywordTree();
-        DeleteTextDatabase();
-    }
-
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
     std::vector<std::unique_ptr<CTQCountry>>& GetCountries() { return countries_; }
 
 private:
-    CDate today_{1, 1, 1100};
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CCharacter>> rulers_;
     std::vector<std::unique_ptr<CTitle>> titles_;
