@@ -1,4 +1,4 @@
-/** @file CTitle.h A title of the realm, as far as the verification of the rulers' lieges and the vacant counties read it. */
+/** @file CTitle.h A title of the realm, as far as the verification of the rulers' lieges and the vacant counties read it, and the texts that name its holder and its realm. */
 #pragma once
 
 #include "core/CDate.h"
