@@ -1,16 +1,10 @@
 /** @file ProvinceBench.cpp Timing of one game day and one game month of every province, through the router, on the full-size demo world. */
 #include "core/CDate.h"
-#include "core/ClockDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "core/IdRegistries.h"
-#include "core/TagTable.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "data/CNewText.h"
-#include "data/DataPath.h"
-#include "data/KeywordTable.h"
 #include "events/CScheduler.h"
 #include "events/ClockEvents.h"
 #include "events/EventTypes.h"
@@ -18,19 +12,16 @@
 #include "events/SystemReceivers.h"
 #include "game/CTQServer.h"
 #include "game/HostChannelStandIns.h"
-#include "realm/AdvanceTable.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
-#include "world/CGameMap.h"
 #include "world/CGameMapProvince.h"
 #include "world/CProvince.h"
-#include "world/MapLoader.h"
-#include "world/ProvinceEffectTable.h"
-#include "world/ProvinceImprovementTable.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
+
+#include "DemoWorldMap.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,23 +35,10 @@ namespace {
 /// slot, each land province held by the country of its own slot under a service law,
 /// the counties vassals of kingdoms, every seventh country at war with the next; the
 /// game started.
-class World {
+class World : public DemoWorldMap {
 public:
-    World()
+    World() : DemoWorldMap(CDate{0, 0, 1100})
     {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        LoadTerrainTable();
-        CreateTextDatabase()->LoadTextDatabase(0);
-        BuildKeywordTree();
-        InitCountyTags();
-        FillTagTables();
-        LoadProvinceImprovements();
-        LoadProvinceEffects();
-        LoadAdvances();
-        SetClockDate(&today_);
-        InitIdRegistries(kNullId, 0);
-        CreateGameMap();
-        LoadMapFiles();
         CreateServer();
         InstallHostChannelStandIns();
         CreateScheduler();
@@ -106,17 +84,6 @@ public:
         DeleteServer();
         ResetSystemReceivers();
         SetGameRunning(false);
-        DeleteGameMap();
-        CloseProvinceListFile();
-        DeleteProvinceTable();
-        ClearIdRegistries();
-        ClearTitleTable();
-        ClearCountryTable();
-        SetClockDate(nullptr);
-        UnloadAdvances();
-        UnloadProvinceImprovements();
-        FreeKeywordTree();
-        DeleteTextDatabase();
     }
 
     World(const World&) = delete;
@@ -130,13 +97,12 @@ public:
         E event;
         event.SetType(type);
         event.SetReceiver(kSystemId);
-        event.SetDate(today_);
+        event.SetDate(GetToday());
         event.Process();
         GetScheduler()->ExecuteDue();
     }
 
 private:
-    CDate today_{0, 0, 1100};
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CCharacter>> rulers_;
     std::vector<std::unique_ptr<CTitle>> titles_;

@@ -19,20 +19,6 @@
 
 namespace {
 
-/// The top of a liege chain. A liege rules a country of his own, so a chain longer
-/// than the country table has gone round in a circle: the walk stops there.
-CCharacter* TopOfLiegeChain(CCharacter* character)
-{
-    for (std::int32_t step = 0; step < kCountrySlotCount; ++step) {
-        CCharacter* liege = character->GetLiege();
-        if (liege == nullptr || liege == character) {
-            break;
-        }
-        character = liege;
-    }
-    return character;
-}
-
 /// The palette every counter is drawn with, which a country's flag has until its tag
 /// gives it one. Without the file (a test, a tool) there is none to fetch, and the
 /// palette database would end the program.
@@ -93,20 +79,6 @@ void CTQCountry::LoadFlagSprite()
     flagSprite_ = std::make_unique<CSprite>("gfx\\map\\flag_8bit.bmp");
     flagSprite_->SetFrameCount(kFlagFrames);
     flagSprite_->SetPalette(flagPalette_);
-}
-
-bool CTQCountry::IsIndependent() const
-{
-    return ruler_ != nullptr && (ruler_->GetLiege() == nullptr || ruler_->GetLiege() == ruler_);
-}
-
-CTQCountry* CTQCountry::GetTopLiege()
-{
-    if (ruler_ == nullptr) {
-        return this;
-    }
-    CTQCountry* top = TopOfLiegeChain(ruler_)->GetCountry();
-    return top != nullptr ? top : this;
 }
 
 bool CTQCountry::IsKingdom() const

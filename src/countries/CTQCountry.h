@@ -3,6 +3,7 @@
 
 #include "core/CTQObj.h"
 #include "core/CTQStaticObject.h"
+#include "countries/CGameEventOptions.h"
 #include "countries/CSlotMarks.h"
 #include "countries/CTQBaseVP.h"
 #include "countries/CountryTable.h"
@@ -144,11 +145,6 @@ public:
     /// The council member who commands its armies; null when the seat is empty.
     CCharacter* GetMarshal() const { return marshal_; }
     void SetMarshal(CCharacter* marshal) { marshal_ = marshal; }
-    /// Has a ruler who has no liege (or is his own).
-    bool IsIndependent() const;
-    /// The country of the topmost ruler of the ruler's liege chain; itself when it has
-    /// no liege.
-    CTQCountry* GetTopLiege();
 
     /// County, duchy or kingdom.
     const CTier* GetTier() const { return tier_; }
@@ -247,6 +243,52 @@ public:
     void SetFallbackCapitalId(std::int32_t provinceId) { fallbackCapitalId_ = provinceId; }
     /// Adds the score's total to the ruler's score; without a ruler nobody gains.
     void AddRulerScore(const CCompositeScore& score);
+
+    // ------------------------------------------------ queries (CTQCountryQueries.cpp)
+
+    void SetGovernment(std::int32_t government) { government_ = government; }
+    /// The ruler's demesne, the provinces of the counties he holds himself; one shared
+    /// empty list for a country without a ruler. Callers only read it.
+    const CList<std::int32_t>& GetDemesne() const;
+    /// Has a ruler who has no liege (or is his own).
+    bool IsIndependent() const;
+    /// The country at the top of the ruler's liege chain: itself without a ruler or a
+    /// liege. A ruler who is his own liege loses that liege and the walk ends at his
+    /// country; on a chain that comes round in a circle (a bad save) the walk ends at
+    /// the first country it meets again.
+    CTQCountry* GetTopLiege();
+    /// Its armies may cross the other country's land: at war with it, at war with its
+    /// ruler's faith, of one faith with its ruler, or under one top liege.
+    bool CanPassThrough(std::int32_t slot);
+    /// The capital while the country controls it, else the fallback capital.
+    std::int32_t GetActiveCapitalId() const;
+
+    /// Monthly and after a change of realm: which countries border the ruler's demesne
+    /// and with which share of its foreign neighbours, the share of the demesne on the
+    /// open sea, and the ports in the capital's area.
+    void UpdateBorders();
+    /// A province of the country of the slot borders the demesne; false outside 0..1422.
+    bool BordersOn(std::int32_t slot) const;
+    /// The share of the demesne's foreign neighbours (counted once for each demesne
+    /// province they touch) that the country of the slot owns; 0 outside 0..1422.
+    float GetBorderShare(std::int32_t slot) const;
+    /// The share of the demesne provinces that are coastal on an ocean or a lake.
+    float GetCoastalShare() const { return coastalShare_; }
+    /// The demesne provinces with a port in the active capital's area.
+    std::int32_t GetCapitalAreaPorts() const { return capitalAreaPorts_; }
+
+    /// The ids of the ruler's claims on titles held in the country of the slot, in his
+    /// order; ids whose claims are gone leave his list on the way. Empty without a ruler.
+    CList<CTQID> GetClaimsOn(std::int32_t slot);
+    bool HasClaimOn(std::int32_t slot) { return !GetClaimsOn(slot).IsEmpty(); }
+
+    /// A computer country chooses an option of the scripted event that happened to it
+    /// by the options' weights and asks the scripted-event manager to carry it out.
+    /// Other countries do nothing here; the player's countries show the event instead. 0.
+    virtual int SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope);
+    /// The option that a roll of 0..99 picks among options weighted in percent: the
+    /// first whose running threshold (whole percents) exceeds the roll, else option 0.
+    static int PickEventOption(const std::array<float, CGameEventOptions::kOptionCount>& weights, int roll);
 
     // ------------------------------------------------ commands
     //
@@ -463,4 +505,10 @@ private:
     float scutage_ = 0.5F;
     std::int32_t difficultyModifier_ = 0;
     std::int32_t fallbackCapitalId_ = 0;
+
+    // What the border pass keeps.
+    std::array<std::uint8_t, kCountrySlotCount> borders_ = {};
+    std::array<float, kCountrySlotCount> borderShares_ = {};
+    float coastalShare_ = 0.0F;
+    std::int32_t capitalAreaPorts_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "data/CSortedList.h"
 #include "data/CTQID.h"
 #include "realm/CAttributeTuple.h"
+#include "realm/ReligionTable.h"
 #include "realm/CTraitTuple.h"
 
 #include <cstdint>
@@ -232,6 +233,13 @@ public:
     /// Rebuilds and returns the other parties of his relations.
     CList<CCharacter*>& GetRelatedCharacters();
 
+    // What the countries' queries read of a ruler. Stand-ins until the character's
+    // bookkeeping arrives: the demesne is set directly, not yet kept by his titles.
+    /// The province ids of the counties he holds himself.
+    CList<std::int32_t>& GetDemesne() { return demesne_; }
+    /// Another religion than his; catholic and orthodox count as one faith.
+    bool IsOfOtherFaith(const CCharacter& other) const { return FaithOf(religion_) != FaithOf(other.religion_); }
+
     /// Asks the character server that he, as heir, receives the record's titles, the
     /// previous holder named by his id: the inherit event (442) to {2, 10}, run on the
     /// authoritative machine within this step.
@@ -260,6 +268,9 @@ public:
     virtual int OnChangeCourtPosition(std::int32_t position);
 
 private:
+    /// Catholic and orthodox share one faith.
+    static std::int32_t FaithOf(std::int32_t religion) { return religion == kReligionOrthodox ? kReligionCatholic : religion; }
+
     /// Copies the text over the start of the genes and cuts them to 14 digits; a
     /// terminator among the first 14 becomes the digit 3.
     void ReadDna(const char* text);
@@ -293,6 +304,7 @@ private:
     ChildList children_;
     CList<CTitle*> titles_;
     CList<CTQID> claims_;
+    CList<std::int32_t> demesne_;
     CList<CRelation*> relations_;
     CList<CCharacter*> related_;
     CCharacter* liege_ = nullptr;

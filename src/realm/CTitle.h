@@ -9,7 +9,6 @@
 #include "realm/CTitleHolding.h"
 
 #include <cstdint>
-#include <string>
 
 class CCharacter;
 class CClaim;
@@ -87,11 +86,20 @@ public:
     /// Reads the rest of a "title" block after its tag, up to its "}".
     int Read(CScriptReader& reader);
 
-    // Stand-in until the title names arrive: the realm name is set directly.
-    /// The name of the realm it heads under the government, religion and culture; here
-    /// the name set for it whatever those are, empty until set.
-    const char* GetRealmName(std::int32_t, std::uint32_t, std::uint32_t) const { return realmName_.c_str(); }
-    void SetRealmName(const char* name) { realmName_ = name != nullptr ? name : ""; }
+    // What names a title's holder and the realm it heads (CTitleNames.cpp). Each answer
+    // lives in a buffer of the title module until the next call of the same operation;
+    // the rank-of text and the full name share theirs.
+
+    /// What the holder is called by this title: his country's government, his religion,
+    /// culture and sex choose the rank's text.
+    const char* GetHolderRankText(const CCharacter& holder) const;
+    /// The rank's text and the text of "TIER_OF", e.g. "Duke of".
+    const char* GetHolderRankOfText(const CCharacter& holder) const;
+    /// The rank-of text and the title's name, e.g. "Duke of Aldmoor".
+    const char* GetFullName(const CCharacter& holder) const;
+    /// The realm's kind and the title's name, e.g. "Duchy Aldmoor"; without a kind of
+    /// realm (a knight order, an ecclesiastical kingdom) a blank and the name.
+    const char* GetRealmName(std::int32_t government, std::int32_t religion, std::int32_t culture) const;
 
 private:
     /// Adds the tenure after every tenure that starts on or before its start.
@@ -107,5 +115,4 @@ private:
     CList<CTQID> vassals_;
     Holdings holdings_;
     CList<CClaim*> claims_;
-    std::string realmName_;
 };

@@ -290,6 +290,8 @@ public:
     /// Ocean or lake: water that fleets sail.
     bool IsSea() const { return terrain_ == kTerrainOcean || terrain_ == kTerrainLake; }
     std::int32_t GetAreaIndex() const { return areaIndex_; }
+    /// Until the list record reads it.
+    void SetAreaIndex(std::int32_t index) { areaIndex_ = index; }
     std::int32_t GetRegionIndex() const { return regionIndex_; }
     /// The records in front of the first river neighbour.
     std::int32_t GetMovementNeighbourCount() const { return movementNeighbourCount_; }
@@ -331,6 +333,8 @@ public:
     bool IsVisited() const { return visited_ != 0; }
     void SetVisited(bool visited) { visited_ = visited ? 1 : 0; }
     std::int32_t GetSeaZone() const { return seaZone_; }
+    /// Until the list record reads it.
+    void SetSeaZone(std::int32_t seaZone) { seaZone_ = seaZone; }
     /// The harbour's ships; null for a province without a harbour.
     CTQPort* GetPort() const { return port_.get(); }
     /// Replaces the port (the old one goes) and gives a new one the province's sea zone.

@@ -4,7 +4,7 @@
 #include "military/CTQUnit.h"
 #include "world/CProvince.h"
 #include "world/CTQPathHeap.h"
-#include "world/MapFiles.h"
+#include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
@@ -137,19 +137,7 @@ float CTQPath::BaseStepCost(const CProvince& current, const CProvince& neighbour
 
 float CTQPath::BaseEstimate(const CProvince& province, const CProvince& goal)
 {
-    const CProvince::Point from = province.GetCentrePoint();
-    const CProvince::Point to = goal.GetCentrePoint();
-    // The world wraps from east to west: measure the short way round.
-    double x = from.x;
-    const double dx0 = static_cast<double>(to.x) - from.x;
-    if (dx0 > kMapWidth / 2) {
-        x += kMapWidth;
-    } else if (dx0 < -kMapWidth / 2) {
-        x -= kMapWidth;
-    }
-    const double dx = x - to.x;
-    const double dy = static_cast<double>(from.y) - to.y;
-    const auto distance = static_cast<float>(std::sqrt(dx * dx + dy * dy));
+    const auto distance = static_cast<float>(GetMapDistance(province.GetCentrePoint(), goal.GetCentrePoint()));
     return province.IsWater() ? distance * 0.002F : distance * 0.012F;
 }
 

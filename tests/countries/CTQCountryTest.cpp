@@ -48,8 +48,8 @@ TEST(CTQCountryTest, TheNameFollowsTheRulersTitleButTheRebelsKeepTheirTagsName)
 {
     ResetTagTables();
     CopyText(GetTagEntry(1422)->name, "The Rebels");
-    CTitle title(1263);
-    title.SetRealmName("Kingdom of Aln");
+    CopyText(GetTagEntry(1300)->name, "Aln");
+    CTitle title(1300);
     CCharacter ruler;
     ruler.GetTitles().AddTail(&title);
 
@@ -57,9 +57,10 @@ TEST(CTQCountryTest, TheNameFollowsTheRulersTitleButTheRebelsKeepTheirTagsName)
     country.SetName("County of Aln");
     EXPECT_STREQ(country.GetName(), "County of Aln"); // no ruler
     country.SetRuler(&ruler);
-    EXPECT_STREQ(country.GetName(), "Kingdom of Aln");
+    country.SetGovernment(3); // a knight order's realm is named by its title alone
+    EXPECT_STREQ(country.GetName(), " Aln");
     ruler.GetTitles().RemoveAll();
-    EXPECT_STREQ(country.GetName(), "Kingdom of Aln"); // the name stored last
+    EXPECT_STREQ(country.GetName(), " Aln"); // the name stored last
 
     ruler.GetTitles().AddTail(&title);
     CTQCountry rebels(1422);

@@ -1,0 +1,229 @@
+/** @file CTQCountryQueries.cpp What the rest of the game asks a country: its demesne, its place in the realm, its borders, its passage and its choice of an event's option. */
+#include "countries/CTQCountry.h"
+
+#include "core/GameRandom.h"
+#include "core/WellKnownIds.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/ScriptEvents.h"
+#include "realm/CCharacter.h"
+#include "realm/CClaim.h"
+#include "realm/CTitle.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace {
+
+/// The province of an id that a save may have written; null outside the table.
+const CProvince* FindProvince(std::int32_t id)
+{
+    return id >= 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
+}
+
+/// The slot of a country as an index of its per-slot tables; none outside them.
+bool SlotIndex(const CTQCountry& country, std::size_t& index)
+{
+    const std::int32_t slot = country.GetId().number;
+    if (slot < 0 || slot >= kCountrySlotCount) {
+        return false;
+    }
+    index = static_cast<std::size_t>(slot);
+    return true;
+}
+
+/// The title's holder is at the court of the country of the slot.
+bool IsHeldIn(const CTitle& title, std::int32_t slot)
+{
+    const CCharacter* const holder = title.GetHolder();
+    return holder != nullptr && holder->GetCountry() != nullptr && holder->GetCountry()->IsId(slot);
+}
+
+/// Open water that counts for a coast: the ocean or a lake.
+bool IsOpenSea(const CProvince* province)
+{
+    return province != nullptr && (province->GetTerrain() == kTerrainOcean || province->GetTerrain() == kTerrainLake);
+}
+
+} // namespace
+
+const CList<std::int32_t>& CTQCountry::GetDemesne() const
+{
+    static const CList<std::int32_t> noDemesne;
+    return ruler_ != nullptr ? ruler_->GetDemesne() : noDemesne;
+}
+
+bool CTQCountry::IsIndependent() const
+{
+    return ruler_ != nullptr && (ruler_->GetLiege() == nullptr || ruler_->GetLiege() == ruler_);
+}
+
+CTQCountry* CTQCountry::GetTopLiege()
+{
+    CTQCountry* current = this;
+    std::vector<const CTQCountry*> met;
+    while (current->ruler_ != nullptr && current->ruler_->GetLiege() != nullptr) {
+        CCharacter* const ruler = current->ruler_;
+        if (ruler->GetLiege() == ruler) {
+            ruler->SetLiege(nullptr);
+            break;
+        }
+        CTQCountry* const next = ruler->GetLiege()->GetCountry();
+        if (next == nullptr || next == current) {
+            break;
+        }
+        // A liege chain that comes round again would be walked for ever.
+        met.push_back(current);
+        if (std::find(met.begin(), met.end(), next) != met.end()) {
+            return next;
+        }
+        current = next;
+    }
+    return current;
+}
+
+bool CTQCountry::CanPassThrough(std::int32_t slot)
+{
+    if (IsAtWarWith(slot)) {
+        return true;
+    }
+    CTQCountry* const other = GetCountryAt(slot);
+    if (other == nullptr) {
+        return false;
+    }
+    const CCharacter* const otherRuler = other->GetRuler();
+    if (ruler_ != nullptr && otherRuler != nullptr) {
+        // Only religions 0..4 have a faith-war mark: any other reads as unmarked.
+        if (IsAtWarWithReligion(static_cast<std::uint32_t>(otherRuler->GetReligion()))
+            || !ruler_->IsOfOtherFaith(*otherRuler)) {
+            return true;
+        }
+    }
+    return GetTopLiege() == other->GetTopLiege();
+}
+
+std::int32_t CTQCountry::GetActiveCapitalId() const
+{
+    const CProvince* capital = FindProvince(capitalId_);
+    return capital != nullptr && capital->GetController() == this ? capitalId_ : fallbackCapitalId_;
+}
+
+void CTQCountry::UpdateBorders()
+{
+    borders_.fill(0);
+    borderShares_.fill(0.0F);
+    coastalShare_ = 0.0F;
+    capitalAreaPorts_ = 0;
+
+    const CProvince* const capital = FindProvince(GetActiveCapitalId());
+    const CList<std::int32_t>& demesne = GetDemesne();
+    float total = 0.0F;
+    for (const std::int32_t id : demesne) {
+        const CProvince& province = *GetProvince(id);
+        if (province.IsCoastal() && IsOpenSea(FindProvince(province.GetSeaZone()))) {
+            coastalShare_ += 1.0F;
+        }
+        if (province.GetPort() != nullptr && capital != nullptr
+            && province.GetAreaIndex() == capital->GetAreaIndex()) {
+            ++capitalAreaPorts_;
+        }
+        for (const AdjacencyRecord& neighbour : province.GetNeighbours()) {
+            const CTQCountry* const owner = GetProvince(static_cast<std::int32_t>(neighbour.neighbour))->GetOwner();
+            std::size_t index = 0;
+            if (owner != nullptr && owner != this && SlotIndex(*owner, index)) {
+                // A foreign province counts once for every demesne province it touches.
+                borders_[index] = 1;
+                borderShares_[index] += 1.0F;
+                total += 1.0F;
+            }
+        }
+    }
+    if (!demesne.IsEmpty()) {
+        coastalShare_ /= static_cast<float>(demesne.GetCount());
+    }
+    if (total > 0.0F) {
+        for (float& share : borderShares_) {
+            share /= total;
+        }
+    }
+}
+
+bool CTQCountry::BordersOn(std::int32_t slot) const
+{
+    return slot >= 0 && slot < kCountrySlotCount && borders_[static_cast<std::size_t>(slot)] != 0;
+}
+
+float CTQCountry::GetBorderShare(std::int32_t slot) const
+{
+    return slot >= 0 && slot < kCountrySlotCount ? borderShares_[static_cast<std::size_t>(slot)] : 0.0F;
+}
+
+CList<CTQID> CTQCountry::GetClaimsOn(std::int32_t slot)
+{
+    CList<CTQID> claims;
+    if (ruler_ == nullptr) {
+        return claims;
+    }
+    CList<CTQID>& own = ruler_->GetClaims();
+    auto* node = own.GetHead();
+    while (node != nullptr) {
+        auto* const next = node->next;
+        if (node->deleted == 0) {
+            const CClaim* const claim = GetClaimById(node->data);
+            if (claim == nullptr) {
+                own.RemoveNode(CList<CTQID>::Position(node));
+            } else if (const CTitle* title = claim->GetTitle(); title != nullptr && IsHeldIn(*title, slot)) {
+                claims.AddTail(node->data);
+            }
+        }
+        node = next;
+    }
+    return claims;
+}
+
+int CTQCountry::SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope)
+{
+    if (!IsAI()) {
+        return 0;
+    }
+    std::array<float, CGameEventOptions::kOptionCount> weights = {};
+    float sum = 0.0F;
+    for (int option = 0; option < CGameEventOptions::kOptionCount; ++option) {
+        weights[static_cast<std::size_t>(option)] = event.GetOptionWeight(option, scope);
+        sum += weights[static_cast<std::size_t>(option)];
+    }
+    int chosen = 0;
+    if (sum > 0.0F) {
+        for (float& weight : weights) {
+            weight /= sum / 100.0F;
+        }
+        chosen = PickEventOption(weights, GameRand() % 100);
+    }
+
+    using D = CTQSelectEffectEventEventData;
+    auto selection = std::make_unique<CTQSelectEffectEventEvent>();
+    selection->SetType(CTQEVT_SELECT_EFFECT_EVENT);
+    selection->SetReceiver(kScriptedEventManagerId);
+    selection->Set(D::event, event.GetEventId());
+    selection->Set(D::option, static_cast<std::uint32_t>(chosen));
+    selection->Set(D::scope, scope);
+    QueueEventOnServer(selection.release());
+    return 0;
+}
+
+int CTQCountry::PickEventOption(const std::array<float, CGameEventOptions::kOptionCount>& weights, int roll)
+{
+    int threshold = 0;
+    for (int option = 0; option < CGameEventOptions::kOptionCount; ++option) {
+        threshold = static_cast<int>(static_cast<float>(threshold) + weights[static_cast<std::size_t>(option)]);
+        if (roll < threshold) {
+            return option;
+        }
+    }
+    return 0;
+}

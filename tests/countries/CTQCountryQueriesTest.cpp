@@ -1,0 +1,376 @@
+/** @file CTQCountryQueriesTest.cpp Tests of the country's queries: its top liege, its borders, its passage, its claims, distances and the computer's choice of an event's option. */
+#include "countries/CTQCountry.h"
+
+#include "core/GameRandom.h"
+#include "core/IdRegistries.h"
+#include "core/WellKnownIds.h"
+#include "countries/CountryTable.h"
+#include "events/CScheduler.h"
+#include "events/EventTypes.h"
+#include "events/ScriptEvents.h"
+#include "realm/CCharacter.h"
+#include "realm/CClaim.h"
+#include "realm/TitleTable.h"
+#include "world/CProvince.h"
+#include "world/CTQPort.h"
+#include "world/ProvinceDistance.h"
+#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
+
+#include "support/ProvinceOwner.h"
+#include "world/ProvinceLinks.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+/// Countries a (1), b (2), c (3) and d (4) in the country table, each with a ruler at
+/// its court, and the province table with provinces of plains.
+class CountryQueriesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CreateProvinceTable();
+        InitIdRegistries(CTQID{}, 0);
+        for (std::size_t i = 0; i < countries_.size(); ++i) {
+            CTQCountry& country = countries_[i];
+            SetCountryAt(country.GetId().number, &country);
+            rulers_[i].SetCountry(&country);
+            country.SetRuler(&rulers_[i]);
+        }
+        for (std::int32_t id = 1; id <= 40; ++id) {
+            P(id).SetProvinceId(id);
+            P(id).SetTerrain(kTerrainPlains);
+        }
+    }
+    void TearDown() override
+    {
+        owners_.clear();
+        ClearTitleTable();
+        ClearCountryTable();
+        ClearIdRegistries();
+        DeleteProvinceTable();
+    }
+
+    static CProvince& P(std::int32_t id) { return *GetProvince(id); }
+    CTQCountry& Country(std::int32_t slot) { return countries_[static_cast<std::size_t>(slot - 1)]; }
+    CCharacter& Ruler(std::int32_t slot) { return rulers_[static_cast<std::size_t>(slot - 1)]; }
+
+    /// The country owns the provinces through their county titles.
+    void Own(CTQCountry* owner, std::initializer_list<std::int32_t> ids)
+    {
+        for (const std::int32_t id : ids) {
+            owners_.push_back(std::make_unique<ProvinceOwner>(P(id), id, owner));
+        }
+    }
+
+    std::array<CTQCountry, 4> countries_{CTQCountry{1}, CTQCountry{2}, CTQCountry{3}, CTQCountry{4}};
+    std::array<CCharacter, 4> rulers_;
+    std::vector<std::unique_ptr<ProvinceOwner>> owners_;
+};
+
+TEST_F(CountryQueriesTest, TheTopLiegeEndsAtTheTopOfTheChain)
+{
+    CTQCountry courtless(5);
+    EXPECT_EQ(courtless.GetTopLiege(), &courtless); // no ruler
+    EXPECT_EQ(Country(1).GetTopLiege(), &Country(1)); // no liege
+
+    Ruler(1).SetLiege(&Ruler(2));
+    Ruler(2).SetLiege(&Ruler(3));
+    EXPECT_EQ(Country(1).GetTopLiege(), &Country(3));
+    EXPECT_EQ(Country(2).GetTopLiege(), &Country(3));
+
+    // A liege at his vassal's own court ends the walk there.
+    Ruler(4).SetLiege(&Ruler(1));
+    Ruler(1).SetCountry(&Country(4));
+    EXPECT_EQ(Country(4).GetTopLiege(), &Country(4));
+}
+
+TEST_F(CountryQueriesTest, ARulerWhoIsHisOwnLiegeLosesThatLiege)
+{
+    Ruler(1).SetLiege(&Ruler(1));
+    EXPECT_EQ(Country(1).GetTopLiege(), &Country(1));
+    EXPECT_EQ(Ruler(1).GetLiege(), nullptr);
+
+    // Met on the way up, he ends the walk at his country too.
+    Ruler(2).SetLiege(&Ruler(1));
+    Ruler(1).SetLiege(&Ruler(1));
+    EXPECT_EQ(Country(2).GetTopLiege(), &Country(1));
+    EXPECT_EQ(Ruler(1).GetLiege(), nullptr);
+}
+
+TEST_F(CountryQueriesTest, ALiegeCycleEndsAtTheFirstCountryMetAgain)
+{
+    // 1 -> 2 -> 3 -> 1, as a bad save may leave it.
+    Ruler(1).SetLiege(&Ruler(2));
+    Ruler(2).SetLiege(&Ruler(3));
+    Ruler(3).SetLiege(&Ruler(1));
+    EXPECT_EQ(Country(1).GetTopLiege(), &Country(1));
+    EXPECT_EQ(Country(2).GetTopLiege(), &Country(2));
+    // Entering the circle from outside.
+    Ruler(4).SetLiege(&Ruler(3));
+    EXPECT_EQ(Country(4).GetTopLiege(), &Country(3));
+}
+
+TEST_F(CountryQueriesTest, CoastalShareAndCapitalAreaPorts)
+{
+    // Demesne 10, 11, 12, 13. 10 lies on the ocean 20, its sea zone; 11 beside the
+    // ocean too, but its sea zone 21 is a river; 12 and 13 inland.
+    P(20).SetTerrain(kTerrainOcean);
+    P(21).SetTerrain(kTerrainRiver);
+    Own(&Country(1), {10, 11, 12, 13});
+    Link(10, 20);
+    Link(11, 20);
+    P(10).SetSeaZone(20);
+    P(11).SetSeaZone(21);
+    for (const std::int32_t id : {10, 11, 12, 13}) {
+        Ruler(1).GetDemesne().AddTail(id);
+    }
+    // Ports in 10 and 11 (area 3) and 12 (area 4); the capital 10, the fallback 12.
+    for (const std::int32_t id : {10, 11, 12}) {
+        P(id).SetPort(new CTQPort);
+    }
+    for (const std::int32_t id : {10, 11}) {
+        P(id).SetAreaIndex(3);
+    }
+    P(12).SetAreaIndex(4);
+    P(13).SetAreaIndex(3);
+    Country(1).SetCapitalId(10);
+    Country(1).SetFallbackCapitalId(12);
+    P(10).LinkController(&Country(1));
+
+    Country(1).UpdateBorders();
+    EXPECT_FLOAT_EQ(Country(1).GetCoastalShare(), 0.25F);
+    EXPECT_EQ(Country(1).GetCapitalAreaPorts(), 2);
+
+    // Without control of the capital the fallback's area counts.
+    P(10).LinkController(&Country(2));
+    Country(1).UpdateBorders();
+    EXPECT_EQ(Country(1).GetActiveCapitalId(), 12);
+    EXPECT_EQ(Country(1).GetCapitalAreaPorts(), 1);
+
+    // A country without a ruler has no demesne: everything reads 0.
+    Country(1).SetRuler(nullptr);
+    EXPECT_TRUE(Country(1).GetDemesne().IsEmpty());
+    Country(1).UpdateBorders();
+    EXPECT_EQ(Country(1).GetCoastalShare(), 0.0F);
+    EXPECT_EQ(Country(1).GetCapitalAreaPorts(), 0);
+}
+
+TEST_F(CountryQueriesTest, AForeignProvinceCountsForEveryDemesneProvinceItTouches)
+{
+    // a's demesne 10 and 11; 30 (b's) touches both, 31 (c's) touches 10, 12 (a's own)
+    // and 20 (ocean, nobody's) count for nobody.
+    P(20).SetTerrain(kTerrainOcean);
+    Own(&Country(1), {10, 11, 12});
+    Own(&Country(2), {30});
+    Own(&Country(3), {31});
+    for (const auto& [from, to] : std::initializer_list<std::pair<std::int32_t, std::int32_t>>{
+             {10, 30}, {11, 30}, {10, 31}, {10, 12}, {11, 20}}) {
+        Link(from, to);
+    }
+    Ruler(1).GetDemesne().AddTail(10);
+    Ruler(1).GetDemesne().AddTail(11);
+
+    Country(1).UpdateBorders();
+    struct Case {
+        std::int32_t slot;
+        bool borders;
+        float share;
+    };
+    const Case cases[] = {
+        {2, true, 2.0F / 3.0F}, {3, true, 1.0F / 3.0F}, {1, false, 0.0F}, {4, false, 0.0F},
+        {-1, false, 0.0F},      {1423, false, 0.0F},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Country(1).BordersOn(c.slot), c.borders) << c.slot;
+        EXPECT_FLOAT_EQ(Country(1).GetBorderShare(c.slot), c.share) << c.slot;
+    }
+
+    // The next pass starts afresh: c's province has left c's realm.
+    owners_.back()->SetOwner(nullptr);
+    Country(1).UpdateBorders();
+    EXPECT_FALSE(Country(1).BordersOn(3));
+    EXPECT_EQ(Country(1).GetBorderShare(3), 0.0F);
+    EXPECT_FLOAT_EQ(Country(1).GetBorderShare(2), 1.0F);
+}
+
+TEST_F(CountryQueriesTest, PassageByWarFaithOrOneTopLiege)
+{
+    // Rulers: 1 catholic, 2 moslem, 3 of religion 5 ("none"), 4 orthodox.
+    Ruler(2).SetReligion(2);
+    Ruler(3).SetReligion(5);
+    Ruler(4).SetReligion(1);
+    EXPECT_TRUE(Country(1).CanPassThrough(4));  // catholic and orthodox: one faith
+    EXPECT_FALSE(Country(1).CanPassThrough(2)); // another faith, at peace
+    EXPECT_FALSE(Country(1).CanPassThrough(7)); // no country there
+    EXPECT_TRUE(Country(1).CanPassThrough(kRebelSlot));
+
+    Country(1).SetAtWarWith(2, true);
+    EXPECT_TRUE(Country(1).CanPassThrough(2));
+    Country(1).SetAtWarWith(2, false);
+    Country(1).SetAtWarWithReligion(2, true);
+    EXPECT_TRUE(Country(1).CanPassThrough(2));
+
+    // Religion 5 has no faith-war mark: the mark of religion 0 does not stand in for it.
+    Country(2).SetAtWarWithReligion(0, true);
+    EXPECT_FALSE(Country(2).CanPassThrough(3));
+
+    // A vassal of the same top liege may pass.
+    Ruler(3).SetLiege(&Ruler(2));
+    EXPECT_TRUE(Country(2).CanPassThrough(3));
+    EXPECT_TRUE(Country(3).CanPassThrough(2));
+}
+
+TEST_F(CountryQueriesTest, ClaimsOnACountryDropStaleIds)
+{
+    // The ruler of 1 claims 30 and 32 (held in 2), 31 (held in 3), and once a claim
+    // that has been deleted since.
+    Own(&Country(2), {30, 32});
+    Own(&Country(3), {31});
+    CClaim on30(30, Ruler(1).GetId());
+    CClaim on31(31, Ruler(1).GetId());
+    CClaim on32(32, Ruler(1).GetId());
+    auto gone = std::make_unique<CClaim>(30, Ruler(1).GetId());
+    for (CClaim* claim : {&on30, gone.get(), &on31, &on32}) {
+        claim->AssignNewId();
+        Ruler(1).GetClaims().AddTail(claim->GetId());
+    }
+    const CTQID goneId = gone->GetId();
+    gone.reset();
+
+    const auto ids = [](const CList<CTQID>& list) {
+        std::vector<CTQID> out;
+        for (const CTQID id : list) {
+            out.push_back(id);
+        }
+        return out;
+    };
+    EXPECT_EQ(ids(Country(1).GetClaimsOn(2)), (std::vector<CTQID>{on30.GetId(), on32.GetId()}));
+    EXPECT_EQ(ids(Ruler(1).GetClaims()), (std::vector<CTQID>{on30.GetId(), on31.GetId(), on32.GetId()}));
+    EXPECT_FALSE(Ruler(1).GetClaims().Contains(goneId));
+    EXPECT_EQ(ids(Country(1).GetClaimsOn(3)), (std::vector<CTQID>{on31.GetId()}));
+    EXPECT_TRUE(Country(1).HasClaimOn(3));
+    EXPECT_FALSE(Country(1).HasClaimOn(4));
+    EXPECT_FALSE(Country(2).HasClaimOn(2));
+
+    Country(1).SetRuler(nullptr);
+    EXPECT_TRUE(Country(1).GetClaimsOn(2).IsEmpty());
+}
+
+TEST_F(CountryQueriesTest, DistancesGoTheShortWayRoundTheSeam)
+{
+    struct Case {
+        CProvince::Point a;
+        CProvince::Point b;
+        float distance;
+    };
+    const Case cases[] = {
+        {{100, 50}, {9100, 50}, 4.72F},  // 9000 apart: 472 the other way round
+        {{9100, 50}, {100, 50}, 4.72F},
+        {{0, 0}, {4736, 0}, 47.36F},     // half the map is still measured directly
+        {{0, 0}, {4737, 0}, 47.35F},
+        {{1000, 1000}, {1300, 1400}, 5.0F},
+        {{9000, 0}, {300, 400}, 8.6947F}, // 772 across the seam, 400 down
+    };
+    for (const Case& c : cases) {
+        P(1).SetCentrePoint(c.a);
+        P(2).SetCentrePoint(c.b);
+        EXPECT_NEAR(GetProvinceDistance(P(1), P(2)), c.distance, 1e-4F) << c.a.x << " " << c.b.x;
+    }
+    EXPECT_EQ(GetProvinceDistance(P(1), P(1)), 0.0F);
+}
+
+/// A scripted event of the test with its four weights, whatever the scope.
+class WeightedEvent : public CGameEventOptions {
+public:
+    explicit WeightedEvent(std::array<float, kOptionCount> weights) : weights_(weights) {}
+    CTQID GetEventId() const override { return CTQID{kScriptedGameEventKind, 4242}; }
+    float GetOptionWeight(int option, const TQEventScope&) const override
+    {
+        return weights_[static_cast<std::size_t>(option)];
+    }
+
+private:
+    std::array<float, kOptionCount> weights_;
+};
+
+class ComputerCountry : public CTQCountry {
+public:
+    using CTQCountry::CTQCountry;
+    bool IsAI() const override { return true; }
+};
+
+class EventOptionTest : public ::testing::Test {
+protected:
+    void SetUp() override { CreateScheduler(); }
+    void TearDown() override { DeleteScheduler(); }
+
+    /// The option of the selection the country queued; -1 when it queued none.
+    static int QueuedOption()
+    {
+        using D = CTQSelectEffectEventEventData;
+        CTQEvent* queued = GetScheduler()->Pop();
+        if (queued == nullptr) {
+            return -1;
+        }
+        std::unique_ptr<CTQEvent> owned(queued);
+        const auto* selection = dynamic_cast<const CTQSelectEffectEventEvent*>(queued);
+        EXPECT_NE(selection, nullptr);
+        EXPECT_EQ(queued->GetType(), CTQEVT_SELECT_EFFECT_EVENT);
+        EXPECT_EQ(queued->GetReceiver(), kScriptedEventManagerId);
+        EXPECT_EQ(selection->Get(D::event), (CTQID{kScriptedGameEventKind, 4242}));
+        EXPECT_EQ(selection->Get(D::scope), kScope);
+        EXPECT_EQ(GetScheduler()->Pop(), nullptr);
+        return static_cast<int>(selection->Get(D::option));
+    }
+
+    static constexpr TQEventScope kScope{0, CTQID{10, 77}, CTQID{}, 99};
+    ComputerCountry computer_{5};
+};
+
+TEST_F(EventOptionTest, OnlyAComputerCountryChooses)
+{
+    CTQCountry player(6);
+    EXPECT_EQ(player.SelectGameEventOption(WeightedEvent({10, 10, 10, 10}), kScope), 0);
+    EXPECT_EQ(QueuedOption(), -1);
+
+    // No weight at all: option 0.
+    EXPECT_EQ(computer_.SelectGameEventOption(WeightedEvent({0, 0, 0, 0}), kScope), 0);
+    EXPECT_EQ(QueuedOption(), 0);
+    // All the weight on one option.
+    computer_.SelectGameEventOption(WeightedEvent({0, 0, 0, 3}), kScope);
+    EXPECT_EQ(QueuedOption(), 3);
+}
+
+TEST_F(EventOptionTest, EqualWeightsGiveThresholdsOfAQuarterEach)
+{
+    // Weights 10 each become 25 percent each: thresholds 25, 50, 75, 100.
+    const std::array<float, 4> quarters = {25.0F, 25.0F, 25.0F, 25.0F};
+    const int rolls[][2] = {{0, 0}, {24, 0}, {25, 1}, {49, 1}, {50, 2}, {74, 2}, {75, 3}, {99, 3}};
+    for (const auto& [roll, option] : rolls) {
+        EXPECT_EQ(CTQCountry::PickEventOption(quarters, roll), option) << roll;
+    }
+    // Thresholds are whole percents: thirds give 33, 66, 99, 99, so a roll of 99 is under
+    // none of them and falls back to option 0.
+    const std::array<float, 4> thirds = {100.0F / 3, 100.0F / 3, 100.0F / 3, 0.0F};
+    EXPECT_EQ(CTQCountry::PickEventOption(thirds, 98), 2);
+    EXPECT_EQ(CTQCountry::PickEventOption(thirds, 99), 0);
+
+    // The computer's draw: the roll is the game's next number modulo 100.
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U, 7U, 8U}) {
+        GameSrand(seed);
+        const int roll = GameRand() % 100;
+        GameSrand(seed);
+        computer_.SelectGameEventOption(WeightedEvent({10, 10, 10, 10}), kScope);
+        EXPECT_EQ(QueuedOption(), roll / 25) << "roll " << roll;
+    }
+}
+
+} // namespace
