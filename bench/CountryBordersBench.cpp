@@ -42,7 +42,7 @@ public:
             const std::int32_t slot =
                 duchy >= kFirstDuchy && duchy < kFirstRealm ? duchy : kFirstDuchy + id % (kFirstRealm - kFirstDuchy);
             CCharacter& ruler = *rulers_[static_cast<std::size_t>(slot - kFirstDuchy)];
-            titles_.push_back(std::make_unique<CTitle>());
+            titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(id)));
             titles_.back()->SetHolder(&ruler);
             SetTitleAt(id, titles_.back().get());
             ruler.GetDemesne().AddTail(id);

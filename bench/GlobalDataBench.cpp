@@ -159,7 +159,7 @@ private:
         province->SetProvinceId(id);
         province->SetTerrain(kTerrainPlains);
         province->SetLevyTotal(levy);
-        titles_.push_back(std::make_unique<CTitle>());
+        titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(id)));
         titles_.back()->SetHolder(owner.GetRuler());
         SetTitleAt(id, titles_.back().get());
     }

@@ -68,7 +68,7 @@ public:
             if (IsWaterTerrain(province.GetTerrain())) {
                 continue;
             }
-            titles_.push_back(std::make_unique<CTitle>());
+            titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(id)));
             titles_.back()->SetHolder(rulers_[static_cast<std::size_t>(id)].get());
             SetTitleAt(id, titles_.back().get());
             province.LinkController(countries_[static_cast<std::size_t>(id)].get());

@@ -26,6 +26,7 @@ CScriptReader::~CScriptReader() = default;
 void CScriptReader::Open(const char* path, const char* mode)
 {
     lexer_ = std::make_unique<CLexer>(path, mode);
+    titlesLinked_ = false;
 }
 
 void CScriptReader::Close()
@@ -194,4 +195,26 @@ int ReadTypeToken(CScriptReader& reader, std::uint32_t& id)
 float StringToFloat(const char* text)
 {
     return static_cast<float>(std::strtod(text, nullptr));
+}
+
+namespace {
+
+TitleLinker titleLinker = nullptr;
+
+} // namespace
+
+void SetTitleLinker(TitleLinker linker)
+{
+    titleLinker = linker;
+}
+
+void CScriptReader::LinkTitles()
+{
+    if (titlesLinked_) {
+        return;
+    }
+    if (titleLinker != nullptr) {
+        titleLinker();
+    }
+    titlesLinked_ = true;
 }

@@ -47,6 +47,11 @@ public:
     /// name) is the caller's: the lists of titles are read this way above the files.
     void ReadWordList(const std::function<void(const char* word)>& take);
 
+    /// The pass that ties the titles just read to their holders, claimants and lieges,
+    /// once for what this reader read: a second call does nothing until the next Open.
+    /// Without titles to link (no linker installed) there is nothing to do.
+    void LinkTitles();
+
     /// Reads the block of a scenario's "dynasty" section, after its "{", through the
     /// dynasty reader installed: 0 when the dynasty is kept, another result when not.
     /// Without a reader installed there is nowhere to keep it: a script error.
@@ -82,7 +87,14 @@ private:
     CToken lhs_;      ///< left side of the last statement read
     CToken operator_; ///< the "=" of the last complete statement
     CToken rhs_;      ///< right side of the last statement read
+    bool titlesLinked_ = false; ///< LinkTitles ran since the last Open
 };
+
+/// The link pass over the titles.
+using TitleLinker = void (*)();
+/// The titles live above the data files: the realm installs their link pass while the
+/// titles exist, and removes it (null) when they go.
+void SetTitleLinker(TitleLinker linker);
 
 /// Reads one dynasty's block and keeps the dynasty; 0 when kept.
 using DynastyBlockReader = int (*)(CScriptReader& reader);

@@ -271,12 +271,13 @@ CTQGlobal::~CTQGlobal()
 
 void CTQGlobal::Init()
 {
-    // Of the per-game servers only the character server is held here so far. Still to
-    // come with their pieces: the map's shared unit sprite, made here when there is
-    // none; the title, realm-request, combat, unit and game-event servers and the
+    // Of the per-game servers only the character and title servers are held here so
+    // far. Still to come with their pieces: the map's shared unit sprite, made here when
+    // there is none; the realm-request, combat, unit and game-event servers and the
     // request queue, cleared here; and the scenario information of the running game,
     // made empty here.
     characterServer_ = nullptr;
+    titleServer_ = nullptr;
 }
 
 void CTQGlobal::Release()

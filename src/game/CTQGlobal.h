@@ -15,6 +15,7 @@
 
 class CCharacter;
 class CCharacterServer;
+class CTitleServer;
 class CScriptReader;
 class CTQEvent;
 class CWar;
@@ -49,7 +50,7 @@ public:
     CTQGlobal(const CTQGlobal&) = delete;
     CTQGlobal& operator=(const CTQGlobal&) = delete;
 
-    /// The start-up step after the global data files: no character server yet.
+    /// The start-up step after the global data files: no character or title server yet.
     void Init();
     /// The shutdown step: empties the bride list.
     void Release();
@@ -98,6 +99,9 @@ public:
     /// The running game's character server; null between games. Not owned.
     CCharacterServer* GetCharacterServer() const { return characterServer_; }
     void SetCharacterServer(CCharacterServer* server) { characterServer_ = server; }
+    /// The running game's title server; null between games. Not owned.
+    CTitleServer* GetTitleServer() const { return titleServer_; }
+    void SetTitleServer(CTitleServer* server) { titleServer_ = server; }
 
     /// Every war of the game; the global data owns them.
     CList<CWar*>& GetWars() { return wars_; }
@@ -133,6 +137,7 @@ private:
     CDate startDate_;
     CDate endDate_;
     CCharacterServer* characterServer_ = nullptr;
+    CTitleServer* titleServer_ = nullptr;
     CList<CWar*> wars_;
     CTQObjectList listeners_;
     std::array<RankingEntry, kCountrySlotCount> ranking_ = {};

@@ -100,7 +100,6 @@ int Inherit(const CTQEvent& event)
     for (std::uint32_t i = 0; i < titles; ++i) {
         if (CTitle* title = GetTitleById(record.Get(D::ids.At(i)))) {
             title->SetHolder(heir);
-            title->GetHoldings().push_back(CTitleHolding{GetCurrentDate(), CDate(), heir->GetId()});
         }
     }
     return kTaken;

@@ -12,7 +12,9 @@
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "realm/CClaim.h"
 #include "realm/CDynasty.h"
+#include "realm/CTitle.h"
 #include "realm/CharacterNames.h"
 #include "realm/CultureTable.h"
 #include "realm/ReligionTable.h"
@@ -209,6 +211,59 @@ void CCharacter::SetCommandedUnit(CDivision* division)
     if (!IsReservedCharacter()) {
         commandedUnit_ = division;
     }
+}
+
+void CCharacter::AddTitle(CTitle& title)
+{
+    CTitle* keep = GetPrimaryTitle();
+    if (keep != nullptr && keep->GetTierRank() < title.GetTierRank()) {
+        keep = nullptr;
+    }
+    CList<CTitle*>::Position before;
+    for (auto* node = titles_.GetHead(); node != nullptr; node = node->next) {
+        if (node->data->GetTierRank() < title.GetTierRank()) {
+            before = CList<CTitle*>::Position(node);
+            break;
+        }
+    }
+    titles_.InsertBefore(&title, before);
+    if (keep != nullptr) {
+        titles_.Remove(keep);
+        titles_.AddHead(keep);
+    }
+}
+
+void CCharacter::RemoveTitle(CTitle& title)
+{
+    titles_.Remove(&title);
+}
+
+void CCharacter::AddClaim(const CClaim& claim)
+{
+    const CTitle* title = claim.GetTitle();
+    if (title != nullptr && title->GetHolder() == this) {
+        return;
+    }
+    if (title != nullptr && HasClaimOn(*title)) {
+        return;
+    }
+    claims_.AddTail(claim.GetId());
+}
+
+bool CCharacter::HasClaimOn(const CTitle& title) const
+{
+    for (const CTQID& id : claims_) {
+        const CClaim* claim = GetClaimById(id);
+        if (claim != nullptr && claim->GetTitle() == &title) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CCharacter::RemoveClaim(const CClaim& claim)
+{
+    claims_.Remove(claim.GetId());
 }
 
 CList<CCharacter*>& CCharacter::GetRelatedCharacters()

@@ -17,6 +17,7 @@
 #include <string>
 
 class CCharacter;
+class CClaim;
 class CDivision;
 class CRelation;
 class CScore;
@@ -201,6 +202,17 @@ public:
     CTitle* GetPrimaryTitle() const;
     CList<CTitle*>& GetTitles() { return titles_; }
     CList<CTQID>& GetClaims() { return claims_; }
+
+    // His titles and claims, as the titles keep them in step.
+    /// Lists the title after every title of its tier or higher; a title of a higher
+    /// tier than his primary one becomes primary, any other leaves the primary first.
+    void AddTitle(CTitle& title);
+    void RemoveTitle(CTitle& title);
+    /// Keeps the claim's id unless he holds its title or claims it already.
+    void AddClaim(const CClaim& claim);
+    void RemoveClaim(const CClaim& claim);
+    /// One of his claims is on the title.
+    bool HasClaimOn(const CTitle& title) const;
     /// The division he commands; null when none, always for the reserved characters.
     CDivision* GetCommandedUnit() const;
     /// The reserved characters command no division of their own.

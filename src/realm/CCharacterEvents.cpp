@@ -6,6 +6,10 @@
 #include "events/CharacterEvents.h"
 #include "events/CountryEvents.h"
 #include "events/EventTypes.h"
+#include "events/TitleEvents.h"
+#include "realm/CClaim.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
 
 int CCharacter::HandleEvent(CTQEvent* event)
 {
@@ -66,6 +70,22 @@ int CCharacter::HandleEvent(CTQEvent* event)
     }
 }
 
+int CCharacter::OnCreateClaim(CTQEvent* event)
+{
+    using D = CTQCreateClaimEventData;
+    const CTQCreateClaimEvent record(*event);
+    // The title index comes from another machine: one outside the table names nothing.
+    const std::int32_t index = record.Get(D::value);
+    const CTitle* title = LookupTitle(index);
+    if (title == nullptr || HasClaimOn(*title)) {
+        return 0;
+    }
+    auto* claim = new CClaim(static_cast<std::uint32_t>(index), GetId());
+    claim->SetId(record.Get(D::title));
+    claim->Register();
+    return 0;
+}
+
 int CCharacter::OnSetReligion(CTQEvent* event)
 {
     religion_ = CTQCharacterReligionEvent(*event).Get(CTQCharacterReligionEventData::religion);
@@ -95,7 +115,6 @@ int CCharacter::OnInherit(CTQEvent*) { return 0; }
 int CCharacter::OnScoreChange(CTQEvent*) { return 0; }
 int CCharacter::OnAddTrait(CTQEvent*) { return 0; }
 int CCharacter::OnRemoveTrait(CTQEvent*) { return 0; }
-int CCharacter::OnCreateClaim(CTQEvent*) { return 0; }
 int CCharacter::OnDeathInChildbirth() { return 0; }
 int CCharacter::OnMiscarriage() { return 0; }
 int CCharacter::OnSetPeace(CTQEvent*) { return 0; }

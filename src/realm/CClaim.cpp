@@ -1,15 +1,119 @@
-/** @file CClaim.cpp A character's claim on a title. */
+/** @file CClaim.cpp A claim on a title, its bookkeeping with claimant and title, and its block. */
 #include "realm/CClaim.h"
 
+#include "core/CLID.h"
 #include "core/IdRegistries.h"
+#include "core/ReadIdentity.h"
+#include "data/CLSList.h"
+#include "data/CLSymbol.h"
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
 #include "realm/TitleTable.h"
+
+namespace {
+
+constexpr const char* kUnknownKey = "unknown lhs in scenario file (claim)";
+
+CTQID ReadIdBlock(CScriptReader& reader)
+{
+    RequireBlock(reader);
+    CTQID id;
+    if (ReadIdentity(id, reader) != 0) {
+        reader.ScriptError(kUnknownKey);
+    }
+    return id;
+}
+
+} // namespace
+
+CClaim::CClaim(std::uint32_t title, CTQID claimant) : claimant_(claimant), title_(title)
+{
+}
+
+CClaim* GetClaimById(CTQID id)
+{
+    return dynamic_cast<CClaim*>(FindIdentity(id));
+}
+
+CCharacter* CClaim::GetClaimant() const
+{
+    return dynamic_cast<CCharacter*>(FindIdentity(claimant_));
+}
 
 CTitle* CClaim::GetTitle() const
 {
     return LookupTitle(static_cast<std::int32_t>(title_));
 }
 
-CClaim* GetClaimById(CTQID id)
+void CClaim::SetClaimant(CCharacter* character)
 {
-    return dynamic_cast<CClaim*>(FindIdentity(id));
+    if (CCharacter* old = GetClaimant()) {
+        old->RemoveClaim(*this);
+    }
+    claimant_ = character != nullptr ? character->GetId() : CTQID{};
+    if (CCharacter* claimant = GetClaimant()) {
+        claimant->AddClaim(*this);
+    }
+}
+
+void CClaim::Register()
+{
+    if (CCharacter* claimant = GetClaimant()) {
+        claimant->AddClaim(*this);
+    }
+    if (CTitle* title = GetTitle()) {
+        title->GetClaims().AddTail(this);
+    }
+}
+
+void CClaim::Detach()
+{
+    if (CCharacter* claimant = GetClaimant()) {
+        claimant->RemoveClaim(*this);
+    }
+    if (CTitle* title = GetTitle()) {
+        title->RemoveClaim(this);
+    }
+}
+
+float CClaim::GetValue() const
+{
+    const CTitle* title = GetTitle();
+    const float value = title != nullptr ? title->GetValue() : 0.0F;
+    return date_.year > 0 ? value * 0.5F : value;
+}
+
+CLScript* CClaim::Write()
+{
+    auto* block = new CLSList;
+    block->Add(new CLSymbol(kw_id, new CLID(GetId())));
+    block->Add(new CLSymbol(kw_character, new CLID(claimant_)));
+    if (date_.year >= 1) {
+        block->Add(new CLSymbol(kw_date, date_.Write()));
+    }
+    return block;
+}
+
+int CClaim::Read(CScriptReader& reader)
+{
+    while (ReadBlockStatement(reader, "end of file inside a claim")) {
+        switch (reader.GetLhs().id) {
+        case kw_character:
+            claimant_ = ReadIdBlock(reader);
+            break;
+        case kw_id:
+            SetId(ReadIdBlock(reader));
+            break;
+        case kw_date:
+            RequireBlock(reader);
+            date_.Read(reader);
+            break;
+        default:
+            reader.ScriptError(kUnknownKey);
+        }
+    }
+    return 0;
 }

@@ -1,5 +1,10 @@
-/** @file TitleTable.cpp The titles by index. */
+/** @file TitleTable.cpp The titles by index, their creation, deletion and the link pass. */
 #include "realm/TitleTable.h"
+
+#include "data/CScriptReader.h"
+#include "realm/CCharacter.h"
+#include "realm/CClaim.h"
+#include "realm/CTitle.h"
 
 #include <array>
 #include <cstddef>
@@ -13,7 +18,47 @@ bool IsTitleIndex(std::int32_t index)
     return index >= 0 && index < kCountrySlotCount;
 }
 
+/// Gives the holder his title and the claimants their claims; a claim whose claimant
+/// no longer exists goes.
+void LinkHolderAndClaims(CTitle& title)
+{
+    CCharacter* holder = title.GetHolder();
+    if (holder == nullptr) {
+        return;
+    }
+    holder->AddTitle(title);
+    CList<CClaim*>& claims = title.GetClaims();
+    for (auto* node = claims.GetHead(); node != nullptr;) {
+        auto* next = node->next;
+        CClaim* claim = node->data;
+        if (CCharacter* claimant = claim->GetClaimant()) {
+            claimant->AddClaim(*claim);
+        } else {
+            claims.RemoveNode(CList<CClaim*>::Position(node));
+            delete claim;
+        }
+        node = next;
+    }
+}
+
 } // namespace
+
+void CreateAllTitles()
+{
+    for (std::int32_t index = 0; index < kCountrySlotCount; ++index) {
+        g_titles[static_cast<std::size_t>(index)] = new CTitle(static_cast<std::uint32_t>(index));
+    }
+    SetTitleLinker(&LinkAllTitles);
+}
+
+void DeleteAllTitles()
+{
+    SetTitleLinker(nullptr);
+    for (CTitle*& title : g_titles) {
+        delete title;
+        title = nullptr;
+    }
+}
 
 CTitle* LookupTitle(std::int32_t index)
 {
@@ -23,6 +68,19 @@ CTitle* LookupTitle(std::int32_t index)
 CTitle* GetTitleById(CTQID id)
 {
     return id.type == kTitleKind ? LookupTitle(id.number) : nullptr;
+}
+
+void LinkAllTitles()
+{
+    for (CTitle* title : g_titles) {
+        if (title == nullptr) {
+            continue;
+        }
+        LinkHolderAndClaims(*title);
+        if (CTitle* liege = title->GetLiegeTitle()) {
+            liege->GetVassals().AddTail(title->GetId());
+        }
+    }
 }
 
 void SetTitleAt(std::int32_t index, CTitle* title)

@@ -1,4 +1,4 @@
-/** @file TitleTable.h The titles by index: county titles share their index with their province, countries with their slot. */
+/** @file TitleTable.h The 1,423 titles by index: county titles share their index with their province, all with their country slot. */
 #pragma once
 
 #include "core/CountrySlots.h"
@@ -10,16 +10,25 @@ class CTitle;
 
 /// The kind of a title's identity; its number is the title's index.
 constexpr std::uint16_t kTitleKind = 11;
-/// The title of an index 0..1422; null for an empty index and outside the table.
-///
-/// Stand-in until the titles arrive: the title of an index is entered directly. The
-/// real titles fill the table when they are read and carry their identities
-/// themselves. The table does not own its titles.
+
+/// Creates title i for every index 0..1422, replacing nothing: call it once per game,
+/// after DeleteAllTitles of the last. It also lets the scenario reader link the titles.
+void CreateAllTitles();
+/// Deletes every title and empties the table.
+void DeleteAllTitles();
+/// The title of an index 0..1422; null for an empty index and outside the table, so
+/// that an index from an event or a file is checked by testing the result.
 CTitle* LookupTitle(std::int32_t index);
 /// The title whose identity is {11, index}; null for another kind, an empty index and
 /// an index outside the table.
 CTitle* GetTitleById(CTQID id);
-/// Enters the title (null empties the index); an index outside 0..1422 is refused.
+/// Gives each holder his titles and each claimant his claims, drops the claims whose
+/// claimant is gone, and lists every title with its liege title: the pass after a
+/// scenario or save has been read.
+void LinkAllTitles();
+
+/// Tests and tools that build a world of their own enter titles they own themselves
+/// (null empties the index; an index outside 0..1422 is refused) and empty the table
+/// again with ClearTitleTable; DeleteAllTitles is for the titles CreateAllTitles made.
 void SetTitleAt(std::int32_t index, CTitle* title);
-/// Empties every index.
 void ClearTitleTable();

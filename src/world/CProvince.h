@@ -270,6 +270,12 @@ public:
     CTitle* GetCountyTitle() const;
     std::int32_t GetDuchyId() const { return duchyId_; }
     std::int32_t GetKingdomId() const { return kingdomId_; }
+    /// The duchy and kingdom it lies in, as its province list record names them.
+    void SetGroupIds(std::int32_t duchy, std::int32_t kingdom)
+    {
+        duchyId_ = duchy;
+        kingdomId_ = kingdom;
+    }
     std::int32_t GetTitleId3() const { return titleId3_; }
     std::int32_t GetTitleId4() const { return titleId4_; }
     std::int32_t GetTitleId5() const { return titleId5_; }

@@ -28,7 +28,7 @@ constexpr std::uint32_t kHolderKind = 2;
 /// The county has had holders, and the last of them has gone.
 bool IsVacant(const CTitle* county)
 {
-    return county != nullptr && !county->GetHoldings().empty() && county->GetHoldings().back().HasEnded();
+    return county != nullptr && county->HasHoldings() && county->GetLastHolding()->HasEnded();
 }
 
 } // namespace
@@ -73,6 +73,6 @@ void CProvince::UpdateConstructionAndVacancy()
     if (heir == nullptr) {
         return;
     }
-    const CTQID previous = county->GetHoldings().back().holder;
-    heir->PostInheritEvent(CRef<CCharacter>(previous).Get() != nullptr ? previous : kNullId, inheritance);
+    const CCharacter* previous = county->GetLastHolding()->holder;
+    heir->PostInheritEvent(previous != nullptr ? previous->GetId() : kNullId, inheritance);
 }

@@ -173,7 +173,6 @@ protected:
         province_.SetProvinceId(17);
         ruler_.SetId(CTQID{10, 70});
         character_.SetId(CTQID{10, 71});
-        title_.SetId(CTQID{11, 1263});
         country_.SetRuler(&ruler_);
     }
 
@@ -246,7 +245,7 @@ protected:
     RecordingCountry country_{kSlot};
     CCharacter ruler_;
     CCharacter character_;
-    CTitle title_;
+    CTitle title_{1263};
     CProvince province_;
 };
 

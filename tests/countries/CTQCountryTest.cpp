@@ -49,8 +49,7 @@ TEST(CTQCountryTest, TheNameFollowsTheRulersTitleButTheRebelsKeepTheirTagsName)
     ResetTagTables();
     CopyText(GetTagEntry(1422)->name, "The Rebels");
     CopyText(GetTagEntry(1300)->name, "Aln");
-    CTitle title;
-    title.SetId(CTQID{11, 1300});
+    CTitle title(1300);
     CCharacter ruler;
     ruler.GetTitles().AddTail(&title);
 

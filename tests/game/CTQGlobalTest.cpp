@@ -858,20 +858,17 @@ TEST_F(GlobalWorld, VerificationFindsABrokenGameState)
     RecordingCountry* country = AddRuledCountry(1263);
     CCharacter* ruler = country->GetRuler();
     ruler->SetId(CTQID{kCharacterKind, 500});
-    CTitle kingdom;
-    CTitle duchy;
-    CTitle county;
-    CTitle empire;
+    CTitle kingdom(1263);
+    CTitle duchy(1000);
+    CTitle county(5);
+    CTitle empire(1271);
     CCharacter emperor;
     empire.SetHolder(&emperor);
-    for (CTitle* title : {&kingdom, &duchy, &county}) {
-        ruler->GetTitles().AddTail(title);
+    for (CTitle* title : {&county, &duchy, &kingdom}) {
+        title->SetHolder(ruler);
     }
-    // Every title he holds leads back to himself, whatever the ranks.
-    kingdom.SetLiegeTitle(&kingdom);
-    kingdom.SetHolder(ruler);
-    duchy.SetLiegeTitle(&kingdom);
-    county.SetLiegeTitle(&kingdom);
+    SetTitleAt(1271, &empire);
+    kingdom.SetLiege(&empire); // every title he holds answers to the emperor
     CTQUnit& unit = AddUnit(*country);
     CDivision* division = AddDivision(unit, 100.0F, AddCharacter(country));
     division->SetId(CTQID{4712, 3});
@@ -886,7 +883,8 @@ TEST_F(GlobalWorld, VerificationFindsABrokenGameState)
     } cases[] = {
         {"ruler on the council", [&] { ruler->SetCourtPosition(2); }, [&] { ruler->SetCourtPosition(1); },
          "Ruler character id(6, 500) has a court position!"},
-        {"second liege", [&] { county.SetLiegeTitle(&empire); }, [&] { county.SetLiegeTitle(&kingdom); },
+        // A title listed with him that the emperor holds answers to nobody.
+        {"second liege", [&] { ruler->GetTitles().AddTail(&empire); }, [&] { ruler->GetTitles().Remove(&empire); },
          "Ruler character id(6, 500) has multiple lieges!"},
         {"dead commander", [&] { division->GetOwner()->SetDeathDate(CDate(0, 0, 1099)); },
          [&] {
@@ -904,6 +902,7 @@ TEST_F(GlobalWorld, VerificationFindsABrokenGameState)
         c.mendIt();
         EXPECT_NO_THROW(global_->VerifyGameState()) << c.what;
     }
+    SetTitleAt(1271, nullptr);
 }
 
 TEST_F(GlobalWorld, EmptyDivisionsOfRealCountriesAreKilledOnTheAuthoritativeMachineOnly)
@@ -952,7 +951,7 @@ TEST_F(GlobalWorld, OnlyTheLongDeadWhomNothingRefersToArePurged)
     const CDate longAgo(29, 11, 1099);   // 361 days before today
     const CDate notLongAgo(0, 0, 1100);  // 360 days before today
     CCharacter* livingParent = AddCharacter();
-    CTitle title;
+    CTitle title(5);
     const struct {
         const char* who;
         std::function<void(CCharacter&)> make;

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -68,11 +71,14 @@ protected:
         DeleteTextDatabase();
     }
 
-    /// The title of the index; one title object serves every index in turn.
+    /// The title of the index, made on first use.
     CTitle& Title(std::int32_t index)
     {
-        title_.SetId(CTQID{kTitleKind, index});
-        return title_;
+        std::unique_ptr<CTitle>& title = titles_[index];
+        if (title == nullptr) {
+            title = std::make_unique<CTitle>(static_cast<std::uint32_t>(index));
+        }
+        return *title;
     }
 
     /// A holder of the religion, culture and sex at the court of a country of the government.
@@ -89,7 +95,7 @@ protected:
     TempDataFolder folder_;
     CTQCountry country_{7};
     CCharacter holder_;
-    CTitle title_;
+    std::map<std::int32_t, std::unique_ptr<CTitle>> titles_;
 };
 
 TEST_F(TitleNamesTest, TheHoldersRankByTitleGovernmentFaithCultureAndSex)

@@ -7,6 +7,7 @@
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
 #include <cstdint>
@@ -19,14 +20,25 @@
 /// with the helper.
 class ProvinceOwner {
 public:
-    ProvinceOwner(CProvince& province, std::int32_t id, CTQCountry* owner) : id_(id)
+    ProvinceOwner(CProvince& province, std::int32_t id, CTQCountry* owner)
+        : id_(id), title_(static_cast<std::uint32_t>(id))
     {
         province.SetProvinceId(id);
         if (IsWaterTerrain(province.GetTerrain())) {
             province.SetTerrain(kTerrainPlains);
         }
         SetOwner(owner);
+        // A test may make several owners of one province: their titles keep out of the
+        // identity registry, where a second title of one index is a fatal mismatch.
+        title_.Unregister();
+        // Ownership alone: the tests give control themselves, so the province of the
+        // table that the title hands to its holder's country keeps its controller.
+        CProvince* tabled = GetProvince(id);
+        CTQCountry* controller = tabled != nullptr ? tabled->GetController() : nullptr;
         title_.SetHolder(&holder_);
+        if (tabled != nullptr && tabled->GetController() != controller) {
+            tabled->LinkController(controller);
+        }
         SetTitleAt(id, &title_);
     }
     ~ProvinceOwner()

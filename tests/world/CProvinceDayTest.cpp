@@ -64,13 +64,15 @@ TEST_F(ProvinceDayTest, AConstructionNobodyOwnsAsksNothing)
 
 TEST_F(ProvinceDayTest, OnlyACountyWhoseLastHolderHasGoneGetsANewHolder)
 {
-    CTitle open;
-    open.GetHoldings().push_back({CDate(0, 0, 1066), CDate(), kNullId});
-    CTitle never;
-    CTitle vacant;
+    CCharacter holder;
+    CTitle open(5);
+    open.SetHolder(&holder);
+    CTitle never(6);
+    CTitle vacant(7);
     CCharacter late;
     late.SetId(CTQID{4712, 500});
-    vacant.GetHoldings().push_back({CDate(0, 0, 1066), CDate(1, 0, 1090), late.GetId()});
+    vacant.SetHolder(&late);
+    vacant.SetHolder(nullptr);
     const struct {
         std::int32_t id;
         CTitle* title;
@@ -81,14 +83,14 @@ TEST_F(ProvinceDayTest, OnlyACountyWhoseLastHolderHasGoneGetsANewHolder)
         SetTitleAt(c.id, c.title);
         Day(p);
         Day(p);
-        EXPECT_EQ(c.title->GetHoldings().size(), c.holdings) << c.id;
+        EXPECT_EQ(static_cast<std::size_t>(c.title->GetHoldings().GetCount()), c.holdings) << c.id;
         SetTitleAt(c.id, nullptr);
     }
     // The heir is made at the rebels' court and holds the county from today.
-    const CTitleHolding& now = vacant.GetHoldings().back();
+    const CTitleHolding& now = *vacant.GetLastHolding();
     EXPECT_FALSE(now.HasEnded());
     EXPECT_EQ(now.start, today_);
-    auto* heir = dynamic_cast<CCharacter*>(FindIdentity(now.holder));
+    CCharacter* heir = now.holder;
     ASSERT_NE(heir, nullptr);
     EXPECT_EQ(vacant.GetHolder(), heir);
     EXPECT_EQ(heir->GetCountry(), &rebels_);

@@ -257,7 +257,7 @@ TEST_F(ProvinceTest, ClearEmptiesTheGameStateOfAGame)
     EXPECT_EQ(province_.GetPort(), nullptr);
     EXPECT_EQ(province_.GetUnderConstruction(), 44);
     // The title cache is empty: the table's title now is asked again.
-    CTitle other;
+    CTitle other(kId);
     CCharacter holder;
     holder.SetCountry(&c_);
     other.SetHolder(&holder);

@@ -89,8 +89,9 @@ public:
             }
             if (id % 17 == 0) {
                 // A county whose holder has died.
-                titles_.emplace_back();
-                titles_.back().GetHoldings().push_back({CDate(0, 0, 1066), CDate(3, 1, 1100), kNullId});
+                titles_.emplace_back(static_cast<std::uint32_t>(id));
+                titles_.back().SetHolder(&departed_);
+                titles_.back().SetHolder(nullptr);
                 SetTitleAt(id, &titles_.back());
                 continue;
             }
@@ -187,6 +188,7 @@ private:
     CTQCountry rebels_{1422};
     CCharacter anonymous_;
     std::list<ProvinceOwner> owners_;
+    CCharacter departed_; ///< the last holder of the counties whose holder has died
     std::list<CTitle> titles_;
     std::list<CTQUnit> units_;
     std::list<CDivision> divisions_;

@@ -1,0 +1,124 @@
+/** @file TitleBench.cpp Timing of a holder change of every title and of the title link pass, on the full-size demo world. */
+#include "core/CDate.h"
+#include "core/ClockDate.h"
+#include "core/IdRegistries.h"
+#include "core/TagTable.h"
+#include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "data/CNewText.h"
+#include "data/DataPath.h"
+#include "data/KeywordTable.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
+#include "world/CGameMap.h"
+#include "world/CGameMapProvince.h"
+#include "world/MapLoader.h"
+#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+/// The demo world's provinces, the 1,423 titles, a country with a ruler in every slot;
+/// every title held by the ruler of its slot, counties under duchies, duchies under
+/// kingdoms.
+class World {
+public:
+    World()
+    {
+        UseDataFolder(BRANNOCH_DEMO_DATA);
+        LoadTerrainTable();
+        CreateTextDatabase()->LoadTextDatabase(0);
+        BuildKeywordTree();
+        InitCountyTags();
+        FillTagTables();
+        SetClockDate(&today_);
+        InitIdRegistries(kNullId, 0);
+        CreateGameMap();
+        LoadMapFiles();
+        CreateAllTitles();
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            countries_.push_back(std::make_unique<CTQCountry>(slot));
+            rulers_.push_back(std::make_unique<CCharacter>());
+            rulers_.back()->SetId(CTQID{6, slot + 1});
+            countries_.back()->SetRuler(rulers_.back().get());
+            rulers_.back()->SetCountry(countries_.back().get());
+            SetCountryAt(slot, countries_.back().get());
+        }
+        GiveEveryTitle(0);
+        for (std::int32_t index = 1; index < 1263; ++index) {
+            LookupTitle(index)->SetLiege(LookupTitle(index < 1000 ? 1000 + index % 263 : 1263 + index % 160));
+        }
+    }
+
+    ~World()
+    {
+        DeleteAllTitles();
+        DeleteGameMap();
+        CloseProvinceListFile();
+        DeleteProvinceTable();
+        ClearIdRegistries();
+        ClearCountryTable();
+        SetClockDate(nullptr);
+        FreeKeywordTree();
+        DeleteTextDatabase();
+    }
+
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// Title i goes to the ruler of slot (i + shift) mod 1423.
+    void GiveEveryTitle(std::int32_t shift)
+    {
+        for (std::int32_t index = 0; index < kCountrySlotCount; ++index) {
+            LookupTitle(index)->SetHolder(rulers_[static_cast<std::size_t>((index + shift) % kCountrySlotCount)].get());
+        }
+    }
+
+    /// Undoes what the link pass gives, so that it can run again as after a load.
+    void Unlink()
+    {
+        for (std::int32_t index = 0; index < kCountrySlotCount; ++index) {
+            LookupTitle(index)->GetVassals().RemoveAll();
+            rulers_[static_cast<std::size_t>(index)]->GetTitles().RemoveAll();
+        }
+    }
+
+private:
+    CDate today_{0, 0, 1100};
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+    std::vector<std::unique_ptr<CCharacter>> rulers_;
+};
+
+void BM_SetHolderOfEveryTitle(benchmark::State& state)
+{
+    World world;
+    std::int32_t shift = 0;
+    for (auto _ : state) {
+        world.GiveEveryTitle(++shift);
+    }
+    state.SetItemsProcessed(state.iterations() * kCountrySlotCount);
+}
+BENCHMARK(BM_SetHolderOfEveryTitle)->Unit(benchmark::kMillisecond);
+
+void BM_LinkPass(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Unlink();
+        state.ResumeTiming();
+        LinkAllTitles();
+    }
+}
+BENCHMARK(BM_LinkPass)->Unit(benchmark::kMicrosecond);
+
+} // namespace
