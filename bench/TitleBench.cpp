@@ -1,22 +1,12 @@
 /** @file TitleBench.cpp Timing of a holder change of every title and of the title link pass, on the full-size demo world. */
+#include "DemoWorldMap.h"
+
 #include "core/CDate.h"
-#include "core/ClockDate.h"
-#include "core/IdRegistries.h"
-#include "core/TagTable.h"
-#include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "data/CNewText.h"
-#include "data/DataPath.h"
-#include "data/KeywordTable.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
-#include "world/CGameMap.h"
-#include "world/CGameMapProvince.h"
-#include "world/MapLoader.h"
-#include "world/ProvinceTable.h"
-#include "world/TerrainTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -30,20 +20,10 @@ namespace {
 /// The demo world's provinces, the 1,423 titles, a country with a ruler in every slot;
 /// every title held by the ruler of its slot, counties under duchies, duchies under
 /// kingdoms.
-class World {
+class World : public DemoWorldMap {
 public:
-    World()
+    World() : DemoWorldMap(CDate{0, 0, 1100})
     {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        LoadTerrainTable();
-        CreateTextDatabase()->LoadTextDatabase(0);
-        BuildKeywordTree();
-        InitCountyTags();
-        FillTagTables();
-        SetClockDate(&today_);
-        InitIdRegistries(kNullId, 0);
-        CreateGameMap();
-        LoadMapFiles();
         CreateAllTitles();
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
             countries_.push_back(std::make_unique<CTQCountry>(slot));
@@ -62,14 +42,7 @@ public:
     ~World()
     {
         DeleteAllTitles();
-        DeleteGameMap();
-        CloseProvinceListFile();
-        DeleteProvinceTable();
-        ClearIdRegistries();
         ClearCountryTable();
-        SetClockDate(nullptr);
-        FreeKeywordTree();
-        DeleteTextDatabase();
     }
 
     World(const World&) = delete;
@@ -93,7 +66,6 @@ public:
     }
 
 private:
-    CDate today_{0, 0, 1100};
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CCharacter>> rulers_;
 };
