@@ -103,6 +103,8 @@ TEST_F(CountryRealmTest, TheVassalsAreListedInIdOrderAndCountInAHeldTitlesValue)
     Ruler(3);
     Ruler(8); // no vassal of the king
     T(9).SetHolder(&duke);
+    EXPECT_TRUE(GetCountryAt(1300)->GetVassals().IsEmpty());
+    // Each change of liege lists the vassals afresh.
     for (const std::int32_t index : {7, 1001, 3}) {
         T(index).SetLiege(&T(1300));
     }
