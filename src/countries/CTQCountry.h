@@ -10,6 +10,7 @@
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "realm/CAttributeTuple.h"
+#include "core/CSimpleScore.h"
 #include "realm/CLawTuple.h"
 
 #include <array>
@@ -23,6 +24,7 @@ class CAdvanceType;
 class CAdvanceTypeGroup;
 class CCharacter;
 class CCompositeScore;
+class CModifier;
 class CDivision;
 class CMilitaryComposition;
 class CPalette;
@@ -42,6 +44,11 @@ class CWar;
 
 /// Country slot ids.
 using CTQCountryList = CList<std::int32_t>;
+
+// The tier of the country of a slot; without a country, that of the slot's range.
+bool IsCountyId(std::int32_t slot);
+bool IsDuchyId(std::int32_t slot);
+bool IsKingdomId(std::int32_t slot);
 
 /// One realm of the game world, found by its id (3, slot) and, for the events
 /// addressed to the system, through the country object list (a CTQObj there). The
@@ -331,6 +338,25 @@ public:
     /// What its armies cost to keep: its divisions in provinces it owns, and the
     /// provinces' own divisions of the ruler's demesne provinces that others own.
     float GetUpkeepCost() const;
+
+    // The small questions of the realm (CTQCountryRealm.cpp).
+    /// No country grants another passage.
+    bool HasPassageRight(std::int32_t) const { return false; }
+    float GetBadboyLimit() const { return 25.0F; }
+    bool IsCounty() const;
+    bool IsDuchy() const;
+    /// The culture of its tag entry; 0 without one.
+    std::int32_t GetCultureId() const;
+    /// The ruler's culture; 0 without a ruler.
+    std::int32_t GetRulerCulture() const;
+    /// Ruled by a man of culture 36, or one of the two steppe realms' slots.
+    bool IsMongol() const;
+    /// A copy of the ruler's gold, prestige and piety; nothing without a ruler.
+    CSimpleScore GetRulerScore() const;
+    /// The neutral modifier, one object set back on every call.
+    static const CModifier& GetModifier();
+    /// The unit registered under the id; null when none is.
+    static CTQUnit* FindUnit(CTQID id);
 
     // ------------------------------------------------ commands
     //

@@ -1,6 +1,8 @@
-/** @file CTQCountryRealm.cpp The country's court and vassal lists, its wars, its capital's distances and its armies' upkeep. */
+/** @file CTQCountryRealm.cpp The country's court and vassal lists, its wars, its capital's distances, its armies' upkeep and the small questions of its realm. */
 #include "countries/CTQCountry.h"
 
+#include "core/IdRegistries.h"
+#include "core/TagTable.h"
 #include "countries/GlobalWarList.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
@@ -8,6 +10,8 @@
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
+#include "realm/CModifier.h"
+#include "realm/CTier.h"
 #include "world/CProvince.h"
 #include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
@@ -17,6 +21,9 @@
 namespace {
 
 constexpr float kNoCapitalDistance = 9999.0F;
+constexpr std::int32_t kMongolCulture = 36;
+constexpr std::int32_t kFirstDuchySlot = 1000;
+constexpr std::int32_t kFirstKingdomSlot = 1263;
 
 /// The province of an id that a save may have written; null outside the table.
 CProvince* FindProvince(std::int32_t id)
@@ -185,4 +192,65 @@ float CTQCountry::GetUpkeepCost() const
         }
     }
     return cost;
+}
+
+bool CTQCountry::IsCounty() const
+{
+    return tier_ != nullptr && tier_->IsCounty();
+}
+
+bool CTQCountry::IsDuchy() const
+{
+    return tier_ != nullptr && tier_->IsDuchy();
+}
+
+bool IsCountyId(std::int32_t slot)
+{
+    const CTQCountry* country = GetCountryAt(slot);
+    return country != nullptr ? country->IsCounty() : slot < kFirstDuchySlot;
+}
+
+bool IsDuchyId(std::int32_t slot)
+{
+    const CTQCountry* country = GetCountryAt(slot);
+    return country != nullptr ? country->IsDuchy() : slot >= kFirstDuchySlot && slot < kFirstKingdomSlot;
+}
+
+bool IsKingdomId(std::int32_t slot)
+{
+    const CTQCountry* country = GetCountryAt(slot);
+    return country != nullptr ? country->IsKingdom() : slot >= kFirstKingdomSlot;
+}
+
+std::int32_t CTQCountry::GetCultureId() const
+{
+    const CTagEntry* entry = GetTagEntry(GetId().number);
+    return entry != nullptr ? static_cast<std::int32_t>(entry->culture) : 0;
+}
+
+std::int32_t CTQCountry::GetRulerCulture() const
+{
+    return ruler_ != nullptr ? ruler_->GetCulture() : 0;
+}
+
+bool CTQCountry::IsMongol() const
+{
+    return GetRulerCulture() == kMongolCulture || IsId(1347) || IsId(1351);
+}
+
+CSimpleScore CTQCountry::GetRulerScore() const
+{
+    return ruler_ != nullptr ? ruler_->GetScore() : CSimpleScore();
+}
+
+const CModifier& CTQCountry::GetModifier()
+{
+    static CModifier neutral;
+    neutral = CModifier();
+    return neutral;
+}
+
+CTQUnit* CTQCountry::FindUnit(CTQID id)
+{
+    return dynamic_cast<CTQUnit*>(FindDynamicObject(id));
 }

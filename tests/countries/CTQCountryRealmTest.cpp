@@ -1,6 +1,7 @@
 /** @file CTQCountryRealmTest.cpp The country's court and vassal lists, a held title's value with the vassals, wars, capital distances and upkeep. */
 #include "countries/CTQCountry.h"
 
+#include "core/CTagEntry.h"
 #include "core/ClockDate.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
@@ -12,8 +13,10 @@
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
+#include "realm/CTier.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
+#include "support/ListValues.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -72,23 +75,6 @@ protected:
         return ruler;
     }
     static CTitle& T(std::int32_t index) { return *LookupTitle(index); }
-    static std::vector<std::int32_t> Slots(const CTQCountryList& list)
-    {
-        std::vector<std::int32_t> slots;
-        for (const std::int32_t slot : list) {
-            slots.push_back(slot);
-        }
-        return slots;
-    }
-    template <typename T>
-    static std::vector<const T*> Listed(const CList<T*>& list)
-    {
-        std::vector<const T*> listed;
-        for (const T* entry : list) {
-            listed.push_back(entry);
-        }
-        return listed;
-    }
 
     CDate today_{1, 2, 1100};
     std::vector<std::unique_ptr<CTQCountry>> countries_;
@@ -108,7 +94,7 @@ TEST_F(CountryRealmTest, TheVassalsAreListedInIdOrderAndCountInAHeldTitlesValue)
     for (const std::int32_t index : {7, 1001, 3}) {
         T(index).SetLiege(&T(1300));
     }
-    EXPECT_EQ(Slots(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{3, 7, 1001}));
+    EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{3, 7, 1001}));
     // 25 for each title of the king (1) and of his vassals' rulers (1 + 2 + 1).
     EXPECT_FLOAT_EQ(T(1300).GetValue(), 25.0F * 5);
     EXPECT_FLOAT_EQ(T(1001).GetValue(), 25.0F * 2); // the duke has no vassals
@@ -124,7 +110,7 @@ TEST_F(CountryRealmTest, TheVassalsAreListedInIdOrderAndCountInAHeldTitlesValue)
 
     // A new holder's country lists its vassals afresh: county 3 given to the king.
     T(3).SetHolder(&king);
-    EXPECT_EQ(Slots(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{7, 1001}));
+    EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{7, 1001}));
 }
 
 TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
@@ -141,22 +127,31 @@ TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
     people[1]->SetCountry(&realm);
     people[3]->SetCountry(&realm);
     people[0]->SetCountry(&realm);
-    EXPECT_EQ(Listed(realm.GetMembers()), (std::vector<const CCharacter*>{people[1], people[3], people[0]}));
-    EXPECT_EQ(Listed(realm.GetCourtiers()), (std::vector<const CCharacter*>{people[1], people[3], people[0]}));
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[1], people[3], people[0]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[1], people[3], people[0]}));
 
     realm.SetRuler(people[3]); // the ruler leaves both lists until they are rebuilt
-    EXPECT_EQ(Listed(realm.GetMembers()), (std::vector<const CCharacter*>{people[1], people[0]}));
-    EXPECT_EQ(Listed(realm.GetCourtiers()), (std::vector<const CCharacter*>{people[1], people[0]}));
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[1], people[0]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[1], people[0]}));
 
     realm.RebuildMembers(); // the character list's order, the ruler among them
-    EXPECT_EQ(Listed(realm.GetMembers()), (std::vector<const CCharacter*>{people[0], people[1], people[3]}));
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[1], people[3]}));
     realm.RebuildCourtiers();
-    EXPECT_EQ(Listed(realm.GetCourtiers()), (std::vector<const CCharacter*>{people[0], people[1]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0], people[1]}));
 
     realm.RemoveCharacter(people[1]);
     realm.RemoveCharacter(people[2]); // not of this court: nothing happens
-    EXPECT_EQ(Listed(realm.GetMembers()), (std::vector<const CCharacter*>{people[0], people[3]}));
-    EXPECT_EQ(Listed(realm.GetCourtiers()), (std::vector<const CCharacter*>{people[0]}));
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[3]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0]}));
+
+    {
+        // A character who goes leaves no dead pointer in the lists of his court.
+        CCharacter passing;
+        passing.SetCountry(&realm);
+        EXPECT_EQ(realm.GetMembers().GetCount(), 3U);
+    }
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[3]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0]}));
 
     EXPECT_EQ(realm.ResetSpareCountryList().GetCount(), 0U);
 }
@@ -180,7 +175,7 @@ TEST_F(CountryRealmTest, TheWarsOfTheRulerInWarListOrder)
     EXPECT_TRUE(GetCountryAt(1)->GetWars().IsEmpty()); // no global data, no wars
     SetGlobalWarList(&wars);
     const CList<CWar*> ofA = GetCountryAt(1)->GetWars();
-    EXPECT_EQ(Listed(ofA), (std::vector<const CWar*>{&first, &second}));
+    EXPECT_EQ(ListValues(ofA), (std::vector<CWar*>{&first, &second}));
     EXPECT_EQ(a.GetWars().GetCount(), 2U);
     EXPECT_EQ(GetCountryAt(1)->FindWarWith(2), &first);
     EXPECT_EQ(GetCountryAt(1)->FindWarWith(3), &second);
@@ -250,6 +245,50 @@ TEST_F(CountryRealmTest, UpkeepCountsTroopsOnOwnLandAndTheDemesnesLeviesAbroad)
     for (const std::int32_t id : {20, 21, 22}) {
         GetProvince(id)->GetUnits().RemoveAll();
     }
+}
+
+TEST_F(CountryRealmTest, TheTierOfASlotAndTheRulersCultureScoreAndUnits)
+{
+    const struct {
+        std::int32_t slot;
+        bool county;
+        bool duchy;
+        bool kingdom;
+    } ranges[] = {{999, true, false, false},
+                  {1000, false, true, false},
+                  {1262, false, true, false},
+                  {1263, false, false, true}};
+    for (const auto& r : ranges) {
+        EXPECT_EQ(IsCountyId(r.slot), r.county) << r.slot;
+        EXPECT_EQ(IsDuchyId(r.slot), r.duchy) << r.slot;
+        EXPECT_EQ(IsKingdomId(r.slot), r.kingdom) << r.slot;
+    }
+    CTQCountry& grown = Country(5); // a county's slot, a kingdom now
+    grown.SetTier(GetKingdomTier());
+    EXPECT_TRUE(IsKingdomId(5));
+    EXPECT_FALSE(IsCountyId(5));
+
+    GetTagEntry(5)->culture = 12;
+    EXPECT_EQ(grown.GetCultureId(), 12);
+    EXPECT_EQ(grown.GetRulerCulture(), 0); // no ruler
+    EXPECT_FALSE(grown.IsMongol());
+    EXPECT_TRUE(Country(1347).IsMongol());
+    EXPECT_TRUE(Country(1351).IsMongol());
+    CCharacter& khan = Ruler(6);
+    khan.SetCulture(36);
+    khan.AddScore(CSimpleScore(1.0F, 2.0F, 3.0F));
+    EXPECT_TRUE(GetCountryAt(6)->IsMongol());
+    EXPECT_EQ(GetCountryAt(6)->GetRulerCulture(), 36);
+    EXPECT_FLOAT_EQ(GetCountryAt(6)->GetRulerScore().GetPiety(), 3.0F);
+    EXPECT_FLOAT_EQ(grown.GetRulerScore().GetGold(), 0.0F);
+    EXPECT_FLOAT_EQ(grown.GetBadboyLimit(), 25.0F);
+    EXPECT_FALSE(grown.HasPassageRight(6));
+
+    CTQUnit army(CTQID{40, 7});
+    CDivision division(CTQID{40, 8});
+    EXPECT_EQ(CTQCountry::FindUnit(CTQID{40, 7}), &army);
+    EXPECT_EQ(CTQCountry::FindUnit(CTQID{40, 8}), nullptr); // a division is no unit
+    EXPECT_EQ(CTQCountry::FindUnit(CTQID{40, 9}), nullptr);
 }
 
 } // namespace

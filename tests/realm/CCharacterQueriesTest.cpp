@@ -1,12 +1,10 @@
 /** @file CCharacterQueriesTest.cpp What a character answers and keeps: titles and demesne, court moves, age, faith, lieges, prices and the claim message. */
 #include "realm/CCharacter.h"
 
+#include "TitleWorldTest.h"
 #include "core/CSimpleScore.h"
-#include "core/ClockDate.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
-#include "core/IdRegistries.h"
-#include "core/TagTable.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
@@ -14,8 +12,7 @@
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
-#include "realm/TitleTable.h"
-#include "support/BlockFileTest.h"
+#include "support/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -26,37 +23,18 @@
 
 namespace {
 
-constexpr std::uint16_t kCharacterKind = 6;
-
-/// The 1,423 titles, the registries and a clock on day 10 of month 5 of 1100; countries
-/// and characters made by the test, with ids.
-class CharacterQueriesTest : public BlockFileTest {
+/// The titles and characters of the base, and countries made by the test.
+class CharacterQueriesTest : public TitleWorldTest {
 protected:
-    void SetUp() override
-    {
-        BlockFileTest::SetUp();
-        ResetTagTables();
-        InitIdRegistries(CTQID{}, 0);
-        SetClockDate(&today_);
-        CreateAllTitles();
-    }
     void TearDown() override
     {
-        DeleteAllTitles();
+        // Each character leaves his country's lists as he goes: they go first.
         characters_.clear();
         countries_.clear();
         ClearCountryTable();
-        SetClockDate(nullptr);
-        ClearIdRegistries();
-        BlockFileTest::TearDown();
+        TitleWorldTest::TearDown();
     }
 
-    CCharacter& Character(std::int32_t number)
-    {
-        characters_.push_back(std::make_unique<CCharacter>());
-        characters_.back()->SetId(CTQID{kCharacterKind, number});
-        return *characters_.back();
-    }
     /// The country of the slot, in the country table.
     CTQCountry& Country(std::int32_t slot)
     {
@@ -73,20 +51,8 @@ protected:
         country.SetRuler(&ruler);
         return ruler;
     }
-    static CTitle& T(std::int32_t index) { return *LookupTitle(index); }
-    static std::vector<std::int32_t> Values(const CList<std::int32_t>& list)
-    {
-        std::vector<std::int32_t> values;
-        for (const std::int32_t value : list) {
-            values.push_back(value);
-        }
-        return values;
-    }
 
-    CDate today_{10, 5, 1100};
-    // The countries go last: a character leaves his country's lists when he goes.
     std::vector<std::unique_ptr<CTQCountry>> countries_;
-    std::vector<std::unique_ptr<CCharacter>> characters_;
 };
 
 TEST_F(CharacterQueriesTest, ACountysNumberEntersTheDemesneWithTheTitleAndLeavesWithIt)
@@ -97,17 +63,17 @@ TEST_F(CharacterQueriesTest, ACountysNumberEntersTheDemesneWithTheTitleAndLeaves
     EXPECT_EQ(count.GetCourtPosition(), CCharacter::kCourtier); // a holder holds no office
     count.AddTitle(T(1001));
     count.AddTitle(T(3));
-    EXPECT_EQ(Values(count.GetDemesne()), (std::vector<std::int32_t>{7, 3}));
+    EXPECT_EQ(ListValues(count.GetDemesne()), (std::vector<std::int32_t>{7, 3}));
     count.RemoveTitle(T(7));
     count.RemoveTitle(T(1001));
-    EXPECT_EQ(Values(count.GetDemesne()), (std::vector<std::int32_t>{3}));
+    EXPECT_EQ(ListValues(count.GetDemesne()), (std::vector<std::int32_t>{3}));
 
     // Rebuilt in title order: the duchy first, then the counties as listed.
     count.AddTitle(T(9));
     count.AddTitle(T(1002));
     count.GetDemesne().AddTail(500);
     count.RebuildDemesne();
-    EXPECT_EQ(Values(count.GetDemesne()), (std::vector<std::int32_t>{3, 9}));
+    EXPECT_EQ(ListValues(count.GetDemesne()), (std::vector<std::int32_t>{3, 9}));
 }
 
 TEST_F(CharacterQueriesTest, MovingToTheCourtOfNoneGivesUpEveryTitle)
