@@ -6,6 +6,7 @@
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
+#include "countries/CPapacy.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "realm/CClaim.h"
@@ -369,6 +370,49 @@ TEST_F(CharacterQueriesTest, SiblingsShareAParentAndAreListedOnceInAgeOrder)
         siblings.push_back(sibling.Get());
     }
     EXPECT_EQ(siblings, (std::vector<const CCharacter*>{&brother, &halfSister}));
+}
+
+TEST_F(CharacterQueriesTest, StandingTowardsTheLocalPlayerAndTheChurch)
+{
+    CCharacter& king = Ruler(1300);
+    CCharacter& duke = Ruler(1001);
+    CCharacter& stranger = Ruler(1002);
+    CCharacter& queen = Character(50);
+    CCharacter& courtier = Character(51); // landless, at the duke's court
+    courtier.SetCountry(GetCountryAt(1001));
+    T(1300).SetHolder(&king);
+    T(1001).SetHolder(&duke);
+    T(1002).SetHolder(&stranger);
+    T(1001).SetLiege(&T(1300));
+    king.SetFirstPartnerId(queen.GetId());
+    ResetCountryControl();
+    SetCountryController(1300, kLocalPlayerController);
+    const struct {
+        const CCharacter* who;
+        int relation;
+    } cases[] = {{&king, 0}, {&queen, 0}, {&duke, 1}, {&courtier, 1}, {&stranger, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.who->GetPlayerRelationClass(), c.relation) << c.who->GetId().number;
+    }
+    EXPECT_EQ(courtier.GetTopCountry(), GetCountryAt(1300));
+    ResetCountryControl();
+
+    EXPECT_FALSE(king.IsEcclesiasticalRuler());
+    GetCountryAt(1300)->SetGovernment(CTQCountry::kEcclesiastical);
+    EXPECT_TRUE(king.IsEcclesiasticalRuler());
+    EXPECT_FALSE(courtier.IsEcclesiasticalRuler());
+
+    // The pope's heirs are the papacy's candidates; anyone else's come from his laws.
+    CPapacy* papacy = CreatePapacy();
+    papacy->SetPope(&king);
+    papacy->SetController(&duke);
+    papacy->GetCandidates().AddTail(CRef<CCharacter>(&stranger));
+    EXPECT_TRUE(duke.IsPapalController());
+    EXPECT_FALSE(king.IsPapalController());
+    EXPECT_EQ(king.GetHeirs().GetCount(), 1U);
+    EXPECT_EQ(king.GetHeirs().GetHead()->data.Get(), &stranger);
+    EXPECT_TRUE(duke.GetHeirs().IsEmpty());
+    DeletePapacy();
 }
 
 /// Records the messages posted through the characters' poster.
