@@ -20,8 +20,8 @@
 namespace {
 
 /// The demo world's provinces as start-up loads them; a country with a ruler for every
-/// duchy, whose ruler holds the county of every land province of the duchy in his
-/// demesne, so that the realms border each other as the map's duchies do.
+/// duchy, whose ruler holds the county of every land province of the duchy, which his
+/// demesne lists, so that the realms border each other as the map's duchies do.
 class World : public DemoWorldMap {
 public:
     World() : DemoWorldMap(CDate{1, 1, 1100})
@@ -45,7 +45,6 @@ public:
             titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(id)));
             titles_.back()->SetHolder(&ruler);
             SetTitleAt(id, titles_.back().get());
-            ruler.GetDemesne().AddTail(id);
             province.LinkController(ruler.GetCountry());
         }
     }

@@ -20,6 +20,8 @@
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
+#include "../tests/support/RulerTitles.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -136,9 +138,6 @@ public:
         for (std::size_t slot = 1; slot < kCountrySlotCount; ++slot) {
             CCharacter* ruler = Country(slot).GetRuler();
             CCharacter* neighbour = Country(slot - 1).GetRuler();
-            if (slot < 1263) {
-                ruler->SetLiege(Country(1263 + slot % 138).GetRuler());
-            }
             GetRelationList()->AddTail(
                 new CRelation(slot % 2 == 0 ? CRelation::kAlliance : CRelation::kTruce, ruler, neighbour));
             if (slot % 7 == 0) {
@@ -148,6 +147,10 @@ public:
         CreateProvinceTable();
         for (std::int32_t id = 1; id < kProvinceCount; ++id) {
             GiveProvince(id, Country(static_cast<std::size_t>(id)), 1000.0F);
+        }
+        // Lieges go through titles: every ruler needs one first.
+        for (std::size_t slot = 1; slot < 1263; ++slot) {
+            rulerTitles_.MakeVassal(*Country(slot).GetRuler(), Country(1263 + slot % 138).GetRuler());
         }
     }
 
@@ -165,6 +168,7 @@ private:
     }
 
     std::vector<std::unique_ptr<CTitle>> titles_;
+    RulerTitles rulerTitles_;
 };
 
 /// How a world of a running game looks on some day.

@@ -22,6 +22,7 @@
 #include "world/TerrainTable.h"
 
 #include "DemoWorldMap.h"
+#include "../tests/support/RulerTitles.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,9 +61,6 @@ public:
             }
             SetCountryAt(slot, &country);
         }
-        for (std::int32_t slot = 1; slot < 1263; ++slot) {
-            rulers_[static_cast<std::size_t>(slot)]->SetLiege(rulers_[static_cast<std::size_t>(1263 + slot % 138)].get());
-        }
         for (std::int32_t id = 1; id < kProvinceCount; ++id) {
             CProvince& province = *GetProvince(id);
             if (IsWaterTerrain(province.GetTerrain())) {
@@ -72,6 +70,11 @@ public:
             titles_.back()->SetHolder(rulers_[static_cast<std::size_t>(id)].get());
             SetTitleAt(id, titles_.back().get());
             province.LinkController(countries_[static_cast<std::size_t>(id)].get());
+        }
+        // Lieges go through titles: every ruler needs one first.
+        for (std::int32_t slot = 1; slot < 1263; ++slot) {
+            rulerTitles_.MakeVassal(*rulers_[static_cast<std::size_t>(slot)],
+                                    rulers_[static_cast<std::size_t>(1263 + slot % 138)].get());
         }
         GameSrand(1);
         Process<CTQGenericEvent>(CTQEVT_GAME_STARTED);
@@ -106,6 +109,7 @@ private:
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CCharacter>> rulers_;
     std::vector<std::unique_ptr<CTitle>> titles_;
+    RulerTitles rulerTitles_;
 };
 
 void BM_ProvinceDay(benchmark::State& state)

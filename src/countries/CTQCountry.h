@@ -10,6 +10,7 @@
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "realm/CAttributeTuple.h"
+#include "core/CSimpleScore.h"
 #include "realm/CLawTuple.h"
 
 #include <array>
@@ -23,6 +24,7 @@ class CAdvanceType;
 class CAdvanceTypeGroup;
 class CCharacter;
 class CCompositeScore;
+class CModifier;
 class CDivision;
 class CMilitaryComposition;
 class CPalette;
@@ -38,6 +40,15 @@ class CTQDiplomaticEvent;
 class CTQLandArea;
 class CTQPreferences;
 class CTQUnit;
+class CWar;
+
+/// Country slot ids.
+using CTQCountryList = CList<std::int32_t>;
+
+// The tier of the country of a slot; without a country, that of the slot's range.
+bool IsCountyId(std::int32_t slot);
+bool IsDuchyId(std::int32_t slot);
+bool IsKingdomId(std::int32_t slot);
 
 /// One realm of the game world, found by its id (3, slot) and, for the events
 /// addressed to the system, through the country object list (a CTQObj there). The
@@ -59,6 +70,8 @@ public:
     static constexpr std::size_t kTextSize = 256;
     /// Frames of the map flag, one per look of the flag.
     static constexpr std::int32_t kFlagFrames = 31;
+    /// The government form of the church's realms.
+    static constexpr std::int32_t kEcclesiastical = 2;
 
     /// A new country with the null id: budget rates 0.5, upkeep 1.0, the county tier,
     /// the laws 1, 9 and 13, the AI file "minor_default.ai", nothing else set. Only
@@ -139,8 +152,8 @@ public:
 
     /// The ruler; null when the country has none.
     CCharacter* GetRuler() const { return ruler_; }
-    void SetRuler(CCharacter* ruler) { ruler_ = ruler; }
-    /// Its court, the ruler among them, in court order; it owns none of them.
+    /// Its court, the ruler among them once the lists are rebuilt, in court order; it
+    /// owns none of them.
     CList<CCharacter*>& GetMembers() { return members_; }
     /// The council member who commands its armies; null when the seat is empty.
     CCharacter* GetMarshal() const { return marshal_; }
@@ -250,7 +263,7 @@ public:
     /// The ruler's demesne, the provinces of the counties he holds himself; one shared
     /// empty list for a country without a ruler. Callers only read it.
     const CList<std::int32_t>& GetDemesne() const;
-    /// Has a ruler who has no liege (or is his own).
+    /// Has a ruler who has no liege.
     bool IsIndependent() const;
     /// The country at the top of the ruler's liege chain: itself without a ruler or a
     /// liege. A ruler who is his own liege loses that liege and the walk ends at his
@@ -289,6 +302,61 @@ public:
     /// The option that a roll of 0..99 picks among options weighted in percent: the
     /// first whose running threshold (whole percents) exceeds the roll, else option 0.
     static int PickEventOption(const std::array<float, CGameEventOptions::kOptionCount>& weights, int roll);
+
+    // ------------------------------------------------ realm lists (CTQCountryRealm.cpp)
+
+    /// Its court but the ruler, in court order.
+    CList<CCharacter*>& GetCourtiers() { return courtiers_; }
+    /// He joins the members and, unless he rules, the courtiers.
+    void AddCharacter(CCharacter* character);
+    /// He leaves the members and the courtiers, where he is listed.
+    void RemoveCharacter(CCharacter* character);
+    /// He leaves the court lists and rules; the lists take him again when rebuilt.
+    void SetRuler(CCharacter* ruler);
+    /// Every character whose country this is, the ruler too, in the character list's order.
+    void RebuildMembers();
+    /// Every member but the ruler, in member order.
+    void RebuildCourtiers();
+    /// The slots, in ascending order, of the countries whose ruler's liege is this
+    /// country's ruler; then the courtiers anew.
+    void RebuildVassals();
+    /// The vassal slots, built on the first call; the changes of lieges rebuild them.
+    const CTQCountryList& GetVassals();
+    /// A new empty list in place of the spare one, which the computer players count.
+    CTQCountryList& ResetSpareCountryList();
+    /// The wars of the game whose attacker or defender is its ruler, in war-list order;
+    /// none without a ruler or while no global data exists.
+    CList<CWar*> GetWars() const;
+    /// The first of its wars against the ruler of the country of the slot; null when
+    /// there is none or that country does not exist.
+    CWar* FindWarWith(std::int32_t slot) const;
+    /// At the game's start: the distance of its capital to every other country's; 9999
+    /// where a country or a capital is missing.
+    void UpdateCapitalDistances();
+    /// 9999 outside 0..1422.
+    float GetCapitalDistance(std::int32_t slot) const;
+    /// What its armies cost to keep: its divisions in provinces it owns, and the
+    /// provinces' own divisions of the ruler's demesne provinces that others own.
+    float GetUpkeepCost() const;
+
+    // The small questions of the realm (CTQCountryRealm.cpp).
+    /// No country grants another passage.
+    bool HasPassageRight(std::int32_t) const { return false; }
+    float GetBadboyLimit() const { return 25.0F; }
+    bool IsCounty() const;
+    bool IsDuchy() const;
+    /// The culture of its tag entry; 0 without one.
+    std::int32_t GetCultureId() const;
+    /// The ruler's culture; 0 without a ruler.
+    std::int32_t GetRulerCulture() const;
+    /// Ruled by a man of culture 36, or one of the two steppe realms' slots.
+    bool IsMongol() const;
+    /// A copy of the ruler's gold, prestige and piety; nothing without a ruler.
+    CSimpleScore GetRulerScore() const;
+    /// The neutral modifier, one object set back on every call.
+    static const CModifier& GetModifier();
+    /// The unit registered under the id; null when none is.
+    static CTQUnit* FindUnit(CTQID id);
 
     // ------------------------------------------------ commands
     //
@@ -484,6 +552,10 @@ private:
     CCharacter* ruler_ = nullptr;
     CCharacter* marshal_ = nullptr;
     CList<CCharacter*> members_;
+    CList<CCharacter*> courtiers_;
+    std::unique_ptr<CTQCountryList> vassals_;
+    std::unique_ptr<CTQCountryList> spareCountries_;
+    std::array<float, kCountrySlotCount> capitalDistances_ = {};
     const CTier* tier_;
     std::int32_t capitalId_ = 0;
     CList<std::int32_t> coreProvinces_;

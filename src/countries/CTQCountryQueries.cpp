@@ -60,7 +60,7 @@ const CList<std::int32_t>& CTQCountry::GetDemesne() const
 
 bool CTQCountry::IsIndependent() const
 {
-    return ruler_ != nullptr && (ruler_->GetLiege() == nullptr || ruler_->GetLiege() == ruler_);
+    return ruler_ != nullptr && ruler_->GetLiege() == nullptr;
 }
 
 CTQCountry* CTQCountry::GetTopLiege()

@@ -11,6 +11,7 @@
 #include "countries/CPapacy.h"
 #include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
+#include "countries/GlobalWarList.h"
 #include "countries/RelationList.h"
 #include "data/CLString.h"
 #include "data/CLSymbol.h"
@@ -723,6 +724,7 @@ CTQGlobal* CreateGlobal()
     SetGameStartDate(&g_global->GetStartDate());
     GetSystemReceivers().global = [](CTQEvent* event) { return g_global != nullptr ? g_global->HandleEvent(event) : 0; };
     SetAvailableStrengthQuery([](std::int32_t slot) { return g_global->GetAvailableStrength(slot); });
+    SetGlobalWarList(&g_global->GetWars());
     return g_global;
 }
 
@@ -733,6 +735,7 @@ void DeleteGlobal()
     }
     GetSystemReceivers().global = nullptr;
     SetAvailableStrengthQuery(nullptr);
+    SetGlobalWarList(nullptr);
     SetGameStartDate(nullptr);
     delete g_global;
     g_global = nullptr;

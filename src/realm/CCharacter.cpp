@@ -3,6 +3,8 @@
 
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
+#include "core/CountrySlots.h"
+#include "core/TagTable.h"
 #include "core/WellKnownIds.h"
 #include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
@@ -15,6 +17,7 @@
 #include "realm/CClaim.h"
 #include "realm/CDynasty.h"
 #include "realm/CTitle.h"
+#include "realm/CharacterMessages.h"
 #include "realm/CharacterNames.h"
 #include "realm/CultureTable.h"
 #include "realm/ReligionTable.h"
@@ -79,6 +82,10 @@ CCharacter::CCharacter() = default;
 CCharacter::~CCharacter()
 {
     LeaveCourtPosition();
+    // The court lists name him without owning him: they must not keep a dead pointer.
+    if (CTQCountry* country = GetCountry()) {
+        country->RemoveCharacter(this);
+    }
 }
 
 void CCharacter::InitRebelLeader()
@@ -166,7 +173,29 @@ CTQCountry* CCharacter::GetCountry() const
 
 void CCharacter::SetCountry(CTQCountry* country)
 {
-    realm_ = country != nullptr ? country->GetId().number : 0;
+    const std::int32_t slot = country != nullptr ? country->GetId().number : 0;
+    if (slot == kNoneSlot) {
+        // SetHolder(null) ends the holding before it would take the title from its
+        // holder, so he gives each title up himself.
+        const CList<CTitle*> titles(titles_);
+        for (CTitle* title : titles) {
+            title->SetHolder(nullptr);
+            RemoveTitle(*title);
+        }
+    }
+    if (realm_ != slot) {
+        LeaveCourtPosition();
+    }
+    if (CTQCountry* present = GetCountry()) {
+        present->RemoveCharacter(this);
+    }
+    if (country != nullptr) {
+        country->AddCharacter(this);
+    }
+    if (realm_ != slot) {
+        courtPosition_ = kCourtier;
+    }
+    realm_ = slot;
 }
 
 bool CCharacter::IsRuler() const
@@ -215,6 +244,8 @@ void CCharacter::SetCommandedUnit(CDivision* division)
 
 void CCharacter::AddTitle(CTitle& title)
 {
+    // A title holder holds no court office.
+    LeaveCourtPosition();
     CTitle* keep = GetPrimaryTitle();
     if (keep != nullptr && keep->GetTierRank() < title.GetTierRank()) {
         keep = nullptr;
@@ -231,11 +262,17 @@ void CCharacter::AddTitle(CTitle& title)
         titles_.Remove(keep);
         titles_.AddHead(keep);
     }
+    if (title.IsCounty()) {
+        demesne_.AddTail(static_cast<std::int32_t>(title.GetIdNumber()));
+    }
 }
 
 void CCharacter::RemoveTitle(CTitle& title)
 {
     titles_.Remove(&title);
+    if (title.IsCounty()) {
+        demesne_.Remove(static_cast<std::int32_t>(title.GetIdNumber()));
+    }
 }
 
 void CCharacter::AddClaim(const CClaim& claim)
@@ -248,6 +285,12 @@ void CCharacter::AddClaim(const CClaim& claim)
         return;
     }
     claims_.AddTail(claim.GetId());
+    CTQCountry* country = GetCountry();
+    if (title != nullptr && IsGameRunning() && IsRealCountryId(realm_) && country != nullptr &&
+        country->IsLocalPlayer()) {
+        // His full name waits for the character texts: his given name stands for it.
+        PostCharacterMessage(kNewClaimMessage, realm_, "", GetName(), title->GetFullName(*this));
+    }
 }
 
 bool CCharacter::HasClaimOn(const CTitle& title) const

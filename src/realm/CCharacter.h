@@ -19,12 +19,14 @@
 class CCharacter;
 class CClaim;
 class CDivision;
+class CDynasty;
 class CRelation;
 class CScore;
 class CScriptReader;
 class CTitle;
 class CTQCountry;
 class CTQEvent;
+class CWar;
 struct SInheritance;
 
 /// Orders children and siblings: sons before daughters unless a daughter is more than
@@ -39,14 +41,19 @@ struct AgeComparer {
 /// any other value.
 const char* GetCourtPositionName(std::int32_t position);
 
+/// Takes the highest title above county tier out of the list (the first of equals) and
+/// returns it; null when the list holds only counties.
+CTitle* TakeHighestTitle(CList<CTitle*>& titles);
+/// The first title is of a higher tier than the second.
+bool CompareTitleTiers(const CTitle& a, const CTitle& b);
+
 /// One person: a ruler, a courtier, a child, the rebels' leader or the anonymous soldier.
 /// He lives in the character server's list, stays there after his death (the death date
 /// tells it), and takes the events addressed to his id through his HandleEvent. His
 /// lists hold references or pointers to objects that others own.
 ///
-/// Still stand-ins here: the liege, which the real character derives from his primary
-/// title, and SetCountry, which the realm's structure completes (the court lists, the
-/// titles given up in "NONE"); the relations' first partner; and the handlers behind
+/// His liege is the holder of his primary title's liege title. Still stand-ins here:
+/// the relations' first partner, the heir list (BuildHeirList) and the handlers behind
 /// HandleEvent but the religion, the court position and independence, which answer 0.
 class CCharacter : public CLScripter, public CIdentity {
 public:
@@ -78,7 +85,8 @@ public:
     /// The null id, a male catholic courtier of culture 0 at no court, born and dead on
     /// the zero date, with loyalty 1.0 and the default portrait genes.
     CCharacter();
-    /// Leaves his court office; the lists let go of their entries, owning none.
+    /// Leaves his court office and his country's court lists; the lists let go of their
+    /// entries, owning none.
     ~CCharacter() override;
 
     // The character section of scenarios and saves.
@@ -146,6 +154,7 @@ public:
     const ChildList& GetChildren() const { return children_; }
     /// Enters the child in age order.
     void AddChild(const CCharacter* child) { children_.Insert(CRef<CCharacter>(child)); }
+    void ClearPregnancy() { impregnationDate_ = CDate(); }
     /// Expecting a child: the impregnation date is set.
     bool IsPregnant() const;
     const CDate& GetImpregnationDate() const { return impregnationDate_; }
@@ -183,9 +192,11 @@ public:
     /// Empties the office of his country that his position names, and makes him a
     /// courtier.
     void LeaveCourtPosition();
-    /// Null when he has none.
-    CCharacter* GetLiege() const { return liege_; }
-    void SetLiege(CCharacter* liege) { liege_ = liege; }
+    /// The holder of his primary title's liege title; null without a primary title, a
+    /// liege title or a holder of it.
+    CCharacter* GetLiege() const;
+    /// Puts every title he holds under the liege's primary title (null: under none).
+    void SetLiege(CCharacter* liege);
 
     // Standing.
     float GetLoyalty() const { return loyalty_; }
@@ -233,12 +244,88 @@ public:
     /// Rebuilds and returns the other parties of his relations.
     CList<CCharacter*>& GetRelatedCharacters();
 
-    // What the countries' queries read of a ruler. Stand-ins until the character's
-    // bookkeeping arrives: the demesne is set directly, not yet kept by his titles.
-    /// The province ids of the counties he holds himself.
+    /// The province ids of the counties he holds himself, in the order of his titles.
     CList<std::int32_t>& GetDemesne() { return demesne_; }
     /// Another religion than his; catholic and orthodox count as one faith.
     bool IsOfOtherFaith(const CCharacter& other) const { return FaithOf(religion_) != FaithOf(other.religion_); }
+
+    // ------------------------------------------------ queries (CCharacterQueries.cpp)
+
+    // Family and person.
+    /// The dynasty of his dynasty id; null when it finds none.
+    CDynasty* GetDynasty() const;
+    /// His id is the child's father's or mother's id.
+    bool IsParentOf(const CCharacter& child) const;
+    /// He shares an existing father, else an existing mother, with the other.
+    bool IsSiblingOf(const CCharacter& other) const;
+    /// Rebuilds the list, in age order, from the father's children and then the
+    /// mother's children that are not the father's; he is not among them.
+    ChildList& GetSiblings();
+    /// Draws the 14 digits of his genes: from both parents with a chance of a new
+    /// digit, or all new when a parent is missing.
+    void InheritDna();
+    /// Whole years of 360 days since his birth.
+    int GetAge() const;
+    bool AlwaysTrue() const { return true; }
+
+    // Realm, liege and court.
+    /// The top liege of his country; null without a country.
+    CTQCountry* GetTopCountry() const;
+    /// He rules an ecclesiastical country.
+    bool IsEcclesiasticalRuler() const;
+    /// He is the character who controls the papacy.
+    bool IsPapalController() const;
+    /// The wars of the country he rules, in war-list order; none when he rules none.
+    CList<CWar*> GetWars() const;
+    /// His heirs: the pope's the papacy's candidates, any other's those his country's
+    /// laws name, searched 10 generations deep.
+    CList<CRef<CCharacter>> GetHeirs() const;
+    /// Rebuilds and returns the rulers of the vassal countries of the country he rules
+    /// (a null reference for a vassal country without a ruler); empty when he rules none.
+    CList<CRef<CCharacter>>& GetVassals();
+    /// The vassal countries of his country whose ruler's primary title is a duchy.
+    int GetDukeVassalCount() const;
+    /// The vassal countries of his country whose ruler's primary title is a county.
+    int GetCountVassalCount() const;
+    bool HasLiege() const { return GetLiege() != nullptr; }
+    /// He is the other, or stands above him in the same realm by his liege chain; a
+    /// chain that comes round to a character met before (a bad save) answers false.
+    bool IsLiegeOf(const CCharacter& other) const;
+    /// 0 the local player's ruler or his first spouse, 1 a member of the local player's
+    /// realm, 2 anyone else.
+    int GetPlayerRelationClass() const;
+
+    // Titles.
+    /// Empties the demesne and lists again the province of every county he holds.
+    void RebuildDemesne();
+    int GetKingdomCount() const;
+    int GetDuchyCount() const;
+    /// The sum of the tier ranks of his titles.
+    int GetTitleRankSum() const;
+    /// What his rank weighs: by his kingdoms and duke vassals as a king, his duchies and
+    /// count vassals as a duke, 1 as a count, 0 without a title.
+    float GetRankValue() const;
+
+    // Score, traits and prices.
+    /// He has at least every positive term of the cost.
+    bool CanAfford(const CScore& cost) const;
+    /// His traits' opinion of the other, 0..1.
+    virtual float GetTraitOpinionOf(const CCharacter& other) const;
+    /// What the pope's prestige must reach to excommunicate him.
+    float GetExcommunicationCost();
+    /// His martial weight with his prestige, and as a ruler his demesne and vassals.
+    float GetPowerRating();
+    /// The gold his murder costs; exposed, also 100 prestige and 100 piety.
+    CSimpleScore GetAssassinationCost(bool exposed) const;
+
+    // Religion.
+    /// Trained as a cleric by his traits.
+    bool HasClericalEducation() const;
+    /// A Christian man of clerical education of his ruler's faith.
+    bool CanBeBishop() const;
+
+    /// Leaves his division, except for the reserved characters, who have none.
+    void ClearCommandedUnit() { SetCommandedUnit(nullptr); }
 
     /// Asks the character server that he, as heir, receives the record's titles, the
     /// previous holder named by his id: the inherit event (442) to {2, 10}, run on the
@@ -307,6 +394,7 @@ private:
     CList<std::int32_t> demesne_;
     CList<CRelation*> relations_;
     CList<CCharacter*> related_;
-    CCharacter* liege_ = nullptr;
+    ChildList siblings_;
+    CList<CRef<CCharacter>> vassalRulers_;
     CTQID firstPartnerId_;
 };

@@ -21,6 +21,7 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,17 @@ CProvince* ProvinceOfTitle(std::uint32_t index)
 CTQCountry* CountryOf(const CCharacter* character)
 {
     return character != nullptr ? character->GetCountry() : nullptr;
+}
+
+/// After a change of holder or liege: the vassal lists of the countries concerned, in
+/// the order given, each that exists.
+void RebuildVassalsOf(std::initializer_list<CTQCountry*> countries)
+{
+    for (CTQCountry* country : countries) {
+        if (country != nullptr) {
+            country->RebuildVassals();
+        }
+    }
 }
 
 /// A province's duchy or kingdom title, when it names a real one: neither title 0 nor
@@ -195,9 +207,16 @@ float CTitle::GetValue() const
     if (holder == nullptr) {
         return IsKingdom() ? 250.0F : 100.0F;
     }
-    // The titles of the vassal countries' rulers join in once the countries keep
-    // their vassal lists.
-    return 25.0F * static_cast<float>(holder->GetTitles().GetCount());
+    std::uint32_t titles = holder->GetTitles().GetCount();
+    if (CTQCountry* country = holder->GetCountry()) {
+        for (const std::int32_t slot : country->GetVassals()) {
+            const CTQCountry* vassal = GetCountryAt(slot);
+            if (CCharacter* ruler = vassal != nullptr ? vassal->GetRuler() : nullptr) {
+                titles += ruler->GetTitles().GetCount();
+            }
+        }
+    }
+    return 25.0F * static_cast<float>(titles);
 }
 
 float CTitle::GetClaimValue(const CTQCountry& country) const
@@ -246,6 +265,7 @@ void CTitle::MoveVassals(LiegeOf liege)
 void CTitle::SetHolder(CCharacter* holder)
 {
     CTQCountry* const oldCountry = CountryOf(GetHolder());
+    CTQCountry* const newCountry = CountryOf(holder);
     const CDate& now = GetCurrentDate();
     if (holder == nullptr) {
         MoveVassals([] { return static_cast<CTitle*>(nullptr); });
@@ -284,12 +304,11 @@ void CTitle::SetHolder(CCharacter* holder)
         }
         last->end = now;
     }
-    if (holder == nullptr) {
-        return;
+    if (holder != nullptr) {
+        InsertHolding(new CTitleHolding(holder));
+        holder->AddTitle(*this);
     }
-    InsertHolding(new CTitleHolding(holder));
-    holder->AddTitle(*this);
-    if (IsCounty()) {
+    if (holder != nullptr && IsCounty()) {
         // A province the old holder's realm controlled goes to the new holder's; one
         // that someone else occupies stays with the occupier.
         CProvince* province = ProvinceOfTitle(index_);
@@ -299,21 +318,27 @@ void CTitle::SetHolder(CCharacter* holder)
             province->SetOccupied(occupied);
         }
     }
+    RebuildVassalsOf({oldCountry, newCountry});
 }
 
 void CTitle::SetLiege(CTitle* liege)
 {
+    CTQCountry* const holderCountry = CountryOf(GetHolder());
+    CTQCountry* oldLiegeCountry = nullptr;
     if (liege_ != 0) {
         if (CTitle* old = GetLiegeTitle()) {
+            oldLiegeCountry = CountryOf(old->GetHolder());
             old->vassals_.Remove(GetId());
         }
     }
+    CTQCountry* const newLiegeCountry = liege != nullptr ? CountryOf(liege->GetHolder()) : nullptr;
     if (liege != nullptr) {
         liege_ = liege->index_;
         liege->vassals_.AddTail(GetId());
     } else {
         liege_ = 0;
     }
+    RebuildVassalsOf({holderCountry, oldLiegeCountry, newLiegeCountry});
 }
 
 void CTitle::ArrangeVassalTitles(CTitle& lead, CList<CTitle*>& titles)

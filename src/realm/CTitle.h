@@ -75,7 +75,8 @@ public:
     /// Gives the title to the character, or (null) leaves it unheld; tenures, lieges,
     /// vassal titles, claims, the county's province and both countries' vassals follow.
     void SetHolder(CCharacter* holder);
-    /// Puts the title under the liege title (null for none).
+    /// Puts the title under the liege title (null for none); the vassal lists of its
+    /// holder's country and of the old and new liege titles' holders' follow.
     void SetLiege(CTitle* liege);
     /// Places the titles one heir receives under each other around the lead title.
     static void ArrangeVassalTitles(CTitle& lead, CList<CTitle*>& titles);

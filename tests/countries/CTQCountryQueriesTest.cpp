@@ -18,6 +18,7 @@
 #include "world/TerrainTable.h"
 
 #include "support/ProvinceOwner.h"
+#include "support/RulerTitles.h"
 #include "world/ProvinceLinks.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +74,7 @@ protected:
     std::array<CTQCountry, 4> countries_{CTQCountry{1}, CTQCountry{2}, CTQCountry{3}, CTQCountry{4}};
     std::array<CCharacter, 4> rulers_;
     std::vector<std::unique_ptr<ProvinceOwner>> owners_;
+    RulerTitles lieges_;
 };
 
 TEST_F(CountryQueriesTest, TheTopLiegeEndsAtTheTopOfTheChain)
@@ -81,26 +83,26 @@ TEST_F(CountryQueriesTest, TheTopLiegeEndsAtTheTopOfTheChain)
     EXPECT_EQ(courtless.GetTopLiege(), &courtless); // no ruler
     EXPECT_EQ(Country(1).GetTopLiege(), &Country(1)); // no liege
 
-    Ruler(1).SetLiege(&Ruler(2));
-    Ruler(2).SetLiege(&Ruler(3));
+    lieges_.MakeVassal(Ruler(1), &Ruler(2));
+    lieges_.MakeVassal(Ruler(2), &Ruler(3));
     EXPECT_EQ(Country(1).GetTopLiege(), &Country(3));
     EXPECT_EQ(Country(2).GetTopLiege(), &Country(3));
 
     // A liege at his vassal's own court ends the walk there.
-    Ruler(4).SetLiege(&Ruler(1));
+    lieges_.MakeVassal(Ruler(4), &Ruler(1));
     Ruler(1).SetCountry(&Country(4));
     EXPECT_EQ(Country(4).GetTopLiege(), &Country(4));
 }
 
 TEST_F(CountryQueriesTest, ARulerWhoIsHisOwnLiegeLosesThatLiege)
 {
-    Ruler(1).SetLiege(&Ruler(1));
+    lieges_.MakeVassal(Ruler(1), &Ruler(1));
     EXPECT_EQ(Country(1).GetTopLiege(), &Country(1));
     EXPECT_EQ(Ruler(1).GetLiege(), nullptr);
 
     // Met on the way up, he ends the walk at his country too.
-    Ruler(2).SetLiege(&Ruler(1));
-    Ruler(1).SetLiege(&Ruler(1));
+    lieges_.MakeVassal(Ruler(2), &Ruler(1));
+    lieges_.MakeVassal(Ruler(1), &Ruler(1));
     EXPECT_EQ(Country(2).GetTopLiege(), &Country(1));
     EXPECT_EQ(Ruler(1).GetLiege(), nullptr);
 }
@@ -108,13 +110,13 @@ TEST_F(CountryQueriesTest, ARulerWhoIsHisOwnLiegeLosesThatLiege)
 TEST_F(CountryQueriesTest, ALiegeCycleEndsAtTheFirstCountryMetAgain)
 {
     // 1 -> 2 -> 3 -> 1, as a bad save may leave it.
-    Ruler(1).SetLiege(&Ruler(2));
-    Ruler(2).SetLiege(&Ruler(3));
-    Ruler(3).SetLiege(&Ruler(1));
+    lieges_.MakeVassal(Ruler(1), &Ruler(2));
+    lieges_.MakeVassal(Ruler(2), &Ruler(3));
+    lieges_.MakeVassal(Ruler(3), &Ruler(1));
     EXPECT_EQ(Country(1).GetTopLiege(), &Country(1));
     EXPECT_EQ(Country(2).GetTopLiege(), &Country(2));
     // Entering the circle from outside.
-    Ruler(4).SetLiege(&Ruler(3));
+    lieges_.MakeVassal(Ruler(4), &Ruler(3));
     EXPECT_EQ(Country(4).GetTopLiege(), &Country(3));
 }
 
@@ -223,7 +225,7 @@ TEST_F(CountryQueriesTest, PassageByWarFaithOrOneTopLiege)
     EXPECT_FALSE(Country(2).CanPassThrough(3));
 
     // A vassal of the same top liege may pass.
-    Ruler(3).SetLiege(&Ruler(2));
+    lieges_.MakeVassal(Ruler(3), &Ruler(2));
     EXPECT_TRUE(Country(2).CanPassThrough(3));
     EXPECT_TRUE(Country(3).CanPassThrough(2));
 }

@@ -2,6 +2,7 @@
 #include "data/CList.h"
 #include "data/CSortedList.h"
 #include "data/CStack.h"
+#include "support/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace {
-
-template <typename T>
-std::vector<T> Elements(const CList<T>& list)
-{
-    std::vector<T> out;
-    for (const T& value : list) {
-        out.push_back(value);
-    }
-    return out;
-}
 
 template <typename T>
 std::vector<T> Marked(const CList<T>& list)
@@ -74,7 +65,7 @@ TEST(CList, AddAndInsertKeepTheLinksWhole)
     list.InsertBefore(5, {});
     EXPECT_EQ(first.node->data, 2);
     EXPECT_EQ(front.node, list.GetHead());
-    EXPECT_EQ(Elements(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(ListValues(list), (std::vector<int>{0, 1, 2, 3, 4, 5}));
     ExpectConsistent(list);
 }
 
@@ -86,7 +77,7 @@ TEST(CList, RemovalUnlinksHeadMiddleAndTail)
     EXPECT_TRUE(list.Remove(4));
     EXPECT_FALSE(list.Remove(9));
     EXPECT_FALSE(list.RemoveNode({}));
-    EXPECT_EQ(Elements(list), (std::vector<int>{2}));
+    EXPECT_EQ(ListValues(list), (std::vector<int>{2}));
     ExpectConsistent(list);
 
     EXPECT_TRUE(list.RemoveNode(CList<int>::Position(list.GetHead())));
@@ -108,7 +99,7 @@ TEST(CList, LockedRemovalOnlyMarksUntilUnlock)
 
     list.Unlock();
     EXPECT_FALSE(list.IsLocked());
-    EXPECT_EQ(Elements(list), (std::vector<int>{1, 3}));
+    EXPECT_EQ(ListValues(list), (std::vector<int>{1, 3}));
     EXPECT_TRUE(Marked(list).empty());
     ExpectConsistent(list);
 }
@@ -122,7 +113,7 @@ TEST(CList, NestedUnlockEndsTheOuterLockedPeriod)
     list.Unlock();
     EXPECT_EQ(list.GetCount(), 2u);
     list.Remove(2); // no longer locked: freed at once
-    EXPECT_EQ(Elements(list), (std::vector<int>{3}));
+    EXPECT_EQ(ListValues(list), (std::vector<int>{3}));
 }
 
 TEST(CList, ForEachMayRemoveTheElementItIsGiven)
@@ -157,9 +148,9 @@ TEST(CList, WalkersSeeMarkedNodes)
     std::vector<int> visited;
     list.ForEach([&](int value) { visited.push_back(value); });
     EXPECT_EQ(visited, (std::vector<int>{1, 2, 3}));
-    EXPECT_EQ(Elements(list), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ListValues(list), (std::vector<int>{1, 2, 3}));
     list.Unlock();
-    EXPECT_EQ(Elements(list), (std::vector<int>{3}));
+    EXPECT_EQ(ListValues(list), (std::vector<int>{3}));
 }
 
 TEST(CList, RecordsCompareByTheirFields)
@@ -187,7 +178,7 @@ TEST(CList, RecordsCompareByTheirFields)
     EXPECT_EQ(position.node, nullptr);
 
     EXPECT_TRUE(list.Remove({4, 7}));
-    EXPECT_EQ(Elements(list), (std::vector<RecordId>{{3, 7}, {3, 8}, {4, 7}}));
+    EXPECT_EQ(ListValues(list), (std::vector<RecordId>{{3, 7}, {3, 8}, {4, 7}}));
 }
 
 TEST(CList, CopiesAreUnlockedAndUnmarked)
@@ -198,18 +189,18 @@ TEST(CList, CopiesAreUnlockedAndUnmarked)
 
     CList<int> copy(source);
     EXPECT_FALSE(copy.IsLocked());
-    EXPECT_EQ(Elements(copy), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ListValues(copy), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(Marked(copy).empty());
     ExpectConsistent(copy);
 
     CList<int> assigned = ListOf({9, 9});
     assigned = source;
-    EXPECT_EQ(Elements(assigned), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ListValues(assigned), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(Marked(assigned).empty());
 
     auto& self = assigned;
     assigned = self;
-    EXPECT_EQ(Elements(assigned), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(ListValues(assigned), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(CList, FreesItsNodesButNeverItsElements)

@@ -30,6 +30,7 @@
 #include "realm/CTitle.h"
 #include "support/BlockFileTest.h"
 #include "support/ProvinceOwner.h"
+#include "support/RulerTitles.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -817,9 +818,10 @@ TEST_F(GlobalWorld, LeviesAddUpTheLiegeChainAndARealmSharesOneFigure)
     RecordingCountry* duke = AddRuledCountry(1000);
     RecordingCountry* count = AddRuledCountry(1);
     RecordingCountry* free = AddRuledCountry(2);
-    count->GetRuler()->SetLiege(duke->GetRuler());
-    duke->GetRuler()->SetLiege(king->GetRuler());
-    king->GetRuler()->SetLiege(king->GetRuler()); // his own liege: the chain ends
+    RulerTitles lieges;
+    lieges.MakeVassal(*count->GetRuler(), duke->GetRuler());
+    lieges.MakeVassal(*duke->GetRuler(), king->GetRuler());
+    lieges.MakeVassal(*king->GetRuler(), king->GetRuler()); // his own liege: the chain ends
     SetProvinceLevy(1, count, 100.0F);
     SetProvinceLevy(2, duke, 10.0F);
     SetProvinceLevy(3, king, 1.0F);
@@ -842,8 +844,9 @@ TEST_F(GlobalWorld, ALiegeChainThatGoesRoundEnds)
 {
     RecordingCountry* a = AddRuledCountry(1);
     RecordingCountry* b = AddRuledCountry(2);
-    a->GetRuler()->SetLiege(b->GetRuler());
-    b->GetRuler()->SetLiege(a->GetRuler());
+    RulerTitles lieges;
+    lieges.MakeVassal(*a->GetRuler(), b->GetRuler());
+    lieges.MakeVassal(*b->GetRuler(), a->GetRuler());
     SetProvinceLevy(1, a, 1.0F);
     global_->UpdateMonthlyTables();
     EXPECT_GT(a->GetLevyTotal(), 1.0F);

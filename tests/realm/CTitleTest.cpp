@@ -1,6 +1,7 @@
 /** @file CTitleTest.cpp The titles: tiers, holders, lieges and vassals, claims, the "title" block and the link pass. */
 #include "realm/CTitle.h"
 
+#include "TitleWorldTest.h"
 #include "core/CConfig.h"
 #include "core/ClockDate.h"
 #include "core/ControllerTable.h"
@@ -15,7 +16,6 @@
 #include "realm/CClaim.h"
 #include "realm/CTier.h"
 #include "realm/TitleTable.h"
-#include "support/BlockFileTest.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -29,35 +29,9 @@
 
 namespace {
 
-constexpr std::uint16_t kCharacterKind = 6;
-
-/// The 1,423 titles, the registries, a clock on 3 May 1100 and characters with ids.
-class TitleTest : public BlockFileTest {
+/// The titles and characters of the base, with claims.
+class TitleTest : public TitleWorldTest {
 protected:
-    void SetUp() override
-    {
-        BlockFileTest::SetUp();
-        ResetTagTables();
-        InitIdRegistries(CTQID{}, 0);
-        SetClockDate(&today_);
-        CreateAllTitles();
-    }
-    void TearDown() override
-    {
-        DeleteAllTitles();
-        characters_.clear();
-        SetClockDate(nullptr);
-        ClearIdRegistries();
-        BlockFileTest::TearDown();
-    }
-
-    CCharacter& Character(std::int32_t number)
-    {
-        characters_.push_back(std::make_unique<CCharacter>());
-        characters_.back()->SetId(CTQID{kCharacterKind, number});
-        return *characters_.back();
-    }
-    static CTitle& T(std::int32_t index) { return *LookupTitle(index); }
     static std::vector<std::uint32_t> Indexes(CList<CTitle*>& titles)
     {
         std::vector<std::uint32_t> indexes;
@@ -82,9 +56,6 @@ protected:
         claim->Register();
         return claim;
     }
-
-    CDate today_{0, 4, 1100};
-    std::vector<std::unique_ptr<CCharacter>> characters_;
 };
 
 TEST_F(TitleTest, EveryIndexHasItsTierAndLookupsOutsideTheTableGiveNull)

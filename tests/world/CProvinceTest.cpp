@@ -19,6 +19,7 @@
 #include "realm/CTier.h"
 #include "realm/TitleTable.h"
 #include "support/ProvinceOwner.h"
+#include "support/RulerTitles.h"
 #include "support/TempDataFolder.h"
 #include "world/CTQPort.h"
 #include "world/ProvinceTable.h"
@@ -435,8 +436,11 @@ TEST_F(ProvinceTest, IsRuledByTheOwnersRulerItsLiegeOrTheKingAbove)
     CCharacter duke;
     CCharacter count;
     CCharacter stranger;
+    CCharacter emperor;
     CTQCountry kingdom(1263);
     CTQCountry duchy(1000);
+    CTQCountry empire(1264);
+    RulerTitles lieges;
     kingdom.SetTier(GetKingdomTier());
     duchy.SetTier(GetDuchyTier());
     for (auto [ruler, country] : {std::pair{&king, &kingdom}, std::pair{&duke, &duchy}, std::pair{&count, &a_}}) {
@@ -454,20 +458,18 @@ TEST_F(ProvinceTest, IsRuledByTheOwnersRulerItsLiegeOrTheKingAbove)
 
     // A vassal of a duke under a king: the count, his liege the duke, and the king,
     // whose country is a kingdom, as ruler of the top liege.
-    count.SetLiege(&duke);
-    duke.SetLiege(&king);
+    lieges.MakeVassal(count, &duke);
+    lieges.MakeVassal(duke, &king);
     EXPECT_TRUE(province_.IsRuledBy(&count));
     EXPECT_TRUE(province_.IsRuledBy(&duke));
     EXPECT_TRUE(province_.IsRuledBy(&king));
     EXPECT_FALSE(province_.IsRuledBy(&stranger));
 
     // A king who is not at the top rules nothing of it through the chain.
-    CCharacter emperor;
-    CTQCountry empire(1264);
     SetCountryAt(1264, &empire);
     emperor.SetCountry(&empire);
     empire.SetRuler(&emperor);
-    king.SetLiege(&emperor);
+    lieges.MakeVassal(king, &emperor);
     EXPECT_FALSE(province_.IsRuledBy(&king));
     EXPECT_FALSE(province_.IsRuledBy(&emperor)); // his realm is no kingdom, nor the count's liege
 

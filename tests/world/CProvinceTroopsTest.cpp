@@ -208,6 +208,7 @@ TEST_F(ProvinceTroopsTest, PickLeaderTakesRulerMarshalCourtThenTheDefault)
     woman.SetGender(CCharacter::kFemale);
     a_.SetRuler(&ruler);
     a_.SetMarshal(&marshal);
+    a_.GetMembers().RemoveAll(); // the holders of its provinces are not this court
     for (CCharacter* member : {&ruler, &boy, &woman, &knight}) {
         a_.GetMembers().AddTail(member);
     }

@@ -26,6 +26,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
+#include "support/RulerTitles.h"
 #include "support/ProvinceOwner.h"
 #include "support/TempDataFolder.h"
 #include "world/CGameMap.h"
@@ -72,7 +73,7 @@ public:
             country.SetAtWarWith((slot + 2) % kCountries + 1, true);
             SetCountryAt(slot, &country);
         }
-        rulers_[1].SetLiege(&rulers_[0]);
+        rulerTitles_.MakeVassal(rulers_[1], &rulers_[0]);
         countries_[0].SetScutageRate(0.3F);
 
         const CProvinceImprovementType& church = *GetProvinceImprovementType(26);
@@ -192,6 +193,7 @@ private:
     std::list<CTitle> titles_;
     std::list<CTQUnit> units_;
     std::list<CDivision> divisions_;
+    RulerTitles rulerTitles_;
 };
 
 TEST(ProvinceDeterminismTest, TwoWorldsFedTheSameEventsEndAlike)

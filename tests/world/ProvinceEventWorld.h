@@ -21,6 +21,7 @@
 #include "realm/CModifier.h"
 #include "realm/TitleTable.h"
 #include "support/ProvinceOwner.h"
+#include "support/RulerTitles.h"
 #include "support/TempDataFolder.h"
 #include "world/CProvince.h"
 #include "world/CProvinceImprovementType.h"
@@ -184,7 +185,10 @@ protected:
     }
 
     /// Makes the country's ruler a vassal of the other's.
-    static void MakeVassal(CTQCountry& vassal, CTQCountry& liege) { vassal.GetRuler()->SetLiege(liege.GetRuler()); }
+    void MakeVassal(CTQCountry& vassal, CTQCountry& liege)
+    {
+        rulerTitles_.MakeVassal(*vassal.GetRuler(), liege.GetRuler());
+    }
 
     TempDataFolder folder_;
     CDate today_{12, 10, 1100};
@@ -195,4 +199,5 @@ protected:
     CCharacter rulerA_;
     CCharacter rulerB_;
     std::list<ProvinceOwner> owners_;
+    RulerTitles rulerTitles_;
 };

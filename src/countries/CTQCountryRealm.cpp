@@ -1,0 +1,256 @@
+/** @file CTQCountryRealm.cpp The country's court and vassal lists, its wars, its capital's distances, its armies' upkeep and the small questions of its realm. */
+#include "countries/CTQCountry.h"
+
+#include "core/IdRegistries.h"
+#include "core/TagTable.h"
+#include "countries/GlobalWarList.h"
+#include "military/CDivision.h"
+#include "military/CTQUnit.h"
+#include "military/CTQUnitList.h"
+#include "military/CWar.h"
+#include "realm/CCharacter.h"
+#include "realm/CCharacterServer.h"
+#include "realm/CModifier.h"
+#include "realm/CTier.h"
+#include "world/CProvince.h"
+#include "world/ProvinceDistance.h"
+#include "world/ProvinceTable.h"
+
+#include <cstddef>
+
+namespace {
+
+constexpr float kNoCapitalDistance = 9999.0F;
+constexpr std::int32_t kMongolCulture = 36;
+constexpr std::int32_t kFirstDuchySlot = 1000;
+constexpr std::int32_t kFirstKingdomSlot = 1263;
+
+/// The province of an id that a save may have written; null outside the table.
+CProvince* FindProvince(std::int32_t id)
+{
+    return id >= 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
+}
+
+/// What a division weighs in the upkeep: its troops, until the divisions weigh their
+/// troop types.
+float WeightedSize(const CDivision& division)
+{
+    return division.GetTotalTroops();
+}
+
+bool IsFoughtBy(const CWar& war, const CCharacter* ruler)
+{
+    return ruler != nullptr && (war.GetAttacker() == ruler || war.GetDefender() == ruler);
+}
+
+} // namespace
+
+void CTQCountry::AddCharacter(CCharacter* character)
+{
+    members_.AddTail(character);
+    if (character != ruler_) {
+        courtiers_.AddTail(character);
+    }
+}
+
+void CTQCountry::RemoveCharacter(CCharacter* character)
+{
+    members_.Remove(character);
+    courtiers_.Remove(character);
+}
+
+void CTQCountry::SetRuler(CCharacter* ruler)
+{
+    courtiers_.Remove(ruler);
+    members_.Remove(ruler);
+    // The ruler's own set-up on taking the country has nothing to do yet.
+    ruler_ = ruler;
+}
+
+void CTQCountry::RebuildMembers()
+{
+    members_.RemoveAll();
+    CCharacterServer* server = CCharacterServer::GetCurrent();
+    if (server == nullptr) {
+        return;
+    }
+    for (CCharacter* character : server->GetCharacters()) {
+        if (character->GetCountry() == this) {
+            members_.AddTail(character);
+        }
+    }
+}
+
+void CTQCountry::RebuildCourtiers()
+{
+    courtiers_.RemoveAll();
+    for (CCharacter* member : members_) {
+        if (member != ruler_) {
+            courtiers_.AddTail(member);
+        }
+    }
+}
+
+void CTQCountry::RebuildVassals()
+{
+    vassals_ = std::make_unique<CTQCountryList>();
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        const CCharacter* ruler = country != nullptr ? country->ruler_ : nullptr;
+        if (ruler != nullptr && ruler_ != nullptr && ruler->GetLiege() == ruler_) {
+            vassals_->AddTail(slot);
+        }
+    }
+    RebuildCourtiers();
+}
+
+const CTQCountryList& CTQCountry::GetVassals()
+{
+    if (vassals_ == nullptr) {
+        RebuildVassals();
+    }
+    return *vassals_;
+}
+
+CTQCountryList& CTQCountry::ResetSpareCountryList()
+{
+    spareCountries_ = std::make_unique<CTQCountryList>();
+    return *spareCountries_;
+}
+
+CList<CWar*> CTQCountry::GetWars() const
+{
+    CList<CWar*> wars;
+    if (const CList<CWar*>* all = GetGlobalWarList()) {
+        for (CWar* war : *all) {
+            if (IsFoughtBy(*war, ruler_)) {
+                wars.AddTail(war);
+            }
+        }
+    }
+    return wars;
+}
+
+CWar* CTQCountry::FindWarWith(std::int32_t slot) const
+{
+    const CTQCountry* other = GetCountryAt(slot);
+    if (other == nullptr) {
+        return nullptr;
+    }
+    for (CWar* war : GetWars()) {
+        if (IsFoughtBy(*war, other->ruler_)) {
+            return war;
+        }
+    }
+    return nullptr;
+}
+
+void CTQCountry::UpdateCapitalDistances()
+{
+    const CProvince* capital = FindProvince(capitalId_);
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        float& distance = capitalDistances_[static_cast<std::size_t>(slot)];
+        distance = kNoCapitalDistance;
+        const CTQCountry* other = GetCountryAt(slot);
+        const CProvince* otherCapital = other != nullptr ? FindProvince(other->capitalId_) : nullptr;
+        if (capital != nullptr && otherCapital != nullptr && capitalId_ != 0 && other->capitalId_ != 0) {
+            distance = GetProvinceDistance(*capital, *otherCapital);
+        }
+    }
+}
+
+float CTQCountry::GetCapitalDistance(std::int32_t slot) const
+{
+    return slot >= 0 && slot < kCountrySlotCount ? capitalDistances_[static_cast<std::size_t>(slot)]
+                                                 : kNoCapitalDistance;
+}
+
+float CTQCountry::GetUpkeepCost() const
+{
+    float cost = 0.0F;
+    // A unit stands in the province whose unit list holds it.
+    for (std::int32_t id = 0; id < kProvinceSlotCount; ++id) {
+        CProvince* province = GetProvince(id);
+        if (province == nullptr || province->GetOwner() != this) {
+            continue;
+        }
+        for (CTQUnit* unit : province->GetUnits()) {
+            if (!units_.Contains(unit)) {
+                continue;
+            }
+            for (const CDivision* division : *unit) {
+                cost += WeightedSize(*division);
+            }
+        }
+    }
+    for (const std::int32_t id : GetDemesne()) {
+        CProvince* province = FindProvince(id);
+        const CTQCountry* owner = province != nullptr ? province->GetOwner() : nullptr;
+        const CDivision* division = owner != nullptr && owner != this ? province->GetDivision() : nullptr;
+        if (division != nullptr) {
+            cost += WeightedSize(*division);
+        }
+    }
+    return cost;
+}
+
+bool CTQCountry::IsCounty() const
+{
+    return tier_ != nullptr && tier_->IsCounty();
+}
+
+bool CTQCountry::IsDuchy() const
+{
+    return tier_ != nullptr && tier_->IsDuchy();
+}
+
+bool IsCountyId(std::int32_t slot)
+{
+    const CTQCountry* country = GetCountryAt(slot);
+    return country != nullptr ? country->IsCounty() : slot < kFirstDuchySlot;
+}
+
+bool IsDuchyId(std::int32_t slot)
+{
+    const CTQCountry* country = GetCountryAt(slot);
+    return country != nullptr ? country->IsDuchy() : slot >= kFirstDuchySlot && slot < kFirstKingdomSlot;
+}
+
+bool IsKingdomId(std::int32_t slot)
+{
+    const CTQCountry* country = GetCountryAt(slot);
+    return country != nullptr ? country->IsKingdom() : slot >= kFirstKingdomSlot;
+}
+
+std::int32_t CTQCountry::GetCultureId() const
+{
+    const CTagEntry* entry = GetTagEntry(GetId().number);
+    return entry != nullptr ? static_cast<std::int32_t>(entry->culture) : 0;
+}
+
+std::int32_t CTQCountry::GetRulerCulture() const
+{
+    return ruler_ != nullptr ? ruler_->GetCulture() : 0;
+}
+
+bool CTQCountry::IsMongol() const
+{
+    return GetRulerCulture() == kMongolCulture || IsId(1347) || IsId(1351);
+}
+
+CSimpleScore CTQCountry::GetRulerScore() const
+{
+    return ruler_ != nullptr ? ruler_->GetScore() : CSimpleScore();
+}
+
+const CModifier& CTQCountry::GetModifier()
+{
+    static CModifier neutral;
+    neutral = CModifier();
+    return neutral;
+}
+
+CTQUnit* CTQCountry::FindUnit(CTQID id)
+{
+    return dynamic_cast<CTQUnit*>(FindDynamicObject(id));
+}

@@ -1,0 +1,12 @@
+/** @file GlobalWarList.h Where the countries find the list of the game's wars. */
+#pragma once
+
+#include "data/CList.h"
+
+class CWar;
+
+/// The global data, which keeps every war of the game, stands above the countries: it
+/// installs its list when it is made and removes it (null) when it goes.
+void SetGlobalWarList(CList<CWar*>* wars);
+/// The installed list; null while no global data exists.
+const CList<CWar*>* GetGlobalWarList();

@@ -1,0 +1,294 @@
+/** @file CTQCountryRealmTest.cpp The country's court and vassal lists, a held title's value with the vassals, wars, capital distances and upkeep. */
+#include "countries/CTQCountry.h"
+
+#include "core/CTagEntry.h"
+#include "core/ClockDate.h"
+#include "core/IdRegistries.h"
+#include "core/TagTable.h"
+#include "countries/CountryTable.h"
+#include "countries/GlobalWarList.h"
+#include "military/CDivision.h"
+#include "military/CTQUnit.h"
+#include "military/CTQUnitList.h"
+#include "military/CWar.h"
+#include "realm/CCharacter.h"
+#include "realm/CCharacterServer.h"
+#include "realm/CTier.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
+#include "support/ListValues.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <initializer_list>
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t kCharacterKind = 6;
+
+/// The titles, the registries, the province table and a clock on day 1 of month 2 of
+/// 1100; countries with rulers made by the test.
+class CountryRealmTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ResetTagTables();
+        InitIdRegistries(CTQID{}, 0);
+        SetClockDate(&today_);
+        CreateProvinceTable();
+        CreateAllTitles();
+    }
+    void TearDown() override
+    {
+        DeleteAllTitles();
+        rulers_.clear();
+        countries_.clear();
+        ClearCountryTable();
+        DeleteProvinceTable();
+        SetClockDate(nullptr);
+        ClearIdRegistries();
+    }
+
+    CTQCountry& Country(std::int32_t slot)
+    {
+        countries_.push_back(std::make_unique<CTQCountry>(slot));
+        SetCountryAt(slot, countries_.back().get());
+        return *countries_.back();
+    }
+    /// The country of the slot, ruled by a character who holds the title of the slot.
+    CCharacter& Ruler(std::int32_t slot)
+    {
+        CTQCountry& country = Country(slot);
+        rulers_.push_back(std::make_unique<CCharacter>());
+        CCharacter& ruler = *rulers_.back();
+        ruler.SetId(CTQID{kCharacterKind, slot});
+        ruler.SetCountry(&country);
+        country.SetRuler(&ruler);
+        LookupTitle(slot)->SetHolder(&ruler);
+        return ruler;
+    }
+    static CTitle& T(std::int32_t index) { return *LookupTitle(index); }
+
+    CDate today_{1, 2, 1100};
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+    std::vector<std::unique_ptr<CCharacter>> rulers_;
+};
+
+TEST_F(CountryRealmTest, TheVassalsAreListedInIdOrderAndCountInAHeldTitlesValue)
+{
+    CCharacter& king = Ruler(1300);
+    Ruler(7);
+    CCharacter& duke = Ruler(1001);
+    Ruler(3);
+    Ruler(8); // no vassal of the king
+    T(9).SetHolder(&duke);
+    EXPECT_TRUE(GetCountryAt(1300)->GetVassals().IsEmpty());
+    // Each change of liege lists the vassals afresh.
+    for (const std::int32_t index : {7, 1001, 3}) {
+        T(index).SetLiege(&T(1300));
+    }
+    EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{3, 7, 1001}));
+    // 25 for each title of the king (1) and of his vassals' rulers (1 + 2 + 1).
+    EXPECT_FLOAT_EQ(T(1300).GetValue(), 25.0F * 5);
+    EXPECT_FLOAT_EQ(T(1001).GetValue(), 25.0F * 2); // the duke has no vassals
+
+    std::vector<const CCharacter*> rulers;
+    for (const CRef<CCharacter>& ruler : king.GetVassals()) {
+        rulers.push_back(ruler.Get());
+    }
+    EXPECT_EQ(rulers, (std::vector<const CCharacter*>{GetCountryAt(3)->GetRuler(), GetCountryAt(7)->GetRuler(),
+                                                        &duke}));
+    EXPECT_EQ(king.GetDukeVassalCount(), 1);
+    EXPECT_EQ(king.GetCountVassalCount(), 2);
+
+    // A new holder's country lists its vassals afresh: county 3 given to the king.
+    T(3).SetHolder(&king);
+    EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{7, 1001}));
+}
+
+TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
+{
+    CCharacterServer server; // it owns the characters it lists
+    CTQCountry& realm = Country(5);
+    CTQCountry& other = Country(6);
+    std::vector<CCharacter*> people;
+    for (int i = 0; i < 4; ++i) {
+        people.push_back(new CCharacter);
+        server.GetCharacters().AddTail(people.back());
+    }
+    people[2]->SetCountry(&other);
+    people[1]->SetCountry(&realm);
+    people[3]->SetCountry(&realm);
+    people[0]->SetCountry(&realm);
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[1], people[3], people[0]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[1], people[3], people[0]}));
+
+    realm.SetRuler(people[3]); // the ruler leaves both lists until they are rebuilt
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[1], people[0]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[1], people[0]}));
+
+    realm.RebuildMembers(); // the character list's order, the ruler among them
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[1], people[3]}));
+    realm.RebuildCourtiers();
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0], people[1]}));
+
+    realm.RemoveCharacter(people[1]);
+    realm.RemoveCharacter(people[2]); // not of this court: nothing happens
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[3]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0]}));
+
+    {
+        // A character who goes leaves no dead pointer in the lists of his court.
+        CCharacter passing;
+        passing.SetCountry(&realm);
+        EXPECT_EQ(realm.GetMembers().GetCount(), 3U);
+    }
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[3]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0]}));
+
+    EXPECT_EQ(realm.ResetSpareCountryList().GetCount(), 0U);
+}
+
+TEST_F(CountryRealmTest, TheWarsOfTheRulerInWarListOrder)
+{
+    CCharacter& a = Ruler(1);
+    CCharacter& b = Ruler(2);
+    CCharacter& c = Ruler(3);
+    Country(4); // no ruler
+    CWar first;
+    CWar second;
+    CWar third;
+    first.SetSides(&a, &b);
+    second.SetSides(&c, &a);
+    third.SetSides(&b, &c);
+    CList<CWar*> wars;
+    for (CWar* war : {&first, &second, &third}) {
+        wars.AddTail(war);
+    }
+    EXPECT_TRUE(GetCountryAt(1)->GetWars().IsEmpty()); // no global data, no wars
+    SetGlobalWarList(&wars);
+    const CList<CWar*> ofA = GetCountryAt(1)->GetWars();
+    EXPECT_EQ(ListValues(ofA), (std::vector<CWar*>{&first, &second}));
+    EXPECT_EQ(a.GetWars().GetCount(), 2U);
+    EXPECT_EQ(GetCountryAt(1)->FindWarWith(2), &first);
+    EXPECT_EQ(GetCountryAt(1)->FindWarWith(3), &second);
+    EXPECT_EQ(GetCountryAt(1)->FindWarWith(4), nullptr);   // its ruler is missing
+    EXPECT_EQ(GetCountryAt(1)->FindWarWith(900), nullptr); // no such country
+    EXPECT_EQ(GetCountryAt(4)->GetWars().GetCount(), 0U);
+    SetGlobalWarList(nullptr);
+}
+
+TEST_F(CountryRealmTest, CapitalDistancesAre9999WhereACapitalIsMissing)
+{
+    CTQCountry& home = Country(1);
+    CTQCountry& near = Country(2);
+    CTQCountry& capitalless = Country(3);
+    GetProvince(10)->SetCentrePoint({1000, 1000});
+    GetProvince(11)->SetCentrePoint({1300, 1400});
+    home.SetCapitalId(10);
+    near.SetCapitalId(11);
+    static_cast<void>(capitalless);
+    home.UpdateCapitalDistances();
+    EXPECT_FLOAT_EQ(home.GetCapitalDistance(1), 0.0F);
+    EXPECT_FLOAT_EQ(home.GetCapitalDistance(2), 5.0F);
+    EXPECT_FLOAT_EQ(home.GetCapitalDistance(3), 9999.0F);
+    EXPECT_FLOAT_EQ(home.GetCapitalDistance(4), 9999.0F); // no country
+    capitalless.UpdateCapitalDistances();
+    EXPECT_FLOAT_EQ(capitalless.GetCapitalDistance(1), 9999.0F);
+}
+
+TEST_F(CountryRealmTest, UpkeepCountsTroopsOnOwnLandAndTheDemesnesLeviesAbroad)
+{
+    // The counties 20 and 21 of a's ruler, 22 of b's.
+    CCharacter& rulerA = Ruler(1);
+    CCharacter& rulerB = Ruler(2);
+    CTQCountry& a = *GetCountryAt(1);
+    CTQCountry& b = *GetCountryAt(2);
+    for (const std::int32_t id : {20, 21, 22}) {
+        GetProvince(id)->SetProvinceId(id);
+        GetProvince(id)->SetTerrain(kTerrainPlains);
+        T(id).SetHolder(id == 22 ? &rulerB : &rulerA);
+    }
+
+    std::list<CDivision> divisions;
+    std::list<CTQUnit> units;
+    const auto unit = [&](CTQCountry& owner, std::int32_t province, std::initializer_list<float> troops) {
+        units.emplace_back();
+        owner.GetUnits().AddTail(&units.back());
+        GetProvince(province)->GetUnits().AddTail(&units.back());
+        for (const float count : troops) {
+            divisions.emplace_back();
+            divisions.back().SetTotalTroops(count);
+            units.back().AddTail(&divisions.back());
+        }
+    };
+    unit(a, 20, {100.0F, 50.0F});
+    unit(a, 22, {1000.0F}); // on b's land
+    unit(b, 21, {7000.0F}); // b's army on a's land
+    // The provinces' own levies; the ruler's demesne lists 22 too, which b owns.
+    CDivision levy21(CTQID{40, 1});
+    CDivision levy22(CTQID{40, 2});
+    levy21.SetTotalTroops(70.0F);
+    levy22.SetTotalTroops(30.0F);
+    GetProvince(21)->SetDivisionId(levy21.GetId());
+    GetProvince(22)->SetDivisionId(levy22.GetId());
+    rulerA.GetDemesne().AddTail(22);
+
+    EXPECT_FLOAT_EQ(a.GetUpkeepCost(), 150.0F + 30.0F);
+    for (const std::int32_t id : {20, 21, 22}) {
+        GetProvince(id)->GetUnits().RemoveAll();
+    }
+}
+
+TEST_F(CountryRealmTest, TheTierOfASlotAndTheRulersCultureScoreAndUnits)
+{
+    const struct {
+        std::int32_t slot;
+        bool county;
+        bool duchy;
+        bool kingdom;
+    } ranges[] = {{999, true, false, false},
+                  {1000, false, true, false},
+                  {1262, false, true, false},
+                  {1263, false, false, true}};
+    for (const auto& r : ranges) {
+        EXPECT_EQ(IsCountyId(r.slot), r.county) << r.slot;
+        EXPECT_EQ(IsDuchyId(r.slot), r.duchy) << r.slot;
+        EXPECT_EQ(IsKingdomId(r.slot), r.kingdom) << r.slot;
+    }
+    CTQCountry& grown = Country(5); // a county's slot, a kingdom now
+    grown.SetTier(GetKingdomTier());
+    EXPECT_TRUE(IsKingdomId(5));
+    EXPECT_FALSE(IsCountyId(5));
+
+    GetTagEntry(5)->culture = 12;
+    EXPECT_EQ(grown.GetCultureId(), 12);
+    EXPECT_EQ(grown.GetRulerCulture(), 0); // no ruler
+    EXPECT_FALSE(grown.IsMongol());
+    EXPECT_TRUE(Country(1347).IsMongol());
+    EXPECT_TRUE(Country(1351).IsMongol());
+    CCharacter& khan = Ruler(6);
+    khan.SetCulture(36);
+    khan.AddScore(CSimpleScore(1.0F, 2.0F, 3.0F));
+    EXPECT_TRUE(GetCountryAt(6)->IsMongol());
+    EXPECT_EQ(GetCountryAt(6)->GetRulerCulture(), 36);
+    EXPECT_FLOAT_EQ(GetCountryAt(6)->GetRulerScore().GetPiety(), 3.0F);
+    EXPECT_FLOAT_EQ(grown.GetRulerScore().GetGold(), 0.0F);
+    EXPECT_FLOAT_EQ(grown.GetBadboyLimit(), 25.0F);
+    EXPECT_FALSE(grown.HasPassageRight(6));
+
+    CTQUnit army(CTQID{40, 7});
+    CDivision division(CTQID{40, 8});
+    EXPECT_EQ(CTQCountry::FindUnit(CTQID{40, 7}), &army);
+    EXPECT_EQ(CTQCountry::FindUnit(CTQID{40, 8}), nullptr); // a division is no unit
+    EXPECT_EQ(CTQCountry::FindUnit(CTQID{40, 9}), nullptr);
+}
+
+} // namespace
