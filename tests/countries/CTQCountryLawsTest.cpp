@@ -134,16 +134,19 @@ TEST_F(CountryLawsTest, TheRatesAreClampedUnderTheOldLawsThenTheLawIsEnacted)
 
 TEST_F(CountryLawsTest, ALawNumberOutsideTheTableIsIgnored)
 {
-    // The number comes from another machine.
+    // The number comes from another machine. Nothing runs, not even the clamp.
     CTQCountry& country = Country(1);
+    country.SetLaw(8, true);
+    country.SetScutageRate(0.9F);
     for (int law : {15, -1, 1000}) {
         EXPECT_EQ(Institute(country, law), 3) << law;
         EXPECT_EQ(country.GetLawDate(0), CDate()) << law;
         ExpectRealm(std::to_string(law), 0.8F, 0.8F, CStandsTuple(0.5F, 0.5F, 0.5F, 0.5F),
                     CStandsTuple(0.5F, 0.1F, 0.5F, 0.5F));
     }
+    EXPECT_EQ(country.GetScutageRate(), 0.9F);
     EXPECT_TRUE(country.HasLaw(1));
-    EXPECT_TRUE(country.HasLaw(9));
+    EXPECT_TRUE(country.HasLaw(8));
     EXPECT_TRUE(country.HasLaw(13));
 }
 
