@@ -14,10 +14,12 @@
 namespace {
 
 constexpr int kFamilySize = 2000;
-constexpr int kSonsEach = 3;
+constexpr int kSonsEach = 4;
 
-/// A founder whose family grows generation by generation, three sons each, until it
-/// counts 2,000; every member registered, so that the heir list resolves them.
+/// A founder whose family grows generation by generation, four sons each, until it
+/// counts 2,000; every member registered, so that the heir list resolves them. Under
+/// gavelkind the founder's heirs are counted 1, 5, 9, 13 ... at the walk's tests: the
+/// limit of 10 is never met exactly, so the walk covers the whole family.
 class Family {
 public:
     Family()
@@ -45,8 +47,7 @@ public:
     Family(const Family&) = delete;
     Family& operator=(const Family&) = delete;
 
-    /// A member deep in the tree, so that the walk goes up through every generation.
-    const CCharacter& Heir() const { return *people_[kFamilySize / 2]; }
+    const CCharacter& Founder() const { return *people_.front(); }
 
 private:
     std::vector<std::unique_ptr<CCharacter>> people_;
@@ -59,7 +60,7 @@ void BM_GavelkindHeirs(benchmark::State& state)
     laws.SetLaw(4); // salic gavelkind
     std::size_t heirs = 0;
     for (auto _ : state) {
-        heirs = laws.GetSuccessionCandidates(CRef<CCharacter>(&family.Heir()), 10).GetCount();
+        heirs = laws.GetSuccessionCandidates(CRef<CCharacter>(&family.Founder()), 10).GetCount();
         benchmark::DoNotOptimize(heirs);
     }
     state.counters["heirs"] = static_cast<double>(heirs);
