@@ -67,10 +67,11 @@ protected:
         countries_.push_back(std::make_unique<CTQCountry>(slot));
         CTQCountry* country = countries_.back().get();
         country->SetMilitaryStrength(static_cast<float>(100 + slot % 50));
-        country->SetRealmPower(static_cast<float>(slot % 97));
         SetCountryAt(slot, country);
         CCharacter* ruler = AddCharacter(country);
         country->SetRuler(ruler);
+        // The ranking orders the realms by power: the rulers' prestige spreads them.
+        ruler->AddScore(CSimpleScore(0.0F, static_cast<float>(slot % 97), 0.0F));
         for (int u = 0; u < kUnitsPerCountry; ++u) {
             units_.push_back(std::make_unique<CTQUnit>());
             country->GetUnits().AddTail(units_.back().get());

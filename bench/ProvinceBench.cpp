@@ -1,4 +1,4 @@
-/** @file ProvinceBench.cpp Timing of one game day and one game month of every province, through the router, on the full-size demo world. */
+/** @file ProvinceBench.cpp Timing of one game day and one game month of every province, through the router, and of a month's income scores, on the full-size demo world. */
 #include "core/CDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
@@ -14,6 +14,7 @@
 #include "game/HostChannelStandIns.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CCharacter.h"
+#include "realm/CModifier.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
 #include "world/CGameMapProvince.h"
@@ -49,12 +50,15 @@ public:
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
             countries_.push_back(std::make_unique<CTQCountry>(slot));
             rulers_.push_back(std::make_unique<CCharacter>());
+            stewards_.push_back(std::make_unique<CCharacter>());
             CTQCountry& country = *countries_.back();
             CCharacter& ruler = *rulers_.back();
             country.SetRuler(&ruler);
             ruler.SetCountry(&country);
             country.SetLaw(7 + slot % 4, true);
-            country.SetCouncilAttributes(CAttributeTuple(8.0F, 6.0F, 4.0F, 9.0F, 5.0F, 5.0F));
+            ruler.SetBaseAttributes(CAttributeTuple(8.0F, 6.0F, 4.0F, 9.0F, 5.0F, 5.0F));
+            stewards_.back()->SetBaseAttributes(CAttributeTuple(2.0F, 2.0F, 2.0F, 7.0F, 5.0F, 5.0F));
+            country.SetCouncillor(CCharacter::kSteward, stewards_.back().get());
             country.SetScutageRate(0.2F);
             if (slot % 7 == 0 && slot + 1 < kCountrySlotCount) {
                 country.SetAtWarWith(slot + 1, true);
@@ -68,6 +72,7 @@ public:
             }
             titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(id)));
             titles_.back()->SetHolder(rulers_[static_cast<std::size_t>(id)].get());
+            rulers_[static_cast<std::size_t>(id)]->GetDemesne().AddTail(id);
             SetTitleAt(id, titles_.back().get());
             province.LinkController(countries_[static_cast<std::size_t>(id)].get());
         }
@@ -108,6 +113,7 @@ public:
 private:
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CCharacter>> rulers_;
+    std::vector<std::unique_ptr<CCharacter>> stewards_;
     std::vector<std::unique_ptr<CTitle>> titles_;
     RulerTitles rulerTitles_;
 };
@@ -129,5 +135,21 @@ void BM_ProvinceMonth(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ProvinceMonth)->Unit(benchmark::kMicrosecond);
+
+/// What a month's incomes ask of the owners: every province's income score, each with
+/// its owner's demesne factor and council.
+void BM_ProvinceStandsScores(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        float gold = 0.0F;
+        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+            const CProvince& province = *GetProvince(id);
+            gold += GetProvinceStandsScore(province.GetModifier(), province).GetGold();
+        }
+        benchmark::DoNotOptimize(gold);
+    }
+}
+BENCHMARK(BM_ProvinceStandsScores)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "ai/CTQAI.h"
 #include "ai/ProvinceSubscribers.h"
 #include "core/CConfig.h"
+#include "core/FormatDate.h"
 #include "core/TagTable.h"
 #include "countries/CoatOfArmsImages.h"
 #include "countries/CountryTableFile.h"
@@ -12,6 +13,7 @@
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CharacterNames.h"
+#include "realm/LawTable.h"
 #include "realm/TraitTable.h"
 #include "widgets/CTQPlayer.h"
 #include "widgets/MessageTypeTable.h"
@@ -44,10 +46,12 @@ void StartUp()
     LoadTerrainTable();
     CreateTextDatabase()->LoadTextDatabase(0);
     BuildKeywordTree();
+    SetDatePattern(LookupText("DATE"));
     InitCountyTags();
     FillTagTables();
     ReadCountryTable();
     LoadCoatOfArmsImages();
+    LoadLawTable();
     LoadProvinceImprovements();
     LoadProvinceEffects();
     LoadAdvances();
@@ -67,6 +71,7 @@ void ShutDown()
     FreeCharacterNames();
     FreeTraitTable();
     UnloadAdvances();
+    FreeLawTable();
     UnloadProvinceImprovements();
     UnloadProvinceEffects();
     UnloadTerrainTable();

@@ -13,3 +13,10 @@ constexpr std::int32_t kFirstRealm = 1263;
 constexpr std::int32_t kNoneSlot = 1401;
 /// The rebels' slot, the last of the table.
 constexpr std::int32_t kRebelSlot = 1422;
+/// The emperor's realm.
+constexpr std::int32_t kEmpireSlot = 1271;
+/// The papal realm: its ruler is the pope.
+constexpr std::int32_t kPapalSlot = 1323;
+/// The two realms of the steppe that count as Mongol whoever rules them.
+constexpr std::int32_t kGoldenHordeSlot = 1347;
+constexpr std::int32_t kIlkhanateSlot = 1351;

@@ -141,19 +141,27 @@ CTQLandArea* CTQCountry::GetCapitalArea() const
     return capital != nullptr && capital->GetArea() != nullptr ? capital->GetArea()->AsLandArea() : nullptr;
 }
 
-float CTQCountry::GetTaxRateEffect(int estate) const
+CCharacter* CTQCountry::GetMarshal() const
 {
-    switch (estate) {
-    case 0:
-        return -(censusTax_ - 0.5F) * 0.02F;
-    case 1:
-        return -(tolls_ - 0.5F) * 0.02F;
-    case 2:
-        return (church_ - 0.5F) * 0.02F;
-    case 3:
-        return -(crownDuty_ - 0.5F) * 0.01F;
-    default:
-        return 0.0F;
+    return GetCouncillor(CCharacter::kMarshal);
+}
+
+void CTQCountry::SetMarshal(CCharacter* marshal)
+{
+    SetCouncillor(CCharacter::kMarshal, marshal);
+}
+
+CCharacter* CTQCountry::GetCouncillor(std::int32_t position) const
+{
+    const auto seat = static_cast<std::size_t>(position - CCharacter::kChancellor);
+    return position >= CCharacter::kChancellor && seat < kCouncilSeats ? council_[seat] : nullptr;
+}
+
+void CTQCountry::SetCouncillor(std::int32_t position, CCharacter* character)
+{
+    const auto seat = static_cast<std::size_t>(position - CCharacter::kChancellor);
+    if (position >= CCharacter::kChancellor && seat < kCouncilSeats) {
+        council_[seat] = character;
     }
 }
 

@@ -1,6 +1,8 @@
 /** @file CTQCountry.h A realm of the game world: its identity, its laws and rates, its court, and the entry through which events reach it. */
 #pragma once
 
+#include "core/CDate.h"
+#include "core/CSimpleScore.h"
 #include "core/CTQObj.h"
 #include "core/CTQStaticObject.h"
 #include "countries/CGameEventOptions.h"
@@ -10,7 +12,6 @@
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "realm/CAttributeTuple.h"
-#include "core/CSimpleScore.h"
 #include "realm/CLawTuple.h"
 
 #include <array>
@@ -56,8 +57,7 @@ bool IsKingdomId(std::int32_t slot);
 /// from it. It owns its AI preferences, its flag and coat of arms, and the requests it
 /// sent that wait for an answer; it owns neither its ruler, its court nor its units.
 ///
-/// Stand-ins until the countries' later parts arrive, set directly: the demesne
-/// efficiency, the council's attributes and its marshal, the realm power, the military
+/// Stand-ins until the countries' later parts arrive, set directly: the military
 /// strength, the difficulty, the levy totals; the handlers that the dispatcher calls,
 /// which take nothing (0). The controlled provinces are kept by the provinces.
 class CTQCountry : public CTQStaticObject, public CLScripter, public CTQObj {
@@ -72,6 +72,10 @@ public:
     static constexpr std::int32_t kFlagFrames = 31;
     /// The government form of the church's realms.
     static constexpr std::int32_t kEcclesiastical = 2;
+    /// The council seats, court positions 2..6.
+    static constexpr std::size_t kCouncilSeats = 5;
+    /// The law groups, each with the date of its last change.
+    static constexpr std::size_t kLawGroups = 3;
 
     /// A new country with the null id: budget rates 0.5, upkeep 1.0, the county tier,
     /// the laws 1, 9 and 13, the AI file "minor_default.ai", nothing else set. Only
@@ -141,23 +145,19 @@ public:
     void SetCensusTaxRate(float rate) { censusTax_ = rate; }
     void SetTollsRate(float rate) { tolls_ = rate; }
 
-    /// The demesne efficiency with the bonus added. The real country clamps the sum to
-    /// 0..1; this stand-in answers the factor set for it plus the bonus, unclamped.
-    float GetDemesneFactor(float bonus) const { return demesneFactor_ + bonus; }
-    void SetDemesneFactor(float factor) { demesneFactor_ = factor; }
-
-    /// The ruler's attributes with the council's contributions.
-    CAttributeTuple GetCouncilAttributes() const { return councilAttributes_; }
-    void SetCouncilAttributes(const CAttributeTuple& attributes) { councilAttributes_ = attributes; }
-
     /// The ruler; null when the country has none.
     CCharacter* GetRuler() const { return ruler_; }
     /// Its court, the ruler among them once the lists are rebuilt, in court order; it
     /// owns none of them.
     CList<CCharacter*>& GetMembers() { return members_; }
     /// The council member who commands its armies; null when the seat is empty.
-    CCharacter* GetMarshal() const { return marshal_; }
-    void SetMarshal(CCharacter* marshal) { marshal_ = marshal; }
+    CCharacter* GetMarshal() const;
+    void SetMarshal(CCharacter* marshal);
+    /// The holder of council seat 2..6 (chancellor, steward, marshal, spymaster,
+    /// chaplain); null for an empty seat and any other number.
+    CCharacter* GetCouncillor(std::int32_t position) const;
+    /// Seats the character (null: empties the seat); other numbers change nothing.
+    void SetCouncillor(std::int32_t position, CCharacter* character);
 
     /// County, duchy or kingdom.
     const CTier* GetTier() const { return tier_; }
@@ -183,10 +183,6 @@ public:
     /// The armies and fleets, which the country does not own here.
     CList<CTQUnit*>& GetUnits() { return units_; }
 
-    /// 10 x the ruler's demesne provinces + his prestige + his piety + 10 x the vassals;
-    /// set directly here.
-    float GetRealmPower() const { return realmPower_; }
-    void SetRealmPower(float power) { realmPower_ = power; }
     /// Kept by the country's daily logic; set directly here.
     float GetMilitaryStrength() const { return militaryStrength_; }
     void SetMilitaryStrength(float strength) { militaryStrength_ = strength; }
@@ -240,6 +236,8 @@ public:
     /// other reads 0): the peasants lose by the census tax, the burghers by the tolls,
     /// the nobles by the crown duty, each above half; the clergy gain by the church rate.
     float GetTaxRateEffect(int estate) const;
+    /// The same for the rate given in place of the country's own, while a slider moves.
+    static float GetRateEffectPreview(int estate, float rate);
     /// What a liege asks of his vassals instead of their service, 0..1.
     float GetScutageRate() const { return scutage_; }
     void SetScutageRate(float rate) { scutage_ = rate; }
@@ -251,6 +249,8 @@ public:
     bool HasLaw(int law) const { return laws_.GetLaw(law); }
     /// Enacts law 0..14, repealing the others of its group, or repeals it alone.
     void SetLaw(int law, bool has);
+    /// A copy of its laws.
+    CLawTuple GetLaws() const { return laws_; }
     /// The province that stands in for the capital while the capital is not controlled.
     std::int32_t GetFallbackCapitalId() const { return fallbackCapitalId_; }
     void SetFallbackCapitalId(std::int32_t provinceId) { fallbackCapitalId_ = provinceId; }
@@ -357,6 +357,81 @@ public:
     static const CModifier& GetModifier();
     /// The unit registered under the id; null when none is.
     static CTQUnit* FindUnit(CTQID id);
+
+    // ------------------------------------------------ laws (CTQCountryLaws.cpp)
+
+    /// The date of the last change of a law of group 0..2 (law dates 1..3); the zero
+    /// date for never and for any other group.
+    CDate GetLawDate(std::int32_t group) const;
+    void SetLawDate(std::int32_t group, const CDate& date);
+    /// When a law of the law's group may change next: 20 years after the group's last
+    /// change for succession laws, 5 for the others; the zero date for no group.
+    CDate GetNextLawChangeDate(int law) const;
+    /// Today is not before the next change date of the law's group.
+    bool CanChangeLaw(int law) const;
+    /// The prestige and piety that moving from the church law in force to the law
+    /// costs; zero for anything but a church law and without one in force.
+    CSimpleScore GetChurchLawChangeCost(int law) const;
+    /// What enacting the law would do, as the realm window shows it before the player
+    /// confirms; a buffer that the next call overwrites.
+    const char* GetLawChangeEffectText(int law) const;
+
+    // ------------------------------------------------ budget (CTQCountryBudget.cpp)
+
+    // The bounds that its laws set to the rates.
+    float GetMaxScutage() const;
+    float GetMinScutage() const;
+    float GetMaxCrownDuty() const;
+    float GetMinCrownDuty() const;
+    float GetMaxCensusTax() const;
+    float GetMinCensusTax() const;
+    float GetMaxTolls() const;
+    float GetMinTolls() const;
+    float GetMaxChurch() const;
+    float GetMinChurch() const;
+    /// Lowers each bounded rate to its maximum, then raises it to its minimum: scutage,
+    /// crown duty, census tax, tolls and church (the upkeep is not bounded).
+    void ClampBudgetRates();
+
+    // The yearly gold from which the budget lines are computed.
+    /// Half the income of the provinces its vassals own and control; 0 for a county.
+    float GetScutageIncome() const;
+    /// The nobles' income of its provinces at a crown duty of 1.0.
+    float GetCrownDutyBase();
+    /// The peasants' income of its provinces at a census tax of 1.0.
+    float GetCensusTaxBase();
+    /// The burghers' income of its provinces at tolls of 1.0.
+    float GetTollsBase();
+    /// The clergy's income and the periodic income of its provinces.
+    float GetDemesneIncome() const;
+    /// What the churches of the demesne give, by the clergy's privileges.
+    float GetChurchBase() const;
+    /// What its liege's scutage takes of the demesne's income; 0 without a liege.
+    float GetLiegeDuty() const;
+
+    /// The ruler's attributes (zero without a ruler), the marshal adding his martial,
+    /// the steward his stewardship, the chancellor his diplomacy and the spymaster his
+    /// intrigue.
+    CAttributeTuple GetCouncilAttributes() const;
+    /// The days a message from b takes to be answered by a: 30 x a's council diplomacy
+    /// factor / b's, truncated.
+    static std::int32_t GetMessageDelay(const CTQCountry& a, const CTQCountry& b);
+    /// 10 x the demesne provinces + the ruler's prestige and piety + 10 x the vassal
+    /// countries; without a ruler the demesne is empty and prestige and piety count 0.
+    float GetRealmPower();
+
+    // ------------------------------------------------ demesne (CTQCountryDemesne.cpp)
+
+    /// How many demesne provinces its ruler may hold without loss: by his intrigue, the
+    /// government, the Mongol rule, the emperor's title, the era and the tier; at least 1.
+    float GetDemesneLimit() const;
+    /// The demesne efficiency, 0..1: a tenth less for every province beyond the limit,
+    /// with the bonus added before the clamp. Allocates nothing: every province income
+    /// asks it.
+    float GetDemesneFactor(float bonus) const;
+    /// The tooltip that explains the limit and the efficiency; a buffer that the next
+    /// call overwrites.
+    const char* GetDemesnePenaltyInfo() const;
 
     // ------------------------------------------------ commands
     //
@@ -499,7 +574,10 @@ public:
     virtual int OnRemoveAdvance(CTQEvent*) { return 0; }
     virtual int OnChangePeasantNoblesPrivileges(CTQEvent*) { return 0; }
     virtual int OnChangeBurgherClergyPrivileges(CTQEvent*) { return 0; }
-    virtual int OnInstituteLaw(CTQEvent*) { return 0; }
+    /// Dates the change, costs vassals and demesne estates what the law given up or a
+    /// new succession law costs, clamps the rates under the old laws and enacts the law
+    /// of the event (0..14; another number is ignored). 3. (CTQCountryLaws.cpp)
+    virtual int OnInstituteLaw(CTQEvent* event);
     virtual int OnSetDevelopmentFocus(CTQEvent*) { return 0; }
     virtual int OnAddProvinceEffect(CTQEvent*) { return 0; }
     virtual int OnRemoveProvinceEffect(CTQEvent*) { return 0; }
@@ -546,23 +624,21 @@ private:
     float crownDuty_ = 0.5F;
     float censusTax_ = 0.5F;
     float tolls_ = 0.5F;
-    float demesneFactor_ = 1.0F;
-    CAttributeTuple councilAttributes_;
 
     CCharacter* ruler_ = nullptr;
-    CCharacter* marshal_ = nullptr;
+    std::array<CCharacter*, kCouncilSeats> council_ = {};
     CList<CCharacter*> members_;
     CList<CCharacter*> courtiers_;
     std::unique_ptr<CTQCountryList> vassals_;
     std::unique_ptr<CTQCountryList> spareCountries_;
     std::array<float, kCountrySlotCount> capitalDistances_ = {};
+    std::array<CDate, kLawGroups> lawDates_;
     const CTier* tier_;
     std::int32_t capitalId_ = 0;
     CList<std::int32_t> coreProvinces_;
     CList<std::int32_t> controlledProvinces_;
     CList<CTQLandArea*> landAreas_;
     CList<CTQUnit*> units_;
-    float realmPower_ = 0.0F;
     // What the global data's daily passes read and write, side by side.
     float militaryStrength_ = 0.0F;
     std::uint8_t atWar_ = 0;

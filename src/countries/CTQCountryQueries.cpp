@@ -20,12 +20,6 @@
 
 namespace {
 
-/// The province of an id that a save may have written; null outside the table.
-const CProvince* FindProvince(std::int32_t id)
-{
-    return id >= 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
-}
-
 /// The slot of a country as an index of its per-slot tables; none outside them.
 bool SlotIndex(const CTQCountry& country, std::size_t& index)
 {

@@ -25,12 +25,6 @@ constexpr std::int32_t kMongolCulture = 36;
 constexpr std::int32_t kFirstDuchySlot = 1000;
 constexpr std::int32_t kFirstKingdomSlot = 1263;
 
-/// The province of an id that a save may have written; null outside the table.
-CProvince* FindProvince(std::int32_t id)
-{
-    return id >= 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
-}
-
 /// What a division weighs in the upkeep: its troops, until the divisions weigh their
 /// troop types.
 float WeightedSize(const CDivision& division)
@@ -235,7 +229,7 @@ std::int32_t CTQCountry::GetRulerCulture() const
 
 bool CTQCountry::IsMongol() const
 {
-    return GetRulerCulture() == kMongolCulture || IsId(1347) || IsId(1351);
+    return GetRulerCulture() == kMongolCulture || IsId(kGoldenHordeSlot) || IsId(kIlkhanateSlot);
 }
 
 CSimpleScore CTQCountry::GetRulerScore() const

@@ -664,7 +664,7 @@ void CTQGlobal::UpdateMonthlyTables()
 void CTQGlobal::UpdateRanking()
 {
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        const CTQCountry* country = GetCountryAt(slot);
+        CTQCountry* country = GetCountryAt(slot);
         float power = -1.0F;
         if (country != nullptr && IsRealCountryId(country->GetId().number)) {
             power = country->GetRealmPower();

@@ -206,10 +206,9 @@ bool CCharacter::IsRuler() const
 
 void CCharacter::LeaveCourtPosition()
 {
-    // Of the council the country keeps only its marshal so far.
     CTQCountry* country = GetCountry();
-    if (courtPosition_ == kMarshal && country != nullptr && country->GetMarshal() == this) {
-        country->SetMarshal(nullptr);
+    if (country != nullptr && country->GetCouncillor(courtPosition_) == this) {
+        country->SetCouncillor(courtPosition_, nullptr);
     }
     courtPosition_ = kCourtier;
 }

@@ -74,6 +74,9 @@ public:
     static constexpr int kTraitLeper = 30;
     static constexpr int kTraitPneumonia = 31;
     static constexpr int kTraitWarInvalid = 69;
+    // The traits that bar a character from the succession.
+    static constexpr int kTraitBastard = 45;
+    static constexpr int kTraitExcommunicated = 70;
     /// Room of the portrait genes: 14 digits, a terminator and what a longer text leaves.
     static constexpr std::size_t kDnaSize = 32;
     static constexpr std::size_t kDnaDigits = 14;

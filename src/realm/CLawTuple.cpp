@@ -1,31 +1,31 @@
-/** @file CLawTuple.cpp The law flags and the groups that make laws exclude each other. */
+/** @file CLawTuple.cpp The law flags, the groups that make laws exclude each other, and the "laws" block. */
 #include "realm/CLawTuple.h"
+
+#include "data/CLSList.h"
+#include "data/CLSymbol.h"
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
+#include "realm/CLawType.h"
 
 #include <cstddef>
 
-namespace {
-
-bool IsLaw(int law)
-{
-    return law >= 0 && law < CLawTuple::kLawCount;
-}
-
-} // namespace
-
 bool CLawTuple::GetLaw(int law) const
 {
-    return IsLaw(law) && laws_.test(static_cast<std::size_t>(law));
+    return IsLawIndex(law) && laws_.test(static_cast<std::size_t>(law));
 }
 
 void CLawTuple::SetLaw(int law)
 {
-    if (!IsLaw(law)) {
+    if (!IsLawIndex(law)) {
         return;
     }
-    const int group = GetGroup(law);
-    for (int other = 0; other < kLawCount; ++other) {
-        if (GetGroup(other) == group) {
-            laws_.reset(static_cast<std::size_t>(other));
+    const std::int32_t group = GetLawType(law)->GetGroup();
+    if (group != CLawType::kNoGroup) {
+        for (int other = 0; other < kLawCount; ++other) {
+            if (GetLawType(other)->GetGroup() == group) {
+                laws_.reset(static_cast<std::size_t>(other));
+            }
         }
     }
     laws_.set(static_cast<std::size_t>(law));
@@ -33,18 +33,30 @@ void CLawTuple::SetLaw(int law)
 
 void CLawTuple::ClearLaw(int law)
 {
-    if (IsLaw(law)) {
+    if (IsLawIndex(law)) {
         laws_.reset(static_cast<std::size_t>(law));
     }
 }
 
-int CLawTuple::GetGroup(int law)
+CLScript* CLawTuple::Write()
 {
-    if (!IsLaw(law)) {
-        return -1;
+    auto* block = new CLSList;
+    for (int law = 0; law < kLawCount; ++law) {
+        if (GetLaw(law)) {
+            block->Add(new CLSymbol(GetLawKeyword(law), new CLBool(1)));
+        }
     }
-    if (law <= 6) {
-        return 0;
+    return block;
+}
+
+int CLawTuple::Read(CScriptReader& reader)
+{
+    while (ReadBlockStatement(reader, "end of file inside a law set")) {
+        const int law = GetLawIndex(reader.GetLhs().id);
+        if (law == kNoLaw) {
+            reader.ScriptError("Unknown ");
+        }
+        laws_.set(static_cast<std::size_t>(law), reader.GetRhs().id == kw_yes);
     }
-    return law <= 10 ? 1 : 2;
+    return 0;
 }

@@ -233,8 +233,7 @@ CCompositeScore GetProvinceStandsScore(const CModifier& modifier, const CProvinc
     if (owner != nullptr) {
         income = EstateIncome(modifier, province, *owner, true);
         income.MultiplyBy(modifier.GetScoreModifier());
-        // The demesne's efficiency can only lose income, never add to it.
-        const float demesne = std::clamp(owner->GetDemesneFactor(modifier.GetDemesneTerm()), 0.0F, 1.0F);
+        const float demesne = owner->GetDemesneFactor(modifier.GetDemesneTerm());
         const float efficiency = demesne * owner->GetCouncilAttributes().GetStewardshipFactor();
         income.MultiplyBy(CSimpleScore(efficiency, 1.0F, 1.0F));
     }

@@ -1,6 +1,7 @@
 /** @file CTitleNames.cpp The texts that name a title's holder and the realm it heads. */
 #include "realm/CTitle.h"
 
+#include "core/CountrySlots.h"
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "realm/CCharacter.h"
@@ -12,9 +13,9 @@
 namespace {
 
 /// The emperor's title, named with the empire's texts whatever else holds.
-constexpr std::int32_t kEmpireTitle = 1271;
+constexpr std::int32_t kEmpireTitle = kEmpireSlot;
 /// The one kingdom whose ecclesiastical holder is a king; other church kingdoms have dukes.
-constexpr std::int32_t kPapalKingdom = 1323;
+constexpr std::int32_t kPapalKingdom = kPapalSlot;
 constexpr std::int32_t kTurkishCulture = 33;
 
 enum Government : std::int32_t { kFeudal = 0, kRepublic = 1, kEcclesiastical = 2, kKnightOrder = 3 };

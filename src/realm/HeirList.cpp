@@ -1,7 +1,14 @@
-/** @file HeirList.cpp The stand-in heir list: the laws of succession fill it. */
+/** @file HeirList.cpp The heir list: the succession laws of the character's country name it. */
 #include "realm/HeirList.h"
 
-CList<CRef<CCharacter>> BuildHeirList(const CTQCountry*, const CCharacter&, int)
+#include "countries/CTQCountry.h"
+#include "realm/CCharacter.h"
+#include "realm/CLawTuple.h"
+
+CList<CRef<CCharacter>> BuildHeirList(const CTQCountry* country, const CCharacter& character, int depth)
 {
-    return {};
+    if (country == nullptr) {
+        return {};
+    }
+    return country->GetLaws().GetSuccessionCandidates(CRef<CCharacter>(&character), depth);
 }

@@ -8,6 +8,5 @@ class CCharacter;
 class CTQCountry;
 
 /// The heirs of the character by the laws of the country (null: no country), searched
-/// `depth` generations deep, first heir first. Stand-in until the laws of succession
-/// arrive: nobody.
+/// with a limit of `depth`, first heir first (see CLawTuple::GetSuccessionCandidates).
 CList<CRef<CCharacter>> BuildHeirList(const CTQCountry* country, const CCharacter& character, int depth);

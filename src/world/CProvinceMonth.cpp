@@ -7,6 +7,7 @@
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceType.h"
 #include "realm/CCharacter.h"
+#include "realm/LawTable.h"
 #include "realm/ReligionTable.h"
 #include "world/CTQOwnerArea.h"
 #include "world/ProvinceTable.h"
@@ -21,14 +22,6 @@ namespace {
 constexpr float kOneTwelfth = 0.083333336F;
 /// The one religion whose faithful rally to a ruler of their own faith.
 constexpr float kFaithfulRecruitFactor = 2.5F;
-
-/// The laws that decide the estates' service, the first the owner has counting.
-enum ServiceLaw : int {
-    kRoyalPrerogativeLaw = 7,
-    kFeudalContractLaw = 8,
-    kTraditionalCustomLaw = 9,
-    kPopularLaw = 10,
-};
 
 using EstateMixes = std::array<CMilitaryComposition, CStandsTuple::kStandCount>;
 
@@ -190,7 +183,7 @@ void CProvince::ComputeMaximumLevy()
         maximumRegimentSize_ = CMilitaryComposition();
         return;
     }
-    const float demesne = std::clamp(owner->GetDemesneFactor(modifier_.GetDemesneTerm()), 0.0F, 1.0F);
+    const float demesne = owner->GetDemesneFactor(modifier_.GetDemesneTerm());
     const float stewardship = owner->GetCouncilAttributes().GetStewardshipFactor();
     const float value = std::max(
         (economy_ * (demesne * stewardship) * modifier_.GetScoreModifier().GetGold() + modifier_.GetPeriodicScore().GetGold()) *

@@ -35,6 +35,11 @@ CProvince* GetProvince(std::int32_t id)
     return g_provinces != nullptr ? &g_provinces[static_cast<std::size_t>(id)] : nullptr;
 }
 
+CProvince* FindProvince(std::int32_t id)
+{
+    return id >= 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
+}
+
 CIdentity* GetProvinceIdentity(std::int32_t id)
 {
     if (id < 0 || id >= kProvinceCount) {

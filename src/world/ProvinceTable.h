@@ -23,6 +23,9 @@ void DeleteProvinceTable();
 /// The province of an id 0..1007; null while the table does not exist. Any other id is
 /// a fatal error: ids read from files or sent by peers are checked before they get here.
 CProvince* GetProvince(std::int32_t id);
+/// The province of an id that a save may have written (a demesne, a capital); null
+/// outside the table and while it does not exist.
+CProvince* FindProvince(std::int32_t id);
 
 /// The identity of the province with the id 0..1003 as the lookup by id resolves it;
 /// null while the table does not exist and for other ids.

@@ -4,9 +4,12 @@
 #include "core/ControllerTable.h"
 #include "core/TagTable.h"
 #include "data/CopyText.h"
+#include "data/KeywordTable.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
+#include "support/LoadedLawTable.h"
+#include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +38,9 @@ TEST(CTQCountryTest, ANewCountryHasTheRatesFociAndLawsOfARealmNotYetRead)
 
 TEST(CTQCountryTest, EnactingALawRepealsTheOthersOfItsGroup)
 {
+    TempDataFolder folder;
+    BuildKeywordTree();
+    const LoadedLawTable laws(folder);
     CTQCountry country;
     country.SetLaw(4, true);  // succession: replaces 1
     country.SetLaw(10, true); // royal authority: replaces 9
@@ -42,6 +48,7 @@ TEST(CTQCountryTest, EnactingALawRepealsTheOthersOfItsGroup)
     for (int law = 0; law < 15; ++law) {
         EXPECT_EQ(country.HasLaw(law), law == 4 || law == 10) << law;
     }
+    FreeKeywordTree();
 }
 
 TEST(CTQCountryTest, TheNameFollowsTheRulersTitleButTheRebelsKeepTheirTagsName)

@@ -155,6 +155,15 @@ protected:
         return country;
     }
 
+    /// A country whose realm power is the given one: its ruler's prestige, without
+    /// demesne, piety or vassals.
+    RecordingCountry* AddCountryOfPower(std::int32_t slot, float power)
+    {
+        RecordingCountry* country = AddRuledCountry(slot);
+        country->GetRuler()->AddScore(CSimpleScore(0.0F, power, 0.0F));
+        return country;
+    }
+
     /// The countries of the slots 1263, 1264 and 1265, each with a ruler.
     std::array<RecordingCountry*, 3> AddThreeRuledCountries()
     {
@@ -383,8 +392,7 @@ TEST_F(GlobalEventTest, EveryEventIsOfferedToTheListeners)
 TEST_F(GlobalEventTest, TheRouterReachesTheGlobalDataWhileItExists)
 {
     ASSERT_TRUE(GetSystemReceivers().global);
-    RecordingCountry* country = AddCountry(1263);
-    country->SetRealmPower(50.0F);
+    AddCountryOfPower(1263, 50.0F);
     CTQGenericEvent month;
     month.SetType(CTQEVT_TIMER_MONTH);
     EXPECT_EQ(GetSystemReceivers().global(&month), 0);
@@ -456,8 +464,8 @@ TEST_F(GlobalEventTest, TheMonthAndTheGameStartBuildTheirTables)
 {
     RecordingCountry* weak = AddRuledCountry(1263, 20.0F);
     RecordingCountry* strong = AddRuledCountry(1264, 50.0F);
-    weak->SetRealmPower(5.0F);
-    strong->SetRealmPower(9.0F);
+    weak->GetRuler()->AddScore(CSimpleScore(0.0F, 5.0F, 0.0F));
+    strong->GetRuler()->AddScore(CSimpleScore(0.0F, 9.0F, 0.0F));
     CCharacter* woman = AddCharacter(weak);
     woman->SetGender(CCharacter::kFemale);
     woman->SetBirthDate(CDate(0, 0, 1080));
@@ -477,13 +485,13 @@ TEST_F(GlobalEventTest, TheMonthAndTheGameStartBuildTheirTables)
 
 TEST_F(GlobalWorld, RankingPutsEmptyAndUnrealSlotsLastWithPowerMinusOne)
 {
-    AddCountry(5)->SetRealmPower(12.0F);
-    AddCountry(1300)->SetRealmPower(40.0F);
-    AddCountry(1301)->SetRealmPower(12.0F);
-    AddCountry(1401)->SetRealmPower(99.0F); // "NONE"
-    AddCountry(1422)->SetRealmPower(99.0F); // the rebels
-    AddCountry(0)->SetRealmPower(99.0F);
-    AddCountry(1302)->SetRealmPower(NAN);
+    AddCountryOfPower(5, 12.0F);
+    AddCountryOfPower(1300, 40.0F);
+    AddCountryOfPower(1301, 12.0F);
+    AddCountryOfPower(1401, 99.0F); // "NONE"
+    AddCountryOfPower(1422, 99.0F); // the rebels
+    AddCountryOfPower(0, 99.0F);
+    AddCountryOfPower(1302, NAN);
     global_->UpdateRanking();
 
     const auto& ranking = global_->GetRanking();

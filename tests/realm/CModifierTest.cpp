@@ -315,18 +315,31 @@ TEST_F(ModifierTest, PillageScore)
     EXPECT_EQ(score.GetGold(), 15.0F);
 }
 
-/// A province of economic value 10 and full loyalty, owned by a country at the rates 0.5
-/// whose demesne factor and council stewardship factor are both 1.
+/// A province of economic value 10 and full loyalty, owned by a county at the rates 0.5
+/// whose ruler's stewardship 10 makes the council's stewardship factor 1, and whose
+/// demesne is empty: his intrigue 0 allows one province before 1100, so each demesne
+/// province beyond it costs a tenth of the demesne factor.
 class ProvinceIncomeTest : public ModifierTest {
 protected:
     void SetUp() override
     {
         ModifierTest::SetUp();
-        owner_.SetCouncilAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
+        ruler_.SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
+        owner_.SetRuler(&ruler_);
         province_.SetEconomy(10.0F);
         province_.SetLoyalty(CStandsTuple(1.0F, 1.0F, 1.0F, 1.0F));
     }
 
+    /// Gives the ruler a demesne of that many provinces.
+    void SetDemesneSize(int provinces)
+    {
+        ruler_.GetDemesne().Clear();
+        for (int id = 1; id <= provinces; ++id) {
+            ruler_.GetDemesne().AddTail(100 + id);
+        }
+    }
+
+    CCharacter ruler_;
     CTQCountry owner_{1};
     CProvince province_;
     ProvinceOwner ownership_{province_, 1, &owner_};
@@ -357,8 +370,8 @@ TEST_F(ProvinceIncomeTest, FactorsScaleTheEstatesTerms)
     // The score factors, the demesne efficiency and the council's stewardship multiply
     // the estates' gold; only the score factors touch prestige and piety.
     const CModifier factors = ModifierOf("percentage_score = { gold = 2 } periodic_score = { gold = 1 } }");
-    owner_.SetCouncilAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 20.0F, 0.0F, 0.0F)); // factor 2
-    owner_.SetDemesneFactor(0.5F);
+    ruler_.SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 20.0F, 0.0F, 0.0F)); // factor 2
+    SetDemesneSize(6);                                                            // factor 0.5
     ExpectGold(GetProvinceStandsScore(factors, province_), {5.0F, 3.0F, 2.0F, 1.0F, 0, 1.0F, 0, 0, 0}, "factors");
 
     // The modifier's demesne term goes to the owner's demesne factor.
@@ -368,20 +381,23 @@ TEST_F(ProvinceIncomeTest, FactorsScaleTheEstatesTerms)
 
 TEST_F(ProvinceIncomeTest, DemesneFactorIsHeldWithinZeroAndOne)
 {
+    // The modifier's demesne term is added before the clamp.
     struct Case {
-        float factor;
+        int provinces;
+        const char* modifier;
         float counted;
     };
-    const Case cases[] = {{1.4F, 1.0F}, {-0.3F, 0.0F}, {0.5F, 0.5F}};
-    const CModifier neutral;
+    const Case cases[] = {{0, "demesne = 0.4 }", 1.0F}, {14, "}", 0.0F}, {6, "}", 0.5F}, {6, "demesne = -0.6 }", 0.0F}};
     for (const Case& c : cases) {
-        owner_.SetDemesneFactor(c.factor);
+        SetDemesneSize(c.provinces);
+        const CModifier modifier = ModifierOf(c.modifier);
         const float base[] = {2.5F, 1.5F, 1.0F, 0.5F};
         float expected[CCompositeScore::kTerms] = {};
         for (int term = 0; term < 4; ++term) {
             expected[term] = base[term] * c.counted;
         }
-        ExpectGold(GetProvinceStandsScore(neutral, province_), expected, std::to_string(c.factor).c_str());
+        ExpectGold(GetProvinceStandsScore(modifier, province_), expected,
+                   (std::to_string(c.provinces) + " " + c.modifier).c_str());
     }
 }
 
@@ -395,7 +411,7 @@ TEST_F(ProvinceIncomeTest, ProvinceWithoutOwnerYieldsItsPeriodicScoreAlone)
 
 TEST_F(ProvinceIncomeTest, BaseIncomeLeavesOutCrownDutyAndEveryFactor)
 {
-    owner_.SetDemesneFactor(0.0F);
+    SetDemesneSize(11); // factor 0
     owner_.SetCrownDutyRate(0.2F);
     const CModifier modifier = ModifierOf("tolls = 2 percentage_score = { gold = 3 } periodic_score = { gold = 9 } }");
     ExpectGold(modifier.GetProvinceBaseIncome(province_), {2.5F, 3.0F, 1.0F, 1.0F, 0, 0, 0, 0, 0}, "base");

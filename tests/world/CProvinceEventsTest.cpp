@@ -257,7 +257,7 @@ TEST_F(ProvinceEventsTest, TheCapitalMovesToTheProvinceOfAnOwner)
 TEST_F(ProvinceEventsTest, TheStartOfAGameHandsControlToTheOwnerAndFillsTheLevyOfANewGameOnly)
 {
     a_.SetLaw(7, true);
-    a_.SetCouncilAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
+    rulerA_.SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
     for (const bool saved : {false, true}) {
         SetLoadedFromSave(saved);
         CProvince& p = Province(saved ? 6 : 5, &a_, kTerrainPlains, false);
@@ -279,7 +279,7 @@ TEST_F(ProvinceEventsTest, TheStartOfAGameHandsControlToTheOwnerAndFillsTheLevyO
 TEST_F(ProvinceEventsTest, TheMonthStoresTheLevyBeforeItRegenerates)
 {
     a_.SetLaw(7, true);
-    a_.SetCouncilAttributes(CAttributeTuple(10.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
+    rulerA_.SetBaseAttributes(CAttributeTuple(10.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
     CProvince& p = Province(5, &a_);
     p.HandleEvent(EventFor<CTQTimerEvent>(CTQEVT_TIMER_MONTH, p).get());
     EXPECT_FLOAT_EQ(p.GetLevyTotal(), 0.0F);

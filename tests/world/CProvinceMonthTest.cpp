@@ -37,8 +37,8 @@ protected:
     void SetUp() override
     {
         ProvinceEventWorld::SetUp();
-        a_.SetCouncilAttributes(kPlainCouncil);
-        b_.SetCouncilAttributes(kPlainCouncil);
+        rulerA_.SetBaseAttributes(kPlainCouncil);
+        rulerB_.SetBaseAttributes(kPlainCouncil);
     }
 };
 
@@ -74,6 +74,8 @@ TEST_F(ProvinceMonthTest, TheMaximumLevyFollowsTheOwnersLawAndTheTerrain)
 
 TEST_F(ProvinceMonthTest, APoorProvinceStillRaisesTwoOfEachPerEstate)
 {
+    // Without the law table no law repeals another: the country's law 9 goes by hand.
+    a_.SetLaw(9, false);
     a_.SetLaw(10, true);
     CProvince& p = Province(5, &a_, kTerrainDesert);
     p.SetEconomy(0.0F);
@@ -124,7 +126,7 @@ TEST_F(ProvinceMonthTest, AnIndependentOwnerTakesTheGoldWholeAndATwelfthOfPresti
 TEST_F(ProvinceMonthTest, AnOccupiedProvincePaysNothingButStillRecruitsForItsOwner)
 {
     a_.SetLaw(7, true);
-    a_.SetCouncilAttributes(CAttributeTuple(10.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
+    rulerA_.SetBaseAttributes(CAttributeTuple(10.0F, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
     CProvince& p = Province(5, &a_, kTerrainPlains, false);
     p.LinkController(&b_);
 
@@ -159,7 +161,7 @@ TEST_F(ProvinceMonthTest, TheLevyRegainsATwelfthOfTheMaximumTimesTheRegeneration
         {"muslim ruler of catholics", 10.0F, 0, 2, 0, 0.1F},
     };
     for (const Case& c : cases) {
-        a_.SetCouncilAttributes(CAttributeTuple(c.martial, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
+        rulerA_.SetBaseAttributes(CAttributeTuple(c.martial, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
         a_.SetDifficultyModifier(c.difficulty);
         rulerA_.SetReligion(c.rulerReligion);
         CProvince& p = Province(5, &a_);

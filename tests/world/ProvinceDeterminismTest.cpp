@@ -68,7 +68,7 @@ public:
             country.SetRuler(&ruler);
             ruler.SetCountry(&country);
             country.SetLaw(6 + slot, true);
-            country.SetCouncilAttributes(CAttributeTuple(4.0F * static_cast<float>(slot), 5.0F, 0.0F, 8.0F, 0.0F, 0.0F));
+            ruler.SetBaseAttributes(CAttributeTuple(4.0F * static_cast<float>(slot), 5.0F, 0.0F, 8.0F, 0.0F, 0.0F));
             country.SetAtWarWith(slot % kCountries + 1, true);
             country.SetAtWarWith((slot + 2) % kCountries + 1, true);
             SetCountryAt(slot, &country);
