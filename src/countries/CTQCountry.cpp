@@ -10,6 +10,8 @@
 #include "data/DataPath.h"
 #include "drawing/CPaletteDB.h"
 #include "drawing/CSpriteWorld.h"
+#include "realm/AdvanceTable.h"
+#include "realm/CAdvanceTypeGroup.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
@@ -171,6 +173,29 @@ void CTQCountry::SetLaw(int law, bool has)
         laws_.SetLaw(law);
     } else {
         laws_.ClearLaw(law);
+    }
+}
+
+void CTQCountry::CopyLawsFrom(const CTQCountry& other)
+{
+    laws_ = other.laws_;
+    government_ = other.government_;
+    warfareFocus_ = other.warfareFocus_;
+    productionFocus_ = other.productionFocus_;
+    cultureFocus_ = other.cultureFocus_;
+}
+
+void CTQCountry::SetDevelopmentFocus(std::int32_t groupId)
+{
+    const CAdvanceTypeGroup* group = GetAdvanceTypeGroup(groupId);
+    if (group == nullptr) {
+        return;
+    }
+    switch (group->GetCategory()) {
+    case 0: warfareFocus_ = groupId; break;
+    case 1: productionFocus_ = groupId; break;
+    case 2: cultureFocus_ = groupId; break;
+    default: break;
     }
 }
 

@@ -251,6 +251,12 @@ public:
     void SetLaw(int law, bool has);
     /// A copy of its laws.
     CLawTuple GetLaws() const { return laws_; }
+    /// Takes the other country's laws, form of government and development focus, as an
+    /// heir does who inherits a higher realm.
+    void CopyLawsFrom(const CTQCountry& other);
+    /// Stores the advance group's id as the focus of the group's category (0 warfare,
+    /// 1 production, 2 culture); an id that names no group changes nothing.
+    void SetDevelopmentFocus(std::int32_t groupId);
     /// The province that stands in for the capital while the capital is not controlled.
     std::int32_t GetFallbackCapitalId() const { return fallbackCapitalId_; }
     void SetFallbackCapitalId(std::int32_t provinceId) { fallbackCapitalId_ = provinceId; }
