@@ -19,6 +19,7 @@
 #include "scenario/EventFiles.h"
 #include "scenario/InterfaceState.h"
 #include "support/BlockFileTest.h"
+#include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
 #include <memory>
@@ -47,6 +48,9 @@ protected:
         global_->SetCharacterServer(server_.get());
         CreateAllTitles();
         CreateProvinceTable();
+        for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+            GetProvince(id)->SetProvinceId(id);
+        }
     }
 
     void TearDown() override
