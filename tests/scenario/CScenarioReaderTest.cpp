@@ -205,7 +205,7 @@ TEST_F(ScenarioReaderTest, AnIncludedFileIsReadInPlaceButNeverInsideItselfNorFro
 TEST_F(ScenarioReaderTest, TheInterfaceRestoresTheViewAndTheGroupsOfArmiesThatStillExist)
 {
     const CTQDynamicObject army(CTQID{4712, 5});
-    Load("interface = { mouse = { x = 3 y = 4 } map = { x = 640 y = 480 } zoom = 2 tutorial = 4 "
+    Load("interface = { mouse = { x = 3 y = 4 } map = { x = 640 z = { w = 1 } y = 480 } zoom = 2 tutorial = 4 "
          "group1 = { id = { type = 4712 id = 5 } } "
          "group0 = { id = { type = 4712 id = 6 } id = { type = 4712 id = 5 } } }");
     const InterfaceState& state = GetInterfaceState();
