@@ -2,6 +2,7 @@
 #include "DemoWorldMap.h"
 
 #include "core/ControllerTable.h"
+#include "countries/CTQCountry.h"
 #include "countries/CountryObjectList.h"
 #include "data/CScriptReader.h"
 #include "game/CTQGlobal.h"
