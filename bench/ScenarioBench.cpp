@@ -1,14 +1,10 @@
 /** @file ScenarioBench.cpp Timing of reading a full-size scenario: every province, every country slot and thousands of characters. */
 #include "DemoWorldMap.h"
 
-#include "core/ControllerTable.h"
 #include "countries/CTQCountry.h"
-#include "countries/CountryObjectList.h"
 #include "data/CScriptReader.h"
-#include "game/CTQGlobal.h"
-#include "realm/CCharacterServer.h"
 #include "scenario/CScenarioReader.h"
-#include "world/CProvince.h"
+#include "support/ScenarioGame.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,39 +78,12 @@ private:
     std::filesystem::path file_;
 };
 
-/// What one read fills, made before it and taken down after it.
-class Game {
-public:
-    Game()
-    {
-        ResetCountryControl();
-        CreateGlobal()->Init();
-        GetGlobal()->SetCharacterServer(&server_);
-        CreateAllTitles();
-    }
-    ~Game()
-    {
-        for (std::int32_t id = 0; id < kProvinceCount; ++id) {
-            GetProvince(id)->LinkController(nullptr);
-        }
-        DeleteCountryObjectList();
-        ClearCountryTable();
-        DeleteAllTitles();
-        DeleteGlobal();
-    }
-    Game(const Game&) = delete;
-    Game& operator=(const Game&) = delete;
-
-private:
-    CCharacterServer server_;
-};
-
 void ReadFullSizeScenario(benchmark::State& state)
 {
     const World world;
     for (auto _ : state) {
         state.PauseTiming();
-        auto game = std::make_unique<Game>();
+        auto game = std::make_unique<ScenarioGame>();
         state.ResumeTiming();
         CScriptReader reader;
         reader.Open(kGamePath, "r");

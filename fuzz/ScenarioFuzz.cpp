@@ -2,19 +2,12 @@
 #include "FuzzTarget.h"
 
 #include "core/ClockDate.h"
-#include "core/ControllerTable.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
-#include "countries/CountryObjectList.h"
-#include "countries/CountryTable.h"
 #include "data/CScriptReader.h"
-#include "game/CTQGlobal.h"
-#include "realm/CCharacterServer.h"
-#include "realm/TitleTable.h"
 #include "scenario/CScenarioReader.h"
-#include "scenario/EventFiles.h"
-#include "scenario/InterfaceState.h"
+#include "support/ScenarioGame.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -28,40 +21,27 @@ class FuzzWorld {
 public:
     FuzzWorld()
     {
-        ResetCountryControl();
         InitIdRegistries(kNullId, 0);
         SetClockDate(&today_);
-        CreateGlobal()->Init();
-        server_ = std::make_unique<CCharacterServer>();
-        GetGlobal()->SetCharacterServer(server_.get());
-        CreateAllTitles();
         CreateProvinceTable();
         for (std::int32_t id = 0; id < kProvinceCount; ++id) {
             GetProvince(id)->SetProvinceId(id);
         }
+        game_ = std::make_unique<ScenarioGame>();
     }
     ~FuzzWorld()
     {
-        for (std::int32_t id = 0; id < kProvinceCount; ++id) {
-            GetProvince(id)->LinkController(nullptr);
-        }
-        DeleteCountryObjectList();
-        ClearCountryTable();
-        DeleteAllTitles();
-        DeleteGlobal();
-        server_.reset();
+        game_.reset();
         DeleteProvinceTable();
         SetClockDate(nullptr);
         ClearIdRegistries();
-        ResetInterfaceState();
-        ClearLoadedEventFiles();
     }
     FuzzWorld(const FuzzWorld&) = delete;
     FuzzWorld& operator=(const FuzzWorld&) = delete;
 
 private:
     CDate today_{0, 0, 1066};
-    std::unique_ptr<CCharacterServer> server_;
+    std::unique_ptr<ScenarioGame> game_;
 };
 
 } // namespace

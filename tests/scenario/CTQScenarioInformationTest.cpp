@@ -215,6 +215,7 @@ TEST_F(ScenarioInformationTest, ASaveWritesTheRunningGamesSettingsNationsCapital
     for (const int title : {1000, 1001, 1002, 5}) {
         LookupTitle(title)->SetHolder(nullptr);
     }
+    GetProvince(5)->LinkController(nullptr); // it followed its title to the duke's country
     DeleteConfig();
 }
 

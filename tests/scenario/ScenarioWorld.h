@@ -19,6 +19,7 @@
 #include "scenario/EventFiles.h"
 #include "scenario/InterfaceState.h"
 #include "support/BlockFileTest.h"
+#include "support/ScenarioGame.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -42,12 +43,9 @@ protected:
         ClearCountryTable();
         InitIdRegistries(kNullId, 0);
         SetClockDate(&today_);
-        global_ = CreateGlobal();
-        global_->Init();
-        server_ = std::make_unique<CCharacterServer>();
-        global_->SetCharacterServer(server_.get());
-        CreateAllTitles();
         CreateProvinceTable();
+        game_ = std::make_unique<ScenarioGame>();
+        global_ = GetGlobal();
         for (std::int32_t id = 0; id < kProvinceCount; ++id) {
             GetProvince(id)->SetProvinceId(id);
         }
@@ -56,20 +54,13 @@ protected:
     void TearDown() override
     {
         SetLoadingBar(nullptr);
-        ResetInterfaceState();
-        ClearLoadedEventFiles();
-        DeleteCountryObjectList();
-        ClearCountryTable();
-        DeleteAllTitles();
-        DeleteGlobal();
-        server_.reset();
+        game_.reset();
         DeleteProvinceTable();
         SetClockDate(nullptr);
         ClearIdRegistries();
         DeleteTextDatabase();
         SetLoadedFromSave(false);
         SetTutorial(false);
-        ResetCountryControl();
         ResetTagTables();
         BlockFileTest::TearDown();
     }
@@ -111,9 +102,9 @@ protected:
         CreateTextDatabase()->LoadTextDatabase(0);
     }
 
-    CIndexedList<CCharacter*>& Characters() { return server_->GetCharacters(); }
+    CIndexedList<CCharacter*>& Characters() { return game_->GetServer().GetCharacters(); }
 
     CDate today_{9, 4, 1100};
     CTQGlobal* global_ = nullptr;
-    std::unique_ptr<CCharacterServer> server_;
+    std::unique_ptr<ScenarioGame> game_;
 };
