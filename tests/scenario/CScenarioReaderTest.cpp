@@ -80,6 +80,7 @@ TEST_F(ScenarioReaderTest, TheNameIsTheTextOfItsKeyOrElseTheWordItself)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"name = SCENARIO_1066", "The Northern Crown"},
         {"name = \"Harald's War\"", "Harald's War"},
+        {"name = \"" + std::string(300, 'w') + "\"", std::string(255, 'w')}, // the name's room
     };
     for (const auto& [text, name] : cases) {
         Load(text);
