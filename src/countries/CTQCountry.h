@@ -115,7 +115,8 @@ public:
     const char* GetName() const override;
     /// Stores the name, cut to 255 characters.
     void SetName(const char* name) override;
-    /// The country block is written by the scenario files; until then nothing.
+    /// The scenario files build the country block (their WriteCountryBlock), above the
+    /// countries; the country itself builds none.
     CLScript* Write() override { return nullptr; }
 
     /// The name of its computer player's AI file.
