@@ -75,8 +75,12 @@ TEST_F(ScenarioInformationTest, AHeaderKeepsWhatItGivesAndLeavesTheRestAsMade)
     EXPECT_EQ(plain->GetGender(), 0);
     EXPECT_EQ(header.GetNation(1001), nullptr);
 
-    // A name that is a bare word is no name.
+    // A name that is a bare word is no name; file names longer than their room are cut.
     EXPECT_STREQ(Header("name = tutorial }").GetName(), "");
+    const CTQScenarioInformation& longNames =
+        Header("optionfile = \"" + std::string(300, 'o') + "\" tutorialfile = \"" + std::string(300, 't') + "\" }");
+    EXPECT_EQ(std::string(longNames.GetOptionFile()), std::string(255, 'o'));
+    EXPECT_EQ(std::string(longNames.GetTutorialFile()), std::string(255, 't'));
 }
 
 TEST_F(ScenarioInformationTest, ANationNamedTwiceKeepsItsPlaceAndItsLastBlock)
