@@ -1,10 +1,8 @@
 /** @file CScenarioReader.cpp The top level of scenarios and saved games. */
 #include "scenario/CScenarioReader.h"
 
-#include "core/CPoint.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
-#include "core/ReadIdentity.h"
 #include "core/SessionService.h"
 #include "core/SkipBlock.h"
 #include "core/TagTable.h"
@@ -29,7 +27,6 @@
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/CountryBlock.h"
 #include "scenario/EventFiles.h"
-#include "scenario/InterfaceState.h"
 #include "scenario/UnitSections.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -46,7 +43,6 @@
 
 namespace {
 
-constexpr const char* kNoLeftCurly = "No left curly";
 /// The loading bar moves one step per country up to this.
 constexpr std::int32_t kLoadingBarLimit = 95;
 
@@ -344,61 +340,6 @@ int CScenarioReader::ReadProvince()
         reader_.ScriptError("no province table to read into");
     }
     return province->Read(reader_);
-}
-
-int CScenarioReader::ReadInterface()
-{
-    InterfaceState& state = GetInterfaceState();
-    while (ReadBlockStatement(reader_, "end of file inside the interface")) {
-        const std::uint32_t key = reader_.GetLhs().id;
-        const long number = std::strtol(reader_.GetRhs().text, nullptr, 10);
-        if (key >= kw_group1 && key <= kw_group0) {
-            // "group1" .. "group9" are groups 0..8, "group0" group 9.
-            RequireBlock(reader_, kNoLeftCurly);
-            ReadControlGroup(key - kw_group1);
-            continue;
-        }
-        switch (key) {
-        case kw_map:
-            RequireBlock(reader_, kNoLeftCurly);
-            ReadPoint(state.mapCentre, reader_);
-            break;
-        case kw_zoom:
-            state.zoom = static_cast<std::int32_t>(number);
-            break;
-        case kw_mouse: {
-            RequireBlock(reader_, kNoLeftCurly);
-            CPoint unused;
-            ReadPoint(unused, reader_);
-            break;
-        }
-        case kw_tutorial:
-            state.tutorialStep = static_cast<std::int32_t>(number);
-            break;
-        default:
-            reader_.ScriptError("unknown interface data");
-        }
-    }
-    return kHandled;
-}
-
-void CScenarioReader::ReadControlGroup(std::size_t group)
-{
-    std::vector<CTQID>& ids = GetInterfaceState().groups.at(group);
-    while (ReadBlockStatement(reader_, "end of file inside a control group")) {
-        if (reader_.GetLhs().id != kw_id) {
-            reader_.ScriptError("not id field in unitlist");
-        }
-        RequireBlock(reader_, "not id field in unitlist");
-        CTQID id;
-        if (ReadIdentity(id, reader_) != 0) {
-            reader_.ScriptError("not id field in unitlist");
-        }
-        // An army that is gone since the save leaves its group.
-        if (FindDynamicObject(id) != nullptr) {
-            ids.push_back(id);
-        }
-    }
 }
 
 void CScenarioReader::LinkCharactersAndRelations()

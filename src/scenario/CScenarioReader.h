@@ -40,6 +40,9 @@ public:
     CTQCountry* GetCountry() const { return country_; }
 
 private:
+    /// A section whose value must be a block, given a plain value.
+    static constexpr const char* kNoLeftCurly = "No left curly";
+
     int ReadCharacter();
     int ReadTitle();
     int ReadCountry();
