@@ -31,7 +31,8 @@ public:
     /// kParseError for a key without "=".
     int ReadStatement();
     /// Reads every statement (a parse error ends the reading and keeps what was read),
-    /// then rebuilds the table of the living. 0.
+    /// then rebuilds the table of the living and every country's members and
+    /// courtiers. 0.
     int ReadFile();
 
     /// The game's name as the file gave it (its text when it names a text key).

@@ -125,6 +125,28 @@ TEST_F(ScenarioReaderTest, ACountryBlockMakesTheCountryOfItsSlotAndReadsItAsTheS
     EXPECT_FLOAT_EQ(country->GetBadboy(), 2.5F);
 }
 
+TEST_F(ScenarioReaderTest, AfterTheFileEachCountryListsItsCourtAndItsCourtiersWithoutTheRuler)
+{
+    const std::string kingdom = GetTagFromId(1263);
+    const auto courtier = [&](int number) {
+        return "character = { id = { type = 6 id = " + std::to_string(number) + " } name = \"Ole\" date = { year = 1070 } "
+               "tag = " + kingdom + " } ";
+    };
+    Load(courtier(1) + courtier(2) + courtier(3) + Character(4, 1) +
+         "country = { tag = " + kingdom + " ruler = { character = { type = 6 id = 2 } } }");
+    CTQCountry* country = GetCountryAt(1263);
+    ASSERT_NE(country, nullptr);
+    const auto numbers = [](CList<CCharacter*>& list) {
+        std::vector<std::int32_t> listed;
+        for (const CCharacter* character : list) {
+            listed.push_back(character->GetId().number);
+        }
+        return listed;
+    };
+    EXPECT_EQ(numbers(country->GetMembers()), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(numbers(country->GetCourtiers()), (std::vector<std::int32_t>{1, 3}));
+}
+
 TEST_F(ScenarioReaderTest, SomeoneBornAfterTodayIsNotInTheGame)
 {
     Load("globaldata = { startdate = { year = 1100 month = may day = 9 } } " + Character(1, 9) + Character(2, 10));
