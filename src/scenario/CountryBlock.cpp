@@ -36,8 +36,6 @@ constexpr std::int32_t kFirstDuchySlot = 1000;
 constexpr std::int32_t kFirstKingdomSlot = 1263;
 /// The forms of government by their number.
 constexpr std::array<std::uint32_t, 4> kGovernmentWords = {kw_feudal, kw_republican, kw_ecclestical, kw_knight_order};
-/// The fifteen laws are keywords in law order.
-constexpr std::uint32_t kFirstLawWord = kw_salic_primogeniture_law;
 
 std::int32_t ToInt(const char* text)
 {
@@ -97,35 +95,6 @@ void ReadControlledProvinces(CTQCountry& country, CScriptReader& reader)
         }
         GetProvince(id)->LinkController(&country);
     }
-}
-
-/// Stand-in until the laws read their own block: "law = yes|no" for each of the
-/// fifteen laws; another key is a script error.
-void ReadLaws(CTQCountry& country, CScriptReader& reader)
-{
-    RequireBlock(reader, kNoLeftCurly);
-    CLawTuple laws;
-    while (ReadBlockStatement(reader, kEndOfFile)) {
-        const auto law = static_cast<int>(reader.GetLhs().id - kFirstLawWord);
-        if (reader.GetLhs().id < kFirstLawWord || law >= CLawTuple::kLawCount) {
-            reader.ScriptError("Unknown law");
-        }
-        if (reader.GetRhs().id == kw_yes) {
-            laws.SetLaw(law);
-        } else {
-            laws.ClearLaw(law);
-        }
-    }
-    country.SetLaws(laws);
-}
-
-CLSList* WriteLaws(const CLawTuple& laws)
-{
-    auto* block = new CLSList;
-    for (int law = 0; law < CLawTuple::kLawCount; ++law) {
-        block->Add(new CLSymbol(kFirstLawWord + static_cast<std::uint32_t>(law), new CLBool(laws.GetLaw(law) ? 1 : 0)));
-    }
-    return block;
 }
 
 void ReadDate(CScriptReader& reader, CDate& date)
@@ -246,12 +215,21 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             break;
         case kw_law_date_1:
         case kw_law_date_2:
-        case kw_law_date_3:
-            ReadDate(reader, country.GetLawDate(reader.GetLhs().id - kw_law_date_1));
+        case kw_law_date_3: {
+            const auto group = static_cast<std::int32_t>(reader.GetLhs().id - kw_law_date_1);
+            CDate date = country.GetLawDate(group);
+            ReadDate(reader, date);
+            country.SetLawDate(group, date);
             break;
-        case kw_laws:
-            ReadLaws(country, reader);
+        }
+        case kw_laws: {
+            // The old laws go whole: the block names those in force.
+            RequireBlock(reader, kNoLeftCurly);
+            CLawTuple laws;
+            laws.Read(reader);
+            country.SetLaws(laws);
             break;
+        }
         case kw_warfare_dev_focus:
         case kw_production_dev_focus:
         case kw_culture_dev_focus:
@@ -284,13 +262,14 @@ CLScript* WriteCountryBlock(CTQCountry& country)
         holding.start = CDate();
         block->Add(new CLSymbol(kw_ruler, holding.Write()));
     }
-    for (std::size_t index = 0; index < 3; ++index) {
-        CDate& date = country.GetLawDate(index);
+    for (std::int32_t group = 0; group < static_cast<std::int32_t>(CTQCountry::kLawGroups); ++group) {
+        CDate date = country.GetLawDate(group);
         if (date.year != 0) {
-            block->Add(new CLSymbol(kw_law_date_1 + static_cast<std::uint32_t>(index), date.Write()));
+            block->Add(new CLSymbol(kw_law_date_1 + static_cast<std::uint32_t>(group), date.Write()));
         }
     }
-    block->Add(new CLSymbol(kw_laws, WriteLaws(country.GetLaws())));
+    CLawTuple laws = country.GetLaws();
+    block->Add(new CLSymbol(kw_laws, laws.Write()));
     block->Add(new CLSymbol(kw_warfare_dev_focus, new CLInteger(country.GetWarfareFocus())));
     block->Add(new CLSymbol(kw_production_dev_focus, new CLInteger(country.GetProductionFocus())));
     block->Add(new CLSymbol(kw_culture_dev_focus, new CLInteger(country.GetCultureFocus())));

@@ -154,7 +154,7 @@ TEST_F(CountryBlockTest, EachFaultOfTheBlockHasItsFatalError)
         {"ruler = { since = 3 } }", "(unknown lhs in scenario file (titleholder))"},
         {"archivedgameevents = { year = 1100 } -4 } }", "(country.archivedgameevents)"},
         {"archivedgameevents = { year = 1100 } }", "(country.archivedgameevents)"},
-        {"laws = { peasant_rights = yes } }", "(Unknown law)"},
+        {"laws = { peasant_rights = yes } }", "(Unknown )"},
         {"navy = 3 }", "(Country : Unexpected field)"},
         // The end of the file inside the block, or inside a replacement, ends the load.
         {"replacement = { unit = { }", "(end of file inside a replacement)"},
