@@ -76,6 +76,28 @@ void CTQCountry::SetName(const char* name)
     CopyText(name_, name);
 }
 
+void CTQCountry::SetAIFile(const char* name)
+{
+    CopyText(aiFile_, name);
+}
+
+void CTQCountry::SetFocus(std::int32_t category, std::int32_t group)
+{
+    switch (category) {
+    case 0:
+        warfareFocus_ = group;
+        break;
+    case 1:
+        productionFocus_ = group;
+        break;
+    case 2:
+        cultureFocus_ = group;
+        break;
+    default:
+        break;
+    }
+}
+
 void CTQCountry::LoadFlagSprite()
 {
     flagSprite_ = std::make_unique<CSprite>("gfx\\map\\flag_8bit.bmp");

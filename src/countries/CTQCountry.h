@@ -5,6 +5,7 @@
 #include "core/CSimpleScore.h"
 #include "core/CTQObj.h"
 #include "core/CTQStaticObject.h"
+#include "core/CTQTimeID.h"
 #include "countries/CGameEventOptions.h"
 #include "countries/CSlotMarks.h"
 #include "countries/CTQBaseVP.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CAdvanceTuple;
 class CAdvanceType;
@@ -113,7 +115,8 @@ public:
     const char* GetName() const override;
     /// Stores the name, cut to 255 characters.
     void SetName(const char* name) override;
-    /// The country block is written by the scenario files; until then nothing.
+    /// The scenario files build the country block (their WriteCountryBlock), above the
+    /// countries; the country itself builds none.
     CLScript* Write() override { return nullptr; }
 
     /// The name of its computer player's AI file.
@@ -439,6 +442,39 @@ public:
     /// call overwrites.
     const char* GetDemesnePenaltyInfo() const;
 
+    // ------------------------------------------------ what the scenario files carry
+    //
+    // Set by the country block of scenarios and saves (the scenario reader); the game
+    // reads most of them once their parts arrive.
+
+    /// One entry of the scenario's table of event chances.
+    struct EventChance {
+        std::int32_t id = 0;
+        float chance = 0.0F;
+    };
+
+    void SetAIFile(const char* name);
+    CTQBaseVP& GetBaseValues() { return baseValues_; }
+    void SetUpkeepRate(float rate) { upkeep_ = rate; }
+    void SetBadboy(float badboy) { badboy_ = badboy; }
+    /// The development focus of advance category 0 (warfare), 1 (production) or 2
+    /// (culture); another category changes nothing.
+    void SetFocus(std::int32_t category, std::int32_t group);
+    /// The capital the scenario gave; the home of the divisions read with the country.
+    std::int32_t GetStartingCapitalId() const { return startingCapitalId_; }
+    void SetStartingCapitalId(std::int32_t provinceId) { startingCapitalId_ = provinceId; }
+    std::vector<EventChance>& GetEventChances() { return eventChances_; }
+    CDate& GetLastWar() { return lastWar_; }
+    CDate& GetLastPeace() { return lastPeace_; }
+    float GetVictoryPoints() const { return victoryPoints_; }
+    void SetVictoryPoints(float points) { victoryPoints_ = points; }
+    float GetInitialVictoryPoints() const { return initialVictoryPoints_; }
+    void SetInitialVictoryPoints(float points) { initialVictoryPoints_ = points; }
+    /// The scripted events that have happened to it, with their dates.
+    CList<CTQTimeID>& GetArchivedGameEvents() { return archivedGameEvents_; }
+    /// Puts the laws in force as given, without the group rule of SetLaw.
+    void SetLaws(const CLawTuple& laws) { laws_ = laws; }
+
     // ------------------------------------------------ commands
     //
     // Every command leaves the country as one game event (one per unit for the merge)
@@ -665,4 +701,13 @@ private:
     std::array<float, kCountrySlotCount> borderShares_ = {};
     float coastalShare_ = 0.0F;
     std::int32_t capitalAreaPorts_ = 0;
+
+    // What the scenario files carry.
+    std::int32_t startingCapitalId_ = 0;
+    std::vector<EventChance> eventChances_;
+    CDate lastWar_;
+    CDate lastPeace_;
+    float victoryPoints_ = 0.0F;
+    float initialVictoryPoints_ = 0.0F;
+    CList<CTQTimeID> archivedGameEvents_;
 };

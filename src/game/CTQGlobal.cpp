@@ -16,6 +16,7 @@
 #include "data/CLString.h"
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
+#include "data/CopyText.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
 #include "data/Keywords.h"
@@ -30,6 +31,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
+#include "scenario/CTQScenarioInformation.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -268,6 +270,20 @@ CTQGlobal::CTQGlobal() : living_(kLivingCapacity, nullptr)
 CTQGlobal::~CTQGlobal()
 {
     DeleteWars();
+    SetScenarioInfo(nullptr);
+}
+
+void CTQGlobal::SetName(const char* name)
+{
+    CopyText(name_, name);
+}
+
+void CTQGlobal::SetScenarioInfo(std::unique_ptr<CTQScenarioInformation> info)
+{
+    if (scenarioInfo_ != nullptr) {
+        scenarioInfo_->Release();
+    }
+    scenarioInfo_ = std::move(info);
 }
 
 void CTQGlobal::Init()
@@ -275,17 +291,17 @@ void CTQGlobal::Init()
     // Of the per-game servers only the character and title servers are held here so
     // far. Still to come with their pieces: the map's shared unit sprite, made here when
     // there is none; the realm-request, combat, unit and game-event servers and the
-    // request queue, cleared here; and the scenario information of the running game,
-    // made empty here.
+    // request queue, cleared here.
     characterServer_ = nullptr;
     titleServer_ = nullptr;
+    SetScenarioInfo(std::make_unique<CTQScenarioInformation>());
 }
 
 void CTQGlobal::Release()
 {
-    // Still to come with their pieces: releasing and deleting the unit sprite, and
-    // deleting the scenario information.
+    // Still to come with its piece: releasing and deleting the unit sprite.
     brides_.RemoveAll();
+    SetScenarioInfo(nullptr);
 }
 
 void CTQGlobal::DeleteWars()

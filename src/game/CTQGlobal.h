@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,7 @@ class CCharacterServer;
 class CTitleServer;
 class CScriptReader;
 class CTQEvent;
+class CTQScenarioInformation;
 class CWar;
 
 /// The game state that belongs to no country, province or character. Beside the
@@ -93,6 +95,15 @@ public:
     /// After a game file is read: deletes the dead whom nothing refers to any more.
     void PurgeDeadCharacters();
 
+    // What the scenario or save gives of itself.
+    /// The game's name, at most 255 characters (longer names are cut).
+    const char* GetName() const { return name_; }
+    void SetName(const char* name);
+    /// The header of the game file read last; null before one is read.
+    CTQScenarioInformation* GetScenarioInfo() const { return scenarioInfo_.get(); }
+    /// Releases the old header's nations and keeps the new header (null for none).
+    void SetScenarioInfo(std::unique_ptr<CTQScenarioInformation> info);
+
     CDate& GetStartDate() { return startDate_; }
     /// Its year is replaced by the scenario's end year at game start.
     CDate& GetEndDate() { return endDate_; }
@@ -134,6 +145,8 @@ private:
     void AddLiving(CCharacter* character);
     void HandleFlagEvent(const CTQEvent& event);
 
+    char name_[256] = {};
+    std::unique_ptr<CTQScenarioInformation> scenarioInfo_;
     CDate startDate_;
     CDate endDate_;
     CCharacterServer* characterServer_ = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CDate.h"
+#include "core/CPoint.h"
 #include "core/CIdentity.h"
 #include "core/CSimpleScore.h"
 #include "core/CTQObj.h"
@@ -59,10 +60,7 @@ class CTQUnitList;
 class CProvince : public CTQObj, public CIdentity, public CLScripter {
 public:
     /// A map point in map pixels.
-    struct Point {
-        std::int32_t x = 0;
-        std::int32_t y = 0;
-    };
+    using Point = CPoint;
     /// The province's box in map pixels; right is outside it, bottom inside.
     struct Box {
         std::int32_t left = 0;

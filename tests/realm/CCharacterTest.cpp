@@ -146,6 +146,19 @@ TEST_F(CharacterTest, ACharacterWithoutACountryComesBackAtTheCourtOfNone)
     EXPECT_EQ(read.GetRealmIndex(), 1401);
 }
 
+TEST_F(CharacterTest, AReligionIsWrittenBackByItsOneSpelling)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"moslem", "religion = muslim"}, {"muslim", "religion = muslim"}, {"catholic", "religion = catholic"},
+        {"pagan", "religion = pagan"},   {"none", "religion = none"},     {"druid", "religion = none"},
+    };
+    for (const auto& [word, written] : cases) {
+        CCharacter character;
+        ReadInto(character, "religion = " + word + " }");
+        EXPECT_NE(Saved(character).find(written), std::string::npos) << word;
+    }
+}
+
 TEST_F(CharacterTest, TheDynastyIsTheSameWhetherGivenByNumberOrById)
 {
     CCharacter byNumber;

@@ -1,0 +1,73 @@
+/** @file ScenarioFuzz.cpp Fuzzing the top level of scenarios and saves, with every section it reads. */
+#include "FuzzTarget.h"
+
+#include "core/ClockDate.h"
+#include "core/IdRegistries.h"
+#include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
+#include "data/CScriptReader.h"
+#include "scenario/CScenarioReader.h"
+#include "support/ScenarioGame.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+
+#include <memory>
+
+namespace {
+
+/// The world a game file is read into, made afresh for each input and taken down
+/// after it, so that no input sees what another left.
+class FuzzWorld {
+public:
+    FuzzWorld()
+    {
+        InitIdRegistries(kNullId, 0);
+        SetClockDate(&today_);
+        CreateProvinceTable();
+        for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+            GetProvince(id)->SetProvinceId(id);
+        }
+        game_ = std::make_unique<ScenarioGame>();
+    }
+    ~FuzzWorld()
+    {
+        game_.reset();
+        DeleteProvinceTable();
+        SetClockDate(nullptr);
+        ClearIdRegistries();
+    }
+    FuzzWorld(const FuzzWorld&) = delete;
+    FuzzWorld& operator=(const FuzzWorld&) = delete;
+
+private:
+    CDate today_{0, 0, 1066};
+    std::unique_ptr<ScenarioGame> game_;
+};
+
+} // namespace
+
+// Reads the input as a whole game file. Whatever it was read into, every country
+// stands in its own slot, and the provinces it lists as controlled are real
+// provinces that name it as their controller.
+BRANNOCH_FUZZ_TARGET(ScenarioFuzz)
+{
+    WriteFuzzFile("scenarios\\fuzz.tqg", FuzzText(data, size));
+    const FuzzWorld world;
+    ReadsWithoutFatalError([] {
+        CScriptReader reader;
+        reader.Open("scenarios\\fuzz.tqg", "r");
+        ReadScenarioFile(reader);
+    });
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        if (country == nullptr) {
+            continue;
+        }
+        FuzzRequire(country->GetId() == (CTQID{CTQCountry::kIdKind, slot}), "a country stands in its own slot");
+        for (const std::int32_t id : country->GetControlledProvinces()) {
+            FuzzRequire(id >= 1 && id < kProvinceCount && GetProvince(id)->GetController() == country,
+                        "a controlled province is real and names its controller");
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,68 @@
+/** @file CScenarioReaderInterface.cpp The "interface" section of a single-player game file: the map view, the tutorial step and the control groups. */
+#include "scenario/CScenarioReader.h"
+
+#include "core/CPoint.h"
+#include "core/IdRegistries.h"
+#include "core/ReadIdentity.h"
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
+#include "scenario/InterfaceState.h"
+
+#include <cstdlib>
+#include <vector>
+
+int CScenarioReader::ReadInterface()
+{
+    InterfaceState& state = GetInterfaceState();
+    while (ReadBlockStatement(reader_, "end of file inside the interface")) {
+        const std::uint32_t key = reader_.GetLhs().id;
+        const long number = std::strtol(reader_.GetRhs().text, nullptr, 10);
+        if (key >= kw_group1 && key <= kw_group0) {
+            // "group1" .. "group9" are groups 0..8, "group0" group 9.
+            RequireBlock(reader_, kNoLeftCurly);
+            ReadControlGroup(key - kw_group1);
+            continue;
+        }
+        switch (key) {
+        case kw_map:
+            RequireBlock(reader_, kNoLeftCurly);
+            ReadPoint(state.mapCentre, reader_);
+            break;
+        case kw_zoom:
+            state.zoom = static_cast<std::int32_t>(number);
+            break;
+        case kw_mouse: {
+            RequireBlock(reader_, kNoLeftCurly);
+            CPoint unused;
+            ReadPoint(unused, reader_);
+            break;
+        }
+        case kw_tutorial:
+            state.tutorialStep = static_cast<std::int32_t>(number);
+            break;
+        default:
+            reader_.ScriptError("unknown interface data");
+        }
+    }
+    return kHandled;
+}
+
+void CScenarioReader::ReadControlGroup(std::size_t group)
+{
+    std::vector<CTQID>& ids = GetInterfaceState().groups.at(group);
+    while (ReadBlockStatement(reader_, "end of file inside a control group")) {
+        if (reader_.GetLhs().id != kw_id) {
+            reader_.ScriptError("not id field in unitlist");
+        }
+        RequireBlock(reader_, "not id field in unitlist");
+        CTQID id;
+        if (ReadIdentity(id, reader_) != 0) {
+            reader_.ScriptError("not id field in unitlist");
+        }
+        // An army that is gone since the save leaves its group.
+        if (FindDynamicObject(id) != nullptr) {
+            ids.push_back(id);
+        }
+    }
+}

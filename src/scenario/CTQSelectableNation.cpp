@@ -1,0 +1,78 @@
+/** @file CTQSelectableNation.cpp Reading and writing a selectable nation of a scenario's header. */
+#include "scenario/CTQSelectableNation.h"
+
+#include "core/CLID.h"
+#include "core/ReadTitleTagList.h"
+#include "data/CLSList.h"
+#include "data/CLString.h"
+#include "data/CLSymbol.h"
+#include "data/CList.h"
+#include "data/CScriptReader.h"
+#include "data/CopyText.h"
+#include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
+#include "realm/CCharacter.h"
+#include "realm/CTier.h"
+#include "realm/CTitle.h"
+
+CTQSelectableNation::CTQSelectableNation(std::int32_t country) : country_(country), type_(kw_county)
+{
+}
+
+CTQSelectableNation CTQSelectableNation::FromRuler(std::int32_t country, CCharacter& ruler)
+{
+    CTQSelectableNation nation(country);
+    CopyText(nation.dna_, ruler.GetDna());
+    nation.gender_ = ruler.GetGender() == CCharacter::kFemale ? 1 : 0;
+    if (const CTitle* primary = ruler.GetPrimaryTitle(); primary != nullptr && primary->GetTier() != nullptr) {
+        const CTier& tier = *primary->GetTier();
+        nation.type_ = tier.IsKingdom() ? kw_kingdom : tier.IsDuchy() ? kw_duchy : kw_county;
+    }
+    for (const CTitle* title : ruler.GetTitles()) {
+        nation.titles_.push_back(static_cast<int>(title->GetIndex()));
+    }
+    return nation;
+}
+
+int CTQSelectableNation::Read(CScriptReader& reader)
+{
+    while (ReadBlockStatement(reader, "end of file inside a selectable nation")) {
+        switch (reader.GetLhs().id) {
+        case kw_type:
+            type_ = reader.GetRhs().id;
+            break;
+        case kw_gender:
+            gender_ = reader.GetRhs().id == kw_female ? 1 : 0;
+            break;
+        case kw_dna:
+            CopyText(dna_, reader.GetRhs().text);
+            break;
+        case kw_title: {
+            RequireBlock(reader);
+            CList<int> titles;
+            ReadTitleTagList(reader, titles);
+            for (const int title : titles) {
+                titles_.push_back(title);
+            }
+            break;
+        }
+        default:
+            reader.ScriptError("Selectable Nation : Unexpected field");
+        }
+    }
+    return 0;
+}
+
+CLScript* CTQSelectableNation::Write()
+{
+    auto* block = new CLSList;
+    block->Add(new CLSymbol(kw_gender, new CLIdentifier(gender_ == 1 ? kw_female : kw_male)));
+    block->Add(new CLSymbol(kw_type, new CLIdentifier(type_)));
+    block->Add(new CLSymbol(kw_dna, new CLString(dna_)));
+    auto* titles = new CLSList;
+    for (const int title : titles_) {
+        titles->Add(new CLID(CTQID{CLID::kTypeTitle, title}));
+    }
+    block->Add(new CLSymbol(kw_title, titles));
+    return block;
+}

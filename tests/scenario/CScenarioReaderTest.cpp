@@ -1,0 +1,247 @@
+/** @file CScenarioReaderTest.cpp The top level of scenarios and saves: its keys, their order rules, includes and fatal errors. */
+#include "scenario/CScenarioReader.h"
+
+#include "ScenarioWorld.h"
+
+#include "military/CDivision.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
+#include "scenario/CTQScenarioInformation.h"
+#include "realm/CTier.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class ScenarioReaderTest : public ScenarioWorld {
+protected:
+    /// A character block of id (6, number) born on the day given.
+    static std::string Character(int number, int day)
+    {
+        return "character = { id = { type = 6 id = " + std::to_string(number) +
+               " } name = \"Ole\" date = { year = 1100 month = may day = " + std::to_string(day) + " } } ";
+    }
+    /// A title block giving the title of the tag to character (6, number).
+    static std::string HeldTitle(int index, int number)
+    {
+        return "title = { tag = " + std::string(GetTagFromId(index)) + " holder = { character = { type = 6 id = " +
+               std::to_string(number) + " } startdate = { year = 1090 } } } ";
+    }
+    static std::vector<CCharacter*> Listed(CIndexedList<CCharacter*>& list)
+    {
+        std::vector<CCharacter*> listed;
+        for (CCharacter* character : list) {
+            listed.push_back(character);
+        }
+        return listed;
+    }
+};
+
+TEST_F(ScenarioReaderTest, EachRuleOfTheTopLevelHasItsFatalError)
+{
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"armies = { }", "Illegal top level object"},
+        {"globaldata = 1", "No left curly"},
+        {"header = yes", "No left curly"},
+        {"interface = 3", "No left curly"},
+        {"title = { liege = " + std::string(GetTagFromId(1)) + " }", "tag HAS to be first in title"},
+        {"country = { capital = 3 }", "tag HAS to be first in country"},
+        {"country = { tag = QQQQ }", "unknown tag"},
+        {"title = { tag = ---- }", "unknown tag"},
+        {"province = { name = \"Ashby\" }", "id HAS to be first in province"},
+        {"province = { id = 1004 }", "illegal province id"},
+        {"province = { id = -1 }", "illegal province id"},
+        {"interface = { group4 = { unit = { type = 4712 id = 1 } } }", "not id field in unitlist"},
+        {"interface = { x = 1 }", "unknown interface data"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(LoadFailure(c.text), HasSubstr("ERROR : (" + c.message + ")")) << c.text;
+    }
+    // Province 0 is a province like the others.
+    EXPECT_NO_THROW(Load("province = { id = 0 }"));
+}
+
+TEST_F(ScenarioReaderTest, TheNameIsTheTextOfItsKeyOrElseTheWordItself)
+{
+    LoadTexts({{"SCENARIO_1066", "The Northern Crown"}});
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"name = SCENARIO_1066", "The Northern Crown"},
+        {"name = \"Harald's War\"", "Harald's War"},
+        {"name = \"" + std::string(300, 'w') + "\"", std::string(255, 'w')}, // the name's room
+    };
+    for (const auto& [text, name] : cases) {
+        Load(text);
+        EXPECT_STREQ(global_->GetName(), name.c_str()) << text;
+    }
+    // Only "name" and "header" are read for the front end's description.
+    WriteGameFile("scenarios\\head.tqg", "name = SCENARIO_1066 header = { startyear = 1066 } frobnicate = 1");
+    CScriptReader reader;
+    reader.Open("scenarios\\head.tqg", "r");
+    ReadScenarioHead(reader);
+    EXPECT_EQ(global_->GetScenarioInfo()->GetStartYear(), 1066);
+}
+
+TEST_F(ScenarioReaderTest, AnEmptyCountryBlockOnlyMovesTheLoadingBarWhichStopsAtNinetyFive)
+{
+    LoadTexts({{"INIT_SCENARIO", "Raising the realms"}});
+    CLoadingBar bar;
+    bar.SetProgress(93);
+    SetLoadingBar(&bar);
+    Load("country = { } title = { } country = 7 country = { }");
+    EXPECT_EQ(bar.GetProgress(), 95);
+    EXPECT_EQ(bar.GetText(), "Raising the realms");
+    EXPECT_EQ(bar.GetDrawCount(), 3);
+    for (int slot = 0; slot < kCountrySlotCount; ++slot) {
+        ASSERT_EQ(GetCountryAt(slot), nullptr) << slot;
+    }
+}
+
+TEST_F(ScenarioReaderTest, ACountryBlockMakesTheCountryOfItsSlotAndReadsItAsTheScenarioGivesIt)
+{
+    const std::string duchy = GetTagFromId(1000);
+    Load("country = { tag = " + duchy + " badboy = 2.5 }");
+    CTQCountry* country = GetCountryAt(1000);
+    ASSERT_NE(country, nullptr);
+    EXPECT_FLOAT_EQ(country->GetBadboy(), 2.5F);
+    EXPECT_STREQ(country->GetAIFile(), "default.ai");
+    EXPECT_EQ(country->GetTier(), GetDuchyTier());
+    // A second block of the same tag reads into the same country.
+    Load("country = { tag = " + duchy + " capital = 17 }");
+    EXPECT_EQ(GetCountryAt(1000), country);
+    EXPECT_EQ(country->GetCapitalId(), 17);
+    EXPECT_FLOAT_EQ(country->GetBadboy(), 2.5F);
+}
+
+TEST_F(ScenarioReaderTest, AfterTheFileEachCountryListsItsCourtAndItsCourtiersWithoutTheRuler)
+{
+    const std::string kingdom = GetTagFromId(1263);
+    const auto courtier = [&](int number) {
+        return "character = { id = { type = 6 id = " + std::to_string(number) + " } name = \"Ole\" date = { year = 1070 } "
+               "tag = " + kingdom + " } ";
+    };
+    Load(courtier(1) + courtier(2) + courtier(3) + Character(4, 1) +
+         "country = { tag = " + kingdom + " ruler = { character = { type = 6 id = 2 } } }");
+    CTQCountry* country = GetCountryAt(1263);
+    ASSERT_NE(country, nullptr);
+    const auto numbers = [](CList<CCharacter*>& list) {
+        std::vector<std::int32_t> listed;
+        for (const CCharacter* character : list) {
+            listed.push_back(character->GetId().number);
+        }
+        return listed;
+    };
+    EXPECT_EQ(numbers(country->GetMembers()), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(numbers(country->GetCourtiers()), (std::vector<std::int32_t>{1, 3}));
+}
+
+TEST_F(ScenarioReaderTest, SomeoneBornAfterTodayIsNotInTheGame)
+{
+    Load("globaldata = { startdate = { year = 1100 month = may day = 9 } } " + Character(1, 9) + Character(2, 10));
+    const std::vector<CCharacter*> listed = Listed(Characters());
+    ASSERT_EQ(listed.size(), 1U);
+    EXPECT_EQ(listed[0]->GetId(), (CTQID{kCharacterKind, 1}));
+    EXPECT_EQ(FindIdentity(CTQID{kCharacterKind, 2}), nullptr);
+}
+
+TEST_F(ScenarioReaderTest, TheFirstDynastyLinksWhatWasReadBeforeItOncePerFile)
+{
+    const auto heldBy = [](int number) {
+        std::vector<std::uint32_t> held;
+        auto* holder = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, number}));
+        if (holder != nullptr) {
+            for (const CTitle* title : holder->GetTitles()) {
+                held.push_back(title->GetIndex());
+            }
+        }
+        return held;
+    };
+    // A title read after the file's first dynasty statement is not linked.
+    Load(Character(1, 1) + Character(2, 1) + "character = { id = { type = 6 id = 3 } name = \"Sigrid\" "
+         "date = { year = 1080 } mother = { type = 6 id = 2 } } " +
+         HeldTitle(1, 1) + "dynasty = none " + HeldTitle(2, 1) + "dynasty = none");
+    EXPECT_EQ(heldBy(1), (std::vector<std::uint32_t>{1}));
+    // The characters were linked to their parents at the first dynasty.
+    auto* mother = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 2}));
+    ASSERT_NE(mother, nullptr);
+    EXPECT_EQ(mother->GetChildren().GetCount(), 1U);
+
+    // A file named by include links at its own first dynasty.
+    WriteGameFile("db\\more.tqg", HeldTitle(3, 4) + "dynasty = none");
+    Load("dynasty = none " + Character(4, 1) + "include = \"db\\more.tqg\"");
+    EXPECT_EQ(heldBy(4), (std::vector<std::uint32_t>{3}));
+}
+
+TEST_F(ScenarioReaderTest, AParseErrorEndsTheFileAndKeepsWhatCameBefore)
+{
+    Load("name = \"Before\" header = { startyear = 1066 } stray name = \"After\"");
+    EXPECT_STREQ(global_->GetName(), "Before");
+    EXPECT_EQ(global_->GetScenarioInfo()->GetStartYear(), 1066);
+}
+
+TEST_F(ScenarioReaderTest, AClosingBraceAtTheTopLevelIsStepOverOnce)
+{
+    LoadTexts({});
+    CLoadingBar bar;
+    SetLoadingBar(&bar);
+    Load("country = 1 } name = \"After\"");
+    EXPECT_STREQ(global_->GetName(), "After");
+    EXPECT_EQ(bar.GetProgress(), 1);
+}
+
+TEST_F(ScenarioReaderTest, AnIncludedFileIsReadInPlaceButNeverInsideItselfNorFromOutsideTheDataFolder)
+{
+    WriteGameFile("scenarios\\part.tqg", "event = \"events\\war.txt\" name = \"Included\"");
+    Load("event = \"events\\first.txt\" include = \"scenarios\\part.tqg\" event = \"events\\last.txt\"");
+    EXPECT_STREQ(global_->GetName(), "Included");
+    EXPECT_EQ(GetLoadedEventFiles(),
+              (std::vector<std::string>{"events\\first.txt", "events\\war.txt", "events\\last.txt"}));
+
+    WriteGameFile("scenarios\\loop.tqg", "include = \"scenarios\\TEST.tqg\"");
+    std::vector<std::pair<std::string, std::string>> cases = {
+        {"include = \"scenarios\\test.tqg\"", "include of a file that is being read"},
+        {"include = \"scenarios\\loop.tqg\"", "include of a file that is being read"},
+    };
+    // A file beside the data folder exists, and still does not open.
+    const std::filesystem::path outside = folder_.Root().parent_path() / (folder_.Root().filename().string() + ".tqg");
+    std::ofstream(outside) << "name = \"Outside\" ";
+    const std::string climbing = "include = \"..\\" + outside.filename().string() + "\"";
+    cases.push_back({climbing, "Couldn't open file:..\\" + outside.filename().string()});
+    for (const auto& [text, message] : cases) {
+        EXPECT_THAT(LoadFailure(text), HasSubstr(message)) << text;
+    }
+    std::filesystem::remove(outside);
+}
+
+TEST_F(ScenarioReaderTest, TheInterfaceRestoresTheViewAndTheGroupsOfArmiesThatStillExist)
+{
+    const CTQDynamicObject army(CTQID{4712, 5});
+    Load("interface = { mouse = { x = 3 y = 4 } map = { x = 640 z = { w = 1 } y = 480 } zoom = 2 tutorial = 4 "
+         "group1 = { id = { type = 4712 id = 5 } } "
+         "group0 = { id = { type = 4712 id = 6 } id = { type = 4712 id = 5 } } }");
+    const InterfaceState& state = GetInterfaceState();
+    EXPECT_EQ(state.mapCentre.x, 640);
+    EXPECT_EQ(state.mapCentre.y, 480);
+    EXPECT_EQ(state.zoom, 2);
+    EXPECT_EQ(state.tutorialStep, 4);
+    const std::vector<CTQID> onlyTheArmy = {CTQID{4712, 5}};
+    EXPECT_EQ(state.groups[0], onlyTheArmy);
+    EXPECT_EQ(state.groups[9], onlyTheArmy);
+    for (std::size_t group = 1; group < 9; ++group) {
+        EXPECT_TRUE(state.groups[group].empty()) << group;
+    }
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+/** @file ScenarioGame.h What reading a game file fills, made before the read and taken down after it. */
+#pragma once
+
+#include "core/ControllerTable.h"
+#include "countries/CountryObjectList.h"
+#include "countries/CountryTable.h"
+#include "game/CTQGlobal.h"
+#include "realm/CCharacterServer.h"
+#include "realm/TitleTable.h"
+#include "scenario/EventFiles.h"
+#include "scenario/InterfaceState.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+
+#include <memory>
+
+/// The global data with its character list, the 1,423 titles and empty country slots,
+/// for the tests, fuzz targets and benchmarks that read whole game files. The province
+/// table, the id registries and the clock are the caller's; the provinces lose the
+/// controllers the file gave them when this goes.
+class ScenarioGame {
+public:
+    ScenarioGame()
+    {
+        ResetCountryControl();
+        CreateGlobal()->Init();
+        server_ = std::make_unique<CCharacterServer>();
+        GetGlobal()->SetCharacterServer(server_.get());
+        CreateAllTitles();
+    }
+    ~ScenarioGame()
+    {
+        for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+            if (CProvince* province = GetProvince(id)) {
+                province->LinkController(nullptr);
+            }
+        }
+        DeleteCountryObjectList();
+        ClearCountryTable();
+        DeleteAllTitles();
+        DeleteGlobal();
+        server_.reset();
+        ResetInterfaceState();
+        ClearLoadedEventFiles();
+        ResetCountryControl();
+    }
+    ScenarioGame(const ScenarioGame&) = delete;
+    ScenarioGame& operator=(const ScenarioGame&) = delete;
+
+    CCharacterServer& GetServer() { return *server_; }
+
+private:
+    std::unique_ptr<CCharacterServer> server_;
+};
