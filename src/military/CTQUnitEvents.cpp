@@ -96,7 +96,7 @@ int CTQUnit::CheckLevies()
     bool disbanded = false;
     for (const CTQID id : ids) {
         auto* division = dynamic_cast<CDivision*>(FindDynamicObject(id));
-        if (division == nullptr || division->GetUnit() != this || division->IsMercenary()) {
+        if (division == nullptr || !Contains(division) || division->IsMercenary()) {
             continue;
         }
         const std::int32_t homeId = division->GetHome();
