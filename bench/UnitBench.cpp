@@ -37,17 +37,11 @@ public:
         LoadCombatData();
         CreateAllTitles();
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-            countries_.push_back(std::make_unique<CTQCountry>(slot));
-            rulers_.push_back(std::make_unique<CCharacter>());
-            rulers_.back()->SetId(CTQID{6, slot + 1});
-            countries_.back()->SetRuler(rulers_.back().get());
-            rulers_.back()->SetCountry(countries_.back().get());
-            SetCountryAt(slot, countries_.back().get());
-            LookupTitle(slot)->SetHolder(rulers_.back().get());
+            LookupTitle(slot)->SetHolder(&rulers_.Ruler(slot));
         }
         for (int army = 0; army < kArmies; ++army) {
             const std::int32_t slot = army % kCountries + 1;
-            CTQCountry& owner = *countries_[static_cast<std::size_t>(slot)];
+            CTQCountry& owner = rulers_.Country(slot);
             units_.push_back(std::make_unique<CTQUnit>(NewDynamicId(), &owner));
             CTQUnit& unit = *units_.back();
             unit.SetInProvince(static_cast<std::uint32_t>(slot));
@@ -66,12 +60,11 @@ public:
 
     ~World()
     {
-        for (auto& country : countries_) {
-            country->GetUnits().RemoveAll();
+        for (std::int32_t slot = 1; slot <= kCountries; ++slot) {
+            rulers_.Country(slot).GetUnits().RemoveAll();
         }
         units_.clear();
         DeleteAllTitles();
-        ClearCountryTable();
         ResetCombatData();
     }
 
@@ -84,34 +77,25 @@ public:
         CTQGenericEvent event;
         event.SetType(type);
         for (std::int32_t slot = 1; slot <= kCountries; ++slot) {
-            ForwardEventToList(countries_[static_cast<std::size_t>(slot)]->GetUnits(), &event);
+            ForwardEventToList(rulers_.Country(slot).GetUnits(), &event);
         }
     }
 
 private:
-    std::vector<std::unique_ptr<CTQCountry>> countries_;
-    std::vector<std::unique_ptr<CCharacter>> rulers_;
+    DemoWorldRulers rulers_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
 };
 
-void BM_TickLoopOfEveryArmy(benchmark::State& state)
+/// The event of the type offered to every army once per iteration.
+void BM_EveryArmy(benchmark::State& state, std::uint32_t type)
 {
     World world;
     for (auto _ : state) {
-        world.Offer(CTQEVT_TIMER_TICK_LOOP);
+        world.Offer(type);
     }
     state.SetItemsProcessed(state.iterations() * kArmies);
 }
-BENCHMARK(BM_TickLoopOfEveryArmy)->Unit(benchmark::kMicrosecond);
-
-void BM_DayOfEveryArmy(benchmark::State& state)
-{
-    World world;
-    for (auto _ : state) {
-        world.Offer(CTQEVT_TIMER_DAY);
-    }
-    state.SetItemsProcessed(state.iterations() * kArmies);
-}
-BENCHMARK(BM_DayOfEveryArmy)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EveryArmy, TickLoop, std::uint32_t{CTQEVT_TIMER_TICK_LOOP})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EveryArmy, Day, std::uint32_t{CTQEVT_TIMER_DAY})->Unit(benchmark::kMicrosecond);
 
 } // namespace

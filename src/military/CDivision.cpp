@@ -32,17 +32,6 @@ CProvince* ProvinceOf(std::int32_t id)
     return id > 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
 }
 
-CAdvanceTuple AdvancesOfWords(const std::array<std::uint32_t, CAdvanceTuple::kWords>& words)
-{
-    std::uint8_t bytes[CAdvanceTuple::kWireSize];
-    for (std::size_t word = 0; word < words.size(); ++word) {
-        for (std::size_t byte = 0; byte < 4; ++byte) {
-            bytes[word * 4 + byte] = static_cast<std::uint8_t>(words[word] >> (8 * byte));
-        }
-    }
-    return CAdvanceTuple::LoadBytes(bytes);
-}
-
 } // namespace
 
 // A new division has no troops yet.
@@ -79,7 +68,7 @@ void CDivision::InitFromRecord(const CTQEvent& event)
     home_ = static_cast<std::int32_t>(record.Get(D::value));
     leader_ = record.Get(D::second);
     culture_ = record.Get(D::value1);
-    advances_ = AdvancesOfWords(record.Get(D::advances));
+    advances_ = CAdvanceTuple::FromWords(record.Get(D::advances));
     levy_ = record.Get(D::value2);
 
     moraleCapacity_ = 0.0F;

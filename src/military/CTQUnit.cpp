@@ -32,6 +32,17 @@ std::int32_t TitleWeight(CCharacter& character)
     return weight;
 }
 
+/// The sum of a value of each division, in list order.
+template <typename ValueOf>
+float SumOverDivisions(const CTQUnit& unit, ValueOf valueOf)
+{
+    float total = 0.0F;
+    for (const CDivision* division : unit) {
+        total += valueOf(*division);
+    }
+    return total;
+}
+
 } // namespace
 
 CTQUnit::CTQUnit(CTQCountry* owner)
@@ -111,20 +122,12 @@ bool CTQUnit::HasDeparted() const
 
 float CTQUnit::GetTotalTroops() const
 {
-    float total = 0.0F;
-    for (const CDivision* division : *this) {
-        total += static_cast<float>(division->GetTotalTroops());
-    }
-    return total;
+    return SumOverDivisions(*this, [](const CDivision& division) { return static_cast<float>(division.GetTotalTroops()); });
 }
 
 float CTQUnit::GetStrength() const
 {
-    float strength = 0.0F;
-    for (const CDivision* division : *this) {
-        strength += division->GetStrength();
-    }
-    return strength;
+    return SumOverDivisions(*this, [](const CDivision& division) { return division.GetStrength(); });
 }
 
 CMilitaryComposition CTQUnit::GetComposition() const
@@ -138,11 +141,7 @@ CMilitaryComposition CTQUnit::GetComposition() const
 
 float CTQUnit::GetWeightedSize() const
 {
-    float size = 0.0F;
-    for (const CDivision* division : *this) {
-        size += division->GetWeightedSize();
-    }
-    return size;
+    return SumOverDivisions(*this, [](const CDivision& division) { return division.GetWeightedSize(); });
 }
 
 bool CTQUnit::IsAlive() const

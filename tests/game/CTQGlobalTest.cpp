@@ -29,6 +29,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "support/BlockFileTest.h"
+#include "support/KillRecordingCountry.h"
 #include "support/ProvinceOwner.h"
 #include "support/RulerTitles.h"
 #include "world/CProvince.h"
@@ -51,23 +52,7 @@ namespace {
 
 constexpr std::uint16_t kCharacterKind = 6;
 
-/// A country that notes the divisions it is asked to kill instead of posting events.
-class RecordingCountry : public CTQCountry {
-public:
-    using CTQCountry::CTQCountry;
-
-    void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second) override
-    {
-        kills.push_back({division, first, second});
-    }
-
-    struct Kill {
-        CDivision* division;
-        std::int32_t first;
-        std::int32_t second;
-    };
-    std::vector<Kill> kills;
-};
+using RecordingCountry = KillRecordingCountry;
 
 /// A listener that takes the events of one type.
 class Listener : public CTQObj {

@@ -79,6 +79,8 @@ protected:
         record.Set(D::second, leader != nullptr ? leader->GetId() : kNullId);
         record.Set(D::value1, 12);
         record.Set(D::troops, troops.GetValues());
+        // Advance 3 and the last word whole: only its bits of advances 128..149 count.
+        record.Set(D::advances, {1U << 3, 0, 0, 0, 0xFFFFFFFFU});
         record.Set(D::flag1, 1);
         record.Set(D::flag2, 0);
         record.Set(D::flag3, 1);
@@ -120,6 +122,12 @@ TEST_F(DivisionTest, CreationTakesTheRecordFillsTheMoraleAndGivesTheLeaderComman
     EXPECT_FALSE(division->HasWinterEquipment());
     EXPECT_TRUE(division->IsMercenary());
     EXPECT_EQ(division->GetLevyWord(), 7U);
+    CAdvanceTuple advances;
+    advances.AddAdvance(3);
+    for (int advance = 128; advance < 150; ++advance) {
+        advances.AddAdvance(advance);
+    }
+    EXPECT_EQ(division->GetAdvances(), advances);
     // Weighted by upkeep: heavy cavalry 4; militia's 0.5 counts whole, as 0.
     EXPECT_FLOAT_EQ(division->GetWeightedSize(), 0.01F * 30 * 4);
 }

@@ -20,6 +20,7 @@
 #include "realm/AdvanceTable.h"
 #include "realm/CCharacter.h"
 #include "realm/TitleTable.h"
+#include "support/KillRecordingCountry.h"
 #include "support/ProvinceOwner.h"
 #include "support/TempDataFolder.h"
 #include "world/CProvince.h"
@@ -35,24 +36,6 @@
 
 /// The id kind of the characters.
 constexpr std::uint16_t kCharacterKind = 6;
-
-/// A country that notes the divisions it is asked to kill, and kills none.
-class KillRecordingCountry : public CTQCountry {
-public:
-    using CTQCountry::CTQCountry;
-
-    void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second) override
-    {
-        kills.push_back({division, first, second});
-    }
-
-    struct Kill {
-        CDivision* division;
-        std::int32_t first;
-        std::int32_t second;
-    };
-    std::vector<Kill> kills;
-};
 
 /// Troops of one type only.
 inline CMilitaryComposition TroopsOf(int type, float count)
