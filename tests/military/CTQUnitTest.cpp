@@ -354,6 +354,42 @@ TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)
     rebels_.SetRuler(nullptr);
 }
 
+/// A country whose kill takes the division out of its army and deletes it at once, as
+/// its handler does.
+class KillingCountry : public KillRecordingCountry {
+public:
+    using KillRecordingCountry::KillRecordingCountry;
+
+    void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second) override
+    {
+        KillRecordingCountry::PostKillDivisionEvent(division, first, second);
+        division->GetUnit()->Remove(division);
+        delete division;
+    }
+};
+
+TEST_F(UnitTest, LeviesKilledDuringTheTickCheckLeaveTheArmyAtOnce)
+{
+    KillingCountry killer(4);
+    CCharacter ruler;
+    ruler.SetId(CTQID{kCharacterKind, 4});
+    ruler.SetCountry(&killer);
+    killer.SetRuler(&ruler);
+    SetCountryAt(4, &killer);
+    SetReligion(Owned(10, &b_), "catholic");
+    rulerB_.SetReligion(kReligionCatholic);
+
+    CTQUnit& army = MakeUnit(&killer);
+    for (int levy = 0; levy < 3; ++levy) {
+        AddDivision(army, TroopsOf(MILITIA, 100), 10);
+    }
+    EXPECT_EQ(Send(army, CTQEVT_TIMER_TICK_LOOP), 0);
+    EXPECT_EQ(killer.kills.size(), 3U);
+    EXPECT_EQ(army.GetDivisionCount(), 0U);
+    EXPECT_EQ(Queue(), (std::vector<Queued>{{51, killer.GetId(), true}}));
+    SetCountryAt(4, nullptr);
+}
+
 TEST_F(UnitTest, TheDayEndsARetreatAndRemovesEmptyArmiesAmongEnemies)
 {
     Owned(4, &b_);
