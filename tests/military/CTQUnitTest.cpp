@@ -8,12 +8,14 @@
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQCombat.h"
+#include "military/CTQUnitList.h"
 #include "realm/CTitle.h"
 #include "realm/ReligionTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -352,6 +354,46 @@ TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)
     EXPECT_TRUE(a_.kills.empty());
     EXPECT_TRUE(Queue().empty());
     rebels_.SetRuler(nullptr);
+}
+
+TEST_F(UnitTest, ANewlyFinishedArmyAsksToJoinAnIdleArmyOfItsOwnerThere)
+{
+    SetGameRunning(true);
+    CTQUnit& finished = MakeUnit(&a_, 5);
+    CTQUnit& other = MakeUnit(&a_, 5);
+    for (CTQUnit* unit : {&finished, &other}) {
+        AddDivision(*unit, TroopsOf(MILITIA, 10));
+        GetProvince(5)->GetUnits().AddTail(unit);
+    }
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<void()> undo;
+        bool flag;
+        bool asks;
+    } cases[] = {
+        {"another idle army of the owner", [] {}, [] {}, false, true},
+        {"the event's flag", [] {}, [] {}, true, false},
+        {"the other marches", [&] { other.GetPath().AddTail(6); }, [&] { other.GetPath().RemoveAll(); }, false, false},
+        {"the other is foreign", [&] { other.SetOwner(&b_); }, [&] { other.SetOwner(&a_); }, false, false},
+        {"alone", [&] { GetProvince(5)->GetUnits().Remove(&other); },
+         [&] { GetProvince(5)->GetUnits().AddTail(&other); }, false, false},
+        {"a client", [] { BecomeClient(); }, [] { SetSessionConnectedQuery(nullptr); }, false, false},
+        {"no game running", [] { SetGameRunning(false); }, [] { SetGameRunning(true); }, false, false},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        CTQUnitFinishedEvent event;
+        event.SetType(CTQEVT_UNIT_FINISH);
+        event.Set(CTQUnitFinishedEventData::flag, c.flag ? 1U : 0U);
+        EXPECT_EQ(finished.HandleEvent(&event), 3) << c.what;
+        const std::vector<Queued> asked = c.asks ? std::vector<Queued>{{61, kAllHostChannelsId, true}}
+                                                 : std::vector<Queued>{};
+        EXPECT_EQ(Queue(), asked) << c.what;
+        c.undo();
+    }
+    GetProvince(5)->GetUnits().RemoveAll();
+    SetGameRunning(false);
 }
 
 /// A country whose kill takes the division out of its army and deletes it at once, as
