@@ -88,6 +88,32 @@ TEST_F(UnitTest, TroopsStrengthAndLife)
     }
 }
 
+TEST_F(UnitTest, AnArmyOwnsItsDivisionsAndHandsThemToItsNewOwner)
+{
+    const std::uint32_t armies = CTQUnit::CountUnits();
+    const std::uint32_t empty = CDivision::CountBelowOneTroop();
+    CCharacter general;
+    general.SetId(CTQID{kCharacterKind, 60});
+    auto army = std::make_unique<CTQUnit>(CTQID{4712, 70}, &a_);
+    EXPECT_EQ(CTQUnit::CountUnits(), armies + 1);
+    CDivision& division = AddDivision(*army, CMilitaryComposition());
+    division.SetCommander(&general);
+    general.SetCommandedUnit(&division);
+    EXPECT_EQ(army->GetFigure().GetKeyPart(4), 10) << "standing";
+    EXPECT_EQ(army->GetFigure().GetKeyPart(5), 1);
+
+    army->SetOwner(&b_);
+    EXPECT_EQ(army->GetOwner(), b_.GetId());
+    EXPECT_EQ(division.GetCountry(), &b_);
+    EXPECT_EQ(army->GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
+    EXPECT_EQ(army->GetFlag().GetFrameCount(), 31);
+
+    army.reset();
+    EXPECT_EQ(CTQUnit::CountUnits(), armies);
+    EXPECT_EQ(CDivision::CountBelowOneTroop(), empty) << "its division went with it";
+    EXPECT_EQ(general.GetCommandedUnit(), nullptr);
+}
+
 TEST_F(UnitTest, TheLeaderWithTheWeightiestTitlesCommandsAndNamesTheArmy)
 {
     CCharacter anonymous;
