@@ -21,7 +21,6 @@ class CSprite;
 class CTQCombat;
 class CTQCountry;
 class CTQEvent;
-class CTQUnitList;
 
 /// An army on the map: it owns its divisions, belongs to one country, stands in one
 /// province, may march along a path, fight in one combat and retreat. Every machine

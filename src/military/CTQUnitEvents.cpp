@@ -16,7 +16,6 @@
 #include "military/CTQCombat.h"
 #include "military/CTQUnitList.h"
 #include "realm/CCharacter.h"
-#include "realm/ReligionTable.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
