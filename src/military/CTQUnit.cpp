@@ -20,8 +20,6 @@ namespace {
 
 std::uint32_t g_units = 0;
 
-constexpr std::int32_t kFlagFrames = 31;
-
 /// The summed tier rank of the character's titles.
 std::int32_t TitleWeight(CCharacter& character)
 {

@@ -39,6 +39,8 @@ public:
     enum class Handler : std::uint8_t { kIdle, kMoving, kCombat };
     /// Where the figure stands in its province.
     enum PositionMode : std::int32_t { kCentre = 0, kAttackerPlace = 1, kDefenderPlace = 2, kMarching = 3 };
+    /// Frames of the normal and exiled flags and of the flag pole.
+    static constexpr std::int32_t kFlagFrames = 31;
 
     /// An army of the country (may be null), idle, with no divisions, id or province.
     explicit CTQUnit(CTQCountry* owner = nullptr);

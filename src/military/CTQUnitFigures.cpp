@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kFlagFrames = 31;
 constexpr std::int32_t kRetreatFlagFrames = 25;
 constexpr std::int32_t kFlagDelay = 10;
 /// The figure of a culture group the sprite set lacks.
