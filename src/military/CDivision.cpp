@@ -7,6 +7,7 @@
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
+#include "data/FormatText.h"
 #include "events/DivisionEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -208,6 +209,26 @@ void CDivision::LeaveHomeProvince()
     if (home != nullptr && home->GetDivisionId() == GetId() && !(GetId() == kNullId)) {
         home->SetDivisionId(kNullId);
     }
+}
+
+std::string CDivision::DebugDump() const
+{
+    static constexpr const char* kTypeKeys[kTroopTypeCount] = {"HEAVY_CAV", "LIGHT_CAV", "ARCHERS_CAV", "PIKEMEN",
+                                                               "HEAVY_INF", "ARCHERS", "MILITIA"};
+    const CCharacter* leader = GetOwner();
+    std::string text = FormatText("%s\n", leader != nullptr ? leader->GetName() : "");
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        if (const float count = troops_.GetValues()[static_cast<std::size_t>(type)]; count != 0.0F) {
+            text += FormatText("%s: %.0f\n", LookupText(kTypeKeys[type]), count);
+        }
+    }
+    if (siegeTrain_) {
+        text += FormatText("%s\n", LookupText("SIEGE_TRAIN"));
+    }
+    if (winterEquipment_) {
+        text += FormatText("%s\n", LookupText("WINTER_EQUIPMENT"));
+    }
+    return text;
 }
 
 const char* GetInfantryShortName()

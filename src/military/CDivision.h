@@ -10,6 +10,7 @@
 #include "realm/CAdvanceTuple.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class CAdvanceType;
@@ -95,6 +96,9 @@ public:
     /// The monthly recovery: +0.2 on the march, +0.25 standing, none in combat or
     /// outside an army; at most 1.0.
     void RecoverMorale();
+    /// The army window's debug text: the leader's name, a line per troop type it holds
+    /// ("HEAVY_CAV: 100"), then its siege train and winter equipment. Changes nothing.
+    std::string DebugDump() const;
 
     // Advance-derived values, per troop type.
     float GetAttack(int type) const;

@@ -128,6 +128,11 @@ TEST_F(DivisionTest, CreationTakesTheRecordFillsTheMoraleAndGivesTheLeaderComman
         advances.AddAdvance(advance);
     }
     EXPECT_EQ(division->GetAdvances(), advances);
+
+    // The debug text names the leader, each type it holds as "%.0f" prints it (10.5 to
+    // the even 10, 100.9 to 101), and the siege train.
+    general.SetName("Odo");
+    EXPECT_EQ(division->DebugDump(), "Odo\nKnights: 30\nBowmen: 10\nLevy: 101\nSiege train\n");
     // Weighted by upkeep: heavy cavalry 4; militia's 0.5 counts whole, as 0.
     EXPECT_FLOAT_EQ(division->GetWeightedSize(), 0.01F * 30 * 4);
 }

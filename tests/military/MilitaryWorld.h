@@ -72,7 +72,12 @@ protected:
                                          "SHORTBOW_NAME;Short bow;;;;;;;;;;x\r\n"
                                          "LONGBOW_NAME;Long bow;;;;;;;;;;x\r\n"
                                          "COMPOSITE_LONGBOW_NAME;Horn bow;;;;;;;;;;x\r\n"
-                                         "REINFORCED_LONGBOW_NAME;Iron bow;;;;;;;;;;x\r\n");
+                                         "REINFORCED_LONGBOW_NAME;Iron bow;;;;;;;;;;x\r\n"
+                                         "HEAVY_CAV;Knights;;;;;;;;;;x\r\n"
+                                         "ARCHERS;Bowmen;;;;;;;;;;x\r\n"
+                                         "MILITIA;Levy;;;;;;;;;;x\r\n"
+                                         "SIEGE_TRAIN;Siege train;;;;;;;;;;x\r\n"
+                                         "WINTER_EQUIPMENT;Furs;;;;;;;;;;x\r\n");
         CreateTextDatabase()->LoadTextDatabase(0);
         SetClockDate(&today_);
         InitIdRegistries(kNullId, 0);
