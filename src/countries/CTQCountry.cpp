@@ -2,9 +2,7 @@
 #include "countries/CTQCountry.h"
 
 #include "core/CCompositeScore.h"
-#include "core/CTagEntry.h"
 #include "core/ControllerTable.h"
-#include "core/TagTable.h"
 #include "countries/AvailableStrength.h"
 #include "countries/CRequest.h"
 #include "countries/CTQPreferences.h"
@@ -114,20 +112,6 @@ bool CTQCountry::IsId(std::int32_t slot) const
 bool CTQCountry::IsLocalPlayer() const
 {
     return GetId().type == kIdKind && GetCountryController(GetId().number) == kLocalPlayerController;
-}
-
-std::int32_t CTQCountry::GetCultureId() const
-{
-    const CTagEntry* entry = GetTagEntry(GetId().number);
-    return entry != nullptr ? static_cast<std::int32_t>(entry->culture) : 0;
-}
-
-bool CTQCountry::IsMongol() const
-{
-    constexpr std::int32_t kMongolCulture = 36;
-    constexpr std::int32_t kFirstHorde = 1347;
-    constexpr std::int32_t kSecondHorde = 1351;
-    return (ruler_ != nullptr && ruler_->GetCulture() == kMongolCulture) || IsId(kFirstHorde) || IsId(kSecondHorde);
 }
 
 void CTQCountry::SetAtWarWithReligion(std::uint32_t religion, bool atWar)

@@ -220,13 +220,6 @@ public:
     /// The player at this machine plays it.
     bool IsLocalPlayer() const;
 
-    // What its armies ask of it.
-    /// The culture of its tag; 0 for a slot outside the tag table.
-    std::int32_t GetCultureId() const;
-    /// Its ruler is of the Mongol culture (36), or its slot is one of the two hordes
-    /// (1347, 1351).
-    bool IsMongol() const;
-
     /// The levy of the provinces of its own realm: its own and its vassals'.
     float GetLevyTotal() const { return levyTotal_; }
     void SetLevyTotal(float total) { levyTotal_ = total; }

@@ -48,8 +48,9 @@ CDivision::CDivision(CTQID id) : CTQDynamicObject(id)
 
 CDivision::~CDivision()
 {
+    // A leader who commands another division by now keeps that command.
     if (CCharacter* leader = GetOwner(); leader != nullptr && leader->GetCommandedUnit() == this) {
-        leader->SetCommandedUnit(nullptr);
+        leader->ClearCommandedUnit();
     }
     LeaveHomeProvince();
     if (IsBelowOneTroop()) {
