@@ -6,11 +6,13 @@
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "data/CNewText.h"
 #include "data/DataPath.h"
 #include "data/KeywordTable.h"
 #include "realm/AdvanceTable.h"
+#include "realm/CCharacter.h"
 #include "realm/TitleTable.h"
 #include "world/CGameMap.h"
 #include "world/CGameMapProvince.h"
@@ -19,6 +21,11 @@
 #include "world/ProvinceImprovementTable.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 /// Loads the texts, keywords, tags, terrain, improvements, effects, advances and the
 /// map files of the demo data folder with the clock on the date, and frees them all
@@ -65,4 +72,32 @@ public:
 
 private:
     CDate today_;
+};
+
+/// A country in every slot of the country table, each with a ruler (character {6, slot
+/// + 1}) at its court; the table is emptied again with it.
+class DemoWorldRulers {
+public:
+    DemoWorldRulers()
+    {
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            countries_.push_back(std::make_unique<CTQCountry>(slot));
+            rulers_.push_back(std::make_unique<CCharacter>());
+            rulers_.back()->SetId(CTQID{6, slot + 1});
+            countries_.back()->SetRuler(rulers_.back().get());
+            rulers_.back()->SetCountry(countries_.back().get());
+            SetCountryAt(slot, countries_.back().get());
+        }
+    }
+    ~DemoWorldRulers() { ClearCountryTable(); }
+
+    DemoWorldRulers(const DemoWorldRulers&) = delete;
+    DemoWorldRulers& operator=(const DemoWorldRulers&) = delete;
+
+    CTQCountry& Country(std::int32_t slot) const { return *countries_[static_cast<std::size_t>(slot)]; }
+    CCharacter& Ruler(std::int32_t slot) const { return *rulers_[static_cast<std::size_t>(slot)]; }
+
+private:
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+    std::vector<std::unique_ptr<CCharacter>> rulers_;
 };

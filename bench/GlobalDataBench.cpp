@@ -76,9 +76,9 @@ protected:
             units_.push_back(std::make_unique<CTQUnit>());
             country->GetUnits().AddTail(units_.back().get());
             for (int d = 0; d < kDivisionsPerUnit; ++d) {
-                divisions_.push_back(std::make_unique<CDivision>());
-                divisions_.back()->SetTotalTroops(1000.0F);
-                units_.back()->AddTail(divisions_.back().get());
+                auto* division = new CDivision;
+                division->SetTroops(CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, 0, 0, 1000.0F));
+                units_.back()->AddTail(division);
             }
         }
         return country;
@@ -119,7 +119,6 @@ protected:
 private:
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
-    std::vector<std::unique_ptr<CDivision>> divisions_;
 };
 
 /// A country in every slot, each with a ruler, nine courtiers (every other one a woman),

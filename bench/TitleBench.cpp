@@ -25,25 +25,13 @@ public:
     World() : DemoWorldMap(CDate{0, 0, 1100})
     {
         CreateAllTitles();
-        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-            countries_.push_back(std::make_unique<CTQCountry>(slot));
-            rulers_.push_back(std::make_unique<CCharacter>());
-            rulers_.back()->SetId(CTQID{6, slot + 1});
-            countries_.back()->SetRuler(rulers_.back().get());
-            rulers_.back()->SetCountry(countries_.back().get());
-            SetCountryAt(slot, countries_.back().get());
-        }
         GiveEveryTitle(0);
         for (std::int32_t index = 1; index < 1263; ++index) {
             LookupTitle(index)->SetLiege(LookupTitle(index < 1000 ? 1000 + index % 263 : 1263 + index % 160));
         }
     }
 
-    ~World()
-    {
-        DeleteAllTitles();
-        ClearCountryTable();
-    }
+    ~World() { DeleteAllTitles(); }
 
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -52,7 +40,7 @@ public:
     void GiveEveryTitle(std::int32_t shift)
     {
         for (std::int32_t index = 0; index < kCountrySlotCount; ++index) {
-            LookupTitle(index)->SetHolder(rulers_[static_cast<std::size_t>((index + shift) % kCountrySlotCount)].get());
+            LookupTitle(index)->SetHolder(&rulers_.Ruler((index + shift) % kCountrySlotCount));
         }
     }
 
@@ -61,13 +49,12 @@ public:
     {
         for (std::int32_t index = 0; index < kCountrySlotCount; ++index) {
             LookupTitle(index)->GetVassals().RemoveAll();
-            rulers_[static_cast<std::size_t>(index)]->GetTitles().RemoveAll();
+            rulers_.Ruler(index).GetTitles().RemoveAll();
         }
     }
 
 private:
-    std::vector<std::unique_ptr<CTQCountry>> countries_;
-    std::vector<std::unique_ptr<CCharacter>> rulers_;
+    DemoWorldRulers rulers_;
 };
 
 void BM_SetHolderOfEveryTitle(benchmark::State& state)

@@ -11,6 +11,7 @@
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
+#include "military/CombatData.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CharacterNames.h"
 #include "realm/LawTable.h"
@@ -55,6 +56,7 @@ void StartUp()
     LoadProvinceImprovements();
     LoadProvinceEffects();
     LoadAdvances();
+    LoadCombatData();
     LoadTraitTable();
     LoadCharacterNames();
     CreateGameMap();

@@ -25,13 +25,6 @@ constexpr std::int32_t kMongolCulture = 36;
 constexpr std::int32_t kFirstDuchySlot = 1000;
 constexpr std::int32_t kFirstKingdomSlot = 1263;
 
-/// What a division weighs in the upkeep: its troops, until the divisions weigh their
-/// troop types.
-float WeightedSize(const CDivision& division)
-{
-    return division.GetTotalTroops();
-}
-
 bool IsFoughtBy(const CWar& war, const CCharacter* ruler)
 {
     return ruler != nullptr && (war.GetAttacker() == ruler || war.GetDefender() == ruler);
@@ -173,7 +166,7 @@ float CTQCountry::GetUpkeepCost() const
                 continue;
             }
             for (const CDivision* division : *unit) {
-                cost += WeightedSize(*division);
+                cost += division->GetWeightedSize();
             }
         }
     }
@@ -182,7 +175,7 @@ float CTQCountry::GetUpkeepCost() const
         const CTQCountry* owner = province != nullptr ? province->GetOwner() : nullptr;
         const CDivision* division = owner != nullptr && owner != this ? province->GetDivision() : nullptr;
         if (division != nullptr) {
-            cost += WeightedSize(*division);
+            cost += division->GetWeightedSize();
         }
     }
     return cost;

@@ -40,13 +40,8 @@ CProvince* RequestedProvince(std::int32_t id)
 
 int CreateDivision(const CTQEvent& event)
 {
-    using D = CTQDivisionEventData;
-    const CTQDivisionEvent record(event);
-    auto division = std::make_unique<CDivision>(record.Get(D::division));
-    const CMilitaryComposition troops = CMilitaryComposition::FromValues(record.Get(D::troops));
-    division->SetTotalTroops(static_cast<float>(troops.GetTotal()));
-    division->SetSiegeTrain(record.Get(D::flag1) != 0);
-    division->SetCountry(static_cast<std::int32_t>(record.Get(D::value2)));
+    auto division = std::make_unique<CDivision>(CTQDivisionEvent(event).Get(CTQDivisionEventData::division));
+    division->InitFromRecord(event);
     g_divisions.push_back(std::move(division));
     return kTaken;
 }

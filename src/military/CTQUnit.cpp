@@ -1,16 +1,205 @@
-/** @file CTQUnit.cpp The unit's answers about its owner and the provinces it may enter. */
+/** @file CTQUnit.cpp The army's making and deletion, its troops, commander, name, owner and the provinces it may enter. */
 #include "military/CTQUnit.h"
 
+#include "core/GameState.h"
 #include "countries/CTQCountry.h"
-#include "countries/CountryTable.h"
+#include "data/CNewText.h"
+#include "data/DebugLog.h"
+#include "data/FormatText.h"
+#include "drawing/CSprite.h"
+#include "military/CDivision.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
 #include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
 #include <algorithm>
 
-CTQCountry* CTQUnit::GetOwnerCountry() const
+namespace {
+
+std::uint32_t g_units = 0;
+
+/// The summed tier rank of the character's titles.
+std::int32_t TitleWeight(CCharacter& character)
 {
-    return owner_.type == CTQCountry::kIdKind ? GetCountryAt(owner_.number) : nullptr;
+    std::int32_t weight = 0;
+    for (const CTitle* title : character.GetTitles()) {
+        weight += title->GetTierRank();
+    }
+    return weight;
+}
+
+/// The sum of a value of each division, in list order.
+template <typename ValueOf>
+float SumOverDivisions(const CTQUnit& unit, ValueOf valueOf)
+{
+    float total = 0.0F;
+    for (const CDivision* division : unit) {
+        total += valueOf(*division);
+    }
+    return total;
+}
+
+} // namespace
+
+CTQUnit::CTQUnit(CTQCountry* owner)
+    : armyFigure_(std::make_unique<CSprite>("gfx\\army.bmp")),
+      flag_(std::make_unique<CSprite>("gfx\\map\\flags\\flag.bmp")),
+      flagPole_(std::make_unique<CSprite>("gfx\\map\\flagpole.bmp")),
+      owner_(owner)
+{
+    flagPole_->SetPaletteName("flagpole_palette.bmp");
+    flagPole_->SetFrameCount(kFlagFrames);
+    ++g_units;
+    GetFigure().SetKey(0, owner != nullptr ? owner->GetCultureId() : 0, 0, 10, 1);
+}
+
+CTQUnit::CTQUnit(CTQID id, CTQCountry* owner) : CTQUnit(owner)
+{
+    SetId(id);
+}
+
+CTQUnit::~CTQUnit()
+{
+    armyFigure_.reset();
+    --g_units;
+    for (CDivision* division : *this) {
+        if (division != nullptr) {
+            division->SetUnit(nullptr);
+        }
+    }
+    SetProvince(0);
+    for (CDivision* division : *this) {
+        delete division;
+    }
+    RemoveAll();
+    DebugMessage("Unit #%d is deleted\n", GetId().number);
+}
+
+std::uint32_t CTQUnit::CountUnits()
+{
+    return g_units;
+}
+
+const char* CTQUnit::GetName() const
+{
+    if (const CCharacter* commander = GetBestCommander()) {
+        name_ = FormatText(LookupText("ARMYNAME"), commander->GetName());
+    }
+    return name_.c_str();
+}
+
+void CTQUnit::SetName(const char* name)
+{
+    name_ = name != nullptr ? name : "";
+}
+
+CProvince* CTQUnit::GetProvince() const
+{
+    const std::uint32_t id = GetProvinceId();
+    return id < static_cast<std::uint32_t>(kProvinceSlotCount) ? ::GetProvince(static_cast<std::int32_t>(id)) : nullptr;
+}
+
+std::uint32_t CTQUnit::GetDestinationId() const
+{
+    const auto* tail = path_.GetTail();
+    return tail != nullptr ? static_cast<std::uint32_t>(tail->data) : GetProvinceId();
+}
+
+std::uint32_t CTQUnit::GetNextStepId() const
+{
+    const auto* head = path_.GetHead();
+    return head != nullptr ? static_cast<std::uint32_t>(head->data) : 0;
+}
+
+bool CTQUnit::HasDeparted() const
+{
+    return !path_.IsEmpty() && GetCurrentDate() >= departure_;
+}
+
+float CTQUnit::GetTotalTroops() const
+{
+    return SumOverDivisions(*this, [](const CDivision& division) { return static_cast<float>(division.GetTotalTroops()); });
+}
+
+float CTQUnit::GetStrength() const
+{
+    return SumOverDivisions(*this, [](const CDivision& division) { return division.GetStrength(); });
+}
+
+CMilitaryComposition CTQUnit::GetComposition() const
+{
+    CMilitaryComposition total;
+    for (const CDivision* division : *this) {
+        total.Add(division->GetComposition());
+    }
+    return total;
+}
+
+float CTQUnit::GetWeightedSize() const
+{
+    return SumOverDivisions(*this, [](const CDivision& division) { return division.GetWeightedSize(); });
+}
+
+bool CTQUnit::IsAlive() const
+{
+    return IsRetreating() || combat_ != nullptr || GetCount() > 0;
+}
+
+CCharacter* CTQUnit::GetBestCommander() const
+{
+    CCharacter* best = nullptr;
+    std::int32_t bestWeight = -1;
+    for (const CDivision* division : *this) {
+        CCharacter* leader = division->GetOwner();
+        if (leader == nullptr) {
+            continue;
+        }
+        if (const std::int32_t weight = TitleWeight(*leader); weight > bestWeight) {
+            bestWeight = weight;
+            best = leader;
+        }
+    }
+    return best != nullptr ? best : CCharacter::GetDefaultCharacter();
+}
+
+CTQID CTQUnit::GetOwner() const
+{
+    return owner_ != nullptr ? owner_->GetId() : CTQID{};
+}
+
+CTQCountry* CTQUnit::SetOwner(CTQCountry* owner)
+{
+    UpdateFigure();
+    owner_ = owner;
+    UpdateFigure();
+    ShowNormalFlag();
+    for (CDivision* division : *this) {
+        division->SetCountry(owner);
+    }
+    return owner_;
+}
+
+bool CTQUnit::AreHostile(const CTQUnit& other) const
+{
+    if (owner_ == nullptr || other.owner_ == nullptr) {
+        return false;
+    }
+    return owner_->IsAtWarWith(other.owner_->GetId().number) || other.owner_->IsAtWarWith(owner_->GetId().number);
+}
+
+bool CTQUnit::CanFight(const CTQUnit& other) const
+{
+    for (const CTQUnit* unit : {this, &other}) {
+        if (unit->IsExiled() || unit->IsBeingDeleted() || unit->IsRetreating() || unit->GetCount() == 0) {
+            return false;
+        }
+    }
+    if (&other == this || other.owner_ == owner_) {
+        return false;
+    }
+    return AreHostile(other);
 }
 
 bool CTQUnit::CanEnterProvince(const CProvince& province) const

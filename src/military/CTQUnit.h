@@ -1,50 +1,167 @@
-/** @file CTQUnit.h An army or a fleet: the divisions that move and fight together. */
+/** @file CTQUnit.h An army: the divisions that stand, march and fight together under one owner. */
 #pragma once
 
+#include "core/CDate.h"
 #include "core/CTQDynamicObject.h"
+#include "core/CTQObj.h"
 #include "data/CList.h"
 #include "data/CTQID.h"
+#include "military/CMilitaryComposition.h"
+#include "military/CTQWorldBase.h"
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 class CCharacter;
 class CDivision;
 class CProvince;
+class CSprite;
 class CTQCombat;
 class CTQCountry;
+class CTQEvent;
 
-/// Stand-in until the units arrive: the unit is the lockable list of its divisions
-/// (which it does not own) and carries the combat it fights in, the id of its owner
-/// country, the mark its country sets while it removes the unit, its retreating and
-/// exiled flags, the provinces closed to it, its attrition rate on land, and what a
-/// siege reads: whether it moves and its best commander; all set directly. The real
-/// unit derives whether it may enter a province from its owner's war, alliance,
-/// vassalage and access relations, and its attrition from the province's supply, its
-/// pay and the holdings there.
-class CTQUnit : public CTQDynamicObject, public CList<CDivision*> {
+/// An army on the map: it owns its divisions, belongs to one country, stands in one
+/// province, may march along a path, fight in one combat and retreat. Every machine
+/// keeps it; the decisions that create, move and delete it come as game events, and
+/// three handler states (idle, moving, in combat) decide what the movement events do.
+///
+/// Still stand-ins: the movement operations (Arrive, SetPathFromIds, CancelAllMovement,
+/// SetInProvince, UpdateFacing), which here only keep the path, the handler and the
+/// province; the combat server's check of the province on arrival and each day; the
+/// computer players' agents and their notifications; the arrow and the status bar,
+/// which keeps only its percentage; the provinces closed to it and its attrition on
+/// land, set directly.
+class CTQUnit : public CTQObj, public CTQWorldBase, public CTQDynamicObject, public CList<CDivision*> {
 public:
-    using CTQDynamicObject::CTQDynamicObject;
+    /// What the movement events do, by the army's state.
+    enum class Handler : std::uint8_t { kIdle, kMoving, kCombat };
+    /// Where the figure stands in its province.
+    enum PositionMode : std::int32_t { kCentre = 0, kAttackerPlace = 1, kDefenderPlace = 2, kMarching = 3 };
+    /// Frames of the normal and exiled flags and of the flag pole.
+    static constexpr std::int32_t kFlagFrames = 31;
 
-    /// The combat it fights in; null while it does not fight.
-    CTQCombat* GetCombat() const { return combat_; }
-    void SetCombat(CTQCombat* combat) { combat_ = combat; }
-    /// The id of the owner country.
-    CTQID GetOwner() const { return owner_; }
-    void SetOwner(CTQID owner) { owner_ = owner; }
-    /// The owner's country object; null when the owner id names no country of the table.
-    CTQCountry* GetOwnerCountry() const;
-    /// Whether its country has begun to remove it.
-    bool IsBeingDeleted() const { return beingDeleted_ != 0; }
-    void SetBeingDeleted(bool deleting) { beingDeleted_ = deleting ? 1 : 0; }
-    /// Falling back from a lost battle; enemies let it pass.
+    /// An army of the country (may be null), idle, with no divisions, id or province.
+    explicit CTQUnit(CTQCountry* owner = nullptr);
+    /// The same, registered at once under the id.
+    explicit CTQUnit(CTQID id, CTQCountry* owner = nullptr);
+    /// Deletes its divisions and its figures.
+    ~CTQUnit() override;
+
+    /// How many armies exist.
+    static std::uint32_t CountUnits();
+
+    /// The tick check (25), the dates of a step (45), the end of a march (69), the day
+    /// check (22), then the current handler.
+    int HandleEvent(CTQEvent* event) override;
+
+    // Name.
+    /// The text of "ARMYNAME" with the best commander's name; the old name while no
+    /// commander exists.
+    const char* GetName() const override;
+    void SetName(const char* name) override;
+
+    // Place and path.
+    /// The province it stands in; null for none.
+    CProvince* GetProvince() const;
+    /// The end of its path, else where it stands.
+    std::uint32_t GetDestinationId() const;
+    /// The head of its path; 0 without a path.
+    std::uint32_t GetNextStepId() const;
+    /// It has a path and its step began today or before.
+    bool HasDeparted() const;
+    bool IsVisibleTo(const CTQCountry&) const { return true; }
+    /// The provinces still to enter: the head next, the tail the destination.
+    CList<int>& GetPath() { return path_; }
+    const CList<int>& GetPath() const { return path_; }
+    /// It follows a path.
+    bool IsMoving() const { return !path_.IsEmpty(); }
+    const CDate& GetDepartureDate() const { return departure_; }
+    const CDate& GetArrivalDate() const { return arrival_; }
+    std::uint32_t GetPreviousProvince() const { return previousProvince_; }
+    /// The step a combat interrupted: its province (0 for none) and the whole days
+    /// marched on it.
+    std::uint32_t GetResumeProvince() const { return resumeProvince_; }
+    std::int32_t GetResumeDays() const { return resumeDays_; }
+    Handler GetHandler() const { return handler_; }
+
+    // Troops.
+    float GetTotalTroops() const;
+    float GetStrength() const;
+    CMilitaryComposition GetComposition() const;
+    float GetWeightedSize() const;
+    std::uint32_t GetDivisionCount() const { return GetCount(); }
+    /// Retreating, fighting or holding a division.
+    bool IsAlive() const;
+
+    // Commander.
+    /// The leader of its divisions whose titles weigh most (county 1, duchy 10, kingdom
+    /// 100); the earlier division's on a tie; the default character when no division
+    /// has a leader. Changes nothing, so any machine may ask.
+    CCharacter* GetBestCommander() const;
+
+    // Owner.
+    /// The id of its country; the null id without one.
+    CTQID GetOwner() const;
+    CTQCountry* GetOwnerCountry() const { return owner_; }
+    /// Gives it and its divisions to the country and shows the country's flag.
+    CTQCountry* SetOwner(CTQCountry* owner);
+    /// Its owner and the other's are at war, one way or the other.
+    bool AreHostile(const CTQUnit& other) const;
+    /// Two armies fight: hostile, neither exiled, deleted nor retreating, different
+    /// owners and both with divisions.
+    bool CanFight(const CTQUnit& other) const;
+
+    // Flags.
     bool IsRetreating() const { return retreating_ != 0; }
-    void SetRetreating(bool retreating) { retreating_ = retreating ? 1 : 0; }
     /// Standing where its owner has no access.
     bool IsExiled() const { return exiled_ != 0; }
     void SetExiled(bool exiled) { exiled_ = exiled ? 1 : 0; }
-    std::uint32_t GetDivisionCount() const { return GetCount(); }
+    /// Whether its country has begun to remove it.
+    bool IsBeingDeleted() const { return deleted_ != 0; }
+    void SetBeingDeleted(bool deleting) { deleted_ = deleting ? 1 : 0; }
+    bool IsSelected() const { return selected_ != 0; }
+    void ShowArrow() { selected_ = 1; }
+    void Deselect() { selected_ = 0; }
 
+    // Figures.
+    /// Not retreating; the normal flag (the exiled one while exiled out of combat) in
+    /// the owner's flag palette.
+    void ShowNormalFlag();
+    /// Every division ready; a new retreat shows the retreat flag.
+    void SetRetreatMode(std::uint32_t province);
+    /// Places the figure by the mode at the province's centre.
+    void SetPositionMode(std::int32_t mode);
+    std::int32_t GetPositionMode() const { return positionMode_; }
+    /// Total troops / 20, within 0..100.
+    void UpdateStatusBar();
+    std::int32_t GetStatusBarValue() const { return statusBar_; }
+    /// Chooses the figure's key: by culture on land, by ship kind on water.
+    void UpdateFigure();
+    void ShowCombatFigure();
+    const CSprite& GetFlag() const { return *flag_; }
+
+    // Combat.
+    /// The combat it fights in; null while it does not fight.
+    CTQCombat* GetCombat() const { return combat_; }
+    bool IsAttacker() const { return attacker_ != 0; }
+    /// Joins the combat of the id on a side; a march it was on is kept to resume.
+    void EnterCombat(CTQID combat, bool attacker);
+    void LeaveCombat(CTQID combat);
+    /// A newly finished army asks to be disbanded into another army of its owner that
+    /// stands idle in its province: 1 when asked.
+    int DisbandIfNotAlone();
+
+    // Movement.
+    void Arrive(CTQEvent* event);
+    void SetPathFromIds(CTQEvent* event);
+    /// No path and idle, not retreating.
+    void CancelAllMovement();
+    void SetInProvince(std::uint32_t province);
+    void UpdateFacing();
+
+    // Supply.
     /// Whether the owner may move the unit into the province: here every province but
     /// those closed to it.
     bool CanEnterProvince(const CProvince& province) const;
@@ -54,22 +171,41 @@ public:
     float GetAttrition(const CProvince& province) const;
     void SetAttrition(float rate) { attrition_ = rate; }
 
-    /// Whether it follows a path (the real unit holds the path itself).
-    bool IsMoving() const { return moving_; }
-    void SetMoving(bool moving) { moving_ = moving; }
-    /// The commander of its divisions with the most titles; one of the reserved
-    /// characters when none has a commander; null while none is set.
-    CCharacter* GetBestCommander() const { return bestCommander_; }
-    void SetBestCommander(CCharacter* commander) { bestCommander_ = commander; }
-
 private:
+    /// The tick check: levies whose home passed to another ruler are disbanded or
+    /// become mercenaries. 0 when the army went with them, else -1 to go on.
+    int CheckLevies();
+    /// The day check of a retreat's end and of an army standing among enemies. 0 when
+    /// handling ends, else -1 to go on.
+    int CheckDay();
+    int HandleByState(CTQEvent* event);
+    /// Its owner is at war with the controller of its province.
+    bool IsAmongEnemies() const;
+    /// Asks its owner on this machine only to delete it.
+    void QueueOwnDeletion();
+    /// The flag shows the picture in the palette, animated.
+    void ShowFlag(const char* picture, std::int32_t frames, const char* paletteName);
+
+    mutable std::string name_;
+    std::uint32_t resumeProvince_ = 0;
+    std::int32_t resumeDays_ = 0;
+    std::int32_t positionMode_ = kCentre;
+    std::unique_ptr<CSprite> armyFigure_;
+    std::int32_t statusBar_ = 0;
+    std::unique_ptr<CSprite> flag_;
+    std::unique_ptr<CSprite> flagPole_;
     CTQCombat* combat_ = nullptr;
-    CTQID owner_;
-    std::uint32_t beingDeleted_ = 0; ///< non-zero once the country removes the unit
-    std::uint32_t retreating_ = 0;
-    std::uint32_t exiled_ = 0;
+    std::int32_t attacker_ = 0;
+    std::int32_t retreating_ = 0;
+    std::int32_t exiled_ = 0;
+    std::int32_t deleted_ = 0;  ///< non-zero once the country removes the unit
+    std::int32_t selected_ = 0;
+    Handler handler_ = Handler::kIdle;
+    CDate arrival_;
+    CDate departure_;
+    CList<int> path_;
+    std::uint32_t previousProvince_ = 0;
+    CTQCountry* owner_ = nullptr;
     std::vector<std::int32_t> closed_;
     float attrition_ = 0.0F;
-    bool moving_ = false;
-    CCharacter* bestCommander_ = nullptr;
 };

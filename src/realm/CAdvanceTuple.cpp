@@ -78,9 +78,18 @@ void CAdvanceTuple::StoreBytes(std::uint8_t* bytes) const
 
 CAdvanceTuple CAdvanceTuple::LoadBytes(const std::uint8_t* bytes)
 {
+    std::array<std::uint32_t, kWords> words{};
+    for (int word = 0; word < kWords; ++word) {
+        words[word] = LoadU32(bytes + 4 * word);
+    }
+    return FromWords(words);
+}
+
+CAdvanceTuple CAdvanceTuple::FromWords(const std::array<std::uint32_t, kWords>& words)
+{
     CAdvanceTuple set;
     for (int word = 0; word < kWords; ++word) {
-        set.words_[word] = LoadU32(bytes + 4 * word) & kWordMask[word];
+        set.words_[word] = words[word] & kWordMask[word];
     }
     return set;
 }

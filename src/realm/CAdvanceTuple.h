@@ -41,6 +41,9 @@ public:
     /// Reads the network form; bits above advance 149 are dropped, so that sets from
     /// another machine compare as sets of advances.
     static CAdvanceTuple LoadBytes(const std::uint8_t* bytes);
+    /// The set of the five words an event record embeds; bits above advance 149 are
+    /// dropped, as from the network form.
+    static CAdvanceTuple FromWords(const std::array<std::uint32_t, kWords>& words);
 
     /// One statement "keyword = yes" per held advance, in advance order.
     CLScript* Write() override;

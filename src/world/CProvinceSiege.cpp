@@ -210,7 +210,7 @@ void CProvince::UpdateSiege()
                                ? besiegers.leader->GetCommandedUnit()
                                : nullptr;
     if (led != nullptr) {
-        besiegers.country = GetCountryAt(led->GetCountry());
+        besiegers.country = led->GetCountry();
     }
 
     const Fortification fort = FortificationOf(*this);

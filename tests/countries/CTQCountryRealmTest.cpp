@@ -7,7 +7,9 @@
 #include "core/TagTable.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
+#include "data/KeywordTable.h"
 #include "military/CDivision.h"
+#include "military/CombatData.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "military/CWar.h"
@@ -17,6 +19,7 @@
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
 #include "support/ListValues.h"
+#include "support/TempDataFolder.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -217,16 +220,22 @@ TEST_F(CountryRealmTest, UpkeepCountsTroopsOnOwnLandAndTheDemesnesLeviesAbroad)
         T(id).SetHolder(id == 22 ? &rulerB : &rulerA);
     }
 
-    std::list<CDivision> divisions;
+    // A soldier of the militia weighs 2 in the combat data: a division 0.01 x 2 x troops.
+    TempDataFolder folder;
+    BuildKeywordTree();
+    folder.Write("db/combat.txt", "upkeep = { militia = 2 }\n");
+    LoadCombatData();
+    const auto militia = [](float count) { return CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, 0, 0, count); };
+
     std::list<CTQUnit> units;
     const auto unit = [&](CTQCountry& owner, std::int32_t province, std::initializer_list<float> troops) {
         units.emplace_back();
         owner.GetUnits().AddTail(&units.back());
         GetProvince(province)->GetUnits().AddTail(&units.back());
         for (const float count : troops) {
-            divisions.emplace_back();
-            divisions.back().SetTotalTroops(count);
-            units.back().AddTail(&divisions.back());
+            auto* division = new CDivision;
+            division->SetTroops(militia(count));
+            units.back().AddTail(division);
         }
     };
     unit(a, 20, {100.0F, 50.0F});
@@ -235,16 +244,18 @@ TEST_F(CountryRealmTest, UpkeepCountsTroopsOnOwnLandAndTheDemesnesLeviesAbroad)
     // The provinces' own levies; the ruler's demesne lists 22 too, which b owns.
     CDivision levy21(CTQID{40, 1});
     CDivision levy22(CTQID{40, 2});
-    levy21.SetTotalTroops(70.0F);
-    levy22.SetTotalTroops(30.0F);
+    levy21.SetTroops(militia(70.0F));
+    levy22.SetTroops(militia(30.0F));
     GetProvince(21)->SetDivisionId(levy21.GetId());
     GetProvince(22)->SetDivisionId(levy22.GetId());
     rulerA.GetDemesne().AddTail(22);
 
-    EXPECT_FLOAT_EQ(a.GetUpkeepCost(), 150.0F + 30.0F);
+    EXPECT_FLOAT_EQ(a.GetUpkeepCost(), 0.01F * 2.0F * (150.0F + 30.0F));
     for (const std::int32_t id : {20, 21, 22}) {
         GetProvince(id)->GetUnits().RemoveAll();
     }
+    ResetCombatData();
+    FreeKeywordTree();
 }
 
 TEST_F(CountryRealmTest, TheTierOfASlotAndTheRulersCultureScoreAndUnits)

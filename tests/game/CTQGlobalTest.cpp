@@ -29,6 +29,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "support/BlockFileTest.h"
+#include "support/KillRecordingCountry.h"
 #include "support/ProvinceOwner.h"
 #include "support/RulerTitles.h"
 #include "world/CProvince.h"
@@ -51,23 +52,7 @@ namespace {
 
 constexpr std::uint16_t kCharacterKind = 6;
 
-/// A country that notes the divisions it is asked to kill instead of posting events.
-class RecordingCountry : public CTQCountry {
-public:
-    using CTQCountry::CTQCountry;
-
-    void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second) override
-    {
-        kills.push_back({division, first, second});
-    }
-
-    struct Kill {
-        CDivision* division;
-        std::int32_t first;
-        std::int32_t second;
-    };
-    std::vector<Kill> kills;
-};
+using RecordingCountry = KillRecordingCountry;
 
 /// A listener that takes the events of one type.
 class Listener : public CTQObj {
@@ -189,17 +174,22 @@ protected:
         return relation;
     }
 
-    CDivision* AddDivision(CTQUnit& unit, float troops, CCharacter* commander = nullptr)
+    /// A division of the unit, which owns it, with the troops as militia.
+    static CDivision* AddDivision(CTQUnit& unit, float troops, CCharacter* commander = nullptr)
     {
-        divisions_.push_back(std::make_unique<CDivision>());
-        CDivision* division = divisions_.back().get();
-        division->SetTotalTroops(troops);
-        division->SetOwner(commander);
+        auto* division = new CDivision;
+        division->SetTroops(Militia(troops));
+        division->SetCommander(commander);
         if (commander != nullptr) {
             commander->SetCommandedUnit(division);
         }
         unit.AddTail(division);
         return division;
+    }
+
+    static CMilitaryComposition Militia(float troops)
+    {
+        return CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, 0, 0, troops);
     }
 
     CTQUnit& AddUnit(CTQCountry& country)
@@ -225,7 +215,6 @@ protected:
     std::vector<std::unique_ptr<RecordingCountry>> countries_;
     std::vector<std::unique_ptr<ProvinceOwner>> provinceOwners_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
-    std::vector<std::unique_ptr<CDivision>> divisions_;
     std::int32_t lastCharacter_ = 0;
 };
 
@@ -881,9 +870,10 @@ TEST_F(GlobalWorld, VerificationFindsABrokenGameState)
     SetTitleAt(1271, &empire);
     kingdom.SetLiege(&empire); // every title he holds answers to the emperor
     CTQUnit& unit = AddUnit(*country);
-    CDivision* division = AddDivision(unit, 100.0F, AddCharacter(country));
+    CCharacter* commander = AddCharacter(country);
+    commander->SetId(CTQID{kCharacterKind, 501});
+    CDivision* division = AddDivision(unit, 100.0F, commander);
     division->SetId(CTQID{4712, 3});
-    division->GetOwner()->SetId(CTQID{kCharacterKind, 501});
     global_->VerifyGameState();
 
     const struct {
@@ -900,10 +890,10 @@ TEST_F(GlobalWorld, VerificationFindsABrokenGameState)
         {"dead commander", [&] { division->GetOwner()->SetDeathDate(CDate(0, 0, 1099)); },
          [&] {
              division->GetOwner()->SetCommandedUnit(nullptr);
-             division->SetOwner(nullptr);
+             division->SetCommander(nullptr);
          },
          "Dead character id(6, 501) commands a regiment!"},
-        {"commander of another division", [&] { division->SetOwner(ruler); }, [&] { division->SetOwner(nullptr); },
+        {"commander of another division", [&] { division->SetCommander(ruler); }, [&] { division->SetCommander(nullptr); },
          "Regiment id(4712, 3) and Character id(6, 500) mismatch, maybe one character leads multiple regiments!"},
     };
     for (const auto& c : cases) {
@@ -948,7 +938,7 @@ TEST_F(GlobalWorld, ADivisionThatLosesItsTroopsIsKilledTheDayAfter)
     global_->KillEmptyDivisions();
     EXPECT_TRUE(country->kills.empty());
 
-    division->SetTotalTroops(0.5F);
+    division->SetTroops(Militia(0.5F));
     global_->KillEmptyDivisions();
     ASSERT_EQ(country->kills.size(), 1U);
     EXPECT_EQ(country->kills[0].division, division);

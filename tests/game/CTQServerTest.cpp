@@ -156,11 +156,11 @@ public:
         SetChannelHandler(HostChannel::RequestQueue, &RecordChannel<9>);
         SetChannelHandler(HostChannel::Characters, &RecordChannel<10>);
 
-        into_.SetOwner(owner_.GetId());
-        merged_.SetOwner(owner_.GetId());
-        foreign_.SetOwner(other_.GetId());
-        merged_.AddTail(&first_);
-        merged_.AddTail(&second_);
+        into_.SetOwner(&owner_);
+        merged_.SetOwner(&owner_);
+        foreign_.SetOwner(&other_);
+        merged_.AddTail(new CDivision(CTQID{4712, 11}));
+        merged_.AddTail(new CDivision(CTQID{4712, 12}));
         construction_.SetTag(builder_.GetId().number);
     }
 
@@ -195,10 +195,8 @@ public:
     CTQUnit into_{CTQID{4712, 1}};
     CTQUnit merged_{CTQID{4712, 2}};
     CTQUnit foreign_{CTQID{4712, 3}};
-    CDivision first_{CTQID{4712, 11}};
-    CDivision second_{CTQID{4712, 12}};
     CTQConstruction construction_{CTQID{4712, 20}};
-    CTQCombat combat_;
+    CTQCombat combat_{CTQID{4712, 21}};
 };
 
 TEST_F(CTQServerTest, AMergeMovesTheDivisionsThenHandsOverLeadersAndArmiesThenDisbands)
@@ -241,16 +239,16 @@ TEST_F(CTQServerTest, AMergeIsRefusedUnlessBothArmiesExistAreFreeAndShareTheirOw
         {"a construction named as an army", {4712, 20}, {4712, 2}, none, 0},
         {"an army merged into itself", {4712, 2}, {4712, 2}, none, 0},
         {"different owners", {4712, 1}, {4712, 3}, none, 0},
-        {"receiving army in combat", {4712, 1}, {4712, 2}, [](CTQServerTest& t) { t.into_.SetCombat(&t.combat_); }, 0},
-        {"merged army in combat", {4712, 1}, {4712, 2}, [](CTQServerTest& t) { t.merged_.SetCombat(&t.combat_); }, 0},
+        {"receiving army in combat", {4712, 1}, {4712, 2}, [](CTQServerTest& t) { t.into_.EnterCombat(t.combat_.GetId(), false); }, 0},
+        {"merged army in combat", {4712, 1}, {4712, 2}, [](CTQServerTest& t) { t.merged_.EnterCombat(t.combat_.GetId(), true); }, 0},
         {"receiving army being deleted", {4712, 1}, {4712, 2},
          [](CTQServerTest& t) { t.into_.SetBeingDeleted(true); }, 3},
         {"merged army being deleted", {4712, 1}, {4712, 2},
          [](CTQServerTest& t) { t.merged_.SetBeingDeleted(true); }, 3},
     };
     for (const Case& c : cases) {
-        into_.SetCombat(nullptr);
-        merged_.SetCombat(nullptr);
+        into_.LeaveCombat(combat_.GetId());
+        merged_.LeaveCombat(combat_.GetId());
         into_.SetBeingDeleted(false);
         merged_.SetBeingDeleted(false);
         c.prepare(*this);
@@ -277,7 +275,7 @@ TEST_F(CTQServerTest, ADisbandRequestDisbandsAnExistingArmyOutOfCombat)
     }
 
     g_received.clear();
-    foreign_.SetCombat(&combat_);
+    foreign_.EnterCombat(combat_.GetId(), false);
     request.SetReceiver(kServerId);
     EXPECT_EQ(Route(request), 0);
     EXPECT_EQ(g_received, Log{});

@@ -22,7 +22,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 1505u);
+    ASSERT_EQ(bitmaps.size(), 1512u);
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
@@ -87,6 +87,29 @@ TEST(DemoBitmapsTest, EveryCountryHasItsArmsFlagAndMarkerFrame)
     CPalette palette;
     EXPECT_EQ(palette.Load("counter.bmp"), 1);
     EXPECT_EQ(palette.Load("coa.bmp"), 1);
+}
+
+TEST(DemoBitmapsTest, ArmiesHaveTheirFigureFlagsPoleAndPalettes)
+{
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    EXPECT_GT(CSprite("gfx\\army.bmp").GetWidth(), 0);
+    // The flags and the pole lie in frames side by side: 31 each, the retreat flag 25.
+    const struct {
+        const char* picture;
+        std::int32_t frames;
+    } strips[] = {
+        {"gfx\\map\\flags\\flag.bmp", 31}, {"gfx\\map\\flags\\flag_exiled.bmp", 31},
+        {"gfx\\map\\flags\\flag_retreat.bmp", 25}, {"gfx\\map\\flagpole.bmp", 31},
+    };
+    for (const auto& strip : strips) {
+        const std::int32_t width = CSprite(strip.picture).GetWidth();
+        EXPECT_GT(width, 0) << strip.picture;
+        EXPECT_EQ(width % strip.frames, 0) << strip.picture;
+    }
+    CPalette palette;
+    EXPECT_EQ(palette.Load("flag palette.bmp"), 1);
+    EXPECT_EQ(palette.Load("flagpole_palette.bmp"), 1);
 }
 
 } // namespace

@@ -26,12 +26,12 @@ protected:
         anonymous_.SetId(kDefaultCharacterId);
         a_.SetAtWarWith(2, true);
         b_.SetAtWarWith(1, true);
-        division_.SetTotalTroops(1000.0F);
-        division_.SetCountry(2);
-        division_.SetUnit(&army_);
-        army_.SetOwner(b_.GetId());
-        army_.SetBestCommander(&anonymous_);
-        army_.AddTail(&division_);
+        division_ = new CDivision(CTQID{4712, 2});
+        division_->SetTroops(Militia(1000.0F));
+        division_->SetCountry(&b_);
+        division_->SetUnit(&army_);
+        army_.SetOwner(&b_);
+        army_.AddTail(division_);
         province_ = &Province(5, &a_);
         province_->GetUnits().AddTail(&army_);
     }
@@ -39,6 +39,11 @@ protected:
     {
         province_->GetUnits().RemoveAll();
         ProvinceEventWorld::TearDown();
+    }
+
+    static CMilitaryComposition Militia(float troops)
+    {
+        return CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, 0, 0, troops);
     }
 
     /// The day's siege step from a progress.
@@ -52,7 +57,7 @@ protected:
     CProvince* province_ = nullptr;
     CCharacter anonymous_;
     CTQUnit army_{CTQID{4712, 1}};
-    CDivision division_{CTQID{4712, 2}};
+    CDivision* division_ = nullptr; ///< the army's, which owns it
 };
 
 TEST_F(ProvinceSiegeTest, TheDaysProgressIsTheBesiegersStrengthAgainstTheCastles)
@@ -86,16 +91,15 @@ TEST_F(ProvinceSiegeTest, TheDaysProgressIsTheBesiegersStrengthAgainstTheCastles
 
 TEST_F(ProvinceSiegeTest, ProgressIsCappedAndSiegeTrainsCountTwoAndAHalfTimes)
 {
-    division_.SetTotalTroops(100000.0F);
+    division_->SetTroops(Militia(100000.0F));
     EXPECT_NEAR(SiegeFrom(0.0F), 0.1F, 1e-7F);
     province_->GetImprovements().Set(kLargeCastle);
     EXPECT_NEAR(SiegeFrom(0.0F), 0.015F, 1e-7F);
     province_->GetImprovements().Clear(kLargeCastle);
 
-    division_.SetTotalTroops(1000.0F);
-    division_.SetSiegeTrain(true);
-    division_.SetSiegeFactor(1.0F);
-    EXPECT_NEAR(SiegeFrom(0.0F), 0.025F, 1e-7F); // 1,000 / 100 x 1 / 4 / 100
+    division_->SetTroops(Militia(1000.0F));
+    division_->SetSiegeTrain(true);
+    EXPECT_NEAR(SiegeFrom(0.0F), 0.0125F, 1e-7F); // 1,000 / 100 x 0.5 / 4 / 100
 }
 
 TEST_F(ProvinceSiegeTest, NoSiegeWithoutHostileArmiesOrWhileABattleIsFought)
@@ -110,12 +114,12 @@ TEST_F(ProvinceSiegeTest, NoSiegeWithoutHostileArmiesOrWhileABattleIsFought)
     EXPECT_FLOAT_EQ(SiegeFrom(0.3F), 0.0F) << "at peace";
     a_.SetAtWarWith(2, true);
 
-    army_.SetRetreating(true);
+    army_.SetRetreatMode(0);
     EXPECT_FLOAT_EQ(SiegeFrom(0.3F), 0.0F) << "retreating";
-    army_.SetRetreating(false);
-    army_.SetMoving(true);
+    army_.ShowNormalFlag();
+    army_.GetPath().AddTail(6);
     EXPECT_FLOAT_EQ(SiegeFrom(0.3F), 0.0F) << "marching on";
-    army_.SetMoving(false);
+    army_.GetPath().RemoveAll();
 
     province_->GetUnits().RemoveAll();
     EXPECT_FLOAT_EQ(SiegeFrom(0.4F), 0.0F) << "no armies";
@@ -140,7 +144,7 @@ TEST_F(ProvinceSiegeTest, TheCommanderWithMostTitlesAndDiplomacyLeadsForHisDivis
     CCharacter general;
     general.SetBaseAttributes(CAttributeTuple(0.0F, 6.0F, 0.0F, 0.0F, 0.0F, 0.0F));
     CDivision led(CTQID{4712, 3});
-    led.SetCountry(2);
+    led.SetCountry(&b_);
     led.SetUnit(&army_);
     general.SetId(CTQID{4712, 20});
     general.SetCommandedUnit(&led);
@@ -148,10 +152,10 @@ TEST_F(ProvinceSiegeTest, TheCommanderWithMostTitlesAndDiplomacyLeadsForHisDivis
     rival.SetId(CTQID{4712, 21});
     rival.SetBaseAttributes(CAttributeTuple(0.0F, 5.0F, 0.0F, 0.0F, 0.0F, 0.0F));
     rival.SetCommandedUnit(&led);
-    CTQUnit second(CTQID{4712, 4});
-    second.SetOwner(b_.GetId());
-    second.SetBestCommander(&rival);
-    army_.SetBestCommander(&general);
+    CTQUnit second(CTQID{4712, 4}, &b_);
+    second.AddTail(new CDivision(CTQID{4712, 5}));
+    second.GetHead()->data->SetCommander(&rival);
+    division_->SetCommander(&general);
     province_->GetUnits().AddTail(&second);
 
     EXPECT_NEAR(SiegeFrom(0.0F), 0.005F, 1e-7F);
@@ -159,10 +163,10 @@ TEST_F(ProvinceSiegeTest, TheCommanderWithMostTitlesAndDiplomacyLeadsForHisDivis
 
     // A leader whose army fights holds the siege where it is.
     CTQLandCombat battle(*province_, CTQID{4712, 10});
-    army_.SetCombat(&battle);
+    army_.EnterCombat(battle.GetId(), true);
     EXPECT_FLOAT_EQ(SiegeFrom(0.2F), 0.2F);
     EXPECT_EQ(province_->GetSiegeLeaderId(), general.GetId());
-    army_.SetCombat(nullptr);
+    army_.LeaveCombat(battle.GetId());
     province_->GetUnits().Remove(&second);
 }
 

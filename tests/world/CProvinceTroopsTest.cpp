@@ -120,7 +120,7 @@ TEST_F(ProvinceTroopsTest, HostileUnitsAndDivisionCounts)
     CProvince& p = P(5);
     CTQUnit& enemy = Station(b_, 5, 2);
     CTQUnit& retreating = Station(b_, 5, 4);
-    retreating.SetRetreating(true);
+    retreating.SetRetreatMode(0);
     Station(a_, 5, 3);
     Station(c_, 5, 5);
 

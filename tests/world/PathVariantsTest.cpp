@@ -131,7 +131,7 @@ TEST_F(PathVariantsTest, ASafeLandPathAvoidsEnemiesUnlessExiled)
     CTQLandPath land;
     EXPECT_EQ(Route(land, &unit, 1, 3), (std::vector<std::int32_t>{2, 3}));
     // A retreating army is no obstacle.
-    P(2).GetFirstUnit()->SetRetreating(true);
+    P(2).GetFirstUnit()->SetRetreatMode(0);
     EXPECT_EQ(Route(safe, &unit, 1, 3), (std::vector<std::int32_t>{2, 3}));
 }
 

@@ -171,13 +171,12 @@ private:
         const std::int32_t slot = (province.GetProvinceId() % kCountries + 1) % kCountries + 1;
         const CTQID unitId{4712, 100000 + province.GetProvinceId()};
         auto& unit = units_.emplace_back(unitId);
-        auto& division = divisions_.emplace_back(CTQID{4712, 200000 + province.GetProvinceId()});
-        division.SetTotalTroops(static_cast<float>(500 * province.GetProvinceId()));
-        division.SetCountry(slot);
-        division.SetUnit(&unit);
-        unit.SetOwner(countries_[static_cast<std::size_t>(slot - 1)].GetId());
-        unit.SetBestCommander(&anonymous_);
-        unit.AddTail(&division);
+        auto* division = new CDivision(CTQID{4712, 200000 + province.GetProvinceId()});
+        division->SetTroops(CMilitaryComposition::CMilitaryCompositionOf(
+            0, 0, 0, 0, 0, 0, static_cast<float>(500 * province.GetProvinceId())));
+        division->SetUnit(&unit);
+        unit.SetOwner(&countries_[static_cast<std::size_t>(slot - 1)]);
+        unit.AddTail(division);
         province.GetUnits().AddTail(&unit);
     }
 
@@ -192,7 +191,6 @@ private:
     CCharacter departed_; ///< the last holder of the counties whose holder has died
     std::list<CTitle> titles_;
     std::list<CTQUnit> units_;
-    std::list<CDivision> divisions_;
     RulerTitles rulerTitles_;
 };
 

@@ -8,6 +8,7 @@
 #include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "realm/TitleTable.h"
@@ -79,18 +80,17 @@ protected:
     }
 
     /// A unit of the country with the divisions, kept by the fixture.
-    CTQUnit& MakeUnit(const CTQCountry& owner, std::uint32_t divisions = 1)
+    CTQUnit& MakeUnit(CTQCountry& owner, std::uint32_t divisions = 1)
     {
-        units_.push_back(std::make_unique<CTQUnit>());
+        units_.push_back(std::make_unique<CTQUnit>(&owner));
         CTQUnit& unit = *units_.back();
-        unit.SetOwner(owner.GetId());
         for (std::uint32_t i = 0; i < divisions; ++i) {
-            unit.AddTail(nullptr);
+            unit.AddTail(new CDivision);
         }
         return unit;
     }
     /// A unit of the country standing in the province.
-    CTQUnit& Station(const CTQCountry& owner, std::int32_t id, std::uint32_t divisions = 1)
+    CTQUnit& Station(CTQCountry& owner, std::int32_t id, std::uint32_t divisions = 1)
     {
         CTQUnit& unit = MakeUnit(owner, divisions);
         P(id).GetUnits().AddTail(&unit);

@@ -1,6 +1,7 @@
 /** @file DemoBitmaps.cpp The placeholder bitmaps of the demo data: icons, map sprites and palettes. */
 #include "bitmapgen/DemoBitmaps.h"
 
+#include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 
 #include "data/KeywordTable.h"
@@ -169,6 +170,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     // The map tiles' palette: black, then land from dark green to light sand.
     AddPalette(bitmaps, "tile.bmp", BlendRamp({70, 90, 40}, {220, 200, 130}), 1);
     AddCountryBitmaps(bitmaps);
+    AddArmyBitmaps(bitmaps);
     return bitmaps;
 }
 

@@ -1,0 +1,180 @@
+/** @file CDivisionCombat.cpp What a division fights with: attack, defence, shock, morale, strength, siege factor and companies from its advances and the combat data. */
+#include "military/CDivision.h"
+
+#include "military/CombatData.h"
+#include "realm/AdvanceTable.h"
+#include "realm/CAdvanceType.h"
+#include "realm/CCharacter.h"
+#include "realm/CCombatMultiplier.h"
+
+#include <algorithm>
+
+namespace {
+
+/// The held advance whose record gives the type the greatest value above 0; only a
+/// strictly greater value replaces the best, so the lower advance wins a tie.
+template <typename ValueOf>
+const CAdvanceType* BestAdvance(const CAdvanceTuple& advances, int type, ValueOf valueOf)
+{
+    const CAdvanceType* best = nullptr;
+    float bestValue = 0.0F;
+    for (int index = 0; index < kAdvanceCount; ++index) {
+        const CAdvanceType* advance = GetAdvanceType(index);
+        if (advance == nullptr || !advances.HasAdvance(index)) {
+            continue;
+        }
+        const float value = valueOf(*advance, type);
+        if (value > bestValue) {
+            bestValue = value;
+            best = advance;
+        }
+    }
+    return best;
+}
+
+float WeaponValue(const CAdvanceType& advance, int type)
+{
+    return advance.GetWeapon() != nullptr ? advance.GetWeapon()->GetValue(type) : 0.0F;
+}
+
+float ArmourValue(const CAdvanceType& advance, int type)
+{
+    return advance.GetArmor() != nullptr ? advance.GetArmor()->GetValue(type) : 0.0F;
+}
+
+} // namespace
+
+bool CCompany::IsActive() const
+{
+    return division->GetState() == CDivision::kReady;
+}
+
+void CCompany::AddLosses(std::int32_t losses) const
+{
+    division->AddLosses(type, losses);
+}
+
+void CCompany::AddMoraleLoss(float points) const
+{
+    division->AddMoraleLoss(points);
+}
+
+const CAdvanceType* CDivision::BestWeapon(int type) const
+{
+    return BestAdvance(advances_, type, WeaponValue);
+}
+
+const CAdvanceType* CDivision::BestArmour(int type) const
+{
+    return BestAdvance(advances_, type, ArmourValue);
+}
+
+float CDivision::GetAttack(int type) const
+{
+    const CAdvanceType* best = BestWeapon(type);
+    return best != nullptr ? WeaponValue(*best, type) : GetBaseAttack(type);
+}
+
+float CDivision::GetDefence(int type) const
+{
+    const CAdvanceType* best = BestArmour(type);
+    return best != nullptr ? ArmourValue(*best, type) : GetBaseDefence(type);
+}
+
+const char* CDivision::GetWeaponName(int type) const
+{
+    const CAdvanceType* best = BestWeapon(type);
+    return best != nullptr ? best->GetName() : GetBaseWeaponName(type);
+}
+
+const char* CDivision::GetArmourName(int type) const
+{
+    const CAdvanceType* best = BestArmour(type);
+    return best != nullptr ? best->GetName() : GetBaseArmorName(type);
+}
+
+float CDivision::GetWeaponModifier(int type, int target) const
+{
+    const CAdvanceType* best = BestWeapon(type);
+    return best != nullptr ? best->GetWeapon()->GetMultiplier(type, target) : 1.0F;
+}
+
+float CDivision::CombatFactor(int type, bool shock) const
+{
+    CCombatMultiplier product;
+    for (int index = 0; index < kAdvanceCount; ++index) {
+        const CAdvanceType* advance = GetAdvanceType(index);
+        if (advance != nullptr && advance->GetCombatMultiplier() != nullptr && advances_.HasAdvance(index)) {
+            product.Multiply(*advance->GetCombatMultiplier());
+        }
+    }
+    return shock ? product.GetShock(type) : product.GetMorale(type);
+}
+
+CAttributeTuple CDivision::LeaderAttributes() const
+{
+    // A leader who is gone leaves the default character's id, which resolves next time:
+    // his attributes stand for the missing ones now, so that the value does not jump.
+    const CCharacter* leader = GetOwner();
+    if (leader == nullptr) {
+        leader = CCharacter::GetDefaultCharacter();
+    }
+    return leader != nullptr ? leader->GetAttributes() : CAttributeTuple();
+}
+
+float CDivision::GetMoraleValue(int type) const
+{
+    CAttributeTuple doubled = LeaderAttributes();
+    doubled.Scale(2.0F);
+    return doubled.GetMartialFactor() * CombatFactor(type, false) * GetBaseMorale(type);
+}
+
+float CDivision::GetShockValue(int type) const
+{
+    return LeaderAttributes().GetMartialFactor() * CombatFactor(type, true) * GetBaseShock(type);
+}
+
+float CDivision::GetStrength() const
+{
+    const CMilitaryComposition troops = GetComposition();
+    float strength = 0.0F;
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        strength += troops.GetValues()[static_cast<std::size_t>(type)] * GetAttack(type);
+    }
+    return morale_ * strength;
+}
+
+float CDivision::GetWeightedSize() const
+{
+    float size = 0.0F;
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        size += troops_.GetValues()[static_cast<std::size_t>(type)] * GetUpkeepWeight(type);
+    }
+    return 0.01F * size;
+}
+
+float CDivision::GetSiegeFactor() const
+{
+    float factor = kBaseSiegeFactor;
+    for (int index = 0; index < kAdvanceCount; ++index) {
+        const CAdvanceType* advance = GetAdvanceType(index);
+        if (advance != nullptr && advances_.HasAdvance(index)) {
+            factor = std::max(factor, advance->GetSiege());
+        }
+    }
+    return factor;
+}
+
+void CDivision::MakeCompanies(std::vector<CCompany>& companies)
+{
+    const CMilitaryComposition troops = GetComposition();
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        const std::int32_t size = GetCompanySize(type);
+        if (size <= 0) {
+            continue;
+        }
+        for (std::int32_t left = troops.GetCount(type); left > 0; left -= std::min(left, size)) {
+            companies.push_back({type, std::min(left, size), this});
+        }
+    }
+}

@@ -1,0 +1,26 @@
+/** @file CTQWorldBase.h An army's presence on the map: the province it stands in and its figure. */
+#pragma once
+
+#include "military/CUnitSprite.h"
+
+#include <cstdint>
+#include <memory>
+
+/// What an army has as a thing on the map: the id of its province (0 for none) and the
+/// figure drawn there, which it owns.
+class CTQWorldBase {
+public:
+    CTQWorldBase() : figure_(std::make_unique<CUnitSprite>()) {}
+    virtual ~CTQWorldBase() = default;
+
+    CTQWorldBase(const CTQWorldBase&) = delete;
+    CTQWorldBase& operator=(const CTQWorldBase&) = delete;
+
+    virtual void SetProvince(std::uint32_t province) { province_ = province; }
+    std::uint32_t GetProvinceId() const { return province_; }
+    CUnitSprite& GetFigure() const { return *figure_; }
+
+private:
+    std::uint32_t province_ = 0;
+    std::unique_ptr<CUnitSprite> figure_;
+};
