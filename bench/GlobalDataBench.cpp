@@ -1,14 +1,19 @@
-/** @file GlobalDataBench.cpp Timing of the global data's day and month work: over a full country table, and over worlds shaped like an early and a late game. */
+/** @file GlobalDataBench.cpp Timing of the global data's day and month work: over a full country table, over worlds shaped like an early and a late game, and the relation pass and the day of the living on the full-size demo world. */
 #include "game/CTQGlobal.h"
+
+#include "DemoWorldMap.h"
 
 #include "core/CDate.h"
 #include "core/ClockDate.h"
+#include "core/IdRegistries.h"
+#include "core/WellKnownIds.h"
 #include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "countries/RelationList.h"
+#include "countries/CRelations.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/SystemReceivers.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CWar.h"
@@ -50,7 +55,7 @@ public:
     ~WorldBase()
     {
         DeleteGlobal();
-        DeleteRelations();
+        DestroyRelations();
         DeleteProvinceTable();
         ClearTitleTable();
         ClearCountryTable();
@@ -87,6 +92,7 @@ protected:
     CCharacter* AddCharacter(CTQCountry* court)
     {
         auto* character = new CCharacter;
+        character->SetId(CTQID{kCharacterIdKind, ++lastCharacter_});
         character->SetCountry(court);
         character->SetBirthDate(CDate(0, 0, 1060));
         server_.GetCharacters().AddTail(character);
@@ -95,10 +101,10 @@ protected:
 
     CRelation* AddRelation(std::uint32_t type, CCharacter* first, CCharacter* second)
     {
-        auto* relation = new CRelation(type, first, second);
+        auto* relation = new CRelation(type, first->GetId(), second->GetId());
         GetRelationList()->AddTail(relation);
-        first->GetRelations().AddTail(relation);
-        second->GetRelations().AddTail(relation);
+        first->AddRelation(relation);
+        second->AddRelation(relation);
         return relation;
     }
 
@@ -109,14 +115,28 @@ protected:
         global_->GetWars().AddTail(war);
     }
 
+    /// Truces and alliances bind holders of titles only: the ruler of the slot gets one
+    /// of his own.
+    void GiveRulerTitle(std::int32_t slot) { rulerTitles_.Ensure(*GetCountryAt(slot)->GetRuler()); }
+
+    /// Lieges go through titles.
+    RulerTitles rulerTitles_;
+
     CTQCountry& Country(std::size_t index) { return *countries_[index]; }
     std::size_t CountryCount() const { return countries_.size(); }
 
     CDate today_{0, 0, 1100};
+    /// Made before the characters and cleared after them.
+    struct Registries {
+        Registries() { InitIdRegistries(kNullId, 0); }
+        ~Registries() { ClearIdRegistries(); }
+    } registries_;
     CCharacterServer server_;
     CTQGlobal* global_ = nullptr;
 
 private:
+    static constexpr std::uint16_t kCharacterIdKind = 6;
+    std::int32_t lastCharacter_ = 0;
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
 };
@@ -138,8 +158,7 @@ public:
         for (std::size_t slot = 1; slot < kCountrySlotCount; ++slot) {
             CCharacter* ruler = Country(slot).GetRuler();
             CCharacter* neighbour = Country(slot - 1).GetRuler();
-            GetRelationList()->AddTail(
-                new CRelation(slot % 2 == 0 ? CRelation::kAlliance : CRelation::kTruce, ruler, neighbour));
+            AddRelation(slot % 2 == 0 ? CRelation::kAlliance : CRelation::kTruce, ruler, neighbour);
             if (slot % 7 == 0) {
                 AddWar(ruler, neighbour);
             }
@@ -168,7 +187,6 @@ private:
     }
 
     std::vector<std::unique_ptr<CTitle>> titles_;
-    RulerTitles rulerTitles_;
 };
 
 /// How a world of a running game looks on some day.
@@ -199,6 +217,7 @@ public:
         std::vector<CTQCountry*> countries;
         for (std::int32_t slot = 0; slot < kCountrySlotCount; slot += shape.slotStep) {
             countries.push_back(AddCountry(slot));
+            GiveRulerTitle(slot);
         }
         for (int generation = 0; generation < shape.deadPerCountry; ++generation) {
             for (CTQCountry* country : countries) {
@@ -219,7 +238,7 @@ public:
         }
         const std::size_t endedMarriages = countries.size() * static_cast<std::size_t>(shape.endedMarriagesPerCountry);
         for (std::size_t i = 0; i + 1 < dead_.size() && i / 2 < endedMarriages; i += 2) {
-            AddRelation(CRelation::kMarriage, dead_[i], dead_[i + 1])->SetValid(false);
+            AddRelation(CRelation::kMarriage, dead_[i], dead_[i + 1])->End();
         }
         for (int i = 0; i < shape.alliances; ++i) {
             AddNeighbourRelation(CRelation::kAlliance, static_cast<std::size_t>(i) * 3);
@@ -242,7 +261,7 @@ public:
         courtiers_.push_back(AddCharacter(dying->GetCountry()));
 
         // The global data deletes the ended truce in its next day.
-        truces_.front()->SetValid(false);
+        truces_.front()->End();
         truces_.pop_front();
         truces_.push_back(AddNeighbourRelation(CRelation::kTruce, nextTruce_));
         nextTruce_ = (nextTruce_ + 7) % (CountryCount() - 1);
@@ -328,5 +347,99 @@ void BM_GlobalDayLateGame(benchmark::State& state)
     RunGameDay(state, kLateGame);
 }
 BENCHMARK(BM_GlobalDayLateGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+/// The demo world's provinces and its 1,423 titles, a country in every slot whose ruler
+/// holds the title of the slot and keeps five courtiers, and 5,000 relations: every
+/// third a marriage of a ruler and a courtier, the others truces and alliances between
+/// rulers of nearby slots. All of them hold.
+class DemoRelationWorld : public DemoWorldMap {
+public:
+    static constexpr int kRelations = 5000;
+    static constexpr int kCourtiers = 5;
+
+    DemoRelationWorld() : DemoWorldMap(CDate{0, 0, 1100})
+    {
+        global_ = CreateGlobal();
+        global_->SetCharacterServer(&server_);
+        CreateRelations();
+        CreateAllTitles();
+        std::int32_t lastId = 0;
+        const auto person = [&](CTQCountry* court) {
+            auto* character = new CCharacter;
+            character->SetId(CTQID{6, ++lastId});
+            character->SetCountry(court);
+            server_.GetCharacters().AddTail(character);
+            return character;
+        };
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            countries_.push_back(std::make_unique<CTQCountry>(slot));
+            CTQCountry* country = countries_.back().get();
+            SetCountryAt(slot, country);
+            CCharacter* ruler = person(country);
+            country->SetRuler(ruler);
+            LookupTitle(slot)->SetHolder(ruler);
+            for (int i = 0; i < kCourtiers; ++i) {
+                courtiers_.push_back(person(country));
+            }
+        }
+        for (int i = 0; i < kRelations; ++i) {
+            // Clear of "NONE" (1401), whose courts keep no truces.
+            const auto slot = static_cast<std::size_t>(i % 1390);
+            CCharacter* ruler = countries_[slot]->GetRuler();
+            CCharacter* other = i % 3 == 0 ? courtiers_[slot * kCourtiers + static_cast<std::size_t>(i / kCountrySlotCount)]
+                                           : countries_[slot + 1 + static_cast<std::size_t>(i % 7)]->GetRuler();
+            const std::uint32_t type = i % 3 == 0 ? CRelation::kMarriage : (i % 3 == 1 ? CRelation::kTruce : CRelation::kAlliance);
+            auto* relation = new CRelation(type, ruler->GetId(), other->GetId());
+            GetRelationList()->AddTail(relation);
+            ruler->AddRelation(relation);
+            other->AddRelation(relation);
+        }
+        global_->RebuildLivingTable();
+    }
+
+    ~DemoRelationWorld()
+    {
+        DeleteGlobal();
+        DestroyRelations();
+        DeleteAllTitles();
+        ClearCountryTable();
+    }
+
+    DemoRelationWorld(const DemoRelationWorld&) = delete;
+    DemoRelationWorld& operator=(const DemoRelationWorld&) = delete;
+
+    CTQGlobal* global_ = nullptr;
+
+private:
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+    std::vector<CCharacter*> courtiers_;
+    CCharacterServer server_;
+};
+
+/// The relation pass: every truce and alliance judged by its parties' courts, titles,
+/// lieges and loyalty, the countries' marks and the allies rebuilt.
+void BM_RelationPassDemoWorld(benchmark::State& state)
+{
+    DemoRelationWorld world;
+    world.global_->RebuildRelationTables();
+    for (auto _ : state) {
+        world.global_->RebuildRelationTables();
+    }
+    state.SetItemsProcessed(state.iterations() * DemoRelationWorld::kRelations);
+}
+BENCHMARK(BM_RelationPassDemoWorld)->Unit(benchmark::kMicrosecond);
+
+/// The day event handed to every living character through the router's hook.
+void BM_DayToLivingCharactersDemoWorld(benchmark::State& state)
+{
+    DemoRelationWorld world;
+    CTQGenericEvent day;
+    day.SetType(CTQEVT_TIMER_DAY);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(GetSystemReceivers().characters(&day));
+    }
+    state.SetItemsProcessed(state.iterations() * world.global_->GetLivingCount());
+}
+BENCHMARK(BM_DayToLivingCharactersDemoWorld)->Unit(benchmark::kMicrosecond);
 
 } // namespace

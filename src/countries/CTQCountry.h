@@ -131,6 +131,7 @@ public:
     /// 0 feudal, 1 republican, 2 ecclesiastical, 3 knight order.
     std::int32_t GetGovernment() const { return government_; }
     float GetBadboy() const { return badboy_; }
+    void SetBadboy(float badboy) { badboy_ = badboy; }
     std::int32_t GetWarfareFocus() const { return warfareFocus_; }
     std::int32_t GetProductionFocus() const { return productionFocus_; }
     std::int32_t GetCultureFocus() const { return cultureFocus_; }
@@ -161,6 +162,9 @@ public:
     CCharacter* GetCouncillor(std::int32_t position) const;
     /// Seats the character (null: empties the seat); other numbers change nothing.
     void SetCouncillor(std::int32_t position, CCharacter* character);
+    /// Whether its ruler may plot the target's death. Stand-in until the country's
+    /// action checks arrive: any living target but its own ruler.
+    bool CanAssassinate(CCharacter& target) const;
 
     /// County, duchy or kingdom.
     const CTier* GetTier() const { return tier_; }

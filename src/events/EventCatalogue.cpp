@@ -649,11 +649,14 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 432 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_PIETY).Request(),
     /* 433 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_GOLD).Request(),
     /* 434 */ Rebuilt<CTQProvinceReligionEvent>(CTQEVT_SET_PROV_RELIGION).Request(),
-    /* 435 */ Rebuilt<CTQCharacterReligionEvent>(CTQEVT_SET_CHAR_RELIGION),
+    /* 435 */ Rebuilt<CTQCharacterReligionEvent>(CTQEVT_SET_CHAR_RELIGION)
+              .InRange(CTQCharacterReligionEventData::religion, ValueRange::Religion),
     /* 436 */ Rebuilt<CTQProvinceCultureEvent>(CTQEVT_SET_PROV_CULTURE).Request(),
     /* 437 */ NamedOnly(CTQEVT_SET_CHAR_CULTURE),
-    /* 438 */ Rebuilt<CTQCharacterTraitEvent>(CTQEVT_ADD_TRAIT).Request(),
-    /* 439 */ Rebuilt<CTQCharacterTraitEvent>(CTQEVT_REMOVE_TRAIT).Request(),
+    /* 438 */ Rebuilt<CTQCharacterTraitEvent>(CTQEVT_ADD_TRAIT).Request()
+              .InRange(CTQCharacterTraitEventData::trait, ValueRange::Trait),
+    /* 439 */ Rebuilt<CTQCharacterTraitEvent>(CTQEVT_REMOVE_TRAIT).Request()
+              .InRange(CTQCharacterTraitEventData::trait, ValueRange::Trait),
     /* 440 */ Rebuilt<CTQAssassinateEvent>(CTQEVT_ASSASSINATE).Request(),
     /* 441 */ Rebuilt<CTQNewRulerEvent>(CTQEVT_NEW_RULER).Request(),
     /* 442 */ Rebuilt<CTQInheritEvent>(CTQEVT_INHERIT),
@@ -706,7 +709,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 480 */ Rebuilt<CTQBattleResultEvent>(CTQEVT_BATTLE_RESULT_EVENT),
     /* 481 */ Rebuilt<CTQIntIntEvent>(CTQEVT_ADD_PROVINCE_EFFECT).Request(),
     /* 482 */ Rebuilt<CTQIntIntEvent>(CTQEVT_REMOVE_PROVINCE_EFFECT).Request(),
-    /* 483 */ Rebuilt<CTQCreateClaimEvent>(CTQEVT_CREATECLAIM),
+    /* 483 */ Rebuilt<CTQCreateClaimEvent>(CTQEVT_CREATECLAIM).InRange(CTQCreateClaimEventData::title, ValueRange::Title),
     /* 484 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_GRANTTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country),
     /* 485 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_GRABTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country),
     /* 486 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_USURPTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country),

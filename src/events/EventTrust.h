@@ -35,6 +35,9 @@ enum class ValueRange : std::uint8_t {
     SlotCount,         ///< a number of player slots, 0..32
     DaysPerStep,       ///< the days of one day step, 1..10
     ChunkBytes,        ///< the meaningful bytes of a chunk of the game file, 0..2048
+    Trait,             ///< a trait, 0..71
+    Title,             ///< a title of the title table, 0..1422
+    Religion,          ///< a religion, 0..5
 };
 
 /// How a field names the machine that sent the message.

@@ -515,3 +515,10 @@ enum EventTypeId : std::uint32_t {
 /// The change of the badboy value of a character's country: a character score event
 /// like its neighbours 424..433, the one among them that the game gives no name.
 constexpr std::uint32_t kBadboyChangeType = 431;
+
+/// The character score events: prestige (377) and the run martial .. gold (424..433),
+/// which all carry one amount for one character.
+constexpr bool IsCharacterScoreType(std::uint32_t type)
+{
+    return type == CTQEVT_PRESTIGE || (type >= CTQEVT_MARTIAL && type <= CTQEVT_GOLD);
+}

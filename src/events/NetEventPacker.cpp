@@ -1,6 +1,7 @@
 /** @file NetEventPacker.cpp Writing events into game-event messages and reading them back, trusting no peer. */
 #include "events/NetEventPacker.h"
 
+#include "core/CharacterValueCounts.h"
 #include "core/TagTable.h"
 #include "events/CTQNetEvent.h"
 #include "events/ClockEvents.h"
@@ -282,6 +283,12 @@ bool InRange(ValueRange range, std::int32_t value)
         return value >= 1 && value <= kMostDaysPerStep;
     case ValueRange::ChunkBytes:
         return value >= 0 && value <= static_cast<std::int32_t>(kPacketBytes);
+    case ValueRange::Trait:
+        return IsTraitIndex(value);
+    case ValueRange::Title:
+        return value >= 0 && value < kCountrySlotCount;
+    case ValueRange::Religion:
+        return IsReligionIndex(value);
     }
     return false;
 }

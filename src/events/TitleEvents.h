@@ -19,9 +19,9 @@ public:
 
 struct CTQCreateClaimEventData : EventRecord<CTQCreateClaimEventData> {
     static constexpr Field<FieldId> character{20}; ///< the claimant
-    static constexpr Field<FieldI32> value{28};
-    static constexpr Field<FieldId> title{32}; ///< the claimed title
-    static constexpr auto kRecord = DescribeRecord(character, value, title);
+    static constexpr Field<FieldI32> title{28}; ///< the claimed title's index, 0..1422
+    static constexpr Field<FieldId> claim{32};  ///< the id the new claim takes
+    static constexpr auto kRecord = DescribeRecord(character, title, claim);
 };
 
 class CTQCreateClaimEvent : public CTQEventTemplate<CTQCreateClaimEventData> {

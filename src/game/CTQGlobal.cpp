@@ -11,8 +11,8 @@
 #include "countries/CPapacy.h"
 #include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
+#include "countries/CRelations.h"
 #include "countries/GlobalWarList.h"
-#include "countries/RelationList.h"
 #include "data/CLString.h"
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
@@ -25,6 +25,7 @@
 #include "events/EventTypes.h"
 #include "events/ScriptEvents.h"
 #include "events/SystemReceivers.h"
+#include "game/ChannelTable.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CWar.h"
@@ -163,7 +164,7 @@ bool IsForgotten(CCharacter& character, std::int32_t today)
     return !character.IsAlive() && !character.IsRuler() && character.GetTitles().IsEmpty() &&
            character.GetClaims().IsEmpty() && today - character.GetDeathDate().GetOrdinal() > kDaysDeadBeforePurge &&
            character.GetFather() == nullptr && character.GetMother() == nullptr &&
-           character.GetChildren().IsEmpty() && character.GetRelatedCharacters().IsEmpty();
+           character.GetChildren().IsEmpty() && character.GetSpouses().IsEmpty();
 }
 
 void VerifyCharacter(CCharacter& character)
@@ -233,8 +234,8 @@ void MarkRelation(const CRelation& relation)
     if (type != CRelation::kTruce && type != CRelation::kAlliance) {
         return;
     }
-    CCharacter* first = relation.GetFirstCharacter();
-    CCharacter* second = relation.GetSecondCharacter();
+    CCharacter* first = relation.GetPrimary();
+    CCharacter* second = relation.GetSecondary();
     CTQCountry* firstCountry = CountryOf(first);
     CTQCountry* secondCountry = CountryOf(second);
     if (firstCountry != nullptr && secondCountry != nullptr) {
@@ -292,9 +293,30 @@ void CTQGlobal::Init()
     // far. Still to come with their pieces: the map's shared unit sprite, made here when
     // there is none; the realm-request, combat, unit and game-event servers and the
     // request queue, cleared here.
-    characterServer_ = nullptr;
+    SetCharacterServer(nullptr);
     titleServer_ = nullptr;
     SetScenarioInfo(std::make_unique<CTQScenarioInformation>());
+}
+
+void CTQGlobal::SetCharacterServer(CCharacterServer* server)
+{
+    // Only a server held here was plugged in by it: without one the channel may be
+    // someone else's.
+    if (server == nullptr && characterServer_ != nullptr) {
+        SetChannelHandler(HostChannel::Characters, nullptr);
+        GetSystemReceivers().characters = nullptr;
+    }
+    characterServer_ = server;
+    if (server == nullptr) {
+        return;
+    }
+    SetChannelHandler(HostChannel::Characters, [](CTQEvent* event) {
+        CCharacterServer* held = g_global != nullptr ? g_global->GetCharacterServer() : nullptr;
+        return held != nullptr ? held->HandleEvent(event) : 0;
+    });
+    GetSystemReceivers().characters = [this](CTQEvent* event) {
+        return SendEventToAllCharacters(event, GetLivingCharacters());
+    };
 }
 
 void CTQGlobal::Release()
@@ -497,12 +519,12 @@ void CTQGlobal::RebuildLivingTable()
     // Allies come from alliances only, and an alliance leaves the list only in the
     // relation pass that follows this walk: a dead character who gained allies since
     // the last walk is a party of a listed alliance.
-    if (CIndexedList<CRelation*>* relations = GetRelationList()) {
+    if (CRelations* relations = GetRelationList()) {
         relations->ForEachKept([](CRelation* relation) {
             if (relation->GetType() != CRelation::kAlliance) {
                 return;
             }
-            for (CCharacter* party : {relation->GetFirstCharacter(), relation->GetSecondCharacter()}) {
+            for (CCharacter* party : {relation->GetPrimary(), relation->GetSecondary()}) {
                 if (party != nullptr && !party->IsAlive()) {
                     EmptyAllies(*party);
                 }
@@ -527,7 +549,7 @@ void CTQGlobal::AddLiving(CCharacter* character)
 void CTQGlobal::RebuildRelationTables()
 {
     ForEachCountry([](CTQCountry& country) { country.ClearTruceAndAllianceMarks(); });
-    CIndexedList<CRelation*>* relations = GetRelationList();
+    CRelations* relations = GetRelationList();
     if (relations == nullptr) {
         return;
     }
@@ -541,8 +563,11 @@ void CTQGlobal::RebuildRelationTables()
             MarkRelation(*relation);
             return true;
         }
-        CRelation::RemoveFromCharacters(relation->GetFirstCharacter(), relation);
-        CRelation::RemoveFromCharacters(relation->GetSecondCharacter(), relation);
+        for (CCharacter* party : {relation->GetPrimary(), relation->GetSecondary()}) {
+            if (party != nullptr) {
+                party->RemoveRelation(relation);
+            }
+        }
         relations->RemoveNode(position);
         delete relation;
         return false;
@@ -749,6 +774,7 @@ void DeleteGlobal()
     if (g_global == nullptr) {
         return;
     }
+    g_global->SetCharacterServer(nullptr);
     GetSystemReceivers().global = nullptr;
     SetAvailableStrengthQuery(nullptr);
     SetGlobalWarList(nullptr);

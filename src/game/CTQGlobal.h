@@ -109,7 +109,10 @@ public:
     CDate& GetEndDate() { return endDate_; }
     /// The running game's character server; null between games. Not owned.
     CCharacterServer* GetCharacterServer() const { return characterServer_; }
-    void SetCharacterServer(CCharacterServer* server) { characterServer_ = server; }
+    /// Holds the server and plugs it in: its request handler on the character channel
+    /// {2, 10} and, for the day event, the walk of the living table in the router.
+    /// Null unplugs the server held (before it goes), as Init and DeleteGlobal do.
+    void SetCharacterServer(CCharacterServer* server);
     /// The running game's title server; null between games. Not owned.
     CTitleServer* GetTitleServer() const { return titleServer_; }
     void SetTitleServer(CTitleServer* server) { titleServer_ = server; }

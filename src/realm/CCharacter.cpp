@@ -6,7 +6,6 @@
 #include "core/CountrySlots.h"
 #include "core/TagTable.h"
 #include "core/WellKnownIds.h"
-#include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
 #include "countries/SInheritance.h"
 #include "data/CNewText.h"
@@ -111,19 +110,6 @@ bool CCharacter::IsAlive()
     return deathDate_ == CDate();
 }
 
-void CCharacter::PostDeathEvent()
-{
-    if (IsServer()) {
-        deathPosted_ = 1;
-    }
-    auto* death = new CTQDeathEvent;
-    death->SetType(CTQEVT_DEATH);
-    death->SetReceiver(kCharacterServerId);
-    death->Set(CTQDeathEventData::character, GetId());
-    death->Set(CTQDeathEventData::date, GetCurrentDate());
-    QueueEventOnServer(death);
-}
-
 bool CCharacter::IsReservedCharacter() const
 {
     return GetId() == kDefaultCharacterId || GetId() == kRebelLeaderId;
@@ -137,6 +123,26 @@ bool CCharacter::IsAdult() const
 bool CCharacter::IsPregnant() const
 {
     return !(impregnationDate_ == CDate());
+}
+
+void CCharacter::GainTrait(int trait)
+{
+    traits_.AddTrait(trait);
+    UpdateAttributes();
+}
+
+void CCharacter::LoseTrait(int trait)
+{
+    traits_.RemoveTrait(trait);
+    UpdateAttributes();
+}
+
+float CCharacter::AddBaseAttribute(int attribute, float amount)
+{
+    const float value = baseAttributes_.GetAttribute(attribute) + amount;
+    baseAttributes_.SetAttribute(attribute, value);
+    UpdateAttributes();
+    return value;
 }
 
 void CCharacter::SetTrait(int trait, bool has)
@@ -288,7 +294,7 @@ void CCharacter::AddClaim(const CClaim& claim)
     if (title != nullptr && IsGameRunning() && IsRealCountryId(realm_) && country != nullptr &&
         country->IsLocalPlayer()) {
         // His full name waits for the character texts: his given name stands for it.
-        PostCharacterMessage(kNewClaimMessage, realm_, "", GetName(), title->GetFullName(*this));
+        PostCharacterMessage(kNewClaimMessage, realm_, "", GetFullName(), title->GetFullName(*this));
     }
 }
 
@@ -306,19 +312,6 @@ bool CCharacter::HasClaimOn(const CTitle& title) const
 void CCharacter::RemoveClaim(const CClaim& claim)
 {
     claims_.Remove(claim.GetId());
-}
-
-CList<CCharacter*>& CCharacter::GetRelatedCharacters()
-{
-    related_.RemoveAll();
-    for (CRelation* relation : relations_) {
-        CCharacter* other = relation->GetFirstCharacter() == this ? relation->GetSecondCharacter()
-                                                                  : relation->GetFirstCharacter();
-        if (other != nullptr) {
-            related_.AddTail(other);
-        }
-    }
-    return related_;
 }
 
 void CCharacter::PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance)

@@ -53,7 +53,7 @@ bool CompareTitleTiers(const CTitle& a, const CTitle& b);
 /// lists hold references or pointers to objects that others own.
 ///
 /// His liege is the holder of his primary title's liege title. Still stand-ins here:
-/// the relations' first partner, the heir list (BuildHeirList) and the handlers behind
+/// the heir list (BuildHeirList) and the handlers behind
 /// HandleEvent but the religion, the court position and independence, which answer 0.
 class CCharacter : public CLScripter, public CIdentity {
 public:
@@ -116,6 +116,20 @@ public:
     /// Asks the character server for his death today. The authoritative machine holds
     /// him dead from now on, before the event runs.
     void PostDeathEvent();
+    /// Asks for his death in childbirth; held dead at once as PostDeathEvent does.
+    void PostDeathInChildbirthEvent();
+    /// Asks for a claim of his on the title of the index, under a new id drawn now.
+    void PostCreateClaimEvent(std::int32_t title);
+    /// Asks that he be excommunicated and that the pope, when there is one, pay the
+    /// excommunication's cost in prestige.
+    void Excommunicate();
+    /// Asks that his excommunication be lifted.
+    void RevokeExcommunication();
+    /// Asks for peace between him and the other character.
+    void PostSetPeaceEvent(const CCharacter& other);
+    /// His name as the messages show him. Stand-in until the character texts arrive:
+    /// the given name.
+    const char* GetFullName() const { return GetName(); }
     /// One of the two characters the game keeps for itself: the anonymous soldier and
     /// the rebels' ruler.
     bool IsReservedCharacter() const;
@@ -168,6 +182,17 @@ public:
     bool HasTrait(int trait) const { return traits_.HasTrait(trait); }
     /// Numbers outside 0..71 are ignored.
     void SetTrait(int trait, bool has);
+    /// Gains or loses the trait and recomputes the effective attributes.
+    void GainTrait(int trait);
+    void LoseTrait(int trait);
+    /// Each adds to its base attribute, recomputes the effective ones and returns the
+    /// new base value.
+    float AddBaseMartial(float amount) { return AddBaseAttribute(CAttributeTuple::kMartial, amount); }
+    float AddBaseDiplomacy(float amount) { return AddBaseAttribute(CAttributeTuple::kDiplomacy, amount); }
+    float AddBaseIntrigue(float amount) { return AddBaseAttribute(CAttributeTuple::kIntrigue, amount); }
+    float AddBaseStewardship(float amount) { return AddBaseAttribute(CAttributeTuple::kStewardship, amount); }
+    float AddBaseHealth(float amount) { return AddBaseAttribute(CAttributeTuple::kHealth, amount); }
+    float AddBaseFertility(float amount) { return AddBaseAttribute(CAttributeTuple::kFertility, amount); }
     const CTraitTuple& GetTraits() const { return traits_; }
     /// An adult living man whom no sickness or wound keeps from the field.
     bool CanLead();
@@ -234,18 +259,42 @@ public:
     /// Not reserved and leading a division.
     bool IsCommanding() const { return GetCommandedUnit() != nullptr; }
 
-    // Relations.
-    /// The id of the other party of his first valid marriage; the null id when none.
-    CTQID GetFirstPartnerId() const { return firstPartnerId_; }
-    void SetFirstPartnerId(CTQID id) { firstPartnerId_ = id; }
-    /// Emptied by the daily rebuild of the living table and refilled from the alliances,
-    /// and only from them: that rebuild finds the dead with allies among the parties
-    /// of the alliances.
-    CList<CCharacter*>& GetAllies() { return allies_; }
+    // Relations: his marriages, truces and alliances, and what follows from them
+    // (CCharacterRelations.cpp). The relations belong to the game's relation list.
+    /// Lists a relation he is a party of.
+    void AddRelation(CRelation* relation) { relations_.AddTail(relation); }
+    /// Drops the relation from his list, when listed.
+    void RemoveRelation(CRelation* relation) { relations_.Remove(relation); }
     /// The relations he is a party of.
     CList<CRelation*>& GetRelations() { return relations_; }
-    /// Rebuilds and returns the other parties of his relations.
-    CList<CCharacter*>& GetRelatedCharacters();
+    /// His first relation of the type with the other character that holds; null when none.
+    CRelation* FindRelation(const CCharacter* other, std::uint32_t type) const;
+    bool HasRelation(const CCharacter* other, std::uint32_t type) const { return FindRelation(other, type) != nullptr; }
+    CRelation* GetTruceWith(const CCharacter* other) const;
+    bool HasTruceWith(const CCharacter* other) const { return GetTruceWith(other) != nullptr; }
+    CRelation* GetAllianceWith(const CCharacter* other) const;
+    bool HasAllianceWith(const CCharacter* other) const { return GetAllianceWith(other) != nullptr; }
+    /// The other party of his first marriage that holds: the spouse meant wherever he
+    /// has one; the null id when he has none.
+    CTQID GetFirstPartnerId() const;
+    /// Rebuilt on each call: the other party of every marriage of his, ended or not.
+    CList<CRef<CCharacter>>& GetSpouses();
+    /// His relation of the type with the other character that holds, else a new one
+    /// begun today, listed by the game, by him and by the other. A new alliance makes
+    /// each the other's ally and marks both countries allied at once. Null, and
+    /// nothing made, without another character or without the game's relation list.
+    CRelation* FindOrCreateRelation(CCharacter* other, std::uint32_t type);
+    CRelation* GetOrCreateTruce(CCharacter* other);
+    CRelation* GetOrCreateAlliance(CCharacter* other);
+    /// The other character is a side of a running war of one of his vassal rulers.
+    bool IsAtWarWithVassal(const CCharacter* other);
+    /// What breaking his truce with the other costs: 10 prestige when the other fights
+    /// one of his vassals, else 100; nothing without a truce.
+    CSimpleScore GetTruceBreakingCost(const CCharacter* other);
+    /// Emptied by the daily relation pass and refilled from the alliances that hold.
+    CList<CCharacter*>& GetAllies() { return allies_; }
+    /// He has a liege and his loyalty is above 0.79.
+    bool IsHighLoyalty() const;
 
     /// The province ids of the counties he holds himself, in the order of his titles.
     CList<std::int32_t>& GetDemesne() { return demesne_; }
@@ -335,8 +384,9 @@ public:
     /// authoritative machine within this step.
     void PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance);
 
-    // The handlers of his events, by type (see HandleEvent). Those that the later
-    // pieces of his life fill in answer 0 and change nothing yet.
+    // The handlers of his events, by type (see HandleEvent); each answers 0. Those that
+    // the later pieces of his life fill in (the day, birth, creation, death,
+    // inheritance, death in childbirth and peace) change nothing yet.
     virtual int TimerDay(CTQEvent* event);
     virtual int OnImpregnation(CTQEvent* event);
     virtual int OnBirth(CTQEvent* event);
@@ -358,6 +408,12 @@ public:
     virtual int OnChangeCourtPosition(std::int32_t position);
 
 private:
+    float AddBaseAttribute(int attribute, float amount);
+    /// The authoritative machine holds him dead from the moment his death is asked for.
+    void MarkDeathPosted();
+    /// Asks the character server for the trait event of the type (438 or 439) on him.
+    void PostTraitEvent(std::uint32_t type, int trait);
+
     /// Catholic and orthodox share one faith.
     static std::int32_t FaithOf(std::int32_t religion) { return religion == kReligionOrthodox ? kReligionCatholic : religion; }
 
@@ -396,8 +452,7 @@ private:
     CList<CTQID> claims_;
     CList<std::int32_t> demesne_;
     CList<CRelation*> relations_;
-    CList<CCharacter*> related_;
     ChildList siblings_;
     CList<CRef<CCharacter>> vassalRulers_;
-    CTQID firstPartnerId_;
+    CList<CRef<CCharacter>> spouses_;
 };

@@ -362,7 +362,7 @@ CSimpleScore CCharacter::GetAssassinationCost(bool exposed) const
 {
     const CTitle* primary = GetPrimaryTitle();
     if (primary == nullptr) {
-        const CCharacter* spouse = CRef<CCharacter>(firstPartnerId_).Get();
+        const CCharacter* spouse = CRef<CCharacter>(GetFirstPartnerId()).Get();
         primary = spouse != nullptr ? spouse->GetPrimaryTitle() : nullptr;
     }
     float gold = primary != nullptr ? 5.0F * primary->GetTierRankValue() + 10.0F : 10.0F;

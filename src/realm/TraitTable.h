@@ -1,19 +1,14 @@
 /** @file TraitTable.h The 72 traits: their numbers, keywords and text keys, the trait table and the trait file. */
 #pragma once
 
+#include "core/CharacterValueCounts.h"
+
 #include <cstdint>
 
 class CTraitType;
 
 /// Traits are numbered 0..71; 72 stands for no trait.
-constexpr int kTraitCount = 72;
 constexpr int kNoTrait = kTraitCount;
-
-/// Trait numbers come from data files, saves and other machines: callers check first.
-constexpr bool IsTraitIndex(int index)
-{
-    return index >= 0 && index < kTraitCount;
-}
 
 /// The trait a keyword names, 0..71; kNoTrait for every other id.
 int GetTraitIndex(std::uint32_t keyword);

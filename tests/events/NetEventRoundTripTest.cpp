@@ -9,6 +9,7 @@
 #include "events/EventFactory.h"
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
+#include "events/TitleEvents.h"
 
 #include "EventTestSupport.h"
 #include "NetEventTestSupport.h"
@@ -136,7 +137,8 @@ RecordPair MakeRecord(std::uint32_t id, const EventRecordLayout& layout)
 }
 
 /// The values that the reader holds to a range (player slots, countries, the bytes of
-/// a file chunk, the days of a day step) get distinct values inside it, and the lists
+/// a file chunk, the days of a day step, traits, titles, religions) get distinct values
+/// inside it, and the lists
 /// of the inheritance and the peace request add up to their three entries.
 void KeepInRange(std::uint32_t id, RecordPair& pair)
 {
@@ -176,6 +178,12 @@ void KeepInRange(std::uint32_t id, RecordPair& pair)
         set(CTQIntData::value.offset, 10);
     } else if (type == 271) {
         set(CTQInitPacketData::slot.offset, 4);
+    } else if (type == 435) {
+        set(CTQCharacterReligionEventData::religion.offset, 5);
+    } else if (type == 438 || type == 439) {
+        set(CTQCharacterTraitEventData::trait.offset, 71);
+    } else if (type == 483) {
+        set(CTQCreateClaimEventData::title.offset, 1422);
     } else if (type == 272) {
         set(CTQPacketData::slot.offset, 6);
         set(CTQPacketData::used.offset, 2047);

@@ -2,11 +2,13 @@
 #include "events/NetEventPacker.h"
 
 #include "events/CTQChatEvent.h"
+#include "events/CharacterEvents.h"
 #include "events/ClockEvents.h"
 #include "events/CountryEvents.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
 #include "events/SessionEvents.h"
+#include "events/TitleEvents.h"
 
 #include "NetEventTestSupport.h"
 
@@ -153,6 +155,47 @@ TEST(NetEventUnpackTest, SessionValuesAreHeldToTheirRanges)
     winner.SetType(76);
     winner.Set(CTQWinnerEventData::country, 1423);
     EXPECT_FALSE(Accepted(PackMessage(winner)));
+}
+
+TEST(NetEventUnpackTest, CharacterValuesAreHeldToTheirRanges)
+{
+    const auto trait = [](std::uint32_t type, std::int32_t value) {
+        CTQCharacterTraitEvent event;
+        event.SetType(type);
+        event.Set(CTQCharacterTraitEventData::trait, value);
+        return Accepted(PackMessage(event));
+    };
+    const auto religion = [](std::int32_t value) {
+        CTQCharacterReligionEvent event;
+        event.SetType(435);
+        event.Set(CTQCharacterReligionEventData::religion, value);
+        return Accepted(PackMessage(event));
+    };
+    const auto claim = [](std::int32_t value) {
+        CTQCreateClaimEvent event;
+        event.SetType(483);
+        event.Set(CTQCreateClaimEventData::title, value);
+        return Accepted(PackMessage(event));
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> accepted;
+        bool expected;
+    } cases[] = {
+        {"trait 0 added", [&] { return trait(438, 0); }, true},
+        {"trait 71 lost", [&] { return trait(439, 71); }, true},
+        {"trait 72 added", [&] { return trait(438, 72); }, false},
+        {"trait -1 lost", [&] { return trait(439, -1); }, false},
+        {"religion 5", [&] { return religion(5); }, true},
+        {"religion 6", [&] { return religion(6); }, false},
+        {"religion -1", [&] { return religion(-1); }, false},
+        {"claim on title 1422", [&] { return claim(1422); }, true},
+        {"claim on title 1423", [&] { return claim(1423); }, false},
+        {"claim on title -1", [&] { return claim(-1); }, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.accepted(), c.expected) << c.what;
+    }
 }
 
 TEST(NetEventUnpackTest, TheGameSentinelsPass)

@@ -13,7 +13,7 @@
 #include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "countries/RelationList.h"
+#include "countries/CRelations.h"
 #include "data/DebugLog.h"
 #include "data/Keywords.h"
 #include "events/CTQTimer.h"
@@ -31,6 +31,7 @@
 #include "support/BlockFileTest.h"
 #include "support/KillRecordingCountry.h"
 #include "support/ProvinceOwner.h"
+#include "support/RelationWorld.h"
 #include "support/RulerTitles.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -88,7 +89,7 @@ protected:
     void TearDown() override
     {
         DeleteGlobal();
-        DeleteRelations();
+        DestroyRelations();
         server_.reset();
         ClearIdRegistries();
         DeletePapacy();
@@ -131,12 +132,13 @@ protected:
         return character;
     }
 
-    /// A country whose ruler is a new character.
+    /// A country whose ruler is a new character holding a title of his own.
     RecordingCountry* AddRuledCountry(std::int32_t slot, float strength = 0.0F)
     {
         RecordingCountry* country = AddCountry(slot, strength);
         CCharacter* ruler = AddCharacter(country);
         country->SetRuler(ruler);
+        GiveTitle(*ruler);
         return country;
     }
 
@@ -148,6 +150,9 @@ protected:
         country->GetRuler()->AddScore(CSimpleScore(0.0F, power, 0.0F));
         return country;
     }
+
+    /// A title of his own: truces and alliances bind holders of titles only.
+    void GiveTitle(CCharacter& character) { rulerTitles_.Ensure(character); }
 
     /// The countries of the slots 1263, 1264 and 1265, each with a ruler.
     std::array<RecordingCountry*, 3> AddThreeRuledCountries()
@@ -164,13 +169,14 @@ protected:
         return war;
     }
 
-    CRelation* AddRelation(std::uint32_t type, CCharacter* first, CCharacter* second, bool valid = true)
+    /// A relation begun today between the two, listed by the game and by both; an
+    /// ended one has ended today.
+    CRelation* AddRelation(std::uint32_t type, CCharacter* first, CCharacter* second, bool ended = false)
     {
-        auto* relation = new CRelation(type, first, second);
-        relation->SetValid(valid);
-        GetRelationList()->AddTail(relation);
-        first->GetRelations().AddTail(relation);
-        second->GetRelations().AddTail(relation);
+        CRelation* relation = ListedRelation(type, first, second);
+        if (ended) {
+            relation->End();
+        }
         return relation;
     }
 
@@ -213,6 +219,7 @@ protected:
     CTQGlobal* global_ = nullptr;
     std::unique_ptr<CCharacterServer> server_ = std::make_unique<CCharacterServer>();
     std::vector<std::unique_ptr<RecordingCountry>> countries_;
+    RulerTitles rulerTitles_;
     std::vector<std::unique_ptr<ProvinceOwner>> provinceOwners_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
     std::int32_t lastCharacter_ = 0;
@@ -400,6 +407,7 @@ TEST_F(GlobalEventTest, TheDailyPhasesRunInOrder)
     RecordingCountry* a = AddRuledCountry(1263, 40.0F);
     RecordingCountry* b = AddRuledCountry(1264, 10.0F);
     CCharacter* ally = AddCharacter(b);
+    GiveTitle(*ally);
     AddRelation(CRelation::kAlliance, a->GetRuler(), ally);
     AddWar(a, b);
     // A division without troops, led by a commander whose record is wrong: phase 4
@@ -548,8 +556,9 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
     CCharacter* e = AddCharacter(b);
     e->SetDeathDate(CDate(0, 0, 1095));
     e->GetClaims().AddTail(CTQID{14, 1}); // keeps him from the purge
+    GiveTitle(*e);                        // and lets him make an alliance
     CRelation* truce = AddRelation(CRelation::kTruce, ra, rb);
-    AddRelation(CRelation::kMarriage, ra, w, false); // an ended marriage stays listed
+    AddRelation(CRelation::kMarriage, ra, w, true); // an ended marriage stays listed
     CRelation* alliance = nullptr;
     CCharacter* z = nullptr;
     CCharacter* h = nullptr;
@@ -578,7 +587,7 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
              rc->GetAllies().AddTail(e);
          },
          {&ra, &rb, &rc, &w, &z}, 1, {rc}, {{a, b}}, {{b, c}}},
-        {"the alliance ends", [&] { alliance->SetValid(false); }, {&ra, &rb, &rc, &w, &z}, 1, {}, {{a, b}}, {}},
+        {"the alliance ends", [&] { alliance->End(); }, {&ra, &rb, &rc, &w, &z}, 1, {}, {{a, b}}, {}},
         {"the long dead are purged and a new truce is made",
          [&] {
              global_->PurgeDeadCharacters();
@@ -594,7 +603,7 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
          {&h, &ra, &rb, &rc, &w, &z}, 2, {}, {{a, b}, {b, c}}, {}},
         {"a truce ends and another is made",
          [&] {
-             truce->SetValid(false);
+             truce->End();
              AddRelation(CRelation::kTruce, ra, rc);
          },
          {&h, &ra, &rb, &rc, &w, &z}, 2, {}, {{b, c}, {a, c}}, {}},
@@ -651,9 +660,14 @@ TEST_F(GlobalWorld, RelationsMarkTrucesAndAlliancesAndInvalidOnesGo)
     CCharacter* rc = c->GetRuler();
     AddRelation(CRelation::kTruce, ra, rb);
     AddRelation(CRelation::kAlliance, ra, rc);
-    CRelation* oldMarriage = AddRelation(CRelation::kMarriage, rb, rc, false);
-    AddRelation(CRelation::kTruce, rb, rc, false);
-    AddRelation(CRelation::kAlliance, rb, rc, false);
+    CRelation* oldMarriage = AddRelation(CRelation::kMarriage, rb, rc, true);
+    AddRelation(CRelation::kTruce, rb, rc, true);
+    AddRelation(CRelation::kAlliance, rb, rc, true);
+    // Not ended, but no longer holding: a party without a title, a party at the same court.
+    AddRelation(CRelation::kTruce, ra, AddCharacter(b));
+    CCharacter* courtier = AddCharacter(a);
+    GiveTitle(*courtier);
+    AddRelation(CRelation::kAlliance, ra, courtier);
     c->SetTruceWith(1264); // yesterday's mark
 
     global_->RebuildRelationTables();
@@ -795,7 +809,11 @@ TEST_F(GlobalWorld, BridesAreUnmarriedAdultWomenAtRealCourts)
         CCharacter* character = AddCharacter(c.court);
         character->SetGender(c.gender);
         character->SetBirthDate(CDate(0, 0, c.birthYear));
-        character->SetFirstPartnerId(c.partner);
+        if (!(c.partner == CTQID{})) {
+            auto* marriage = new CRelation(CRelation::kMarriage, character->GetId(), c.partner);
+            GetRelationList()->AddTail(marriage);
+            character->AddRelation(marriage);
+        }
         if (c.bride) {
             expected.push_back(character);
         }
@@ -855,8 +873,9 @@ TEST_F(GlobalWorld, ALiegeChainThatGoesRoundEnds)
 TEST_F(GlobalWorld, VerificationFindsABrokenGameState)
 {
     SetVerificationSwitch(1);
-    RecordingCountry* country = AddRuledCountry(1263);
-    CCharacter* ruler = country->GetRuler();
+    RecordingCountry* country = AddCountry(1263);
+    CCharacter* ruler = AddCharacter(country);
+    country->SetRuler(ruler);
     ruler->SetId(CTQID{kCharacterKind, 500});
     CTitle kingdom(1263);
     CTitle duchy(1000);
@@ -973,7 +992,7 @@ TEST_F(GlobalWorld, OnlyTheLongDeadWhomNothingRefersToArePurged)
         {"his mother lives on", [&](CCharacter& c) { c.SetParentIds(CTQID{}, livingParent->GetId()); }, false},
         {"his parents are gone", [](CCharacter& c) { c.SetParentIds(CTQID{6, 9998}, CTQID{6, 9999}); }, true},
         {"has a child", [&](CCharacter& c) { c.AddChild(livingParent); }, false},
-        {"has a relation", [&](CCharacter& c) { AddRelation(CRelation::kMarriage, &c, livingParent, false); }, false},
+        {"has a relation", [&](CCharacter& c) { AddRelation(CRelation::kMarriage, &c, livingParent, true); }, false},
     };
     std::vector<std::pair<const char*, std::int32_t>> expected;
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "countries/CPapacy.h"
+#include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "realm/CClaim.h"
@@ -384,7 +385,9 @@ TEST_F(CharacterQueriesTest, StandingTowardsTheLocalPlayerAndTheChurch)
     T(1001).SetHolder(&duke);
     T(1002).SetHolder(&stranger);
     T(1001).SetLiege(&T(1300));
-    king.SetFirstPartnerId(queen.GetId());
+    CRelation marriage(CRelation::kMarriage, king.GetId(), queen.GetId());
+    king.AddRelation(&marriage);
+    queen.AddRelation(&marriage);
     ResetCountryControl();
     SetCountryController(1300, kLocalPlayerController);
     const struct {

@@ -317,14 +317,15 @@ TEST_F(TitleTest, AClaimEventCreatesOneClaimPerTitleAndIgnoresAnIndexOutsideTheT
     const auto post = [&](std::int32_t index, std::int32_t number) {
         CTQCreateClaimEvent event;
         event.SetType(CTQEVT_CREATECLAIM);
-        event.Set(CTQCreateClaimEventData::value, index);
-        event.Set(CTQCreateClaimEventData::title, CTQID{14, number});
+        event.Set(CTQCreateClaimEventData::title, index);
+        event.Set(CTQCreateClaimEventData::claim, CTQID{14, number});
         return pretender.HandleEvent(&event);
     };
     EXPECT_EQ(post(1423, 1), 0);
     EXPECT_EQ(post(-1, 2), 0);
     EXPECT_EQ(post(1100, 3), 0);
     EXPECT_EQ(post(1100, 4), 0); // he claims it already
+    EXPECT_EQ(post(1101, 3), 0); // the id is taken: refused, not fatal
     EXPECT_EQ(Numbers(pretender.GetClaims()), std::vector<std::int32_t>{3});
     EXPECT_EQ(T(1100).GetClaims().GetCount(), 1);
     EXPECT_EQ(GetClaimById(CTQID{14, 1}), nullptr);

@@ -1,0 +1,147 @@
+/** @file CCharacterRelations.cpp A character's marriages, truces and alliances, and the questions they answer. */
+#include "realm/CCharacter.h"
+
+#include "countries/CRelation.h"
+#include "countries/CRelations.h"
+#include "countries/CTQCountry.h"
+#include "military/CWar.h"
+
+#include <memory>
+
+namespace {
+
+/// The loyalty above which a vassal counts as loyal.
+constexpr float kHighLoyalty = 0.79F;
+/// The prestige a ruler loses for breaking a truce, and for breaking it against
+/// someone who fights one of his vassals.
+constexpr float kTruceBreakingPrestige = 100.0F;
+constexpr float kTruceBreakingPrestigeAtWar = 10.0F;
+
+/// The side that faces the character in the war: the attacker when he defends, the
+/// defender when he attacks, the attacker otherwise.
+const CCharacter* OpponentOf(const CWar& war, const CCharacter* character)
+{
+    if (war.GetDefender() == character) {
+        return war.GetAttacker();
+    }
+    return war.GetAttacker() == character ? war.GetDefender() : war.GetAttacker();
+}
+
+/// Whether one of the running wars of the ruler's country has the other character for
+/// his opponent.
+bool FightsInWarWith(const CCharacter& ruler, const CCharacter* other)
+{
+    for (const CWar* war : ruler.GetWars()) {
+        if (war->IsActive() && OpponentOf(*war, &ruler) == other) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+CRelation* CCharacter::FindRelation(const CCharacter* other, std::uint32_t type) const
+{
+    for (CRelation* relation : relations_) {
+        if (relation->GetType() == type && relation->GetOther(this) == other && relation->IsValid()) {
+            return relation;
+        }
+    }
+    return nullptr;
+}
+
+CRelation* CCharacter::GetTruceWith(const CCharacter* other) const
+{
+    return FindRelation(other, CRelation::kTruce);
+}
+
+CRelation* CCharacter::GetAllianceWith(const CCharacter* other) const
+{
+    return FindRelation(other, CRelation::kAlliance);
+}
+
+CTQID CCharacter::GetFirstPartnerId() const
+{
+    for (const CRelation* relation : relations_) {
+        if (relation->GetType() == CRelation::kMarriage && relation->IsValid()) {
+            return relation->GetPrimaryId() == GetId() ? relation->GetSecondaryId() : relation->GetPrimaryId();
+        }
+    }
+    return CTQID{};
+}
+
+CList<CRef<CCharacter>>& CCharacter::GetSpouses()
+{
+    spouses_.RemoveAll();
+    for (const CRelation* relation : relations_) {
+        if (relation->GetType() == CRelation::kMarriage) {
+            spouses_.AddTail(CRef<CCharacter>(relation->GetPrimaryId() == GetId() ? relation->GetSecondaryId()
+                                                                                  : relation->GetPrimaryId()));
+        }
+    }
+    return spouses_;
+}
+
+CRelation* CCharacter::FindOrCreateRelation(CCharacter* other, std::uint32_t type)
+{
+    // A relation with nobody could never be found again, nor ended; one outside a game
+    // would belong to no list: neither is made.
+    CRelations* relations = GetRelationList();
+    if (other == nullptr || relations == nullptr) {
+        return nullptr;
+    }
+    if (CRelation* relation = FindRelation(other, type)) {
+        return relation;
+    }
+    auto relation = std::make_unique<CRelation>(type, GetId(), other->GetId());
+    relations->AddTail(relation.get());
+    AddRelation(relation.get());
+    other->AddRelation(relation.get());
+    if (type == CRelation::kAlliance) {
+        other->allies_.AddTail(this);
+        allies_.AddTail(other);
+        CTQCountry* mine = GetCountry();
+        CTQCountry* theirs = other->GetCountry();
+        if (mine != nullptr && theirs != nullptr) {
+            mine->SetAlliedWith(theirs->GetId().number);
+            theirs->SetAlliedWith(mine->GetId().number);
+        }
+    }
+    return relation.release();
+}
+
+CRelation* CCharacter::GetOrCreateTruce(CCharacter* other)
+{
+    return FindOrCreateRelation(other, CRelation::kTruce);
+}
+
+CRelation* CCharacter::GetOrCreateAlliance(CCharacter* other)
+{
+    return FindOrCreateRelation(other, CRelation::kAlliance);
+}
+
+bool CCharacter::IsAtWarWithVassal(const CCharacter* other)
+{
+    for (const CRef<CCharacter>& reference : GetVassals()) {
+        const CCharacter* vassal = reference.Get();
+        if (vassal != nullptr && FightsInWarWith(*vassal, other)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+CSimpleScore CCharacter::GetTruceBreakingCost(const CCharacter* other)
+{
+    if (GetTruceWith(other) == nullptr) {
+        return CSimpleScore(0.0F, 0.0F, 0.0F);
+    }
+    const float prestige = IsAtWarWithVassal(other) ? kTruceBreakingPrestigeAtWar : kTruceBreakingPrestige;
+    return CSimpleScore(0.0F, prestige, 0.0F);
+}
+
+bool CCharacter::IsHighLoyalty() const
+{
+    return GetLiege() != nullptr && GetLoyalty() > kHighLoyalty;
+}

@@ -1,0 +1,87 @@
+/** @file CharacterRequestTrust.cpp The character requests a player's machine may send, and the rest refused. */
+#include "realm/CharacterRequestTrust.h"
+
+#include "core/CRef.h"
+#include "countries/CPapacy.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "events/CTQEvent.h"
+#include "events/CharacterEvents.h"
+#include "events/EventOrigin.h"
+#include "events/EventTypes.h"
+#include "realm/CCharacter.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace {
+
+constexpr int kTraitExcommunicated = 70;
+constexpr std::int32_t kNoSlot = -1;
+
+/// The session slot whose excommunication was taken last; its price may follow once.
+std::int32_t g_excommunicatingSlot = kNoSlot;
+
+CCharacter* Character(CTQID id)
+{
+    return CRef<CCharacter>(id).Get();
+}
+
+/// The church may cast out a character who is not cast out already. Stand-in until
+/// the country's action checks arrive.
+bool CanExcommunicate(const CCharacter& character)
+{
+    return !character.HasTrait(kTraitExcommunicated);
+}
+
+bool IsTakenFrom(const CTQEvent& request, std::int32_t played)
+{
+    switch (request.GetType()) {
+    case CTQEVT_CHANGE_COURT_POS: {
+        const CCharacter* character = Character(CTQChangeCourtPosEvent(request).Get(CTQChangeCourtPosEventData::character));
+        return character != nullptr && character->GetRealmIndex() == played;
+    }
+    case CTQEVT_ASSASSINATE: {
+        const CTQCountry* country = GetCountryAt(played);
+        const CCharacter* plotter = Character(CTQAssassinateEvent(request).Get(CTQAssassinateEventData::actor));
+        return country != nullptr && plotter != nullptr && country->GetRuler() == plotter;
+    }
+    case CTQEVT_ADD_TRAIT: {
+        const CTQCharacterTraitEvent trait(request);
+        const CCharacter* character = Character(trait.Get(CTQCharacterTraitEventData::character));
+        return trait.Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated && character != nullptr &&
+               CanExcommunicate(*character);
+    }
+    case CTQEVT_REMOVE_TRAIT:
+        return CTQCharacterTraitEvent(request).Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated;
+    case CTQEVT_PRESTIGE: {
+        const CTQCharacterFloatEvent price(request);
+        const CPapacy* papacy = GetPapacy();
+        const CCharacter* pope = papacy != nullptr ? papacy->GetPope() : nullptr;
+        return request.GetOrigin() == g_excommunicatingSlot && pope != nullptr &&
+               Character(price.Get(CTQCharacterFloatEventData::character)) == pope &&
+               price.Get(CTQCharacterFloatEventData::amount) <= 0.0F;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool IsCharacterRequestTrusted(const CTQEvent& request)
+{
+    if (request.IsLocalOrigin() || IsHostSessionSlot(request.GetOrigin())) {
+        return true;
+    }
+    const std::int32_t origin = request.GetOrigin();
+    const bool taken = IsTakenFrom(request, GetSessionSlotCountry(origin));
+    // The pope's price belongs to the excommunication just before it, and to no other
+    // request of that machine.
+    g_excommunicatingSlot = taken && request.GetType() == CTQEVT_ADD_TRAIT ? origin : kNoSlot;
+    if (!taken) {
+        std::fprintf(stderr, "Refused character request %u from session slot %d\n",
+                     static_cast<unsigned>(request.GetType()), static_cast<int>(origin));
+    }
+    return taken;
+}
