@@ -214,15 +214,8 @@ void CTQCountry::CopyLawsFrom(const CTQCountry& other)
 
 void CTQCountry::SetDevelopmentFocus(std::int32_t groupId)
 {
-    const CAdvanceTypeGroup* group = GetAdvanceTypeGroup(groupId);
-    if (group == nullptr) {
-        return;
-    }
-    switch (group->GetCategory()) {
-    case 0: warfareFocus_ = groupId; break;
-    case 1: productionFocus_ = groupId; break;
-    case 2: cultureFocus_ = groupId; break;
-    default: break;
+    if (const CAdvanceTypeGroup* group = GetAdvanceTypeGroup(groupId)) {
+        SetFocus(group->GetCategory(), groupId);
     }
 }
 

@@ -460,7 +460,6 @@ public:
     void SetAIFile(const char* name);
     CTQBaseVP& GetBaseValues() { return baseValues_; }
     void SetUpkeepRate(float rate) { upkeep_ = rate; }
-    void SetBadboy(float badboy) { badboy_ = badboy; }
     /// The development focus of advance category 0 (warfare), 1 (production) or 2
     /// (culture); another category changes nothing.
     void SetFocus(std::int32_t category, std::int32_t group);
