@@ -377,7 +377,11 @@ public:
             SetCountryAt(slot, country);
             CCharacter* ruler = person(country);
             country->SetRuler(ruler);
-            LookupTitle(slot)->SetHolder(ruler);
+            // Title 0 stands for "no liege": a holder of it would be the liege of every
+            // ruler whose title has none, himself included.
+            if (slot != 0) {
+                LookupTitle(slot)->SetHolder(ruler);
+            }
             for (int i = 0; i < kCourtiers; ++i) {
                 courtiers_.push_back(person(country));
             }
