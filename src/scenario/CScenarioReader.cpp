@@ -4,8 +4,8 @@
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/SessionService.h"
-#include "core/SkipBlock.h"
 #include "core/TagTable.h"
+#include "countries/CRelations.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryObjectList.h"
 #include "countries/CountryTable.h"
@@ -171,9 +171,8 @@ int CScenarioReader::ReadStatement()
         }
         return kHandled;
     case kw_relations:
-        // Stand-in until the relations read their own section: passed over.
         if (isBlock) {
-            SkipBlock(reader_, "end of file inside the relations");
+            ReadRelations();
         }
         return kHandled;
     case kw_dynasty:
@@ -363,7 +362,19 @@ void CScenarioReader::LinkCharactersAndRelations()
             }
         }
     }
+    if (CRelations* relations = GetRelationList()) {
+        AttachRelations(*relations);
+    }
     charactersLinked_ = true;
+}
+
+void CScenarioReader::ReadRelations()
+{
+    CRelations* relations = GetRelationList();
+    if (relations == nullptr) {
+        reader_.ScriptError("no relation list to read into");
+    }
+    relations->Read(reader_);
 }
 
 int ReadScenario(CScriptReader& reader)

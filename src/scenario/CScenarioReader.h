@@ -48,12 +48,15 @@ private:
     int ReadTitle();
     int ReadCountry();
     int ReadProvince();
+    /// The game's marriages, truces and alliances, appended to its relation list.
+    void ReadRelations();
     int ReadInterface();
     void ReadControlGroup(std::size_t group);
     void ReadName();
     void ReadHeader();
     void Include();
-    /// Hands every character to his parents as their child, once for this file.
+    /// Hands every character to his parents as their child and every relation read so
+    /// far to its two parties, once for this file.
     void LinkCharactersAndRelations();
 
     CScriptReader& reader_;

@@ -3,6 +3,7 @@
 
 #include "ScenarioWorld.h"
 
+#include "countries/CRelations.h"
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
@@ -182,6 +183,21 @@ TEST_F(ScenarioReaderTest, TheFirstDynastyLinksWhatWasReadBeforeItOncePerFile)
     WriteGameFile("db\\more.tqg", HeldTitle(3, 4) + "dynasty = none");
     Load("dynasty = none " + Character(4, 1) + "include = \"db\\more.tqg\"");
     EXPECT_EQ(heldBy(4), (std::vector<std::uint32_t>{3}));
+}
+
+TEST_F(ScenarioReaderTest, RelationsReadBeforeTheFirstDynastyJoinTheirPartiesThere)
+{
+    const std::string marriage = "relations = { marrige = { primary = { type = 6 id = 1 } "
+                                 "secondary = { type = 6 id = 2 } startdate = { year = 1090 } } } ";
+    Load(Character(1, 1) + Character(2, 1) + marriage + "dynasty = none");
+    ASSERT_NE(GetRelationList(), nullptr);
+    EXPECT_EQ(GetRelationList()->GetCount(), 1U);
+    auto* husband = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 1}));
+    auto* wife = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 2}));
+    ASSERT_NE(husband, nullptr);
+    ASSERT_NE(wife, nullptr);
+    EXPECT_EQ(husband->GetFirstPartnerId(), (CTQID{kCharacterKind, 2}));
+    EXPECT_EQ(wife->GetFirstPartnerId(), (CTQID{kCharacterKind, 1}));
 }
 
 TEST_F(ScenarioReaderTest, AParseErrorEndsTheFileAndKeepsWhatCameBefore)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/ControllerTable.h"
+#include "countries/CRelations.h"
 #include "countries/CountryObjectList.h"
 #include "countries/CountryTable.h"
 #include "game/CTQGlobal.h"
@@ -14,10 +15,10 @@
 
 #include <memory>
 
-/// The global data with its character list, the 1,423 titles and empty country slots,
-/// for the tests, fuzz targets and benchmarks that read whole game files. The province
-/// table, the id registries and the clock are the caller's; the provinces lose the
-/// controllers the file gave them when this goes.
+/// The global data with its character list, the 1,423 titles, an empty relation list and
+/// empty country slots, for the tests, fuzz targets and benchmarks that read whole game
+/// files. The province table, the id registries and the clock are the caller's; the
+/// provinces lose the controllers the file gave them when this goes.
 class ScenarioGame {
 public:
     ScenarioGame()
@@ -27,6 +28,7 @@ public:
         server_ = std::make_unique<CCharacterServer>();
         GetGlobal()->SetCharacterServer(server_.get());
         CreateAllTitles();
+        CreateRelations();
     }
     ~ScenarioGame()
     {
@@ -40,6 +42,7 @@ public:
         DeleteAllTitles();
         DeleteGlobal();
         server_.reset();
+        DestroyRelations();
         ResetInterfaceState();
         ClearLoadedEventFiles();
         ResetCountryControl();
