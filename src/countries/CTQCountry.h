@@ -288,6 +288,12 @@ public:
     bool CanPassThrough(std::int32_t slot);
     /// The capital while the country controls it, else the fallback capital.
     std::int32_t GetActiveCapitalId() const;
+    /// The province of its capital id: province 0 without a capital, null for an id
+    /// outside the province table.
+    CProvince* GetCapital() const;
+    /// The free places at court: 8 for a kingdom, 6 for a duchy, 4 otherwise, less
+    /// the adult members (the ruler too); never below 0.
+    std::int32_t GetCourtVacancies();
 
     /// Monthly and after a change of realm: which countries border the ruler's demesne
     /// and with which share of its foreign neighbours, the share of the demesne on the

@@ -107,6 +107,22 @@ std::int32_t CTQCountry::GetActiveCapitalId() const
     return capital != nullptr && capital->GetController() == this ? capitalId_ : fallbackCapitalId_;
 }
 
+CProvince* CTQCountry::GetCapital() const
+{
+    return FindProvince(capitalId_);
+}
+
+std::int32_t CTQCountry::GetCourtVacancies()
+{
+    std::int32_t places = IsKingdom() ? 8 : IsDuchy() ? 6 : 4;
+    for (CCharacter* member : GetMembers()) {
+        if (member->IsAdult()) {
+            --places;
+        }
+    }
+    return std::max(places, 0);
+}
+
 void CTQCountry::UpdateBorders()
 {
     borders_.fill(0);

@@ -1,6 +1,7 @@
 /** @file CTQCountryQueriesTest.cpp Tests of the country's queries: its top liege, its borders, its passage, its claims, distances and the computer's choice of an event's option. */
 #include "countries/CTQCountry.h"
 
+#include "core/ClockDate.h"
 #include "core/GameRandom.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
@@ -10,6 +11,7 @@
 #include "events/ScriptEvents.h"
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
+#include "realm/CTier.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
 #include "world/CTQPort.h"
@@ -264,6 +266,44 @@ TEST_F(CountryQueriesTest, ClaimsOnACountryDropStaleIds)
 
     Country(1).SetRuler(nullptr);
     EXPECT_TRUE(Country(1).GetClaimsOn(2).IsEmpty());
+}
+
+TEST_F(CountryQueriesTest, TheCapitalIsTheProvinceOfItsId)
+{
+    EXPECT_EQ(Country(1).GetCapital(), &P(0)); // no capital: province 0
+    Country(1).SetCapitalId(12);
+    EXPECT_EQ(Country(1).GetCapital(), &P(12));
+}
+
+TEST_F(CountryQueriesTest, CourtVacanciesByTierLessAdultMembers)
+{
+    CDate today{0, 0, 1100};
+    SetClockDate(&today);
+    const struct {
+        const CTier* tier;
+        int adults;
+        int children;
+        std::int32_t vacancies;
+    } cases[] = {
+        {GetKingdomTier(), 3, 0, 5},
+        {GetDuchyTier(), 2, 3, 4},
+        {GetCountyTier(), 3, 2, 1},
+        {GetCountyTier(), 5, 0, 0}, // not -1
+        {GetDuchyTier(), 7, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CTQCountry court{5};
+        court.SetTier(c.tier);
+        std::vector<std::unique_ptr<CCharacter>> people;
+        for (int i = 0; i < c.adults + c.children; ++i) {
+            auto& person = people.emplace_back(std::make_unique<CCharacter>());
+            person->SetBirthDate(i < c.adults ? CDate{0, 0, 1084} : CDate{1, 0, 1084}); // 16, or a day short
+            court.GetMembers().AddTail(person.get());
+        }
+        EXPECT_EQ(court.GetCourtVacancies(), c.vacancies) << c.adults << " adults, " << c.children << " children";
+        court.GetMembers().RemoveAll();
+    }
+    SetClockDate(nullptr);
 }
 
 TEST_F(CountryQueriesTest, DistancesGoTheShortWayRoundTheSeam)
