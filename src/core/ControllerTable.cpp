@@ -21,6 +21,16 @@ std::uint32_t GetCountryController(std::int32_t slot)
     return IsSlot(slot) ? g_controllers[static_cast<std::size_t>(slot)] : kComputerController;
 }
 
+std::int32_t GetLocalPlayerSlot()
+{
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (g_controllers[static_cast<std::size_t>(slot)] == kLocalPlayerController) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
 void SetCountryController(std::int32_t slot, std::uint32_t controller)
 {
     if (IsSlot(slot)) {

@@ -16,6 +16,8 @@ enum CountryController : std::uint32_t {
 
 /// The controller of the slot; a slot outside 0..1422 is played by no person.
 std::uint32_t GetCountryController(std::int32_t slot);
+/// The slot that the player at this machine plays; -1 when he plays none.
+std::int32_t GetLocalPlayerSlot();
 /// Sets the controller of a slot 0..1422; other slots are refused.
 void SetCountryController(std::int32_t slot, std::uint32_t controller);
 /// Every slot to the computer, then the rebels' slot to the rebels. The callers then

@@ -11,3 +11,7 @@ class CScriptReader;
 /// A word without "=" is met as every block reader meets it (ReadBlockStatement). The
 /// end of the file inside the block is a script error.
 int ReadIdentity(CTQID& id, CScriptReader& reader);
+
+/// Reads the id block that a statement's "{" opened, as ReadIdentity does. A value that
+/// is no block and any key but "type" and "id" are the script error with the message.
+CTQID ReadIdBlock(CScriptReader& reader, const char* unknownKeyMessage);

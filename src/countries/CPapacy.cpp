@@ -1,25 +1,299 @@
-/** @file CPapacy.cpp The papacy's block and the pointer of the running game's papacy. */
+/** @file CPapacy.cpp The papal controller's choice and event, the election of popes, the pope's heirs, the papacy's block and the running game's papacy. */
 #include "countries/CPapacy.h"
 
-#include "core/SkipBlock.h"
-#include "data/CLSList.h"
+#include "core/CLID.h"
+#include "core/GameState.h"
+#include "core/ReadIdentity.h"
+#include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "data/CLSymbol.h"
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
+#include "events/CTQEvent.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/SystemReceivers.h"
+#include "realm/CCharacter.h"
+#include "realm/CCharacterServer.h"
+#include "realm/CLawTuple.h"
+#include "realm/CharacterMessages.h"
+#include "realm/LawTable.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
+constexpr int kTraitHeretic = 27;
+/// The form of government of the realms whose lords may protect the papacy.
+constexpr std::int32_t kFeudalGovernment = 0;
+/// The pope looks this many heirs deep for the controller.
+constexpr int kControllerCandidates = 100;
+/// Piety no ruler falls to; below it a ruler is out of the world's reckoning.
+constexpr float kLowestPiety = -9999.9F;
+/// The pope's heirs named at once.
+constexpr std::size_t kPopeHeirs = 3;
+
 CPapacy* g_papacy = nullptr;
+
+/// Neither cast out of the church nor fallen from its teaching.
+bool IsInGoodStanding(const CCharacter& character)
+{
+    return !character.HasTrait(CCharacter::kTraitExcommunicated) && !character.HasTrait(kTraitHeretic);
+}
+
+bool IsCatholicMan(const CCharacter& character)
+{
+    return character.GetReligion() == kReligionCatholic && character.GetGender() == CCharacter::kMale;
+}
+
+/// A living Catholic ruler of a feudal realm, in good standing with the church: the
+/// kind of lord who may protect the papacy.
+bool CanControl(CCharacter& character)
+{
+    return character.IsRuler() && character.IsAlive() && character.GetReligion() == kReligionCatholic &&
+           character.GetCountry()->GetGovernment() == kFeudalGovernment && !character.IsReservedCharacter() &&
+           IsInGoodStanding(character);
+}
+
+/// A man who may be elected pope: no ruler, a living adult Catholic man, unmarried and
+/// in good standing.
+bool IsElectable(CCharacter& character)
+{
+    return !character.IsRuler() && IsCatholicMan(character) && character.IsAlive() && character.IsAdult() &&
+           CRef<CCharacter>(character.GetFirstPartnerId()).Get() == nullptr && IsInGoodStanding(character);
+}
+
+/// How a candidate for the papacy ranks.
+float GetPopeCandidateScore(CCharacter& candidate)
+{
+    const CAttributeTuple attributes = candidate.GetAttributes();
+    float score = candidate.GetScore().GetPiety() + 5.0F * attributes.GetIntrigue() +
+                  2.0F * attributes.GetDiplomacy() + candidate.GetPowerRating();
+    if (candidate.GetCourtPosition() == CCharacter::kChaplain) {
+        score *= 0.8F;
+    }
+    if (candidate.HasClericalEducation()) {
+        score *= 10.0F;
+    }
+    return score;
+}
+
+/// The candidates that the ids name (ids naming nobody are left out), best first; of
+/// equal scores the one listed first. Each is scored once.
+std::vector<CCharacter*> RankPopeCandidates(const std::vector<CTQID>& ids)
+{
+    std::vector<std::pair<float, CCharacter*>> ranked;
+    for (const CTQID id : ids) {
+        if (CCharacter* candidate = CRef<CCharacter>(id).Get()) {
+            ranked.emplace_back(GetPopeCandidateScore(*candidate), candidate);
+        }
+    }
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<CCharacter*> result;
+    for (const auto& entry : ranked) {
+        result.push_back(entry.second);
+    }
+    return result;
+}
+
+/// Every character of the game, in the character server's order; none without a server.
+template <typename Visit>
+void ForEachCharacter(Visit visit)
+{
+    CCharacterServer* server = CCharacterServer::GetCurrent();
+    if (server == nullptr) {
+        return;
+    }
+    for (const auto* node = server->GetCharacters().GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            visit(*node->data);
+        }
+    }
+}
 
 } // namespace
 
+int CPapacy::HandleEvent(CTQEvent* event)
+{
+    if (event->GetType() != CTQEVT_SETPAPALCONTROLLER) {
+        return 0;
+    }
+    controller_ = CTQIdEvent(*event).Get(CTQIdEventData::id);
+    if (const CCharacter* controller = GetController()) {
+        PostCharacterMessage(kNewControllerMessage, controller->GetRealmIndex(), "", controller->GetFullName(), "");
+    }
+    return 0;
+}
+
+CTQCountry* CPapacy::GetPapalCountry()
+{
+    return GetCountryAt(kPapalSlot);
+}
+
+CCharacter* CPapacy::GetPope()
+{
+    const CTQCountry* papal = GetPapalCountry();
+    if (papal == nullptr) {
+        controller_ = CTQID{};
+        return nullptr;
+    }
+    return papal->GetRuler();
+}
+
+CCharacter* CPapacy::GetController() const
+{
+    return CRef<CCharacter>(controller_).Get();
+}
+
+void CPapacy::UpdateController()
+{
+    if (!IsServer()) {
+        return;
+    }
+    CLawTuple laws;
+    laws.SetLaw(kSemisalicPrimogenitureLaw);
+    const CandidateList heirs = laws.GetSuccessionCandidates(CRef<CCharacter>(GetPope()), kControllerCandidates);
+
+    CCharacter* controller = nullptr;
+    int looked = 0;
+    for (const CRef<CCharacter>& heir : heirs) {
+        if (looked++ == kControllerCandidates) {
+            break;
+        }
+        CCharacter* candidate = heir.Get();
+        if (candidate != nullptr && CanControl(*candidate)) {
+            controller = candidate;
+            break;
+        }
+    }
+    if (controller == nullptr) {
+        // No heir of the pope will do: the most pious lord of the world protects him.
+        float best = kLowestPiety;
+        ForEachCharacter([&](CCharacter& character) {
+            const float piety = character.GetScore().GetPiety();
+            if (piety > best && CanControl(character)) {
+                best = piety;
+                controller = &character;
+            }
+        });
+    }
+    PostSetPapalControllerEvent(controller);
+}
+
+void CPapacy::PostSetPapalControllerEvent(const CCharacter* character)
+{
+    auto* event = new CTQIdEvent;
+    event->SetType(CTQEVT_SETPAPALCONTROLLER);
+    event->SetReceiver(kCharacterServerId);
+    event->Set(CTQIdEventData::id, character != nullptr ? character->GetId() : CTQID{});
+    QueueEventOnServer(event);
+}
+
+CTQID CPapacy::ElectPope()
+{
+    CTQCountry* papal = GetPapalCountry();
+    if (papal == nullptr) {
+        return CTQID{};
+    }
+    std::vector<CTQID> ids;
+    for (CCharacter* courtier : papal->GetCourtiers()) {
+        if (IsElectable(*courtier)) {
+            ids.push_back(courtier->GetId());
+        }
+    }
+    const CCharacter* controller = GetController();
+    CTQCountry* court = controller != nullptr ? controller->GetCountry() : nullptr;
+    if (court != nullptr) {
+        for (CCharacter* courtier : court->GetCourtiers()) {
+            if (IsElectable(*courtier) && courtier->GetCourtPosition() == CCharacter::kCourtier &&
+                courtier->GetCommandedUnit() == nullptr) {
+                ids.push_back(courtier->GetId());
+            }
+        }
+    }
+    const std::vector<CCharacter*> ranked = RankPopeCandidates(ids);
+    return ranked.empty() ? CTQID{} : ranked.front()->GetId();
+}
+
+CList<CRef<CCharacter>> CPapacy::GetPopeHeirs()
+{
+    const CCharacter* pope = GetPope();
+    std::vector<CTQID> ids;
+    const auto add = [&](const CCharacter& character) {
+        if (&character != pope) {
+            ids.push_back(character.GetId());
+        }
+    };
+    // A churchman who both rules a church realm and serves as a chaplain is named twice.
+    ForEachCharacter([&](CCharacter& character) {
+        if (!character.IsAlive() || !IsCatholicMan(character)) {
+            return;
+        }
+        if (character.IsRuler() && character.GetCountry()->GetGovernment() == CTQCountry::kEcclesiastical) {
+            add(character);
+        }
+        if (character.GetCourtPosition() == CCharacter::kChaplain) {
+            add(character);
+        }
+    });
+    if (CTQCountry* papal = GetPapalCountry()) {
+        for (CCharacter* courtier : papal->GetCourtiers()) {
+            if (courtier->IsAlive()) {
+                add(*courtier);
+            }
+        }
+    }
+    const CCharacter* controller = GetController();
+    CTQCountry* court = controller != nullptr ? controller->GetCountry() : nullptr;
+    if (court != nullptr) {
+        // The controller's own sons follow only when the church has schooled them.
+        for (CCharacter* courtier : court->GetCourtiers()) {
+            if (!courtier->IsRuler() && courtier->IsAlive() && courtier->GetGender() == CCharacter::kMale &&
+                (courtier->GetFather() != controller || courtier->HasClericalEducation())) {
+                add(*courtier);
+            }
+        }
+    }
+    std::erase_if(ids, [](CTQID id) {
+        const CCharacter* candidate = CRef<CCharacter>(id).Get();
+        return candidate != nullptr && candidate->HasTrait(CCharacter::kTraitExcommunicated);
+    });
+
+    CList<CRef<CCharacter>> heirs;
+    const std::vector<CCharacter*> ranked = RankPopeCandidates(ids);
+    for (std::size_t i = 0; i < ranked.size() && i < kPopeHeirs; ++i) {
+        heirs.AddTail(CRef<CCharacter>(ranked[i]));
+    }
+    return heirs;
+}
+
 int CPapacy::Read(CScriptReader& reader)
 {
-    SkipBlock(reader, "Papacy : unexpected end of file");
+    constexpr const char* kUnknownKey = "unknown lhs in scenario file (papacy)";
+    while (ReadBlockStatement(reader, "end of file inside the papacy")) {
+        if (reader.GetLhs().id != kw_control) {
+            reader.ScriptError(kUnknownKey);
+        }
+        controller_ = ReadIdBlock(reader, kUnknownKey);
+    }
     return 0;
 }
 
 CLSList* CPapacy::Write()
 {
-    return new CLSList;
+    auto* block = new CLSList;
+    if (GetController() != nullptr) {
+        block->Add(new CLSymbol(kw_control, new CLID(controller_)));
+    }
+    return block;
 }
+
+// ---------------------------------------------------------------- the running game's papacy
 
 CPapacy* GetPapacy()
 {
@@ -30,11 +304,18 @@ CPapacy* CreatePapacy()
 {
     DeletePapacy();
     g_papacy = new CPapacy;
+    g_papacy->SetId(kPapacyId);
+    CPapacy* papacy = g_papacy;
+    GetSystemReceivers().papacy = [papacy](CTQEvent* event) { return papacy->HandleEvent(event); };
     return g_papacy;
 }
 
 void DeletePapacy()
 {
+    if (g_papacy == nullptr) {
+        return;
+    }
+    GetSystemReceivers().papacy = nullptr;
     delete g_papacy;
     g_papacy = nullptr;
 }

@@ -452,6 +452,18 @@ public:
     /// call overwrites.
     const char* GetDemesnePenaltyInfo() const;
 
+    // ------------------------------------------------ the crusade (CCrusade.cpp)
+
+    /// The demesne provinces of another religion under a Christian ruler. Kept by the
+    /// country's daily logic; set directly here.
+    std::int32_t GetHeathenCount() const { return heathenCount_; }
+    void SetHeathenCount(std::int32_t count) { heathenCount_ = count; }
+    /// The piety that the crusade costs a Catholic ruler each month: his power rating
+    /// / 200 times the crusade's value / 10,000, five times that for a crusader, less
+    /// 0.2 for each heathen demesne province; never below 0. 0 for any other ruler,
+    /// without a ruler and while no crusade exists.
+    float GetCrusadeBonus();
+
     // ------------------------------------------------ what the scenario files carry
     //
     // Set by the country block of scenarios and saves (the scenario reader); the game
@@ -690,6 +702,7 @@ private:
     CList<std::int32_t> controlledProvinces_;
     CList<CTQLandArea*> landAreas_;
     CList<CTQUnit*> units_;
+    std::int32_t heathenCount_ = 0;
     // What the global data's daily passes read and write, side by side.
     float militaryStrength_ = 0.0F;
     std::uint8_t atWar_ = 0;

@@ -9,17 +9,6 @@ namespace {
 
 std::unique_ptr<CEndBox> g_endBox;
 
-/// The slot played at this machine; -1 when no slot is.
-std::int32_t LocalCountry()
-{
-    for (std::int32_t slot = 0; slot <= kRebelSlot; ++slot) {
-        if (GetCountryController(slot) == kLocalPlayerController) {
-            return slot;
-        }
-    }
-    return -1;
-}
-
 } // namespace
 
 const CEndBox* GetEndBox()
@@ -29,7 +18,7 @@ const CEndBox* GetEndBox()
 
 void OpenEndBox(std::int32_t winner)
 {
-    g_endBox = std::make_unique<CEndBox>(LocalCountry(), winner);
+    g_endBox = std::make_unique<CEndBox>(GetLocalPlayerSlot(), winner);
 }
 
 void CloseEndBox()

@@ -1,7 +1,9 @@
-/** @file CBattleResult.cpp The byte image of a battle record. */
+/** @file CBattleResult.cpp The byte image of a battle record and its worth to the crusade. */
 #include "military/CBattleResult.h"
 
+#include "countries/CCrusade.h"
 #include "data/ByteOrder.h"
+#include "world/ProvinceTable.h"
 
 #include <cstring>
 
@@ -30,6 +32,20 @@ CDate LoadDate(const std::uint8_t* at)
 {
     return CDate(static_cast<std::int8_t>(at[kObjectWord]), static_cast<std::int8_t>(at[kObjectWord + 1]),
                  LoadI16(at + kObjectWord + 2));
+}
+
+/// A side's worth to the crusade: five times the enemy's losses for a victory, its own
+/// losses against it for a defeat, weighed by where the battle was fought.
+float CrusadeValue(const CBattleResult& battle, bool won, const CMilitaryComposition& own,
+                   const CMilitaryComposition& enemy)
+{
+    const CCrusade* crusade = GetCrusade();
+    const CProvince* province = FindProvince(battle.province);
+    if (crusade == nullptr || province == nullptr) {
+        return 0.0F;
+    }
+    const float worth = won ? 5.0F * static_cast<float>(enemy.GetTotal()) : -static_cast<float>(own.GetTotal());
+    return worth * crusade->GetProvinceFactor(*province) / 1059.0F;
 }
 
 } // namespace
@@ -61,4 +77,14 @@ CBattleResult CBattleResult::LoadBytes(const std::uint8_t* bytes)
     result.attackers = LoadI32(bytes + kAttackersOffset);
     result.defenders = LoadI32(bytes + kDefendersOffset);
     return result;
+}
+
+float CBattleResult::GetCrusadeValueFirst() const
+{
+    return CrusadeValue(*this, attackerWon != 0, attackerLosses, defenderLosses);
+}
+
+float CBattleResult::GetCrusadeValueSecond() const
+{
+    return CrusadeValue(*this, attackerWon == 0, defenderLosses, attackerLosses);
 }

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 /// One battle as a war keeps it and as the battle-result event carries it. Only the
-/// values and their byte image are here; the save block, the war score and the
-/// crusade values come with the wars.
+/// values, their byte image and the crusade's worth of the battle are here; the save
+/// block and the war score come with the wars.
 class CBattleResult {
 public:
     /// Bytes of the image that an event record embeds: the record's own word (which
@@ -32,4 +32,14 @@ public:
     /// nothing are zero.
     void StoreBytes(std::uint8_t* bytes) const;
     static CBattleResult LoadBytes(const std::uint8_t* bytes);
+
+    // ------------------------------------------------ the crusade's worth of the battle
+    // Stand-in until the wars' battle values arrive: only what the crusade's rewards read.
+
+    /// What the battle is worth to the crusade for the attacking side: won, five times
+    /// the troops the defenders lost, lost, minus its own losses; times the crusade's
+    /// factor of the battle's province, divided by 1059. 0 while no crusade exists.
+    float GetCrusadeValueFirst() const;
+    /// The same for the defending side.
+    float GetCrusadeValueSecond() const;
 };

@@ -40,12 +40,7 @@ bool IsChristian(std::int32_t religion)
 /// The country whose player sits at this machine; null when none does.
 CTQCountry* LocalPlayerCountry()
 {
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        if (GetCountryController(slot) == kLocalPlayerController) {
-            return GetCountryAt(slot);
-        }
-    }
-    return nullptr;
+    return GetCountryAt(GetLocalPlayerSlot());
 }
 
 /// The existing vassal countries of the country whose ruler's primary title passes.
@@ -212,7 +207,7 @@ CList<CRef<CCharacter>> CCharacter::GetHeirs() const
 {
     CPapacy* papacy = GetPapacy();
     if (papacy != nullptr && papacy->GetPope() == this) {
-        return papacy->GetCandidates();
+        return papacy->GetPopeHeirs();
     }
     return BuildHeirList(GetCountry(), *this, kHeirSearchDepth);
 }

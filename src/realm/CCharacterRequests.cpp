@@ -72,7 +72,7 @@ void CCharacter::PostTraitEvent(std::uint32_t type, int trait)
 void CCharacter::Excommunicate()
 {
     PostTraitEvent(CTQEVT_ADD_TRAIT, kTraitExcommunicated);
-    const CPapacy* papacy = GetPapacy();
+    CPapacy* papacy = GetPapacy();
     const CCharacter* pope = papacy != nullptr ? papacy->GetPope() : nullptr;
     if (pope == nullptr) {
         return;

@@ -17,16 +17,6 @@ namespace {
 
 constexpr const char* kUnknownKey = "unknown lhs in scenario file (claim)";
 
-CTQID ReadIdBlock(CScriptReader& reader)
-{
-    RequireBlock(reader);
-    CTQID id;
-    if (ReadIdentity(id, reader) != 0) {
-        reader.ScriptError(kUnknownKey);
-    }
-    return id;
-}
-
 } // namespace
 
 CClaim::CClaim(std::uint32_t title, CTQID claimant) : claimant_(claimant), title_(title)
@@ -102,10 +92,10 @@ int CClaim::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a claim")) {
         switch (reader.GetLhs().id) {
         case kw_character:
-            claimant_ = ReadIdBlock(reader);
+            claimant_ = ReadIdBlock(reader, kUnknownKey);
             break;
         case kw_id:
-            SetId(ReadIdBlock(reader));
+            SetId(ReadIdBlock(reader, kUnknownKey));
             break;
         case kw_date:
             RequireBlock(reader);

@@ -29,7 +29,7 @@ void AddRated(RatedCandidates& candidates, CCharacter* character)
 
 bool IsPope(const CCharacter& character)
 {
-    const CPapacy* papacy = GetPapacy();
+    CPapacy* papacy = GetPapacy();
     return papacy != nullptr && papacy->GetPope() == &character;
 }
 

@@ -56,7 +56,7 @@ bool IsTakenFrom(const CTQEvent& request, std::int32_t played)
         return CTQCharacterTraitEvent(request).Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated;
     case CTQEVT_PRESTIGE: {
         const CTQCharacterFloatEvent price(request);
-        const CPapacy* papacy = GetPapacy();
+        CPapacy* papacy = GetPapacy();
         const CCharacter* pope = papacy != nullptr ? papacy->GetPope() : nullptr;
         return request.GetOrigin() == g_excommunicatingSlot && pope != nullptr &&
                Character(price.Get(CTQCharacterFloatEventData::character)) == pope &&

@@ -236,8 +236,8 @@ TEST_F(GlobalBlockTest, ReadsEveryKeyAndTakesTheClosingBrace)
     CScriptReader& reader = Open("desc = \"A tale\" startdate = { year = 1066 month = march day = 4 } "
                                  "enddate = { year = 1453 month = december day = 29 } "
                                  "war = { attacker = { type = 6 id = 1 } } war = { } "
-                                 "flags = { crowned = yes count = 7 } papacy = { controller = 5 } "
-                                 "crusade = { target = { a = b } } } next = 1");
+                                 "flags = { crowned = yes count = 7 } papacy = { control = { type = 6 id = 5 } } "
+                                 "crusade = { active = no ended = yes target = 7 } } next = 1");
     EXPECT_EQ(global_->Read(reader), 0);
     EXPECT_EQ(NextKey(), "next");
 
@@ -246,6 +246,39 @@ TEST_F(GlobalBlockTest, ReadsEveryKeyAndTakesTheClosingBrace)
     EXPECT_EQ(global_->GetWars().GetCount(), 2U);
     EXPECT_EQ(global_->GetFlags().AtLeast("crowned", 1), 1);
     EXPECT_EQ(global_->GetFlags().AtLeast("count", 7), 1);
+    EXPECT_EQ(GetPapacy()->GetControllerId(), (CTQID{kCharacterKind, 5}));
+    EXPECT_FALSE(GetCrusade()->IsActive());
+    EXPECT_TRUE(GetCrusade()->HasEnded());
+    EXPECT_EQ(GetCrusade()->GetTarget(), 7);
+}
+
+TEST_F(GlobalBlockTest, PapacyAndCrusadeComeBackAlikeThroughTheBlock)
+{
+    CreatePapacy();
+    CreateCrusade();
+    CCharacter* controller = AddRuledCountry(1263)->GetRuler();
+    CTQIdEvent control;
+    control.SetType(CTQEVT_SETPAPALCONTROLLER);
+    control.Set(CTQIdEventData::id, controller->GetId());
+    GetPapacy()->HandleEvent(&control);
+    CTQIntEvent start;
+    start.SetType(CTQEVT_START_CRUSADES);
+    start.Set(CTQIntData::value, 12);
+    GetCrusade()->HandleEvent(&start);
+    const std::string written = WrittenBlock();
+    EXPECT_NE(written.find("    papacy = { control = { type = 6 id = 1 } } \n"
+                           "    crusade = { active = yes ended = no target = 12 } \n"),
+              std::string::npos)
+        << written;
+
+    // Read into a new game's papacy and crusade, the block writes the same again.
+    CreatePapacy();
+    CreateCrusade();
+    const std::size_t open = written.find('{');
+    EXPECT_EQ(global_->Read(Open(written.substr(open + 1))), 0);
+    EXPECT_EQ(GetPapacy()->GetController(), controller);
+    EXPECT_EQ(GetCrusade()->GetTarget(), 12);
+    EXPECT_EQ(WrittenBlock(), written);
 }
 
 TEST_F(GlobalBlockTest, WritesTodayAsTheStartAndEveryPartInOrder)
@@ -266,7 +299,7 @@ TEST_F(GlobalBlockTest, WritesTodayAsTheStartAndEveryPartInOrder)
                               "    war = { } \n"
                               "    flags = { crowned = 1 } \n"
                               "    papacy = { } \n"
-                              "    crusade = { } \n"
+                              "    crusade = { active = yes ended = no target = 0 } \n"
                               "    } ");
 }
 

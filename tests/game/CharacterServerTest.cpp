@@ -27,6 +27,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
+#include "support/PapalCountry.h"
 
 #include <gtest/gtest.h>
 
@@ -198,7 +199,7 @@ TEST_F(CharacterServerTest, EveryRequestBecomesItsEventForTheCharacterConcernedW
     king_->AddRelation(marriage.get());
     CTitle claimed(1100);
     SetTitleAt(1100, &claimed);
-    GetPapacy()->SetPope(king_);
+    const PapalCountry papal(king_);
     const CTQID nobody{10, 99};
     const CTQID wifeId = wife->GetId();
     const CTQID deadId = dead->GetId();
@@ -483,7 +484,7 @@ TEST_F(CharacterServerTest, FromAnotherMachineOnlyWhatItsPlayersActionsPostIsTak
     RecordingCharacter* courtier = Person(duchy_);
     RecordingCharacter* foreigner = Person(kingdom_);
     RecordingCharacter* pope = Person(kingdom_);
-    GetPapacy()->SetPope(pope);
+    const PapalCountry papal(pope);
     const auto fromClient = [&](CTQEvent* request) {
         request->SetOrigin(kClientSlot);
         return !Ask(request).empty();

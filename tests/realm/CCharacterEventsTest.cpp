@@ -15,6 +15,7 @@
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
 #include "realm/TraitTable.h"
+#include "support/PapalCountry.h"
 #include "support/RelationWorld.h"
 
 #include <gtest/gtest.h>
@@ -277,7 +278,8 @@ TEST_F(CharacterEventsTest, AnExcommunicationAsksForTheTraitAndWhenThereIsAPopeF
     GetScheduler()->Clear();
 
     CCharacter* pope = Person();
-    CreatePapacy()->SetPope(pope);
+    CreatePapacy();
+    const PapalCountry papal(pope);
     for (const bool heretic : {false, true}) {
         sinner->SetTrait(27, heretic);
         sinner->Excommunicate();

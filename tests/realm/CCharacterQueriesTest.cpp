@@ -10,11 +10,14 @@
 #include "countries/CRelation.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "realm/CClaim.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
 #include "support/ListValues.h"
+#include "support/PapalCountry.h"
 
 #include <gtest/gtest.h>
 
@@ -405,15 +408,17 @@ TEST_F(CharacterQueriesTest, StandingTowardsTheLocalPlayerAndTheChurch)
     EXPECT_TRUE(king.IsEcclesiasticalRuler());
     EXPECT_FALSE(courtier.IsEcclesiasticalRuler());
 
-    // The pope's heirs are the papacy's candidates; anyone else's come from his laws.
+    // The pope's heirs are the papacy's: here the one courtier of the controller's
+    // court; anyone else's come from his laws.
     CPapacy* papacy = CreatePapacy();
-    papacy->SetPope(&king);
-    papacy->SetController(&duke);
-    papacy->GetCandidates().AddTail(CRef<CCharacter>(&stranger));
+    const PapalCountry papal(&king);
+    CTQIdEvent control;
+    control.SetType(CTQEVT_SETPAPALCONTROLLER);
+    control.Set(CTQIdEventData::id, duke.GetId());
+    papacy->HandleEvent(&control);
     EXPECT_TRUE(duke.IsPapalController());
     EXPECT_FALSE(king.IsPapalController());
-    EXPECT_EQ(king.GetHeirs().GetCount(), 1U);
-    EXPECT_EQ(king.GetHeirs().GetHead()->data.Get(), &stranger);
+    EXPECT_EQ(ListValues(king.GetHeirs()), (std::vector<CRef<CCharacter>>{CRef<CCharacter>(&courtier)}));
     EXPECT_TRUE(duke.GetHeirs().IsEmpty());
     DeletePapacy();
 }

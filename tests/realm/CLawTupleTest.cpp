@@ -9,6 +9,7 @@
 #include "realm/CCharacter.h"
 #include "support/BlockFileTest.h"
 #include "support/LoadedLawTable.h"
+#include "support/PapalCountry.h"
 #include "support/RulerTitles.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,8 @@ TEST_F(LawTupleTest, EligibilityBySexLegitimacyExcommunicationAndLife)
     // The pope is no candidate.
     CCharacter& pope = Person("pope", kMan, 1040);
     EXPECT_TRUE(Under(0).IsCandidate(pope)); // no papacy, no pope
-    CreatePapacy()->SetPope(&pope);
+    CreatePapacy();
+    const PapalCountry papal(&pope);
     EXPECT_FALSE(Under(0).IsCandidate(pope));
 }
 
