@@ -37,3 +37,13 @@ int ReadIdentity(CTQID& id, CScriptReader& reader)
     }
     return 0;
 }
+
+CTQID ReadIdBlock(CScriptReader& reader, const char* unknownKeyMessage)
+{
+    RequireBlock(reader);
+    CTQID id;
+    if (ReadIdentity(id, reader) != 0) {
+        reader.ScriptError(unknownKeyMessage);
+    }
+    return id;
+}

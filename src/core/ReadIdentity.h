@@ -11,3 +11,8 @@ class CScriptReader;
 /// A word without "=" is met as every block reader meets it (ReadBlockStatement). The
 /// end of the file inside the block is a script error.
 int ReadIdentity(CTQID& id, CScriptReader& reader);
+/// The id block that is the value of the reader's statement, its "{" not yet checked:
+/// a plain value is the script error RequireBlock gives, and so is a key other than
+/// "type" and "id" in the block, with the message: the block's "}" would otherwise be
+/// left to end the enclosing block.
+CTQID ReadIdBlock(CScriptReader& reader, const char* unknownKeyMessage);

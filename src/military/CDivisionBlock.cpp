@@ -28,16 +28,9 @@ int CDivision::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a division")) {
         const CToken& value = reader.GetRhs();
         switch (reader.GetLhs().id) {
-        case kw_id: {
-            RequireBlock(reader);
-            CTQID id;
-            // An id block with a key of its own would leave its "}" to end this block.
-            if (ReadIdentity(id, reader) != 0) {
-                reader.ScriptError(kUnknownKey);
-            }
-            SetId(id);
+        case kw_id:
+            SetId(ReadIdBlock(reader, kUnknownKey));
             break;
-        }
         case kw_name:
             if (value.id == kTokenString) {
                 SetName(value.text);
@@ -51,10 +44,7 @@ int CDivision::Read(CScriptReader& reader)
             raised_.Read(reader);
             break;
         case kw_leader:
-            RequireBlock(reader);
-            if (ReadIdentity(leader_, reader) != 0) {
-                reader.ScriptError(kUnknownKey);
-            }
+            leader_ = ReadIdBlock(reader, kUnknownKey);
             if (GetOwner() == nullptr) {
                 leader_ = CTQID{};
             } else if (CCharacter* leader = GetLeader()) {

@@ -30,16 +30,9 @@ int CTQUnit::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a unit")) {
         const CToken& value = reader.GetRhs();
         switch (reader.GetLhs().id) {
-        case kw_id: {
-            RequireBlock(reader);
-            CTQID id;
-            // An id block with a key of its own would leave its "}" to end this block.
-            if (ReadIdentity(id, reader) != 0) {
-                reader.ScriptError("unknown key in the id of a unit");
-            }
-            SetId(id);
+        case kw_id:
+            SetId(ReadIdBlock(reader, "unknown key in the id of a unit"));
             break;
-        }
         case kw_name:
             if (value.id == kTokenString) {
                 SetName(value.text);

@@ -1,7 +1,7 @@
 /** @file UnitSectionsTest.cpp The armies and divisions of a country block: reading them, their fatal errors and the blocks a save writes. */
 #include "scenario/UnitSections.h"
 
-#include "ScenarioWorld.h"
+#include "CountryBlockWorld.h"
 
 #include "core/SessionConnected.h"
 #include "data/Keywords.h"
@@ -11,7 +11,6 @@
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
-#include "scenario/CountryBlock.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -39,11 +38,11 @@ std::vector<int> PathOf(const CTQUnit& unit)
 
 /// Country 1263 (its ruler of culture 14, its capital 12) reads its blocks here; a
 /// scheduler takes the events they queue.
-class UnitSectionsTest : public ScenarioWorld {
+class UnitSectionsTest : public CountryBlockWorld {
 protected:
     void SetUp() override
     {
-        ScenarioWorld::SetUp();
+        CountryBlockWorld::SetUp();
         CreateScheduler();
         ruler_.SetId(CTQID{kCharacterKind, 9});
         ruler_.SetCulture(14);
@@ -51,25 +50,15 @@ protected:
 
     void TearDown() override
     {
-        for (auto& country : countries_) {
-            for (CTQUnit* unit : country->GetUnits()) {
-                delete unit;
-            }
-            country->GetUnits().RemoveAll();
-        }
-        countries_.clear();
+        CountryBlockWorld::TearDown();
         DeleteScheduler();
         SetSessionConnectedQuery(nullptr);
-        ScenarioWorld::TearDown();
     }
 
     /// A country that reads the text as the rest of its block, after a ruler and a capital.
     CTQCountry& Read(const std::string& text)
     {
-        countries_.push_back(std::make_unique<CTQCountry>(1263));
-        ReadCountryBlock(*countries_.back(),
-                         Open("ruler = { character = { type = 6 id = 9 } } capital = 12 " + text));
-        return *countries_.back();
+        return CountryBlockWorld::Read(1263, "ruler = { character = { type = 6 id = 9 } } capital = 12 " + text);
     }
 
     /// The only army the text gives the country.
@@ -93,7 +82,6 @@ protected:
     }
 
     CCharacter ruler_;
-    std::vector<std::unique_ptr<CTQCountry>> countries_;
 };
 
 TEST_F(UnitSectionsTest, AnArmyAndItsDivisionsTakeWhatTheBlocksNameAndTheCountryGivesTheRest)
@@ -225,10 +213,6 @@ TEST_F(UnitSectionsTest, AnArmyWithAnEmptyPathStandsWhereItsBlockPutsItAndQueues
 
 TEST_F(UnitSectionsTest, EachFaultOfAnArmyOrDivisionBlockHasItsFatalError)
 {
-    const auto read = [this](CScriptReader& reader) {
-        countries_.push_back(std::make_unique<CTQCountry>(1263));
-        ReadCountryBlock(*countries_.back(), reader);
-    };
     struct Case {
         std::string text;
         std::string message;
@@ -251,7 +235,7 @@ TEST_F(UnitSectionsTest, EachFaultOfAnArmyOrDivisionBlockHasItsFatalError)
         {"unit = { division = { morale = 1", "(end of file inside a division)"},
     };
     for (const Case& c : cases) {
-        EXPECT_THAT(FailureOf(c.text, read), HasSubstr(c.message)) << c.text;
+        EXPECT_THAT(FailureOf(1263, c.text), HasSubstr(c.message)) << c.text;
     }
     // The ends of the table are provinces.
     CTQCountry& country = Read("unit = { location = 1003 prevprov = 0 movement = { 0 1003 } "
