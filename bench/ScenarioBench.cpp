@@ -22,7 +22,8 @@ constexpr std::int32_t kCharacters = 6000;
 
 /// A scenario of the full-size world: a header naming every kingdom, the global data,
 /// all 1,004 provinces, 6,000 characters, a held title and a country for every slot
-/// but the three unreal ones, each country ruling its slot's title.
+/// but the three unreal ones, each country ruling its slot's title and keeping an army
+/// of two divisions.
 std::string FullSizeScenario()
 {
     std::string text = "name = \"Benchmark\"\nheader = { name = \"Benchmark\" startyear = 1066 endyear = 1454 ";
@@ -53,7 +54,10 @@ std::string FullSizeScenario()
         text += "country = { tag = " + std::string(GetTagFromId(slot)) + " ruler = { character = { type = 6 id = " +
                 std::to_string(slot) + " } } badboy = 0.5 capital = " + std::to_string(slot < 1000 ? slot : 1) +
                 (slot < 1000 ? " controlledprovinces = { " + std::to_string(slot) + " }" : std::string()) +
-                " vp = 10 basevp = { 1 2 3 } lastwar = { year = 1090 } }\n";
+                " vp = 10 basevp = { 1 2 3 } lastwar = { year = 1090 } unit = { location = " +
+                std::to_string(slot < 1000 ? slot : 1) +
+                " division = { strength = { heavy_inf = 300 } morale = 1 } "
+                "division = { strength = { archers = 100 } siege_train = yes } } }\n";
     }
     return text;
 }
@@ -91,7 +95,8 @@ void ReadFullSizeScenario(benchmark::State& state)
         reader.Close();
         state.PauseTiming();
         // The last country of the file stands only when nothing ended the reading early.
-        if (GetCountryAt(kCountrySlotCount - 2) == nullptr || GetCountryAt(kCountrySlotCount - 2)->GetRuler() == nullptr) {
+        if (CTQCountry* last = GetCountryAt(kCountrySlotCount - 2);
+            last == nullptr || last->GetRuler() == nullptr || last->GetUnits().GetCount() != 1) {
             state.SkipWithError("the scenario was not read to its end");
         }
         game.reset();

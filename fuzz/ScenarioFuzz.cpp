@@ -6,6 +6,8 @@
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
+#include "military/CDivision.h"
+#include "military/CTQUnit.h"
 #include "scenario/CScenarioReader.h"
 #include "support/ScenarioGame.h"
 #include "world/CProvince.h"
@@ -14,6 +16,11 @@
 #include <memory>
 
 namespace {
+
+bool IsProvinceId(std::uint32_t id)
+{
+    return id < static_cast<std::uint32_t>(kProvinceCount);
+}
 
 /// The world a game file is read into, made afresh for each input and taken down
 /// after it, so that no input sees what another left.
@@ -47,8 +54,9 @@ private:
 } // namespace
 
 // Reads the input as a whole game file. Whatever it was read into, every country
-// stands in its own slot, and the provinces it lists as controlled are real
-// provinces that name it as their controller.
+// stands in its own slot, the provinces it lists as controlled are real provinces
+// that name it as their controller, and its armies and their divisions are its own
+// and name only real provinces.
 BRANNOCH_FUZZ_TARGET(ScenarioFuzz)
 {
     WriteFuzzFile("scenarios\\fuzz.tqg", FuzzText(data, size));
@@ -67,6 +75,20 @@ BRANNOCH_FUZZ_TARGET(ScenarioFuzz)
         for (const std::int32_t id : country->GetControlledProvinces()) {
             FuzzRequire(id >= 1 && id < kProvinceCount && GetProvince(id)->GetController() == country,
                         "a controlled province is real and names its controller");
+        }
+        for (const CTQUnit* unit : country->GetUnits()) {
+            FuzzRequire(unit->GetOwnerCountry() == country && IsProvinceId(unit->GetProvinceId()) &&
+                            IsProvinceId(unit->GetPreviousProvince()),
+                        "an army belongs to its country and stands in a province");
+            for (const int step : unit->GetPath()) {
+                FuzzRequire(IsProvinceId(static_cast<std::uint32_t>(step)), "an army marches through provinces");
+            }
+            for (const CDivision* division : *unit) {
+                FuzzRequire(division->GetUnit() == unit && division->GetCountry() == country &&
+                                IsProvinceId(static_cast<std::uint32_t>(division->GetHome())) &&
+                                IsProvinceId(static_cast<std::uint32_t>(division->GetLocation())),
+                            "a division belongs to its army and is raised in a province");
+            }
         }
     }
     return 0;

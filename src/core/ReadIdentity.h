@@ -12,6 +12,8 @@ class CScriptReader;
 /// end of the file inside the block is a script error.
 int ReadIdentity(CTQID& id, CScriptReader& reader);
 
-/// Reads the id block that a statement's "{" opened, as ReadIdentity does. A value that
-/// is no block and any key but "type" and "id" are the script error with the message.
+/// The id block that is the value of the reader's statement, its "{" not yet checked:
+/// a plain value is the script error RequireBlock gives, and so is a key other than
+/// "type" and "id" in the block, with the message: the block's "}" would otherwise be
+/// left to end the enclosing block.
 CTQID ReadIdBlock(CScriptReader& reader, const char* unknownKeyMessage);

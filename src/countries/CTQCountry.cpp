@@ -3,6 +3,7 @@
 
 #include "core/CCompositeScore.h"
 #include "core/ControllerTable.h"
+#include "core/IdRegistries.h"
 #include "countries/AvailableStrength.h"
 #include "countries/CRequest.h"
 #include "countries/CTQPreferences.h"
@@ -10,6 +11,7 @@
 #include "data/DataPath.h"
 #include "drawing/CPaletteDB.h"
 #include "drawing/CSpriteWorld.h"
+#include "military/CDivision.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceTypeGroup.h"
 #include "realm/CCharacter.h"
@@ -53,6 +55,12 @@ CTQCountry::~CTQCountry()
     for (const auto* node = requests_.GetHead(); node != nullptr; node = node->next) {
         if (node->deleted == 0) {
             delete node->data;
+        }
+    }
+    for (const CTQID id : looseDivisions_) {
+        auto* division = dynamic_cast<CDivision*>(FindDynamicObject(id));
+        if (division != nullptr && division->GetUnit() == nullptr) {
+            delete division;
         }
     }
 }

@@ -189,6 +189,9 @@ public:
 
     /// The armies and fleets, which the country does not own here.
     CList<CTQUnit*>& GetUnits() { return units_; }
+    /// A division of the country read in no army: an army owns its divisions, and the
+    /// country frees those still in no army when it goes.
+    void AddLooseDivision(CTQID division) { looseDivisions_.push_back(division); }
 
     /// Kept by the country's daily logic; set directly here.
     float GetMilitaryStrength() const { return militaryStrength_; }
@@ -703,6 +706,7 @@ private:
     CList<CTQLandArea*> landAreas_;
     CList<CTQUnit*> units_;
     std::int32_t heathenCount_ = 0;
+    std::vector<CTQID> looseDivisions_; ///< by id: an army may take one over or end it
     // What the global data's daily passes read and write, side by side.
     float militaryStrength_ = 0.0F;
     std::uint8_t atWar_ = 0;

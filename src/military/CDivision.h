@@ -4,6 +4,7 @@
 #include "core/CDate.h"
 #include "core/CTQDynamicObject.h"
 #include "core/CTQObj.h"
+#include "data/CLScripter.h"
 #include "data/CTQID.h"
 #include "military/CCompany.h"
 #include "military/CMilitaryComposition.h"
@@ -28,7 +29,7 @@ class CTQUnit;
 /// The divisions keep count of those of them below one troop, so that the global
 /// data's daily search for them is skipped while there are none: every change of the
 /// troops goes through SetTroops.
-class CDivision : public CTQObj, public CTQDynamicObject {
+class CDivision : public CTQObj, public CTQDynamicObject, public CLScripter {
 public:
     static constexpr std::int32_t kReady = 0;
     static constexpr std::int32_t kRouted = 2;
@@ -150,6 +151,15 @@ public:
     void SetDestination(std::int32_t province) { destination_ = province; }
     std::uint32_t GetOrderWord() const { return orderWord_; }
     void SetOrderWord(std::uint32_t word) { orderWord_ = word; }
+
+    // The block of scenarios and saves.
+    /// Reads the division block after its "{" up to and including its "}". A leader id
+    /// that names no character leaves it without a leader; a negative morale reads 0.
+    /// An unknown key is the script error "Unknown ", a province id outside 0..1003
+    /// "illegal province id". 0.
+    int Read(CScriptReader& reader) override;
+    /// The division block; the maximum speed is its own and is not written.
+    CLScript* Write() override;
 
 private:
     /// The advance it holds whose weapon (or armour) gives the type the greatest

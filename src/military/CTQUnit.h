@@ -4,6 +4,7 @@
 #include "core/CDate.h"
 #include "core/CTQDynamicObject.h"
 #include "core/CTQObj.h"
+#include "data/CLScripter.h"
 #include "data/CList.h"
 #include "data/CTQID.h"
 #include "military/CMilitaryComposition.h"
@@ -33,7 +34,11 @@ class CTQEvent;
 /// computer players' agents and their notifications; the arrow and the status bar,
 /// which keeps only its percentage; the provinces closed to it and its attrition on
 /// land, set directly.
-class CTQUnit : public CTQObj, public CTQWorldBase, public CTQDynamicObject, public CList<CDivision*> {
+class CTQUnit : public CTQObj,
+                public CTQWorldBase,
+                public CTQDynamicObject,
+                public CLScripter,
+                public CList<CDivision*> {
 public:
     /// What the movement events do, by the army's state.
     enum class Handler : std::uint8_t { kIdle, kMoving, kCombat };
@@ -154,6 +159,9 @@ public:
     int DisbandIfNotAlone();
 
     // Movement.
+    /// Takes the province ids as its path: replacing drops the old path first; a new
+    /// march sets the marching place and the moving handler.
+    void SetPath(bool replace, const CList<int>& ids);
     void Arrive(CTQEvent* event);
     void SetPathFromIds(CTQEvent* event);
     /// No path and idle, not retreating.
@@ -170,6 +178,14 @@ public:
     /// rate set here on land.
     float GetAttrition(const CProvince& province) const;
     void SetAttrition(float rate) { attrition_ = rate; }
+
+    // The block of scenarios and saves.
+    /// Reads the unit block after its "{" up to and including its "}": its divisions are
+    /// made for its owner, whose ruler's culture and starting capital they take. A
+    /// province id outside 0..1003 is the script error "illegal province id". 0.
+    int Read(CScriptReader& reader) override;
+    /// The unit block: its path only while it marches, then its divisions.
+    CLScript* Write() override;
 
 private:
     /// The tick check: levies whose home passed to another ruler are disbanded or

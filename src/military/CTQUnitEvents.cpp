@@ -254,6 +254,24 @@ int CTQUnit::DisbandIfNotAlone()
 // from the server change nothing, and the army stands where it was set.
 void CTQUnit::Arrive(CTQEvent*) {}
 
+void CTQUnit::SetPath(bool replace, const CList<int>& ids)
+{
+    const std::uint32_t oldCount = path_.GetCount();
+    if (oldCount > 0 && replace) {
+        path_.RemoveAll();
+    }
+    for (const int id : ids) {
+        path_.AddTail(id);
+    }
+    DebugMessage("New move path size: %d in Unit #%d.\n", static_cast<int>(path_.GetCount()), GetId().number);
+    if (oldCount > 0 && !replace) {
+        return;
+    }
+    UpdateFacing();
+    SetPositionMode(kMarching);
+    handler_ = Handler::kMoving;
+}
+
 void CTQUnit::SetPathFromIds(CTQEvent*) {}
 
 void CTQUnit::CancelAllMovement()

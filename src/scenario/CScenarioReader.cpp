@@ -30,6 +30,7 @@
 #include "scenario/UnitSections.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
+#include "world/ReadProvinceId.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -335,12 +336,7 @@ int CScenarioReader::ReadProvince()
     if (id.id != kTokenNumber) {
         return kHandled;
     }
-    // Taken as unsigned, a negative id is as illegal as one past the table.
-    const auto number = static_cast<std::uint32_t>(std::strtol(id.text, nullptr, 10));
-    if (number >= static_cast<std::uint32_t>(kProvinceCount)) {
-        reader_.ScriptError("illegal province id");
-    }
-    CProvince* province = GetProvince(static_cast<std::int32_t>(number));
+    CProvince* province = GetProvince(ReadProvinceId(reader_, id.text));
     if (province == nullptr) {
         reader_.ScriptError("no province table to read into");
     }

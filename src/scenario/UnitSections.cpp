@@ -1,16 +1,33 @@
-/** @file UnitSections.cpp The armies, divisions and combats of a game file, passed over until they read their own blocks. */
+/** @file UnitSections.cpp The armies, divisions and combats of a game file. */
 #include "scenario/UnitSections.h"
 
 #include "core/SkipBlock.h"
+#include "countries/CTQCountry.h"
+#include "data/CLSList.h"
+#include "data/CLSymbol.h"
+#include "data/Keywords.h"
+#include "military/CDivision.h"
+#include "military/CTQUnit.h"
 
-void ReadCountryUnit(CTQCountry&, CScriptReader& reader)
+#include <memory>
+
+void ReadCountryUnit(CTQCountry& country, CScriptReader& reader)
 {
-    SkipBlock(reader, "end of file inside a unit");
+    // Held until it is listed, so that a fatal error in its block frees it.
+    auto unit = std::make_unique<CTQUnit>(&country);
+    unit->SetOwner(&country);
+    unit->Read(reader);
+    country.GetUnits().AddTail(unit.get());
+    CTQUnit* listed = unit.release();
+    listed->SetInProvince(listed->GetProvinceId());
 }
 
-void ReadCountryDivision(CTQCountry&, CScriptReader& reader)
+void ReadCountryDivision(CTQCountry& country, CScriptReader& reader)
 {
-    SkipBlock(reader, "end of file inside a division");
+    auto division = std::make_unique<CDivision>();
+    division->SetCountry(&country);
+    division->Read(reader);
+    country.AddLooseDivision(division.release()->GetId());
 }
 
 int ReadCombatSection(CScriptReader& reader)
@@ -19,6 +36,9 @@ int ReadCombatSection(CScriptReader& reader)
     return 0;
 }
 
-void WriteCountryUnits(CTQCountry&, CLSList&)
+void WriteCountryUnits(CTQCountry& country, CLSList& block)
 {
+    for (CTQUnit* unit : country.GetUnits()) {
+        block.Add(new CLSymbol(kw_unit, unit->Write()));
+    }
 }

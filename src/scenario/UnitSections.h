@@ -5,15 +5,16 @@ class CLSList;
 class CScriptReader;
 class CTQCountry;
 
-// Stand-ins until the armies, divisions and combats read and write their own blocks:
-// each block is passed over whole (its "{" already taken, its "}" taken too), and a
-// country writes no armies. The end of the file inside a block is a script error.
+// Each reader is handed its block with the "{" taken, and takes its "}".
 
-/// A country's "unit" block: one army of the country.
+/// A country's "unit" block: an army of the country, listed with it and placed in the
+/// province its block names.
 void ReadCountryUnit(CTQCountry& country, CScriptReader& reader);
 /// A country's "division" block: a division of the country in no army.
 void ReadCountryDivision(CTQCountry& country, CScriptReader& reader);
-/// A top-level "combat" block: one running battle. 0 when it was read.
+/// A top-level "combat" block: one running battle. 0 when it was read. Stand-in until
+/// the combats read their own block: it is passed over whole, the end of the file
+/// inside it a script error.
 int ReadCombatSection(CScriptReader& reader);
-/// Appends a "unit" statement for each army of the country to its block.
+/// Appends a "unit" statement for each army of the country to its block, in list order.
 void WriteCountryUnits(CTQCountry& country, CLSList& block);

@@ -1,7 +1,7 @@
 /** @file CountryBlockTest.cpp The country block of scenarios and saves: its keys, its fatal errors and the block a save writes. */
 #include "scenario/CountryBlock.h"
 
-#include "ScenarioWorld.h"
+#include "CountryBlockWorld.h"
 
 #include "data/Keywords.h"
 #include "realm/CCharacter.h"
@@ -19,27 +19,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class CountryBlockTest : public ScenarioWorld {
-protected:
-    /// A country of the slot outside the tables, which reads the text after its tag.
-    CTQCountry& Read(std::int32_t slot, const std::string& text)
-    {
-        countries_.push_back(std::make_unique<CTQCountry>(slot));
-        ReadCountryBlock(*countries_.back(), Open(text));
-        return *countries_.back();
-    }
-
-    void TearDown() override
-    {
-        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
-            GetProvince(id)->LinkController(nullptr);
-        }
-        countries_.clear();
-        ScenarioWorld::TearDown();
-    }
-
-    std::vector<std::unique_ptr<CTQCountry>> countries_;
-};
+using CountryBlockTest = CountryBlockWorld;
 
 TEST_F(CountryBlockTest, TheBlockSetsWhatItNamesAndTheTierOfTheSlotComesFirst)
 {
@@ -135,10 +115,6 @@ TEST_F(CountryBlockTest, TheControlledProvincesComeUnderTheCountryAndOnlyRealPro
 
 TEST_F(CountryBlockTest, EachFaultOfTheBlockHasItsFatalError)
 {
-    const auto read = [this](CScriptReader& reader) {
-        countries_.push_back(std::make_unique<CTQCountry>(1263));
-        ReadCountryBlock(*countries_.back(), reader);
-    };
     struct Case {
         std::string text;
         std::string message;
@@ -161,7 +137,7 @@ TEST_F(CountryBlockTest, EachFaultOfTheBlockHasItsFatalError)
         {"badboy = 3", "(end of file inside a country)"},
     };
     for (const Case& c : cases) {
-        EXPECT_THAT(FailureOf(c.text, read), HasSubstr(c.message)) << c.text;
+        EXPECT_THAT(FailureOf(1263, c.text), HasSubstr(c.message)) << c.text;
     }
 }
 

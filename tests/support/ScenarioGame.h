@@ -3,9 +3,11 @@
 
 #include "core/ControllerTable.h"
 #include "countries/CRelations.h"
+#include "countries/CTQCountry.h"
 #include "countries/CountryObjectList.h"
 #include "countries/CountryTable.h"
 #include "game/CTQGlobal.h"
+#include "military/CTQUnit.h"
 #include "realm/CCharacterServer.h"
 #include "realm/TitleTable.h"
 #include "scenario/EventFiles.h"
@@ -32,6 +34,16 @@ public:
     }
     ~ScenarioGame()
     {
+        // The armies a file gave the countries go before the countries do, as the
+        // game's teardown has them go.
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            if (CTQCountry* country = GetCountryAt(slot)) {
+                for (CTQUnit* unit : country->GetUnits()) {
+                    delete unit;
+                }
+                country->GetUnits().RemoveAll();
+            }
+        }
         for (std::int32_t id = 0; id < kProvinceCount; ++id) {
             if (CProvince* province = GetProvince(id)) {
                 province->LinkController(nullptr);
