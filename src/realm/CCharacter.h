@@ -55,8 +55,8 @@ bool CompareTitleTiers(const CTitle& a, const CTitle& b);
 /// lists hold references or pointers to objects that others own.
 ///
 /// His liege is the holder of his primary title's liege title. Still stand-ins here:
-/// the heir list (BuildHeirList) and the handlers behind
-/// HandleEvent but the religion, the court position and independence, which answer 0.
+/// the heir list (BuildHeirList) and the handlers of death, inheritance, death in
+/// childbirth and peace, which answer 0 and change nothing.
 class CCharacter : public CLScripter, public CIdentity {
 public:
     static constexpr std::uint32_t kMale = 0;
