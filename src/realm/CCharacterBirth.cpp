@@ -26,7 +26,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <memory>
 #include <strings.h>
 
@@ -77,12 +76,6 @@ std::uint32_t SeedOf(float value)
         return 0;
     }
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(value)));
-}
-
-/// A province id of the table; any other counts as none.
-std::int32_t ProvinceOrNone(std::uint32_t id)
-{
-    return id < static_cast<std::uint32_t>(kProvinceCount) ? static_cast<std::int32_t>(id) : 0;
 }
 
 /// One of the father's children that resolve bears the name, in any case.
@@ -261,7 +254,7 @@ void CCharacter::InitFromBirth(const CTQEvent& event)
     const CTQBirthEvent record(event);
     fatherId_ = record.Get(CTQBirthEventData::second);
     motherId_ = record.Get(CTQBirthEventData::first);
-    birthProvince_ = ProvinceOrNone(record.Get(CTQBirthEventData::value));
+    birthProvince_ = ProvinceIdOrNone(record.Get(CTQBirthEventData::value));
     home_ = birthProvince_;
     birthDate_ = record.Get(CTQBirthEventData::date);
     gender_ = record.Get(CTQBirthEventData::value2);

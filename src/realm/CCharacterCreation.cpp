@@ -18,6 +18,7 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -103,12 +104,6 @@ CDate YearsAgo(int years)
     return CDate::CDateDifference(GetCurrentDate(), CDate(0, 0, years));
 }
 
-/// A province id of the table; any other counts as none.
-std::int32_t ProvinceOrNone(std::uint32_t id)
-{
-    return id < static_cast<std::uint32_t>(kProvinceCount) ? static_cast<std::int32_t>(id) : 0;
-}
-
 std::int32_t CapitalOf(const CTQCountry* country)
 {
     const CProvince* capital = country != nullptr ? country->GetCapital() : nullptr;
@@ -152,7 +147,7 @@ void CCharacter::InitFromCreation(const CTQEvent& event)
     gender_ = values[1];
     religion_ = static_cast<std::int32_t>(values[3]);
     culture_ = static_cast<std::int32_t>(values[4]);
-    birthProvince_ = ProvinceOrNone(values[0]);
+    birthProvince_ = ProvinceIdOrNone(values[0]);
 
     // A country number outside the table names an empty slot: the court of no country.
     const std::int32_t slot = record.Get(D::country).number;

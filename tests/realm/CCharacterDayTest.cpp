@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +49,17 @@ protected:
         husband.SetGender(CCharacter::kMale);
         wife.SetGender(CCharacter::kFemale);
         Relate(CRelation::kMarriage, &husband, &wife);
+    }
+
+    /// A wife and her husband at the court, both of the age.
+    std::pair<CCharacter*, CCharacter*> Couple(CTQCountry* court, int age)
+    {
+        CCharacter* wife = Person(court);
+        CCharacter* husband = Person(court);
+        Marry(*husband, *wife);
+        SetAge(*wife, age);
+        SetAge(*husband, age);
+        return {wife, husband};
     }
 
     std::vector<std::unique_ptr<CClaim>> claims_;
@@ -244,10 +256,7 @@ TEST_F(CharacterDayTest, AWomansDailyChanceToConceiveFollowsHerAgeHerChildrenAnd
     };
     CCharacter* ruler = Ruler(1);
     for (const auto& c : cases) {
-        CCharacter* wife = Person(ruler->GetCountry());
-        CCharacter* husband = Person(ruler->GetCountry());
-        Marry(*husband, *wife);
-        SetAge(*wife, c.age);
+        auto [wife, husband] = Couple(ruler->GetCountry(), c.age);
         wife->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, c.fertility));
         husband->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, c.husbands));
         for (int i = 0; i < c.children; ++i) {
@@ -267,11 +276,7 @@ TEST_F(CharacterDayTest, AWomansDailyChanceToConceiveFollowsHerAgeHerChildrenAnd
 TEST_F(CharacterDayTest, NoConceptionForAManAnUnmarriedOrPregnantWomanOrWithinAMonthOfHerLastChild)
 {
     CTQCountry* court = Ruler(1)->GetCountry();
-    CCharacter* wife = Person(court);
-    CCharacter* husband = Person(court);
-    Marry(*husband, *wife);
-    SetAge(*wife, 26);
-    SetAge(*husband, 26);
+    auto [wife, husband] = Couple(court, 26);
     EXPECT_FALSE(husband->GetConceptionChance().has_value());
     CCharacter* unmarried = Person(court);
     unmarried->SetGender(CCharacter::kFemale);
@@ -300,11 +305,7 @@ TEST_F(CharacterDayTest, NoConceptionForAManAnUnmarriedOrPregnantWomanOrWithinAM
 
 TEST_F(CharacterDayTest, AConceptionAsksTheCharacterServerForHerWithHerHusbandAndToday)
 {
-    CTQCountry* court = Ruler(1)->GetCountry();
-    CCharacter* wife = Person(court);
-    CCharacter* husband = Person(court);
-    Marry(*husband, *wife);
-    SetAge(*wife, 20);
+    auto [wife, husband] = Couple(Ruler(1)->GetCountry(), 20);
     wife->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 10.0F));
     husband->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 10.0F));
     SeedRandom(5);
