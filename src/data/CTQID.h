@@ -27,5 +27,7 @@ constexpr std::uint16_t kScriptedGameEventKind = 7;
 constexpr std::uint16_t kClientKind = 8;
 /// A dynasty.
 constexpr std::uint16_t kDynastyKind = 12;
+/// A scripted event of the event files, which the trigger event fires.
+constexpr std::uint16_t kScriptedEventKind = 18;
 /// The system: the event router's own receivers.
 constexpr std::uint16_t kSystemKind = 0xFFFF;

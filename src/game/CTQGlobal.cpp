@@ -32,6 +32,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
+#include "realm/LivingCounts.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -766,6 +767,7 @@ CTQGlobal* CreateGlobal()
     GetSystemReceivers().global = [](CTQEvent* event) { return g_global != nullptr ? g_global->HandleEvent(event) : 0; };
     SetAvailableStrengthQuery([](std::int32_t slot) { return g_global->GetAvailableStrength(slot); });
     SetGlobalWarList(&g_global->GetWars());
+    SetLivingCountsQuery([] { return LivingCounts{g_global->GetLivingCount(), g_global->GetLivingWomen()}; });
     return g_global;
 }
 
@@ -778,6 +780,7 @@ void DeleteGlobal()
     GetSystemReceivers().global = nullptr;
     SetAvailableStrengthQuery(nullptr);
     SetGlobalWarList(nullptr);
+    SetLivingCountsQuery(nullptr);
     SetGameStartDate(nullptr);
     delete g_global;
     g_global = nullptr;

@@ -154,7 +154,7 @@ void CCharacter::SetTrait(int trait, bool has)
     }
 }
 
-bool CCharacter::CanLead()
+bool CCharacter::CanLeadTroops()
 {
     return IsAdult() && gender_ == kMale && IsAlive() && !HasTrait(kTraitWarInvalid) &&
            !HasTrait(kTraitPlagueInfested) && !HasTrait(kTraitLeper) && !HasTrait(kTraitPneumonia);

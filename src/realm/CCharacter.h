@@ -14,6 +14,8 @@
 #include "realm/CTraitTuple.h"
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 class CCharacter;
@@ -53,8 +55,8 @@ bool CompareTitleTiers(const CTitle& a, const CTitle& b);
 /// lists hold references or pointers to objects that others own.
 ///
 /// His liege is the holder of his primary title's liege title. Still stand-ins here:
-/// the heir list (BuildHeirList) and the handlers behind
-/// HandleEvent but the religion, the court position and independence, which answer 0.
+/// the heir list (BuildHeirList) and the handlers of death, inheritance, death in
+/// childbirth and peace, which answer 0 and change nothing.
 class CCharacter : public CLScripter, public CIdentity {
 public:
     static constexpr std::uint32_t kMale = 0;
@@ -195,7 +197,7 @@ public:
     float AddBaseFertility(float amount) { return AddBaseAttribute(CAttributeTuple::kFertility, amount); }
     const CTraitTuple& GetTraits() const { return traits_; }
     /// An adult living man whom no sickness or wound keeps from the field.
-    bool CanLead();
+    bool CanLeadTroops();
     /// The effective attributes: the base ones with the traits' bonuses, none below 0.
     CAttributeTuple GetAttributes() const { return attributes_; }
     const CAttributeTuple& GetBaseAttributes() const { return baseAttributes_; }
@@ -385,8 +387,8 @@ public:
     void PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance);
 
     // The handlers of his events, by type (see HandleEvent); each answers 0. Those that
-    // the later pieces of his life fill in (the day, birth, creation, death,
-    // inheritance, death in childbirth and peace) change nothing yet.
+    // the later pieces of his life fill in (death, inheritance, death in childbirth
+    // and peace) change nothing yet.
     virtual int TimerDay(CTQEvent* event);
     virtual int OnImpregnation(CTQEvent* event);
     virtual int OnBirth(CTQEvent* event);
@@ -406,6 +408,72 @@ public:
     virtual int OnSetPeace(CTQEvent* event);
     /// Takes the court position; 0.
     virtual int OnChangeCourtPosition(std::int32_t position);
+
+    // ------------------------------------------------ life: the day, court offices,
+    // marriage and birth, characters made in play (CCharacterDay.cpp,
+    // CCharacterCourt.cpp, CCharacterBirth.cpp, CCharacterCreation.cpp)
+
+    void SetHome(std::int32_t province) { home_ = province; }
+    void SetDynastyId(CTQID dynasty) { dynastyId_ = dynasty; }
+
+    /// Her chance to conceive today, 1 - 0.5^(p^4 / 900000) for her and her husband's
+    /// fertility p; none when she cannot: a man, pregnant, younger than 16 or older than
+    /// 45, unmarried, or her last child less than a month old.
+    std::optional<double> GetConceptionChance() const;
+    /// On the authoritative machine: she conceives when a draw of Random falls under
+    /// her chance.
+    void CheckImpregnation();
+    /// On the authoritative machine: a pregnancy comes to its end between its 241st and
+    /// its 276th day, as a birth, a miscarriage or a death in childbirth.
+    void CheckPregnancy();
+
+    /// Asks that he take the court position; whoever holds that office at his court is
+    /// asked first to step down to courtier.
+    void ChangeCourtPosition(std::int32_t position);
+    /// Adult, untitled for an office, a man for the marshal, a possible bishop for the
+    /// chaplain.
+    bool IsFitForCourtPosition(std::int32_t position) const;
+    /// The attribute that measures him in the office (the chaplain: piety / 20); 0.0 for
+    /// a position that is no office, -1.0 when he is unfit.
+    float GetCourtPositionSkill(std::int32_t position) const;
+
+    /// Neither is married, they differ in sex, both are 16 or older, neither is the
+    /// other's parent or sibling, they do not both rule, and neither rules a church or
+    /// knight-order realm.
+    static bool CanMarry(CCharacter& a, CCharacter& b);
+    /// Marries them on every machine: the prestige of the match, the scripted events of
+    /// a ruler's marriage on the authoritative machine, the marriage relation, and the
+    /// move of one of them to the other's court.
+    static void Marry(CCharacter& a, CCharacter& b);
+    /// Asks the character server, for her, for the birth of the child of the father
+    /// (the null id when he is gone): the child is drawn here, on the authoritative
+    /// machine, so that every machine makes the same child.
+    void PostBirthEvent(CTQID fatherId);
+    /// Sets a new child up from the birth record.
+    void InitFromBirth(const CTQEvent& birth);
+
+    /// Sets a character newly made at a court up from the creation record.
+    void InitFromCreation(const CTQEvent& creation);
+    /// Makes a male cousin of the ruler under the id and lists him with the character
+    /// server; null, and nobody made, without a server or when the id is taken.
+    static CCharacter* CreateCousin(CCharacter& ruler, CTQID id, std::uint32_t seed);
+    /// Sets a new cousin of the ruler up from the seed.
+    void InitAsCousin(const CCharacter& ruler, std::uint32_t seed);
+    /// The reserved character who leads troops without a named commander, under his
+    /// reserved id and in no list: the game makes him when it is set up and deletes him
+    /// at its teardown.
+    static std::unique_ptr<CCharacter> CreateAnonymousSoldier();
+    /// The second personality trait of a made character when the first is given: one of
+    /// the same pair moves to the neighbouring trait outside it (0 and 25 are neighbours).
+    static int SeparatePersonalityTrait(int first, int second);
+
+private:
+    /// The full court that suits a homeless courtier best by culture, religion, dynasty
+    /// and claims, when one scores above 25; null otherwise.
+    CTQCountry* ChooseCourt();
+    /// A made character's bastard birth: today, to the parent of the id (else the
+    /// court's ruler), of the parent's dynasty and with half the parent's gifts.
+    void InitAsBastard(CTQID parentId, const CTQCountry* court);
 
 private:
     float AddBaseAttribute(int attribute, float amount);

@@ -133,12 +133,6 @@ int CCharacter::OnIndependence()
     return 0;
 }
 
-int CCharacter::OnChangeCourtPosition(std::int32_t position)
-{
-    courtPosition_ = position;
-    return 0;
-}
-
 int CCharacter::OnImpregnation(CTQEvent* event)
 {
     if (IsPregnant()) {
@@ -234,11 +228,7 @@ int CCharacter::OnMiscarriage()
     return 0;
 }
 
-// The handlers that the daily update, the births, deaths, inheritance, created
-// characters and peace fill in when they arrive.
-int CCharacter::TimerDay(CTQEvent*) { return 0; }
-int CCharacter::OnBirth(CTQEvent*) { return 0; }
-int CCharacter::OnCharacterCreation(CTQEvent*) { return 0; }
+// The handlers that the deaths, inheritance and peace fill in when they arrive.
 int CCharacter::OnDeath(CTQEvent*) { return 0; }
 int CCharacter::OnInherit(CTQEvent*) { return 0; }
 int CCharacter::OnDeathInChildbirth() { return 0; }

@@ -12,10 +12,15 @@ void SetCharacterMessagePoster(CharacterMessagePoster poster)
     g_poster = poster;
 }
 
+void PostCharacterMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
+{
+    if (g_poster != nullptr) {
+        g_poster(type, country, texts);
+    }
+}
+
 void PostCharacterMessage(std::int32_t type, std::int32_t country, const char* first, const char* second,
                           const char* third)
 {
-    if (g_poster != nullptr) {
-        g_poster(type, country, first, second, third);
-    }
+    PostCharacterMessage(type, country, CharacterMessageTexts{first, second, third, nullptr, nullptr, nullptr});
 }

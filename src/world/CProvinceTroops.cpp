@@ -59,7 +59,7 @@ void DescribeSupport(std::string& text, const char* name, const CModifier& modif
 /// The man leads troops now: he commands no unit and may lead.
 bool IsFreeToLead(CCharacter* character)
 {
-    return character != nullptr && !character->IsCommanding() && character->CanLead();
+    return character != nullptr && !character->IsCommanding() && character->CanLeadTroops();
 }
 
 } // namespace

@@ -14,6 +14,13 @@ constexpr std::int32_t kProvinceSlotCount = 1008;
 /// ids 0..1003.
 constexpr std::int32_t kProvinceCount = 1004;
 
+/// A province id as a record from another machine gives it: an id 0..1003 as it stands,
+/// any other as none (0).
+constexpr std::int32_t ProvinceIdOrNone(std::uint32_t id)
+{
+    return id < static_cast<std::uint32_t>(kProvinceCount) ? static_cast<std::int32_t>(id) : 0;
+}
+
 /// Builds the 1008 provinces once, when the map loads its files; a table that exists
 /// already stays as it is. The game keeps it until it ends.
 void CreateProvinceTable();

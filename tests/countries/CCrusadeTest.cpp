@@ -30,7 +30,7 @@ constexpr int kTraitCrusader = 71;
 /// The messages posted, as "type for country".
 std::vector<std::string> g_messages;
 
-void RecordMessage(std::int32_t type, std::int32_t country, const char*, const char*, const char*)
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts&)
 {
     g_messages.push_back(std::to_string(type) + " for " + std::to_string(country));
 }

@@ -38,10 +38,10 @@ constexpr std::int32_t kFeudal = 0;
 /// The messages posted, as "type for country: first|second|third".
 std::vector<std::string> g_messages;
 
-void RecordMessage(std::int32_t type, std::int32_t country, const char* first, const char* second, const char* third)
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
 {
-    g_messages.push_back(std::to_string(type) + " for " + std::to_string(country) + ": " + first + "|" + second +
-                         "|" + third);
+    g_messages.push_back(std::to_string(type) + " for " + std::to_string(country) + ": " + texts[0] + "|" + texts[1] +
+                         "|" + texts[2]);
 }
 
 /// The id registries, a clock on 1 January 1100, the scheduler, a character server

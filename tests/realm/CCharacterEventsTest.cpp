@@ -29,10 +29,15 @@ namespace {
 /// The messages posted, as "type for country: first|second|third".
 std::vector<std::string> g_messages;
 
-void RecordMessage(std::int32_t type, std::int32_t country, const char* first, const char* second, const char* third)
+/// Records the texts up to the last one given; a null text among them shows as "-".
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
 {
-    g_messages.push_back(std::to_string(type) + " for " + std::to_string(country) + ": " + first + "|" +
-                         (second != nullptr ? second : "-") + "|" + (third != nullptr ? third : "-"));
+    std::string message = std::to_string(type) + " for " + std::to_string(country) + ": " + texts[0];
+    const std::size_t given = texts[3] != nullptr ? texts.size() : 3;
+    for (std::size_t i = 1; i < given; ++i) {
+        message += std::string("|") + (texts[i] != nullptr ? texts[i] : "-");
+    }
+    g_messages.push_back(message);
 }
 
 constexpr std::int32_t kLocal = 1263;    ///< the local player's country

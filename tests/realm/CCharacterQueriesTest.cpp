@@ -431,9 +431,9 @@ struct PostedMessage {
 };
 std::vector<PostedMessage> g_posted;
 
-void RecordMessage(std::int32_t type, std::int32_t country, const char*, const char* second, const char*)
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
 {
-    g_posted.push_back({type, country, second});
+    g_posted.push_back({type, country, texts[1]});
 }
 
 TEST_F(CharacterQueriesTest, ANewClaimIsToldOnlyToTheLocalPlayerOfARealCountry)

@@ -464,28 +464,28 @@ TEST_F(CharacterTest, OnlyAGrownLivingManWithoutSicknessOrWoundLeads)
 {
     CCharacter man;
     man.SetBirthDate(CDate(10, 5, 1084)); // 16 today
-    EXPECT_TRUE(man.CanLead());
+    EXPECT_TRUE(man.CanLeadTroops());
     for (const int trait : {69, 29, 30, 31}) {
         man.SetTrait(trait, true);
-        EXPECT_FALSE(man.CanLead()) << trait;
+        EXPECT_FALSE(man.CanLeadTroops()) << trait;
         man.SetTrait(trait, false);
     }
     man.SetTrait(28, true);
     man.SetTrait(71, true);
-    EXPECT_TRUE(man.CanLead());
+    EXPECT_TRUE(man.CanLeadTroops());
     man.SetTrait(72, true); // no such trait
     EXPECT_FALSE(man.HasTrait(72));
     EXPECT_FALSE(man.HasTrait(-1));
 
     CCharacter boy;
     boy.SetBirthDate(CDate(11, 5, 1084)); // 16 tomorrow
-    EXPECT_FALSE(boy.CanLead());
+    EXPECT_FALSE(boy.CanLeadTroops());
     CCharacter woman;
     woman.SetBirthDate(CDate(1, 1, 1070));
     woman.SetGender(CCharacter::kFemale);
-    EXPECT_FALSE(woman.CanLead());
+    EXPECT_FALSE(woman.CanLeadTroops());
     man.SetDeathDate(today_);
-    EXPECT_FALSE(man.CanLead());
+    EXPECT_FALSE(man.CanLeadTroops());
 
     CDivision division;
     EXPECT_FALSE(woman.IsCommanding());

@@ -1,0 +1,18 @@
+/** @file LivingCounts.cpp The installed count of the living. */
+#include "realm/LivingCounts.h"
+
+namespace {
+
+LivingCountsQuery g_query = nullptr;
+
+} // namespace
+
+void SetLivingCountsQuery(LivingCountsQuery query)
+{
+    g_query = query;
+}
+
+LivingCounts GetLivingCounts()
+{
+    return g_query != nullptr ? g_query() : LivingCounts{};
+}

@@ -1,0 +1,494 @@
+/** @file CCharacterBirthTest.cpp Marriage and birth: who may marry, the wedding, the birth request and the child it makes. */
+#include "realm/CCharacter.h"
+
+#include "core/GameRandom.h"
+#include "core/GameState.h"
+#include "core/SessionConnected.h"
+#include "data/CNewText.h"
+#include "events/CharacterEvents.h"
+#include "events/EventTypes.h"
+#include "events/ScriptEvents.h"
+#include "realm/CDynasty.h"
+#include "realm/CharacterMessages.h"
+#include "realm/CharacterNames.h"
+#include "realm/LivingCounts.h"
+#include "support/LifeWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kNorwegian = 2;
+
+std::vector<std::string> g_messages;
+
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
+{
+    std::string message = std::to_string(type) + " for " + std::to_string(country) + ":";
+    for (const char* text : texts) {
+        message += std::string(" ") + (text != nullptr ? text : "-");
+    }
+    g_messages.push_back(message);
+}
+
+LivingCounts g_counts;
+
+/// A scripted event of the event files, as the trigger finds it.
+class ScriptedEvent : public CIdentity {
+public:
+    explicit ScriptedEvent(std::int32_t number) { SetId(CTQID{kScriptedEventKind, number}); }
+};
+
+class CharacterBirthTest : public LifeWorld {
+protected:
+    void SetUp() override
+    {
+        LifeWorld::SetUp();
+        folder_.Write("config/text.csv", "MALE_CHILD;a son;;;;;;;;;;x\r\n"
+                                         "FEMALE_CHILD;a daughter;;;;;;;;;;x\r\n"
+                                         "MALE_PRONOM;He;;;;;;;;;;x\r\n"
+                                         "FEMALE_PRONOM;She;;;;;;;;;;x\r\n");
+        CreateTextDatabase()->LoadTextDatabase(0);
+        SetCharacterMessagePoster(&RecordMessage);
+        SetLivingCountsQuery([] { return g_counts; });
+        g_counts = LivingCounts{};
+        g_messages.clear();
+    }
+    void TearDown() override
+    {
+        SetLivingCountsQuery(nullptr);
+        SetCharacterMessagePoster(nullptr);
+        SetSessionConnectedQuery(nullptr);
+        SetSessionHostQuery(nullptr);
+        FreeCharacterNames();
+        DeleteTextDatabase();
+        LifeWorld::TearDown();
+    }
+
+    void LoadNames(const std::string& records)
+    {
+        folder_.Write("db/character_names.csv", records);
+        LoadCharacterNames();
+    }
+
+    CCharacter* Adult(CTQCountry* court, std::uint32_t gender, int age = 25)
+    {
+        CCharacter* character = Person(court);
+        character->SetGender(gender);
+        SetAge(*character, age);
+        return character;
+    }
+
+    /// The birth request the mother posts for the father, taken from the scheduler.
+    CTQBirthEvent RequestBirth(CCharacter& mother, CTQID father)
+    {
+        mother.PostBirthEvent(father);
+        const std::vector<CTQEvent*> queued = Queued();
+        EXPECT_EQ(queued.size(), 1U);
+        CTQBirthEvent request(*queued.front());
+        GetScheduler()->Clear();
+        return request;
+    }
+
+    /// A birth record for the mother and father of a child of the id, born today.
+    CTQBirthEvent BirthRecord(const CCharacter& mother, CTQID father, CTQID child)
+    {
+        CTQBirthEvent birth;
+        birth.SetType(CTQEVT_BIRTH);
+        birth.SetReceiver(mother.GetId());
+        birth.Set(CTQBirthEventData::first, mother.GetId());
+        birth.Set(CTQBirthEventData::second, father);
+        birth.Set(CTQBirthEventData::value, 12U);
+        birth.Set(CTQBirthEventData::date, today_);
+        birth.Set(CTQBirthEventData::values, std::array<float, 6>{3.0F, 4.0F, 5.0F, 6.0F, 7.0F, 8.0F});
+        birth.Set(CTQBirthEventData::value2, CCharacter::kFemale);
+        birth.Set(CTQBirthEventData::value3, 1U);
+        birth.Set(CTQBirthEventData::value4, static_cast<std::uint32_t>(kNorwegian));
+        birth.Set(CTQBirthEventData::child, child);
+        return birth;
+    }
+
+    /// She is expecting the father's child.
+    void Conceive(CCharacter& mother, const CCharacter& father)
+    {
+        CTQImpregnationEvent pregnancy;
+        pregnancy.SetType(CTQEVT_IMPREGNATION);
+        pregnancy.Set(CTQImpregnationEventData::second, father.GetId());
+        pregnancy.Set(CTQImpregnationEventData::date, CDate(0, 0, 1100));
+        mother.HandleEvent(&pregnancy);
+    }
+};
+
+TEST_F(CharacterBirthTest, WhoMayMarry)
+{
+    CCharacter* king = Ruler(1);
+    CCharacter* queen = Ruler(2);
+    queen->SetGender(CCharacter::kFemale);
+    CCharacter* bishop = Ruler(3);
+    bishop->GetCountry()->SetGovernment(2);
+    CCharacter* grandMaster = Ruler(4);
+    grandMaster->GetCountry()->SetGovernment(3);
+    for (CCharacter* ruler : {king, queen, bishop, grandMaster}) {
+        SetAge(*ruler, 30);
+    }
+    CTQCountry* court = king->GetCountry();
+    CCharacter* lady = Adult(court, CCharacter::kFemale);
+    CCharacter* lord = Adult(court, CCharacter::kMale);
+    CCharacter* girl = Adult(court, CCharacter::kFemale, 15);
+    CCharacter* daughter = Adult(court, CCharacter::kFemale);
+    daughter->SetParentIds(lord->GetId(), CTQID{});
+    CCharacter* sister = Adult(court, CCharacter::kFemale);
+    CCharacter* brother = Adult(court, CCharacter::kMale);
+    sister->SetParentIds(king->GetId(), CTQID{});
+    brother->SetParentIds(king->GetId(), CTQID{});
+    CCharacter* wife = Adult(court, CCharacter::kFemale);
+    CCharacter* husband = Adult(court, CCharacter::kMale);
+    Relate(CRelation::kMarriage, husband, wife);
+
+    const struct {
+        const char* what;
+        CCharacter* a;
+        CCharacter* b;
+        bool may;
+    } cases[] = {
+        {"a courtier and a lady", lord, lady, true},
+        {"a king and a lady", king, lady, true},
+        {"a lady and a king", lady, king, true},
+        {"two rulers", king, queen, false},
+        {"a lady and the ruler of a church realm", lady, bishop, false},
+        {"the ruler of a knight order and a lady", grandMaster, lady, false},
+        {"a girl of 15", lord, girl, false},
+        {"a father and his daughter", lord, daughter, false},
+        {"a daughter and her father", daughter, lord, false},
+        {"a brother and his sister", brother, sister, false},
+        {"two women", lady, sister, false},
+        {"a married man", husband, lady, false},
+        {"a married woman", lord, wife, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CCharacter::CanMarry(*c.a, *c.b), c.may) << c.what;
+    }
+}
+
+TEST_F(CharacterBirthTest, TheWeddingJoinsThemAndOneMovesToTheOthersCourt)
+{
+    CTQCountry* first = Ruler(1)->GetCountry();
+    CTQCountry* second = Ruler(2)->GetCountry();
+    const struct {
+        const char* what;
+        std::uint32_t aGender;
+        bool aTitled;
+        std::uint32_t bGender;
+        bool bTitled;
+        bool aMoves;
+    } cases[] = {
+        {"a woman marries an untitled man", CCharacter::kFemale, false, CCharacter::kMale, false, true},
+        {"an untitled man marries a titled woman", CCharacter::kMale, false, CCharacter::kFemale, true, true},
+        {"a titled woman marries an untitled man: she comes first, so she moves", CCharacter::kFemale, true, CCharacter::kMale, false, true},
+        {"a man marries an untitled woman", CCharacter::kMale, false, CCharacter::kFemale, false, false},
+    };
+    for (const auto& c : cases) {
+        CCharacter* a = Adult(first, c.aGender);
+        CCharacter* b = Adult(second, c.bGender);
+        if (c.aTitled) {
+            GiveTitle(*a);
+        }
+        if (c.bTitled) {
+            GiveTitle(*b);
+        }
+        CCharacter::Marry(*a, *b);
+        EXPECT_EQ(a->GetFirstPartnerId(), b->GetId()) << c.what;
+        EXPECT_EQ(b->GetFirstPartnerId(), a->GetId()) << c.what;
+        EXPECT_EQ(a->GetCountry(), c.aMoves ? second : first) << c.what;
+        EXPECT_EQ(b->GetCountry(), c.aMoves ? second : first) << c.what;
+    }
+}
+
+TEST_F(CharacterBirthTest, ARulersWeddingAndHisEldestDaughtersFireTheirScriptedEventsOnlyOnTheHost)
+{
+    ScriptedEvent rulersWedding(1093);
+    ScriptedEvent daughtersWedding(1094);
+    const auto triggers = [] {
+        std::vector<std::string> fired;
+        for (const CTQEvent* event : Queued()) {
+            EXPECT_EQ(event->GetType(), CTQEVT_TRIGGER_EVENT);
+            const TQEventScope scope = CTQTriggerEventEvent(*event).Get(CTQTriggerEventEventData::scope);
+            fired.push_back(std::to_string(event->GetReceiver().number) + " for " + std::to_string(scope.firstId.number));
+        }
+        GetScheduler()->Clear();
+        return fired;
+    };
+    std::int32_t slot = 1;
+    // A king with two daughters, and a ruler who marries one of them.
+    const auto wedding = [&](bool eldest, bool host) {
+        CCharacter* king = Ruler(slot++);
+        CCharacter* groom = Ruler(slot++);
+        SetAge(*king, 50);
+        SetAge(*groom, 30);
+        CCharacter* first = Adult(king->GetCountry(), CCharacter::kFemale, 20);
+        CCharacter* second = Adult(king->GetCountry(), CCharacter::kFemale, 18);
+        for (CCharacter* daughter : {first, second}) {
+            daughter->SetParentIds(king->GetId(), CTQID{});
+            king->AddChild(daughter);
+        }
+        SetSessionConnectedQuery(host ? nullptr : +[] { return true; });
+        SetSessionHostQuery(host ? nullptr : +[] { return false; });
+        CCharacter::Marry(*groom, eldest ? *first : *second);
+        SetSessionConnectedQuery(nullptr);
+        SetSessionHostQuery(nullptr);
+        return std::vector<std::string>{"1093 for " + std::to_string(groom->GetId().number),
+                                        "1094 for " + std::to_string(king->GetId().number)};
+    };
+
+    const std::vector<std::string> both = wedding(true, true);
+    EXPECT_EQ(triggers(), both);
+    const std::vector<std::string> younger = wedding(false, true);
+    EXPECT_EQ(triggers(), std::vector<std::string>{younger[0]});
+    wedding(true, false);
+    EXPECT_TRUE(triggers().empty()); // a client leaves them to the host
+
+    // Without a ruler among them, no event.
+    CCharacter* lord = Adult(Ruler(slot++)->GetCountry(), CCharacter::kMale, 30);
+    CCharacter* lady = Adult(lord->GetCountry(), CCharacter::kFemale, 30);
+    CCharacter::Marry(*lord, *lady);
+    EXPECT_TRUE(triggers().empty());
+}
+
+TEST_F(CharacterBirthTest, WhileWomenAreFewerThanThirtyInAHundredEveryChildIsAGirl)
+{
+    CTQCountry* court = Ruler(1)->GetCountry();
+    CCharacter* mother = Adult(court, CCharacter::kFemale);
+    CCharacter* father = Adult(court, CCharacter::kMale);
+    const struct {
+        LivingCounts counts;
+        std::set<std::uint32_t> sexes;
+    } cases[] = {{{1000, 290}, {CCharacter::kFemale}}, {{1000, 300}, {CCharacter::kMale, CCharacter::kFemale}}};
+    for (const auto& c : cases) {
+        g_counts = c.counts;
+        std::set<std::uint32_t> sexes;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            GameSrand(seed);
+            sexes.insert(RequestBirth(*mother, father->GetId()).Get(CTQBirthEventData::value2));
+        }
+        EXPECT_EQ(sexes, c.sexes) << c.counts.women << " women of " << c.counts.living;
+    }
+}
+
+TEST_F(CharacterBirthTest, TheBirthRequestDrawsEachAttributeNearAParentsOrAnywhereUpToTen)
+{
+    CCharacter* mother = Adult(Ruler(1)->GetCountry(), CCharacter::kFemale);
+    CCharacter* father = Adult(Ruler(2)->GetCountry(), CCharacter::kMale);
+    mother->SetBaseAttributes(CAttributeTuple(20.0F, 20.0F, 20.0F, 20.0F, 20.0F, 20.0F));
+    father->SetBaseAttributes(CAttributeTuple(30.0F, 30.0F, 30.0F, 30.0F, 30.0F, 30.0F));
+    mother->SetCulture(7);
+    father->SetCulture(9);
+    father->SetReligion(2);
+    mother->SetHome(44);
+    std::set<std::string> sources;
+    for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        GameSrand(seed);
+        SeedRandom(seed);
+        const CTQBirthEvent request = RequestBirth(*mother, father->GetId());
+        for (const float value : request.Get(CTQBirthEventData::values)) {
+            if (value >= 19.0F && value <= 21.0F) {
+                sources.insert("mother");
+            } else if (value >= 29.0F && value <= 31.0F) {
+                sources.insert("father");
+            } else {
+                EXPECT_TRUE(value >= 0.0F && value <= 10.0F) << value;
+                sources.insert("anywhere");
+            }
+        }
+        EXPECT_EQ(request.Get(CTQBirthEventData::first), mother->GetId());
+        EXPECT_EQ(request.Get(CTQBirthEventData::second), father->GetId());
+        EXPECT_EQ(request.Get(CTQBirthEventData::value), 44U);
+        EXPECT_EQ(request.Get(CTQBirthEventData::date), today_);
+        EXPECT_EQ(request.Get(CTQBirthEventData::value3), 2U);
+        // The father's culture, else the mother's, else her capital's (none here: the father's).
+        const std::uint32_t culture = request.Get(CTQBirthEventData::value4);
+        EXPECT_TRUE(culture == 9U || culture == 7U) << culture;
+    }
+    EXPECT_EQ(sources, (std::set<std::string>{"anywhere", "father", "mother"}));
+}
+
+TEST_F(CharacterBirthTest, WithoutAFatherTheMotherStandsInForHimAndTheBirthEndsThePregnancyWithoutAChild)
+{
+    CTQCountry* court = Ruler(1)->GetCountry();
+    CCharacter* mother = Adult(court, CCharacter::kFemale);
+    mother->SetBaseAttributes(CAttributeTuple(20.0F, 20.0F, 20.0F, 20.0F, 20.0F, 20.0F));
+    mother->SetCulture(7);
+    mother->SetReligion(3);
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        GameSrand(seed);
+        const CTQBirthEvent request = RequestBirth(*mother, CTQID{});
+        for (const float value : request.Get(CTQBirthEventData::values)) {
+            EXPECT_TRUE((value >= 19.0F && value <= 21.0F) || (value >= 0.0F && value <= 10.0F)) << value;
+        }
+        EXPECT_EQ(request.Get(CTQBirthEventData::value3), 3U);
+        EXPECT_EQ(request.Get(CTQBirthEventData::value4), 7U);
+    }
+
+    CCharacter* lover = Adult(court, CCharacter::kMale);
+    Conceive(*mother, *lover);
+    const CTQID loversId = lover->GetId();
+    characters_.erase(std::find_if(characters_.begin(), characters_.end(),
+                                   [lover](const auto& c) { return c.get() == lover; }));
+    CTQBirthEvent birth = BirthRecord(*mother, loversId, CTQID{kFirstDynamicKind, 77});
+    mother->HandleEvent(&birth);
+    EXPECT_FALSE(mother->IsPregnant());
+    EXPECT_EQ(FindIdentity(CTQID{kFirstDynamicKind, 77}), nullptr);
+    EXPECT_TRUE(server_->GetCharacters().IsEmpty());
+    EXPECT_TRUE(mother->GetChildren().IsEmpty());
+}
+
+TEST_F(CharacterBirthTest, TheBirthMakesTheChildAtHerFathersCourtInHisDynastyAndTellsOfIt)
+{
+    LoadNames("norwegian;female;Ragna\r\n");
+    CDynasty dynasty;
+    dynasty.SetId(CTQID{kDynastyKind, 5});
+    CTQCountry* fathers = Ruler(1)->GetCountry();
+    CCharacter* father = Adult(fathers, CCharacter::kMale);
+    father->SetName("Olav");
+    father->SetDynastyId(dynasty.GetId());
+    CCharacter* mother = Adult(Ruler(2)->GetCountry(), CCharacter::kFemale);
+    mother->SetName("Tora");
+    Conceive(*mother, *father);
+    g_messages.clear();
+
+    const CTQID id{kFirstDynamicKind, 77};
+    CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), id);
+    EXPECT_EQ(mother->HandleEvent(&birth), 0);
+    auto* child = dynamic_cast<CCharacter*>(FindIdentity(id));
+    ASSERT_NE(child, nullptr);
+    EXPECT_FALSE(mother->IsPregnant());
+    EXPECT_EQ(mother->GetChildsFatherId(), CTQID{});
+    EXPECT_TRUE(server_->GetCharacters().Contains(child));
+    EXPECT_TRUE(mother->GetChildren().Contains(CRef<CCharacter>(child)));
+    EXPECT_TRUE(father->GetChildren().Contains(CRef<CCharacter>(child)));
+    EXPECT_EQ(child->GetFatherId(), father->GetId());
+    EXPECT_EQ(child->GetMotherId(), mother->GetId());
+    EXPECT_EQ(child->GetBirthDate(), today_);
+    EXPECT_EQ(child->GetHome(), 12);
+    EXPECT_EQ(child->GetBirthProvince(), 12);
+    EXPECT_EQ(child->GetGender(), CCharacter::kFemale);
+    EXPECT_EQ(child->GetReligion(), 1);
+    EXPECT_EQ(child->GetCulture(), kNorwegian);
+    EXPECT_EQ(child->GetBaseAttributes().GetFertility(), 8.0F);
+    EXPECT_STREQ(child->GetName(), "Ragna");
+    EXPECT_EQ(child->GetCountry(), fathers);
+    EXPECT_EQ(child->GetCourtPosition(), CCharacter::kCourtier);
+    EXPECT_EQ(child->GetDynastyId(), dynasty.GetId());
+    EXPECT_EQ(g_messages, std::vector<std::string>{"35 for 2:  Olav Tora a daughter She Ragna"});
+}
+
+TEST_F(CharacterBirthTest, AChildsNameDiffersInAnyCaseFromHisFathersChildrensAfterTwelveDrawsAtMost)
+{
+    CCharacter* father = Adult(Ruler(1)->GetCountry(), CCharacter::kMale);
+    CCharacter* robert = Adult(father->GetCountry(), CCharacter::kMale, 10);
+    robert->SetName("Robert");
+    father->AddChild(robert);
+    CCharacter* mother = Adult(father->GetCountry(), CCharacter::kFemale);
+
+    const struct {
+        const char* names;
+        const char* expected;
+    } cases[] = {{"norwegian;male;robert\r\nnorwegian;male;William\r\n", "William"},
+                 // Nothing else to draw: the twelfth robert stands.
+                 {"norwegian;male;robert\r\n", "robert"}};
+    for (const auto& c : cases) {
+        FreeCharacterNames();
+        LoadNames(c.names);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), CTQID{});
+            birth.Set(CTQBirthEventData::value2, CCharacter::kMale);
+            birth.Set(CTQBirthEventData::values,
+                      std::array<float, 6>{static_cast<float>(attempt), 1.0F, 2.0F, 3.0F, 4.0F, 5.0F});
+            CCharacter child;
+            child.InitFromBirth(birth);
+            EXPECT_STREQ(child.GetName(), c.expected) << "attempt " << attempt;
+        }
+    }
+}
+
+TEST_F(CharacterBirthTest, AChildsAttributesAreNeverBelowZeroAndAnyRecordMakesASeed)
+{
+    CCharacter* father = Adult(Ruler(1)->GetCountry(), CCharacter::kMale);
+    CCharacter* mother = Adult(father->GetCountry(), CCharacter::kFemale);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e30F;
+    const std::array<float, 6> records[] = {
+        {-0.5F, 2.0F, -3.0F, 4.0F, 0.0F, -1.0F},
+        {nan, 1.0F, 1.0F, 1.0F, 1.0F, 1.0F},
+        {huge, huge, huge, huge, huge, huge},
+        {-huge, 1.0F, 1.0F, 1.0F, 1.0F, 1.0F},
+        {3e9F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F},
+    };
+    for (const auto& values : records) {
+        CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), CTQID{});
+        birth.Set(CTQBirthEventData::values, values);
+        birth.Set(CTQBirthEventData::value, 5000U); // no province of the table
+        CCharacter child;
+        child.InitFromBirth(birth);
+        for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+            EXPECT_FALSE(child.GetBaseAttributes().GetAttribute(i) < 0.0F) << values[0];
+        }
+        EXPECT_EQ(child.GetHome(), 0);
+    }
+    CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), CTQID{});
+    birth.Set(CTQBirthEventData::values, records[0]);
+    CCharacter child;
+    child.InitFromBirth(birth);
+    const CAttributeTuple clamped(0.0F, 2.0F, 0.0F, 4.0F, 0.0F, 0.0F);
+    for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+        EXPECT_EQ(child.GetBaseAttributes().GetAttribute(i), clamped.GetAttribute(i)) << i;
+    }
+}
+
+TEST_F(CharacterBirthTest, InbornTraitsFollowTheDayAndTheChildsIdNumber)
+{
+    CDynasty one;
+    one.SetId(CTQID{kDynastyKind, 1});
+    CDynasty other;
+    other.SetId(CTQID{kDynastyKind, 2});
+    CCharacter* father = Adult(Ruler(1)->GetCountry(), CCharacter::kMale);
+    CCharacter* mother = Adult(father->GetCountry(), CCharacter::kFemale);
+    father->SetDynastyId(one.GetId());
+    today_ = CDate(3, 5, 1100);
+    const struct {
+        std::int32_t number; ///< k = 3 + number
+        bool sameDynasty;
+        std::set<int> traits;
+    } cases[] = {
+        {30, false, {36}},      // k 33: hunchback (33 mod 6 = 3)
+        {94, false, {37}},      // k 97: clubfooted
+        {118, false, {42}},     // k 121: harelip
+        {118, true, {41, 42}},  // and inbred, 121 mod 6 = 1
+        {62, false, {39}},      // k 65: lisp
+        {3, true, {41}},        // k 6: inbred
+        {3, false, {}},         // k 6, but two dynasties
+        {5, true, {}},          // k 8: nothing
+    };
+    for (const auto& c : cases) {
+        mother->SetDynastyId(c.sameDynasty ? one.GetId() : other.GetId());
+        CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), CTQID{});
+        CCharacter child;
+        child.SetId(CTQID{kFirstDynamicKind, c.number});
+        child.InitFromBirth(birth);
+        std::set<int> traits;
+        for (int trait = 0; trait < 72; ++trait) {
+            if (child.HasTrait(trait)) {
+                traits.insert(trait);
+            }
+        }
+        EXPECT_EQ(traits, c.traits) << "id number " << c.number;
+    }
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+/** @file CCharacterCreationTest.cpp Characters made in play: courtiers of a kind, bastards, cousins and the anonymous soldier. */
+#include "realm/CCharacter.h"
+
+#include "core/IdRegistries.h"
+#include "core/WellKnownIds.h"
+#include "data/CNewText.h"
+#include "events/CharacterEvents.h"
+#include "events/EventTypes.h"
+#include "realm/CDynasty.h"
+#include "realm/CharacterNames.h"
+#include "support/LifeWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kNorwegian = 2;
+
+class CharacterCreationTest : public LifeWorld {
+protected:
+    void SetUp() override
+    {
+        LifeWorld::SetUp();
+        folder_.Write("config/text.csv", "NAME_ANONYMOUS_SOLDIER;Unknown Soldier;;;;;;;;;;x\r\n");
+        CreateTextDatabase()->LoadTextDatabase(0);
+        folder_.Write("db/character_names.csv", "norwegian;male;Arne\r\nnorwegian;male;Bjarte\r\n"
+                                                "norwegian;female;Eira\r\nnorwegian;female;Frida\r\n");
+        LoadCharacterNames();
+        dynasty_.SetId(CTQID{kDynastyKind, 3});
+        server_->GetDynasties().AddTail(new CDynasty);
+    }
+    void TearDown() override
+    {
+        FreeCharacterNames();
+        DeleteTextDatabase();
+        LifeWorld::TearDown();
+    }
+
+    /// A creation record for the court of the slot.
+    static CTQCharacterCreationEvent Record(std::int32_t slot, std::uint32_t seed, std::uint32_t kind,
+                                            std::uint32_t sex = CCharacter::kMale, CTQID parent = CTQID{})
+    {
+        using D = CTQCharacterCreationEventData;
+        CTQCharacterCreationEvent record;
+        record.SetType(CTQEVT_CHARACTER_CREATION);
+        record.Set(D::country, CTQID{kCountryKind, slot});
+        record.Set(D::seed, seed);
+        record.Set(D::values, std::array<std::uint32_t, 5>{9, sex, kind, 1, kNorwegian});
+        record.Set(D::parent, parent);
+        return record;
+    }
+
+    static std::vector<int> TraitsOf(const CCharacter& character)
+    {
+        std::vector<int> traits;
+        for (int trait = 0; trait < 72; ++trait) {
+            if (character.HasTrait(trait)) {
+                traits.push_back(trait);
+            }
+        }
+        return traits;
+    }
+
+    CDynasty dynasty_;
+};
+
+TEST_F(CharacterCreationTest, OneRecordMakesEqualCharactersWhereverItRuns)
+{
+    CCharacter* ruler = Ruler(1);
+    ruler->GetCountry()->SetCapitalId(0);
+    for (const std::uint32_t kind : {0U, 1U, 2U, 3U, 4U, 5U, 6U, 9U}) {
+        const CTQCharacterCreationEvent record = Record(1, 1234 + kind, kind);
+        CCharacter first;
+        CCharacter second;
+        first.InitFromCreation(record);
+        second.InitFromCreation(record);
+        EXPECT_STREQ(first.GetName(), second.GetName()) << kind;
+        EXPECT_EQ(first.GetBirthDate(), second.GetBirthDate()) << kind;
+        EXPECT_STREQ(first.GetDna(), second.GetDna()) << kind;
+        EXPECT_EQ(TraitsOf(first), TraitsOf(second)) << kind;
+        EXPECT_EQ(first.GetDynastyId(), second.GetDynastyId()) << kind;
+        for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+            EXPECT_EQ(first.GetBaseAttributes().GetAttribute(i), second.GetBaseAttributes().GetAttribute(i)) << kind;
+        }
+        // Made from the record: its sex, faith, culture and birthplace, at its court.
+        EXPECT_EQ(first.GetGender(), CCharacter::kMale);
+        EXPECT_EQ(first.GetReligion(), 1);
+        EXPECT_EQ(first.GetCulture(), static_cast<std::int32_t>(kNorwegian));
+        EXPECT_EQ(first.GetBirthProvince(), 9);
+        EXPECT_EQ(first.GetCountry(), ruler->GetCountry());
+        EXPECT_EQ(first.GetCourtPosition(), CCharacter::kCourtier);
+        EXPECT_TRUE(first.GetAge() >= 15 && first.GetAge() <= 54) << first.GetAge();
+    }
+}
+
+TEST_F(CharacterCreationTest, ASecondTraitOfTheFirstsPairMovesToTheNeighbouringTraitOutsideIt)
+{
+    const struct {
+        int first;
+        int second;
+        int result;
+    } cases[] = {{6, 6, 5}, {7, 6, 5}, {6, 7, 8}, {0, 0, 25}, {3, 12, 12}, {24, 25, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CCharacter::SeparatePersonalityTrait(c.first, c.second), c.result) << c.first << ", " << c.second;
+    }
+}
+
+TEST_F(CharacterCreationTest, TheChurchKindIsChasteOrLustfulOnlyFromEighteenOn)
+{
+    Ruler(1);
+    int young = 0;
+    int grown = 0;
+    for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+        CCharacter made;
+        made.InitFromCreation(Record(1, seed, 5, CCharacter::kFemale));
+        const bool either = made.HasTrait(0) || made.HasTrait(1);
+        if (made.GetAge() < 18) {
+            ++young;
+            EXPECT_FALSE(either) << "seed " << seed << ", " << made.GetAge();
+        } else {
+            ++grown;
+            EXPECT_TRUE(either) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(young, 0);
+    EXPECT_GT(grown, 0);
+}
+
+TEST_F(CharacterCreationTest, ABastardTakesHalfHisParentsGiftsAndALittleMoreTheLessTheParentHad)
+{
+    CCharacter* ruler = Ruler(1);
+    CCharacter* mother = Person(ruler->GetCountry());
+    mother->SetGender(CCharacter::kFemale);
+    mother->SetDynastyId(dynasty_.GetId());
+    mother->SetBaseAttributes(CAttributeTuple(9.0F, 0.0F, 3.0F, 5.0F, 7.0F, 10.0F));
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        CCharacter bastard;
+        bastard.SetId(CTQID{kFirstDynamicKind, static_cast<std::int32_t>(seed)});
+        bastard.InitFromCreation(Record(1, seed, 7, CCharacter::kMale, mother->GetId()));
+        const CAttributeTuple& base = bastard.GetBaseAttributes();
+        EXPECT_EQ(base.GetMartial(), 4.5F); // 5 - 5 places to draw from: held at 1
+        const float diplomacy = base.GetDiplomacy();
+        EXPECT_TRUE(diplomacy >= 0.0F && diplomacy <= 4.0F && diplomacy == static_cast<float>(static_cast<int>(diplomacy)))
+            << diplomacy;
+        const float intrigue = base.GetIntrigue(); // 1.5 and one of 5 - 2 = 3 places
+        EXPECT_TRUE(intrigue == 1.5F || intrigue == 2.5F || intrigue == 3.5F) << intrigue;
+        EXPECT_EQ(base.GetFertility(), 5.0F);
+        EXPECT_EQ(bastard.GetMotherId(), mother->GetId());
+        EXPECT_EQ(bastard.GetFatherId(), CTQID{});
+        EXPECT_TRUE(mother->GetChildren().Contains(CRef<CCharacter>(&bastard)));
+        EXPECT_EQ(bastard.GetDynastyId(), dynasty_.GetId());
+        EXPECT_EQ(bastard.GetBirthDate(), today_);
+        EXPECT_EQ(TraitsOf(bastard), std::vector<int>{45});
+    }
+
+    // Without a parent named, the ruler of the court is the parent.
+    CCharacter bastard;
+    bastard.InitFromCreation(Record(1, 3, 7));
+    EXPECT_EQ(bastard.GetFatherId(), ruler->GetId());
+}
+
+TEST_F(CharacterCreationTest, ACousinIsALesserYoungerManOfTheRulersLineAtHisCourt)
+{
+    CCharacter* ruler = Ruler(1);
+    ruler->SetBaseAttributes(CAttributeTuple(9.0F, 6.0F, 3.0F, 2.0F, 5.0F, 1.0F));
+    ruler->SetCulture(static_cast<std::int32_t>(kNorwegian));
+    ruler->SetReligion(1);
+    ruler->SetDynastyId(dynasty_.GetId());
+    ruler->AddScore(CSimpleScore(0.0F, 300.0F, 0.0F));
+
+    const CTQID id{kFirstDynamicKind, 40};
+    CCharacter* cousin = CCharacter::CreateCousin(*ruler, id, 99);
+    ASSERT_NE(cousin, nullptr);
+    EXPECT_EQ(FindIdentity(id), cousin);
+    EXPECT_TRUE(server_->GetCharacters().Contains(cousin));
+    const CAttributeTuple expected(6.0F, 4.0F, 2.0F, 2.0F, 4.0F, 4.0F);
+    for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+        EXPECT_EQ(cousin->GetBaseAttributes().GetAttribute(i), expected.GetAttribute(i)) << i;
+    }
+    EXPECT_EQ(cousin->GetScore().GetPrestige(), -50.0F);
+    EXPECT_EQ(cousin->GetGender(), CCharacter::kMale);
+    EXPECT_TRUE(cousin->GetAge() >= 17 && cousin->GetAge() <= 26) << cousin->GetAge();
+    EXPECT_EQ(cousin->GetCountry(), ruler->GetCountry());
+    EXPECT_EQ(cousin->GetDynastyId(), dynasty_.GetId());
+    EXPECT_EQ(cousin->GetCulture(), static_cast<std::int32_t>(kNorwegian));
+    const std::vector<int> traits = TraitsOf(*cousin);
+    ASSERT_EQ(traits.size(), 1U);
+    EXPECT_TRUE(traits[0] == 49 || traits[0] == 53 || traits[0] == 57 || traits[0] == 61 || traits[0] == 65);
+    EXPECT_TRUE(std::string(cousin->GetName()) == "Arne" || std::string(cousin->GetName()) == "Bjarte");
+
+    // An id already taken makes nobody.
+    EXPECT_EQ(CCharacter::CreateCousin(*ruler, id, 5), nullptr);
+}
+
+TEST_F(CharacterCreationTest, AnEmptyOrUnknownCountrySlotGivesTheNoneCourtAndNoHome)
+{
+    None();
+    for (const std::int32_t slot : {5, -1, 1423, 70000}) {
+        CCharacter made;
+        made.InitFromCreation(Record(slot, 8, 0));
+        EXPECT_EQ(made.GetCountry(), None()) << slot;
+        EXPECT_EQ(made.GetHome(), 0) << slot;
+    }
+}
+
+TEST_F(CharacterCreationTest, TheCreationEventMakesTheCharacterUnderItsIdAndKeepsClearOfTakenIds)
+{
+    CCharacter* ruler = Ruler(1);
+    CTQCharacterCreationEvent record = Record(1, 17, 2);
+    record.SetReceiver(ruler->GetId());
+    record.Set(CTQCharacterCreationEventData::character, CTQID{kFirstDynamicKind, 500});
+    EXPECT_EQ(ruler->HandleEvent(&record), 0);
+    auto* made = dynamic_cast<CCharacter*>(FindIdentity(CTQID{kFirstDynamicKind, 500}));
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(server_->GetCharacters().Contains(made));
+
+    // The same id again: nobody else is made.
+    ruler->HandleEvent(&record);
+    EXPECT_EQ(server_->GetCharacters().GetCount(), 1U);
+}
+
+TEST_F(CharacterCreationTest, TheAnonymousSoldierIsMadeUnderHisReservedIdAndInNoList)
+{
+    std::unique_ptr<CCharacter> soldier = CCharacter::CreateAnonymousSoldier();
+    EXPECT_EQ(soldier->GetId(), (CTQID{10, -2}));
+    EXPECT_EQ(CCharacter::GetDefaultCharacter(), soldier.get());
+    EXPECT_STREQ(soldier->GetName(), "Unknown Soldier");
+    EXPECT_EQ(soldier->GetGender(), CCharacter::kMale);
+    const CAttributeTuple expected(4.0F, 4.0F, 4.0F, 4.0F, 4.0F, 0.0F);
+    for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+        EXPECT_EQ(soldier->GetAttributes().GetAttribute(i), expected.GetAttribute(i)) << i;
+    }
+    EXPECT_TRUE(server_->GetCharacters().IsEmpty());
+    soldier.reset();
+    EXPECT_EQ(CCharacter::GetDefaultCharacter(), nullptr);
+}
+
+} // namespace

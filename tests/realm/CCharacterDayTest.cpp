@@ -1,0 +1,359 @@
+/** @file CCharacterDayTest.cpp A character's day: clean claims, the courtier who follows his family, the homeless who find a court, conception and pregnancy. */
+#include "realm/CCharacter.h"
+
+#include "core/GameRandom.h"
+#include "core/IdRegistries.h"
+#include "events/CharacterEvents.h"
+#include "events/EventTypes.h"
+#include "realm/CClaim.h"
+#include "support/LifeWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+class CharacterDayTest : public LifeWorld {
+protected:
+    void TearDown() override
+    {
+        claims_.clear();
+        LifeWorld::TearDown();
+    }
+
+    /// A registered claim of the character on the title of the index, not yet listed by him.
+    CTQID Claim(const CCharacter& claimant, std::int32_t title)
+    {
+        claims_.push_back(std::make_unique<CClaim>(static_cast<std::uint32_t>(title), claimant.GetId()));
+        const CTQID id{kFirstDynamicKind, static_cast<std::int32_t>(claims_.size())};
+        claims_.back()->SetId(id);
+        return id;
+    }
+
+    static std::vector<CTQID> ClaimsOf(CCharacter& character)
+    {
+        std::vector<CTQID> ids;
+        for (const CTQID& id : character.GetClaims()) {
+            ids.push_back(id);
+        }
+        return ids;
+    }
+
+    /// A married couple.
+    void Marry(CCharacter& husband, CCharacter& wife)
+    {
+        husband.SetGender(CCharacter::kMale);
+        wife.SetGender(CCharacter::kFemale);
+        Relate(CRelation::kMarriage, &husband, &wife);
+    }
+
+    /// A wife and her husband at the court, both of the age.
+    std::pair<CCharacter*, CCharacter*> Couple(CTQCountry* court, int age)
+    {
+        CCharacter* wife = Person(court);
+        CCharacter* husband = Person(court);
+        Marry(*husband, *wife);
+        SetAge(*wife, age);
+        SetAge(*husband, age);
+        return {wife, husband};
+    }
+
+    std::vector<std::unique_ptr<CClaim>> claims_;
+};
+
+TEST_F(CharacterDayTest, ClaimsOnHeldTitlesGoDailyDuplicatesEverySeventhDayAndTheCourtMoveWaitsForTheFiftyThird)
+{
+    Person();                          // (10, 1)
+    CCharacter* son = Person();        // (10, 2)
+    CCharacter* father = Ruler(2);     // rules another country
+    CTQCountry* court = Ruler(1)->GetCountry();
+    son->SetCountry(court);
+    son->SetParentIds(father->GetId(), CTQID{});
+    const std::int32_t held = static_cast<std::int32_t>(rulerTitles_.Ensure(*son).GetIndex());
+    const std::int32_t fathers = static_cast<std::int32_t>(father->GetPrimaryTitle()->GetIndex());
+    const CTQID onHeld = Claim(*son, held);
+    const CTQID first = Claim(*son, fathers);
+    const CTQID second = Claim(*son, fathers);
+    const CTQID gone{kFirstDynamicKind, 999};
+    for (const CTQID id : {onHeld, first, gone, second}) {
+        son->GetClaims().AddTail(id);
+    }
+
+    // 1 January 1066, day ordinal 383760: id number 2 leaves 1 by 7 and 42 by 53.
+    today_ = CDate(0, 0, 1066);
+    SetAge(*son, 18);
+    son->TimerDay(nullptr);
+    EXPECT_EQ(ClaimsOf(*son), (std::vector<CTQID>{first, second}));
+    EXPECT_EQ(son->GetCountry(), court);
+
+    // 13 August 1066, day ordinal 383983: 383985 is a multiple of 7 and of 53. The
+    // first of the two claims on one title goes; the son of 18 joins his father.
+    today_ = CDate(13, 7, 1066);
+    son->TimerDay(nullptr);
+    EXPECT_EQ(ClaimsOf(*son), std::vector<CTQID>{second});
+    EXPECT_EQ(son->GetCountry(), father->GetCountry());
+    EXPECT_EQ(son->GetCourtPosition(), CCharacter::kCourtier);
+}
+
+TEST_F(CharacterDayTest, ACourtierOfTwentyFollowsHisLivingRulingFatherAtHisNextCheckButNotAtTwentyOne)
+{
+    const struct {
+        int age;
+        bool dead;
+        bool follows;
+    } cases[] = {{20, false, true}, {21, false, false}, {20, true, false}};
+    std::int32_t slot = 1;
+    for (const auto& c : cases) {
+        CCharacter* father = Ruler(slot++);
+        CTQCountry* court = Ruler(slot++)->GetCountry();
+        CCharacter* son = Person(court);
+        son->SetParentIds(father->GetId(), CTQID{});
+        if (c.dead) {
+            father->SetDeathDate(CDate(0, 0, 1100));
+        }
+        GoToCheckDay(*son, 53);
+        today_.AddDays(-1);
+        SetAge(*son, c.age);
+        son->TimerDay(nullptr);
+        EXPECT_EQ(son->GetCountry(), court) << "the day before, at " << c.age;
+
+        today_.AddDays(1);
+        SetAge(*son, c.age);
+        son->TimerDay(nullptr);
+        EXPECT_EQ(son->GetCountry(), c.follows ? father->GetCountry() : court)
+            << "at " << c.age << (c.dead ? ", father dead" : "");
+    }
+}
+
+TEST_F(CharacterDayTest, AWifeFollowsHerHusbandButAHusbandOnlyAWifeWithATitleOrAnOffice)
+{
+    CTQCountry* his = Ruler(1)->GetCountry();
+    CTQCountry* hers = Ruler(2)->GetCountry();
+    CCharacter* husband = Person(his);
+    CCharacter* wife = Person(hers);
+    Marry(*husband, *wife);
+    SetAge(*husband, 30);
+    SetAge(*wife, 25);
+
+    GoToCheckDay(*husband, 53);
+    husband->TimerDay(nullptr);
+    EXPECT_EQ(husband->GetCountry(), his);
+    GoToCheckDay(*wife, 53);
+    wife->TimerDay(nullptr);
+    EXPECT_EQ(wife->GetCountry(), his);
+
+    // A wife in office keeps her husband at her court.
+    CTQCountry* third = Ruler(3)->GetCountry();
+    CCharacter* courtier = Person(third);
+    CCharacter* chancellor = Person(hers);
+    Marry(*courtier, *chancellor);
+    SetAge(*courtier, 30);
+    chancellor->SetCourtPosition(CCharacter::kChancellor);
+    GoToCheckDay(*courtier, 53);
+    courtier->TimerDay(nullptr);
+    EXPECT_EQ(courtier->GetCountry(), hers);
+}
+
+TEST_F(CharacterDayTest, AHomelessCourtierWithoutLivingRelativesTakesTheBestFullCourtOrStaysHomeless)
+{
+    // Courts of four places in the county slots; the homeless man is catholic of culture 0.
+    const auto fill = [this](CTQCountry* court) {
+        for (int i = 0; i < 4; ++i) {
+            Person(court);
+        }
+    };
+    CCharacter* kin = Ruler(1);        // his culture and religion: 90 + 100 + 60 (no dynasties)
+    CCharacter* stranger = Ruler(2);   // 60 only
+    CCharacter* emptyCourt = Ruler(3); // the best score, but it has room
+    stranger->SetCulture(5);
+    stranger->SetReligion(2);
+
+    CCharacter* homeless = Person(None());
+    CCharacter* father = Person(kin->GetCountry());
+    father->SetDeathDate(CDate(0, 0, 1090));
+    homeless->SetParentIds(father->GetId(), CTQID{});
+    SetAge(*homeless, 30);
+    GoToCheckDay(*homeless, 53);
+
+    // Every court has room: he stays.
+    homeless->TimerDay(nullptr);
+    EXPECT_EQ(homeless->GetCountry(), None());
+
+    // Both other courts full: the better scored one takes him, though the open court scores more.
+    fill(kin->GetCountry());
+    fill(stranger->GetCountry());
+    homeless->TimerDay(nullptr);
+    EXPECT_EQ(homeless->GetCountry(), kin->GetCountry());
+    EXPECT_NE(emptyCourt->GetCountry(), homeless->GetCountry());
+
+    // Each claim on a title of the kin's ruler costs 25: ten of them bring his court
+    // below 25, and the stranger's takes the claimant. (Not on a day of the claims'
+    // check, which would keep one claim of the ten.)
+    CCharacter* claimant = Person(None());
+    SetAge(*claimant, 30);
+    const std::int32_t title = static_cast<std::int32_t>(kin->GetPrimaryTitle()->GetIndex());
+    for (int i = 0; i < 10; ++i) {
+        claimant->GetClaims().AddTail(Claim(*claimant, title));
+    }
+    GoToCheckDay(*claimant, 53);
+    if ((today_.GetOrdinal() + claimant->GetId().number) % 7 == 0) {
+        today_.AddDays(1);
+        GoToCheckDay(*claimant, 53);
+    }
+    claimant->TimerDay(nullptr);
+    EXPECT_EQ(claimant->GetCountry(), stranger->GetCountry());
+}
+
+TEST_F(CharacterDayTest, TheHomelessGoToAnyLivingRelativesCourtAndTheCourtlessToTheNoneCourt)
+{
+    CTQCountry* sisters = Ruler(1)->GetCountry();
+    CCharacter* mother = Person(sisters);
+    mother->SetDeathDate(CDate(0, 0, 1095));
+    CCharacter* sister = Person(sisters);
+    CCharacter* homeless = Person(None());
+    for (CCharacter* child : {sister, homeless}) {
+        child->SetParentIds(CTQID{}, mother->GetId());
+        mother->AddChild(child);
+    }
+    SetAge(*homeless, 40);
+    GoToCheckDay(*homeless, 53);
+    homeless->TimerDay(nullptr);
+    EXPECT_EQ(homeless->GetCountry(), sisters);
+
+    // A court whose country is gone sends its people to the "NONE" court, on any day.
+    CCharacter* stranded = Person(Country(7));
+    SetCountryAt(7, nullptr);
+    stranded->TimerDay(nullptr);
+    EXPECT_EQ(stranded->GetCountry(), None());
+}
+
+TEST_F(CharacterDayTest, AWomansDailyChanceToConceiveFollowsHerAgeHerChildrenAndTheWeakerFertility)
+{
+    const struct {
+        const char* what;
+        int age;
+        float fertility;
+        float husbands;
+        int children;
+        std::optional<double> chance;
+    } cases[] = {
+        // 6.0 x 0.9 = 5.4 against 8.0; two children raise it by 3 to 8.4.
+        {"26, two children", 26, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(8.4, 4) / 900000.0)},
+        // 5.4 + 5 = 10.4, held at 10.
+        {"26, no child", 26, 6.0F, 8.0F, 0, 1.0 - std::pow(0.5, 10000.0 / 900000.0)},
+        // The husband's 3.0 is the weaker.
+        {"26, weak husband", 26, 6.0F, 3.0F, 2, 1.0 - std::pow(0.5, std::pow(6.0, 4) / 900000.0)},
+        // 6.0 x 0.9 x 0.85 x 0.8 x 0.5 = 1.836, no bonus from 30 on.
+        {"41", 41, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(1.836, 4) / 900000.0)},
+        {"16", 16, 6.0F, 8.0F, 0, 1.0 - std::pow(0.5, 10000.0 / 900000.0)},
+        {"15", 15, 6.0F, 8.0F, 0, std::nullopt},
+        {"45", 45, 6.0F, 8.0F, 0, 1.0 - std::pow(0.5, std::pow(1.836, 4) / 900000.0)},
+        {"46", 46, 6.0F, 8.0F, 0, std::nullopt},
+    };
+    CCharacter* ruler = Ruler(1);
+    for (const auto& c : cases) {
+        auto [wife, husband] = Couple(ruler->GetCountry(), c.age);
+        wife->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, c.fertility));
+        husband->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, c.husbands));
+        for (int i = 0; i < c.children; ++i) {
+            CCharacter* child = Person();
+            SetAge(*child, 5 + i);
+            wife->AddChild(child);
+        }
+        const std::optional<double> chance = wife->GetConceptionChance();
+        ASSERT_EQ(chance.has_value(), c.chance.has_value()) << c.what;
+        if (chance) {
+            EXPECT_NEAR(*chance, *c.chance, 1e-6) << c.what;
+        }
+    }
+    EXPECT_NEAR(1.0 - std::pow(0.5, std::pow(8.4, 4) / 900000.0), 0.0038, 0.00005);
+}
+
+TEST_F(CharacterDayTest, NoConceptionForAManAnUnmarriedOrPregnantWomanOrWithinAMonthOfHerLastChild)
+{
+    CTQCountry* court = Ruler(1)->GetCountry();
+    auto [wife, husband] = Couple(court, 26);
+    EXPECT_FALSE(husband->GetConceptionChance().has_value());
+    CCharacter* unmarried = Person(court);
+    unmarried->SetGender(CCharacter::kFemale);
+    SetAge(*unmarried, 26);
+    EXPECT_FALSE(unmarried->GetConceptionChance().has_value());
+
+    // A son of 10 days and an elder daughter: sons come first, so the daughter ends the
+    // list and the wait after a birth does not hold her back.
+    CCharacter* son = Person();
+    SetAge(*son, 0, 10);
+    wife->AddChild(son);
+    EXPECT_FALSE(wife->GetConceptionChance().has_value());
+    CCharacter* daughter = Person();
+    daughter->SetGender(CCharacter::kFemale);
+    SetAge(*daughter, 3);
+    wife->AddChild(daughter);
+    EXPECT_TRUE(wife->GetConceptionChance().has_value());
+
+    CTQImpregnationEvent pregnancy;
+    pregnancy.SetType(CTQEVT_IMPREGNATION);
+    pregnancy.Set(CTQImpregnationEventData::second, husband->GetId());
+    pregnancy.Set(CTQImpregnationEventData::date, today_);
+    wife->HandleEvent(&pregnancy);
+    EXPECT_FALSE(wife->GetConceptionChance().has_value());
+}
+
+TEST_F(CharacterDayTest, AConceptionAsksTheCharacterServerForHerWithHerHusbandAndToday)
+{
+    auto [wife, husband] = Couple(Ruler(1)->GetCountry(), 20);
+    wife->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 10.0F));
+    husband->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 10.0F));
+    SeedRandom(5);
+    // About one day in 130: within 5000 days she conceives.
+    for (int day = 0; day < 5000 && Queued().empty(); ++day) {
+        wife->TimerDay(nullptr);
+    }
+    ASSERT_EQ(Queued().size(), 1U);
+    const CTQImpregnationEvent request(*Queued().front());
+    EXPECT_EQ(request.GetType(), CTQEVT_IMPREGNATION);
+    EXPECT_EQ(request.GetReceiver(), (CTQID{2, 10}));
+    EXPECT_EQ(request.Get(CTQImpregnationEventData::first), wife->GetId());
+    EXPECT_EQ(request.Get(CTQImpregnationEventData::second), husband->GetId());
+    EXPECT_EQ(request.Get(CTQImpregnationEventData::date), today_);
+}
+
+TEST_F(CharacterDayTest, APregnancyEndsAfterItsTwoHundredFortiethDayAndNoLaterThanItsTwoHundredSeventySixth)
+{
+    CTQCountry* court = Ruler(1)->GetCountry();
+    CCharacter* husband = Person(court);
+    const struct {
+        std::int32_t day;
+        bool ends;
+    } cases[] = {{0, false}, {120, false}, {240, false}, {276, true}, {300, true}};
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        for (const auto& c : cases) {
+            CCharacter* mother = Person(court);
+            mother->SetGender(CCharacter::kFemale);
+            CTQImpregnationEvent pregnancy;
+            pregnancy.SetType(CTQEVT_IMPREGNATION);
+            pregnancy.Set(CTQImpregnationEventData::second, husband->GetId());
+            CDate conceived = today_;
+            conceived.AddDays(-c.day);
+            pregnancy.Set(CTQImpregnationEventData::date, conceived);
+            mother->HandleEvent(&pregnancy);
+            GameSrand(seed);
+            SeedRandom(seed);
+            mother->CheckPregnancy();
+            const std::vector<CTQEvent*> queued = Queued();
+            EXPECT_EQ(!queued.empty(), c.ends) << "day " << c.day << ", seed " << seed;
+            for (const CTQEvent* event : queued) {
+                const std::uint32_t type = event->GetType();
+                EXPECT_TRUE(type == CTQEVT_BIRTH || type == CTQEVT_MISSCARRIGE || type == CTQEVT_DEATH_CHILDBIRTH)
+                    << type;
+            }
+            GetScheduler()->Clear();
+        }
+    }
+}
+
+} // namespace
