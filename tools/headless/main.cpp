@@ -3,17 +3,14 @@
 #include "core/CDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "core/WellKnownIds.h"
 #include "data/CScriptReader.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "events/CScheduler.h"
 #include "events/CTQTimer.h"
-#include "events/EventPosting.h"
-#include "events/EventTypes.h"
-#include "events/GenericEvents.h"
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
+#include "game/HeadlessSteps.h"
 #include "scenario/WriteSaveGame.h"
 
 #include <chrono>
@@ -100,33 +97,6 @@ std::uint64_t SaveChecksum()
     return hash;
 }
 
-void PostSystemEvent(std::uint32_t type)
-{
-    auto* event = new CTQGenericEvent;
-    event->SetType(type);
-    event->SetReceiver(kSystemId);
-    QueueEvent(event);
-}
-
-/// One day step of the host: one day, to the client identity.
-void PostDayStep()
-{
-    auto* step = new CTQIntEvent;
-    step->SetType(CTQEVT_TIMER_DATE);
-    step->SetReceiver(kClientId);
-    step->Set(CTQIntData::value, 1);
-    QueueEventLocalAndNet(step);
-}
-
-/// Runs whatever is due, sends what it posted for the network and carries out a pending
-/// save, as the end of a frame does.
-void RunDue(CTQGame& game)
-{
-    GetScheduler()->ExecuteDue();
-    GetScheduler()->SendOutgoing();
-    game.ProcessPending();
-}
-
 double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
 {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
@@ -147,15 +117,13 @@ int Run(const Options& options)
     for (const std::string& finding : game->GetFindings()) {
         std::printf("finding: %s", finding.c_str());
     }
-    PostSystemEvent(CTQEVT_START_GAME_TIMER); // as the start-up box does when closed
-    RunDue(*game);
+    StartGameTimer(*game);
 
     const auto start = std::chrono::steady_clock::now();
     long days = 0;
     std::int32_t month = GetCurrentDate().month;
     while (days < options.days && !game->HasEnded()) {
-        PostDayStep();
-        RunDue(*game);
+        StepOneDay(*game);
         ++days;
         const CDate& today = GetCurrentDate();
         if (today.month != month) {

@@ -1,6 +1,7 @@
 /** @file main.cpp scenariogen: writes the full-size demo scenario of the demo world, its dynasties and its empty event list. */
 #include "core/TagTable.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -131,9 +132,21 @@ private:
     {
         ++character_;
         out << "\n\ncharacter = { id = " << Id(character_) << " dyn = " << dynasty << " tag = " << tag << " name = \"P"
-            << character_ << "\" date = " << Date(born) << " gender = " << gender << " culture = " << culture << " "
-            << more << " } ";
+            << character_ << "\" date = " << Date(born) << " gender = " << gender << " culture = " << culture
+            << " dna = \"" << Genes(character_) << "\" " << more << " } ";
         return character_;
+    }
+
+    /// Fourteen portrait digits drawn from the character's number.
+    static std::string Genes(int number)
+    {
+        std::string genes;
+        std::uint32_t state = static_cast<std::uint32_t>(number) * 2654435761U;
+        for (int digit = 0; digit < 14; ++digit) {
+            state = state * 1103515245U + 12345U;
+            genes += static_cast<char>('0' + (state >> 16) % 10);
+        }
+        return genes;
     }
 
     static void Held(std::ostream& out, const std::string& tag, const std::string& liege, int holder)
