@@ -32,6 +32,7 @@
 #include "game/GameHooks.h"
 #include "game/GameServers.h"
 #include "game/SaveGameFile.h"
+#include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
@@ -197,6 +198,10 @@ int CTQGame::Init()
     KeepAlive();
     SeatCouncils();
     KeepAlive();
+    if (CPapacy* papacy = GetPapacy(); papacy != nullptr && papacy->GetController() == nullptr) {
+        papacy->UpdateController();
+    }
+    KeepAlive();
     return 1;
 }
 
@@ -278,6 +283,18 @@ void CTQGame::SeatCouncils()
         CTQCountry* country = character->GetCountry();
         if (country != nullptr && position >= 2 && position <= 6) {
             country->SetCouncillor(position, character);
+        }
+    }
+}
+
+void CTQGame::DeleteArmies()
+{
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            for (CTQUnit* unit : country->GetUnits()) {
+                delete unit;
+            }
+            country->GetUnits().RemoveAll();
         }
     }
 }
@@ -405,6 +422,9 @@ int CTQGame::Shutdown()
     global->SetScenarioInfo(nullptr);
     DeleteAllTitles();
 
+    // The armies go with the unit server; they go before the characters, who may
+    // still command them.
+    DeleteArmies();
     delete global->GetTitleServer();
     global->SetTitleServer(nullptr);
     CCharacterServer* characters = global->GetCharacterServer();

@@ -84,6 +84,8 @@ private:
     void LinkProvinces();
     /// Lets the network session start the game, or posts the start event.
     void StartPlay();
+    /// Deletes every country's armies.
+    void DeleteArmies();
     /// Seats every living courtier with a council position in his country's council.
     void SeatCouncils();
 

@@ -103,12 +103,15 @@ public:
                 Held(titles, GetTagFromId(province->id), province->duchy, holder);
                 controlled << province->id << " ";
             }
+            const int home = provinces.front()->id;
             countries << "\n\ncountry = { tag = " << kingdom << " ruler = { character = " << Id(king)
-                      << " startdate = " << Date(1060) << " } capital = " << provinces.front()->id
-                      << " controlledprovinces = { " << controlled.str() << "} } ";
+                      << " startdate = " << Date(1060) << " } capital = " << home << " controlledprovinces = { "
+                      << controlled.str() << "} " << Army(home, culture, king) << "} ";
         }
 
-        out << "name = \"Demo\" header = { name = \"Demo\" startyear = 1066 endyear = 1453 }\n\n"
+        // The last id given to an army or a division, so that those made in play follow it.
+        out << "name = \"Demo\" header = { name = \"Demo\" startyear = 1066 endyear = 1453 id = { type = 4712 id = "
+            << army_ << " } }\n\n"
             << "globaldata = { startdate = " << Date(1066) << " enddate = { year = 1453 month = december day = 29 } "
             << "war = { } }";
         out << "\n\nrelations = { " << relations.str() << "} ";
@@ -137,6 +140,19 @@ private:
         return character_;
     }
 
+    /// One army of a division of levies, led by the ruler, at the capital.
+    std::string Army(int location, const std::string& culture, int leader)
+    {
+        const int unit = ++army_;
+        const int division = ++army_;
+        return "unit = { id = { type = 4712 id = " + std::to_string(unit) + " } name = \"Host " + std::to_string(unit) +
+               "\" location = " + std::to_string(location) + " division = { id = { type = 4712 id = " +
+               std::to_string(division) + " } name = \"Levy " + std::to_string(division) + "\" location = " +
+               std::to_string(location) + " leader = " + Id(leader) + " culture = " + culture +
+               " home = " + std::to_string(location) + " strength = { militia = 300 heavy_inf = 100 archers = 50 } "
+               "morale = 1.000 } } ";
+    }
+
     /// Fourteen portrait digits drawn from the character's number.
     static std::string Genes(int number)
     {
@@ -158,6 +174,7 @@ private:
     const std::vector<LandProvince>& land_;
     int character_ = 0;
     int dynasty_ = 0;
+    int army_ = 0;
 };
 
 } // namespace
