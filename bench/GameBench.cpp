@@ -1,13 +1,12 @@
 /** @file GameBench.cpp Game days per second on the full-size demo world, and writing and reading its whole save. */
 #include "app/StartUp.h"
-#include "data/CScriptReader.h"
 #include "data/DataPath.h"
 #include "events/CScheduler.h"
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
 #include "game/HeadlessSteps.h"
-#include "scenario/WriteSaveGame.h"
+#include "game/SaveGameFile.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,10 +36,7 @@ CTQGame& DemoGame()
 
 std::int64_t WriteSave()
 {
-    CScriptReader writer;
-    writer.Open(kSavePath, "w");
-    WriteSaveGame(writer);
-    writer.Close();
+    SaveGameFile(kSavePath);
     const auto path = ResolveDataPath(kSavePath, DataPathUse::Read);
     return path ? static_cast<std::int64_t>(std::filesystem::file_size(*path)) : 0;
 }

@@ -3,7 +3,6 @@
 #include "core/CDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "data/CScriptReader.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "events/CScheduler.h"
@@ -11,7 +10,7 @@
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
 #include "game/HeadlessSteps.h"
-#include "scenario/WriteSaveGame.h"
+#include "game/SaveGameFile.h"
 
 #include <chrono>
 #include <cinttypes>
@@ -78,12 +77,7 @@ bool ParseOptions(int argc, char** argv, Options& options)
 /// FNV-1a over the bytes of what the save writer writes for the game as it stands.
 std::uint64_t SaveChecksum()
 {
-    {
-        CScriptReader writer;
-        writer.Open(kChecksumFile, "w");
-        WriteSaveGame(writer);
-        writer.Close();
-    }
+    SaveGameFile(kChecksumFile);
     const auto path = ResolveDataPath(kChecksumFile, DataPathUse::Read);
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     if (path) {
