@@ -1,6 +1,6 @@
 /** @file CrusadeBench.cpp Timing of the crusade's daily value and of every country's crusade bonus on the full-size demo world. */
 #include "core/CDate.h"
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "countries/CCrusade.h"
 #include "countries/CTQCountry.h"
 #include "events/EventTypes.h"

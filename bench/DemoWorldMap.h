@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/CDate.h"
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "core/WellKnownIds.h"

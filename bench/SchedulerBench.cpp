@@ -2,7 +2,7 @@
 #include "events/CScheduler.h"
 
 #include "core/CDate.h"
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 
 #include <benchmark/benchmark.h>
 

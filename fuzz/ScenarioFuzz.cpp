@@ -1,7 +1,7 @@
 /** @file ScenarioFuzz.cpp Fuzzing the top level of scenarios and saves, with every section it reads. */
 #include "FuzzTarget.h"
 
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"

@@ -1,14 +1,13 @@
 /** @file CDate.cpp Date arithmetic, the YYYYMMDD form, the calendar day and the date block. */
 #include "core/CDate.h"
 
-#include "core/ClockDate.h"
-#include "core/GameStartDate.h"
+#include "core/GameState.h"
 #include "data/CLIdentifier.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
-#include "data/ReadBlockStatement.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,23 +1,35 @@
-/** @file GameState.cpp The running game's answers until the game object gives them itself. */
+/** @file GameState.cpp The answers the game's upper layers publish for the lower ones. */
 #include "core/GameState.h"
 
 #include "core/CDate.h"
-#include "core/ClockDate.h"
-#include "core/SessionConnected.h"
 
 namespace {
 
-SessionHostQuery g_hostQuery = nullptr;
+SessionQuery g_connectedQuery = nullptr;
+SessionQuery g_hostQuery = nullptr;
 bool g_gameRunning = false;
 bool g_waitingForPlayers = false;
 bool g_loadedFromSave = false;
 bool g_tutorial = false;
+const CDate* g_clockDate = nullptr;
+const std::int32_t* g_ticksPerDay = nullptr;
+const CDate* g_startDate = nullptr;
 
 } // namespace
 
-void SetSessionHostQuery(SessionHostQuery query)
+void SetSessionConnectedQuery(SessionQuery query)
+{
+    g_connectedQuery = query;
+}
+
+void SetSessionHostQuery(SessionQuery query)
 {
     g_hostQuery = query;
+}
+
+bool IsSessionConnected()
+{
+    return g_connectedQuery != nullptr && g_connectedQuery();
 }
 
 bool IsServer()
@@ -55,13 +67,6 @@ bool IsLoadedFromSave()
     return g_loadedFromSave;
 }
 
-const CDate& GetCurrentDate()
-{
-    static const CDate noDate;
-    const CDate* today = GetClockDate();
-    return today != nullptr ? *today : noDate;
-}
-
 void SetTutorial(bool tutorial)
 {
     g_tutorial = tutorial;
@@ -70,4 +75,31 @@ void SetTutorial(bool tutorial)
 bool IsTutorial()
 {
     return g_tutorial;
+}
+
+void SetClockDate(const CDate* date, const std::int32_t* ticksPerDay)
+{
+    g_clockDate = date;
+    g_ticksPerDay = ticksPerDay;
+}
+
+const CDate& GetCurrentDate()
+{
+    static const CDate noDate;
+    return g_clockDate != nullptr ? *g_clockDate : noDate;
+}
+
+const std::int32_t* GetClockTicksPerDay()
+{
+    return g_ticksPerDay;
+}
+
+void SetGameStartDate(const CDate* date)
+{
+    g_startDate = date;
+}
+
+const CDate* GetGameStartDate()
+{
+    return g_startDate;
 }

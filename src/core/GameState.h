@@ -1,21 +1,32 @@
-/** @file GameState.h What the game asks of the running game: whether this machine is authoritative, whether a game runs, today's date. */
+/** @file GameState.h What the lower layers ask of the running game: whether this machine is authoritative, whether a game runs, its session, today's date and the day it began. */
 #pragma once
+
+#include <cstdint>
 
 class CDate;
 
-/// Answers whether this machine hosts the network session.
-using SessionHostQuery = bool (*)();
+// The game object, the clock, the global data and the network session live above the
+// layers that ask these questions: each fills in its answers here while it exists and
+// withdraws them when it goes.
 
-/// The network session installs its answer when it is created and removes it (null)
-/// when it goes; with none installed this machine hosts nothing.
-void SetSessionHostQuery(SessionHostQuery query);
+/// Answers a yes-or-no question about the network session.
+using SessionQuery = bool (*)();
+
+/// The network session installs its answers when it is created and removes them
+/// (null) when it goes; with none installed there is no session and this machine
+/// hosts nothing.
+void SetSessionConnectedQuery(SessionQuery query);
+void SetSessionHostQuery(SessionQuery query);
+
+/// True only while a network session exists and is connected.
+bool IsSessionConnected();
 
 /// True on the authoritative machine, the only one that executes requests: without a
 /// connected session (a single-player game), or as the host of one.
 bool IsServer();
 
-/// The game object says here whether a game runs (the front end is left and the
-/// game's start-up is complete) until it answers for itself.
+/// The game object's initialised flag: set at the end of its start-up, cleared by its
+/// teardown. While it is set (and the front end has been left) a game runs.
 void SetGameRunning(bool running);
 bool IsGameRunning();
 
@@ -35,5 +46,21 @@ bool IsLoadedFromSave();
 void SetTutorial(bool tutorial);
 bool IsTutorial();
 
-/// Today: the game clock's date; the all-zero date while no clock exists.
+/// The clock publishes the date it keeps and its ticks per day when it is created and
+/// withdraws them (null) when it is shut down, so that a reader never holds on to a
+/// deleted clock.
+void SetClockDate(const CDate* date, const std::int32_t* ticksPerDay = nullptr);
+
+/// Today: the game clock's date; the all-zero date while no clock exists (then no
+/// dated event is ever due, since every dated event lies after day 0).
 const CDate& GetCurrentDate();
+
+/// The clock's ticks per game day; null while no clock has published them.
+const std::int32_t* GetClockTicksPerDay();
+
+/// The global game data publishes its start date when it is created and withdraws it
+/// (null) when it goes.
+void SetGameStartDate(const CDate* date);
+
+/// The start date of the game; null while none is published.
+const CDate* GetGameStartDate();

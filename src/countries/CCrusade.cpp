@@ -1,7 +1,6 @@
 /** @file CCrusade.cpp The crusade's events, value, battle rewards, tooltips and block, the crusade bonus of a country, and the running game's crusade. */
 #include "countries/CCrusade.h"
 
-#include "core/ClockDate.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/TruncateToInt.h"

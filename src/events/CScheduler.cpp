@@ -1,8 +1,7 @@
 /** @file CScheduler.cpp Posting, releasing, draining and sending of game events. */
 #include "events/CScheduler.h"
 
-#include "core/ClockDate.h"
-#include "core/SessionConnected.h"
+#include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "data/DebugLog.h"
 #include "events/CTQInputEvent.h"
@@ -54,8 +53,7 @@ CTQEvent* CScheduler::Pop()
         return *head;
     }
     const CTQEvent* top = Top();
-    const CDate* today = GetClockDate();
-    if (top == nullptr || today == nullptr || !(*today >= top->GetDate())) {
+    if (top == nullptr || !(GetCurrentDate() >= top->GetDate())) {
         return nullptr;
     }
     ++removals_;

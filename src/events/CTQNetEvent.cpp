@@ -1,7 +1,7 @@
 /** @file CTQNetEvent.cpp Copying records into and out of raw network buffers. */
 #include "events/CTQNetEvent.h"
 
-#include "core/SessionConnected.h"
+#include "core/GameState.h"
 #include "data/ByteOrder.h"
 
 #include <cstring>

@@ -2,7 +2,6 @@
 #include "events/CTQTimer.h"
 
 #include "core/CConfig.h"
-#include "core/ClockDate.h"
 #include "core/GameState.h"
 #include "core/LocalPlayerState.h"
 #include "core/WellKnownIds.h"
@@ -59,7 +58,7 @@ CTQTimer::CTQTimer(std::int32_t interval) : interval_(interval)
 CTQTimer::~CTQTimer()
 {
     Tarsk::RemoveTimer(timer_);
-    if (GetClockDate() == &date_) {
+    if (&GetCurrentDate() == &date_) {
         SetClockDate(nullptr);
         GetSystemReceivers().clock = {};
     }

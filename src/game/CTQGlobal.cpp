@@ -1,7 +1,6 @@
 /** @file CTQGlobal.cpp The global game data: its block, its event handling and its daily and monthly passes. */
 #include "game/CTQGlobal.h"
 
-#include "core/GameStartDate.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/SkipBlock.h"
@@ -10,8 +9,8 @@
 #include "countries/CCrusade.h"
 #include "countries/CPapacy.h"
 #include "countries/CRelation.h"
-#include "countries/CTQCountry.h"
 #include "countries/CRelations.h"
+#include "countries/CTQCountry.h"
 #include "countries/GlobalWarList.h"
 #include "data/CLString.h"
 #include "data/CLSymbol.h"
@@ -290,12 +289,15 @@ void CTQGlobal::SetScenarioInfo(std::unique_ptr<CTQScenarioInformation> info)
 
 void CTQGlobal::Init()
 {
-    // Of the per-game servers only the character and title servers are held here so
-    // far. Still to come with their pieces: the map's shared unit sprite, made here when
-    // there is none; the realm-request, combat, unit and game-event servers and the
-    // request queue, cleared here.
+    // Still to come with its piece: the map's shared unit sprite, made here when there
+    // is none.
     SetCharacterServer(nullptr);
     titleServer_ = nullptr;
+    combatServer_ = nullptr;
+    unitServer_ = nullptr;
+    realmRequestHandler_ = nullptr;
+    gameEventServer_ = nullptr;
+    requestQueue_ = nullptr;
     SetScenarioInfo(std::make_unique<CTQScenarioInformation>());
 }
 

@@ -17,6 +17,11 @@
 class CCharacter;
 class CCharacterServer;
 class CTitleServer;
+class CTQCombatServer;
+class CTQUnitServer;
+class CRealmRequestHandler;
+class CTQGameEventServer;
+class CRequestQueue;
 class CScriptReader;
 class CTQEvent;
 class CTQScenarioInformation;
@@ -116,6 +121,18 @@ public:
     /// The running game's title server; null between games. Not owned.
     CTitleServer* GetTitleServer() const { return titleServer_; }
     void SetTitleServer(CTitleServer* server) { titleServer_ = server; }
+    /// The other per-game servers, made and deleted by the game object; null between
+    /// games. Not owned.
+    CTQCombatServer* GetCombatServer() const { return combatServer_; }
+    void SetCombatServer(CTQCombatServer* server) { combatServer_ = server; }
+    CTQUnitServer* GetUnitServer() const { return unitServer_; }
+    void SetUnitServer(CTQUnitServer* server) { unitServer_ = server; }
+    CRealmRequestHandler* GetRealmRequestHandler() const { return realmRequestHandler_; }
+    void SetRealmRequestHandler(CRealmRequestHandler* handler) { realmRequestHandler_ = handler; }
+    CTQGameEventServer* GetGameEventServer() const { return gameEventServer_; }
+    void SetGameEventServer(CTQGameEventServer* server) { gameEventServer_ = server; }
+    CRequestQueue* GetRequestQueue() const { return requestQueue_; }
+    void SetRequestQueue(CRequestQueue* queue) { requestQueue_ = queue; }
 
     /// Every war of the game; the global data owns them.
     CList<CWar*>& GetWars() { return wars_; }
@@ -154,6 +171,11 @@ private:
     CDate endDate_;
     CCharacterServer* characterServer_ = nullptr;
     CTitleServer* titleServer_ = nullptr;
+    CTQCombatServer* combatServer_ = nullptr;
+    CTQUnitServer* unitServer_ = nullptr;
+    CRealmRequestHandler* realmRequestHandler_ = nullptr;
+    CTQGameEventServer* gameEventServer_ = nullptr;
+    CRequestQueue* requestQueue_ = nullptr;
     CList<CWar*> wars_;
     CTQObjectList listeners_;
     std::array<RankingEntry, kCountrySlotCount> ranking_ = {};

@@ -1,9 +1,8 @@
 /** @file CPapacyTest.cpp The papacy: the pope, the controller's event and choice, the election of popes, the pope's heirs, its block and its place in the game. */
 #include "countries/CPapacy.h"
 
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
-#include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "countries/CRelation.h"
 #include "countries/CTQCountry.h"

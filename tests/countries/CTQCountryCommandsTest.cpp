@@ -2,10 +2,8 @@
 #include "countries/CTQCountry.h"
 
 #include "core/CDate.h"
-#include "core/ClockDate.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
-#include "core/SessionConnected.h"
 #include "data/ByteOrder.h"
 #include "events/CScheduler.h"
 #include "events/CTQNetEvent.h"

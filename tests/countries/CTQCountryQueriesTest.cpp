@@ -1,8 +1,8 @@
 /** @file CTQCountryQueriesTest.cpp Tests of the country's queries: its top liege, its borders, its passage, its claims, distances and the computer's choice of an event's option. */
 #include "countries/CTQCountry.h"
 
-#include "core/ClockDate.h"
 #include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "countries/CountryTable.h"

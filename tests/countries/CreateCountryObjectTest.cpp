@@ -5,7 +5,6 @@
 #include "core/CTQObjectList.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
-#include "core/SessionConnected.h"
 #include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CTQRebels.h"

@@ -1,7 +1,7 @@
 /** @file RealmWorld.h A small realm world for the tests of laws, budget and demesne: countries with rulers, provinces owned through their county titles, the law groups, a clock. */
 #pragma once
 
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"

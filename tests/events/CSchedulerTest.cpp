@@ -3,8 +3,7 @@
 
 #include "core/CDynamicHeap.h"
 #include "core/CQueue.h"
-#include "core/ClockDate.h"
-#include "core/SessionConnected.h"
+#include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "events/CTQInputEvent.h"
 #include "events/CTQNetEvent.h"

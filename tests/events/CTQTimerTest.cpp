@@ -2,12 +2,9 @@
 #include "events/CTQTimer.h"
 
 #include "core/CConfig.h"
-#include "core/ClockDate.h"
 #include "core/ControllerTable.h"
-#include "core/GameStartDate.h"
 #include "core/GameState.h"
 #include "core/LocalPlayerState.h"
-#include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "events/CScheduler.h"
 #include "events/CTQClient.h"
@@ -462,13 +459,13 @@ TEST_F(ClockTest, ReadingTheTickCountDeliversTheTicksThatAreDue)
 
 TEST_F(ClockTest, CreatingTheClockPublishesItsDateAndPlugsItIntoTheRouter)
 {
-    EXPECT_EQ(GetClockDate(), &clock->GetDate());
+    EXPECT_EQ(&GetCurrentDate(), &clock->GetDate());
     ASSERT_TRUE(GetSystemReceivers().clock.isInstalled);
     EXPECT_TRUE(GetSystemReceivers().clock.isInstalled());
 
     CTQTimer::Shutdown();
     EXPECT_EQ(GetTimer(), nullptr);
-    EXPECT_EQ(GetClockDate(), nullptr);
+    EXPECT_EQ(GetCurrentDate().GetOrdinal(), 0);
     EXPECT_FALSE(GetSystemReceivers().clock.isInstalled);
     Pass(10);
     Tarsk::PollTimers();
@@ -486,7 +483,7 @@ TEST_F(ClockTest, AClockWhoseTimerFailedToInstallShutsDownQuietly)
     // Shutting it down must not end the program before the settings are written.
     EXPECT_NO_THROW(CTQTimer::Shutdown());
     EXPECT_EQ(GetTimer(), nullptr);
-    EXPECT_EQ(GetClockDate(), nullptr);
+    EXPECT_EQ(GetCurrentDate().GetOrdinal(), 0);
     EXPECT_NO_THROW(CTQTimer::Shutdown());
 }
 

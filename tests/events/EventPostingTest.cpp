@@ -1,9 +1,7 @@
 /** @file EventPostingTest.cpp Tests of the posting operations: flags by the authority rule, queue, network copy and deletion. */
 #include "events/EventPosting.h"
 
-#include "core/ClockDate.h"
 #include "core/GameState.h"
-#include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "data/FatalError.h"
 #include "events/CScheduler.h"

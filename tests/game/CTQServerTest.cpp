@@ -3,7 +3,6 @@
 
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
-#include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"

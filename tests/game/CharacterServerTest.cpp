@@ -1,12 +1,10 @@
 /** @file CharacterServerTest.cpp The character server behind the host channel {2, 10}: its table of requests, the plots, who may ask, and the day of the living. */
 #include "realm/CCharacterServer.h"
 
-#include "core/ClockDate.h"
 #include "core/DiplomacyCheat.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
-#include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "countries/CPapacy.h"
 #include "countries/CRelation.h"

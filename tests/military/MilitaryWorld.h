@@ -2,11 +2,9 @@
 #pragma once
 
 #include "core/CDate.h"
-#include "core/ClockDate.h"
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
-#include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"

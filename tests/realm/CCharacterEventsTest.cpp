@@ -3,7 +3,6 @@
 
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
-#include "core/SessionConnected.h"
 #include "core/WellKnownIds.h"
 #include "countries/CPapacy.h"
 #include "data/CNewText.h"

@@ -1,7 +1,7 @@
 /** @file CCharacterTest.cpp Tests of the character: his block, his life, his children's order, his event dispatch and what he answers about leading troops. */
 #include "realm/CCharacter.h"
 
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "core/WellKnownIds.h"

@@ -1,7 +1,7 @@
 /** @file CLawTupleTest.cpp Tests of a country's law set: enacting by group, its block, who may inherit, and the heirs the succession laws name. */
 #include "realm/CLawTuple.h"
 
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "countries/CPapacy.h"
 #include "countries/CTQCountry.h"

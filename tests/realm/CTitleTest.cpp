@@ -3,8 +3,8 @@
 
 #include "TitleWorldTest.h"
 #include "core/CConfig.h"
-#include "core/ClockDate.h"
 #include "core/ControllerTable.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "countries/CTQCountry.h"

@@ -1,7 +1,7 @@
 /** @file TitleWorldTest.h The base of the tests that give titles to characters: the 1,423 titles, the registries and a clock. */
 #pragma once
 
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "realm/CCharacter.h"

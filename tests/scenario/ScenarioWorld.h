@@ -1,7 +1,6 @@
 /** @file ScenarioWorld.h A world for the scenario reader's tests: titles, provinces, a global data, a character list and empty country slots. */
 #pragma once
 
-#include "core/ClockDate.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"

@@ -3,7 +3,7 @@
 
 #include "CountryBlockWorld.h"
 
-#include "core/SessionConnected.h"
+#include "core/GameState.h"
 #include "data/Keywords.h"
 #include "events/CScheduler.h"
 #include "events/EventTypes.h"

@@ -1,7 +1,7 @@
 /** @file RelationWorld.h A fixture of countries, rulers with titles and the relation list, for the tests of relations. */
 #pragma once
 
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "countries/CRelation.h"
 #include "countries/CRelations.h"

@@ -4,7 +4,7 @@
 #include "ProvinceLinks.h"
 #include "ai/ProvinceSubscribers.h"
 #include "core/CDate.h"
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "support/TempDataFolder.h"

@@ -3,7 +3,7 @@
 
 #include "ai/ProvinceSubscribers.h"
 #include "core/CDate.h"
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"

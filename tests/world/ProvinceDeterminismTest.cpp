@@ -1,7 +1,6 @@
 /** @file ProvinceDeterminismTest.cpp Two worlds fed the same events end alike, province by province. */
 #include "ProvinceEventWorld.h"
 #include "core/CDate.h"
-#include "core/ClockDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -26,13 +25,13 @@
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
-#include "support/RulerTitles.h"
 #include "support/ProvinceOwner.h"
+#include "support/RulerTitles.h"
 #include "support/TempDataFolder.h"
 #include "world/CGameMap.h"
 #include "world/CProvince.h"
-#include "world/ProvinceImprovementTable.h"
 #include "world/CProvinceImprovementType.h"
+#include "world/ProvinceImprovementTable.h"
 #include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>

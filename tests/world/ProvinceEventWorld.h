@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/CDate.h"
-#include "core/ClockDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -13,8 +12,8 @@
 #include "data/KeywordTable.h"
 #include "events/CScheduler.h"
 #include "events/CTQEvent.h"
-#include "events/ProvinceEvents.h"
 #include "events/EventTypes.h"
+#include "events/ProvinceEvents.h"
 #include "game/CTQServer.h"
 #include "game/HostChannelStandIns.h"
 #include "realm/CCharacter.h"

@@ -3,8 +3,8 @@
 
 #include "ProvinceLinks.h"
 #include "core/CDate.h"
-#include "core/ClockDate.h"
 #include "core/ControllerTable.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"

@@ -1,0 +1,540 @@
+/** @file CTQGame.cpp Building, saving and tearing down a game. */
+#include "game/CTQGame.h"
+
+#include "core/ControllerTable.h"
+#include "core/CountrySlots.h"
+#include "core/GameState.h"
+#include "core/IdRegistries.h"
+#include "core/TagTable.h"
+#include "core/WellKnownIds.h"
+#include "countries/CCrusade.h"
+#include "countries/CPapacy.h"
+#include "countries/CRelations.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryObjectList.h"
+#include "countries/CountryTable.h"
+#include "countries/CountyCultures.h"
+#include "data/CLSList.h"
+#include "data/CNewText.h"
+#include "data/CScriptReader.h"
+#include "data/CopyText.h"
+#include "data/DebugLog.h"
+#include "data/FatalError.h"
+#include "events/CScheduler.h"
+#include "events/CTQClient.h"
+#include "events/CTQTimer.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/SystemReceivers.h"
+#include "game/CTQGlobal.h"
+#include "game/CTQServer.h"
+#include "game/GameHooks.h"
+#include "game/GameServers.h"
+#include "game/SaveGameFile.h"
+#include "military/CTQUnit.h"
+#include "realm/CCharacter.h"
+#include "realm/CCharacterServer.h"
+#include "realm/CTitle.h"
+#include "realm/CTitleServer.h"
+#include "realm/TitleTable.h"
+#include "scenario/CLoadingBar.h"
+#include "scenario/CScenarioReader.h"
+#include "scenario/CTQScenarioInformation.h"
+#include "scenario/EventFiles.h"
+#include "world/AreaBuild.h"
+#include "world/CGameMapProvince.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+CTQGame* g_game = nullptr;
+
+/// Terrains 6, 7 and 8 are water: no one owns them.
+bool IsLandTerrain(std::int32_t terrain)
+{
+    return terrain < 6 || terrain > 8;
+}
+
+void KeepAlive()
+{
+    if (const auto& keepAlive = GetGameHooks().keepAlive) {
+        keepAlive();
+    }
+}
+
+void ShowProgress(CLoadingBar& bar, std::int32_t progress, const char* key)
+{
+    bar.SetProgress(progress);
+    bar.SetText(LookupText(key));
+    bar.Draw();
+}
+
+/// A system event for this machine only, without a date unless one is given.
+CTQEvent* MakeSystemEvent(std::uint32_t type)
+{
+    auto* event = new CTQGenericEvent;
+    event->SetType(type);
+    event->SetReceiver(kSystemId);
+    return event;
+}
+
+std::uint32_t SessionPlayerIndex()
+{
+    const auto& index = GetGameHooks().sessionPlayerIndex;
+    return index ? index() : 0;
+}
+
+} // namespace
+
+CTQGame::CTQGame(const char* name, std::uint32_t mode) : mode_(mode)
+{
+    if (name == nullptr || std::strlen(name) >= kNameSize) {
+        FatalError("The game name is longer than %d characters.\n", static_cast<int>(kNameSize - 1));
+    }
+    CopyText(name_, name);
+    Init();
+}
+
+CTQGame::~CTQGame()
+{
+    Shutdown();
+}
+
+CLScript* CTQGame::Write()
+{
+    return new CLSList;
+}
+
+int CTQGame::Init()
+{
+    KeepAlive();
+    SetWaitingForPlayers(true);
+    InitIdRegistries(kNullId, SessionPlayerIndex());
+
+    CreateAllTitles();
+    CreatePapacy();
+    CreateCrusade();
+    // Stand-in until the characters' life makes it: the placeholder under the default
+    // character's id.
+    anonymousSoldier_ = std::make_unique<CCharacter>();
+    anonymousSoldier_->SetId(kDefaultCharacterId);
+    anonymousSoldier_->SetName("NAME_ANONYMOUS_SOLDIER");
+    CreateRelations();
+
+    CLoadingBar bar;
+    SetLoadingBar(&bar);
+    ShowProgress(bar, 12, "INIT_PROVINCES");
+
+    ended_ = 0;
+    started_ = 0;
+    SystemReceivers::Game& hook = GetSystemReceivers().game;
+    hook.handleEvent = [this](CTQEvent* event) { return HandleEvent(event); };
+    hook.hasStarted = [this] { return HasStarted(); };
+
+    KeepAlive();
+    ClearCountryTable();
+
+    CreateServer();
+    CreateClient();
+
+    CTQGlobal* global = GetGlobal();
+    global->SetTitleServer(new CTitleServer);
+    global->SetCharacterServer(new CCharacterServer);
+    global->SetCombatServer(new CTQCombatServer);
+    global->SetUnitServer(new CTQUnitServer);
+    global->SetRealmRequestHandler(new CRealmRequestHandler);
+    global->SetGameEventServer(new CTQGameEventServer);
+    global->SetRequestQueue(new CRequestQueue);
+
+    CGameMapProvince().LoadProvinces();
+    CopyCountyCultures();
+
+    KeepAlive();
+    ShowProgress(bar, 15, "INIT_SCENARIO");
+    LoadGameFile(name_);
+
+    KeepAlive();
+    if (IsServer()) {
+        CDate& end = global->GetEndDate();
+        end.year = kEndYear;
+        QueueEventAtDate(MakeSystemEvent(CTQEVT_GAME_END), end);
+    }
+
+    KeepAlive();
+    if (const auto& showMap = GetGameHooks().showMap) {
+        showMap(true);
+    }
+
+    KeepAlive();
+    CreateMissingCountries();
+    KeepAlive();
+    LinkProvinces();
+    KeepAlive();
+    BuildAreas();
+    KeepAlive();
+
+    StartPlay();
+
+    KeepAlive();
+    ShowProgress(bar, 95, "INIT_SCRIPT");
+    SetLoadingBar(nullptr);
+    KeepAlive();
+    KeepAlive();
+
+    if (IsTutorial()) {
+        QueueEvent(MakeSystemEvent(CTQEVT_START_GAME_TIMER));
+    } else if (const auto& showStartupBox = GetGameHooks().showStartupBox) {
+        showStartupBox();
+    }
+
+    SetGameRunning(true);
+
+    KeepAlive();
+    SeatCouncils();
+    KeepAlive();
+    if (CPapacy* papacy = GetPapacy(); papacy != nullptr && papacy->GetController() == nullptr) {
+        papacy->UpdateController();
+    }
+    KeepAlive();
+    return 1;
+}
+
+void CTQGame::CreateMissingCountries()
+{
+    if (GetCountryAt(kRebelSlot) == nullptr) {
+        CreateCountryObject(kRebelSlot);
+        CTQCountry* rebels = GetCountryAt(kRebelSlot);
+        auto* leader = new CCharacter;
+        leader->SetId(kRebelLeaderId);
+        leader->SetCountry(rebels);
+        leader->InitRebelLeader();
+        GetGlobal()->GetCharacterServer()->GetCharacters().AddTail(leader);
+        if (CTitle* title = LookupTitle(kRebelSlot)) {
+            title->SetHolder(leader);
+        }
+        if (rebels != nullptr) {
+            rebels->SetRuler(leader);
+        }
+    }
+    if (GetCountryAt(kNoneSlot) == nullptr) {
+        CreateCountryObject(kNoneSlot);
+    }
+}
+
+void CTQGame::LinkProvinces()
+{
+    for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+        CProvince* province = GetProvince(id);
+        CTQCountry* owner = province != nullptr ? province->GetOwner() : nullptr;
+        if (owner == nullptr) {
+            continue;
+        }
+        if (province->GetController() == nullptr) {
+            province->LinkController(owner);
+        }
+        const CTitle* county = LookupTitle(id);
+        CCharacter* holder = county != nullptr ? county->GetHolder() : nullptr;
+        if (holder == nullptr || holder == owner->GetRuler()) {
+            continue;
+        }
+        // Stand-in until the realm's creation of a country for titles arrives: the
+        // vassal's county becomes a country in the county's own slot, ruled by him.
+        if (GetCountryAt(id) == nullptr) {
+            CreateCountryObject(id);
+        }
+        if (CTQCountry* country = GetCountryAt(id)) {
+            holder->SetCountry(country);
+            country->SetRuler(holder);
+        }
+    }
+}
+
+void CTQGame::StartPlay()
+{
+    const GameHooks& hooks = GetGameHooks();
+    if (!hooks.sessionPlayerCount) {
+        QueueEvent(MakeSystemEvent(CTQEVT_GAME_STARTED));
+        return;
+    }
+    KeepAlive();
+    if (!IsSessionConnected()) {
+        QueueEvent(MakeSystemEvent(CTQEVT_GAME_STARTED));
+        if (hooks.setBootUpFlag) {
+            hooks.setBootUpFlag(false);
+        }
+        return;
+    }
+    // The players' boot-up exchange starts the game in a connected session.
+    if (hooks.setBootUpFlag) {
+        hooks.setBootUpFlag(true);
+    }
+}
+
+void CTQGame::SeatCouncils()
+{
+    for (CCharacter* character : GetGlobal()->GetLivingCharacters()) {
+        const std::int32_t position = character->GetCourtPosition();
+        CTQCountry* country = character->GetCountry();
+        if (country != nullptr && position >= 2 && position <= 6) {
+            country->SetCouncillor(position, character);
+        }
+    }
+}
+
+void CTQGame::DeleteArmies()
+{
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            for (CTQUnit* unit : country->GetUnits()) {
+                delete unit;
+            }
+            country->GetUnits().RemoveAll();
+        }
+    }
+}
+
+int CTQGame::LoadGameFile(const char* name)
+{
+    CreateCountryObjectList();
+    CScriptReader reader;
+    reader.Open(name, "r");
+    KeepAlive();
+    ReadScenarioFile(reader);
+    KeepAlive();
+    ValidateGameData();
+    GetGlobal()->PurgeDeadCharacters();
+    reader.Close();
+    return 1;
+}
+
+void CTQGame::Report(const char* format, ...)
+{
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    findings_.emplace_back(text);
+    DebugMessage("%s", text);
+}
+
+void CTQGame::ValidateGameData()
+{
+    findings_.clear();
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        if (country == nullptr || !IsRealCountryId(country->GetId().number)) {
+            continue;
+        }
+        CCharacter* ruler = country->GetRuler();
+        if (ruler == nullptr) {
+            Report("Country %s has no ruler.\n", country->GetTag());
+            continue;
+        }
+        const int number = ruler->GetId().number;
+        CTQCountry* court = ruler->GetCountry();
+        if (court == country) {
+            if (!ruler->IsAlive()) {
+                Report("%s (id: %d) is ruler of %s but he/she is DEAD!.\n", ruler->GetName(), number, country->GetTag());
+            }
+            continue;
+        }
+        if (ruler->GetLiege() == ruler) {
+            Report("%s (id: %d) has himself as his liege.\n", ruler->GetName(), number);
+            ruler->SetLiege(nullptr);
+        }
+        if (court == nullptr) {
+            Report("%s (id: %d) is ruler of %s but coded as part of no court.\n", ruler->GetName(), number, country->GetTag());
+        } else {
+            Report("%s (id: %d) is ruler of %s but coded as part of %s court.\n", ruler->GetName(), number, country->GetTag(),
+                   court->GetTag());
+        }
+    }
+    for (CCharacter* character : GetGlobal()->GetCharacterServer()->GetCharacters()) {
+        const int number = character->GetId().number;
+        if (character->GetCountry() == nullptr) {
+            Report("Character id: %d (Name: %s) has no country.\n", number, character->GetName());
+        }
+        if (character->GetCulture() == 0) {
+            Report("Character id: %d (Name: %s) has no culture.\n", number, character->GetName());
+        }
+        if (character->GetDynasty() == nullptr) {
+            Report("Character id: %d (Name: %s) has no dynasty assigned.\n", number, character->GetName());
+        }
+    }
+    for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+        const CProvince* province = GetProvince(id);
+        if (province == nullptr) {
+            continue;
+        }
+        const CTQCountry* owner = province->GetOwner();
+        const CTQCountry* controller = province->GetController();
+        if (owner != nullptr && controller == nullptr) {
+            Report("Province %d is specififed as owned by %s but nobody is specified as controller\n", id, owner->GetTag());
+        }
+        if (owner != nullptr && !IsLandTerrain(province->GetTerrain())) {
+            Report("Province %d is specified as owned by %s, but is not land\n.", id, owner->GetTag());
+        }
+        if (controller != nullptr && owner == nullptr) {
+            Report("Province %d is specififed as controlled by %s but nobody is specified as owner\n", id, controller->GetTag());
+        }
+        if (id >= 1 && owner == nullptr && IsLandTerrain(province->GetTerrain())) {
+            Report("Province %d is a land province without an owner.\n", id);
+        }
+    }
+}
+
+int CTQGame::Shutdown()
+{
+    DeletePapacy();
+    DeleteCrusade();
+    DestroyRelations();
+
+    if (CTQTimer* clock = GetTimer()) {
+        clock->Stop();
+        clock->ResetRunningTicks();
+    }
+    SetGameRunning(false);
+    SetWaitingForPlayers(false);
+
+    DeleteAllAreas();
+    for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+        if (CProvince* province = GetProvince(id)) {
+            province->Clear();
+        }
+    }
+
+    CTQGlobal* global = GetGlobal();
+    delete global->GetGameEventServer();
+    global->SetGameEventServer(nullptr);
+    delete global->GetRequestQueue();
+    global->SetRequestQueue(nullptr);
+
+    if (CScheduler* scheduler = GetScheduler()) {
+        scheduler->Clear();
+    }
+    global->SetScenarioInfo(nullptr);
+    DeleteAllTitles();
+
+    // The armies go with the unit server; they go before the characters, who may
+    // still command them.
+    DeleteArmies();
+    delete global->GetTitleServer();
+    global->SetTitleServer(nullptr);
+    CCharacterServer* characters = global->GetCharacterServer();
+    global->SetCharacterServer(nullptr);
+    delete characters;
+    delete global->GetUnitServer();
+    global->SetUnitServer(nullptr);
+    delete global->GetRealmRequestHandler();
+    global->SetRealmRequestHandler(nullptr);
+    delete global->GetCombatServer();
+    global->SetCombatServer(nullptr);
+    anonymousSoldier_.reset();
+
+    DeleteServer();
+    DeleteClient();
+    if (const auto& showMap = GetGameHooks().showMap) {
+        showMap(false);
+    }
+
+    global->DeleteListeners();
+    global->DeleteWars();
+    DeleteCountryObjectList();
+    // The slots would name deleted countries until the next game empties them.
+    ClearCountryTable();
+    ClearLoadedEventFiles();
+    ClearIdRegistries();
+
+    SystemReceivers::Game& hook = GetSystemReceivers().game;
+    hook.handleEvent = nullptr;
+    hook.hasStarted = nullptr;
+    return 1;
+}
+
+int CTQGame::HandleEvent(CTQEvent* event)
+{
+    if (event->GetType() == CTQEVT_GAME_END) {
+        ended_ = 1;
+    } else if (event->GetType() == CTQEVT_GAME_STARTED) {
+        started_ = 1;
+    }
+    return 0;
+}
+
+std::size_t CTQGame::SetName(const char* name)
+{
+    const std::size_t length = name != nullptr ? std::strlen(name) : 0;
+    if (name == nullptr || length >= kNameSize) {
+        return length;
+    }
+    std::size_t kept = 0;
+    for (const char* c = name; *c != '\0'; ++c) {
+        if (*c != '+' && *c != '?' && *c != '*') {
+            name_[kept++] = *c;
+        }
+    }
+    name_[kept] = '\0';
+    return length;
+}
+
+int CTQGame::SaveAs(const char* name)
+{
+    if (name == nullptr || std::strlen(name) >= kNameSize) {
+        return 0;
+    }
+    CopyText(name_, name);
+    return SaveGameFile(name_) ? 1 : 0;
+}
+
+void CTQGame::ProcessPending()
+{
+    if (savePending_ == 0) {
+        return;
+    }
+    if (CScheduler* scheduler = GetScheduler()) {
+        scheduler->ExecuteDue();
+    }
+    CTQTimer* clock = GetTimer();
+    if (clock != nullptr) {
+        clock->Stop();
+    }
+    SaveGameFile(name_);
+    if (const CTQScenarioInformation* info = GetGlobal()->GetScenarioInfo()) {
+        WriteOptionFile(info->GetOptionFile());
+    }
+    if (clock != nullptr) {
+        clock->CheckRunning();
+    }
+    savePending_ = 0;
+}
+
+CTQGame* GetGame()
+{
+    return g_game;
+}
+
+CTQGame* CreateGame(const char* name, std::uint32_t mode)
+{
+    DeleteGame();
+    g_game = new CTQGame(name, mode);
+    return g_game;
+}
+
+void DeleteGame()
+{
+    delete g_game;
+    g_game = nullptr;
+}
+
+bool IsMultiplayerGame()
+{
+    const auto& count = GetGameHooks().sessionPlayerCount;
+    return count && count() > 1;
+}

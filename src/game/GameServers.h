@@ -1,0 +1,36 @@
+/** @file GameServers.h The per-game servers that the global data holds beside the character and title servers. */
+#pragma once
+
+// Stand-ins until the combat, unit, realm-request and game-event servers and the request
+// queue arrive: the game object makes and deletes them in their order, and the global
+// data holds them, so that the order of a game's start and end is already in place.
+
+/// The combat server (host channel {2, 2}).
+class CTQCombatServer {
+public:
+    virtual ~CTQCombatServer() = default;
+};
+
+/// The unit server (host channel {2, 3}).
+class CTQUnitServer {
+public:
+    virtual ~CTQUnitServer() = default;
+};
+
+/// The realm-request handler (host channel {2, 6}).
+class CRealmRequestHandler {
+public:
+    virtual ~CRealmRequestHandler() = default;
+};
+
+/// The game-event server ({2, 7}).
+class CTQGameEventServer {
+public:
+    virtual ~CTQGameEventServer() = default;
+};
+
+/// The queue of requests waiting for their date (host channel {2, 9}).
+class CRequestQueue {
+public:
+    virtual ~CRequestQueue() = default;
+};

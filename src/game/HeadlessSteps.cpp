@@ -1,0 +1,40 @@
+/** @file HeadlessSteps.cpp Starting the timer and stepping one day without display. */
+#include "game/HeadlessSteps.h"
+
+#include "core/WellKnownIds.h"
+#include "events/CScheduler.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "game/CTQGame.h"
+
+namespace {
+
+/// What the end of a frame does with the queues.
+void RunFrameEnd(CTQGame& game)
+{
+    GetScheduler()->ExecuteDue();
+    GetScheduler()->SendOutgoing();
+    game.ProcessPending();
+}
+
+} // namespace
+
+void StartGameTimer(CTQGame& game)
+{
+    auto* start = new CTQGenericEvent;
+    start->SetType(CTQEVT_START_GAME_TIMER);
+    start->SetReceiver(kSystemId);
+    QueueEvent(start);
+    RunFrameEnd(game);
+}
+
+void StepOneDay(CTQGame& game)
+{
+    auto* step = new CTQIntEvent;
+    step->SetType(CTQEVT_TIMER_DATE);
+    step->SetReceiver(kClientId);
+    step->Set(CTQIntData::value, 1);
+    QueueEventLocalAndNet(step);
+    RunFrameEnd(game);
+}

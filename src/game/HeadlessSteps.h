@@ -1,0 +1,13 @@
+/** @file HeadlessSteps.h The steps by which a game runs without display: what the start-up box and the clock would post. */
+#pragma once
+
+class CTQGame;
+
+/// Posts the start event of the game's timer (261), as closing the start-up box does,
+/// and runs it.
+void StartGameTimer(CTQGame& game);
+
+/// One game day as the host's clock makes it: the day step of one day to the client
+/// identity, then every due event, the network's out-list and a pending save, as the
+/// end of a frame does.
+void StepOneDay(CTQGame& game);

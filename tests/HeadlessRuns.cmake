@@ -1,0 +1,46 @@
+# Runs the headless runner on the demo world three times for two months: twice with the
+# same seed (the dates and checksums printed must agree), and once without checksums
+# (the game must end in the same save).
+#   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
+
+function(run_headless save output_var)
+  execute_process(COMMAND "${RUNNER}" --days 60 --seed 7 --save "scenarios\\save games\\${save}.tqg" ${ARGN}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "brannoch-headless ${ARGN} failed (${result}):\n${output}\n${errors}")
+  endif()
+  # The pace differs from run to run; everything else must not.
+  string(REGEX REPLACE "[0-9]+ days/s" "" output "${output}")
+  set(${output_var} "${output}" PARENT_SCOPE)
+endfunction()
+
+run_headless(first first)
+run_headless(second second)
+string(REPLACE "first" "second" first_renamed "${first}")
+if(NOT first_renamed STREQUAL second)
+  message(FATAL_ERROR "two runs with one seed differ:\n${first}\n---\n${second}")
+endif()
+string(REGEX MATCHALL "checksum [0-9a-f]+" checksums "${first}")
+list(LENGTH checksums months)
+if(NOT months EQUAL 2)
+  message(FATAL_ERROR "expected a checksum for each of the two new months:\n${first}")
+endif()
+if(first MATCHES "finding:")
+  message(FATAL_ERROR "the demo scenario has validation findings:\n${first}")
+endif()
+
+run_headless(quiet quiet --no-checksums)
+file(READ "${DATA}/scenarios/save games/first.tqg" first_save)
+file(READ "${DATA}/scenarios/save games/quiet.tqg" quiet_save)
+if(NOT first_save STREQUAL quiet_save)
+  message(FATAL_ERROR "the runs with and without checksums end in different saves")
+endif()
+
+# A save loaded and saved again, twice: the second and third saves are the same bytes.
+run_headless(again again "scenarios\\save games\\first.tqg" --days 0)
+run_headless(third third "scenarios\\save games\\again.tqg" --days 0)
+file(READ "${DATA}/scenarios/save games/again.tqg" again_save)
+file(READ "${DATA}/scenarios/save games/third.tqg" third_save)
+if(NOT again_save STREQUAL third_save)
+  message(FATAL_ERROR "a save loaded and saved again changes at the next load and save")
+endif()

@@ -1,0 +1,264 @@
+/** @file CTQGameTest.cpp Building a game in its order, its start and end events, its name and its teardown. */
+#include "game/CTQGame.h"
+
+#include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
+#include "events/CTQEvent.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "realm/CCharacter.h"
+#include "realm/CCharacterServer.h"
+#include "game/HistoryLog.h"
+#include "game/SaveGameFile.h"
+#include "support/GameWorld.h"
+#include "world/CProvince.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GameTest : public GameWorld {
+protected:
+    /// The types and dates of every queued event, immediate ones first.
+    static std::vector<std::pair<std::uint32_t, std::int32_t>> Queued()
+    {
+        std::vector<std::pair<std::uint32_t, std::int32_t>> queued;
+        GetScheduler()->ForEach([&](CTQEvent* event) { queued.emplace_back(event->GetType(), event->GetDate().GetOrdinal()); });
+        return queued;
+    }
+    static bool IsQueued(std::uint32_t type)
+    {
+        for (const auto& [queuedType, date] : Queued()) {
+            if (queuedType == type) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    const std::string king_ = GetTagFromId(1263);
+};
+
+TEST_F(GameTest, SetNameDropsWildcardsButTheConstructorAndSaveAsKeepThem)
+{
+    const std::string path = WriteGame("a+b", "");
+    CTQGame* game = CreateGame(path.c_str(), 0);
+    EXPECT_STREQ(game->GetName(), "scenarios\\a+b.tqg");
+
+    EXPECT_EQ(game->SetName("x+y?z*.tqg"), 10U);
+    EXPECT_STREQ(game->GetName(), "xyz.tqg");
+
+    EXPECT_EQ(game->SaveAs("scenarios\\c+d.tqg"), 1);
+    EXPECT_STREQ(game->GetName(), "scenarios\\c+d.tqg");
+    EXPECT_TRUE(folder_.Exists("scenarios/c+d.tqg"));
+}
+
+TEST_F(GameTest, NamesLongerThanTheFieldAreRefused)
+{
+    CTQGame* game = Start("");
+    const std::string tooLong(256, 'n');
+    EXPECT_EQ(game->SetName(tooLong.c_str()), 256U);
+    EXPECT_STREQ(game->GetName(), "scenarios\\test.tqg");
+    EXPECT_EQ(game->SaveAs(tooLong.c_str()), 0);
+    EXPECT_STREQ(game->GetName(), "scenarios\\test.tqg");
+
+    const std::string fits(255, 'n');
+    EXPECT_EQ(game->SetName(fits.c_str()), 255U);
+    EXPECT_EQ(std::string(game->GetName()), fits);
+
+    DeleteGame();
+    EXPECT_THROW(CreateGame(tooLong.c_str(), 0), CFatalDataError);
+}
+
+TEST_F(GameTest, OnlyTheAuthoritativeMachineQueuesTheEndAndOnlyWithoutASessionTheStart)
+{
+    const std::string dates = "globaldata = { startdate = { year = 1066 month = january day = 0 } "
+                              "enddate = { year = 1400 month = march day = 4 } } ";
+    const std::int32_t endOf1453 = (1453 * 12 + 2) * 30 + 4;
+
+    CTQGame* game = Start(dates);
+    EXPECT_EQ(GetGlobal()->GetEndDate().year, 1453);
+    EXPECT_EQ(GetGlobal()->GetEndDate().GetOrdinal(), endOf1453);
+    EXPECT_TRUE(IsQueued(CTQEVT_GAME_STARTED));
+    const auto queued = Queued();
+    EXPECT_NE(std::find(queued.begin(), queued.end(), std::make_pair(std::uint32_t{CTQEVT_GAME_END}, endOf1453)), queued.end());
+    EXPECT_TRUE(IsWaitingForPlayers());
+    EXPECT_TRUE(IsGameRunning());
+    (void)game;
+
+    // A client of a connected session: the session's boot-up starts the game.
+    DeleteGame();
+    GetScheduler()->Clear();
+    bool bootUp = false;
+    GetGameHooks().sessionPlayerCount = [] { return 2; };
+    GetGameHooks().setBootUpFlag = [&](bool on) { bootUp = on; };
+    SetSessionConnectedQuery([] { return true; });
+    SetSessionHostQuery([] { return false; });
+    Start(dates);
+    EXPECT_FALSE(IsQueued(CTQEVT_GAME_END));
+    EXPECT_FALSE(IsQueued(CTQEVT_GAME_STARTED));
+    EXPECT_TRUE(bootUp);
+    EXPECT_TRUE(IsMultiplayerGame());
+    EXPECT_FALSE(IsServer());
+}
+
+TEST_F(GameTest, OnePlayerIsNoMultiplayerGameAndNoConnectedSessionIsAuthoritative)
+{
+    EXPECT_FALSE(IsMultiplayerGame());
+    GetGameHooks().sessionPlayerCount = [] { return 1; };
+    EXPECT_FALSE(IsMultiplayerGame());
+    EXPECT_TRUE(IsServer());
+    SetSessionConnectedQuery([] { return false; });
+    SetSessionHostQuery([] { return false; });
+    EXPECT_TRUE(IsServer());
+}
+
+TEST_F(GameTest, TheRebelsAndNoneAreMadeOnlyWhenTheFileHasNone)
+{
+    Start("");
+    CTQCountry* rebels = GetCountryAt(kRebelSlot);
+    ASSERT_NE(rebels, nullptr);
+    ASSERT_NE(GetCountryAt(kNoneSlot), nullptr);
+    ASSERT_NE(rebels->GetRuler(), nullptr);
+    EXPECT_EQ(rebels->GetRuler()->GetId(), kRebelLeaderId);
+    EXPECT_EQ(rebels->GetRuler()->GetCountry(), rebels);
+
+    // A file with both keeps its own countries: its rebel ruler stays.
+    DeleteGame();
+    Start(Character(7, "REBE") + Character(8, "NONE") + Country("REBE", 7) + Country("NONE", 8));
+    ASSERT_NE(GetCountryAt(kRebelSlot), nullptr);
+    ASSERT_NE(GetCountryAt(kRebelSlot)->GetRuler(), nullptr);
+    EXPECT_EQ(GetCountryAt(kRebelSlot)->GetRuler()->GetId(), (CTQID{6, 7}));
+    EXPECT_EQ(GetCountryAt(kNoneSlot)->GetRuler()->GetId(), (CTQID{6, 8}));
+}
+
+TEST_F(GameTest, ACountyHeldByAVassalBecomesACountryInItsSlot)
+{
+    Start(Character(1, king_) + Character(4, king_) + Held(1263, 1) + Held(1, 1) + Held(2, 4) + Country(king_, 1));
+    CTQCountry* kingdom = GetCountryAt(1263);
+    ASSERT_NE(kingdom, nullptr);
+    EXPECT_EQ(GetCountryAt(1), nullptr); // held by the owner's ruler
+    CTQCountry* county = GetCountryAt(2);
+    ASSERT_NE(county, nullptr);
+    EXPECT_EQ(county->GetRuler()->GetId(), (CTQID{6, 4}));
+    EXPECT_EQ(county->GetRuler()->GetCountry(), county);
+    // Every owned province is controlled, by its owner at the time; the county's
+    // province now belongs to the vassal's country.
+    EXPECT_EQ(GetProvince(1)->GetController(), kingdom);
+    EXPECT_NE(GetProvince(2)->GetController(), nullptr);
+    EXPECT_EQ(GetProvince(2)->GetOwner(), county);
+}
+
+TEST_F(GameTest, CourtOfficesComeFromTheLivingTableALaterOneReplacingAnEarlier)
+{
+    Start(Character(1, king_) + Character(2, king_, "court = 2") + Character(3, king_, "court = 2") +
+          Character(5, king_, "court = 5") + Character(6, king_, "court = 1") + Held(1263, 1) + Country(king_, 1));
+    CTQCountry* kingdom = GetCountryAt(1263);
+    ASSERT_NE(kingdom, nullptr);
+    ASSERT_NE(kingdom->GetCouncillor(2), nullptr);
+    EXPECT_EQ(kingdom->GetCouncillor(2)->GetId(), (CTQID{6, 3}));
+    ASSERT_NE(kingdom->GetCouncillor(5), nullptr);
+    EXPECT_EQ(kingdom->GetCouncillor(5)->GetId(), (CTQID{6, 5}));
+    EXPECT_EQ(kingdom->GetCouncillor(3), nullptr);
+}
+
+TEST_F(GameTest, TheStartAndEndEventsSetTheirFlagsAndALoadStartsThemAfresh)
+{
+    CTQGame* game = Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    GetScheduler()->ExecuteDue();
+    EXPECT_TRUE(game->HasStarted());
+    EXPECT_FALSE(game->HasEnded());
+    CTQGenericEvent end;
+    end.SetType(CTQEVT_GAME_END);
+    end.SetReceiver(kSystemId);
+    end.Process();
+    EXPECT_TRUE(game->HasEnded());
+
+    // The console's "load": the same object, everything per-game built again.
+    game->Shutdown();
+    EXPECT_FALSE(IsGameRunning());
+    EXPECT_EQ(GetCountryAt(1263), nullptr);
+    game->SetName(WriteGame("other", WithStart(Character(1, king_) + Held(1263, 1) + Country(king_, 1))).c_str());
+    ASSERT_NO_THROW(game->Init()) << GetFatalErrorText();
+    EXPECT_FALSE(game->HasStarted());
+    EXPECT_FALSE(game->HasEnded());
+    ASSERT_NE(GetCountryAt(1263), nullptr);
+    EXPECT_EQ(GetCountryAt(1263)->GetRuler()->GetId(), (CTQID{6, 1}));
+}
+
+TEST_F(GameTest, ValidationNamesEveryInconsistencyOfTheFile)
+{
+    // Ruler 1 lives at no court; province 1 is owned by a country without controller
+    // before the game links it, so only what the file itself leaves wrong is found.
+    CTQGame* game = Start("character = { id = { type = 6 id = 1 } name = \"Lone\" date = { year = 1030 } } " +
+                          Held(1263, 1) + Country(king_, 1));
+    const std::vector<std::string>& findings = game->GetFindings();
+    const auto has = [&](const std::string& text) {
+        return std::find(findings.begin(), findings.end(), text) != findings.end();
+    };
+    EXPECT_TRUE(has("Lone (id: 1) is ruler of " + king_ + " but coded as part of no court.\n"));
+    EXPECT_TRUE(has("Character id: 1 (Name: Lone) has no country.\n"));
+    EXPECT_TRUE(has("Character id: 1 (Name: Lone) has no culture.\n"));
+    EXPECT_TRUE(has("Province 3 is a land province without an owner.\n"));
+}
+
+TEST_F(GameTest, AFailedSaveLeavesTheOldFileWhole)
+{
+    CTQGame* game = Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    folder_.Write("scenarios/kept.tqg", "old save");
+    // The new file is written beside the old one: a folder in its way makes it fail.
+    std::filesystem::create_directories(folder_.Root() / "scenarios/kept.tqg.tmp");
+    EXPECT_EQ(game->SaveAs("scenarios\\kept.tqg"), 0);
+    EXPECT_EQ(folder_.Read("scenarios/kept.tqg"), "old save");
+
+    std::filesystem::remove(folder_.Root() / "scenarios/kept.tqg.tmp");
+    EXPECT_EQ(game->SaveAs("scenarios\\kept.tqg"), 1);
+    EXPECT_EQ(folder_.Read("scenarios/kept.tqg").rfind("name = ", 0), 0U);
+    EXPECT_FALSE(folder_.Exists("scenarios/kept.tqg.tmp"));
+}
+
+TEST_F(GameTest, TheOptionFileNeverReplacesTheGameOwnSettings)
+{
+    struct Case {
+        std::string path;
+        bool writable;
+    };
+    const Case cases[] = {
+        {"scenarios\\save games\\Mine.cfg", true},
+        {"Mine.CFG", true},
+        {"settings.cfg", false},
+        {"SETTINGS.CFG", false},
+        {".\\settings.cfg", false},
+        {"config.tq", false},
+        {".cfg", false},
+        {"", false},
+        {std::string(251, 'n') + ".cfg", true},
+        {std::string(252, 'n') + ".cfg", false}, // beyond the 255-character field
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(IsWritableOptionFile(c.path.c_str()), c.writable) << c.path;
+    }
+}
+
+TEST_F(GameTest, TheHistoryLogDatesLinesOnlyOnceTheGameHasStarted)
+{
+    folder_.Write("history.txt", "a line of the last run\r\n");
+    ClearHistoryLog();
+    LogHistory("%s", "before any game");
+    Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    LogHistory("%s", "loaded, not started");
+    GetScheduler()->ExecuteDue(); // the game-started event
+    LogHistory("%s", "tax 100% paid");
+    EXPECT_EQ(folder_.Read("history.txt"), "before any game\r\n"
+                                           "loaded, not started\r\n"
+                                           "1066-00-00 : tax 100% paid\r\n");
+    ClearHistoryLog();
+    EXPECT_EQ(folder_.Read("history.txt"), "");
+}
+
+} // namespace

@@ -1,0 +1,166 @@
+/** @file main.cpp brannoch-headless: runs a scenario or save without display, day by day, and saves it at the end. */
+#include "app/StartUp.h"
+#include "core/CDate.h"
+#include "core/GameRandom.h"
+#include "core/GameState.h"
+#include "data/DataPath.h"
+#include "data/FatalError.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+#include "game/HeadlessSteps.h"
+#include "game/SaveGameFile.h"
+
+#include <chrono>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brannoch-headless [SCENARIO] [--days N | --years N] [--seed S] [--save NAME] [--no-checksums]\n"
+    "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
+    "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
+    "  --seed S   the seed of the game's random numbers (default 1066)\n"
+    "  --save N   the file the game is saved into at the end (default scenarios\\save games\\headless.tqg)\n"
+    "  --no-checksums  no checksum of the save each month\n";
+
+/// The checksum's own save, written beside the saves and removed again.
+constexpr const char* kChecksumFile = "scenarios\\save games\\headless-checksum.tmp";
+
+struct Options {
+    std::string scenario = "scenarios\\demo.tqg";
+    long days = 360;
+    std::uint32_t seed = 1066;
+    std::string save = "scenarios\\save games\\headless.tqg";
+    bool checksums = true;
+};
+
+bool ParseCount(const char* text, long& value)
+{
+    char* end = nullptr;
+    value = std::strtol(text, &end, 10);
+    return end != text && *end == '\0' && value >= 0;
+}
+
+bool ParseOptions(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        long value = 0;
+        if ((arg == "--days" || arg == "--years") && hasValue && ParseCount(argv[++i], value)) {
+            options.days = arg == "--days" ? value : value * CDate::kDaysPerMonth * CDate::kMonthsPerYear;
+        } else if (arg == "--seed" && hasValue && ParseCount(argv[++i], value)) {
+            options.seed = static_cast<std::uint32_t>(value);
+        } else if (arg == "--save" && hasValue) {
+            options.save = argv[++i];
+        } else if (arg == "--no-checksums") {
+            options.checksums = false;
+        } else if (!arg.empty() && arg[0] != '-') {
+            options.scenario = arg;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// FNV-1a over the bytes of what the save writer writes for the game as it stands.
+std::uint64_t SaveChecksum()
+{
+    SaveGameFile(kChecksumFile);
+    const auto path = ResolveDataPath(kChecksumFile, DataPathUse::Read);
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    if (path) {
+        std::ifstream in(*path, std::ios::binary);
+        for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
+            hash = (hash ^ static_cast<unsigned char>(*it)) * 0x100000001b3ULL;
+        }
+        in.close();
+        std::filesystem::remove(*path);
+    }
+    return hash;
+}
+
+double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
+{
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+    return seconds > 0.0 ? static_cast<double>(days) / seconds : 0.0;
+}
+
+int Run(const Options& options)
+{
+    StartUp();
+    CreateGlobal()->Init();
+    CreateScheduler();
+    CreateTimer(15);
+    GameSrand(options.seed);
+    SeedRandom(options.seed);
+    std::filesystem::create_directories("scenarios/save games");
+
+    CTQGame* game = CreateGame(options.scenario.c_str(), 0);
+    for (const std::string& finding : game->GetFindings()) {
+        std::printf("finding: %s", finding.c_str());
+    }
+    StartGameTimer(*game);
+
+    const auto start = std::chrono::steady_clock::now();
+    long days = 0;
+    std::int32_t month = GetCurrentDate().month;
+    while (days < options.days && !game->HasEnded()) {
+        StepOneDay(*game);
+        ++days;
+        const CDate& today = GetCurrentDate();
+        if (today.month != month) {
+            month = today.month;
+            std::printf("%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1, today.day + 1, days,
+                        DaysPerSecond(days, start));
+            if (options.checksums) {
+                std::printf("  checksum %016" PRIx64, SaveChecksum());
+            }
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    }
+    const double pace = DaysPerSecond(days, start);
+    const int saved = game->SaveAs(options.save.c_str());
+    std::printf("%s %s after %ld days, %.0f days/s\n", saved != 0 ? "saved" : "could not save", options.save.c_str(), days,
+                pace);
+
+    DeleteGame();
+    CTQTimer::Shutdown();
+    DeleteScheduler();
+    DeleteGlobal();
+    ShutDown();
+    return saved != 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    if (!ParseOptions(argc, argv, options)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (!EnterDataFolder()) {
+        std::fprintf(stderr, "brannoch-headless: the folder \"Brannoch Data Files\" must lie beside the program.\n");
+        return 1;
+    }
+    try {
+        return Run(options);
+    } catch (const CFatalDataError&) {
+        ReportFatalDataError();
+        return 1;
+    }
+}
