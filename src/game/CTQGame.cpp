@@ -120,11 +120,7 @@ int CTQGame::Init()
     CreateAllTitles();
     CreatePapacy();
     CreateCrusade();
-    // Stand-in until the characters' life makes it: the placeholder under the default
-    // character's id.
-    anonymousSoldier_ = std::make_unique<CCharacter>();
-    anonymousSoldier_->SetId(kDefaultCharacterId);
-    anonymousSoldier_->SetName("NAME_ANONYMOUS_SOLDIER");
+    anonymousSoldier_ = CCharacter::CreateAnonymousSoldier();
     CreateRelations();
 
     CLoadingBar bar;

@@ -3,7 +3,6 @@
 
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "core/SessionConnected.h"
 #include "data/CNewText.h"
 #include "events/CharacterEvents.h"
 #include "events/EventTypes.h"
