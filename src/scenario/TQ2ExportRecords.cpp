@@ -170,9 +170,9 @@ std::int32_t OwnerNumber(const TQ2ConversionTables& tables, CTQCountry& owner, s
     return number;
 }
 
-void AddProvince(const TQ2ConversionTables& tables, TQ2ExportRecords& records, CProvince& province)
+void AddProvince(const TQ2ConversionTables& tables, TQ2ExportRecords& records, std::int32_t id, CProvince& province)
 {
-    const std::int32_t q = ProvinceNumberOf(tables, province.GetProvinceId());
+    const std::int32_t q = ProvinceNumberOf(tables, id);
     if (q <= 0) {
         return;
     }
@@ -409,7 +409,7 @@ void BuildTQ2ExportRecords()
 
     for (std::int32_t id = 0; id < kProvinceCount; ++id) {
         if (CProvince* province = FindProvince(id)) {
-            AddProvince(tables, records, *province);
+            AddProvince(tables, records, id, *province);
         }
     }
     for (const auto& [copy, original] : kMirroredProvinces) {
