@@ -4,11 +4,16 @@
 #include "TQ2ExportWorld.h"
 
 #include "data/DebugLog.h"
+#include "realm/CClaim.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -303,6 +308,44 @@ TEST_F(ExportTQ2ScenarioTest, ACapitalOutsideTheOwnedProvincesFallsBackToTheFirs
                                 "        capital = yes \r\n        } \r\n"));
     EXPECT_THAT(file, HasSubstr("        location = 20 \r\n        infantry = 0 \r\n        cavalry = 101  \r\n"));
     EXPECT_THAT(file, HasSubstr("\tcity = {\r\n        location = 30 \r\n        population = 1000\r\n        } \r\n"));
+}
+
+// An independent ruler's claims add national provinces: a claimed county's own
+// province, every province of a claimed duchy (one without a second-format number as
+// 0), each once and after the owned ones; a claim that has gone is passed over.
+TEST_F(ExportTQ2ScenarioTest, AnIndependentRulersClaimsBecomeNationalProvinces)
+{
+    AddCountry(1000, "ENG");
+    AddCountry(1001, "FRA");
+    AddCountry(1002, "HAB");
+    MakeVassal(1002, 1001);
+    Own(1000, 1, 10);
+    Own(1001, 2, 11);
+    Own(1001, 3, 12);
+    Own(1002, 4, 13);
+    for (const int id : {3, 4, 5}) {
+        GetProvince(id)->SetGroupIds(1005, 1270);
+    }
+    CTitle duchy(1005);
+    duchy.Unregister();
+    SetTitleAt(1005, &duchy);
+    std::vector<std::unique_ptr<CClaim>> claims;
+    const auto claim = [&](CCharacter& claimant, std::uint32_t title, std::int32_t number) {
+        claims.push_back(std::make_unique<CClaim>(title));
+        claims.back()->SetId(CTQID{14, number});
+        claimant.GetClaims().AddTail(CTQID{14, number});
+    };
+    claim(Ruler(1000), 2, 1);
+    claim(Ruler(1000), 1005, 2);
+    Ruler(1000).GetClaims().AddTail(CTQID{14, 99}); // no such claim
+    claim(Ruler(1000), 1, 3);
+    claim(Ruler(1002), 1, 4); // a vassal's claims count for nothing
+    const std::string file = Export();
+    EXPECT_THAT(file, HasSubstr("    tag = ENG\r\n"));
+    EXPECT_THAT(file, HasSubstr("    nationalprovinces = { \r\n10 11 12 13 0 \t } \r\n"));
+    EXPECT_THAT(file, HasSubstr("    nationalprovinces = { \r\n11 12 \t } \r\n"));
+    EXPECT_THAT(file, HasSubstr("    nationalprovinces = { \r\n13 \t } \r\n"));
+    SetTitleAt(1005, nullptr);
 }
 
 TEST_F(ExportTQ2ScenarioTest, TheRulersGoldGivesTreasuryDiplomatsAndStability)
