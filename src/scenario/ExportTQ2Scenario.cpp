@@ -111,12 +111,6 @@ const char* Tag(std::int32_t number)
     return GetTQ2CountryTag(static_cast<std::uint32_t>(number));
 }
 
-template <typename Value>
-bool Contains(const std::vector<Value>& list, Value value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 void WriteHeader(Output& out, const TQ2ExportRecords& records, int startYear)
 {
     out.Put("#\r\n# Scenario Exported from Brannoch\r\n#\r\n");
@@ -185,7 +179,7 @@ void WriteCentresOfTrade(Output& out, TQ2ExportRecords& records)
         }
         std::int32_t receiver = 0;
         for (std::int32_t number = kTQ2CountryCount - 1; number >= 0; --number) {
-            if (Contains(records.countries[static_cast<std::size_t>(number)].ownedProvinces, q)) {
+            if (ListContains(records.countries[static_cast<std::size_t>(number)].ownedProvinces, q)) {
                 receiver = number;
                 break;
             }
@@ -301,7 +295,7 @@ std::int32_t CapitalOf(std::int32_t number, const TQ2CountryRecord& country)
         const std::int32_t capital = home->GetCapitalId();
         if (capital >= 0 && capital < kProvinceCount) {
             const std::int32_t q = tables.TQ2ProvinceOfProvince[static_cast<std::size_t>(capital)];
-            if (Contains(country.ownedProvinces, q)) {
+            if (ListContains(country.ownedProvinces, q)) {
                 return q;
             }
         }
@@ -356,7 +350,7 @@ void WriteCountry(Output& out, const TQ2ExportRecords& records, std::int32_t num
     out.Numbers(country.ownedProvinces);
     std::vector<std::int32_t> claimed;
     for (const std::int32_t q : country.nationalProvinces) {
-        if (!Contains(country.ownedProvinces, q)) {
+        if (!ListContains(country.ownedProvinces, q)) {
             claimed.push_back(q);
         }
     }

@@ -117,12 +117,6 @@ void ApplyImprovement(TQ2ProvinceRecord& record, const ImprovementEffect& effect
     }
 }
 
-template <typename Value>
-bool Contains(const std::vector<Value>& list, Value value)
-{
-    return std::find(list.begin(), list.end(), value) != list.end();
-}
-
 std::int32_t SlotOf(CTQCountry* country)
 {
     return country->GetId().number;
@@ -341,7 +335,7 @@ void AddClaimedProvinces(const TQ2ConversionTables& tables, CCharacter& ruler, T
                                  index == province->GetTitleId3() || index == province->GetTitleId4() ||
                                  index == province->GetTitleId5();
             const std::int32_t number = ProvinceNumberOf(tables, id);
-            if (claimed && !Contains(country.nationalProvinces, number)) {
+            if (claimed && !ListContains(country.nationalProvinces, number)) {
                 country.nationalProvinces.push_back(number);
             }
         }
@@ -360,7 +354,7 @@ void AddCountry(const TQ2ConversionTables& tables, TQ2ExportRecords& records, st
                 record.vassalMerge -= 3.0F;
             } else if (tables.TitleOfTQ2Country[static_cast<std::size_t>(number)] == slot) {
                 TQ2CountryRecord& liege = records.countries[static_cast<std::size_t>(topNumber)];
-                if (!Contains(liege.vassals, number)) {
+                if (!ListContains(liege.vassals, number)) {
                     liege.vassals.push_back(number);
                 }
                 liege.value += 50.0F;

@@ -3,6 +3,7 @@
 
 #include "scenario/TQ2CountryTagTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -56,6 +57,12 @@ struct TQ2CountryRecord {
     std::int32_t hasCentreOfTrade = 0;
     std::vector<std::int32_t> vassals; ///< second-format numbers of vassal countries kept apart, once each
 };
+
+/// Whether a record's list (provinces, countries, cultures) holds the value.
+inline bool ListContains(const std::vector<std::int32_t>& list, std::int32_t value)
+{
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
 
 /// Both record sets and the two rankings, largest value first.
 struct TQ2ExportRecords {
