@@ -27,11 +27,10 @@ constexpr std::int32_t kRepublic = 1;
 constexpr int kFirstInfraAdvance = 60;
 constexpr int kFirstTradeAdvance = 95;
 constexpr int kTechnologyAdvances = 110;
-/// The improvements of the fortresses, and of the bailiff's seat and court.
+/// The improvements of the fortresses, and the bailiff's seat that makes a province rank higher.
 constexpr int kFirstFortress = 40;
 constexpr int kCitadel = 43;
 constexpr int kBailiff = 31;
-constexpr int kBailiffCourt = 34;
 
 /// What one improvement adds to the record of its province.
 struct ImprovementEffect {
