@@ -13,6 +13,7 @@ packages=(
   libgtest-dev
   libgmock-dev
   libbenchmark-dev
+  libbz2-dev
 )
 
 # The fuzz build (scripts/fuzz.sh) alone needs clang and its sanitizer and libFuzzer

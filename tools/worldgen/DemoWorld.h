@@ -9,6 +9,9 @@
  *                          fields, CR LF after each record.
  * db/spreadneighbours.csv  a header record "Province;Neighbour", then one pair "a;b" per
  *                          record, CR LF after each record.
+ * db/tq2_country.csv, db/tq2_prov.csv, db/tq2_culture.csv, db/tq2_rev_country.csv
+ *                          the conversion tables of the export to the second scenario
+ *                          format (WorldExportTables.h).
  * config/province_names.csv the texts of the keys the province list uses ("PROV%d",
  *                          the "AREA_" keys): "KEY;text;;;;;;;;;;x" records, CR LF.
  * borders.raw              the one-bit border bitmap: 9472 x 6016 pixels, rows top to

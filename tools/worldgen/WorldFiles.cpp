@@ -1,6 +1,8 @@
 /** @file WorldFiles.cpp Writers of the demo world's files (their formats are described in DemoWorld.h). */
 #include "WorldFiles.h"
 
+#include "WorldExportTables.h"
+
 #include "core/TagTable.h"
 #include "realm/CultureTable.h"
 #include "world/AreaNames.h"
@@ -136,6 +138,10 @@ void WriteWorldFiles(const CDemoWorld& world, const std::string& folder)
     WriteText(root / "db" / "province.csv", MakeProvinceList(world));
     WriteText(root / "db" / "spreadneighbours.csv", MakeSpreadNeighbours(world));
     WriteText(root / "config" / "province_names.csv", MakeProvinceTexts(world));
+    WriteText(root / "db" / "tq2_country.csv", MakeTQ2CountryTable(world));
+    WriteText(root / "db" / "tq2_prov.csv", MakeTQ2ProvinceTable(world));
+    WriteText(root / "db" / "tq2_culture.csv", MakeTQ2CultureTable(world));
+    WriteText(root / "db" / "tq2_rev_country.csv", MakeTQ2HomeTable(world));
     WriteText(root / "seeds.txt", MakeSeedList(world));
     const std::vector<std::uint8_t>& borders = world.GetBorderBits();
     WriteFile(root / "borders.raw", borders.data(), borders.size());
