@@ -4,7 +4,7 @@
 #include "TQ2ConversionFiles.h"
 
 #include "core/CSimpleScore.h"
-#include "core/ClockDate.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
