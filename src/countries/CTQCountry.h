@@ -752,8 +752,8 @@ public:
 
 private:
     /// What the province is worth as the capital, measured from the current capital's
-    /// province; never below 1.
-    float GetCapitalScore(const CProvince& province, std::int32_t current) const;
+    /// province (none: no distance); never below 1.
+    float GetCapitalScore(const CProvince& province, bool isCapital, const CProvince* capital) const;
     // The steps of Annex. The first two answer false when the annexation ends there.
     bool ReleaseAnnexedRuler(CTQCountry& annexed, bool inherits);
     bool SendAwayCourt(CTQCountry& annexed, bool inherits);

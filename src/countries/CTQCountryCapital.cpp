@@ -19,7 +19,7 @@ constexpr float kOwnTitleBonus = 10000.0F;
 
 } // namespace
 
-float CTQCountry::GetCapitalScore(const CProvince& province, std::int32_t current) const
+float CTQCountry::GetCapitalScore(const CProvince& province, bool isCapital, const CProvince* capital) const
 {
     float score = province.GetEconomy() * 10.0F;
     const CSimpleScore estates = GetProvinceStandsScore(province.GetModifier(), province).GetTotal();
@@ -30,7 +30,7 @@ float CTQCountry::GetCapitalScore(const CProvince& province, std::int32_t curren
     if (IsId(province.GetDuchyId())) {
         score += kOwnTitleBonus;
     }
-    if (province.GetProvinceId() == current) {
+    if (isCapital) {
         score *= 10.0F;
     }
     if (ruler_ != nullptr && province.GetCulture() == ruler_->GetCulture()) {
@@ -39,8 +39,8 @@ float CTQCountry::GetCapitalScore(const CProvince& province, std::int32_t curren
     if (ruler_ != nullptr && province.GetReligion() == ruler_->GetReligion()) {
         score *= 3.0F;
     }
-    if (const CProvince* from = FindProvince(current)) {
-        score -= GetProvinceDistance(*from, province);
+    if (capital != nullptr) {
+        score -= GetProvinceDistance(*capital, province);
     }
     return std::max(score, 1.0F);
 }
@@ -59,7 +59,7 @@ void CTQCountry::UpdateCapital()
             continue;
         }
         // A later province must score more to replace the earlier one.
-        const float score = GetCapitalScore(*province, current);
+        const float score = GetCapitalScore(*province, id == current, FindProvince(current));
         if (score > bestScore) {
             best = id;
             bestScore = score;
