@@ -537,6 +537,12 @@ public:
     void Annex(std::int32_t slot, bool dateFlag);
     /// An annexation has ended the country.
     bool IsAnnexed() const { return annexed_ != 0; }
+    /// Where a character of the annexed country goes when it ends: to a parent's court,
+    /// else to the owner of his home province (its top liege when that is the annexed
+    /// country itself); to "NONE" rather than back to the annexed country or to the
+    /// annexer, and a courtier rather than to a ruler of another religion.
+    static CTQCountry* FindAnnexDestination(const CCharacter& character, const CTQCountry& annexed,
+                                            const CTQCountry& annexer, bool courtier);
 
     // ------------------------------------------------ armies (CTQCountryUnits.cpp)
 

@@ -46,37 +46,6 @@ CTQCountry* OwnerOfHome(const CCharacter& character)
     return home != nullptr ? home->GetOwner() : nullptr;
 }
 
-/// Where a character of the annexed country goes: to a parent's court, else to the
-/// owner of his home province (its top liege when that is the annexed country); a
-/// courtier goes nowhere ("NONE") rather than to a ruler of another religion.
-CTQCountry* FindDestination(const CCharacter& character, const CTQCountry& annexed, const CTQCountry& annexer,
-                            bool courtier)
-{
-    CTQCountry* const none = GetCountryAt(kNoneSlot);
-    CTQCountry* destination = none;
-    if (const CCharacter* father = character.GetFather(); father != nullptr && father->GetCountry() != &annexed) {
-        destination = father->GetCountry();
-    }
-    if (const CCharacter* mother = character.GetMother(); mother != nullptr && destination == none) {
-        destination = mother->GetCountry() != &annexed ? mother->GetCountry() : OwnerOfHome(character);
-    }
-    if (destination == none) {
-        destination = OwnerOfHome(character);
-    }
-    if (destination == &annexed) {
-        CTQCountry* owner = OwnerOfHome(character);
-        destination = owner != nullptr ? owner->GetTopLiege() : nullptr;
-    }
-    if (destination == nullptr || destination == &annexed || destination == &annexer) {
-        return none;
-    }
-    const CCharacter* ruler = destination->GetRuler();
-    if (courtier && ruler != nullptr && ruler->GetReligion() != character.GetReligion()) {
-        return none;
-    }
-    return destination;
-}
-
 CTQCountry* CountryOf(const CCharacter* character)
 {
     return character != nullptr ? character->GetCountry() : nullptr;
@@ -105,6 +74,34 @@ void EndWarsOf(const CCharacter& ruler)
 }
 
 } // namespace
+
+CTQCountry* CTQCountry::FindAnnexDestination(const CCharacter& character, const CTQCountry& annexed, const CTQCountry& annexer,
+                            bool courtier)
+{
+    CTQCountry* const none = GetCountryAt(kNoneSlot);
+    CTQCountry* destination = none;
+    if (const CCharacter* father = character.GetFather(); father != nullptr && father->GetCountry() != &annexed) {
+        destination = father->GetCountry();
+    }
+    if (const CCharacter* mother = character.GetMother(); mother != nullptr && destination == none) {
+        destination = mother->GetCountry() != &annexed ? mother->GetCountry() : OwnerOfHome(character);
+    }
+    if (destination == none) {
+        destination = OwnerOfHome(character);
+    }
+    if (destination == &annexed) {
+        CTQCountry* owner = OwnerOfHome(character);
+        destination = owner != nullptr ? owner->GetTopLiege() : nullptr;
+    }
+    if (destination == nullptr || destination == &annexed || destination == &annexer) {
+        return none;
+    }
+    const CCharacter* ruler = destination->GetRuler();
+    if (courtier && ruler != nullptr && ruler->GetReligion() != character.GetReligion()) {
+        return none;
+    }
+    return destination;
+}
 
 void CTQCountry::Annex(std::int32_t slot, bool dateFlag)
 {
@@ -198,8 +195,10 @@ bool CTQCountry::ReleaseAnnexedRuler(CTQCountry& annexed, bool inherits)
         title->SetHolder(nullptr);
         ruler->RemoveTitle(*title);
     }
-    ruler->SetCountry(FindDestination(*ruler, annexed, *this, false));
+    // His wars end while he still rules the annexed country, so that its enemies' war
+    // marks against it clear with them.
     EndWarsOf(*ruler);
+    ruler->SetCountry(FindAnnexDestination(*ruler, annexed, *this, false));
     return true;
 }
 
@@ -234,7 +233,7 @@ bool CTQCountry::SendAwayCourt(CTQCountry& annexed, bool inherits)
             }
             continue;
         }
-        courtier->SetCountry(FindDestination(*courtier, annexed, *this, true));
+        courtier->SetCountry(FindAnnexDestination(*courtier, annexed, *this, true));
     }
     return true;
 }
