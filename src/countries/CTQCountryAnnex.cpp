@@ -23,8 +23,6 @@
 
 namespace {
 
-/// The last province id of the map.
-constexpr std::int32_t kLastProvince = 1003;
 /// How long a province taken by annexation keeps its first date ahead.
 constexpr int kFirstDateYears = 3;
 
@@ -273,7 +271,7 @@ void CTQCountry::TakeOverDemesne(CTQCountry& annexed, bool dateFlag)
 
 void CTQCountry::RemoveAnnexed(CTQCountry& annexed)
 {
-    for (std::int32_t id = 1; id <= kLastProvince; ++id) {
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
         CProvince* province = FindProvince(id);
         if (province != nullptr && province->GetController() == &annexed) {
             province->SetController(province->GetOwner());

@@ -22,8 +22,6 @@ namespace {
 
 constexpr std::int32_t kFeudal = 0;
 constexpr std::int32_t kKnightOrder = 3;
-/// The last province id that a title share counts.
-constexpr std::int32_t kLastProvince = 1003;
 /// The share of a title's provinces, in percent, that a claim or usurpation needs.
 constexpr std::int32_t kRequiredShare = 66;
 /// Each ruler may keep one alliance.
@@ -57,7 +55,7 @@ struct TitleShare {
     TitleShare(const CTitle& title, const CCharacter& character)
     {
         const auto index = static_cast<std::int32_t>(title.GetIndex());
-        for (std::int32_t id = 0; id <= kLastProvince; ++id) {
+        for (std::int32_t id = 0; id < kProvinceCount; ++id) {
             const CProvince* province = FindProvince(id);
             if (province == nullptr || (province->GetDuchyId() != index && province->GetKingdomId() != index)) {
                 continue;
@@ -208,7 +206,7 @@ bool CTQCountry::CanClaimTitle(CCharacter& claimant, const CTitle& title)
 
 bool CTQCountry::HasUnheldTitleNearby(const CCharacter& character)
 {
-    for (std::int32_t id = 0; id <= kLastProvince; ++id) {
+    for (std::int32_t id = 0; id < kProvinceCount; ++id) {
         const CProvince* province = FindProvince(id);
         if (province != nullptr && province->IsRuledBy(&character)
             && (IsUnheldRealTitle(province->GetDuchyId()) || IsUnheldRealTitle(province->GetKingdomId()))) {
