@@ -1,6 +1,7 @@
 /** @file CharacterServerTest.cpp The character server behind the host channel {2, 10}: its table of requests, the plots, who may ask, and the day of the living. */
 #include "realm/CCharacterServer.h"
 
+#include "core/CSimpleScore.h"
 #include "core/ClockDate.h"
 #include "core/DiplomacyCheat.h"
 #include "core/GameRandom.h"
@@ -37,6 +38,9 @@
 #include <vector>
 
 namespace {
+
+/// Gold enough for any plot of these tests.
+constexpr float kPlotPurse = 100000.0F;
 
 /// What reached characters at once and what the server queued, in order.
 std::vector<std::string> g_seen;
@@ -84,6 +88,9 @@ protected:
         kingdom_->SetRuler(king_);
         duke_ = Person(duchy_);
         duchy_->SetRuler(duke_);
+        // A plot is sent only for a plotter who can pay for it.
+        king_->AddScore(CSimpleScore(kPlotPurse, 0.0F, 0.0F));
+        duke_->AddScore(CSimpleScore(kPlotPurse, 0.0F, 0.0F));
     }
 
     void TearDown() override
@@ -403,6 +410,7 @@ TEST_F(CharacterServerTest, APlotDrawsExposureThenTwoRollsAgainstTheTargetsDefen
         CTQCountry* targets = Country(1350 + seed);
         RecordingCharacter* plotter = Person(plotters);
         plotters->SetRuler(plotter);
+        plotter->AddScore(CSimpleScore(kPlotPurse, 0.0F, 0.0F));
         RecordingCharacter* target = Person(targets);
         CAttributeTuple skill;
         skill.SetAttribute(CAttributeTuple::kIntrigue, plot.plotterIntrigue);
