@@ -493,6 +493,8 @@ TEST_F(CharacterServerTest, FromAnotherMachineOnlyWhatItsPlayersActionsPostIsTak
     RecordingCharacter* foreigner = Person(kingdom_);
     RecordingCharacter* pope = Person(kingdom_);
     const PapalCountry papal(pope);
+    // Prestige enough to cast out the king, whose price is 1.
+    pope->AddScore(CSimpleScore(0.0F, 1.0F, 0.0F));
     const auto fromClient = [&](CTQEvent* request) {
         request->SetOrigin(kClientSlot);
         return !Ask(request).empty();
@@ -538,6 +540,9 @@ TEST_F(CharacterServerTest, FromAnotherMachineOnlyWhatItsPlayersActionsPostIsTak
     fromClient(IdRequest(CTQEVT_KILL, duke_->GetId()));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
+    // Nor one whose price, 5 with his 5 piety, is more than the pope's prestige.
+    king_->AddScore(CSimpleScore(0.0F, 0.0F, 5.0F));
+    EXPECT_FALSE(fromClient(TraitRequest(438, king_->GetId(), 70)));
     // An excommunicated character cannot be cast out again.
     king_->SetTrait(70, true);
     EXPECT_FALSE(fromClient(TraitRequest(438, king_->GetId(), 70)));
