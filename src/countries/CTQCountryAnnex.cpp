@@ -254,10 +254,12 @@ void CTQCountry::TakeOverDemesne(CTQCountry& annexed, bool dateFlag)
             county->SetHolder(owner->GetRuler());
         }
         province->ChangeOwner(owner);
+        // What the annexed country still owns the annexer holds, unless rebels or its
+        // own enemies hold it.
         controller = province->GetController();
         if (controller != this && province->GetOwner() == &annexed) {
-            const bool rebels = controller != nullptr && controller->IsId(kRebelSlot);
-            if (controller == this || (!rebels && !IsId(kRebelSlot) && (controller == nullptr || !IsAtWarWith(controller->GetId().number)))) {
+            const bool rebels = (controller != nullptr && controller->IsId(kRebelSlot)) || IsId(kRebelSlot);
+            if (!rebels && (controller == nullptr || !IsAtWarWith(controller->GetId().number))) {
                 province->SetController(this);
             }
         }
