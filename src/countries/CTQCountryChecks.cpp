@@ -283,7 +283,7 @@ bool CTQCountry::CanRevokeTitle(const CTitle& title)
 
 bool CTQCountry::CanExcommunicate(CCharacter& target)
 {
-    const CPapacy* papacy = GetPapacy();
+    CPapacy* papacy = GetPapacy();
     const CCharacter* pope = papacy != nullptr ? papacy->GetPope() : nullptr;
     if (pope == nullptr || target.GetReligion() != kReligionCatholic) {
         return false;

@@ -8,6 +8,7 @@
 #include "realm/CTitle.h"
 
 #include "RealmWorld.h"
+#include "support/PapalCountry.h"
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,7 @@ TEST_F(CountryChecksTest, OnlyACatholicRulerWhosePriceThePopesPrestigeMeetsIsExc
     CreatePapacy();
     CCharacter pope;
     EXPECT_FALSE(Country(1).CanExcommunicate(Ruler(2))) << "no pope";
-    GetPapacy()->SetPope(&pope);
+    const PapalCountry papal(&pope);
     // The price of a ruler without titles, vassals or piety is 1 prestige.
     EXPECT_FALSE(Country(1).CanExcommunicate(Ruler(2)));
     Give(pope, 0.0F, 1.0F, 0.0F);
