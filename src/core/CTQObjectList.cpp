@@ -1,6 +1,8 @@
 /** @file CTQObjectList.cpp The owning list of named objects and its event walk. */
 #include "core/CTQObjectList.h"
 
+#include <utility>
+
 CTQObjectList::~CTQObjectList()
 {
     for (Node* node = GetHead(); node != nullptr; node = node->next) {
@@ -29,10 +31,41 @@ void CTQObjectList::RemoveAndDelete(CTQObj* member)
         return;
     }
     RemoveNode(position);
+    if (walks_ > 0) {
+        removedDuringWalk_.push_back(member);
+        return;
+    }
     delete member;
 }
 
+CTQObjectList::Walk::Walk(CTQObjectList& list) : list_(list)
+{
+    if (list_.walks_++ == 0) {
+        list_.Lock();
+    }
+}
+
+CTQObjectList::Walk::~Walk()
+{
+    if (--list_.walks_ > 0) {
+        return;
+    }
+    list_.Unlock();
+    const std::vector<CTQObj*> removed = std::move(list_.removedDuringWalk_);
+    list_.removedDuringWalk_.clear();
+    for (CTQObj* member : removed) {
+        delete member;
+    }
+}
+
 int CTQObjectList::HandleEvent(CTQEvent* event)
+{
+    // The walk's nodes stay while it runs, whatever the members remove meanwhile.
+    const Walk walk(*this);
+    return OfferFromTail(event);
+}
+
+int CTQObjectList::OfferFromTail(CTQEvent* event)
 {
     for (Node* node = GetTail(); node != nullptr;) {
         Node* previous = node->prev;
@@ -47,8 +80,7 @@ int CTQObjectList::HandleEvent(CTQEvent* event)
             continue;
         }
         if (result == 1) {
-            RemoveNode(Position(node));
-            delete member;
+            RemoveAndDelete(member);
         } else if (result == 2) {
             RemoveNode(Position(node));
             AddTail(member);

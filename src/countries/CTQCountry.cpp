@@ -139,11 +139,6 @@ bool CTQCountry::IsId(std::int32_t slot) const
     return GetId() == CTQID{kIdKind, slot};
 }
 
-bool CTQCountry::CanAssassinate(CCharacter& target) const
-{
-    return &target != ruler_ && target.IsAlive();
-}
-
 bool CTQCountry::IsLocalPlayer() const
 {
     return GetId().type == kIdKind && GetCountryController(GetId().number) == kLocalPlayerController;

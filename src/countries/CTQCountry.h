@@ -162,9 +162,6 @@ public:
     CCharacter* GetCouncillor(std::int32_t position) const;
     /// Seats the character (null: empties the seat); other numbers change nothing.
     void SetCouncillor(std::int32_t position, CCharacter* character);
-    /// Whether its ruler may plot the target's death. Stand-in until the country's
-    /// action checks arrive: any living target but its own ruler.
-    bool CanAssassinate(CCharacter& target) const;
 
     /// County, duchy or kingdom.
     const CTier* GetTier() const { return tier_; }
@@ -467,6 +464,109 @@ public:
     /// without a ruler and while no crusade exists.
     float GetCrusadeBonus();
 
+    // ------------------------------------------------ action checks (CTQCountryChecks.cpp)
+    //
+    // Whether its ruler may take an action now, as the action windows and the computer
+    // players ask before they send the command. They change nothing; a check that needs
+    // a ruler, on either side, is false without one.
+
+    bool CanDeclareWarOn(CTQCountry& other);
+    /// Under its top liege, independent, or ruled by a ruler not loyal to his liege.
+    bool IsValidAlliancePartner(CTQCountry& other);
+    bool CanOfferAlliance(CTQCountry& other);
+    bool CanSueForPeace(CTQCountry& other);
+    bool CanVassalize(CTQCountry& other);
+    bool CanPledgeAllegiance(CTQCountry& other);
+    bool CanClaimTitle(CCharacter& claimant, const CTitle& title);
+    /// A province the character rules lies in a real duchy or kingdom that nobody holds.
+    static bool HasUnheldTitleNearby(const CCharacter& character);
+    bool CanUsurpTitle(const CCharacter& claimant, const CTitle& title);
+    bool CanGrabTitle(const CTitle& title);
+    bool CanGrantTitle(const CTitle& title, CCharacter& recipient);
+    bool CanRevokeTitle(const CTitle& title);
+    bool CanExcommunicate(CCharacter& target);
+    /// A living target other than its ruler, whose murder the ruler can pay for.
+    bool CanAssassinate(CCharacter& target) const;
+    bool HasBishopCandidate();
+    bool HasTwoControlledProvinces() { return controlledProvinces_.GetCount() >= 2; }
+    bool CanMobilizeProvince(std::int32_t provinceId);
+    bool CanMobilizeHost(CTQCountry& other);
+    /// It or one of its vassal countries can mobilise its host.
+    bool CanGrandMobilization();
+    bool CanAddProvinceEffect(const CProvince& province, const CProvinceEffectType& effect) const;
+    bool CanBuildImprovement(CProvince& province, int type);
+    /// It owns and controls the province, and nobody fights there.
+    bool HoldsProvinceInPeace(const CProvince& province) const;
+    /// Two or more of its units, standing idle in one province and out of combat.
+    bool CanMergeUnits(const CList<CTQUnit*>& units) const;
+    /// A positive shift raises the nobles, any other the peasants; neither past the whole.
+    static bool CanShiftPeasantNoblesPrivileges(const CProvince& province, float delta);
+    /// A positive shift raises the clergy, any other the burghers.
+    static bool CanShiftBurgherClergyPrivileges(const CProvince& province, float delta);
+
+    /// 25 prestige.
+    static CSimpleScore GetPledgeAllegianceCost();
+    /// The title's claim value for this country, as a loss of prestige.
+    CSimpleScore GetGrabTitleScore(const CTitle& title) const;
+    /// Its first waiting request to the other country; null when none.
+    CRequest* FindRequestWith(const CTQCountry* other);
+    bool HasRequestWith(const CTQCountry* other) { return FindRequestWith(other) != nullptr; }
+    /// The group is one of its three development focuses.
+    bool IsFocusAdvance(const CAdvanceTypeGroup* group) const;
+    /// The emperor's realm.
+    static bool IsEmperorCountry(const CTQCountry& country);
+    bool AlwaysFalse() const { return false; }
+
+    // ------------------------------------------------ capital (CTQCountryCapital.cpp)
+
+    /// Chooses the capital anew: the ruler's demesne province of the highest score, the
+    /// earlier of equals; the capital stays as it was without a demesne. The fallback
+    /// capital follows it.
+    void UpdateCapital();
+
+    // ------------------------------------------------ annexation (CTQCountryAnnex.cpp)
+
+    /// Ends the country of the slot in favour of this one: its demesne passes to this
+    /// country (or to a third country occupying a province), its court to other courts,
+    /// its ruler's wars end, its armies and waiting events go, and the country itself
+    /// is deleted, inside the country list's walk once the walk is over. With the date
+    /// flag the provinces taken get their first date three years ahead. The local
+    /// player's country stays: the game announces this country as the winner instead.
+    /// Nothing happens for the rebels, an empty slot or during another annexation; a
+    /// ruler who still holds a county gives up only his higher titles.
+    void Annex(std::int32_t slot, bool dateFlag);
+    /// An annexation has ended the country.
+    bool IsAnnexed() const { return annexed_ != 0; }
+    /// Where a character of the annexed country goes when it ends: to a parent's court,
+    /// else to the owner of his home province (its top liege when that is the annexed
+    /// country itself); to "NONE" rather than back to the annexed country or to the
+    /// annexer, and a courtier rather than to a ruler of another religion.
+    static CTQCountry* FindAnnexDestination(const CCharacter& character, const CTQCountry& annexed,
+                                            const CTQCountry& annexer, bool courtier);
+
+    // ------------------------------------------------ armies (CTQCountryUnits.cpp)
+
+    /// A new army of this country under the id, standing in the province, entered in
+    /// the unit list and finished at once. Rebels rising where the local player holds
+    /// the land tell him so.
+    CTQUnit* CreateUnit(std::int32_t provinceId, CTQID unitId);
+    /// Takes one of its armies out of the game: out of its list, its province and the
+    /// player's selection, its deletion queued once however often it is asked. 0.
+    virtual int DeleteUnit(CTQID unitId);
+    /// After a change of war: with the release flag, the provinces it holds of owners no
+    /// longer its enemies go back to them, and a siege that no enemy army keeps up ends.
+    void RefreshAfterWarChange(bool release);
+
+    // What the computer players and the local player add to the country; nothing here.
+    /// The computer player lets go of the country.
+    virtual void DetachAI() {}
+    /// The computer player forgets the requests of the country of the slot.
+    virtual void DropRequestsFrom(std::int32_t) {}
+    /// The local player no longer has the army selected.
+    virtual void DeselectUnit(CTQUnit&) {}
+    /// The local player's windows show the country anew.
+    virtual void RequestRefresh() {}
+
     // ------------------------------------------------ what the scenario files carry
     //
     // Set by the country block of scenarios and saves (the scenario reader); the game
@@ -657,6 +757,16 @@ public:
     virtual int OnCrusadesWon() { return 0; }
 
 private:
+    /// What the province is worth as the capital, measured from the current capital's
+    /// province (none: no distance); never below 1.
+    float GetCapitalScore(const CProvince& province, bool isCapital, const CProvince* capital) const;
+    // The steps of Annex. The first two answer false when the annexation ends there.
+    bool ReleaseAnnexedRuler(CTQCountry& annexed, bool inherits);
+    bool SendAwayCourt(CTQCountry& annexed, bool inherits);
+    void TakeOverDemesne(CTQCountry& annexed, bool dateFlag);
+    void RemoveAnnexed(CTQCountry& annexed);
+    /// An army of a country it is at war with, not in retreat, stands in the province.
+    bool HasHostileArmyIn(CProvince& province) const;
     /// The two command senders that several commands share.
     void PostTitleCommand(std::uint32_t type, CTQID first, CTQID second);
     int PostTradeAnswer(const CTQDiplomaticEvent& offer, std::int32_t answer);
@@ -675,6 +785,7 @@ private:
     std::unique_ptr<CSprite> flagSprite_;
     mutable char name_[kTextSize] = {};
     std::uint32_t willInherit_ = 0;
+    std::uint32_t annexed_ = 0;
     std::int32_t government_ = 0;
     CLawTuple laws_;
     CList<CRequest*> requests_;

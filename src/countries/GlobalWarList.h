@@ -10,3 +10,6 @@ class CWar;
 void SetGlobalWarList(CList<CWar*>* wars);
 /// The installed list; null while no global data exists.
 const CList<CWar*>* GetGlobalWarList();
+/// Takes the war out of the installed list and deletes it, as the global data deletes
+/// the wars it keeps; without a list the war is only deleted.
+void RemoveGlobalWar(CWar* war);

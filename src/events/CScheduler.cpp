@@ -181,11 +181,24 @@ void CScheduler::SendOutgoing()
 
 int CScheduler::RemoveEventsOf(std::uint32_t type, const CTQID& receiver, const EventPredicate& accept)
 {
+    return DropEvents([&](CTQEvent* event) {
+        return event->GetType() == type && event->GetReceiver() == receiver && accept(event);
+    });
+}
+
+int CScheduler::RemoveEventsOf(const CTQID& party)
+{
+    return DropEvents([&](CTQEvent* event) { return event->GetReceiver() == party || event->GetSender() == party; });
+}
+
+int CScheduler::DropEvents(const EventPredicate& which)
+{
     int count = 0;
     ForEach([&](CTQEvent* event) {
-        if (event->GetType() != type || !(event->GetReceiver() == receiver) || !accept(event)) {
+        if (!which(event)) {
             return;
         }
+        const CTQID receiver = event->GetReceiver();
         const CDate date = event->GetDate();
         DebugMessage("Scheduler: Event removed! (%s, Receiver %d.%d, Timestamp %d-%d-%d\n", GetEventName(event),
                      receiver.type, receiver.number, date.year, date.month, date.day);

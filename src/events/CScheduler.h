@@ -78,8 +78,15 @@ public:
     /// and are dropped when their turn comes. Each pass keeps its state to itself, so
     /// the predicate may start another.
     int RemoveEventsOf(std::uint32_t type, const CTQID& receiver, const EventPredicate& accept);
+    /// Readdresses to the null id every queued event addressed to the party or sent by
+    /// it, and returns how many: what waited between a country and the game dies with it.
+    int RemoveEventsOf(const CTQID& party);
 
 private:
+    /// Readdresses to the null id, with a debug line each, every queued event the
+    /// predicate picks; how many.
+    int DropEvents(const EventPredicate& which);
+
     CQueue<CTQEvent*> immediate_;
     CList<CTQNetEvent*> outgoing_;
     CList<CTQInputEvent*> posted_;

@@ -30,6 +30,14 @@ public:
         defender_ = defender;
     }
 
+    // What the country's checks ask of a war.
+    /// The side facing the character: the attacker when he defends, the defender when he
+    /// attacks, else the attacker.
+    CCharacter* GetOpponent(const CCharacter* character) const
+    {
+        return character != nullptr && character == attacker_ ? defender_ : attacker_;
+    }
+
 private:
     bool active_ = true;
     CCharacter* attacker_ = nullptr;

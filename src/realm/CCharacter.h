@@ -298,6 +298,15 @@ public:
     /// He has a liege and his loyalty is above 0.79.
     bool IsHighLoyalty() const;
 
+    // ------------------------------------------------ loyalty thresholds (CCharacterLoyalty.cpp)
+
+    /// He has no liege, or his loyalty is below 0.3: he may pledge allegiance elsewhere.
+    bool IsLowLoyalty() const;
+    /// He has no liege, or his loyalty is below 0.5: he may be vassalized or allied.
+    bool IsLoyaltyBelowHalf() const;
+    /// The province he calls home, where an annexation sends him when no parent takes him.
+    void SetHome(std::int32_t province) { home_ = province; }
+
     /// The province ids of the counties he holds himself, in the order of his titles.
     CList<std::int32_t>& GetDemesne() { return demesne_; }
     /// Another religion than his; catholic and orthodox count as one faith.

@@ -32,11 +32,6 @@ constexpr int kTraitMartialCleric = 50;
 constexpr int kTraitScholarlyTheologian = 51;
 constexpr int kTraitMastermindTheologian = 52;
 
-bool IsChristian(std::int32_t religion)
-{
-    return religion == kReligionCatholic || religion == kReligionOrthodox;
-}
-
 /// The country whose player sits at this machine; null when none does.
 CTQCountry* LocalPlayerCountry()
 {

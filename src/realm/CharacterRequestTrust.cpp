@@ -27,13 +27,6 @@ CCharacter* Character(CTQID id)
     return CRef<CCharacter>(id).Get();
 }
 
-/// The church may cast out a character who is not cast out already. Stand-in until
-/// the country's action checks arrive.
-bool CanExcommunicate(const CCharacter& character)
-{
-    return !character.HasTrait(kTraitExcommunicated);
-}
-
 bool IsTakenFrom(const CTQEvent& request, std::int32_t played)
 {
     switch (request.GetType()) {
@@ -47,10 +40,12 @@ bool IsTakenFrom(const CTQEvent& request, std::int32_t played)
         return country != nullptr && plotter != nullptr && country->GetRuler() == plotter;
     }
     case CTQEVT_ADD_TRAIT: {
+        // An excommunication as the player's action window would allow it.
         const CTQCharacterTraitEvent trait(request);
-        const CCharacter* character = Character(trait.Get(CTQCharacterTraitEventData::character));
+        CTQCountry* country = GetCountryAt(played);
+        CCharacter* character = Character(trait.Get(CTQCharacterTraitEventData::character));
         return trait.Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated && character != nullptr &&
-               CanExcommunicate(*character);
+               country != nullptr && country->CanExcommunicate(*character);
     }
     case CTQEVT_REMOVE_TRAIT:
         return CTQCharacterTraitEvent(request).Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated;

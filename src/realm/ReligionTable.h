@@ -11,6 +11,12 @@ constexpr std::int32_t kReligionJewish = 3;
 constexpr std::int32_t kReligionPagan = 4;
 constexpr std::int32_t kReligionOther = 5;
 
+/// Catholic or orthodox: the faiths the church and the crusades speak for.
+constexpr bool IsChristian(std::int32_t religion)
+{
+    return religion == kReligionCatholic || religion == kReligionOrthodox;
+}
+
 /// The religion a keyword names, as the character and province readers take it: both
 /// "muslim" and "moslem" are religion 2; any other token, "sunni" and "shiite"
 /// included, is kReligionOther.

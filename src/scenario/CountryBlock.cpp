@@ -239,6 +239,9 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             reader.ScriptError("Country : Unexpected field");
         }
     }
+    // The capital the block named stands only while it is the best of the ruler's
+    // demesne; without a demesne it stays as read.
+    country.UpdateCapital();
     return 0;
 }
 

@@ -134,6 +134,10 @@ public:
     bool IsCapital() const;
     const CDate& GetOwnerChangeDate() const { return ownerChangeDate_; }
     const CDate& GetControlChangeDate() const { return controlChangeDate_; }
+    /// The day from which a province taken by annexation counts as the taker's own;
+    /// the zero date for none.
+    const CDate& GetFirstDate() const { return firstDate_; }
+    void SetFirstDate(const CDate& date) { firstDate_ = date; }
 
     // ------------------------------------------------ estates and economy
 
@@ -252,6 +256,12 @@ public:
     void SetLevyTotal(float total) { levyTotal_ = total; }
     const CMilitaryComposition& GetMaximumRegimentSize() const { return maximumRegimentSize_; }
     const CMilitaryComposition& GetCurrentRegimentSize() const { return currentRegimentSize_; }
+    /// The levy the province can raise at most and raises now, as a game file gives them.
+    void SetRegimentSizes(const CMilitaryComposition& maximum, const CMilitaryComposition& current)
+    {
+        maximumRegimentSize_ = maximum;
+        currentRegimentSize_ = current;
+    }
     std::int32_t GetFortressLevel() const { return fortressLevel_; }
     /// No rule of play raises the fortress level; tests set it to see a fortress.
     void SetFortressLevel(std::int32_t level) { fortressLevel_ = level > 0 ? level : 0; }
@@ -584,6 +594,7 @@ private:
     Box boundingBox_;
     CDate ownerChangeDate_;
     CDate controlChangeDate_;
+    CDate firstDate_;
     CTQCountry* controller_ = nullptr;
     std::int32_t seaZone_ = 0;
     Point harbourPoint_;

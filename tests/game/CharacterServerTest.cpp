@@ -1,6 +1,7 @@
 /** @file CharacterServerTest.cpp The character server behind the host channel {2, 10}: its table of requests, the plots, who may ask, and the day of the living. */
 #include "realm/CCharacterServer.h"
 
+#include "core/CSimpleScore.h"
 #include "core/DiplomacyCheat.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
@@ -35,6 +36,9 @@
 #include <vector>
 
 namespace {
+
+/// Gold enough for any plot of these tests.
+constexpr float kPlotPurse = 100000.0F;
 
 /// What reached characters at once and what the server queued, in order.
 std::vector<std::string> g_seen;
@@ -82,6 +86,9 @@ protected:
         kingdom_->SetRuler(king_);
         duke_ = Person(duchy_);
         duchy_->SetRuler(duke_);
+        // A plot is sent only for a plotter who can pay for it.
+        king_->AddScore(CSimpleScore(kPlotPurse, 0.0F, 0.0F));
+        duke_->AddScore(CSimpleScore(kPlotPurse, 0.0F, 0.0F));
     }
 
     void TearDown() override
@@ -401,6 +408,7 @@ TEST_F(CharacterServerTest, APlotDrawsExposureThenTwoRollsAgainstTheTargetsDefen
         CTQCountry* targets = Country(1350 + seed);
         RecordingCharacter* plotter = Person(plotters);
         plotters->SetRuler(plotter);
+        plotter->AddScore(CSimpleScore(kPlotPurse, 0.0F, 0.0F));
         RecordingCharacter* target = Person(targets);
         CAttributeTuple skill;
         skill.SetAttribute(CAttributeTuple::kIntrigue, plot.plotterIntrigue);
@@ -483,6 +491,8 @@ TEST_F(CharacterServerTest, FromAnotherMachineOnlyWhatItsPlayersActionsPostIsTak
     RecordingCharacter* foreigner = Person(kingdom_);
     RecordingCharacter* pope = Person(kingdom_);
     const PapalCountry papal(pope);
+    // Prestige enough to cast out the king, whose price is 1.
+    pope->AddScore(CSimpleScore(0.0F, 1.0F, 0.0F));
     const auto fromClient = [&](CTQEvent* request) {
         request->SetOrigin(kClientSlot);
         return !Ask(request).empty();
@@ -528,6 +538,9 @@ TEST_F(CharacterServerTest, FromAnotherMachineOnlyWhatItsPlayersActionsPostIsTak
     fromClient(IdRequest(CTQEVT_KILL, duke_->GetId()));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 
+    // Nor one whose price, 5 with his 5 piety, is more than the pope's prestige.
+    king_->AddScore(CSimpleScore(0.0F, 0.0F, 5.0F));
+    EXPECT_FALSE(fromClient(TraitRequest(438, king_->GetId(), 70)));
     // An excommunicated character cannot be cast out again.
     king_->SetTrait(70, true);
     EXPECT_FALSE(fromClient(TraitRequest(438, king_->GetId(), 70)));

@@ -174,4 +174,22 @@ TEST_F(CountryBlockTest, ASavedCountryReadsBackWithoutTheScenarioOnlyKeys)
     EXPECT_FLOAT_EQ(loaded.GetBaseValues().GetValue(0), 0.0F);
 }
 
+TEST_F(CountryBlockTest, AtTheEndOfTheBlockTheCapitalIsChosenAmongTheRulersDemesne)
+{
+    // The capital the block names stands only while it is the best of the demesne: of
+    // provinces 5 and 9, alike but for 9 being the named capital's own (x 10), 9 wins.
+    CCharacter ruler;
+    ruler.SetId(CTQID{kCharacterKind, 9});
+    ruler.GetDemesne().AddTail(5);
+    ruler.GetDemesne().AddTail(9);
+    GetProvince(5)->SetEconomy(10.0F);
+    GetProvince(9)->SetEconomy(10.0F);
+    CTQCountry& kept = Read(1000, "capital = 9 ruler = { character = { type = 6 id = 9 } } }");
+    EXPECT_EQ(kept.GetCapitalId(), 9);
+    CTQCountry& moved = Read(1000, "capital = 12 ruler = { character = { type = 6 id = 9 } } }");
+    EXPECT_EQ(moved.GetCapitalId(), 5);
+    EXPECT_EQ(moved.GetFallbackCapitalId(), 5);
+    EXPECT_EQ(moved.GetStartingCapitalId(), 12);
+}
+
 } // namespace

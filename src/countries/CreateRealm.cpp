@@ -1,0 +1,60 @@
+/** @file CreateRealm.cpp The making of a new realm for a county holder. */
+#include "countries/CreateRealm.h"
+
+#include "core/CountrySlots.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryObjectList.h"
+#include "countries/CountryTable.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
+
+namespace {
+
+bool HasCounty(const CList<CTQID>& titles)
+{
+    for (const CTQID& id : titles) {
+        const CTitle* title = GetTitleById(id);
+        if (title != nullptr && title->IsCounty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The highest empty slot below the rebels'; 0 when every one is taken.
+std::int32_t FindFreeSlot()
+{
+    for (std::int32_t slot = kRebelSlot - 1; slot >= 1; --slot) {
+        if (GetCountryAt(slot) == nullptr) {
+            return slot;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+CTQCountry* CreateRealm(const CList<CTQID>& titles, CCharacter* character, std::int32_t slot)
+{
+    if (character == nullptr || !HasCounty(titles)) {
+        return nullptr;
+    }
+    if (slot == 0) {
+        slot = FindFreeSlot();
+    }
+    // With every slot taken the search ends on the placeholder slot 0, which is no
+    // country: a realm made there would be lost to every lookup by id.
+    if (slot <= 0 || slot >= kCountrySlotCount || GetCountryAt(slot) != nullptr) {
+        return nullptr;
+    }
+    CreateCountryObject(slot);
+    CTQCountry* country = GetCountryAt(slot);
+    // Ruler first, then the court: he joins the members but not the courtiers, as a
+    // rebuild of the lists would leave him.
+    country->SetRuler(character);
+    character->SetCountry(country);
+    country->UpdateCapital();
+    country->ResetAI();
+    return country;
+}

@@ -1,0 +1,311 @@
+/** @file CTQCountryAnnexTest.cpp Tests of annexation: where the court goes, what the annexer takes, and what is left alone. */
+#include "countries/CTQCountry.h"
+
+#include "core/CTQObjectList.h"
+#include "core/ControllerTable.h"
+#include "countries/CountryObjectList.h"
+#include "countries/GlobalWarList.h"
+#include "core/WellKnownIds.h"
+#include "events/CScheduler.h"
+#include "events/EventPosting.h"
+#include "events/CountryEvents.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/SessionEvents.h"
+#include "events/SystemReceivers.h"
+#include "military/CWar.h"
+#include "realm/CCharacterServer.h"
+#include "realm/CTitle.h"
+#include "realm/CTitleHolding.h"
+
+#include "RealmWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kAnnexedSlot = 10;
+
+/// The annexed country X (slot 10) with a ruler of the character server, "NONE", and
+/// country 1 of the realm world as the annexer.
+class CountryAnnexTest : public RealmWorld {
+protected:
+    void SetUp() override
+    {
+        RealmWorld::SetUp();
+        server_.emplace();
+        SetCountryAt(kNoneSlot, &none_);
+        SetCountryAt(kAnnexedSlot, &x_);
+        ruler_ = Person(x_);
+        x_.SetRuler(ruler_);
+    }
+    void TearDown() override
+    {
+        SetGlobalWarList(nullptr);
+        for (CTitle* title : titles_) {
+            if (CCharacter* holder = title->GetHolder()) {
+                holder->RemoveTitle(*title);
+            }
+            SetTitleAt(static_cast<std::int32_t>(title->GetIndex()), nullptr);
+            delete title;
+        }
+        server_.reset();
+        ResetCountryControl();
+        RealmWorld::TearDown();
+    }
+
+    /// A new character of the server at the country's court.
+    CCharacter* Person(CTQCountry& country)
+    {
+        auto* person = new CCharacter;
+        server_->GetCharacters().AddTail(person);
+        person->SetCountry(&country);
+        return person;
+    }
+    /// The title of the index held by the character, as the link pass gives it.
+    CTitle& Hold(CCharacter& holder, std::int32_t index)
+    {
+        auto* title = new CTitle(static_cast<std::uint32_t>(index));
+        title->Unregister();
+        titles_.push_back(title);
+        SetTitleAt(index, title);
+        title->GetHoldings().Insert(new CTitleHolding(&holder));
+        holder.AddTitle(*title);
+        holder.RebuildDemesne();
+        return *title;
+    }
+    void SetWillInherit(CTQCountry& country)
+    {
+        CTQGenericEvent event;
+        event.SetType(CTQEVT_SET_WILLINHERIT);
+        country.HandleEvent(&event);
+    }
+
+    std::optional<CCharacterServer> server_;
+    CTQCountry none_{kNoneSlot};
+    CTQCountry x_{kAnnexedSlot};
+    CCharacter* ruler_ = nullptr;
+    std::vector<CTitle*> titles_;
+};
+
+TEST_F(CountryAnnexTest, ACharacterGoesToAParentsCourtElseToTheOwnerOfHisHome)
+{
+    Own(Country(4), {15});
+    Own(x_, {16});
+    P(16).LinkController(&x_);
+    rulerTitles_.MakeVassal(*ruler_, &Ruler(3));
+    CCharacter father;
+    CCharacter mother;
+    father.SetId(CTQID{10, 1});
+    mother.SetId(CTQID{10, 2});
+    CCharacter child;
+    const struct {
+        const char* what;
+        CTQCountry* fatherAt; // null: no father
+        CTQCountry* motherAt;
+        std::int32_t home;
+        bool courtier;
+        CTQCountry* expected;
+    } cases[] = {
+        {"father's court", &Country(2), &Country(3), 15, true, &Country(2)},
+        {"father at the annexed court: mother's", &x_, &Country(3), 15, true, &Country(3)},
+        {"both at the annexed court: home's owner", &x_, &x_, 15, true, &Country(4)},
+        {"no parents: home's owner", nullptr, nullptr, 15, true, &Country(4)},
+        {"home of the annexed country: its top liege", nullptr, nullptr, 16, true, &Country(3)},
+        {"father at the annexer's court", &Country(1), nullptr, 15, true, &none_},
+        {"no parents, no home", nullptr, nullptr, 0, true, &none_},
+    };
+    for (const auto& c : cases) {
+        father.SetCountry(c.fatherAt);
+        mother.SetCountry(c.motherAt);
+        child.SetParentIds(c.fatherAt != nullptr ? father.GetId() : CTQID{},
+                           c.motherAt != nullptr ? mother.GetId() : CTQID{});
+        child.SetHome(c.home);
+        EXPECT_EQ(CTQCountry::FindAnnexDestination(child, x_, Country(1), c.courtier), c.expected) << c.what;
+    }
+    // A courtier is not sent to a ruler of another religion; the annexed ruler is.
+    Ruler(4).SetReligion(kReligionMuslim);
+    child.SetParentIds(CTQID{}, CTQID{});
+    child.SetHome(15);
+    EXPECT_EQ(CTQCountry::FindAnnexDestination(child, x_, Country(1), true), &none_);
+    EXPECT_EQ(CTQCountry::FindAnnexDestination(child, x_, Country(1), false), &Country(4));
+    father.SetCountry(nullptr);
+    mother.SetCountry(nullptr);
+}
+
+TEST_F(CountryAnnexTest, AnHeirsRealmPassesWholeWithItsTitlesAndAnOccupiedProvinceToTheOccupier)
+{
+    CCharacter* courtier = Person(x_);
+    CTitle& ruled = Hold(*ruler_, 12);
+    CTitle& occupied = Hold(*ruler_, 14);
+    CTitle& held = Hold(*courtier, 13);
+    for (const std::int32_t id : {12, 13, 14}) {
+        P(id).LinkController(&x_);
+    }
+    P(14).LinkController(&Country(3));
+    SetWillInherit(x_);
+
+    Country(1).Annex(kAnnexedSlot, true);
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+    EXPECT_TRUE(x_.IsAnnexed());
+    EXPECT_FALSE(x_.WillInherit());
+    EXPECT_EQ(ruler_->GetCountry(), &Country(1));
+    EXPECT_EQ(courtier->GetCountry(), &Country(1));
+    EXPECT_EQ(ruled.GetHolder(), ruler_);
+    EXPECT_EQ(held.GetHolder(), courtier);
+    EXPECT_EQ(P(12).GetOwner(), &Country(1));
+    EXPECT_EQ(P(12).GetController(), &Country(1));
+    // Today is 1 March 1100: the annexer's new land counts as its own from 1103.
+    EXPECT_EQ(P(12).GetFirstDate(), (CDate{0, 2, 1103}));
+    // The third country that occupies a province keeps it, owner and all.
+    EXPECT_EQ(occupied.GetHolder(), &Ruler(3));
+    EXPECT_EQ(P(14).GetOwner(), &Country(3));
+    EXPECT_EQ(P(14).GetFirstDate(), CDate());
+}
+
+TEST_F(CountryAnnexTest, ARulerWhoStillHoldsACountyLosesOnlyHisHigherTitles)
+{
+    CTitle& kingdom = Hold(*ruler_, 1300);
+    CTitle& county = Hold(*ruler_, 12);
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), &x_);
+    EXPECT_FALSE(x_.IsAnnexed());
+    EXPECT_EQ(kingdom.GetHolder(), nullptr);
+    EXPECT_EQ(county.GetHolder(), ruler_);
+    EXPECT_EQ(ruler_->GetCountry(), &x_);
+    EXPECT_TRUE(ruler_->GetDemesne().Contains(12));
+}
+
+TEST_F(CountryAnnexTest, ALandlessRulerAndHisCourtLeaveAndHisWarsEnd)
+{
+    Hold(*ruler_, 1300);
+    CCharacter father;
+    father.SetId(CTQID{10, 1});
+    father.SetCountry(&Country(2));
+    ruler_->SetParentIds(father.GetId(), CTQID{});
+    CCharacter* courtier = Person(x_);
+    courtier->SetHome(15);
+    Own(Country(4), {15});
+    CList<CWar*> wars;
+    SetGlobalWarList(&wars);
+    auto* war = new CWar;
+    war->SetSides(ruler_, &Ruler(2));
+    wars.AddTail(war);
+    x_.SetAtWarWith(2, true);
+    Country(2).SetAtWarWith(kAnnexedSlot, true);
+
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+    EXPECT_EQ(ruler_->GetCountry(), &Country(2));
+    EXPECT_EQ(courtier->GetCountry(), &Country(4));
+    EXPECT_TRUE(wars.IsEmpty());
+    EXPECT_FALSE(Country(2).IsAtWarWith(kAnnexedSlot));
+    father.SetCountry(nullptr);
+}
+
+TEST_F(CountryAnnexTest, TheEventsToAndFromTheAnnexedCountryNeverRun)
+{
+    CreateScheduler();
+    const auto queue = [](CTQEvent* event, CTQID receiver) {
+        event->SetType(CTQEVT_EXEC_SET_ANNEXATION);
+        event->SetReceiver(receiver);
+        QueueEvent(event);
+        return event;
+    };
+    CTQEvent* to = queue(new CTQGenericEvent, x_.GetId());
+    auto* fromEvent = new CTQAnnexationEvent;
+    fromEvent->Set(CTQAnnexationEventData::country, kAnnexedSlot);
+    CTQEvent* from = queue(fromEvent, Country(2).GetId());
+    CTQEvent* other = queue(new CTQGenericEvent, Country(2).GetId());
+
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(to->GetReceiver(), kNullId);
+    EXPECT_EQ(from->GetReceiver(), kNullId);
+    EXPECT_EQ(other->GetReceiver(), Country(2).GetId());
+    DeleteScheduler();
+}
+
+TEST_F(CountryAnnexTest, TheRebelsAMissingCountryAndANestedAnnexationAreLeftAlone)
+{
+    CTQCountry rebels(kRebelSlot);
+    SetCountryAt(kRebelSlot, &rebels);
+    Country(1).Annex(kRebelSlot, false);
+    EXPECT_EQ(GetCountryAt(kRebelSlot), &rebels);
+    Country(1).Annex(11, false); // an empty slot
+
+    /// A country whose computer player, letting go, asks for a second annexation.
+    class Nesting : public CTQCountry {
+    public:
+        using CTQCountry::CTQCountry;
+        void DetachAI() override { annexer->Annex(4, false); }
+        CTQCountry* annexer = nullptr;
+    };
+    Nesting nesting(11);
+    nesting.annexer = &Country(1);
+    SetCountryAt(11, &nesting);
+    Country(1).Annex(11, false);
+    EXPECT_EQ(GetCountryAt(11), nullptr);
+    EXPECT_EQ(GetCountryAt(4), &Country(4));
+    SetCountryAt(kRebelSlot, nullptr);
+}
+
+TEST_F(CountryAnnexTest, TheLocalPlayersCountryStaysAndTheAnnexerWins)
+{
+    SetCountryController(kAnnexedSlot, kLocalPlayerController);
+    std::vector<std::int32_t> winners;
+    GetSystemReceivers().localPlayer = [&winners](CTQEvent* event) {
+        if (event->GetType() == CTQEVT_GAME_WINNER) {
+            winners.push_back(CTQWinnerEvent(*event).Get(CTQWinnerEventData::country));
+        }
+        return 0;
+    };
+    Country(1).Annex(kAnnexedSlot, false);
+    GetSystemReceivers().localPlayer = nullptr;
+    EXPECT_EQ(winners, std::vector<std::int32_t>{1});
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), &x_);
+    EXPECT_TRUE(x_.IsAnnexed());
+}
+
+/// A landless country that annexes itself at the tick loop, as a realm without land ends,
+/// and reads its own id after the annexation returns.
+class SelfAnnexing : public CTQCountry {
+public:
+    using CTQCountry::CTQCountry;
+    ~SelfAnnexing() override { ++deleted; }
+    int TimerTickLoop(CTQEvent*) override
+    {
+        Annex(GetId().number, false);
+        seenAfter = GetId().number;
+        return 0;
+    }
+    static inline int deleted = 0;
+    static inline std::int32_t seenAfter = 0;
+};
+
+TEST_F(CountryAnnexTest, ACountryEndingItselfInTheListsWalkIsDeletedWhenTheWalkEnds)
+{
+    SetCountryAt(kAnnexedSlot, nullptr);
+    CreateCountryObjectList();
+    auto* self = new SelfAnnexing(12);
+    SetCountryAt(12, self);
+    GetCountryObjectList()->AddTail(self);
+    self->SetRuler(Person(*self));
+
+    CTQGenericEvent tick;
+    tick.SetType(CTQEVT_TIMER_TICK_LOOP);
+    tick.SetReceiver(kSystemId);
+    SelfAnnexing::deleted = 0;
+    EXPECT_EQ(GetCountryObjectList()->HandleEvent(&tick), 0);
+    EXPECT_EQ(SelfAnnexing::seenAfter, 12);
+    EXPECT_EQ(SelfAnnexing::deleted, 1);
+    EXPECT_EQ(GetCountryAt(12), nullptr);
+    EXPECT_EQ(GetCountryObjectList()->GetCount(), 0U);
+    DeleteCountryObjectList();
+}
+
+} // namespace

@@ -1,0 +1,170 @@
+/** @file CTQCountryUnitsTest.cpp Tests of a country's armies: raising, removing, and the land given back after a change of war. */
+#include "countries/CTQCountry.h"
+
+#include "core/ControllerTable.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/ProvinceEvents.h"
+#include "military/CTQUnit.h"
+#include "military/CTQUnitList.h"
+#include "world/ProvinceMessages.h"
+
+#include "military/MilitaryWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct PostedMessage {
+    std::int32_t type;
+    std::int32_t country;
+    std::int32_t province;
+};
+std::vector<PostedMessage> g_messages;
+
+void RecordMessage(std::int32_t type, std::int32_t country, const char*, const char*, const char*,
+                   std::int32_t province)
+{
+    g_messages.push_back({type, country, province});
+}
+
+/// A country that notes the provinces whose control it is told has changed.
+class ControlRecordingCountry : public CTQCountry {
+public:
+    using CTQCountry::CTQCountry;
+    int OnProvChangeControl(CTQEvent* event) override
+    {
+        changed.push_back(CTQProvChangeEvent(*event).Get(CTQProvChangeEventData::province));
+        return 3;
+    }
+    std::vector<std::int32_t> changed;
+};
+
+class CountryUnitsTest : public MilitaryWorld {
+protected:
+    void SetUp() override
+    {
+        MilitaryWorld::SetUp();
+        g_messages.clear();
+        SetProvinceMessagePoster(&RecordMessage);
+    }
+    void TearDown() override
+    {
+        for (CTQCountry* country : {static_cast<CTQCountry*>(&a_), static_cast<CTQCountry*>(&rebels_)}) {
+            for (CTQUnit* unit : country->GetUnits()) {
+                if (CProvince* province = unit->GetProvince()) {
+                    province->RemoveUnit(unit);
+                }
+                delete unit;
+            }
+            country->GetUnits().RemoveAll();
+        }
+        SetProvinceMessagePoster(nullptr);
+        ResetCountryControl();
+        MilitaryWorld::TearDown();
+    }
+};
+
+TEST_F(CountryUnitsTest, RebelsRisingWhereTheLocalPlayerHoldsTheLandTellHim)
+{
+    SetCountryController(2, kLocalPlayerController);
+    Owned(5, &a_);                               // the player's own
+    Owned(6, &b_);                               // another's
+    Owned(7, &a_).LinkController(&rebels_);      // the player's, held by rebels
+    CTQUnit* army = rebels_.CreateUnit(5, CTQID{4712, 1});
+    rebels_.CreateUnit(6, CTQID{4712, 2});
+    rebels_.CreateUnit(7, CTQID{4712, 3});
+    ASSERT_EQ(g_messages.size(), 2U);
+    EXPECT_EQ(g_messages[0].type, 17);
+    EXPECT_EQ(g_messages[0].country, 2);
+    EXPECT_EQ(g_messages[0].province, 5);
+    EXPECT_EQ(g_messages[1].type, 17);
+    EXPECT_EQ(g_messages[1].country, kRebelSlot);
+    EXPECT_EQ(g_messages[1].province, 7);
+
+    // The army stands in its province, listed by its country and found by its id.
+    EXPECT_EQ(army->GetProvince(), GetProvince(5));
+    EXPECT_TRUE(GetProvince(5)->GetUnits().Contains(army));
+    EXPECT_EQ(rebels_.GetUnits().GetCount(), 3U);
+    EXPECT_EQ(CTQCountry::FindUnit(CTQID{4712, 1}), army);
+    // The player's own armies tell him nothing of rising.
+    a_.CreateUnit(5, CTQID{4712, 4});
+    EXPECT_EQ(g_messages.size(), 2U);
+}
+
+TEST_F(CountryUnitsTest, AUnitDeletedTwiceIsKilledOnce)
+{
+    Owned(5, &a_);
+    const CTQID id{4712, 1};
+    CTQUnit* army = a_.CreateUnit(5, id);
+    TakeQueued();
+    EXPECT_EQ(a_.DeleteUnit(id), 0);
+    EXPECT_EQ(a_.DeleteUnit(id), 0);
+    EXPECT_TRUE(army->IsBeingDeleted());
+    EXPECT_FALSE(a_.GetUnits().Contains(army));
+    EXPECT_FALSE(GetProvince(5)->GetUnits().Contains(army));
+    std::vector<std::unique_ptr<CTQEvent>> queued = TakeQueued();
+    ASSERT_EQ(queued.size(), 1U);
+    EXPECT_EQ(queued[0]->GetType(), static_cast<std::uint32_t>(CTQEVT_KILL));
+    EXPECT_EQ(queued[0]->GetReceiver(), id);
+    // The kill removes the army from the game.
+    ProcessAndDeleteEvent(queued[0].release());
+    EXPECT_EQ(CTQCountry::FindUnit(id), nullptr);
+    EXPECT_EQ(a_.DeleteUnit(id), 0);
+    EXPECT_TRUE(TakeQueued().empty());
+}
+
+TEST_F(CountryUnitsTest, AfterAPeaceTheLandOfFormerEnemiesGoesBackUnlessASiegeIsLeftUnopposed)
+{
+    ControlRecordingCountry owner(4);
+    Owned(5, &b_).LinkController(&a_);
+    Owned(6, &owner).LinkController(&a_);
+    Owned(8, &b_).LinkController(&a_);
+    GetProvince(6)->SetOccupied(1.0F);
+    GetProvince(8)->SetOccupied(1.0F);
+    // An army of b stands in 8 and keeps up the siege while b and a are at war.
+    CTQUnit hostile(CTQID{4712, 9}, &b_);
+    hostile.SetInProvince(8);
+    GetProvince(8)->AddUnit(&hostile);
+    a_.SetAtWarWith(3, true);
+    b_.SetAtWarWith(2, true);
+
+    a_.RefreshAfterWarChange(true);
+    EXPECT_EQ(GetProvince(5)->GetController(), &a_) << "still an enemy's";
+    EXPECT_FLOAT_EQ(GetProvince(6)->GetOccupied(), 0.0F) << "a siege nobody opposes ends";
+    EXPECT_EQ(GetProvince(6)->GetController(), &a_);
+    EXPECT_EQ(owner.changed, std::vector<std::int32_t>{6});
+    EXPECT_FLOAT_EQ(GetProvince(8)->GetOccupied(), 1.0F) << "the enemy's army keeps it up";
+
+    // The peace: the enemy's land goes back, the siege aside.
+    a_.SetAtWarWith(3, false);
+    b_.SetAtWarWith(2, false);
+    GetProvince(6)->SetOccupied(0.0F);
+    a_.RefreshAfterWarChange(true);
+    EXPECT_EQ(GetProvince(5)->GetController(), &b_);
+    EXPECT_EQ(GetProvince(6)->GetController(), &owner);
+    EXPECT_EQ(GetProvince(8)->GetController(), &a_);
+    GetProvince(8)->RemoveUnit(&hostile);
+}
+
+TEST_F(CountryUnitsTest, OnAClientTheSiegeEndsWithoutTellingTheOwner)
+{
+    ControlRecordingCountry owner(4);
+    Owned(6, &owner).LinkController(&a_);
+    GetProvince(6)->SetOccupied(0.5F);
+    BecomeClient();
+    a_.RefreshAfterWarChange(true);
+    EXPECT_FLOAT_EQ(GetProvince(6)->GetOccupied(), 0.0F);
+    EXPECT_TRUE(owner.changed.empty());
+    // Without the release flag nothing is given back.
+    GetProvince(6)->SetOccupied(0.0F);
+    a_.RefreshAfterWarChange(false);
+    EXPECT_EQ(GetProvince(6)->GetController(), &a_);
+}
+
+} // namespace
