@@ -422,7 +422,6 @@ public:
     // marriage and birth, characters made in play (CCharacterDay.cpp,
     // CCharacterCourt.cpp, CCharacterBirth.cpp, CCharacterCreation.cpp)
 
-    void SetHome(std::int32_t province) { home_ = province; }
     void SetDynastyId(CTQID dynasty) { dynastyId_ = dynasty; }
 
     /// Her chance to conceive today, 1 - 0.5^(p^4 / 900000) for her and her husband's
