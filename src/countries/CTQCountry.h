@@ -72,8 +72,11 @@ public:
     static constexpr std::size_t kTextSize = 256;
     /// Frames of the map flag, one per look of the flag.
     static constexpr std::int32_t kFlagFrames = 31;
-    /// The government form of the church's realms.
+    // The forms of government.
+    static constexpr std::int32_t kFeudal = 0;
+    static constexpr std::int32_t kRepublic = 1;
     static constexpr std::int32_t kEcclesiastical = 2;
+    static constexpr std::int32_t kKnightOrder = 3;
     /// The council seats, court positions 2..6.
     static constexpr std::size_t kCouncilSeats = 5;
     /// The law groups, each with the date of its last change.

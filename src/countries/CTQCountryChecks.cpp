@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t kFeudal = 0;
-constexpr std::int32_t kKnightOrder = 3;
 /// The share of a title's provinces, in percent, that a claim or usurpation needs.
 constexpr std::int32_t kRequiredShare = 66;
 /// Each ruler may keep one alliance.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::int32_t kFeudal = 0;
 /// The limit of a realm that is never penalised: more than there are provinces.
 constexpr float kUnlimited = 1004.0F;
 constexpr float kNonFeudalLimit = 99999.0F;

@@ -31,9 +31,6 @@
 
 namespace {
 
-/// A government form whose ruler may not marry, beside the church's.
-constexpr std::int32_t kKnightOrder = 3;
-
 // The scripted events of a ruler's wedding and of his eldest daughter's.
 constexpr std::int32_t kRulerWeddingEvent = 1093;
 constexpr std::int32_t kEldestDaughterWeddingEvent = 1094;
@@ -64,7 +61,7 @@ bool BarsMarriage(const CCharacter& character)
         return false;
     }
     const std::int32_t government = character.GetCountry()->GetGovernment();
-    return government == CTQCountry::kEcclesiastical || government == kKnightOrder;
+    return government == CTQCountry::kEcclesiastical || government == CTQCountry::kKnightOrder;
 }
 
 /// A float made a seed: truncated through 64 bits, its low 32 bits kept; not a number

@@ -18,8 +18,6 @@ constexpr std::int32_t kEmpireTitle = kEmpireSlot;
 constexpr std::int32_t kPapalKingdom = kPapalSlot;
 constexpr std::int32_t kTurkishCulture = 33;
 
-enum Government : std::int32_t { kFeudal = 0, kRepublic = 1, kEcclesiastical = 2, kKnightOrder = 3 };
-
 /// The keys of one row of a naming table: county, duchy, kingdom; null where the row
 /// names no key.
 struct TierKeys {
@@ -69,15 +67,15 @@ const char* HolderRankKey(std::int32_t index, const CTier* tier, std::int32_t go
         return "TIER_KING_EMPIRE";
     }
     switch (government) {
-    case kRepublic:
+    case CTQCountry::kRepublic:
         return TierKeys{"TIER_COUNT_REPUBLIC", "TIER_DUKE_REPUBLIC", "TIER_KING_REPUBLIC"}.For(tier);
-    case kEcclesiastical:
+    case CTQCountry::kEcclesiastical:
         return TierKeys{"TIER_COUNT_ECCLESTICAL", "TIER_DUKE_ECCLESTICAL",
                         index == kPapalKingdom ? "TIER_KING_ECCLESTICAL" : "TIER_DUKE_ECCLESTICAL"}
             .For(tier);
-    case kKnightOrder:
+    case CTQCountry::kKnightOrder:
         return "TIER_GRANDMASTER";
-    case kFeudal: {
+    case CTQCountry::kFeudal: {
         const FeudalKeys keys = FeudalHolderKeys(holder.GetReligion(), holder.GetCulture());
         return (holder.GetGender() == CCharacter::kFemale ? keys.female : keys.male).For(tier);
     }
@@ -93,13 +91,13 @@ const char* RealmKey(std::int32_t index, const CTier* tier, std::int32_t governm
     if (index == kEmpireTitle) {
         return "TIER_EMPIRE";
     }
-    if (government == kRepublic) {
+    if (government == CTQCountry::kRepublic) {
         return TierKeys{"TIER_COUNTY_REPUBLIC", "TIER_DUCHY_REPUBLIC", "TIER_KINGDOM_REPUBLIC"}.For(tier);
     }
-    if (government == kEcclesiastical) {
+    if (government == CTQCountry::kEcclesiastical) {
         return TierKeys{"TIER_COUNTY_ECCLESTICAL", "TIER_DUCHY_ECCLESTICAL", nullptr}.For(tier);
     }
-    if (government != kFeudal) {
+    if (government != CTQCountry::kFeudal) {
         return nullptr;
     }
     if (religion == kReligionMuslim) {
@@ -120,7 +118,7 @@ const char* RealmKey(std::int32_t index, const CTier* tier, std::int32_t governm
 std::int32_t GovernmentOf(const CCharacter& holder)
 {
     const CTQCountry* country = holder.GetCountry();
-    return country != nullptr ? country->GetGovernment() : kFeudal;
+    return country != nullptr ? country->GetGovernment() : CTQCountry::kFeudal;
 }
 
 // The buffers of the answers; the rank-of text and the full name share one.

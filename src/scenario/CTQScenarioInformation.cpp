@@ -74,7 +74,7 @@ CLSList* NumberList(std::span<const std::int32_t> numbers)
 CCharacter* SelectableRuler(std::int32_t slot)
 {
     CTQCountry* country = GetCountryAt(slot);
-    if (country == nullptr || !IsRealCountryId(slot) || country->GetGovernment() != 0) {
+    if (country == nullptr || !IsRealCountryId(slot) || country->GetGovernment() != CTQCountry::kFeudal) {
         return nullptr;
     }
     CCharacter* ruler = country->GetRuler();
