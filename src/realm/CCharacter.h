@@ -304,6 +304,21 @@ public:
     bool IsLowLoyalty() const;
     /// He has no liege, or his loyalty is below 0.5: he may be vassalized or allied.
     bool IsLoyaltyBelowHalf() const;
+
+    // ------------------------------------------------ monthly changes (CCharacterMonthlyStandIn.cpp)
+
+    /// How much his loyalty to his liege moves this month.
+    float GetLoyaltyChange();
+    /// The piety he gains (or loses) this month.
+    float GetMonthlyPiety();
+    /// The prestige he gains (or loses) this month.
+    float GetMonthlyPrestige();
+
+    // ------------------------------------------------ texts (CCharacterTextsStandIn.cpp)
+
+    /// The titles as sentences, each rank word chosen for the title's own holder; no
+    /// final line feed.
+    static std::string GetTitleNamesText(const CList<CTitle*>& titles);
     /// The province he calls home, where an annexation sends him when no parent takes him.
     void SetHome(std::int32_t province) { home_ = province; }
 
