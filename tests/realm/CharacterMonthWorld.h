@@ -8,6 +8,7 @@
 #include "realm/TraitTable.h"
 #include "support/LoadedLawTable.h"
 #include "support/RelationWorld.h"
+#include "support/TestTexts.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -40,15 +41,7 @@ protected:
     }
 
     /// Loads texts given as (key, text) pairs.
-    void LoadTexts(std::initializer_list<std::pair<const char*, const char*>> texts)
-    {
-        std::string table;
-        for (const auto& [key, text] : texts) {
-            table += std::string(key) + ";" + text + ";;;;;;;;;;x\r\n";
-        }
-        folder_.Write("config/extra_text.csv", table);
-        CreateTextDatabase()->LoadTextDatabase(0);
-    }
+    void LoadTexts(std::initializer_list<std::pair<const char*, const char*>> texts) { LoadTestTexts(folder_, texts); }
 
     /// Loads the trait file.
     void LoadTraits(const std::string& text)
