@@ -162,7 +162,7 @@ void AddLiegeTerms(const CCharacter& character, LoyaltyTerms& terms)
     const float prestige = liege->GetScore().GetPrestige() / 1000.0F * 0.01F;
     terms[kPrestige] = prestige < -0.02F ? -0.02F : std::min(prestige, 0.01F);
 
-    // A churchman's see answers to the piety of his liege rather than to his fame.
+    // A churchman's see answers to his liege's piety as well as to his fame.
     if (character.IsEcclesiasticalRuler()) {
         const float piety = liege->GetScore().GetPiety() / 100.0F * 0.01F;
         terms[kPiety] = std::clamp(piety, -0.02F, 0.02F);
