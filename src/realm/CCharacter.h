@@ -43,6 +43,9 @@ struct AgeComparer {
 /// any other value.
 const char* GetCourtPositionName(std::int32_t position);
 
+/// The text of his loyalty band, from "LOYALTY_0" below 0.1 to "LOYALTY_9" at 1.0.
+const char* GetLoyaltyText(const CCharacter& character);
+
 /// Takes the highest title above county tier out of the list (the first of equals) and
 /// returns it; null when the list holds only counties.
 CTitle* TakeHighestTitle(CList<CTitle*>& titles);
@@ -304,15 +307,48 @@ public:
     bool IsLowLoyalty() const;
     /// He has no liege, or his loyalty is below 0.5: he may be vassalized or allied.
     bool IsLoyaltyBelowHalf() const;
+    /// He has a liege and his loyalty is below 0.1: he may turn against his liege.
+    bool IsVeryLowLoyalty() const;
 
-    // ------------------------------------------------ monthly changes (CCharacterMonthlyStandIn.cpp)
+    // ------------------------------------------------ loyalty change and its texts (CCharacterLoyalty.cpp)
 
-    /// How much his loyalty to his liege moves this month.
+    /// How much his loyalty to his liege moves this month: the sum of eleven terms, by
+    /// the liege's scutage, laws, prestige, piety, council and reputation, his opinion
+    /// of the liege, their kinship, his place among the liege's heirs, the emperor's
+    /// Byzantine vassals and foreign troops in his own demesne. Meant for a vassal: the
+    /// terms that need a liege count 0 without one.
     float GetLoyaltyChange();
-    /// The piety he gains (or loses) this month.
+    /// One line per term beyond +-0.001, its loyalty points (term x 100) put into the
+    /// term's text.
+    std::string GetLoyaltyBreakdownText() const;
+    /// "DESC_LOY_CHANGE" with the month's change in loyalty points.
+    std::string GetLoyaltyChangeText();
+    /// What his loyalty allows others and him, one line each: to offer him vassalage,
+    /// to take his pledge, his turning on his liege, his liege's recruiting.
+    std::string GetLoyaltyEffectsText() const;
+
+    // ------------------------------------------------ monthly piety and prestige (CCharacterMonthly.cpp)
+
+    /// The piety he gains (or loses) this month: as a ruler his church rate less what
+    /// an active crusade costs his country; his traits' yearly piety / 12.
     float GetMonthlyPiety();
-    /// The prestige he gains (or loses) this month.
+    /// The prestige he gains (or loses) this month: as a ruler the rank of his titles
+    /// and vassals less the cost of his adult sons and unmarried daughters at his
+    /// court, the pope his papal controller's too; his traits' yearly prestige / 12.
     float GetMonthlyPrestige();
+    /// The yearly prestige the adult son of the index (0 the eldest) costs at his court,
+    /// by his country's tier; 0 for a negative index and without a country.
+    float GetUnknightedSonPenalty(int index) const;
+    /// The same for the unmarried adult daughter of the index.
+    float GetUnmarriedDaughterPenalty(int index) const;
+    /// "DESC_PIETY_CHANGE" and "DESC_PRESTIGE_CHANGE" with the month's change.
+    std::string GetPietyChangeText();
+    std::string GetPrestigeChangeText();
+    /// One line for each part of the month's piety: crusade, church, traits.
+    std::string GetPietyBreakdownText();
+    /// One line for each son and daughter who costs prestige, the lines of his titles
+    /// and vassals, and his traits; the pope's share of his controller's has none.
+    std::string GetPrestigeBreakdownText();
 
     // ------------------------------------------------ texts (CCharacterTextsStandIn.cpp)
 

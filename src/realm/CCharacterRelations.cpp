@@ -10,8 +10,6 @@
 
 namespace {
 
-/// The loyalty above which a vassal counts as loyal.
-constexpr float kHighLoyalty = 0.79F;
 /// The prestige a ruler loses for breaking a truce, and for breaking it against
 /// someone who fights one of his vassals.
 constexpr float kTruceBreakingPrestige = 100.0F;
@@ -139,9 +137,4 @@ CSimpleScore CCharacter::GetTruceBreakingCost(const CCharacter* other)
     }
     const float prestige = IsAtWarWithVassal(other) ? kTruceBreakingPrestigeAtWar : kTruceBreakingPrestige;
     return CSimpleScore(0.0F, prestige, 0.0F);
-}
-
-bool CCharacter::IsHighLoyalty() const
-{
-    return GetLiege() != nullptr && GetLoyalty() > kHighLoyalty;
 }

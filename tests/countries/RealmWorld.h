@@ -13,6 +13,7 @@
 #include "support/ProvinceOwner.h"
 #include "support/RulerTitles.h"
 #include "support/TempDataFolder.h"
+#include "support/TestTexts.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -92,15 +93,7 @@ protected:
     }
 
     /// Loads texts given as (key, text) pairs.
-    void LoadTexts(std::initializer_list<std::pair<const char*, const char*>> texts)
-    {
-        std::string table;
-        for (const auto& [key, text] : texts) {
-            table += std::string(key) + ";" + text + ";;;;;;;;;;x\r\n";
-        }
-        folder_.Write("config/extra_text.csv", table);
-        CreateTextDatabase()->LoadTextDatabase(0);
-    }
+    void LoadTexts(std::initializer_list<std::pair<const char*, const char*>> texts) { LoadTestTexts(folder_, texts); }
 
     TempDataFolder folder_;
     std::optional<LoadedLawTable> laws_;
