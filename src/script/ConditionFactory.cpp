@@ -1,14 +1,13 @@
 /** @file ConditionFactory.cpp The one table of condition keywords by scope kind, and the reading of a condition block. */
 #include "script/ConditionFactory.h"
 
-#include "data/CScriptReader.h"
 #include "data/Keywords.h"
-#include "data/ReadBlockStatement.h"
 #include "script/CAndCondition.h"
 #include "script/CNotCondition.h"
 #include "script/COrCondition.h"
 #include "script/CScopedConditionStandIn.h"
 #include "script/GlobalConditions.h"
+#include "script/ReadTypedBlock.h"
 
 #include <algorithm>
 #include <array>
@@ -125,16 +124,5 @@ std::unique_ptr<CCondition> CreateCondition(std::int32_t scopeKind, std::uint32_
 
 std::unique_ptr<CCondition> ReadCondition(CScriptReader& reader, std::int32_t scopeKind)
 {
-    RequireBlock(reader);
-    std::uint32_t keyword = 0;
-    if (ReadTypeToken(reader, keyword) != 0) {
-        // An empty block, or a cut file, names no condition.
-        reader.ScriptError("type has to be first");
-    }
-    std::unique_ptr<CCondition> condition = CreateCondition(scopeKind, keyword);
-    if (condition == nullptr) {
-        reader.ScriptError("unknown condition type");
-    }
-    condition->Read(reader);
-    return condition;
+    return ReadTypedBlock(reader, scopeKind, &CreateCondition, "unknown condition type");
 }

@@ -1,12 +1,11 @@
 /** @file EffectFactory.cpp The one table of effect keywords by scope kind, and the reading of an effect block. */
 #include "script/EffectFactory.h"
 
-#include "data/CScriptReader.h"
 #include "data/Keywords.h"
-#include "data/ReadBlockStatement.h"
 #include "script/CRandomEventEffect.h"
 #include "script/CScopedEffectStandIn.h"
 #include "script/CToProvinceEffect.h"
+#include "script/ReadTypedBlock.h"
 
 #include <algorithm>
 #include <array>
@@ -69,16 +68,5 @@ std::unique_ptr<CEventEffect> CreateEventEffect(std::int32_t scopeKind, std::uin
 
 std::unique_ptr<CEventEffect> ReadEventEffect(CScriptReader& reader, std::int32_t scopeKind)
 {
-    RequireBlock(reader);
-    std::uint32_t keyword = 0;
-    if (ReadTypeToken(reader, keyword) != 0) {
-        // An empty block, or a cut file, names no effect.
-        reader.ScriptError("type has to be first");
-    }
-    std::unique_ptr<CEventEffect> effect = CreateEventEffect(scopeKind, keyword);
-    if (effect == nullptr) {
-        reader.ScriptError("unknown effect in event file");
-    }
-    effect->Read(reader);
-    return effect;
+    return ReadTypedBlock(reader, scopeKind, &CreateEventEffect, "unknown effect in event file");
 }
