@@ -14,12 +14,14 @@
 #include "countries/CountryObjectList.h"
 #include "countries/CountryTable.h"
 #include "countries/CountyCultures.h"
+#include "countries/CreateRealm.h"
 #include "data/CLSList.h"
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
 #include "data/CopyText.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
+#include "events/CCycleCounter.h"
 #include "events/CScheduler.h"
 #include "events/CTQClient.h"
 #include "events/CTQTimer.h"
@@ -231,22 +233,21 @@ void CTQGame::LinkProvinces()
         if (owner == nullptr) {
             continue;
         }
-        if (province->GetController() == nullptr) {
-            province->LinkController(owner);
-        }
+        // The vassal's realm is made before control is given: a county that the file
+        // leaves uncontrolled goes to its new owner, not to the liege, who would hold
+        // it as an occupier without a war.
         const CTitle* county = LookupTitle(id);
         CCharacter* holder = county != nullptr ? county->GetHolder() : nullptr;
-        if (holder == nullptr || holder == owner->GetRuler()) {
-            continue;
+        if (holder != nullptr && holder != owner->GetRuler()) {
+            CList<CTQID> titles;
+            titles.AddTail(county->GetId());
+            // No realm when the county's slot is taken: the holder stays where he is.
+            if (CTQCountry* realm = CreateRealm(titles, holder, id)) {
+                holder->SetCountry(realm);
+            }
         }
-        // Stand-in until the realm's creation of a country for titles arrives: the
-        // vassal's county becomes a country in the county's own slot, ruled by him.
-        if (GetCountryAt(id) == nullptr) {
-            CreateCountryObject(id);
-        }
-        if (CTQCountry* country = GetCountryAt(id)) {
-            holder->SetCountry(country);
-            country->SetRuler(holder);
+        if (province->GetController() == nullptr) {
+            province->LinkController(province->GetOwner());
         }
     }
 }
@@ -297,6 +298,8 @@ void CTQGame::DeleteArmies()
 
 int CTQGame::LoadGameFile(const char* name)
 {
+    CCycleCounter stopwatch;
+    stopwatch.Start();
     CreateCountryObjectList();
     CScriptReader reader;
     reader.Open(name, "r");
@@ -306,6 +309,9 @@ int CTQGame::LoadGameFile(const char* name)
     ValidateGameData();
     GetGlobal()->PurgeDeadCharacters();
     reader.Close();
+    stopwatch.Stop();
+    loadTicks_ = stopwatch.GetCount();
+    DebugMessage("Loaded %s in %u ticks\n", name, static_cast<unsigned>(loadTicks_));
     return 1;
 }
 
@@ -318,6 +324,25 @@ void CTQGame::Report(const char* format, ...)
     va_end(args);
     findings_.emplace_back(text);
     DebugMessage("%s", text);
+}
+
+void CTQGame::ReportDoubleMarriages(CCharacter& character)
+{
+    std::vector<CRef<CCharacter>> spouses;
+    for (const CRef<CCharacter>& spouse : character.GetSpouses()) {
+        spouses.push_back(spouse);
+    }
+    for (std::size_t first = 0; first < spouses.size(); ++first) {
+        for (std::size_t second = first + 1; second < spouses.size(); ++second) {
+            if (spouses[first] != spouses[second]) {
+                continue;
+            }
+            const CCharacter* spouse = spouses[first].Get();
+            Report("Character id: %d (Name: %s) and Character id: %d (Name: %s) are married twice.\n",
+                   character.GetId().number, character.GetName(), spouses[first].GetId().number,
+                   spouse != nullptr ? spouse->GetName() : "");
+        }
+    }
 }
 
 void CTQGame::ValidateGameData()
@@ -363,6 +388,9 @@ void CTQGame::ValidateGameData()
         if (character->GetDynasty() == nullptr) {
             Report("Character id: %d (Name: %s) has no dynasty assigned.\n", number, character->GetName());
         }
+    }
+    for (CCharacter* character : GetGlobal()->GetCharacterServer()->GetCharacters()) {
+        ReportDoubleMarriages(*character);
     }
     for (std::int32_t id = 0; id < kProvinceCount; ++id) {
         const CProvince* province = GetProvince(id);

@@ -62,6 +62,9 @@ public:
     /// Hands every inconsistency of the game just read to the debug channel and keeps
     /// it (GetFindings); a ruler who is his own liege loses his liege.
     void ValidateGameData();
+    /// How long the last reading of the game file took, in system ticks (1/60 s); for
+    /// the debug channel, never for the game.
+    std::uint32_t GetLoadTicks() const { return loadTicks_; }
     /// The findings of the last validation, one message each.
     const std::vector<std::string>& GetFindings() const { return findings_; }
 
@@ -88,6 +91,8 @@ private:
     void DeleteArmies();
     /// Seats every living courtier with a council position in his country's council.
     void SeatCouncils();
+    /// Reports each pair of his marriages that names the same spouse.
+    void ReportDoubleMarriages(CCharacter& character);
 
     std::uint32_t mode_ = 0;
     std::uint32_t leaveCode_ = 0;
@@ -100,6 +105,7 @@ private:
     void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     std::vector<std::string> findings_;
+    std::uint32_t loadTicks_ = 0;
     /// The placeholder who leads troops when nobody else can.
     std::unique_ptr<CCharacter> anonymousSoldier_;
 };
