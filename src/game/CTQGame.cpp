@@ -1,6 +1,8 @@
 /** @file CTQGame.cpp Building, saving and tearing down a game. */
 #include "game/CTQGame.h"
 
+#include "ai/ProvinceSubscribers.h"
+#include "core/CConfig.h"
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
@@ -20,6 +22,7 @@
 #include "data/CScriptReader.h"
 #include "data/CopyText.h"
 #include "data/DebugLog.h"
+#include "drawing/CSprite.h"
 #include "data/FatalError.h"
 #include "events/CCycleCounter.h"
 #include "events/CScheduler.h"
@@ -63,11 +66,18 @@ bool IsLandTerrain(std::int32_t terrain)
     return terrain < 6 || terrain > 8;
 }
 
+/// Calls a hook of a subsystem above the game, unless the subsystem is missing.
+template <typename Hook, typename... Args>
+void CallHook(const Hook& hook, Args... args)
+{
+    if (hook) {
+        hook(args...);
+    }
+}
+
 void KeepAlive()
 {
-    if (const auto& keepAlive = GetGameHooks().keepAlive) {
-        keepAlive();
-    }
+    CallHook(GetGameHooks().keepAlive);
 }
 
 void ShowProgress(CLoadingBar& bar, std::int32_t progress, const char* key)
@@ -131,11 +141,14 @@ int CTQGame::Init()
 
     ended_ = 0;
     started_ = 0;
+    sprite_ = std::make_unique<CSprite>("gfx\\dummy.bmp");
+    CallHook(GetGameHooks().loadPalette, "palette.act");
     SystemReceivers::Game& hook = GetSystemReceivers().game;
     hook.handleEvent = [this](CTQEvent* event) { return HandleEvent(event); };
     hook.hasStarted = [this] { return HasStarted(); };
 
     KeepAlive();
+    ClearTables();
     ClearCountryTable();
 
     CreateServer();
@@ -149,6 +162,7 @@ int CTQGame::Init()
     global->SetRealmRequestHandler(new CRealmRequestHandler);
     global->SetGameEventServer(new CTQGameEventServer);
     global->SetRequestQueue(new CRequestQueue);
+    CallHook(GetGameHooks().createConsole);
 
     CGameMapProvince().LoadProvinces();
     CopyCountyCultures();
@@ -165,9 +179,8 @@ int CTQGame::Init()
     }
 
     KeepAlive();
-    if (const auto& showMap = GetGameHooks().showMap) {
-        showMap(true);
-    }
+    CallHook(GetGameHooks().showMap, true);
+    CallHook(GetGameHooks().arrowImages, true);
 
     KeepAlive();
     CreateMissingCountries();
@@ -176,6 +189,12 @@ int CTQGame::Init()
     KeepAlive();
     BuildAreas();
     KeepAlive();
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (GetCountryController(slot) == kLocalPlayerController) {
+            EnableProvinceSprites();
+            break;
+        }
+    }
 
     StartPlay();
 
@@ -187,8 +206,13 @@ int CTQGame::Init()
 
     if (IsTutorial()) {
         QueueEvent(MakeSystemEvent(CTQEVT_START_GAME_TIMER));
-    } else if (const auto& showStartupBox = GetGameHooks().showStartupBox) {
-        showStartupBox();
+    } else {
+        CallHook(GetGameHooks().showStartupBox);
+        const auto& playerCount = GetGameHooks().sessionPlayerCount;
+        const CConfig* config = GetConfig();
+        if ((!playerCount || playerCount() < 2) && config != nullptr && config->GetBlock().GetShowHints() != 0) {
+            CallHook(GetGameHooks().showHints);
+        }
     }
 
     SetGameRunning(true);
@@ -300,6 +324,7 @@ int CTQGame::LoadGameFile(const char* name)
 {
     CCycleCounter stopwatch;
     stopwatch.Start();
+    CallHook(GetGameHooks().resetMessageHistory);
     CreateCountryObjectList();
     CScriptReader reader;
     reader.Open(name, "r");
@@ -416,6 +441,7 @@ void CTQGame::ValidateGameData()
 
 int CTQGame::Shutdown()
 {
+    CallHook(GetGameHooks().clearCharacterWindowIds);
     DeletePapacy();
     DeleteCrusade();
     DestroyRelations();
@@ -424,9 +450,17 @@ int CTQGame::Shutdown()
         clock->Stop();
         clock->ResetRunningTicks();
     }
+    sprite_.reset();
     SetGameRunning(false);
     SetWaitingForPlayers(false);
+    CallHook(GetGameHooks().arrowImages, false);
 
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            country->ReleaseAI();
+        }
+    }
+    ClearAISubscriptions();
     DeleteAllAreas();
     for (std::int32_t id = 0; id < kProvinceCount; ++id) {
         if (CProvince* province = GetProvince(id)) {
@@ -464,9 +498,7 @@ int CTQGame::Shutdown()
 
     DeleteServer();
     DeleteClient();
-    if (const auto& showMap = GetGameHooks().showMap) {
-        showMap(false);
-    }
+    CallHook(GetGameHooks().showMap, false);
 
     global->DeleteListeners();
     global->DeleteWars();
@@ -490,6 +522,12 @@ int CTQGame::HandleEvent(CTQEvent* event)
         started_ = 1;
     }
     return 0;
+}
+
+void CTQGame::ClearTables()
+{
+    ClearCountryTable();
+    CallHook(GetGameHooks().clearCharacterWindowIds);
 }
 
 std::size_t CTQGame::SetName(const char* name)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCharacter;
+class CSprite;
 class CTQEvent;
 
 /// The running game. Its start-up (Init) builds every per-game object in a fixed
@@ -57,6 +58,9 @@ public:
     /// The end of a frame: while a save is pending, runs every due event, saves under
     /// `name` and writes the settings block to the scenario's option file.
     void ProcessPending();
+    /// Empties the country table and the character window's list of ids, as before a
+    /// scenario file is read.
+    static void ClearTables();
     /// Reads the game file: the countries it makes go into a fresh object list. 1.
     int LoadGameFile(const char* name);
     /// Hands every inconsistency of the game just read to the debug channel and keeps
@@ -106,6 +110,8 @@ private:
 
     std::vector<std::string> findings_;
     std::uint32_t loadTicks_ = 0;
+    /// The default sprite, kept while the game lives.
+    std::unique_ptr<CSprite> sprite_;
     /// The placeholder who leads troops when nobody else can.
     std::unique_ptr<CCharacter> anonymousSoldier_;
 };

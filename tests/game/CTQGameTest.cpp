@@ -1,6 +1,7 @@
 /** @file CTQGameTest.cpp Building a game in its order, its start and end events, its name and its teardown. */
 #include "game/CTQGame.h"
 
+#include "core/CConfig.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "events/CTQEvent.h"
@@ -109,6 +110,58 @@ TEST_F(GameTest, OnlyTheAuthoritativeMachineQueuesTheEndAndOnlyWithoutASessionTh
     EXPECT_TRUE(bootUp);
     EXPECT_TRUE(IsMultiplayerGame());
     EXPECT_FALSE(IsServer());
+}
+
+TEST_F(GameTest, TheSubsystemsAboveTheGameAreCalledInTheirOrder)
+{
+    std::vector<std::string> calls;
+    GameHooks& hooks = GetGameHooks();
+    hooks.loadPalette = [&](const char* file) { calls.push_back(std::string("palette ") + file); };
+    hooks.clearCharacterWindowIds = [&] { calls.emplace_back("character ids"); };
+    hooks.createConsole = [&] { calls.emplace_back("console"); };
+    hooks.resetMessageHistory = [&] { calls.emplace_back("message history"); };
+    hooks.showMap = [&](bool on) { calls.emplace_back(on ? "map" : "no map"); };
+    hooks.arrowImages = [&](bool on) { calls.emplace_back(on ? "arrows" : "no arrows"); };
+    hooks.showStartupBox = [&] { calls.emplace_back("start-up box"); };
+    hooks.showHints = [&] { calls.emplace_back("hints"); };
+    CreateConfig()->GetBlock().SetShowHints(1);
+
+    CTQGame* game = Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    EXPECT_EQ(calls, (std::vector<std::string>{"palette palette.act", "character ids", "console", "message history", "map",
+                                               "arrows", "start-up box", "hints"}));
+    calls.clear();
+    game->Shutdown();
+    EXPECT_EQ(calls, (std::vector<std::string>{"character ids", "no arrows", "no map"}));
+
+    // No hints in a session of two players, nor when the settings turn them off.
+    struct Case {
+        std::int32_t players;
+        std::int32_t showHints;
+    };
+    for (const Case c : {Case{2, 1}, Case{1, 0}}) {
+        calls.clear();
+        hooks.sessionPlayerCount = [c] { return c.players; };
+        GetConfig()->GetBlock().SetShowHints(c.showHints);
+        game->Init();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "hints"), 0) << c.players << " players";
+        game->Shutdown();
+    }
+    // The hooks record into this test's list: the game ends without them.
+    GetGameHooks() = GameHooks{};
+    game->Init();
+    DeleteConfig();
+}
+
+TEST_F(GameTest, ProvincesDrawOnlyInAGamePlayedAtThisMachine)
+{
+    const std::string file = Character(1, king_) + Held(1263, 1) + Country(king_, 1);
+    Start(file);
+    EXPECT_FALSE(GetProvince(1)->IsDrawn());
+    DeleteGame();
+    SetCountryController(1263, kLocalPlayerController);
+    Start(file);
+    EXPECT_TRUE(GetProvince(0)->IsDrawn());
+    EXPECT_TRUE(GetProvince(1003)->IsDrawn());
 }
 
 TEST_F(GameTest, OnePlayerIsNoMultiplayerGameAndNoConnectedSessionIsAuthoritative)
