@@ -82,6 +82,13 @@ TEST_F(DemoScenariosTest, TheFullSizeDemoHasNoFindingSelectableKingsAndAnArmyOnT
     }
     EXPECT_EQ(kingdoms, 32);
 
+    // No province starts occupied: the vassal counts control their own counties.
+    int occupied = 0;
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        occupied += GetProvince(id)->GetController() != GetProvince(id)->GetOwner() ? 1 : 0;
+    }
+    EXPECT_EQ(occupied, 0);
+
     const std::vector<CTQUnit*> marching = MarchingArmies();
     ASSERT_EQ(marching.size(), 1U);
     ExpectMarchOnAnotherCountry(*marching.front());

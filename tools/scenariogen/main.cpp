@@ -101,6 +101,7 @@ public:
         std::ostringstream countries;
         std::ostringstream relations;
         std::ostringstream nations;
+        std::ostringstream counties;
         std::map<std::string, int> kings;
         for (const auto& [kingdom, provinces] : kingdoms) {
             const std::string& culture = provinces.front()->culture;
@@ -126,16 +127,21 @@ public:
                     Held(titles, province->duchy, kingdom, king);
                     duchyTags.push_back(province->duchy);
                 }
-                // Every fifth county is held by a count at the king's court, a vassal.
+                // Every fifth county is held by a vassal count, who rules it as a country of
+                // its own; the king controls the others.
+                const std::string county = GetTagFromId(province->id);
                 int holder = king;
                 if (++counted % 5 == 0) {
-                    holder = Person(characters, kingdom, province->culture, NewDynasty(dynasties, province->id), 1045,
+                    holder = Person(characters, county, province->culture, NewDynasty(dynasties, province->id), 1045,
                                     "male", "");
+                    counties << "\n\ncountry = { tag = " << county << " ruler = { character = " << Id(holder)
+                             << " startdate = " << Date(1060) << " } capital = " << province->id
+                             << " controlledprovinces = { " << province->id << " } } ";
                 } else {
-                    countyTags.push_back(GetTagFromId(province->id));
+                    countyTags.push_back(county);
+                    controlled << province->id << " ";
                 }
-                Held(titles, GetTagFromId(province->id), province->duchy, holder);
-                controlled << province->id << " ";
+                Held(titles, county, province->duchy, holder);
             }
             nations << kingdom << " = { type = kingdom gender = male dna = \"" << Genes(king) << "\" title = { "
                     << kingdom << " ";
@@ -170,7 +176,7 @@ public:
         out << "\n\nrelations = { " << relations.str() << "} ";
         out << characters.str() << titles.str();
         out << "\n\n\ninclude = \"db\\dynasties.txt\"\n\n";
-        out << countries.str();
+        out << countries.str() << counties.str();
         out << "\n\ninclude = \"db\\events.txt\"\n\n\n";
     }
 
