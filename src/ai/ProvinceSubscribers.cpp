@@ -54,3 +54,7 @@ void ClearAreaNotice()
 {
     g_lastAreaNotice = AreaNotice{};
 }
+
+void ClearAISubscriptions()
+{
+}

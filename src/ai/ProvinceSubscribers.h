@@ -31,6 +31,10 @@ struct AreaNotice {
 /// the addresses are never followed, as a removed area is freed right after.
 void InstallProvinceSubscribers();
 
+/// Empties the computer players' subscriptions at the end of a game. Stand-in until
+/// the computer players subscribe: there is nothing to empty yet.
+void ClearAISubscriptions();
+
 /// The last notice sent; all empty before the first.
 const ProvinceNotice& GetLastProvinceNotice();
 /// Forgets the last notice.

@@ -563,6 +563,8 @@ public:
     // What the computer players and the local player add to the country; nothing here.
     /// The computer player lets go of the country.
     virtual void DetachAI() {}
+    /// Deletes its computer player at the end of a game.
+    virtual void ReleaseAI() {}
     /// The computer player forgets the requests of the country of the slot.
     virtual void DropRequestsFrom(std::int32_t) {}
     /// The local player no longer has the army selected.

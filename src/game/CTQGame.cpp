@@ -1,6 +1,8 @@
 /** @file CTQGame.cpp Building, saving and tearing down a game. */
 #include "game/CTQGame.h"
 
+#include "ai/ProvinceSubscribers.h"
+#include "core/CConfig.h"
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
@@ -14,12 +16,15 @@
 #include "countries/CountryObjectList.h"
 #include "countries/CountryTable.h"
 #include "countries/CountyCultures.h"
+#include "countries/CreateRealm.h"
 #include "data/CLSList.h"
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
 #include "data/CopyText.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
+#include "drawing/CSprite.h"
+#include "events/CCycleCounter.h"
 #include "events/CScheduler.h"
 #include "events/CTQClient.h"
 #include "events/CTQTimer.h"
@@ -61,11 +66,18 @@ bool IsLandTerrain(std::int32_t terrain)
     return terrain < 6 || terrain > 8;
 }
 
+/// Calls a hook of a subsystem above the game, unless the subsystem is missing.
+template <typename Hook, typename... Args>
+void CallHook(const Hook& hook, Args... args)
+{
+    if (hook) {
+        hook(args...);
+    }
+}
+
 void KeepAlive()
 {
-    if (const auto& keepAlive = GetGameHooks().keepAlive) {
-        keepAlive();
-    }
+    CallHook(GetGameHooks().keepAlive);
 }
 
 void ShowProgress(CLoadingBar& bar, std::int32_t progress, const char* key)
@@ -129,11 +141,14 @@ int CTQGame::Init()
 
     ended_ = 0;
     started_ = 0;
+    sprite_ = std::make_unique<CSprite>("gfx\\dummy.bmp");
+    CallHook(GetGameHooks().loadPalette, "palette.act");
     SystemReceivers::Game& hook = GetSystemReceivers().game;
     hook.handleEvent = [this](CTQEvent* event) { return HandleEvent(event); };
     hook.hasStarted = [this] { return HasStarted(); };
 
     KeepAlive();
+    ClearTables();
     ClearCountryTable();
 
     CreateServer();
@@ -147,6 +162,7 @@ int CTQGame::Init()
     global->SetRealmRequestHandler(new CRealmRequestHandler);
     global->SetGameEventServer(new CTQGameEventServer);
     global->SetRequestQueue(new CRequestQueue);
+    CallHook(GetGameHooks().createConsole);
 
     CGameMapProvince().LoadProvinces();
     CopyCountyCultures();
@@ -163,9 +179,8 @@ int CTQGame::Init()
     }
 
     KeepAlive();
-    if (const auto& showMap = GetGameHooks().showMap) {
-        showMap(true);
-    }
+    CallHook(GetGameHooks().showMap, true);
+    CallHook(GetGameHooks().arrowImages, true);
 
     KeepAlive();
     CreateMissingCountries();
@@ -174,6 +189,12 @@ int CTQGame::Init()
     KeepAlive();
     BuildAreas();
     KeepAlive();
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (GetCountryController(slot) == kLocalPlayerController) {
+            EnableProvinceSprites();
+            break;
+        }
+    }
 
     StartPlay();
 
@@ -185,8 +206,13 @@ int CTQGame::Init()
 
     if (IsTutorial()) {
         QueueEvent(MakeSystemEvent(CTQEVT_START_GAME_TIMER));
-    } else if (const auto& showStartupBox = GetGameHooks().showStartupBox) {
-        showStartupBox();
+    } else {
+        CallHook(GetGameHooks().showStartupBox);
+        const auto& playerCount = GetGameHooks().sessionPlayerCount;
+        const CConfig* config = GetConfig();
+        if ((!playerCount || playerCount() < 2) && config != nullptr && config->GetBlock().GetShowHints() != 0) {
+            CallHook(GetGameHooks().showHints);
+        }
     }
 
     SetGameRunning(true);
@@ -231,22 +257,21 @@ void CTQGame::LinkProvinces()
         if (owner == nullptr) {
             continue;
         }
-        if (province->GetController() == nullptr) {
-            province->LinkController(owner);
-        }
+        // The vassal's realm is made before control is given: a county that the file
+        // leaves uncontrolled goes to its new owner, not to the liege, who would hold
+        // it as an occupier without a war.
         const CTitle* county = LookupTitle(id);
         CCharacter* holder = county != nullptr ? county->GetHolder() : nullptr;
-        if (holder == nullptr || holder == owner->GetRuler()) {
-            continue;
+        if (holder != nullptr && holder != owner->GetRuler()) {
+            CList<CTQID> titles;
+            titles.AddTail(county->GetId());
+            // No realm when the county's slot is taken: the holder stays where he is.
+            if (CTQCountry* realm = CreateRealm(titles, holder, id)) {
+                holder->SetCountry(realm);
+            }
         }
-        // Stand-in until the realm's creation of a country for titles arrives: the
-        // vassal's county becomes a country in the county's own slot, ruled by him.
-        if (GetCountryAt(id) == nullptr) {
-            CreateCountryObject(id);
-        }
-        if (CTQCountry* country = GetCountryAt(id)) {
-            holder->SetCountry(country);
-            country->SetRuler(holder);
+        if (province->GetController() == nullptr) {
+            province->LinkController(province->GetOwner());
         }
     }
 }
@@ -297,6 +322,9 @@ void CTQGame::DeleteArmies()
 
 int CTQGame::LoadGameFile(const char* name)
 {
+    CCycleCounter stopwatch;
+    stopwatch.Start();
+    CallHook(GetGameHooks().resetMessageHistory);
     CreateCountryObjectList();
     CScriptReader reader;
     reader.Open(name, "r");
@@ -306,6 +334,9 @@ int CTQGame::LoadGameFile(const char* name)
     ValidateGameData();
     GetGlobal()->PurgeDeadCharacters();
     reader.Close();
+    stopwatch.Stop();
+    loadTicks_ = stopwatch.GetCount();
+    DebugMessage("Loaded %s in %u ticks\n", name, static_cast<unsigned>(loadTicks_));
     return 1;
 }
 
@@ -318,6 +349,25 @@ void CTQGame::Report(const char* format, ...)
     va_end(args);
     findings_.emplace_back(text);
     DebugMessage("%s", text);
+}
+
+void CTQGame::ReportDoubleMarriages(CCharacter& character)
+{
+    std::vector<CRef<CCharacter>> spouses;
+    for (const CRef<CCharacter>& spouse : character.GetSpouses()) {
+        spouses.push_back(spouse);
+    }
+    for (std::size_t first = 0; first < spouses.size(); ++first) {
+        for (std::size_t second = first + 1; second < spouses.size(); ++second) {
+            if (spouses[first] != spouses[second]) {
+                continue;
+            }
+            const CCharacter* spouse = spouses[first].Get();
+            Report("Character id: %d (Name: %s) and Character id: %d (Name: %s) are married twice.\n",
+                   character.GetId().number, character.GetName(), spouses[first].GetId().number,
+                   spouse != nullptr ? spouse->GetName() : "");
+        }
+    }
 }
 
 void CTQGame::ValidateGameData()
@@ -364,6 +414,9 @@ void CTQGame::ValidateGameData()
             Report("Character id: %d (Name: %s) has no dynasty assigned.\n", number, character->GetName());
         }
     }
+    for (CCharacter* character : GetGlobal()->GetCharacterServer()->GetCharacters()) {
+        ReportDoubleMarriages(*character);
+    }
     for (std::int32_t id = 0; id < kProvinceCount; ++id) {
         const CProvince* province = GetProvince(id);
         if (province == nullptr) {
@@ -388,6 +441,7 @@ void CTQGame::ValidateGameData()
 
 int CTQGame::Shutdown()
 {
+    CallHook(GetGameHooks().clearCharacterWindowIds);
     DeletePapacy();
     DeleteCrusade();
     DestroyRelations();
@@ -396,9 +450,17 @@ int CTQGame::Shutdown()
         clock->Stop();
         clock->ResetRunningTicks();
     }
+    sprite_.reset();
     SetGameRunning(false);
     SetWaitingForPlayers(false);
+    CallHook(GetGameHooks().arrowImages, false);
 
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            country->ReleaseAI();
+        }
+    }
+    ClearAISubscriptions();
     DeleteAllAreas();
     for (std::int32_t id = 0; id < kProvinceCount; ++id) {
         if (CProvince* province = GetProvince(id)) {
@@ -436,9 +498,7 @@ int CTQGame::Shutdown()
 
     DeleteServer();
     DeleteClient();
-    if (const auto& showMap = GetGameHooks().showMap) {
-        showMap(false);
-    }
+    CallHook(GetGameHooks().showMap, false);
 
     global->DeleteListeners();
     global->DeleteWars();
@@ -462,6 +522,12 @@ int CTQGame::HandleEvent(CTQEvent* event)
         started_ = 1;
     }
     return 0;
+}
+
+void CTQGame::ClearTables()
+{
+    ClearCountryTable();
+    CallHook(GetGameHooks().clearCharacterWindowIds);
 }
 
 std::size_t CTQGame::SetName(const char* name)

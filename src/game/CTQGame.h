@@ -10,6 +10,7 @@
 #include <vector>
 
 class CCharacter;
+class CSprite;
 class CTQEvent;
 
 /// The running game. Its start-up (Init) builds every per-game object in a fixed
@@ -57,11 +58,17 @@ public:
     /// The end of a frame: while a save is pending, runs every due event, saves under
     /// `name` and writes the settings block to the scenario's option file.
     void ProcessPending();
+    /// Empties the country table and the character window's list of ids, as before a
+    /// scenario file is read.
+    static void ClearTables();
     /// Reads the game file: the countries it makes go into a fresh object list. 1.
     int LoadGameFile(const char* name);
     /// Hands every inconsistency of the game just read to the debug channel and keeps
     /// it (GetFindings); a ruler who is his own liege loses his liege.
     void ValidateGameData();
+    /// How long the last reading of the game file took, in system ticks (1/60 s); for
+    /// the debug channel, never for the game.
+    std::uint32_t GetLoadTicks() const { return loadTicks_; }
     /// The findings of the last validation, one message each.
     const std::vector<std::string>& GetFindings() const { return findings_; }
 
@@ -88,6 +95,8 @@ private:
     void DeleteArmies();
     /// Seats every living courtier with a council position in his country's council.
     void SeatCouncils();
+    /// Reports each pair of his marriages that names the same spouse.
+    void ReportDoubleMarriages(CCharacter& character);
 
     std::uint32_t mode_ = 0;
     std::uint32_t leaveCode_ = 0;
@@ -100,6 +109,9 @@ private:
     void Report(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     std::vector<std::string> findings_;
+    std::uint32_t loadTicks_ = 0;
+    /// The default sprite, kept while the game lives.
+    std::unique_ptr<CSprite> sprite_;
     /// The placeholder who leads troops when nobody else can.
     std::unique_ptr<CCharacter> anonymousSoldier_;
 };

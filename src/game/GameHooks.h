@@ -7,7 +7,7 @@
 /// The sound system, the network session, the display and the front end stand above
 /// the game object: each installs its part while it exists and empties it when it
 /// goes. An empty hook means the subsystem is missing (no network facade, no sound
-/// player, no start-up box ...).
+/// player, no start-up box, no console, no hints window ...).
 struct GameHooks {
     /// Gives the sound system time and services the network session, between the long
     /// steps of loading a game.
@@ -22,6 +22,18 @@ struct GameHooks {
     std::function<void(bool)> showMap;
     /// Shows the start-up box of the local player's country (non-tutorial games).
     std::function<void()> showStartupBox;
+    /// Loads the palette file as the video's current palette.
+    std::function<void(const char* file)> loadPalette;
+    /// Loads (true) or deletes (false) the images of the movement arrows.
+    std::function<void(bool)> arrowImages;
+    /// Makes the developer console of the game.
+    std::function<void()> createConsole;
+    /// Opens the hints window.
+    std::function<void()> showHints;
+    /// Empties the character window's list of character ids.
+    std::function<void()> clearCharacterWindowIds;
+    /// Deletes the message history and makes an empty one.
+    std::function<void()> resetMessageHistory;
 };
 
 /// The process's game hooks.

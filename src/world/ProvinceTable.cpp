@@ -47,3 +47,12 @@ CIdentity* GetProvinceIdentity(std::int32_t id)
     }
     return GetProvince(id);
 }
+
+void EnableProvinceSprites()
+{
+    for (std::int32_t id = 0; id < kProvinceCount; ++id) {
+        if (CProvince* province = GetProvince(id)) {
+            province->SetDrawn(true);
+        }
+    }
+}

@@ -34,6 +34,10 @@ CProvince* GetProvince(std::int32_t id);
 /// outside the table and while it does not exist.
 CProvince* FindProvince(std::int32_t id);
 
+/// Lets every province 0..1003 draw its sprites: a game has been built for a player at
+/// this machine.
+void EnableProvinceSprites();
+
 /// The identity of the province with the id 0..1003 as the lookup by id resolves it;
 /// null while the table does not exist and for other ids.
 CIdentity* GetProvinceIdentity(std::int32_t id);

@@ -1,6 +1,7 @@
 /** @file CTQGameTest.cpp Building a game in its order, its start and end events, its name and its teardown. */
 #include "game/CTQGame.h"
 
+#include "core/CConfig.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "events/CTQEvent.h"
@@ -10,12 +11,14 @@
 #include "realm/CCharacterServer.h"
 #include "game/HistoryLog.h"
 #include "game/SaveGameFile.h"
+#include "platform/win32/Timer.h"
 #include "support/GameWorld.h"
 #include "world/CProvince.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +45,8 @@ protected:
     }
 
     const std::string king_ = GetTagFromId(1263);
+    /// A dynasty statement: where a file's titles and relations are tied to the characters.
+    const std::string dynasty_ = "dynasty = { id = { type = 12 id = 1 } name = \"House\" province = { 1 } } ";
 };
 
 TEST_F(GameTest, SetNameDropsWildcardsButTheConstructorAndSaveAsKeepThem)
@@ -107,6 +112,58 @@ TEST_F(GameTest, OnlyTheAuthoritativeMachineQueuesTheEndAndOnlyWithoutASessionTh
     EXPECT_FALSE(IsServer());
 }
 
+TEST_F(GameTest, TheSubsystemsAboveTheGameAreCalledInTheirOrder)
+{
+    std::vector<std::string> calls;
+    GameHooks& hooks = GetGameHooks();
+    hooks.loadPalette = [&](const char* file) { calls.push_back(std::string("palette ") + file); };
+    hooks.clearCharacterWindowIds = [&] { calls.emplace_back("character ids"); };
+    hooks.createConsole = [&] { calls.emplace_back("console"); };
+    hooks.resetMessageHistory = [&] { calls.emplace_back("message history"); };
+    hooks.showMap = [&](bool on) { calls.emplace_back(on ? "map" : "no map"); };
+    hooks.arrowImages = [&](bool on) { calls.emplace_back(on ? "arrows" : "no arrows"); };
+    hooks.showStartupBox = [&] { calls.emplace_back("start-up box"); };
+    hooks.showHints = [&] { calls.emplace_back("hints"); };
+    CreateConfig()->GetBlock().SetShowHints(1);
+
+    CTQGame* game = Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    EXPECT_EQ(calls, (std::vector<std::string>{"palette palette.act", "character ids", "console", "message history", "map",
+                                               "arrows", "start-up box", "hints"}));
+    calls.clear();
+    game->Shutdown();
+    EXPECT_EQ(calls, (std::vector<std::string>{"character ids", "no arrows", "no map"}));
+
+    // No hints in a session of two players, nor when the settings turn them off.
+    struct Case {
+        std::int32_t players;
+        std::int32_t showHints;
+    };
+    for (const Case c : {Case{2, 1}, Case{1, 0}}) {
+        calls.clear();
+        hooks.sessionPlayerCount = [c] { return c.players; };
+        GetConfig()->GetBlock().SetShowHints(c.showHints);
+        game->Init();
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "hints"), 0) << c.players << " players";
+        game->Shutdown();
+    }
+    // The hooks record into this test's list: the game ends without them.
+    GetGameHooks() = GameHooks{};
+    game->Init();
+    DeleteConfig();
+}
+
+TEST_F(GameTest, ProvincesDrawOnlyInAGamePlayedAtThisMachine)
+{
+    const std::string file = Character(1, king_) + Held(1263, 1) + Country(king_, 1);
+    Start(file);
+    EXPECT_FALSE(GetProvince(1)->IsDrawn());
+    DeleteGame();
+    SetCountryController(1263, kLocalPlayerController);
+    Start(file);
+    EXPECT_TRUE(GetProvince(0)->IsDrawn());
+    EXPECT_TRUE(GetProvince(1003)->IsDrawn());
+}
+
 TEST_F(GameTest, OnePlayerIsNoMultiplayerGameAndNoConnectedSessionIsAuthoritative)
 {
     EXPECT_FALSE(IsMultiplayerGame());
@@ -139,7 +196,8 @@ TEST_F(GameTest, TheRebelsAndNoneAreMadeOnlyWhenTheFileHasNone)
 
 TEST_F(GameTest, ACountyHeldByAVassalBecomesACountryInItsSlot)
 {
-    Start(Character(1, king_) + Character(4, king_) + Held(1263, 1) + Held(1, 1) + Held(2, 4) + Country(king_, 1));
+    Start(Character(1, king_) + Character(4, king_) + Held(1263, 1) + Held(1, 1) + Held(2, 4) + dynasty_ +
+          Country(king_, 1));
     CTQCountry* kingdom = GetCountryAt(1263);
     ASSERT_NE(kingdom, nullptr);
     EXPECT_EQ(GetCountryAt(1), nullptr); // held by the owner's ruler
@@ -147,11 +205,27 @@ TEST_F(GameTest, ACountyHeldByAVassalBecomesACountryInItsSlot)
     ASSERT_NE(county, nullptr);
     EXPECT_EQ(county->GetRuler()->GetId(), (CTQID{6, 4}));
     EXPECT_EQ(county->GetRuler()->GetCountry(), county);
-    // Every owned province is controlled, by its owner at the time; the county's
-    // province now belongs to the vassal's country.
+    // The new realm's capital is its ruler's only county; the county's province,
+    // which the file left uncontrolled, is owned and controlled by the new realm, not
+    // held by the liege as if occupied.
+    EXPECT_EQ(county->GetCapitalId(), 2);
     EXPECT_EQ(GetProvince(1)->GetController(), kingdom);
-    EXPECT_NE(GetProvince(2)->GetController(), nullptr);
     EXPECT_EQ(GetProvince(2)->GetOwner(), county);
+    EXPECT_EQ(GetProvince(2)->GetController(), county);
+}
+
+TEST_F(GameTest, AVassalWhoseCountySlotIsTakenStaysAtHisCourt)
+{
+    // Slot 2 already holds a country of its own ruler: no realm can be made there.
+    Start(Character(1, king_) + Character(4, king_) + Character(5, GetTagFromId(2)) + Held(1263, 1) + Held(1, 1) +
+          Held(2, 4) + Country(king_, 1) + Country(GetTagFromId(2), 5));
+    CTQCountry* kingdom = GetCountryAt(1263);
+    ASSERT_NE(kingdom, nullptr);
+    ASSERT_NE(GetCountryAt(2), nullptr);
+    EXPECT_EQ(GetCountryAt(2)->GetRuler()->GetId(), (CTQID{6, 5}));
+    // The holder stays at the kingdom's court, which keeps owning his county.
+    EXPECT_EQ(GetProvince(2)->GetOwner(), kingdom);
+    EXPECT_EQ(GetProvince(2)->GetController(), kingdom);
 }
 
 TEST_F(GameTest, CourtOfficesComeFromTheLivingTableALaterOneReplacingAnEarlier)
@@ -205,6 +279,47 @@ TEST_F(GameTest, ValidationNamesEveryInconsistencyOfTheFile)
     EXPECT_TRUE(has("Character id: 1 (Name: Lone) has no country.\n"));
     EXPECT_TRUE(has("Character id: 1 (Name: Lone) has no culture.\n"));
     EXPECT_TRUE(has("Province 3 is a land province without an owner.\n"));
+}
+
+TEST_F(GameTest, ValidationNamesEachPairOfMarriagesToTheSameSpouse)
+{
+    // 1 and 2 are married twice; 3 and 4 once; 5 and 6 three times. The relations are
+    // tied to the characters at the file's first dynasty.
+    const auto marriage = [](int first, int second) {
+        return "marrige = { primary = { type = 6 id = " + std::to_string(first) + " } secondary = { type = 6 id = " +
+               std::to_string(second) + " } } ";
+    };
+    std::string file = "relations = { " + marriage(1, 2) + marriage(2, 1) + marriage(3, 4) + marriage(5, 6) +
+                       marriage(5, 6) + marriage(6, 5) + "} ";
+    for (int number = 1; number <= 6; ++number) {
+        file += Character(number, king_);
+    }
+    CTQGame* game = Start(file + Held(1263, 1) + dynasty_ + Country(king_, 1));
+    std::vector<std::string> doubles;
+    for (const std::string& finding : game->GetFindings()) {
+        if (finding.find("married twice") != std::string::npos) {
+            doubles.push_back(finding);
+        }
+    }
+    const std::string pair12 = "Character id: 1 (Name: C1) and Character id: 2 (Name: C2) are married twice.\n";
+    const std::string pair21 = "Character id: 2 (Name: C2) and Character id: 1 (Name: C1) are married twice.\n";
+    const std::string pair56 = "Character id: 5 (Name: C5) and Character id: 6 (Name: C6) are married twice.\n";
+    const std::string pair65 = "Character id: 6 (Name: C6) and Character id: 5 (Name: C5) are married twice.\n";
+    // Three marriages make three pairs, for each side.
+    EXPECT_EQ(doubles, (std::vector<std::string>{pair12, pair21, pair56, pair56, pair56, pair65, pair65, pair65}));
+}
+
+TEST_F(GameTest, TheReadingOfTheGameFileIsTimedInSystemTicks)
+{
+    // Each step of the start-up lets a second pass; two of them fall within the
+    // reading of the file, which a system tick of 1/60 s measures.
+    static Tarsk::TimerClock::time_point now;
+    now = Tarsk::TimerClock::now();
+    Tarsk::SetTimeSource([] { return now; });
+    GetGameHooks().keepAlive = [] { now += std::chrono::seconds(1); };
+    CTQGame* game = Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    EXPECT_EQ(game->GetLoadTicks(), 120U);
+    Tarsk::SetTimeSource({});
 }
 
 TEST_F(GameTest, AFailedSaveLeavesTheOldFileWhole)

@@ -1,6 +1,7 @@
 /** @file WriteSaveGameTest.cpp The save writer: every section in its order, the include lines, the interface and a failed write. */
 #include "scenario/WriteSaveGame.h"
 
+#include "data/CLexer.h"
 #include "data/DebugLog.h"
 #include "events/SystemReceivers.h"
 #include "game/GameHooks.h"
@@ -10,12 +11,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -151,6 +154,36 @@ TEST_F(WriteSaveGameTest, AFailedWriteStopsTheSectionsAndGivesMinusTwo)
     EXPECT_EQ(WriteSaveGame(writer), -2);
     writer.Close();
     EXPECT_EQ(folder_.Read("scenarios/readonly.tqg"), "old");
+}
+
+TEST_F(WriteSaveGameTest, AfterAFailedSectionBothIncludeLinesAreStillWritten)
+{
+    LoadKingdom();
+    // The file refuses writes from the header's end to the global data's end, then takes
+    // them again: the trace after each group is the moment to switch.
+    const std::string path = (folder_.Root() / "scenarios/out.tqg").string();
+    CScriptReader writer;
+    writer.Open("scenarios\\out.tqg", "w");
+    int group = 0;
+    GetSystemReceivers().debugFlag = [&] {
+        ++group;
+        if (group == 2) {
+            EXPECT_NE(std::freopen(path.c_str(), "r", writer.GetLexer()->GetStream()), nullptr);
+        } else if (group == 3) {
+            EXPECT_NE(std::freopen(path.c_str(), "a", writer.GetLexer()->GetStream()), nullptr);
+        }
+        return false;
+    };
+    EXPECT_EQ(WriteSaveGame(writer), -2);
+    writer.Close();
+    const std::string save = folder_.Read("scenarios/out.tqg");
+    // The sections after the failure are skipped, and so is the line end that follows
+    // the dynasties' line.
+    EXPECT_THAT(save, HasSubstr("header = "));
+    EXPECT_THAT(save, Not(HasSubstr("globaldata")));
+    EXPECT_THAT(save, Not(HasSubstr("country")));
+    EXPECT_THAT(save, Not(HasSubstr("interface")));
+    EXPECT_THAT(save, EndsWith("\n\n\ninclude = \"db\\dynasties.txt\"\n\n\n\ninclude = \"db\\events.txt\"\n\n\n"));
 }
 
 TEST_F(WriteSaveGameTest, TheDebugFlagTracesTheNineGroupsInOrder)

@@ -76,6 +76,13 @@ void PollTimers()
     DropRemoved();
 }
 
+std::uint32_t TickCount()
+{
+    using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
+    const auto ticks = std::chrono::duration_cast<Ticks>(Now().time_since_epoch()).count();
+    return static_cast<std::uint32_t>(ticks);
+}
+
 void SetTimeSource(TimeSource source)
 {
     g_source = std::move(source);

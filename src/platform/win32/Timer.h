@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 
 namespace Tarsk {
@@ -33,6 +34,10 @@ void RemoveTimer(Timer* timer);
 /// installed: another thread's poll never fires the main thread's. The run loop polls
 /// while it waits, and so does whoever reads a count that the timers keep.
 void PollTimers();
+
+/// The system tick count: 60 ticks a second, by the time the timers read, from an
+/// arbitrary start; it wraps around at 2^32. For measuring how long something took.
+std::uint32_t TickCount();
 
 /// Makes timers read the time from `source`; an empty source restores the steady clock.
 /// Installed timers keep their schedule, so a source is set before timers are installed.
