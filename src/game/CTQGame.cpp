@@ -41,7 +41,8 @@
 #include "scenario/CLoadingBar.h"
 #include "scenario/CScenarioReader.h"
 #include "scenario/CTQScenarioInformation.h"
-#include "scenario/EventFiles.h"
+#include "script/CScriptedEventManager.h"
+#include "script/CTQGameEventServer.h"
 #include "world/AreaBuild.h"
 #include "world/CGameMapProvince.h"
 #include "world/CProvince.h"
@@ -118,6 +119,7 @@ int CTQGame::Init()
     InitIdRegistries(kNullId, SessionPlayerIndex());
 
     CreateAllTitles();
+    CreateScriptedEventManager();
     CreatePapacy();
     CreateCrusade();
     anonymousSoldier_ = CCharacter::CreateAnonymousSoldier();
@@ -445,7 +447,7 @@ int CTQGame::Shutdown()
     DeleteCountryObjectList();
     // The slots would name deleted countries until the next game empties them.
     ClearCountryTable();
-    ClearLoadedEventFiles();
+    DestroyScriptedEventManager();
     ClearIdRegistries();
 
     SystemReceivers::Game& hook = GetSystemReceivers().game;

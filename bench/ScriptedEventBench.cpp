@@ -1,0 +1,93 @@
+/** @file ScriptedEventBench.cpp Timing of the daily pass of 500 scripted events over the full-size demo world. */
+#include "app/StartUp.h"
+#include "data/DataPath.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+#include "script/CScriptedEventManager.h"
+#include "script/PollEventsDaily.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+constexpr const char* kEventFile = "db\\events\\benchmark.txt";
+constexpr int kCharacterEvents = 200;
+constexpr int kProvinceEvents = 200;
+constexpr int kPairEvents = 100;
+
+/// One event of the kind: a trigger that holds, and a mean time to happen of about
+/// twenty years with modifiers, as the demo's own events have.
+std::string Event(const char* kind, int id)
+{
+    return std::string(kind) + " = { id = " + std::to_string(id) +
+           " trigger = { condition = { type = year value = 1066 } condition = { type = not value = { type = crusade } } }"
+           " mean_time_to_happen = { years = 20 modifier = { factor = 0.5 condition = { type = year value = 1070 } }"
+           " modifier = { factor = 2 condition = { type = difficulty value = 4 } } }"
+           " action_a = { ai_chance = 60 } action_b = { ai_chance = 40 } }\n";
+}
+
+/// The demo scenario, running, with a manager of 500 events in place of its own.
+CScriptedEventManager& DemoManager()
+{
+    static CScriptedEventManager* manager = [] {
+        UseDataFolder(BRANNOCH_DEMO_DATA);
+        StartUp();
+        CreateGlobal()->Init();
+        CreateScheduler();
+        CreateTimer(15);
+        CreateGame("scenarios\\demo.tqg", 0);
+        std::filesystem::create_directories("db/events");
+        std::ofstream file("db/events/benchmark.txt", std::ios::binary);
+        int id = 100000;
+        for (int i = 0; i < kCharacterEvents; ++i) {
+            file << Event("character_event", ++id);
+        }
+        for (int i = 0; i < kProvinceEvents; ++i) {
+            file << Event("province_event", ++id);
+        }
+        for (int i = 0; i < kPairEvents; ++i) {
+            file << Event("province_x_province_event", ++id);
+        }
+        file.close();
+        CScriptedEventManager* made = CreateScriptedEventManager();
+        made->LoadEventFile(kEventFile);
+        return made;
+    }();
+    return *manager;
+}
+
+/// One daily pass; the triggers it posts are dropped after each pass.
+void RunPasses(benchmark::State& state, int pollDaily)
+{
+    CScriptedEventManager& manager = DemoManager();
+    SetPollEventsDaily(pollDaily);
+    for (auto _ : state) {
+        manager.DailyPass();
+        state.PauseTiming();
+        GetScheduler()->Clear();
+        state.ResumeTiming();
+    }
+    SetPollEventsDaily(0);
+    state.SetItemsProcessed(state.iterations() * (kCharacterEvents + kProvinceEvents + kPairEvents));
+}
+
+void BM_DailyPass500Events(benchmark::State& state)
+{
+    RunPasses(state, 0);
+}
+BENCHMARK(BM_DailyPass500Events)->Unit(benchmark::kMicrosecond);
+
+/// With the console's switch on, nearly every object is tested for every event each day.
+void BM_DailyPass500EventsPollingDaily(benchmark::State& state)
+{
+    RunPasses(state, 1);
+}
+BENCHMARK(BM_DailyPass500EventsPollingDaily)->Unit(benchmark::kMillisecond);
+
+} // namespace
