@@ -1,6 +1,7 @@
-/** @file TQEventScope.cpp The byte image of an event scope. */
+/** @file TQEventScope.cpp The event scope's makers, its seed rule and its byte image. */
 #include "core/TQEventScope.h"
 
+#include "core/GameRandom.h"
 #include "data/ByteOrder.h"
 
 #include <cstring>
@@ -25,6 +26,41 @@ CTQID LoadId(const std::uint8_t* at)
 }
 
 } // namespace
+
+TQEventScope TQEventScope::ForCharacter(CTQID character)
+{
+    return TQEventScope{kCharacter, character, CTQID{}, static_cast<std::uint32_t>(GameRand())};
+}
+
+TQEventScope TQEventScope::ForProvince(CTQID province)
+{
+    return TQEventScope{kProvince, province, CTQID{}, static_cast<std::uint32_t>(GameRand())};
+}
+
+TQEventScope TQEventScope::ForProvinces(CTQID first, CTQID second)
+{
+    return TQEventScope{kProvincePair, first, second, static_cast<std::uint32_t>(GameRand())};
+}
+
+void TQEventScope::Reset()
+{
+    *this = TQEventScope{kNone, CTQID{}, CTQID{}, static_cast<std::uint32_t>(GameRand())};
+}
+
+void TQEventScope::InitCharacter(const TQEventScope& parent, CTQID character)
+{
+    *this = TQEventScope{kCharacter, character, CTQID{}, parent.seed};
+}
+
+void TQEventScope::InitProvince(const TQEventScope& parent, CTQID province)
+{
+    *this = TQEventScope{kProvince, province, CTQID{}, parent.seed};
+}
+
+void TQEventScope::AddToSeed(std::int32_t n)
+{
+    seed += static_cast<std::uint32_t>(n) * kSeedStep;
+}
 
 void TQEventScope::StoreBytes(std::uint8_t* bytes) const
 {

@@ -1,0 +1,20 @@
+/** @file CIntCondition.cpp Reading the whole-number value of a condition. */
+#include "script/CIntCondition.h"
+
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+#include "script/ScriptInteger.h"
+
+int CIntCondition::ReadField(CScriptReader& reader)
+{
+    if (reader.GetLhs().id != kw_value) {
+        return CCondition::ReadField(reader);
+    }
+    value_ = ReadValue(reader.GetRhs().text);
+    return 0;
+}
+
+std::int32_t CIntCondition::ReadValue(const char* text) const
+{
+    return ScriptInteger(text);
+}
