@@ -109,7 +109,7 @@ struct Row {
     /// The field is a scope, and the request acts for the scope's country.
     constexpr Row ActsForScope(const EventField<FieldScope, Record>& field) const
     {
-        return With([&](EventTrust& trust) { trust.scopeCountryOffset = Offset(field); });
+        return With([&](EventTrust& trust) { trust.scopeCountryOffset = static_cast<std::uint16_t>(field.offset); });
     }
     template <class K>
     constexpr Row InRange(const EventField<K, Record>& field, ValueRange range) const

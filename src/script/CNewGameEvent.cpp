@@ -17,6 +17,7 @@
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceType.h"
 #include "script/CAndCondition.h"
+#include "script/CEffectDescription.h"
 #include "script/CCompositeEventEffect.h"
 #include "script/CMeanTimeToHappen.h"
 #include "script/CScriptedEventManager.h"
@@ -32,8 +33,8 @@ constexpr long kFirstProvince = 1;
 constexpr long kLastProvince = 1003;
 
 /// The shared description buffers: every call overwrites them, callers copy what they keep.
-char g_actionText[CNewGameEvent::kDescriptionSize];
-char g_immediateText[CNewGameEvent::kDescriptionSize];
+CEffectDescription g_actionText;
+CEffectDescription g_immediateText;
 
 } // namespace
 
@@ -167,23 +168,23 @@ void CNewGameEvent::Prepare(const TQEventScope& scope)
 
 const char* CNewGameEvent::DescribeAction(int index, TQEventScope& scope)
 {
-    g_actionText[0] = '\0';
+    g_actionText.Clear();
     GameSrand(scope.GetSeed());
     if (CCompositeEventEffect* action = ActionAt(index)) {
         scope.AddToSeed(index);
-        action->Describe(g_actionText, sizeof(g_actionText), scope);
+        action->Describe(g_actionText, scope);
     }
-    return g_actionText;
+    return g_actionText.GetText().c_str();
 }
 
 const char* CNewGameEvent::DescribeImmediate(TQEventScope& scope)
 {
-    g_immediateText[0] = '\0';
+    g_immediateText.Clear();
     if (immediate_ != nullptr) {
         scope.AddToSeed(-1);
-        immediate_->Describe(g_immediateText, sizeof(g_immediateText), scope);
+        immediate_->Describe(g_immediateText, scope);
     }
-    return g_immediateText;
+    return g_immediateText.GetText().c_str();
 }
 
 void CNewGameEvent::ExecuteImmediate(TQEventScope& scope)

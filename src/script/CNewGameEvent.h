@@ -28,8 +28,6 @@ public:
     static constexpr int kActionCount = 4;
     /// The days an event without a mean time to happen counts as.
     static constexpr float kNoMeanTimeDays = 720000.0F;
-    /// The size of each of the two shared description buffers, their end included.
-    static constexpr std::size_t kDescriptionSize = 8192;
 
     /// An event of the kind: 0 character, 1 province, 2 pair of characters, 3 pair of provinces.
     explicit CNewGameEvent(std::int32_t kind);

@@ -7,6 +7,7 @@
 #include "core/IdRegistries.h"
 #include "core/TruncateToInt.h"
 #include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
@@ -91,7 +92,7 @@ CScriptedEventManager::CScriptedEventManager()
             PostTriggerEvent(*event, TQEventScope::ForCharacter(character));
         }
     });
-    SetScopeCountryQuery([](const TQEventScope& scope) {
+    SetScopeCountryQuery([](const TQEventScope& scope) -> std::int32_t {
         const CTQCountry* country = GetCountry(scope);
         return country != nullptr ? country->GetId().number : -1;
     });
@@ -259,7 +260,7 @@ void CScriptedEventManager::PassCharacters(const CNewGameEvent& event)
     const auto living = global->GetLivingCharacters();
     for (std::size_t index = static_cast<std::size_t>(walk.start); index < living.size();
          index += static_cast<std::size_t>(walk.stride)) {
-        const CCharacter* character = living[index];
+        CCharacter* character = living[index];
         const TQEventScope scope = TQEventScope::ForCharacter(character->GetId());
         if (character->IsAlive()) {
             Fire(event, scope, walk.n);
