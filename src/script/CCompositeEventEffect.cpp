@@ -6,13 +6,20 @@
 #include "script/EffectFactory.h"
 #include "script/ScriptInteger.h"
 
+#include <utility>
+
 bool CCompositeEventEffect::ReadEffectField(CScriptReader& reader)
 {
     if (reader.GetLhs().id != kw_effect) {
         return false;
     }
-    effects_.push_back(ReadEventEffect(reader, scopeKind_));
+    Append(ReadEventEffect(reader, scopeKind_));
     return true;
+}
+
+void CCompositeEventEffect::Append(std::unique_ptr<CEventEffect> effect)
+{
+    effects_.push_back(std::move(effect));
 }
 
 int CCompositeEventEffect::ReadField(CScriptReader& reader)

@@ -23,6 +23,8 @@ public:
     void Execute(const TQEventScope& scope) override;
     void Describe(CEffectDescription& text, const TQEventScope& scope) override;
     float GetWeight(const TQEventScope& scope) const override;
+    /// Adds an effect at the end of the list, as an "effect" statement would.
+    void Append(std::unique_ptr<CEventEffect> effect);
 
     std::int32_t GetScopeKind() const { return scopeKind_; }
     std::int32_t GetAiChance() const { return aiChance_; }

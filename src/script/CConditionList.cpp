@@ -5,13 +5,20 @@
 #include "data/Keywords.h"
 #include "script/ConditionFactory.h"
 
+#include <utility>
+
 int CConditionList::ReadField(CScriptReader& reader)
 {
     if (reader.GetLhs().id != kw_condition) {
         return CCondition::ReadField(reader);
     }
-    conditions_.push_back(ReadCondition(reader, scopeKind_));
+    Append(ReadCondition(reader, scopeKind_));
     return 0;
+}
+
+void CConditionList::Append(std::unique_ptr<CCondition> condition)
+{
+    conditions_.push_back(std::move(condition));
 }
 
 bool CConditionList::AllHold(const TQEventScope& scope) const

@@ -16,6 +16,8 @@ public:
     explicit CConditionList(std::int32_t scopeKind) : scopeKind_(scopeKind) {}
 
     int ReadField(CScriptReader& reader) override;
+    /// Adds a condition at the end of the list, as a "condition" statement would.
+    void Append(std::unique_ptr<CCondition> condition);
 
     std::int32_t GetScopeKind() const { return scopeKind_; }
     const std::vector<std::unique_ptr<CCondition>>& GetConditions() const { return conditions_; }
