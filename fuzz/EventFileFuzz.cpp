@@ -7,6 +7,7 @@
 #include "script/CScriptedEventManager.h"
 
 #include <array>
+#include <vector>
 
 // Reads the input as an event file. What a file gives is sorted into the list of its
 // kind, every event answers for itself with no scope to act on, and the events leave

@@ -7,6 +7,7 @@
 #include "core/WellKnownIds.h"
 #include "events/EventOrigin.h"
 #include "events/SystemReceivers.h"
+#include "realm/ScriptedEventTrigger.h"
 #include "script/CNewGameEvent.h"
 #include "world/CProvince.h"
 
@@ -109,6 +110,17 @@ TEST_F(ScriptedEventManagerTest, TheGameMakesTheManagerAndTheGameEventServerAndT
     EXPECT_EQ(GetScriptedEventManager(), nullptr);
     EXPECT_FALSE(GetSystemReceivers().scriptedEvents);
     EXPECT_FALSE(GetSystemReceivers().gameEventServer);
+}
+
+TEST_F(ScriptedEventManagerTest, ACharactersAffairsFireTheEventOfTheirNumberWithAFreshScope)
+{
+    StartWithEvents(Certain("character_event", 1093) + Certain("province_event", 1094));
+    GameSrand(17);
+    const auto seed = static_cast<std::uint32_t>(GameRand());
+    GameSrand(17);
+    PostTriggerEvent(1093, *CharacterOf(2));
+    PostTriggerEvent(1095, *CharacterOf(2)); // no such event
+    EXPECT_EQ(TakeTriggers(), (std::vector<Trigger>{{1093, TQEventScope{0, CTQID{6, 2}, CTQID{}, seed}}}));
 }
 
 TEST_F(ScriptedEventManagerTest, EventsGoIntoTheListOfTheirKindAndTheLastMatchIsFound)
