@@ -94,9 +94,12 @@ int CNewGameEvent::ReadField(CScriptReader& reader)
     case kw_action_a:
     case kw_action_b:
     case kw_action_c:
-    case kw_action_d:
-        actions_[reader.GetLhs().id - kw_action_a] = ReadBlock<CCompositeEventEffect>(reader);
+    case kw_action_d: {
+        // Taken before the block is read: reading it moves the reader's statement on.
+        const std::size_t action = reader.GetLhs().id - kw_action_a;
+        actions_[action] = ReadBlock<CCompositeEventEffect>(reader);
         break;
+    }
     default:
         return CReadOnly::ReadField(reader);
     }

@@ -76,6 +76,12 @@ protected:
         }
         return draw;
     }
+    /// Whether the generator's next number is the n-th after seeding with the seed.
+    static bool NextIsNthDraw(std::uint32_t seed, int n)
+    {
+        const int next = GameRand();
+        return next == NthDraw(seed, n);
+    }
 };
 
 TEST_F(NewGameEventTest, ANameKeyTakesTheTagsTextOnlyWhenTheTagFollowsIt)
@@ -145,7 +151,7 @@ TEST_F(NewGameEventTest, EachActionIsDescribedFromItsOwnSeedAndTheImmediateEffec
     // An action is described after the generator was seeded with the scope's seed.
     TQEventScope scope{0, CTQID{6, 1}, CTQID{}, 321};
     Event(31).DescribeAction(0, scope);
-    EXPECT_EQ(GameRand(), NthDraw(321, 1));
+    EXPECT_TRUE(NextIsNthDraw(321, 1));
 }
 
 TEST_F(NewGameEventTest, OnlyTheHostCarriesOutAnActionAndOnlyOneThatExists)
@@ -154,14 +160,14 @@ TEST_F(NewGameEventTest, OnlyTheHostCarriesOutAnActionAndOnlyOneThatExists)
     StartWithEvents("character_event = { id = 31 action_a = { effect = { type = random chance = 100 } } }");
     const TQEventScope scope{0, CTQID{6, 1}, CTQID{}, 4242};
     Process(CTQEVT_EXECUTE_EFFECT_EVENT, 31, scope, 0);
-    EXPECT_EQ(GameRand(), NthDraw(4242, 2));
+    EXPECT_TRUE(NextIsNthDraw(4242, 2));
     Process(CTQEVT_EXECUTE_EFFECT_EVENT, 31, scope, 2); // no action C
-    EXPECT_EQ(GameRand(), NthDraw(4242, 1));
+    EXPECT_TRUE(NextIsNthDraw(4242, 1));
 
     BeClient();
     GameSrand(7);
     Process(CTQEVT_EXECUTE_EFFECT_EVENT, 31, scope, 0);
-    EXPECT_EQ(GameRand(), NthDraw(7, 1));
+    EXPECT_TRUE(NextIsNthDraw(7, 1));
     BeHost();
 }
 
@@ -173,7 +179,7 @@ TEST_F(NewGameEventTest, ATriggerWithoutACountryIsDroppedAndHostAndClientPrepare
     const TQEventScope countryless{0, CTQID{6, 99}, CTQID{}, 11};
     GameSrand(5);
     Process(CTQEVT_TRIGGER_EVENT, 31, countryless);
-    EXPECT_EQ(GameRand(), NthDraw(5, 1));
+    EXPECT_TRUE(NextIsNthDraw(5, 1));
 
     const TQEventScope scope{0, CTQID{6, 2}, CTQID{}, 11};
     std::string described[2];
@@ -182,7 +188,7 @@ TEST_F(NewGameEventTest, ATriggerWithoutACountryIsDroppedAndHostAndClientPrepare
             BeClient();
         }
         Process(CTQEVT_TRIGGER_EVENT, 31, scope);
-        EXPECT_EQ(GameRand(), NthDraw(11, host ? 2 : 1)) << host;
+        EXPECT_TRUE(NextIsNthDraw(11, host ? 2 : 1)) << host;
         TQEventScope copy = scope;
         described[host ? 0 : 1] = Event(31).DescribeAction(1, copy);
         BeHost();

@@ -158,7 +158,7 @@ TEST_F(ScriptedEventManagerTest, AnEventFileWithAnUnknownKindOrARepeatedIdIsFata
     for (const auto& c : cases) {
         folder_.Write("db/events/bad.txt", std::string(c.text) + " ");
         EXPECT_THROW(Manager().LoadEventFile("db\\events\\bad.txt"), CFatalDataError) << c.text;
-        EXPECT_NE(GetFatalErrorText().find(c.message), std::string::npos) << c.text << ": " << GetFatalErrorText();
+        EXPECT_NE(std::string(GetFatalErrorText()).find(c.message), std::string::npos) << c.text << ": " << GetFatalErrorText();
     }
 }
 
