@@ -26,8 +26,6 @@ public:
     /// Adds an effect at the end of the list, as an "effect" statement would.
     void Append(std::unique_ptr<CEventEffect> effect);
 
-    std::int32_t GetScopeKind() const { return scopeKind_; }
-    std::int32_t GetAiChance() const { return aiChance_; }
     const std::vector<std::unique_ptr<CEventEffect>>& GetEffects() const { return effects_; }
 
 protected:

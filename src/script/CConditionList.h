@@ -19,7 +19,6 @@ public:
     /// Adds a condition at the end of the list, as a "condition" statement would.
     void Append(std::unique_ptr<CCondition> condition);
 
-    std::int32_t GetScopeKind() const { return scopeKind_; }
     const std::vector<std::unique_ptr<CCondition>>& GetConditions() const { return conditions_; }
 
 protected:

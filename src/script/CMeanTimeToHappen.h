@@ -28,7 +28,6 @@ public:
     float GetShortestDays() const;
 
     std::int32_t GetDays() const { return days_; }
-    const std::vector<std::unique_ptr<CMTTHModifier>>& GetModifiers() const { return modifiers_; }
 
 private:
     std::int32_t scopeKind_;

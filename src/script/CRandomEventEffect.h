@@ -21,8 +21,6 @@ public:
     void Execute(const TQEventScope& scope) override;
     void Describe(CEffectDescription& text, const TQEventScope& scope) override;
 
-    float GetChance() const { return chance_; }
-
 private:
     /// The chance as a whole percentage.
     std::int32_t RoundedChance() const;

@@ -3,8 +3,6 @@
 
 #include "script/CEventEffect.h"
 
-#include <cstdint>
-
 /// Stand-in until the effects of character and province scope arrive: the factory
 /// knows their keywords already and builds this for each, so that a keyword of the
 /// wrong scope is refused as it will be. It takes no field (a block with anything
@@ -12,13 +10,6 @@
 /// and does nothing.
 class CScopedEffectStandIn : public CEventEffect {
 public:
-    explicit CScopedEffectStandIn(std::uint32_t keyword) : keyword_(keyword) {}
-
     void Execute(const TQEventScope& scope) override;
     void Describe(CEffectDescription& text, const TQEventScope& scope) override;
-
-    std::uint32_t GetKeyword() const { return keyword_; }
-
-private:
-    std::uint32_t keyword_;
 };

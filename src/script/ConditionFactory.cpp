@@ -16,25 +16,20 @@
 namespace {
 
 template <typename Condition>
-std::unique_ptr<CCondition> MakeCondition(std::int32_t, std::uint32_t)
+std::unique_ptr<CCondition> MakeCondition(std::int32_t)
 {
     return std::make_unique<Condition>();
 }
 
 template <typename Condition>
-std::unique_ptr<CCondition> MakeListCondition(std::int32_t scopeKind, std::uint32_t)
+std::unique_ptr<CCondition> MakeListCondition(std::int32_t scopeKind)
 {
     return std::make_unique<Condition>(scopeKind);
 }
 
-std::unique_ptr<CCondition> MakeStandIn(std::int32_t, std::uint32_t keyword)
-{
-    return std::make_unique<CScopedConditionStandIn>(keyword);
-}
-
 struct ConditionEntry {
     std::uint32_t keyword;
-    std::unique_ptr<CCondition> (*make)(std::int32_t scopeKind, std::uint32_t keyword);
+    std::unique_ptr<CCondition> (*make)(std::int32_t scopeKind);
 };
 
 constexpr std::array kEveryScope = {
@@ -119,11 +114,11 @@ std::unique_ptr<CCondition> CreateCondition(std::int32_t scopeKind, std::uint32_
 {
     for (const ConditionEntry& entry : kEveryScope) {
         if (entry.keyword == keyword) {
-            return entry.make(scopeKind, keyword);
+            return entry.make(scopeKind);
         }
     }
     if (IsScopedKeyword(scopeKind, keyword)) {
-        return MakeStandIn(scopeKind, keyword);
+        return std::make_unique<CScopedConditionStandIn>();
     }
     return nullptr;
 }

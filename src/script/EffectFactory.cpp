@@ -39,7 +39,7 @@ std::unique_ptr<CEventEffect> StandInFrom(const Keywords& keywords, std::uint32_
     if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end()) {
         return nullptr;
     }
-    return std::make_unique<CScopedEffectStandIn>(keyword);
+    return std::make_unique<CScopedEffectStandIn>();
 }
 
 } // namespace
