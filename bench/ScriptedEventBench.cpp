@@ -10,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -21,13 +22,14 @@ constexpr int kCharacterEvents = 200;
 constexpr int kProvinceEvents = 200;
 constexpr int kPairEvents = 100;
 
-/// One event of the kind: a trigger that holds, and a mean time to happen of about
-/// twenty years with modifiers, as the demo's own events have.
+/// One event of the kind: a trigger that holds, and a mean time to happen of half a
+/// year with modifiers. Its shortest time (90 days) lies below the floor of 1440 days,
+/// so that the pass tests one object in 360 each day, and polled daily one in 22.
 std::string Event(const char* kind, int id)
 {
     return std::string(kind) + " = { id = " + std::to_string(id) +
-           " trigger = { condition = { type = year value = 1066 } condition = { type = not value = { type = crusade } } }"
-           " mean_time_to_happen = { years = 20 modifier = { factor = 0.5 condition = { type = year value = 1070 } }"
+           " trigger = { condition = { type = year value = 1066 } condition = { type = not value = { type = year value = 1300 } } }"
+           " mean_time_to_happen = { months = 6 modifier = { factor = 0.5 condition = { type = year value = 1070 } }"
            " modifier = { factor = 2 condition = { type = difficulty value = 4 } } }"
            " action_a = { ai_chance = 60 } action_b = { ai_chance = 40 } }\n";
 }
@@ -67,14 +69,17 @@ void RunPasses(benchmark::State& state, int pollDaily)
 {
     CScriptedEventManager& manager = DemoManager();
     SetPollEventsDaily(pollDaily);
+    std::uint64_t triggers = 0;
     for (auto _ : state) {
         manager.DailyPass();
         state.PauseTiming();
+        triggers += GetScheduler()->GetTotalCount();
         GetScheduler()->Clear();
         state.ResumeTiming();
     }
     SetPollEventsDaily(0);
     state.SetItemsProcessed(state.iterations() * (kCharacterEvents + kProvinceEvents + kPairEvents));
+    state.counters["triggers/pass"] = static_cast<double>(triggers) / static_cast<double>(state.iterations());
 }
 
 void BM_DailyPass500Events(benchmark::State& state)
