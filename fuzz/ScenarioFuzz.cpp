@@ -60,6 +60,8 @@ private:
 BRANNOCH_FUZZ_TARGET(ScenarioFuzz)
 {
     WriteFuzzFile("scenarios\\fuzz.tqg", FuzzText(data, size));
+    // The event file that the corpus names, so that the reading goes on past it.
+    WriteFuzzFile("events\\fuzz.txt", "character_event = { }");
     const FuzzWorld world;
     ReadsWithoutFatalError([] {
         CScriptReader reader;

@@ -695,7 +695,7 @@ public:
     virtual int OnUnitDelete(CTQEvent*) { return 0; }
     virtual int OnRenameObject(CTQEvent*) { return 0; }
     virtual int OnDisbandUnit(CTQEvent*) { return 0; }
-    virtual int OnGameStarted(CTQEvent*) { return 0; }
+    virtual int OnGameStarted(CTQEvent* event); ///< so far only its random game event (CTQCountryGameStart.cpp)
     virtual int OnTransferAllArmies(CTQEvent*) { return 0; }
     virtual int OnCreateArmy(CTQEvent*) { return 0; }
     virtual int OnCreateDivision(CTQEvent*) { return 0; }

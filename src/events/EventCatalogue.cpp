@@ -106,6 +106,11 @@ struct Row {
     {
         return With([&](EventTrust& trust) { trust.countryOffset = Offset(field); });
     }
+    /// The field is a scope, and the request acts for the scope's country.
+    constexpr Row ActsForScope(const EventField<FieldScope, Record>& field) const
+    {
+        return With([&](EventTrust& trust) { trust.scopeCountryOffset = static_cast<std::uint16_t>(field.offset); });
+    }
     template <class K>
     constexpr Row InRange(const EventField<K, Record>& field, ValueRange range) const
     {
@@ -704,7 +709,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
               .ActsFor(CTQSimpleRequestEventData::sender),
     /* 477 */ Rebuilt<CTQTriggerEventEvent>(CTQEVT_TRIGGER_EVENT),
     /* 478 */ Rebuilt<CTQSelectEffectEventEvent>(CTQEVT_SELECT_EFFECT_EVENT)
-              .Request(EventReceivers::ScriptedEventManager),
+              .Request(EventReceivers::ScriptedEventManager).ActsForScope(CTQSelectEffectEventEventData::scope),
     /* 479 */ Rebuilt<CTQExecuteEffectEventEvent>(CTQEVT_EXECUTE_EFFECT_EVENT),
     /* 480 */ Rebuilt<CTQBattleResultEvent>(CTQEVT_BATTLE_RESULT_EVENT),
     /* 481 */ Rebuilt<CTQIntIntEvent>(CTQEVT_ADD_PROVINCE_EFFECT).Request(),

@@ -1,6 +1,7 @@
 /** @file EventOrigin.cpp The session's answers about its slots and the checks made with them. */
 #include "events/EventOrigin.h"
 
+#include "core/TQEventScope.h"
 #include "core/WellKnownIds.h"
 #include "data/ByteOrder.h"
 #include "events/CTQEvent.h"
@@ -11,6 +12,7 @@
 namespace {
 
 SessionSlotQueries g_queries;
+ScopeCountryQuery g_scopeCountry = nullptr;
 
 /// Whether a client may address a message of its kind to the receiver.
 bool MayAddress(EventReceivers receivers, const CTQID& receiver)
@@ -42,6 +44,17 @@ std::optional<std::int32_t> FieldAt(const CTQEvent& event, std::uint16_t offset)
     return LoadI32(event.GetData() + offset);
 }
 
+/// The country of the scope at `offset`; none when the record is too short to hold
+/// it or no scope has a country.
+std::optional<std::int32_t> ScopeCountryAt(const CTQEvent& event, std::uint16_t offset)
+{
+    if (event.GetData() == nullptr || event.GetSize() < offset + TQEventScope::kRecordSize
+        || g_scopeCountry == nullptr) {
+        return std::nullopt;
+    }
+    return g_scopeCountry(TQEventScope::LoadBytes(event.GetData() + offset));
+}
+
 /// Why the fields that name the sender do not name the machine in slot `origin`;
 /// null when they do.
 const char* SenderMismatch(const EventTrust& trust, const CTQEvent& event, std::int32_t origin)
@@ -69,6 +82,13 @@ const char* SenderMismatch(const EventTrust& trust, const CTQEvent& event, std::
             return "it acts for a country that the sending machine does not play";
         }
     }
+    if (trust.scopeCountryOffset != 0) {
+        const std::optional<std::int32_t> country = ScopeCountryAt(event, trust.scopeCountryOffset);
+        const std::int32_t played = GetSessionSlotCountry(origin);
+        if (played < 0 || country != played) {
+            return "it acts for a country that the sending machine does not play";
+        }
+    }
     return nullptr;
 }
 
@@ -77,6 +97,11 @@ const char* SenderMismatch(const EventTrust& trust, const CTQEvent& event, std::
 void SetSessionSlotQueries(const SessionSlotQueries& queries)
 {
     g_queries = queries;
+}
+
+void SetScopeCountryQuery(ScopeCountryQuery query)
+{
+    g_scopeCountry = query;
 }
 
 std::int32_t GetSessionSlotCountry(std::int32_t slot)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class CTQEvent;
+struct TQEventScope;
 
 /// What the session knows of its player slots. The session installs its answers
 /// when it opens and removes them (null) when it closes; without them no slot plays
@@ -16,6 +17,12 @@ struct SessionSlotQueries {
 };
 
 void SetSessionSlotQueries(const SessionSlotQueries& queries);
+
+/// The country slot of a scripted event's scope (the character's country, the
+/// province's or the second province's owner), -1 for none. The scripted events
+/// install it while they exist; without it no scope has a country.
+using ScopeCountryQuery = std::int32_t (*)(const TQEventScope& scope);
+void SetScopeCountryQuery(ScopeCountryQuery query);
 /// The country that the machine in the session slot plays; -1 for none.
 std::int32_t GetSessionSlotCountry(std::int32_t slot);
 /// Whether the session slot is the host's.

@@ -69,5 +69,8 @@ struct EventTrust {
     /// The country that a client's request acts for: it must be the one that the
     /// client's slot plays.
     std::uint16_t countryOffset = 0;
+    /// The scope (TQEventScope) whose country a client's message acts for: it must be
+    /// the one that the client's slot plays.
+    std::uint16_t scopeCountryOffset = 0;
     std::array<RangeRule, kMostRanges> ranges{};
 };

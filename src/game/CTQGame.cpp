@@ -46,7 +46,8 @@
 #include "scenario/CLoadingBar.h"
 #include "scenario/CScenarioReader.h"
 #include "scenario/CTQScenarioInformation.h"
-#include "scenario/EventFiles.h"
+#include "script/CScriptedEventManager.h"
+#include "script/CTQGameEventServer.h"
 #include "world/AreaBuild.h"
 #include "world/CGameMapProvince.h"
 #include "world/CProvince.h"
@@ -130,6 +131,7 @@ int CTQGame::Init()
     InitIdRegistries(kNullId, SessionPlayerIndex());
 
     CreateAllTitles();
+    CreateScriptedEventManager();
     CreatePapacy();
     CreateCrusade();
     anonymousSoldier_ = CCharacter::CreateAnonymousSoldier();
@@ -505,7 +507,7 @@ int CTQGame::Shutdown()
     DeleteCountryObjectList();
     // The slots would name deleted countries until the next game empties them.
     ClearCountryTable();
-    ClearLoadedEventFiles();
+    DestroyScriptedEventManager();
     ClearIdRegistries();
 
     SystemReceivers::Game& hook = GetSystemReceivers().game;

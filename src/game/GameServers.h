@@ -1,7 +1,7 @@
-/** @file GameServers.h The per-game servers that the global data holds beside the character and title servers. */
+/** @file GameServers.h The per-game servers that the global data holds beside the character, title and game-event servers. */
 #pragma once
 
-// Stand-ins until the combat, unit, realm-request and game-event servers and the request
+// Stand-ins until the combat, unit and realm-request servers and the request
 // queue arrive: the game object makes and deletes them in their order, and the global
 // data holds them, so that the order of a game's start and end is already in place.
 
@@ -21,12 +21,6 @@ public:
 class CRealmRequestHandler {
 public:
     virtual ~CRealmRequestHandler() = default;
-};
-
-/// The game-event server ({2, 7}).
-class CTQGameEventServer {
-public:
-    virtual ~CTQGameEventServer() = default;
 };
 
 /// The queue of requests waiting for their date (host channel {2, 9}).

@@ -1,34 +1,25 @@
-/** @file ScriptedEventTrigger.cpp The trigger of a scripted event for a character. */
+/** @file ScriptedEventTrigger.cpp The hook through which a character's affairs fire scripted events. */
 #include "realm/ScriptedEventTrigger.h"
 
-#include "core/GameRandom.h"
-#include "core/IdRegistries.h"
-#include "core/TQEventScope.h"
-#include "events/EventPosting.h"
-#include "events/EventTypes.h"
-#include "events/ScriptEvents.h"
 #include "realm/CCharacter.h"
+
+#include <utility>
 
 namespace {
 
-/// The scope kind of a character.
-constexpr std::int32_t kCharacterScope = 0;
+ScriptedEventTrigger g_trigger;
 
 } // namespace
 
+void SetScriptedEventTrigger(ScriptedEventTrigger trigger)
+{
+    g_trigger = std::move(trigger);
+}
+
 void PostTriggerEvent(std::int32_t scriptedEvent, const CCharacter& character)
 {
-    const CTQID id{kScriptedEventKind, scriptedEvent};
-    if (FindIdentity(id) == nullptr) {
-        return;
+    if (g_trigger) {
+        const ScriptedEventTrigger held = g_trigger;
+        held(scriptedEvent, character.GetId());
     }
-    TQEventScope scope;
-    scope.kind = kCharacterScope;
-    scope.firstId = character.GetId();
-    scope.seed = static_cast<std::uint32_t>(GameRand());
-    auto* trigger = new CTQTriggerEventEvent;
-    trigger->SetType(CTQEVT_TRIGGER_EVENT);
-    trigger->SetReceiver(id);
-    trigger->Set(CTQTriggerEventEventData::scope, scope);
-    QueueEventLocalAndNet(trigger);
 }

@@ -1,16 +1,23 @@
 /** @file ScriptedEventTrigger.h How a character's affairs fire a scripted event for a character. */
 #pragma once
 
-class CCharacter;
+#include "data/CTQID.h"
 
 #include <cstdint>
+#include <functional>
 
-/// Fires the scripted event of the number (an id of kind 18) for the character: the
-/// trigger event (477) with a fresh character scope, queued here and for every machine;
-/// nothing when the event files define no such event. Called on the authoritative
-/// machine only, which draws the scope's seed.
-///
-/// Stand-in until the scripted-event manager arrives: it posts the trigger event the
-/// manager's PostTriggerEvent posts, but builds the scope itself (kind 0, the
-/// character's id, a seed from GameRand) instead of the manager's scope operations.
+class CCharacter;
+
+/// The scripted-event manager's firing of the event of a number (an id of kind 18)
+/// for a character: it makes a fresh character scope and posts the trigger (477) here
+/// and for every machine, and does nothing when the event files define no such event.
+/// The manager installs it while it exists.
+using ScriptedEventTrigger = std::function<void(std::int32_t scriptedEvent, CTQID character)>;
+
+/// Installs the trigger; null takes it away.
+void SetScriptedEventTrigger(ScriptedEventTrigger trigger);
+
+/// Fires the scripted event of the number for the character through the installed
+/// trigger; nothing without one. Called on the authoritative machine only, which
+/// draws the scope's seed.
 void PostTriggerEvent(std::int32_t scriptedEvent, const CCharacter& character);

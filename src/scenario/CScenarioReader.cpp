@@ -26,8 +26,8 @@
 #include "scenario/CLoadingBar.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/CountryBlock.h"
-#include "scenario/EventFiles.h"
 #include "scenario/UnitSections.h"
+#include "script/CScriptedEventManager.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/ReadProvinceId.h"
@@ -205,7 +205,10 @@ int CScenarioReader::ReadStatement()
         Include();
         return kHandled;
     case kw_event:
-        LoadEventFile(reader_.GetRhs().text);
+        if (GetScriptedEventManager() == nullptr) {
+            reader_.ScriptError("no scripted-event manager to read the event file into");
+        }
+        GetScriptedEventManager()->LoadEventFile(reader_.GetRhs().text);
         return kHandled;
     default:
         reader_.ScriptError("Illegal top level object");

@@ -54,8 +54,14 @@ protected:
             return slot >= 0 && slot < 4 && player == 100U + static_cast<std::uint32_t>(slot);
         };
         SetSessionSlotQueries(queries);
+        // A scope's country is the number of its first id.
+        SetScopeCountryQuery([](const TQEventScope& scope) { return scope.firstId.number; });
     }
-    void TearDown() override { SetSessionSlotQueries(SessionSlotQueries{}); }
+    void TearDown() override
+    {
+        SetScopeCountryQuery(nullptr);
+        SetSessionSlotQueries(SessionSlotQueries{});
+    }
 };
 
 /// The message, received from `slot`, rebuilt and checked as the session would.
@@ -134,10 +140,13 @@ std::vector<std::uint8_t> Merge(const CTQID& to)
     });
 }
 
-std::vector<std::uint8_t> Choice(const CTQID& to)
+/// A choice for a scope whose country (as the fixture's scope query answers) is `country`.
+std::vector<std::uint8_t> Choice(const CTQID& to, std::int32_t country = 7)
 {
-    return Message<CTQSelectEffectEventEvent>(
-        478, to, [](auto& event) { event.Set(CTQSelectEffectEventEventData::option, 2U); });
+    return Message<CTQSelectEffectEventEvent>(478, to, [country](auto& event) {
+        event.Set(CTQSelectEffectEventEventData::option, 2U);
+        event.Set(CTQSelectEffectEventEventData::scope, TQEventScope{0, CTQID{6, country}, CTQID{}, 1});
+    });
 }
 
 std::vector<std::uint8_t> Disband(const CTQID& to)
@@ -292,6 +301,7 @@ TEST_F(EventOriginTest, EveryMessageIsHeldToTheMachineThatSentIt)
         {"a merge to every channel", Merge(kEveryChannel), kClientSlot, true},
         {"a merge to a unit", Merge(CTQID{4712, 1}), kClientSlot, false},
         {"an event choice to the scripted-event manager", Choice(kScriptedEventManager), kClientSlot, true},
+        {"an event choice for country 9's scope", Choice(kScriptedEventManager, 9), kClientSlot, false},
         {"an event choice to the request queue", Choice(kRequestQueue), kClientSlot, false},
         // The host's answers are the host's alone.
         {"a disband order from a client", Disband(CTQID{3, 9}), kClientSlot, false},

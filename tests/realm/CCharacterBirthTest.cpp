@@ -6,11 +6,11 @@
 #include "data/CNewText.h"
 #include "events/CharacterEvents.h"
 #include "events/EventTypes.h"
-#include "events/ScriptEvents.h"
 #include "realm/CDynasty.h"
 #include "realm/CharacterMessages.h"
 #include "realm/CharacterNames.h"
 #include "realm/LivingCounts.h"
+#include "realm/ScriptedEventTrigger.h"
 #include "support/LifeWorld.h"
 
 #include <gtest/gtest.h>
@@ -39,11 +39,8 @@ void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessa
 
 LivingCounts g_counts;
 
-/// A scripted event of the event files, as the trigger finds it.
-class ScriptedEvent : public CIdentity {
-public:
-    explicit ScriptedEvent(std::int32_t number) { SetId(CTQID{kScriptedEventKind, number}); }
-};
+/// The scripted events fired for characters, as "<event> for <character>".
+std::vector<std::string> g_fired;
 
 class CharacterBirthTest : public LifeWorld {
 protected:
@@ -62,6 +59,7 @@ protected:
     }
     void TearDown() override
     {
+        SetScriptedEventTrigger(nullptr);
         SetLivingCountsQuery(nullptr);
         SetCharacterMessagePoster(nullptr);
         SetSessionConnectedQuery(nullptr);
@@ -212,16 +210,13 @@ TEST_F(CharacterBirthTest, TheWeddingJoinsThemAndOneMovesToTheOthersCourt)
 
 TEST_F(CharacterBirthTest, ARulersWeddingAndHisEldestDaughtersFireTheirScriptedEventsOnlyOnTheHost)
 {
-    ScriptedEvent rulersWedding(1093);
-    ScriptedEvent daughtersWedding(1094);
+    g_fired.clear();
+    SetScriptedEventTrigger([](std::int32_t event, CTQID character) {
+        g_fired.push_back(std::to_string(event) + " for " + std::to_string(character.number));
+    });
     const auto triggers = [] {
         std::vector<std::string> fired;
-        for (const CTQEvent* event : Queued()) {
-            EXPECT_EQ(event->GetType(), CTQEVT_TRIGGER_EVENT);
-            const TQEventScope scope = CTQTriggerEventEvent(*event).Get(CTQTriggerEventEventData::scope);
-            fired.push_back(std::to_string(event->GetReceiver().number) + " for " + std::to_string(scope.firstId.number));
-        }
-        GetScheduler()->Clear();
+        fired.swap(g_fired);
         return fired;
     };
     std::int32_t slot = 1;

@@ -9,6 +9,8 @@
 #include "realm/CTitle.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "realm/CTier.h"
+#include "script/CNewGameEvent.h"
+#include "script/CScriptedEventManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -219,11 +221,18 @@ TEST_F(ScenarioReaderTest, AClosingBraceAtTheTopLevelIsStepOverOnce)
 
 TEST_F(ScenarioReaderTest, AnIncludedFileIsReadInPlaceButNeverInsideItselfNorFromOutsideTheDataFolder)
 {
+    int id = 0;
+    for (const char* file : {"events\\first.txt", "events\\war.txt", "events\\last.txt"}) {
+        WriteGameFile(file, "character_event = { id = " + std::to_string(++id) + " }");
+    }
     WriteGameFile("scenarios\\part.tqg", "event = \"events\\war.txt\" name = \"Included\"");
     Load("event = \"events\\first.txt\" include = \"scenarios\\part.tqg\" event = \"events\\last.txt\"");
     EXPECT_STREQ(global_->GetName(), "Included");
-    EXPECT_EQ(GetLoadedEventFiles(),
-              (std::vector<std::string>{"events\\first.txt", "events\\war.txt", "events\\last.txt"}));
+    std::vector<std::int32_t> events;
+    for (const auto& event : GetScriptedEventManager()->GetEvents(0)) {
+        events.push_back(event->GetId().number);
+    }
+    EXPECT_EQ(events, (std::vector<std::int32_t>{1, 2, 3}));
 
     WriteGameFile("scenarios\\loop.tqg", "include = \"scenarios\\TEST.tqg\"");
     std::vector<std::pair<std::string, std::string>> cases = {

@@ -15,7 +15,6 @@
 #include "realm/TitleTable.h"
 #include "scenario/CLoadingBar.h"
 #include "scenario/CScenarioReader.h"
-#include "scenario/EventFiles.h"
 #include "scenario/InterfaceState.h"
 #include "support/BlockFileTest.h"
 #include "support/ScenarioGame.h"

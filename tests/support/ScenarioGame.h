@@ -10,15 +10,15 @@
 #include "military/CTQUnit.h"
 #include "realm/CCharacterServer.h"
 #include "realm/TitleTable.h"
-#include "scenario/EventFiles.h"
 #include "scenario/InterfaceState.h"
+#include "script/CScriptedEventManager.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
 #include <memory>
 
-/// The global data with its character list, the 1,423 titles, an empty relation list and
-/// empty country slots, for the tests, fuzz targets and benchmarks that read whole game
+/// The global data with its character list, the 1,423 titles, an empty relation list,
+/// empty country slots and an empty scripted-event manager, for the tests, fuzz targets and benchmarks that read whole game
 /// files. The province table, the id registries and the clock are the caller's; the
 /// provinces lose the controllers the file gave them when this goes.
 class ScenarioGame {
@@ -31,6 +31,7 @@ public:
         GetGlobal()->SetCharacterServer(server_.get());
         CreateAllTitles();
         CreateRelations();
+        CreateScriptedEventManager();
     }
     ~ScenarioGame()
     {
@@ -56,7 +57,7 @@ public:
         server_.reset();
         DestroyRelations();
         ResetInterfaceState();
-        ClearLoadedEventFiles();
+        DestroyScriptedEventManager();
         ResetCountryControl();
     }
     ScenarioGame(const ScenarioGame&) = delete;

@@ -1,4 +1,4 @@
-/** @file main.cpp scenariogen: writes the full-size demo scenario of the demo world, its dynasties and its empty event list. */
+/** @file main.cpp scenariogen: writes the full-size demo scenario of the demo world and its dynasties. */
 #include "core/TagTable.h"
 #include "world/AdjacencyTable.h"
 
@@ -292,6 +292,5 @@ int main(int argc, char** argv)
     std::ofstream scenario(output / "scenarios" / "demo.tqg", std::ios::binary);
     std::ofstream dynasties(output / "db" / "dynasties.txt", std::ios::binary);
     DemoScenario(land, neighbours).Write(scenario, dynasties);
-    std::ofstream(output / "db" / "events.txt", std::ios::binary); // no scripted events yet
     return scenario && dynasties ? 0 : 1;
 }

@@ -1,0 +1,310 @@
+/** @file CScriptedEventManagerTest.cpp Tests of the event files, the daily pass and the relay of the choices. */
+#include "script/CScriptedEventManager.h"
+
+#include "ScriptedEventWorld.h"
+
+#include "core/ControllerTable.h"
+#include "core/WellKnownIds.h"
+#include "events/EventOrigin.h"
+#include "events/SystemReceivers.h"
+#include "realm/ScriptedEventTrigger.h"
+#include "script/CNewGameEvent.h"
+#include "world/CProvince.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+/// An event of the kind that fires for every scope it is tested for: its mean time to
+/// happen of 0 days is a certain chance.
+std::string Certain(const std::string& kind, int id)
+{
+    return kind + " = { id = " + std::to_string(id) + " mean_time_to_happen = { days = 0 } action_a = { ai_chance = 1 } } ";
+}
+
+class ScriptedEventManagerTest : public ScriptedEventWorld {
+protected:
+    /// What the pass draws from the generator state that the seed gives: its own
+    /// reseeding from the generator, the start below the modulus 2n, and then one seed
+    /// for each scope it makes.
+    struct PassDraws {
+        std::int32_t start = 0;
+        std::vector<std::uint32_t> scopeSeeds;
+    };
+    static PassDraws DrawsOfPass(std::uint32_t seed, std::int32_t n, int scopes)
+    {
+        GameSrand(seed);
+        GameSrand(static_cast<std::uint32_t>(GameRand()));
+        PassDraws draws;
+        draws.start = GameRand() % (2 * n);
+        for (int i = 0; i < scopes; ++i) {
+            draws.scopeSeeds.push_back(static_cast<std::uint32_t>(GameRand()));
+        }
+        return draws;
+    }
+
+    static void RunPass(std::uint32_t seed)
+    {
+        GameSrand(seed);
+        Manager().DailyPass();
+    }
+
+    /// A choice of the action for the scope, as the window or the computer sends it.
+    static std::unique_ptr<CTQSelectEffectEventEvent> Choice(std::int32_t event, std::uint32_t action,
+                                                             const TQEventScope& scope)
+    {
+        using D = CTQSelectEffectEventEventData;
+        auto choice = std::make_unique<CTQSelectEffectEventEvent>();
+        choice->SetType(CTQEVT_SELECT_EFFECT_EVENT);
+        choice->SetReceiver(kScriptedEventManagerId);
+        choice->Set(D::event, CTQID{kScriptedEventKind, event});
+        choice->Set(D::option, action);
+        choice->Set(D::scope, scope);
+        return choice;
+    }
+
+    /// The executions queued, as (event, action, scope); the queue is emptied.
+    struct Execution {
+        std::int32_t event;
+        std::uint32_t action;
+        TQEventScope scope;
+        friend bool operator==(const Execution&, const Execution&) = default;
+    };
+    static std::vector<Execution> TakeExecutions()
+    {
+        std::vector<std::unique_ptr<CTQEvent>> keep;
+        std::vector<Execution> executions;
+        for (CTQEvent* event : TakeQueued(keep)) {
+            if (event->GetType() == CTQEVT_EXECUTE_EFFECT_EVENT) {
+                const CTQExecuteEffectEventEvent execution(*event);
+                executions.push_back({event->GetReceiver().number,
+                                      execution.Get(CTQExecuteEffectEventEventData::value),
+                                      execution.Get(CTQExecuteEffectEventEventData::scope)});
+            }
+        }
+        return executions;
+    }
+
+    /// Processes the trigger of the event for the scope, as every machine does.
+    static void ProcessTrigger(std::int32_t event, const TQEventScope& scope)
+    {
+        CTQTriggerEventEvent trigger;
+        trigger.SetType(CTQEVT_TRIGGER_EVENT);
+        trigger.SetReceiver(CTQID{kScriptedEventKind, event});
+        trigger.Set(CTQTriggerEventEventData::scope, scope);
+        trigger.Process();
+    }
+};
+
+TEST_F(ScriptedEventManagerTest, TheGameMakesTheManagerAndTheGameEventServerAndTakesBothDown)
+{
+    StartWithEvents(Certain("character_event", 40));
+    ASSERT_NE(GetScriptedEventManager(), nullptr);
+    EXPECT_TRUE(GetSystemReceivers().scriptedEvents);
+    EXPECT_TRUE(GetSystemReceivers().gameEventServer);
+    EXPECT_NE(FindIdentity(CTQID{kScriptedEventKind, 40}), nullptr);
+
+    DeleteGame();
+    EXPECT_EQ(GetScriptedEventManager(), nullptr);
+    EXPECT_FALSE(GetSystemReceivers().scriptedEvents);
+    EXPECT_FALSE(GetSystemReceivers().gameEventServer);
+}
+
+TEST_F(ScriptedEventManagerTest, ACharactersAffairsFireTheEventOfTheirNumberWithAFreshScope)
+{
+    StartWithEvents(Certain("character_event", 1093) + Certain("province_event", 1094));
+    GameSrand(17);
+    const auto seed = static_cast<std::uint32_t>(GameRand());
+    GameSrand(17);
+    PostTriggerEvent(1093, *CharacterOf(2));
+    PostTriggerEvent(1095, *CharacterOf(2)); // no such event
+    EXPECT_EQ(TakeTriggers(), (std::vector<Trigger>{{1093, TQEventScope{0, CTQID{6, 2}, CTQID{}, seed}}}));
+}
+
+TEST_F(ScriptedEventManagerTest, EventsGoIntoTheListOfTheirKindAndTheLastMatchIsFound)
+{
+    // Without ids every event has the number 0; the lists are searched character,
+    // province, province pair, character pair, each from head to tail.
+    StartWithEvents("character_event = { picture = \"a\" } province_x_province_event = { picture = \"b\" } "
+                    "character_x_character_event = { picture = \"c\" } province_event = { picture = \"d\" } "
+                    "character_event = { picture = \"e\" }");
+    const std::vector<std::vector<std::string>> lists = {{"a", "e"}, {"d"}, {"b"}, {"c"}};
+    for (std::size_t list = 0; list < lists.size(); ++list) {
+        std::vector<std::string> pictures;
+        for (const auto& event : Manager().GetEvents(list)) {
+            pictures.push_back(event->GetPicture());
+        }
+        EXPECT_EQ(pictures, lists[list]) << list;
+    }
+    ASSERT_NE(Manager().FindEvent(0), nullptr);
+    EXPECT_EQ(Manager().FindEvent(0)->GetPicture(), "c");
+    EXPECT_EQ(Manager().FindEvent(5), nullptr);
+}
+
+TEST_F(ScriptedEventManagerTest, AnEventFileWithAnUnknownKindOrARepeatedIdIsFatal)
+{
+    StartWithEvents("");
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"character_event = { id = 3 } country_event = { id = 4 }", "unknown event type in event file"},
+        {"character_event = { id = 5 } province_event = { id = 5 }", "Database Mismatch"},
+        {"character_event = { id = 6 colour = 2 }", "unknown lhs in event file"},
+        {"character_event = 7", "a block must follow"},
+    };
+    for (const auto& c : cases) {
+        folder_.Write("db/events/bad.txt", std::string(c.text) + " ");
+        EXPECT_THROW(Manager().LoadEventFile("db\\events\\bad.txt"), CFatalDataError) << c.text;
+        EXPECT_NE(std::string(GetFatalErrorText()).find(c.message), std::string::npos) << c.text << ": " << GetFatalErrorText();
+    }
+}
+
+TEST_F(ScriptedEventManagerTest, TheDeadInTheLivingTableTakeAScopeAndAreSkipped)
+{
+    StartWithEvents(Certain("character_event", 10));
+    // Polled daily, the shortest time is 4 days: n = 1, the walk starts at 0 or 1 and
+    // takes every character. Character 2, at index 1, died after the table was made.
+    SetPollEventsDaily(1);
+    CharacterOf(2)->SetDeathDate(CDate{0, 0, 1065});
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U}) {
+        const PassDraws draws = DrawsOfPass(seed, 1, 3);
+        std::vector<Trigger> expected;
+        std::size_t scope = 0;
+        for (int index = draws.start; index < 3; ++index) {
+            const std::uint32_t scopeSeed = draws.scopeSeeds[scope++];
+            if (index != 1) {
+                expected.push_back({10, TQEventScope{0, CTQID{6, index + 1}, CTQID{}, scopeSeed}});
+            }
+        }
+        RunPass(seed);
+        EXPECT_EQ(TakeTriggers(), expected) << "seed " << seed;
+    }
+}
+
+TEST_F(ScriptedEventManagerTest, ThePassFiresProvinceEventsForControlledProvincesAndAPairEventOnce)
+{
+    StartWithEvents(Certain("province_event", 11) + Certain("province_x_province_event", 12) +
+                    Certain("character_x_character_event", 13) +
+                    "province_event = { id = 14 action_a = { ai_chance = 1 } }");
+    SetPollEventsDaily(1);
+    for (const std::uint32_t seed : {5U, 6U}) {
+        RunPass(seed);
+        std::vector<Trigger> triggers = TakeTriggers();
+        // Provinces 1..3 have a controller, whether the walk starts at 0 or 1.
+        std::vector<std::int32_t> provinces;
+        std::vector<Trigger> pairs;
+        for (const Trigger& trigger : triggers) {
+            if (trigger.event == 11) {
+                EXPECT_EQ(trigger.scope.kind, 1);
+                provinces.push_back(trigger.scope.firstId.number);
+            } else {
+                pairs.push_back(trigger);
+            }
+        }
+        EXPECT_EQ(provinces, (std::vector<std::int32_t>{1, 2, 3})) << seed;
+        // Event 13 (a pair of characters) and event 14 (no mean time to happen) never
+        // fire from the pass; the pair event fires once, for province 1 and the first
+        // of its candidates: a neighbour with a controller, else a spread neighbour.
+        ASSERT_EQ(pairs.size(), 1U) << seed;
+        EXPECT_EQ(pairs[0].event, 12);
+        EXPECT_EQ(pairs[0].scope.kind, 3);
+        EXPECT_EQ(pairs[0].scope.secondId, (CTQID{kProvinceKind, 1}));
+        std::int32_t first = -1;
+        for (const AdjacencyRecord& record : GetProvince(1)->GetNeighbours()) {
+            if (first < 0 && record.neighbour < 1004 && GetProvince(static_cast<std::int32_t>(record.neighbour))->GetController() != nullptr) {
+                first = static_cast<std::int32_t>(record.neighbour);
+            }
+        }
+        if (first < 0 && !GetProvince(1)->GetSpreadNeighbours().IsEmpty()) {
+            first = GetProvince(1)->GetSpreadNeighbours().GetHead()->data;
+        }
+        EXPECT_EQ(pairs[0].scope.firstId, (CTQID{kProvinceKind, first}));
+    }
+    EXPECT_FLOAT_EQ(Manager().FindEvent(14)->GetShortestMTTH(), 720000.0F);
+}
+
+TEST_F(ScriptedEventManagerTest, AWalkThatStartsBeyondTheLastProvinceTestsNone)
+{
+    // 4000 days give n = 1000: the start is drawn below 2000.
+    StartWithEvents("province_event = { id = 15 mean_time_to_happen = { days = 4000 } }");
+    std::uint32_t seed = 1;
+    while (DrawsOfPass(seed, 1000, 0).start < 1004) {
+        ++seed;
+    }
+    const PassDraws draws = DrawsOfPass(seed, 1000, 1);
+    RunPass(seed);
+    EXPECT_TRUE(TakeTriggers().empty());
+    // No scope was made: the generator goes on right after the start.
+    EXPECT_EQ(static_cast<std::uint32_t>(GameRand()), draws.scopeSeeds[0]);
+}
+
+TEST_F(ScriptedEventManagerTest, OnlyTheHostRunsThePassAndRelaysAChoiceThatAnswersATrigger)
+{
+    StartWithEvents(Certain("character_event", 20));
+    const TQEventScope asked{0, CTQID{6, 1}, CTQID{}, 77};
+
+    // A client: the pass draws nothing, and a choice is taken without effect.
+    SetSessionConnectedQuery(+[] { return true; });
+    SetSessionHostQuery(+[] { return false; });
+    GameSrand(9);
+    const int untouched = GameRand();
+    GameSrand(9);
+    Manager().DailyPass();
+    EXPECT_EQ(GameRand(), untouched);
+    ProcessTrigger(20, asked);
+    EXPECT_EQ(Manager().HandleEvent(Choice(20, 1, asked).get()), 3);
+    EXPECT_TRUE(TakeExecutions().empty());
+    SetSessionConnectedQuery(nullptr);
+    SetSessionHostQuery(nullptr);
+
+    // The host: one execution for the choice that answers the trigger, none again.
+    EXPECT_EQ(Manager().HandleEvent(Choice(20, 1, asked).get()), 3);
+    EXPECT_TRUE(TakeExecutions().empty()); // no trigger asked on the host yet
+    ProcessTrigger(20, asked);
+    TakeTriggers();
+    TQEventScope other = asked;
+    other.seed = 78;
+    Manager().HandleEvent(Choice(20, 1, other).get());
+    EXPECT_TRUE(TakeExecutions().empty());
+    Manager().HandleEvent(Choice(20, 1, asked).get());
+    EXPECT_EQ(TakeExecutions(), (std::vector<Execution>{{20, 1, asked}}));
+    Manager().HandleEvent(Choice(20, 1, asked).get());
+    EXPECT_TRUE(TakeExecutions().empty());
+}
+
+TEST_F(ScriptedEventManagerTest, AClientsChoiceCountsOnlyForTheCountryItsMachinePlays)
+{
+    StartWithEvents(Certain("character_event", 21));
+    const TQEventScope asked{0, CTQID{6, 2}, CTQID{}, 5};
+    // Slot 3 plays the kingdom from another machine, slot 4 plays another country.
+    SetCountryController(kKingdom, kRemotePlayerController);
+    SetSessionSlotQueries(SessionSlotQueries{+[](std::int32_t slot) { return slot == 3 ? kKingdom : slot == 4 ? 7 : -1; },
+                                             nullptr, nullptr});
+    ProcessTrigger(21, asked);
+    TakeTriggers();
+
+    const struct {
+        const char* who;
+        std::int32_t origin;
+        bool refusedOnArrival;
+        bool executed;
+    } cases[] = {
+        {"another country's machine", 4, true, false},
+        {"the host for a country played elsewhere", CTQEvent::kLocalOrigin, false, false},
+        {"the machine that plays the kingdom", 3, false, true},
+        {"the same machine again", 3, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto choice = Choice(21, 0, asked);
+        choice->SetOrigin(c.origin);
+        EXPECT_EQ(RefusalOf(*choice) != nullptr, c.refusedOnArrival) << c.who;
+        Manager().HandleEvent(choice.get());
+        EXPECT_EQ(TakeExecutions().size(), c.executed ? 1U : 0U) << c.who;
+    }
+    SetSessionSlotQueries(SessionSlotQueries{});
+}
+
+} // namespace
