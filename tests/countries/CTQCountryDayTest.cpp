@@ -336,7 +336,7 @@ TEST_F(CountryDayTest, NoneFillsCourtsWithTheLastFittingCharacterAndTheHostCreat
     }
 }
 
-TEST_F(CountryDayTest, TheSexAndKindOfAMadeCharacterByTheDraws)
+TEST(CourtCharacterDrawTest, TheSexAndKindOfAMadeCharacterByTheDraws)
 {
     const struct {
         int roll;
