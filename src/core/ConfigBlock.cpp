@@ -24,7 +24,6 @@ static_assert(kNumbersAt + 9 * 4 == kConfigBlockSize);
 
 // The defaults of the numeric settings.
 constexpr std::int32_t kDefaultAiAggressiveness = 1;
-constexpr std::int32_t kDefaultDifficulty = 2;
 constexpr std::int32_t kDefaultGameSpeed = 2;
 constexpr std::int32_t kDefaultVolume = 100;
 constexpr std::int32_t kDefaultAutosave = 0;
@@ -72,7 +71,7 @@ void ConfigBlock::SetDefaults()
     SetPlayerName("Player");
     SetHostAddress(nullptr);
     aiAggressiveness_ = kDefaultAiAggressiveness;
-    difficulty_ = kDefaultDifficulty;
+    difficulty_ = ConfigBlock::kDefaultDifficulty;
     gameSpeed_ = kDefaultGameSpeed;
     soundVolume_ = kDefaultVolume;
     musicVolume_ = kDefaultVolume;
@@ -180,7 +179,7 @@ bool DecodeConfigBlock(std::span<const std::uint8_t> bytes, ConfigBlock& block)
     // a broken file never leaves the game silent or at its fastest speed by accident.
     loaded.aiAggressiveness_ = InRangeOr(GetNumber(bytes, kNumbersAt), ConfigBlock::kMaxAiAggressiveness,
         kDefaultAiAggressiveness);
-    loaded.difficulty_ = InRangeOr(GetNumber(bytes, kNumbersAt + 4), ConfigBlock::kMaxDifficulty, kDefaultDifficulty);
+    loaded.difficulty_ = InRangeOr(GetNumber(bytes, kNumbersAt + 4), ConfigBlock::kMaxDifficulty, ConfigBlock::kDefaultDifficulty);
     loaded.gameSpeed_ = InRangeOr(GetNumber(bytes, kNumbersAt + 8), ConfigBlock::kMaxGameSpeed, kDefaultGameSpeed);
     loaded.soundVolume_ = InRangeOr(GetNumber(bytes, kNumbersAt + 12), ConfigBlock::kMaxVolume, kDefaultVolume);
     loaded.musicVolume_ = InRangeOr(GetNumber(bytes, kNumbersAt + 16), ConfigBlock::kMaxVolume, kDefaultVolume);

@@ -28,6 +28,8 @@ public:
 
     static constexpr std::int32_t kMaxAiAggressiveness = 4;
     static constexpr std::int32_t kMaxDifficulty = 4;
+    /// The neutral level, also the one the game plays at without settings.
+    static constexpr std::int32_t kDefaultDifficulty = 2;
     static constexpr std::int32_t kMaxGameSpeed = 7;
     static constexpr std::int32_t kMaxVolume = 100;
     static constexpr std::int32_t kMaxAutosave = 4;

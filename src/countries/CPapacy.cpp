@@ -125,7 +125,7 @@ int CPapacy::HandleEvent(CTQEvent* event)
     }
     controller_ = CTQIdEvent(*event).Get(CTQIdEventData::id);
     if (const CCharacter* controller = GetController()) {
-        PostCharacterMessage(kNewControllerMessage, controller->GetRealmIndex(), "", controller->GetFullName(), "");
+        PostCharacterMessage(kNewControllerMessage, controller->GetRealmIndex(), "", controller->GetFullName().c_str(), "");
     }
     return 0;
 }

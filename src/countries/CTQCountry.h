@@ -59,9 +59,8 @@ bool IsKingdomId(std::int32_t slot);
 /// from it. It owns its AI preferences, its flag and coat of arms, and the requests it
 /// sent that wait for an answer; it owns neither its ruler, its court nor its units.
 ///
-/// Stand-ins until the countries' later parts arrive, set directly: the military
-/// strength, the difficulty, the levy totals; the handlers that the dispatcher calls,
-/// which take nothing (0). The controlled provinces are kept by the provinces.
+/// Stand-ins until the countries' later parts arrive, set directly: the difficulty,
+/// the levy totals; the handlers that the dispatcher calls, which take nothing (0). The controlled provinces are kept by the provinces.
 class CTQCountry : public CTQStaticObject, public CLScripter, public CTQObj {
 public:
     /// The id kind of countries: a country's id is (3, slot).
@@ -193,7 +192,7 @@ public:
     /// country frees those still in no army when it goes.
     void AddLooseDivision(CTQID division) { looseDivisions_.push_back(division); }
 
-    /// Kept by the country's daily logic; set directly here.
+    /// Measured every day (UpdateMilitaryStrength); set directly by tests of its readers.
     float GetMilitaryStrength() const { return militaryStrength_; }
     void SetMilitaryStrength(float strength) { militaryStrength_ = strength; }
     /// Its military strength less what its wars bind, from the global data's war tables;
@@ -457,10 +456,9 @@ public:
 
     // ------------------------------------------------ the crusade (CCrusade.cpp)
 
-    /// The demesne provinces of another religion under a Christian ruler. Kept by the
-    /// country's daily logic; set directly here.
+    /// The demesne provinces of another religion under a Christian ruler, as the
+    /// country's day last counted them (CountHeathenDemesne).
     std::int32_t GetHeathenCount() const { return heathenCount_; }
-    void SetHeathenCount(std::int32_t count) { heathenCount_ = count; }
     /// The piety that the crusade costs a Catholic ruler each month: his power rating
     /// / 200 times the crusade's value / 10,000, five times that for a crusader, less
     /// 0.2 for each heathen demesne province; never below 0. 0 for any other ruler,
@@ -604,6 +602,53 @@ public:
     /// Puts the laws in force as given, without the group rule of SetLaw.
     void SetLaws(const CLawTuple& laws) { laws_ = laws; }
 
+    // ------------------------------------------------ day and month (CTQCountryDay.cpp, CTQCountryMonth.cpp)
+
+    /// Offers the event to its armies in list order until one takes it and answers what
+    /// that one answered (0 when none did); the month, year, window-refresh and
+    /// game-started events reach no army and answer their own type.
+    int ForwardEventToUnits(CTQEvent* event);
+    /// The sum over its armies' divisions and the seven troop types of the whole troops
+    /// times attack times defence.
+    void UpdateMilitaryStrength();
+    /// Counts the ruler's demesne provinces whose religion is neither catholic nor
+    /// orthodox, when he is of one of those two faiths; 0 for anyone else and without a ruler.
+    void CountHeathenDemesne();
+    /// Whether the realm of its top liege, with the vassals and their vassals, controls
+    /// a coastal province.
+    void UpdateRealmFlag();
+    bool IsRealmCoastal() const { return realmCoastal_ != 0; }
+    /// The "NONE" country's part of the day: fills the courts of the countries with
+    /// rulers from the characters of no country that fit them by culture, and on the
+    /// authoritative machine asks for new characters where none fit. Nothing for any
+    /// other country.
+    void FillCourts();
+    /// The sex of a character made to fill a court: for a draw of 0..60 a woman only
+    /// while fewer than half the living are women, above 60 always a woman.
+    static std::uint32_t ChooseCourtGender(int roll, std::uint32_t living, std::uint32_t women);
+    /// The kind of such a character (1 to 5) by the sex and a draw of 0..99.
+    static std::uint32_t ChooseCourtKind(std::uint32_t gender, int roll);
+    /// A computer country's ruler in debt is freed of it.
+    void ClearComputerDebt();
+
+    /// Factors A and B back to 1.0.
+    void ResetMonthlyFactors();
+    float GetFactorA() const { return factorA_; }
+    float GetFactorB() const { return factorB_; }
+    /// What the reputation penalty loses in a month by the ruler's piety and the
+    /// difficulty setting: sqrt(piety) / 10 / (difficulty + 1), at most 5, over 12
+    /// months. Negative piety loses nothing.
+    static float GetBadboyDecay(float piety, std::int32_t difficulty);
+    /// 1 + the number of existing countries with more starting victory points.
+    void UpdateVictoryPointRank();
+    std::int32_t GetVictoryPointRank() const { return victoryPointRank_; }
+    /// The ruler's month: his loyalty moves when he has a liege, and when he lives he
+    /// pays the upkeep and the church and gains his monthly prestige and piety.
+    void PayRulerMonth();
+    /// A kingdom or duchy whose capital lies outside its own title loses it, and a
+    /// real country without a capital chooses one.
+    void CheckCapital();
+
     // ------------------------------------------------ commands
     //
     // Every command leaves the country as one game event (one per unit for the merge)
@@ -688,8 +733,11 @@ public:
     // The handlers of the event types, in the order of their types. Stand-ins until
     // their handlers arrive: they take nothing (0), so that a system event goes on to
     // the next country.
-    virtual int TimerDay(CTQEvent*) { return 0; }
-    virtual int TimerMonth(CTQEvent*) { return 0; }
+    /// The country's day, phases a to e (CTQCountryDay.cpp). 0, so that the next
+    /// country has its day too.
+    virtual int TimerDay(CTQEvent* event);
+    /// The country's month (CTQCountryMonth.cpp). 0.
+    virtual int TimerMonth(CTQEvent* event);
     virtual int TimerYear(CTQEvent*) { return 0; }
     virtual int TimerTickLoop(CTQEvent*) { return 0; }
     virtual int OnUnitDelete(CTQEvent*) { return 0; }
@@ -822,6 +870,11 @@ private:
     CList<CTQLandArea*> landAreas_;
     CList<CTQUnit*> units_;
     std::int32_t heathenCount_ = 0;
+    // What the day and the month keep.
+    std::uint32_t realmCoastal_ = 0;
+    float factorA_ = 1.0F;
+    float factorB_ = 1.0F;
+    std::int32_t victoryPointRank_ = 0;
     std::vector<CTQID> looseDivisions_; ///< by id: an army may take one over or end it
     // What the global data's daily passes read and write, side by side.
     float militaryStrength_ = 0.0F;

@@ -5,8 +5,6 @@
 #include "events/CountryEvents.h"
 #include "events/DiplomacyEvents.h"
 #include "events/EventTypes.h"
-#include "events/ForwardEventToList.h"
-#include "military/CTQUnit.h"
 
 int CTQCountry::HandleEvent(CTQEvent* event)
 {
@@ -131,10 +129,8 @@ int CTQCountry::HandleUnhandled(CTQEvent* event)
         pending->GetFromCountry()->GetRequests().AddTail(pending);
         return HandleRequest(CRequest::CreateFromEvent(*event));
     }
-    if (event->GetType() == CTQEVT_REFRESHWINDOWS) {
-        return 0;
-    }
-    ForwardEventToList(units_, event);
+    // Whatever the armies answer, the event goes on to the next receiver.
+    ForwardEventToUnits(event);
     return 0;
 }
 

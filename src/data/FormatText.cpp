@@ -143,6 +143,22 @@ bool TakeConversion(const char*& p, ArgumentCursor& cursor)
     return cursor.Take(argument);
 }
 
+/// The formatted text, measured first so that it takes whatever room it needs.
+std::string FormatArguments(const char* format, va_list arguments)
+{
+    va_list measure;
+    va_copy(measure, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, measure);
+    va_end(measure);
+
+    std::string result;
+    if (length > 0) {
+        result.resize(static_cast<std::size_t>(length));
+        std::vsnprintf(result.data(), result.size() + 1, format, arguments);
+    }
+    return result;
+}
+
 } // namespace
 
 bool TextConversionsMatch(const char* text, std::span<const TextArgument> arguments)
@@ -168,16 +184,16 @@ std::string FormatCheckedText(const char* text, ...)
 {
     va_list arguments;
     va_start(arguments, text);
-    va_list measure;
-    va_copy(measure, arguments);
-    const int length = std::vsnprintf(nullptr, 0, text, measure);
-    va_end(measure);
+    std::string result = FormatArguments(text, arguments);
+    va_end(arguments);
+    return result;
+}
 
-    std::string result;
-    if (length > 0) {
-        result.resize(static_cast<std::size_t>(length));
-        std::vsnprintf(result.data(), result.size() + 1, text, arguments);
-    }
+std::string FormatLiteral(const char* format, ...)
+{
+    va_list arguments;
+    va_start(arguments, format);
+    std::string result = FormatArguments(format, arguments);
     va_end(arguments);
     return result;
 }

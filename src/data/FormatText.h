@@ -44,6 +44,10 @@ bool TextConversionsMatch(const char* text, std::span<const TextArgument> argume
 /// The formatting of a text already checked by TextConversionsMatch.
 std::string FormatCheckedText(const char* text, ...);
 
+/// The formatting of a format written in the code, whose arguments the compiler checks;
+/// the result grows to whatever length it needs.
+std::string FormatLiteral(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 /// The texts of the text database are written by translators and modders, and some
 /// of them serve as printf formats. A text is formatted with the arguments only when
 /// its conversions match them; otherwise it is shown as it stands, so that a wrong

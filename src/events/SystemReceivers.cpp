@@ -12,3 +12,9 @@ void ResetSystemReceivers()
 {
     GetSystemReceivers() = SystemReceivers{};
 }
+
+bool IsDebugFlagSet()
+{
+    const StateQuery& debugFlag = GetSystemReceivers().debugFlag;
+    return debugFlag && debugFlag();
+}

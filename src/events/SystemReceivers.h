@@ -95,3 +95,5 @@ struct SystemReceivers {
 SystemReceivers& GetSystemReceivers();
 /// Empties every hook and query: no subsystem is reached until it installs itself again.
 void ResetSystemReceivers();
+/// The debug flag is installed and set: whoever traces into the debug log asks this.
+bool IsDebugFlagSet();

@@ -51,12 +51,6 @@ CTQGlobal* g_global = nullptr;
 std::uint32_t g_fantasyMarker = 0;
 std::uint32_t g_verificationSwitch = 0;
 
-bool IsDebugFlagSet()
-{
-    const StateQuery& debugFlag = GetSystemReceivers().debugFlag;
-    return debugFlag && debugFlag();
-}
-
 /// A progress line of the save and the day step, written only while debugging.
 void Progress(const char* line)
 {
@@ -770,6 +764,7 @@ CTQGlobal* CreateGlobal()
     SetAvailableStrengthQuery([](std::int32_t slot) { return g_global->GetAvailableStrength(slot); });
     SetGlobalWarList(&g_global->GetWars());
     SetLivingCountsQuery([] { return LivingCounts{g_global->GetLivingCount(), g_global->GetLivingWomen()}; });
+    SetLivingWomanCounter([] { g_global->AddLivingWoman(); });
     return g_global;
 }
 
@@ -783,6 +778,7 @@ void DeleteGlobal()
     SetAvailableStrengthQuery(nullptr);
     SetGlobalWarList(nullptr);
     SetLivingCountsQuery(nullptr);
+    SetLivingWomanCounter(nullptr);
     SetGameStartDate(nullptr);
     delete g_global;
     g_global = nullptr;

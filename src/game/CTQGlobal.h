@@ -155,6 +155,8 @@ public:
     /// Every living character found, also those beyond the table's room.
     std::uint32_t GetLivingCount() const { return livingCount_; }
     std::uint32_t GetLivingWomen() const { return livingWomen_; }
+    /// A woman made in play counts at once, before the next daily count.
+    void AddLivingWoman() { ++livingWomen_; }
     /// The stored living characters: at most kLivingCapacity.
     std::span<CCharacter* const> GetLivingCharacters() const;
 

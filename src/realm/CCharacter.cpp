@@ -294,7 +294,7 @@ void CCharacter::AddClaim(const CClaim& claim)
     if (title != nullptr && IsGameRunning() && IsRealCountryId(realm_) && country != nullptr &&
         country->IsLocalPlayer()) {
         // His full name waits for the character texts: his given name stands for it.
-        PostCharacterMessage(kNewClaimMessage, realm_, "", GetFullName(), title->GetFullName(*this));
+        PostCharacterMessage(kNewClaimMessage, realm_, "", GetFullName().c_str(), title->GetFullName(*this));
     }
 }
 

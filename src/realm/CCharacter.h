@@ -132,9 +132,6 @@ public:
     void RevokeExcommunication();
     /// Asks for peace between him and the other character.
     void PostSetPeaceEvent(const CCharacter& other);
-    /// His name as the messages show him. Stand-in until the character texts arrive:
-    /// the given name.
-    const char* GetFullName() const { return GetName(); }
     /// One of the two characters the game keeps for itself: the anonymous soldier and
     /// the rebels' ruler.
     bool IsReservedCharacter() const;
@@ -350,11 +347,27 @@ public:
     /// and vassals, and his traits; the pope's share of his controller's has none.
     std::string GetPrestigeBreakdownText();
 
-    // ------------------------------------------------ texts (CCharacterTextsStandIn.cpp)
+    // ------------------------------------------------ texts (CCharacterTexts.cpp)
+    //
+    // The texts that show him to the player. Each is built whole, however long the
+    // names from the game file or another machine are.
 
     /// The titles as sentences, each rank word chosen for the title's own holder; no
     /// final line feed.
     static std::string GetTitleNamesText(const CList<CTitle*>& titles);
+    /// His name as the messages show him: with his primary title's full name, else
+    /// after his council office, else alone.
+    std::string GetFullName() const;
+    /// His name and his dynasty's name; his name alone when the dynasty is not found.
+    std::string GetNameWithDynasty() const;
+    /// The text of his or her possessive pronoun.
+    const char* GetPossessivePronoun() const;
+    /// His titles as sentences, the rank words his own; "NO_TITLE" without titles; a
+    /// line feed at the end.
+    std::string GetTitlesText() const;
+    /// The tooltip of his portrait: name, office, years, loyalty, score, attributes,
+    /// titles and traits, a line each; the reserved characters only "ANONYMOUS_SOLDIER_DESC".
+    std::string GetTooltipText();
     /// The province he calls home, where an annexation sends him when no parent takes him.
     void SetHome(std::int32_t province) { home_ = province; }
 

@@ -194,12 +194,12 @@ int CCharacter::OnAddTrait(CTQEvent* event)
     for (int other = 0; other < kTraitCount && type != nullptr; ++other) {
         if (held.HasTrait(other) && type->GetAntithesis().HasTrait(other)) {
             LoseTrait(other);
-            PostMessage(kTraitLostMessage, *this, GetFullName(), TraitName(other));
+            PostMessage(kTraitLostMessage, *this, GetFullName().c_str(), TraitName(other));
         }
     }
     GainTrait(trait);
     if (IsOfLocalRealm(*this)) {
-        PostMessage(kTraitGainedMessage, *this, GetFullName(), TraitName(trait));
+        PostMessage(kTraitGainedMessage, *this, GetFullName().c_str(), TraitName(trait));
     }
     return 0;
 }
@@ -212,7 +212,7 @@ int CCharacter::OnRemoveTrait(CTQEvent* event)
     }
     LoseTrait(trait);
     if (IsOfLocalRealm(*this)) {
-        PostMessage(kTraitLostMessage, *this, GetFullName(), TraitName(trait));
+        PostMessage(kTraitLostMessage, *this, GetFullName().c_str(), TraitName(trait));
     }
     return 0;
 }

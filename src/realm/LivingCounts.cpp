@@ -4,6 +4,7 @@
 namespace {
 
 LivingCountsQuery g_query = nullptr;
+LivingWomanCounter g_womanCounter = nullptr;
 
 } // namespace
 
@@ -15,4 +16,16 @@ void SetLivingCountsQuery(LivingCountsQuery query)
 LivingCounts GetLivingCounts()
 {
     return g_query != nullptr ? g_query() : LivingCounts{};
+}
+
+void SetLivingWomanCounter(LivingWomanCounter counter)
+{
+    g_womanCounter = counter;
+}
+
+void CountNewLivingWoman()
+{
+    if (g_womanCounter != nullptr) {
+        g_womanCounter();
+    }
 }

@@ -16,3 +16,10 @@ using LivingCountsQuery = LivingCounts (*)();
 void SetLivingCountsQuery(LivingCountsQuery query);
 /// The installed count; none living while no global data exists.
 LivingCounts GetLivingCounts();
+
+/// A woman made in play counts among the living at once, before the next daily count,
+/// so that the next draw of a sex sees her. The global data installs the counter with
+/// its count and removes it (null) when it goes; without one nobody is counted.
+using LivingWomanCounter = void (*)();
+void SetLivingWomanCounter(LivingWomanCounter counter);
+void CountNewLivingWoman();

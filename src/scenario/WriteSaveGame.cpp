@@ -38,8 +38,7 @@ constexpr const char* kEventsLine = "\n\ninclude = \"db\\events.txt\"\n\n\n";
 
 void Trace(const char* line)
 {
-    const StateQuery& debugFlag = GetSystemReceivers().debugFlag;
-    if (debugFlag && debugFlag()) {
+    if (IsDebugFlagSet()) {
         LogSaveDebug("%s", line);
     }
 }

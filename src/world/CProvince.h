@@ -152,7 +152,9 @@ public:
     float GetEconomy() const { return economy_; }
     void SetEconomy(float economy) { economy_ = economy; }
     std::int32_t GetCulture() const { return culture_; }
+    void SetCulture(std::int32_t culture) { culture_ = culture; }
     std::int32_t GetReligion() const { return religion_; }
+    void SetReligion(std::int32_t religion) { religion_ = religion; }
     std::int32_t GetRevoltRisk() const { return revoltRisk_; }
     /// Never below 0.
     void SetRevoltRisk(std::int32_t risk);

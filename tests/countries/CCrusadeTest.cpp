@@ -97,6 +97,19 @@ protected:
         return queued;
     }
 
+    /// The ruler of country 4 holds that many Muslim provinces while the country counts
+    /// its heathen demesne, and none after: the count stays, and his power rating is
+    /// his prestige's alone.
+    void CountHeathens(std::int32_t heathens)
+    {
+        for (std::int32_t i = 0; i < heathens; ++i) {
+            P(100 + i).SetReligion(kReligionMuslim);
+            Ruler(4).GetDemesne().AddTail(100 + i);
+        }
+        Country(4).CountHeathenDemesne();
+        Ruler(4).GetDemesne().RemoveAll();
+    }
+
     CCrusade* crusade_ = nullptr;
 };
 
@@ -232,7 +245,7 @@ TEST_F(CrusadeTest, TheBonusGrowsWithPowerAndValueAndShrinksWithHeathenLand)
     for (const auto& c : cases) {
         Ruler(4).SetTrait(kTraitCrusader, c.crusader);
         Ruler(4).SetReligion(c.religion);
-        Country(4).SetHeathenCount(c.heathens);
+        CountHeathens(c.heathens);
         EXPECT_FLOAT_EQ(Country(4).GetCrusadeBonus(), c.bonus) << c.crusader << " " << c.heathens;
     }
     DeleteCrusade();
@@ -297,7 +310,7 @@ TEST_F(CrusadeTest, TooltipsNameTheTargetAndTheRoundedBonus)
     for (const auto& c : cases) {
         crusade_ = CreateCrusade();
         Start(*crusade_, c.target);
-        Country(4).SetHeathenCount(c.heathens);
+        CountHeathens(c.heathens);
         EXPECT_STREQ(crusade_->GetTargetRolloverText(Country(4)), c.text) << c.target << " " << c.heathens;
     }
     EXPECT_STREQ(CCrusade::GetDelayedRolloverText(), "The Church calls the faithful.");

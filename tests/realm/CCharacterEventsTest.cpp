@@ -49,7 +49,8 @@ protected:
     void SetUp() override
     {
         RelationWorld::SetUp();
-        folder_.Write("config/trait_names.csv", "TRAIT_NAME_CHASTE;Chaste;;;;;;;;;;x\r\n"
+        folder_.Write("config/trait_names.csv", "TIER_KING;King;;;;;;;;;;x\r\nTIER_OF;of;;;;;;;;;;x\r\n"
+                                                "TRAIT_NAME_CHASTE;Chaste;;;;;;;;;;x\r\n"
                                                 "TRAIT_NAME_LUSTFUL;Lustful;;;;;;;;;;x\r\n"
                                                 "TRAIT_NAME_LAZY;Lazy;;;;;;;;;;x\r\n");
         CreateTextDatabase()->LoadTextDatabase(0);
@@ -108,6 +109,12 @@ protected:
         return queued;
     }
 
+    /// The messages name a ruler called "Name" with his title, a kingdom of the test's own.
+    static std::string Titled(const CCharacter& ruler)
+    {
+        return std::string("Name King of ") + ruler.GetPrimaryTitle()->GetName();
+    }
+
     CCharacter* localRuler_ = nullptr;
     CCharacter* computerRuler_ = nullptr;
 };
@@ -119,8 +126,9 @@ TEST_F(CharacterEventsTest, AGainedTraitCastsOutItsAntithesisFirstAndTellsOnlyTh
         CCharacter* character;
         std::vector<std::string> messages;
     } cases[] = {
-        {"the local player's ruler", localRuler_, {"39 for 1263: |Name|Chaste", "38 for 1263: |Name|Lustful"}},
-        {"a computer's ruler", computerRuler_, {"39 for 1264: |Name|Chaste"}},
+        {"the local player's ruler", localRuler_,
+         {"39 for 1263: |" + Titled(*localRuler_) + "|Chaste", "38 for 1263: |" + Titled(*localRuler_) + "|Lustful"}},
+        {"a computer's ruler", computerRuler_, {"39 for 1264: |" + Titled(*computerRuler_) + "|Chaste"}},
     };
     for (const auto& c : cases) {
         g_messages.clear();
@@ -143,7 +151,7 @@ TEST_F(CharacterEventsTest, AGainedTraitCastsOutItsAntithesisFirstAndTellsOnlyTh
     Receive(*computerRuler_, Trait(CTQEVT_REMOVE_TRAIT, 1));
     EXPECT_FALSE(localRuler_->HasTrait(1));
     EXPECT_EQ(localRuler_->GetAttributes().GetHealth(), 0.0F);
-    EXPECT_EQ(g_messages, std::vector<std::string>{"39 for 1263: |Name|Lustful"});
+    EXPECT_EQ(g_messages, std::vector<std::string>{"39 for 1263: |" + Titled(*localRuler_) + "|Lustful"});
 
     // A trait number from outside 0..71 changes nothing.
     g_messages.clear();
