@@ -227,7 +227,3 @@ int CCharacter::OnMiscarriage()
     }
     return 0;
 }
-
-// The handlers that the deaths fill in when they arrive.
-int CCharacter::OnDeath(CTQEvent*) { return 0; }
-int CCharacter::OnDeathInChildbirth() { return 0; }
