@@ -3,6 +3,7 @@
 
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
+#include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "countries/CPapacy.h"
@@ -14,6 +15,7 @@
 #include "events/CharacterEvents.h"
 #include "events/CountryEvents.h"
 #include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
 #include "events/TitleEvents.h"
 #include "game/CTQGlobal.h"
@@ -23,6 +25,7 @@
 #include "realm/CDynasty.h"
 #include "realm/CTitle.h"
 #include "support/ListValues.h"
+#include "support/PapalCountry.h"
 #include "support/RelationWorld.h"
 
 #include "../countries/RealmWorld.h"
@@ -35,7 +38,6 @@ namespace {
 
 constexpr int kSalicPrimogeniture = 0;
 constexpr int kSalicGavelkind = 4;
-constexpr int kSemisalicGavelkind = 5;
 
 } // namespace
 
@@ -384,4 +386,113 @@ TEST_F(CCharacterDeathTest, AFirstHeirOfAnotherDynastyYieldsToTheFirstLaterHeirO
     ASSERT_EQ(rulers.size(), 1U);
     EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), sons[2]->GetId());
     ResetCountryControl();
+}
+
+TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInvestitureLaw)
+{
+    constexpr int kDetachedPriest = 49; // a clerical education
+    constexpr int kRegalSupremacy = 11;
+    constexpr int kChurchSupremacy = 14;
+    CCharacter* pope = &Child(1030);
+    pope->SetCountry(nullptr);
+    PapalCountry papal(pope);
+    CCharacter candidate;
+    candidate.SetId(CTQID{6, 80});
+    candidate.SetBirthDate(CDate(0, 0, 1060));
+    candidate.SetCountry(&papal);
+    Country(1).SetGovernment(CTQCountry::kEcclesiastical);
+    Country(1).SetLaw(kSalicPrimogeniture, true);
+    CCharacter& daughter = Child(1074, true);
+    daughter.SetTrait(kDetachedPriest, true);
+    CCharacter& layman = Child(1075);
+    CCharacter& cleric = Child(1076);
+    cleric.SetTrait(kDetachedPriest, true);
+
+    // Seeds whose first draw falls under and over the 20 in 100 of regal supremacy.
+    auto seedWhere = [](bool under) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            GameSrand(seed);
+            if ((GameRand() % 100 < 20) == under) {
+                return seed;
+            }
+        }
+    };
+    const std::uint32_t lucky = seedWhere(true);
+    const std::uint32_t unlucky = seedWhere(false);
+
+    const struct {
+        const char* name;
+        int law;
+        std::uint32_t seed;
+        std::int32_t religion;
+        bool clericLeft;
+        const CCharacter* successor;
+    } cases[] = {
+        {"church supremacy", kChurchSupremacy, unlucky, 0, true, &candidate},
+        {"regal supremacy, a high draw", kRegalSupremacy, unlucky, 0, true, &cleric},
+        {"regal supremacy, a low draw", kRegalSupremacy, lucky, 0, true, &candidate},
+        {"no cleric left", kRegalSupremacy, unlucky, 0, false, &candidate},
+        {"not catholic", kChurchSupremacy, lucky, 2, true, &cleric},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GetScheduler()->Clear();
+        CCharacter::ResetLastTitledDeath();
+        Dead().SetDeathDate(CDate());
+        Dead().SetCountry(&Country(1));
+        Country(1).SetRuler(&Dead());
+        Country(1).SetLaw(c.law, true);
+        Dead().SetReligion(c.religion);
+        cleric.SetTrait(kDetachedPriest, c.clericLeft);
+        GameSrand(c.seed);
+        Dead().Die(today_);
+        const std::vector<CTQEvent*> rulers = QueuedOfType(CTQEVT_NEW_RULER);
+        ASSERT_EQ(rulers.size(), 1U);
+        EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), c.successor->GetId());
+    }
+    (void)layman;
+    candidate.SetCountry(nullptr);
+    SetCountryAt(kPapalSlot, nullptr);
+}
+
+TEST_F(CCharacterDeathTest, AnHeirRulingAComputersCountryIsWarnedOfTheInheritanceFirst)
+{
+    class ComputerCountry : public CTQCountry {
+    public:
+        using CTQCountry::CTQCountry;
+        bool IsAI() const override { return true; }
+    } computer(5);
+    SetCountryAt(5, &computer);
+    Country(1).SetLaw(kSalicPrimogeniture, true);
+    CCharacter& son = Child(1075);
+    son.SetCountry(&computer);
+    computer.SetRuler(&son);
+
+    Dead().Die(today_);
+    EXPECT_TRUE(computer.WillInherit());
+    const std::vector<CTQEvent*> rulers = QueuedOfType(CTQEVT_NEW_RULER);
+    ASSERT_EQ(rulers.size(), 1U);
+    EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), son.GetId());
+    son.SetCountry(nullptr);
+    SetCountryAt(5, nullptr);
+}
+
+TEST_F(CCharacterDeathTest, ThePapalControllersDeathHasTheControllerChosenAgain)
+{
+    // Without a papal country the papacy forgets its controller.
+    CCharacter* pope = &Child(1030);
+    pope->SetCountry(nullptr);
+    PapalCountry papal(pope);
+    CCharacter& controller = Child(1060);
+    CTQIdEvent chosen;
+    chosen.SetType(CTQEVT_SETPAPALCONTROLLER);
+    chosen.Set(CTQIdEventData::id, controller.GetId());
+    GetPapacy()->HandleEvent(&chosen);
+    ASSERT_EQ(GetPapacy()->GetController(), &controller);
+
+    Child(1061).Die(today_);
+    EXPECT_TRUE(QueuedOfType(CTQEVT_SETPAPALCONTROLLER).empty());
+    controller.Die(today_);
+    EXPECT_EQ(QueuedOfType(CTQEVT_SETPAPALCONTROLLER).size(), 1U);
+    SetCountryAt(kPapalSlot, nullptr);
 }
