@@ -14,8 +14,7 @@ class CTQEvent;
 /// One heir's share of a dead ruler's estate: filled by the succession, carried to
 /// every machine by the inherit event (442) and applied by the heir. The lists hold
 /// ids in the order they were added; the record owns its list nodes and nothing else.
-class SInheritance {
-public:
+struct SInheritance {
     /// Each id takes this many bytes of the event's id area.
     static constexpr std::uint32_t kIdBytes = 8;
     /// The room of the summary text, its terminator included.

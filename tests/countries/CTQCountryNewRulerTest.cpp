@@ -9,6 +9,7 @@
 #include "events/EventTypes.h"
 #include "support/LifeWorld.h"
 #include "support/PapalCountry.h"
+#include "support/QueuedEvents.h"
 
 #include <memory>
 #include <vector>
@@ -53,17 +54,6 @@ protected:
         event.Set(CTQNewRulerEventData::first, successor != nullptr ? successor->GetId() : CTQID{});
         event.Set(CTQNewRulerEventData::second, country.GetId());
         return country.OnNewRuler(&event);
-    }
-
-    static std::vector<CTQEvent*> QueuedOfType(std::uint32_t type)
-    {
-        std::vector<CTQEvent*> found;
-        for (CTQEvent* event : Queued()) {
-            if (event->GetType() == type) {
-                found.push_back(event);
-            }
-        }
-        return found;
     }
 
     std::vector<std::unique_ptr<Opinionated>> successors_;

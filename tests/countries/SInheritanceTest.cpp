@@ -8,6 +8,7 @@
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
 #include "support/ListValues.h"
+#include "support/TestWars.h"
 
 #include "RealmWorld.h"
 
@@ -78,10 +79,7 @@ protected:
     void TearDown() override
     {
         SetGlobalWarList(nullptr);
-        for (CWar* war : wars_) {
-            delete war;
-        }
-        wars_.RemoveAll();
+        DeleteWars(wars_);
         claims_.clear();
         RealmWorld::TearDown();
     }
@@ -107,14 +105,9 @@ protected:
         return indexes;
     }
 
-    /// A war of the game under (4712, n).
     CWar* War(std::int32_t n, CCharacter* attacker, CCharacter* defender)
     {
-        auto* war = new CWar;
-        war->SetId(CTQID{4712, n});
-        war->SetSides(attacker, defender);
-        wars_.AddTail(war);
-        return war;
+        return ListedWar(wars_, n, attacker, defender);
     }
 
     CList<CWar*> wars_;

@@ -26,6 +26,8 @@
 #include "realm/CTitle.h"
 #include "support/ListValues.h"
 #include "support/PapalCountry.h"
+#include "support/QueuedEvents.h"
+#include "support/TestWars.h"
 #include "support/RelationWorld.h"
 
 #include "../countries/RealmWorld.h"
@@ -116,22 +118,12 @@ protected:
         return *titles_.back();
     }
 
-    /// The events now waiting, in order, as "type>receiver".
+    /// The events now waiting, in order.
     static std::vector<CTQEvent*> Queued()
     {
         std::vector<CTQEvent*> queued;
         GetScheduler()->ForEach([&](CTQEvent* event) { queued.push_back(event); });
         return queued;
-    }
-    static std::vector<CTQEvent*> QueuedOfType(std::uint32_t type)
-    {
-        std::vector<CTQEvent*> found;
-        for (CTQEvent* event : Queued()) {
-            if (event->GetType() == type) {
-                found.push_back(event);
-            }
-        }
-        return found;
     }
 
     CTQGlobal* global_ = nullptr;
@@ -222,11 +214,8 @@ TEST_F(CCharacterDeathTest, OnlyTheHostOfARealCountryDecidesTheSuccession)
     SetSessionConnectedQuery(nullptr);
     SetSessionHostQuery(nullptr);
     CTQCountry none(kNoneSlot);
-    SetCountryAt(kNoneSlot, &none);
     CCharacter exile;
-    exile.SetId(CTQID{6, 90});
-    exile.SetCountry(&none);
-    none.SetRuler(&exile);
+    SeatRuler(none, exile, CTQID{6, 90});
     exile.AddScore(CSimpleScore(50.0F, 0.0F, 0.0F));
     exile.Die(today_);
     EXPECT_TRUE(Queued().empty());
@@ -342,11 +331,8 @@ TEST_F(CCharacterDeathTest, AChildlessRulersCousinRules)
             return 3;
         }
     } realm(5);
-    SetCountryAt(5, &realm);
     CCharacter ruler;
-    ruler.SetId(CTQID{6, 95});
-    ruler.SetCountry(&realm);
-    realm.SetRuler(&ruler);
+    SeatRuler(realm, ruler, CTQID{6, 95});
     ruler.AddScore(CSimpleScore(10.0F, 0.0F, 0.0F));
 
     ruler.Die(today_);

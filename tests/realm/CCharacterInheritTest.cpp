@@ -21,6 +21,8 @@
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
 #include "support/ListValues.h"
+#include "support/QueuedEvents.h"
+#include "support/TestWars.h"
 #include "support/PapalCountry.h"
 
 #include "../countries/RealmWorld.h"
@@ -89,10 +91,7 @@ protected:
     void TearDown() override
     {
         heir_.SetCountry(nullptr);
-        for (CWar* war : wars_) {
-            delete war;
-        }
-        wars_.RemoveAll();
+        DeleteWars(wars_);
         SetGlobalWarList(nullptr);
         SetCharacterMessagePoster(nullptr);
         SetSessionConnectedQuery(nullptr);
@@ -119,11 +118,8 @@ protected:
 
     CWar* War(std::int32_t n, CCharacter* attacker, CCharacter* defender, CDate start)
     {
-        auto* war = new CWar;
-        war->SetId(CTQID{4712, n});
-        war->SetSides(attacker, defender);
+        CWar* war = ListedWar(wars_, n, attacker, defender);
         war->SetStartDate(start);
-        wars_.AddTail(war);
         return war;
     }
 
@@ -136,13 +132,6 @@ protected:
         CTQInheritEvent event(CTQEVT_INHERIT, heir.GetId(), heir.GetId(), dead, record.GetGovernment(),
                               record.GetScore(), {titles, claims, wars});
         EXPECT_EQ(heir.HandleEvent(&event), 0);
-    }
-
-    static std::size_t QueuedOfType(std::uint32_t type)
-    {
-        std::size_t count = 0;
-        GetScheduler()->ForEach([&](CTQEvent* event) { count += event->GetType() == type ? 1 : 0; });
-        return count;
     }
 
     CCharacter heir_;
@@ -181,7 +170,7 @@ TEST_F(CCharacterInheritTest, ScoreAloneChangesOnlyTheScoreTellsTheLocalHeirAndT
         EXPECT_EQ(g_messages[0].country, 3);
         EXPECT_EQ(g_messages[0].texts,
                   (std::vector<std::string>{"", heir_.GetFullName(), dead.GetFullName(), record.GetText(&dead)}));
-        EXPECT_EQ(QueuedOfType(CTQEVT_TRIGGER_EVENT), host ? 1U : 0U);
+        EXPECT_EQ(QueuedOfType(CTQEVT_TRIGGER_EVENT).size(), host ? 1U : 0U);
     }
 
     // Another machine's heir is not told; a dead character who is gone tells nobody.
@@ -322,7 +311,7 @@ TEST_F(CCharacterInheritTest, VassalInheritingThePapalTitleGivesHisTitlesToHisLi
     EXPECT_EQ(g_messages[0].country, kPapalSlot);
     EXPECT_EQ(g_messages[0].texts, (std::vector<std::string>{"", dead.GetFullName(), vassal.GetFullName()}));
     // On the authoritative machine the papacy looks for its controller once.
-    EXPECT_EQ(QueuedOfType(CTQEVT_SETPAPALCONTROLLER), 1U);
+    EXPECT_EQ(QueuedOfType(CTQEVT_SETPAPALCONTROLLER).size(), 1U);
     DeletePapacy();
 }
 

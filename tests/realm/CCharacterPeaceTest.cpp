@@ -7,6 +7,7 @@
 #include "events/WarEvents.h"
 #include "military/CWar.h"
 #include "support/ListValues.h"
+#include "support/TestWars.h"
 #include "world/MapDisplay.h"
 
 #include "../countries/RealmWorld.h"
@@ -38,10 +39,7 @@ protected:
     }
     void TearDown() override
     {
-        for (CWar* war : wars_) {
-            delete war;
-        }
-        wars_.RemoveAll();
+        DeleteWars(wars_);
         SetGlobalWarList(nullptr);
         SetWarTablesUpdate(nullptr);
         SetMapDisplay(MapDisplay{});
@@ -50,11 +48,7 @@ protected:
 
     CWar* War(std::int32_t n, CCharacter* attacker, CCharacter* defender)
     {
-        auto* war = new CWar;
-        war->SetId(CTQID{4712, n});
-        war->SetSides(attacker, defender);
-        wars_.AddTail(war);
-        return war;
+        return ListedWar(wars_, n, attacker, defender);
     }
 
     static void Peace(CCharacter& ruler, const CCharacter& other)
@@ -115,11 +109,8 @@ TEST_F(CCharacterPeaceTest, PeaceWithTheRebelsOnlyTakesTheWarFromTheList)
 {
     CCharacter& a = Ruler(1);
     CTQCountry rebels(kRebelSlot);
-    SetCountryAt(kRebelSlot, &rebels);
     CCharacter leader;
-    leader.SetId(CTQID{6, 60});
-    leader.SetCountry(&rebels);
-    rebels.SetRuler(&leader);
+    SeatRuler(rebels, leader, CTQID{6, 60});
     War(1, &leader, &a);
     Country(1).SetAtWarWith(kRebelSlot, true);
 
