@@ -86,6 +86,17 @@ protected:
     }
 
     CCharacter& Dead() { return Ruler(1); }
+    /// The dead ruler back on his throne for another case, under the law, with nothing
+    /// waiting and no titled death today.
+    void Revive(int law)
+    {
+        GetScheduler()->Clear();
+        CCharacter::ResetLastTitledDeath();
+        Dead().SetDeathDate(CDate());
+        Dead().SetCountry(&Country(1));
+        Country(1).SetRuler(&Dead());
+        Country(1).SetLaw(law, true);
+    }
 
     /// A son of the dead ruler (a daughter when female) at his court, born in the year.
     CCharacter& Child(std::int32_t year, bool female = false)
@@ -294,12 +305,7 @@ TEST_F(CCharacterDeathTest, YoungerHeirsClaimsFollowTheSuccessionLawInFeudalReal
     Title(1000, Dead());
     for (const auto& c : cases) {
         SCOPED_TRACE("law " + std::to_string(c.law) + ", government " + std::to_string(c.government));
-        GetScheduler()->Clear();
-        CCharacter::ResetLastTitledDeath();
-        Dead().SetDeathDate(CDate());
-        Dead().SetCountry(&Country(1));
-        Country(1).SetRuler(&Dead());
-        Country(1).SetLaw(c.law, true);
+        Revive(c.law);
         Country(1).SetGovernment(c.government);
         Dead().Die(today_);
         EXPECT_EQ(QueuedOfType(CTQEVT_CREATECLAIM).size(), c.claims);
@@ -422,12 +428,7 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        GetScheduler()->Clear();
-        CCharacter::ResetLastTitledDeath();
-        Dead().SetDeathDate(CDate());
-        Dead().SetCountry(&Country(1));
-        Country(1).SetRuler(&Dead());
-        Country(1).SetLaw(c.law, true);
+        Revive(c.law);
         Dead().SetReligion(c.religion);
         cleric.SetTrait(kDetachedPriest, c.clericLeft);
         GameSrand(c.seed);
