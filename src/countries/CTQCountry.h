@@ -781,7 +781,11 @@ public:
     virtual int OnSetProvReligion(CTQEvent*) { return 0; }
     virtual int OnSetProvCulture(CTQEvent*) { return 0; }
     virtual int OnAssassinate(CTQEvent*) { return 0; }
-    virtual int OnNewRuler(CTQEvent*) { return 0; }
+    /// Installs the event's character as ruler: his loyalty and the vassal rulers'
+    /// capped by his traits' opinions, his former realm's annexation asked for on the
+    /// authoritative machine, the papacy told. Without a ruler to follow or a successor
+    /// nothing changes. 3. (CTQCountryNewRuler.cpp)
+    virtual int OnNewRuler(CTQEvent* event);
     virtual int OnCreateRandomCousin(CTQEvent*) { return 0; }
     virtual int OnMobilizeHost(CTQEvent*) { return 0; }
     virtual int OnMobilizeProvince(CTQEvent*) { return 0; }

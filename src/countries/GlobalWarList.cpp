@@ -6,6 +6,7 @@
 namespace {
 
 CList<CWar*>* g_wars = nullptr;
+WarTablesUpdate g_updateWarTables = nullptr;
 
 } // namespace
 
@@ -25,4 +26,16 @@ void RemoveGlobalWar(CWar* war)
         g_wars->Remove(war);
     }
     delete war;
+}
+
+void SetWarTablesUpdate(WarTablesUpdate update)
+{
+    g_updateWarTables = update;
+}
+
+void UpdateGlobalWarTables()
+{
+    if (g_updateWarTables != nullptr) {
+        g_updateWarTables();
+    }
 }

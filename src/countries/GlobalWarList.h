@@ -13,3 +13,10 @@ const CList<CWar*>* GetGlobalWarList();
 /// Takes the war out of the installed list and deletes it, as the global data deletes
 /// the wars it keeps; without a list the war is only deleted.
 void RemoveGlobalWar(CWar* war);
+
+/// The global data also lends its rebuild of every country's war marks and counts while
+/// it exists (null takes it back), for those who change a war outside its daily pass.
+using WarTablesUpdate = void (*)();
+void SetWarTablesUpdate(WarTablesUpdate update);
+/// Runs the lent rebuild; nothing without one.
+void UpdateGlobalWarTables();

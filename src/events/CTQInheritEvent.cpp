@@ -4,7 +4,7 @@
 #include "events/IdLists.h"
 
 CTQInheritEvent::CTQInheritEvent(std::uint32_t type, const CTQID& receiver, const CTQID& first,
-                                 const CTQID& second, std::uint32_t inheritance, const CSimpleScore& score,
+                                 const CTQID& second, std::uint32_t government, const CSimpleScore& score,
                                  const std::array<std::span<const CTQID>, 3>& titlesClaimsWars)
     : CTQEventTemplate(ArrayRecord{CountedSize(IdListsThatFit(titlesClaimsWars, MaxEntries()).total)})
 {
@@ -13,7 +13,7 @@ CTQInheritEvent::CTQInheritEvent(std::uint32_t type, const CTQID& receiver, cons
     SetReceiver(receiver);
     Set(Data::first, first);
     Set(Data::second, second);
-    Set(Data::inheritance, inheritance);
+    Set(Data::government, government);
     Set(Data::score, score);
     Set(Data::titles, counts.taken[0]);
     Set(Data::claims, counts.taken[1]);

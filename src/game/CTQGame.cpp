@@ -479,6 +479,9 @@ int CTQGame::Shutdown()
     if (CScheduler* scheduler = GetScheduler()) {
         scheduler->Clear();
     }
+    // The deaths put off with the scheduler are gone: the next game starts its one
+    // titled death a day afresh.
+    CCharacter::ResetLastTitledDeath();
     global->SetScenarioInfo(nullptr);
     DeleteAllTitles();
 

@@ -763,6 +763,7 @@ CTQGlobal* CreateGlobal()
     GetSystemReceivers().global = [](CTQEvent* event) { return g_global != nullptr ? g_global->HandleEvent(event) : 0; };
     SetAvailableStrengthQuery([](std::int32_t slot) { return g_global->GetAvailableStrength(slot); });
     SetGlobalWarList(&g_global->GetWars());
+    SetWarTablesUpdate([] { g_global->UpdateWarTables(); });
     SetLivingCountsQuery([] { return LivingCounts{g_global->GetLivingCount(), g_global->GetLivingWomen()}; });
     SetLivingWomanCounter([] { g_global->AddLivingWoman(); });
     return g_global;
@@ -777,6 +778,7 @@ void DeleteGlobal()
     GetSystemReceivers().global = nullptr;
     SetAvailableStrengthQuery(nullptr);
     SetGlobalWarList(nullptr);
+    SetWarTablesUpdate(nullptr);
     SetLivingCountsQuery(nullptr);
     SetLivingWomanCounter(nullptr);
     SetGameStartDate(nullptr);

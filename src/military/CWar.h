@@ -1,18 +1,22 @@
 /** @file CWar.h A war between two characters' countries, as the global data keeps, reads and saves it. */
 #pragma once
 
+#include "core/CDate.h"
+#include "core/CIdentity.h"
 #include "data/CLSList.h"
 #include "data/CLScripter.h"
 
 class CCharacter;
 class CScriptReader;
 
-/// Stand-in until the wars arrive: the attacking and the defending character and
-/// whether the war still goes on, set directly. Its block is taken whole and its
-/// content is not kept yet, so it saves an empty block.
-class CWar : public CLScripter {
+/// Stand-in until the wars arrive: the attacking and the defending character, whether
+/// the war still goes on, the day it began, and the id under which events and
+/// inheritances find it (a war made in play registers the dynamic id it is given). Its
+/// block is taken whole and its content is not kept yet, so it saves an empty block.
+class CWar : public CLScripter, public CIdentity {
 public:
-    CWar() = default;
+    /// Begins today, without sides or id.
+    CWar();
 
     /// Takes the war's block, its "{" already taken, up to and including its "}". 0.
     int Read(CScriptReader& reader);
@@ -21,6 +25,8 @@ public:
 
     bool IsActive() const { return active_; }
     void SetActive(bool active) { active_ = active; }
+    const CDate& GetStartDate() const { return startDate_; }
+    void SetStartDate(const CDate& date) { startDate_ = date; }
     /// Null when the side is missing.
     CCharacter* GetAttacker() const { return attacker_; }
     CCharacter* GetDefender() const { return defender_; }
@@ -38,8 +44,18 @@ public:
         return character != nullptr && character == attacker_ ? defender_ : attacker_;
     }
 
+    // What an heir's inheritance does to a war.
+    /// The successor takes the old character's side: the defender's when the old one
+    /// defends, else the attacker's when he attacks (null leaves the side empty).
+    void ReplaceParticipant(const CCharacter* old, CCharacter* successor);
+    /// Makes one war of two: the one begun first (of one day, the first given) stays,
+    /// the other leaves the game's war list and is deleted. Returns the war that stays.
+    /// A stand-in war keeps no battles or other content to move over.
+    static CWar* Merge(CWar* first, CWar* second);
+
 private:
     bool active_ = true;
+    CDate startDate_;
     CCharacter* attacker_ = nullptr;
     CCharacter* defender_ = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "events/IdLists.h"
 #include "realm/CClaim.h"
 #include "realm/CDynasty.h"
 #include "realm/CTitle.h"
@@ -23,6 +24,7 @@
 
 #include <array>
 #include <climits>
+#include <span>
 #include <vector>
 
 namespace {
@@ -316,9 +318,23 @@ void CCharacter::RemoveClaim(const CClaim& claim)
 
 void CCharacter::PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance)
 {
-    const std::vector<CTQID> titles = IdsOf(inheritance.titles);
-    const std::vector<CTQID> claims = IdsOf(inheritance.claims);
-    const std::vector<CTQID> wars = IdsOf(inheritance.wars);
-    ProcessEventOnServer(new CTQInheritEvent(CTQEVT_INHERIT, kCharacterServerId, GetId(), previousHolder,
-                                             inheritance.id, inheritance.score, {titles, claims, wars}));
+    using D = CTQInheritEventData;
+    const std::vector<CTQID> titles = IdsOf(inheritance.GetTitles());
+    const std::vector<CTQID> claims = IdsOf(inheritance.GetClaims());
+    const std::vector<CTQID> wars = IdsOf(inheritance.GetWars());
+    // More ids than one message carries go as several whole inheritances, the score
+    // with the first: each applies on its own, and none is cut on the way.
+    std::array<std::span<const CTQID>, 3> rest{titles, claims, wars};
+    CSimpleScore score = inheritance.GetScore();
+    do {
+        const IdListCounts<3> part = IdListsThatFit(rest, D::kIdsPerMessage);
+        std::array<std::span<const CTQID>, 3> ids;
+        for (std::size_t list = 0; list < rest.size(); ++list) {
+            ids[list] = rest[list].first(part.taken[list]);
+            rest[list] = rest[list].subspan(part.taken[list]);
+        }
+        ProcessEventOnServer(new CTQInheritEvent(CTQEVT_INHERIT, kCharacterServerId, GetId(), previousHolder,
+                                                 inheritance.GetGovernment(), score, ids));
+        score = CSimpleScore();
+    } while (!rest[0].empty() || !rest[1].empty() || !rest[2].empty());
 }

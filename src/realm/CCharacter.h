@@ -57,9 +57,7 @@ bool CompareTitleTiers(const CTitle& a, const CTitle& b);
 /// tells it), and takes the events addressed to his id through his HandleEvent. His
 /// lists hold references or pointers to objects that others own.
 ///
-/// His liege is the holder of his primary title's liege title. Still stand-ins here:
-/// the heir list (BuildHeirList) and the handlers of death, inheritance, death in
-/// childbirth and peace, which answer 0 and change nothing.
+/// His liege is the holder of his primary title's liege title.
 class CCharacter : public CLScripter, public CIdentity {
 public:
     static constexpr std::uint32_t kMale = 0;
@@ -376,6 +374,17 @@ public:
     /// Another religion than his; catholic and orthodox count as one faith.
     bool IsOfOtherFaith(const CCharacter& other) const { return FaithOf(religion_) != FaithOf(other.religion_); }
 
+    // ------------------------------------------------ death and succession (CCharacterDeath.cpp)
+
+    /// His life ends on the date, on every machine: his division, office, relations and
+    /// court go; a realm's ruler has his titles arranged for his heirs. The authoritative
+    /// machine then shares out his gold, titles, claims and wars by his realm's laws and
+    /// names its new ruler, all through events run after this. The reserved characters
+    /// never die; a titled death on a day that has seen one already waits a day.
+    void Die(const CDate& date);
+    /// Forgets the day of the last titled death, as a new game must.
+    static void ResetLastTitledDeath();
+
     // ------------------------------------------------ queries (CCharacterQueries.cpp)
 
     // Family and person.
@@ -459,9 +468,7 @@ public:
     /// authoritative machine within this step.
     void PostInheritEvent(CTQID previousHolder, const SInheritance& inheritance);
 
-    // The handlers of his events, by type (see HandleEvent); each answers 0. Those that
-    // the later pieces of his life fill in (death, inheritance, death in childbirth
-    // and peace) change nothing yet.
+    // The handlers of his events, by type (see HandleEvent); each answers 0.
     virtual int TimerDay(CTQEvent* event);
     virtual int OnImpregnation(CTQEvent* event);
     virtual int OnBirth(CTQEvent* event);

@@ -227,9 +227,3 @@ int CCharacter::OnMiscarriage()
     }
     return 0;
 }
-
-// The handlers that the deaths, inheritance and peace fill in when they arrive.
-int CCharacter::OnDeath(CTQEvent*) { return 0; }
-int CCharacter::OnInherit(CTQEvent*) { return 0; }
-int CCharacter::OnDeathInChildbirth() { return 0; }
-int CCharacter::OnSetPeace(CTQEvent*) { return 0; }

@@ -113,7 +113,7 @@ TEST(CountedEventsTest, InheritanceListsTitlesThenClaimsThenWars)
     EXPECT_EQ(event.Get(CTQInheritEventData::claims), 2U);
     EXPECT_EQ(event.Get(CTQInheritEventData::wars), 0U);
     EXPECT_EQ(event.Get(CTQInheritEventData::count), 3U);
-    EXPECT_EQ(event.Get(CTQInheritEventData::inheritance), 77U);
+    EXPECT_EQ(event.Get(CTQInheritEventData::government), 77U);
     EXPECT_EQ(LoadF32(event.GetData() + 44), 1.0F);
     EXPECT_EQ(LoadF32(event.GetData() + 52), 3.0F);
     EXPECT_EQ(event.Get(CTQInheritEventData::ids.At(0)), (CTQID{9, 1}));
