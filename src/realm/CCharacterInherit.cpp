@@ -82,13 +82,13 @@ int CCharacter::OnInherit(CTQEvent* event)
     const CTQCountry* country = GetCountry();
     if (dead != nullptr && country != nullptr && country->IsLocalPlayer()) {
         PostCharacterMessage(kInheritanceMessage, realm_,
-                             {"", GetFullName(), dead->GetFullName(), inheritance.GetText(dead), nullptr, nullptr});
+                             {"", GetFullName().c_str(), dead->GetFullName().c_str(), inheritance.GetText(dead), nullptr, nullptr});
     }
     const bool ruled = IsRuler();
 
     if (std::any_of(titles.begin(), titles.end(), IsPapalTitle)) {
         if (dead != nullptr) {
-            PostCharacterMessage(kPapalTitleMessage, kPapalSlot, "", dead->GetFullName(), GetFullName());
+            PostCharacterMessage(kPapalTitleMessage, kPapalSlot, "", dead->GetFullName().c_str(), GetFullName().c_str());
         }
         // A pope serves no liege but the pope: what he held goes up to his liege.
         CCharacter* liege = GetLiege();
