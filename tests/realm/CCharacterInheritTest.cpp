@@ -20,6 +20,7 @@
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
+#include "realm/ScriptedEventTrigger.h"
 #include "support/ListValues.h"
 #include "support/QueuedEvents.h"
 #include "support/TestWars.h"
@@ -51,11 +52,8 @@ void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessa
     g_messages.push_back(message);
 }
 
-/// A scripted event the files define, found under its id.
-class ScriptedEvent : public CIdentity {
-public:
-    explicit ScriptedEvent(std::int32_t number) { SetId(CTQID{kScriptedEventKind, number}); }
-};
+/// The scripted events fired for characters, by number.
+std::vector<std::int32_t> g_triggered;
 
 /// What the character server was handed, kept whole.
 std::vector<std::unique_ptr<CTQInheritEvent>> g_sent;
@@ -94,6 +92,7 @@ protected:
         DeleteWars(wars_);
         SetGlobalWarList(nullptr);
         SetCharacterMessagePoster(nullptr);
+        SetScriptedEventTrigger(nullptr);
         SetSessionConnectedQuery(nullptr);
         SetSessionHostQuery(nullptr);
         ResetCountryControl();
@@ -147,7 +146,7 @@ TEST_F(CCharacterInheritTest, ScoreAloneChangesOnlyTheScoreTellsTheLocalHeirAndT
     CTitle& vassalTitle = Title(1001, &Ruler(2));
     vassalTitle.SetLiege(LookupTitle(1000));
     ASSERT_EQ(Ruler(2).GetLiege(), &dead);
-    ScriptedEvent vassalEvent(1096);
+    SetScriptedEventTrigger([](std::int32_t event, CTQID) { g_triggered.push_back(event); });
     heir_.SetCountry(&Country(3));
     SetCountryController(3, kLocalPlayerController);
 
@@ -157,6 +156,7 @@ TEST_F(CCharacterInheritTest, ScoreAloneChangesOnlyTheScoreTellsTheLocalHeirAndT
         SCOPED_TRACE(host ? "host" : "client");
         GetScheduler()->Clear();
         g_messages.clear();
+        g_triggered.clear();
         SetSessionConnectedQuery([] { return true; });
         SetSessionHostQuery(host ? +[] { return true; } : +[] { return false; });
         const CSimpleScore before = heir_.GetScore();
@@ -170,7 +170,7 @@ TEST_F(CCharacterInheritTest, ScoreAloneChangesOnlyTheScoreTellsTheLocalHeirAndT
         EXPECT_EQ(g_messages[0].country, 3);
         EXPECT_EQ(g_messages[0].texts,
                   (std::vector<std::string>{"", heir_.GetFullName(), dead.GetFullName(), record.GetText(&dead)}));
-        EXPECT_EQ(QueuedOfType(CTQEVT_TRIGGER_EVENT).size(), host ? 1U : 0U);
+        EXPECT_EQ(g_triggered, host ? std::vector<std::int32_t>{1096} : std::vector<std::int32_t>{});
     }
 
     // Another machine's heir is not told; a dead character who is gone tells nobody.
@@ -303,13 +303,16 @@ TEST_F(CCharacterInheritTest, VassalInheritingThePapalTitleGivesHisTitlesToHisLi
     SInheritance record;
     InheritanceAddTitle(record, papal.GetId());
 
+    // The message names both as they were when the title passed.
+    const std::string deadName = dead.GetFullName();
+    const std::string vassalName = vassal.GetFullName();
     Inherit(vassal, dead.GetId(), record);
     EXPECT_EQ(own.GetHolder(), &liege);
     EXPECT_EQ(papal.GetHolder(), &vassal);
     ASSERT_FALSE(g_messages.empty());
     EXPECT_EQ(g_messages[0].type, 89);
     EXPECT_EQ(g_messages[0].country, kPapalSlot);
-    EXPECT_EQ(g_messages[0].texts, (std::vector<std::string>{"", dead.GetFullName(), vassal.GetFullName()}));
+    EXPECT_EQ(g_messages[0].texts, (std::vector<std::string>{"", deadName, vassalName}));
     // On the authoritative machine the papacy looks for its controller once.
     EXPECT_EQ(QueuedOfType(CTQEVT_SETPAPALCONTROLLER).size(), 1U);
     DeletePapacy();
