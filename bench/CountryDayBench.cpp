@@ -1,5 +1,5 @@
 /** @file CountryDayBench.cpp A game day and a game month of every country on the full-size demo world, the filling of courts and the vassals' loyalty included. */
-#include "app/StartUp.h"
+#include "DemoGame.h"
 #include "core/CTQObjectList.h"
 #include "countries/CountryObjectList.h"
 #include "data/DataPath.h"
@@ -17,26 +17,11 @@
 
 namespace {
 
-/// The demo scenario, built once and kept for every benchmark of this program.
-void DemoGame()
-{
-    static const bool built = [] {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        StartUp();
-        CreateGlobal()->Init();
-        CreateScheduler();
-        CreateTimer(15);
-        CreateGame("scenarios\\demo.tqg", 0);
-        return true;
-    }();
-    benchmark::DoNotOptimize(built);
-}
-
 /// The system event of the type, offered to the country list as the router offers it:
 /// every country, the newest first.
 void CountriesTake(std::uint32_t type, benchmark::State& state)
 {
-    DemoGame();
+    BuildDemoGame();
     CTQGenericEvent event;
     event.SetType(type);
     const EventHook countries = GetSystemReceivers().countries;

@@ -1,5 +1,5 @@
 /** @file GameBench.cpp Game days per second on the full-size demo world, and writing and reading its whole save. */
-#include "app/StartUp.h"
+#include "DemoGame.h"
 #include "data/DataPath.h"
 #include "events/CScheduler.h"
 #include "events/CTQTimer.h"
@@ -21,15 +21,10 @@ constexpr const char* kSavePath = "scenarios\\save games\\benchmark.tqg";
 CTQGame& DemoGame()
 {
     static CTQGame* game = [] {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        StartUp();
-        CreateGlobal()->Init();
-        CreateScheduler();
-        CreateTimer(15);
+        CTQGame& built = BuildDemoGame();
         std::filesystem::create_directories("scenarios/save games");
-        CTQGame* built = CreateGame("scenarios\\demo.tqg", 0);
-        StartGameTimer(*built);
-        return built;
+        StartGameTimer(built);
+        return &built;
     }();
     return *game;
 }

@@ -1,5 +1,5 @@
 /** @file ScriptedEventBench.cpp Timing of the daily pass of 500 scripted events over the full-size demo world. */
-#include "app/StartUp.h"
+#include "DemoGame.h"
 #include "data/DataPath.h"
 #include "events/CScheduler.h"
 #include "events/CTQTimer.h"
@@ -38,12 +38,7 @@ std::string Event(const char* kind, int id)
 CScriptedEventManager& DemoManager()
 {
     static CScriptedEventManager* manager = [] {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        StartUp();
-        CreateGlobal()->Init();
-        CreateScheduler();
-        CreateTimer(15);
-        CreateGame("scenarios\\demo.tqg", 0);
+        BuildDemoGame();
         std::filesystem::create_directories("db/events");
         std::ofstream file("db/events/benchmark.txt", std::ios::binary);
         int id = 100000;

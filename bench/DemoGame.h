@@ -1,0 +1,24 @@
+/** @file DemoGame.h The full-size demo scenario, started as the program starts it, for the benchmarks that run a whole game. */
+#pragma once
+
+#include "app/StartUp.h"
+#include "data/DataPath.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+
+/// Builds the demo game on the first call and gives the same one on every later call,
+/// so that each program pays for loading it once.
+inline CTQGame& BuildDemoGame()
+{
+    static CTQGame* game = [] {
+        UseDataFolder(BRANNOCH_DEMO_DATA);
+        StartUp();
+        CreateGlobal()->Init();
+        CreateScheduler();
+        CreateTimer(15);
+        return CreateGame("scenarios\\demo.tqg", 0);
+    }();
+    return *game;
+}
