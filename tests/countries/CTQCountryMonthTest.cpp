@@ -124,6 +124,7 @@ TEST_F(CountryMonthTest, TheRulerPaysUpkeepAndChurchAndTakesHisMonthlyPrestigeAn
     const CSimpleScore before = Ruler(1).GetScore();
     const float prestige = Ruler(1).GetMonthlyPrestige();
     const float piety = Ruler(1).GetMonthlyPiety();
+    ASSERT_NE(piety, 0.0F); // else the month could skip it unseen
     Month(Country(1));
     EXPECT_FLOAT_EQ(Ruler(1).GetScore().GetGold(), before.GetGold() - (2.0F * 0.5F + 0.5F * 0.4F));
     EXPECT_FLOAT_EQ(Ruler(1).GetScore().GetPrestige(), before.GetPrestige() + prestige);
@@ -146,6 +147,7 @@ TEST_F(CountryMonthTest, AVassalRulersLoyaltyTakesHisMonthlyChange)
     MakeVassal(2, 1);
     Ruler(2).SetLoyalty(0.5F);
     const float change = Ruler(2).GetLoyaltyChange();
+    ASSERT_NE(change, 0.0F); // else the month could skip the step unseen
     Month(Country(2));
     EXPECT_FLOAT_EQ(Ruler(2).GetLoyalty(), 0.5F + change);
 }
