@@ -139,4 +139,21 @@ TEST_F(TimerTest, AnotherThreadsPollNeverFiresTheMainThreadsTimers)
     EXPECT_GT(log.firings, 0);
 }
 
+/// Removes its timer when the thread ends, after the thread's timer list has gone (it
+/// was made first, so it ends last), as a static owner does at the program's exit.
+struct LateOwner {
+    Tarsk::Timer* timer = nullptr;
+    ~LateOwner() { Tarsk::RemoveTimer(timer); }
+};
+
+TEST_F(TimerTest, AnOwnerThatOutlivesItsThreadsTimersRemovesNothing)
+{
+    std::thread([] {
+        thread_local LateOwner owner;
+        Log log;
+        owner.timer = Tarsk::InstallTimer(1s, 1s, &Record, &log);
+        ASSERT_NE(owner.timer, nullptr);
+    }).join();
+}
+
 } // namespace

@@ -17,8 +17,17 @@ struct Timer {
 
 namespace {
 
+/// Set when the thread's timer list has ended, at the thread's (or the program's) exit:
+/// an owner that outlives the list, such as a timer held by a static object, then has
+/// nothing left to remove.
+thread_local bool g_timersGone = false;
+
 // A thread's timers are its own: another thread's poll never reaches them.
-thread_local std::vector<std::unique_ptr<Timer>> g_timers;
+struct TimerList {
+    std::vector<std::unique_ptr<Timer>> items;
+    ~TimerList() { g_timersGone = true; }
+};
+thread_local TimerList g_timers;
 /// While set, removals only mark the timer, so that the poll's walk stays valid.
 thread_local bool g_polling = false;
 TimeSource g_source;
@@ -30,7 +39,7 @@ TimerClock::time_point Now()
 
 void DropRemoved()
 {
-    std::erase_if(g_timers, [](const std::unique_ptr<Timer>& timer) { return timer->callback == nullptr; });
+    std::erase_if(g_timers.items, [](const std::unique_ptr<Timer>& timer) { return timer->callback == nullptr; });
 }
 
 } // namespace
@@ -41,14 +50,14 @@ Timer* InstallTimer(TimerClock::duration firstDelay, TimerClock::duration period
     if (period <= TimerClock::duration::zero() || callback == nullptr) {
         return nullptr;
     }
-    g_timers.push_back(std::make_unique<Timer>(
+    g_timers.items.push_back(std::make_unique<Timer>(
         Timer{callback, userData, Now() + std::max(firstDelay, TimerClock::duration::zero()), period}));
-    return g_timers.back().get();
+    return g_timers.items.back().get();
 }
 
 void RemoveTimer(Timer* timer)
 {
-    if (timer == nullptr) {
+    if (timer == nullptr || g_timersGone) {
         return;
     }
     timer->callback = nullptr;
@@ -65,8 +74,8 @@ void PollTimers()
     g_polling = true;
     const TimerClock::time_point now = Now();
     // By index: a callback may install another timer, which moves the vector's storage.
-    for (std::size_t i = 0; i < g_timers.size(); ++i) {
-        Timer* timer = g_timers[i].get();
+    for (std::size_t i = 0; i < g_timers.items.size(); ++i) {
+        Timer* timer = g_timers.items[i].get();
         while (timer->callback != nullptr && timer->next <= now) {
             timer->next += timer->period;
             timer->callback(timer, timer->userData);
