@@ -51,3 +51,13 @@ CTQCountry* CRequest::GetToCountry() const
 {
     return GetCountryAt(receiver_);
 }
+
+void CRequest::ReplaceCountryId(std::int32_t oldSlot, std::int32_t newSlot)
+{
+    if (sender_ == oldSlot) {
+        sender_ = newSlot;
+    }
+    if (receiver_ == oldSlot) {
+        receiver_ = newSlot;
+    }
+}

@@ -35,6 +35,9 @@ public:
     std::int32_t GetSender() const { return sender_; }
     std::int32_t GetReceiver() const { return receiver_; }
     const CDate& GetDate() const { return date_; }
+    /// A country that moves to another slot takes its requests along: the sender or
+    /// receiver in the old slot is named by the new one.
+    void ReplaceCountryId(std::int32_t oldSlot, std::int32_t newSlot);
     /// The country in the sender's slot; null when the slot is empty.
     CTQCountry* GetFromCountry() const;
     /// The country in the receiver's slot; null when the slot is empty.
