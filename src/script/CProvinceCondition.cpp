@@ -1,0 +1,42 @@
+/** @file CProvinceCondition.cpp The bases of the province tests and the owner and ruler they look at. */
+#include "script/CProvinceCondition.h"
+
+#include "countries/CTQCountry.h"
+#include "script/EventScopeObjects.h"
+#include "world/CProvince.h"
+
+bool CProvinceCondition::Evaluate(const TQEventScope& scope) const
+{
+    CProvince* province = GetProvince(scope);
+    return province != nullptr && Test(*province);
+}
+
+bool CProvinceIntCondition::Evaluate(const TQEventScope& scope) const
+{
+    CProvince* province = GetProvince(scope);
+    return province != nullptr && Test(*province);
+}
+
+bool CProvinceFloatCondition::Evaluate(const TQEventScope& scope) const
+{
+    const CProvince* province = GetProvince(scope);
+    return province != nullptr && Measure(*province) >= GetValue();
+}
+
+bool CProvinceRulerFloatCondition::Evaluate(const TQEventScope& scope) const
+{
+    const CCharacter* ruler = GetScopeRuler(scope);
+    return ruler != nullptr && Measure(*ruler) >= GetValue();
+}
+
+CTQCountry* GetScopeOwner(const TQEventScope& scope)
+{
+    const CProvince* province = GetProvince(scope);
+    return province != nullptr ? province->GetOwner() : nullptr;
+}
+
+CCharacter* GetScopeRuler(const TQEventScope& scope)
+{
+    const CTQCountry* owner = GetScopeOwner(scope);
+    return owner != nullptr ? owner->GetRuler() : nullptr;
+}
