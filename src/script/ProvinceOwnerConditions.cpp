@@ -77,7 +77,7 @@ bool CProvinceHasLawCondition::Evaluate(const TQEventScope& scope) const
 std::int32_t CProvinceAdvanceFocusCondition::ReadValue(CScriptReader& reader) const
 {
     const int advance = GetAdvanceIndex(reader.GetRhs().id);
-    if (GetAdvanceType(advance) == nullptr) {
+    if (!IsAdvanceIndex(advance)) {
         reader.ScriptError("Unknown advance type");
     }
     return advance;
