@@ -4,27 +4,10 @@
 #include "countries/CTQCountry.h"
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
-#include "script/EventScopeObjects.h"
 
-bool CCharacterCondition::Evaluate(const TQEventScope& scope) const
+bool CCharacterFloatCondition::Test(CCharacter& character) const
 {
-    CCharacter* character = GetCharacter(scope);
-    return character != nullptr && Test(*character);
-}
-
-bool CCharacterIntCondition::Evaluate(const TQEventScope& scope) const
-{
-    CCharacter* character = GetCharacter(scope);
-    return character != nullptr && Test(*character);
-}
-
-bool CCharacterFloatCondition::Evaluate(const TQEventScope& scope) const
-{
-    CCharacter* character = GetCharacter(scope);
-    if (character == nullptr) {
-        return false;
-    }
-    const std::optional<float> measure = Measure(*character);
+    const std::optional<float> measure = Measure(character);
     return measure.has_value() && *measure >= GetValue();
 }
 

@@ -3,6 +3,7 @@
 
 #include "script/CFloatCondition.h"
 #include "script/CIntCondition.h"
+#include "script/CScopeObjectCondition.h"
 
 #include <optional>
 #include <vector>
@@ -11,31 +12,16 @@ class CCharacter;
 
 /// A test of the scope's character that takes no value; false when the scope names
 /// no character.
-class CCharacterCondition : public CCondition {
-public:
-    bool Evaluate(const TQEventScope& scope) const final;
+using CCharacterCondition = CScopeObjectCondition<CCondition, CCharacter>;
 
-protected:
-    virtual bool Test(CCharacter& character) const = 0;
-};
-
-/// A test of the scope's character against a whole number or a named index; false
-/// when the scope names no character.
-class CCharacterIntCondition : public CIntCondition {
-public:
-    bool Evaluate(const TQEventScope& scope) const final;
-
-protected:
-    virtual bool Test(CCharacter& character) const = 0;
-};
+/// A test of the scope's character against a whole number or a named index.
+using CCharacterIntCondition = CScopeObjectCondition<CIntCondition, CCharacter>;
 
 /// A measure of the scope's character that holds when at least the value; false when
 /// the scope names no character or the measure has nothing to measure.
-class CCharacterFloatCondition : public CFloatCondition {
-public:
-    bool Evaluate(const TQEventScope& scope) const final;
-
+class CCharacterFloatCondition : public CScopeObjectCondition<CFloatCondition, CCharacter> {
 protected:
+    bool Test(CCharacter& character) const final;
     virtual std::optional<float> Measure(CCharacter& character) const = 0;
 };
 

@@ -5,22 +5,9 @@
 #include "script/EventScopeObjects.h"
 #include "world/CProvince.h"
 
-bool CProvinceCondition::Evaluate(const TQEventScope& scope) const
+bool CProvinceFloatCondition::Test(CProvince& province) const
 {
-    CProvince* province = GetProvince(scope);
-    return province != nullptr && Test(*province);
-}
-
-bool CProvinceIntCondition::Evaluate(const TQEventScope& scope) const
-{
-    CProvince* province = GetProvince(scope);
-    return province != nullptr && Test(*province);
-}
-
-bool CProvinceFloatCondition::Evaluate(const TQEventScope& scope) const
-{
-    const CProvince* province = GetProvince(scope);
-    return province != nullptr && Measure(*province) >= GetValue();
+    return Measure(province) >= GetValue();
 }
 
 bool CProvinceRulerFloatCondition::Evaluate(const TQEventScope& scope) const

@@ -3,6 +3,7 @@
 
 #include "script/CFloatCondition.h"
 #include "script/CIntCondition.h"
+#include "script/CScopeObjectCondition.h"
 
 class CCharacter;
 class CProvince;
@@ -10,31 +11,16 @@ class CTQCountry;
 
 /// A test of the scope's province that takes no value; false when the scope names no
 /// province.
-class CProvinceCondition : public CCondition {
-public:
-    bool Evaluate(const TQEventScope& scope) const final;
+using CProvinceCondition = CScopeObjectCondition<CCondition, CProvince>;
 
-protected:
-    virtual bool Test(CProvince& province) const = 0;
-};
-
-/// A test of the scope's province against a whole number or a named index; false when
-/// the scope names no province.
-class CProvinceIntCondition : public CIntCondition {
-public:
-    bool Evaluate(const TQEventScope& scope) const final;
-
-protected:
-    virtual bool Test(CProvince& province) const = 0;
-};
+/// A test of the scope's province against a whole number or a named index.
+using CProvinceIntCondition = CScopeObjectCondition<CIntCondition, CProvince>;
 
 /// A measure of the scope's province that holds when at least the value; false when
 /// the scope names no province.
-class CProvinceFloatCondition : public CFloatCondition {
-public:
-    bool Evaluate(const TQEventScope& scope) const final;
-
+class CProvinceFloatCondition : public CScopeObjectCondition<CFloatCondition, CProvince> {
 protected:
+    bool Test(CProvince& province) const final;
     virtual float Measure(const CProvince& province) const = 0;
 };
 

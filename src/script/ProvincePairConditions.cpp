@@ -5,6 +5,19 @@
 #include "script/EventScopeObjects.h"
 #include "world/CProvince.h"
 
+namespace {
+
+/// Both provinces of the pair are there and alike in what the getter reads.
+template <typename Getter>
+bool BothAlike(const TQEventScope& scope, Getter getter)
+{
+    const CProvince* first = GetProvince(scope);
+    const CProvince* second = GetSecondProvince(scope);
+    return first != nullptr && second != nullptr && (first->*getter)() == (second->*getter)();
+}
+
+} // namespace
+
 bool CFromProvinceCondition::Evaluate(const TQEventScope& scope) const
 {
     return HoldsFor(scope, GetProvince(scope));
@@ -17,9 +30,7 @@ bool CToProvinceCondition::Evaluate(const TQEventScope& scope) const
 
 bool CProvinceXProvinceSameRulerCondition::Evaluate(const TQEventScope& scope) const
 {
-    const CProvince* first = GetProvince(scope);
-    const CProvince* second = GetSecondProvince(scope);
-    return first != nullptr && second != nullptr && first->GetOwner() == second->GetOwner();
+    return BothAlike(scope, &CProvince::GetOwner);
 }
 
 bool CProvinceXProvinceSameRealmCondition::Evaluate(const TQEventScope& scope) const
@@ -34,14 +45,10 @@ bool CProvinceXProvinceSameRealmCondition::Evaluate(const TQEventScope& scope) c
 
 bool CProvinceXProvinceSameCultureCondition::Evaluate(const TQEventScope& scope) const
 {
-    const CProvince* first = GetProvince(scope);
-    const CProvince* second = GetSecondProvince(scope);
-    return first != nullptr && second != nullptr && first->GetCulture() == second->GetCulture();
+    return BothAlike(scope, &CProvince::GetCulture);
 }
 
 bool CProvinceXProvinceSameReligionCondition::Evaluate(const TQEventScope& scope) const
 {
-    const CProvince* first = GetProvince(scope);
-    const CProvince* second = GetSecondProvince(scope);
-    return first != nullptr && second != nullptr && first->GetReligion() == second->GetReligion();
+    return BothAlike(scope, &CProvince::GetReligion);
 }

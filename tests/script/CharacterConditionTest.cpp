@@ -3,6 +3,7 @@
 #include "core/TagTable.h"
 #include "countries/CPapacy.h"
 #include "realm/LawTable.h"
+#include "script/ConditionKeywords.h"
 #include "script/ConditionWorld.h"
 
 #include <gtest/gtest.h>
@@ -225,23 +226,8 @@ TEST_F(CharacterConditionTest, TheEnemyIsTheAttackerUnlessHeIsTheCharacter)
 
 TEST_F(CharacterConditionTest, ATestWithoutItsCharacterFailsButTwo)
 {
-    const char* keywords[] = {
-        "is_alive", "ruler", "is_independent", "is_vassal", "has_vassal", "is_married", "pregnant", "command",
-        "combat", "siege", "atwar", "on_crusade", "ai", "papacy", "county", "duchy", "kingdom", "chancellor",
-        "steward", "marshal", "spymaster", "chaplain", "age", "health", "fertility", "martial", "diplomacy",
-        "intrigue", "stewardship", "loyalty", "gold", "piety", "prestige", "efficiency", "badboy", "court",
-        "gender", "trait", "father_trait", "religion", "culture", "ruler_religion", "ruler_culture", "title",
-        "region", "has_advance", "has_law", "has_province_effect", "same_religion", "ruler_child",
-        "is_primary_heir", "is_other_heir", "enemy_has_mercenaries", "enemy_same_religion", "father", "mother",
-        "spouse", "liege", "ruler_csc", "realm_ruler", "chancellor_csc", "steward_csc", "marshal_csc",
-        "spymaster_csc", "chaplain_csc", "papacy_csc", "controller_csc", "primary_heir", "any_courtier",
-        "any_vassal", "any_child", "any_allied_ruler", "any_ruler", "any_same_religion_ruler",
-        "any_same_culture_ruler", "any_enemy", "random_enemy", "any_precursor", "province", "capital",
-        "realm_capital", "location", "any_province", "any_same_religion_province", "any_same_culture_province",
-        "any_demesne_province",
-    };
     const TQEventScope nobody = CharacterScope(999);
-    for (const std::string keyword : keywords) {
+    for (const std::string& keyword : kCharacterConditions) {
         const bool holds = keyword == "same_religion" || keyword == "enemy_same_religion";
         EXPECT_EQ(Holds("type = " + keyword, nobody), holds) << keyword;
     }

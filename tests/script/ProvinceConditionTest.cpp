@@ -4,6 +4,7 @@
 #include "data/Keywords.h"
 #include "realm/CStandsTuple.h"
 #include "realm/LawTable.h"
+#include "script/ConditionKeywords.h"
 #include "script/ConditionWorld.h"
 #include "world/ProvinceEffectTable.h"
 
@@ -227,22 +228,13 @@ TEST_F(ProvinceConditionTest, PairsCompareTheirProvincesAndMoveToEither)
 
 TEST_F(ProvinceConditionTest, ATestWithoutItsProvinceFails)
 {
-    const char* province[] = {
-        "province", "terrain", "region", "area", "religion", "culture", "is_besieged", "regiment_mobilized",
-        "has_improvement", "has_advance", "has_province_effect", "neighbor_province_effect", "noble_power",
-        "clergy_power", "burgher_power", "peasant_power", "noble_loyalty", "clergy_loyalty", "burgher_loyalty",
-        "peasant_loyalty", "demesne", "capital", "realm_capital", "ai", "has_law", "realm_regiments", "trait",
-        "ruler_martial", "ruler_diplomacy", "ruler_intrigue", "ruler_stewardship", "ruler_piety", "ruler_prestige",
-        "ruler_gold", "ruler_religion", "ruler_culture", "same_religion", "same_culture", "owner",
-    };
-    const char* pair[] = {"from", "to", "same_ruler", "same_realm", "same_culture", "same_religion"};
     // A character's id names no province.
     const TQEventScope nowhere{1, Char(1)->GetId(), CTQID{}, 1};
     const TQEventScope noPair{3, Char(1)->GetId(), Char(2)->GetId(), 1};
-    for (const std::string keyword : province) {
+    for (const std::string& keyword : kProvinceConditions) {
         EXPECT_FALSE(Holds("type = " + keyword, nowhere)) << keyword;
     }
-    for (const std::string keyword : pair) {
+    for (const std::string& keyword : kProvincePairConditions) {
         EXPECT_FALSE(Holds("type = " + keyword, noPair)) << keyword;
     }
 }
