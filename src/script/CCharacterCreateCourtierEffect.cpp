@@ -54,8 +54,7 @@ const CCharacter* FirstEnemy(const CCharacter& character)
     if (wars.IsEmpty()) {
         return nullptr;
     }
-    const CWar* war = wars.GetHead()->data;
-    return war->GetAttacker() == &character ? war->GetDefender() : war->GetAttacker();
+    return wars.GetHead()->data->GetOpponent(&character);
 }
 
 std::int32_t CapitalOf(const CTQCountry* country)

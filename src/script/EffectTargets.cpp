@@ -188,7 +188,7 @@ Candidates Enemies(const CCharacter& character)
         return enemies;
     }
     for (const CWar* war : country->GetWars()) {
-        enemies.push_back(war->GetAttacker() == &character ? war->GetDefender() : war->GetAttacker());
+        enemies.push_back(war->GetOpponent(&character));
     }
     return enemies;
 }

@@ -2,6 +2,7 @@
 #include "core/WellKnownIds.h"
 #include "data/Keywords.h"
 #include "events/CharacterEvents.h"
+#include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "realm/CTraitType.h"
 #include "realm/ReligionTable.h"
@@ -91,6 +92,35 @@ TEST_F(CharacterEffectsTest, ValueEffectsAskTheCharacterServerForTheScopesCharac
         // Without a character in the scope nothing is asked.
         EXPECT_TRUE(Changes(c.block, ProvinceScope(445)).empty()) << c.block;
     }
+}
+
+TEST_F(CharacterEffectsTest, AChangeForNobodyChangesNoOneWhenTheGameRunsIt)
+{
+    // The router hands events to characters of the kind 10: count 12 takes such an id.
+    Char(12)->SetId(CTQID{10, 12});
+    const auto loyalties = [] {
+        std::vector<float> loyalty;
+        for (int number : {1, 2, 3, 4, 5, 10, 11, 20}) {
+            loyalty.push_back(Char(number)->GetLoyalty());
+        }
+        loyalty.push_back(dynamic_cast<CCharacter*>(FindIdentity(CTQID{10, 12}))->GetLoyalty());
+        return loyalty;
+    };
+    const auto runInGame = [this](const std::string& block) {
+        for (auto& event : Run(*Effect(block), CharacterScope(10))) {
+            ProcessAndDeleteEvent(event.release());
+        }
+        GetScheduler()->ExecuteDue();
+    };
+    const std::vector<float> before = loyalties();
+    ASSERT_FLOAT_EQ(before.back(), 1.0F);
+    // Duke 10 has no son: the change goes to the null id, which the character server
+    // passes on and the router hands to no one.
+    runInGame("type = loyalty value = -0.25 for = random_son");
+    EXPECT_EQ(loyalties(), before);
+    // The same change for the duke's vassal reaches the count.
+    runInGame("type = loyalty value = -0.25 for = worst_vassal");
+    EXPECT_FLOAT_EQ(loyalties().back(), 0.75F);
 }
 
 TEST_F(CharacterEffectsTest, ValueEffectsDescribeWhomTheyChange)
