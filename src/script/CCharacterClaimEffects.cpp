@@ -4,8 +4,6 @@
 #include "core/CRef.h"
 #include "core/TagTable.h"
 #include "core/WellKnownIds.h"
-#include "data/CScriptReader.h"
-#include "data/Keywords.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -30,19 +28,10 @@ const CTitle* ClaimedTitle(const TQEventScope& scope, std::uint32_t target)
 
 } // namespace
 
-int CCharacterAddTitleClaimEffect::ReadField(CScriptReader& reader)
-{
-    if (reader.GetLhs().id == kw_value) {
-        target_ = reader.GetRhs().id;
-        return 0;
-    }
-    return CEventEffect::ReadField(reader);
-}
-
 void CCharacterAddTitleClaimEffect::Execute(const TQEventScope& scope)
 {
     CCharacter* claimant = GetCharacter(scope);
-    const CTitle* title = ClaimedTitle(scope, target_);
+    const CTitle* title = ClaimedTitle(scope, GetTarget());
     if (claimant != nullptr && title != nullptr) {
         claimant->PostCreateClaimEvent(static_cast<std::int32_t>(title->GetIndex()));
     }
@@ -50,7 +39,7 @@ void CCharacterAddTitleClaimEffect::Execute(const TQEventScope& scope)
 
 void CCharacterAddTitleClaimEffect::Describe(CEffectDescription& text, const TQEventScope& scope)
 {
-    if (const CTitle* title = ClaimedTitle(scope, target_)) {
+    if (const CTitle* title = ClaimedTitle(scope, GetTarget())) {
         AppendEffectText(text, "EE_CHAR_ADD_CLAIM_TITLE", GetIdName(static_cast<int>(title->GetIndex())));
     }
 }

@@ -30,7 +30,7 @@ int CCharacterCourtierDefectEffect::ReadField(CScriptReader& reader)
     switch (reader.GetLhs().id) {
     case kw_value:
     case kw_for:
-        target_ = ReadTargetKeyword(reader);
+        SetTarget(ReadTargetKeyword(reader));
         return 0;
     default:
         return CEventEffect::ReadField(reader);
@@ -39,8 +39,8 @@ int CCharacterCourtierDefectEffect::ReadField(CScriptReader& reader)
 
 void CCharacterCourtierDefectEffect::Execute(const TQEventScope& scope)
 {
-    const CTQCountry* receiver = target_ == kw_none ? GetCountryAt(kNoneSlot) : nullptr;
-    if (CTQCountry* country = TargetCountry(scope, target_)) {
+    const CTQCountry* receiver = GetTarget() == kw_none ? GetCountryAt(kNoneSlot) : nullptr;
+    if (CTQCountry* country = TargetCountry(scope, GetTarget())) {
         receiver = country;
     }
     const CCharacter* character = GetCharacter(scope);
@@ -58,7 +58,7 @@ void CCharacterCourtierDefectEffect::Execute(const TQEventScope& scope)
 void CCharacterCourtierDefectEffect::Describe(CEffectDescription& text, const TQEventScope& scope)
 {
     const CCharacter* character = GetCharacter(scope);
-    const CTQCountry* country = TargetCountry(scope, target_);
+    const CTQCountry* country = TargetCountry(scope, GetTarget());
     if (character != nullptr && country != nullptr) {
         AppendEffectText(text, "EE_CHAR_COURTIER_DEFECT", character->GetFullName().c_str(), country->GetName());
     }
