@@ -1,0 +1,28 @@
+/** @file CSueForPeaceRequest.h A peace offer in a running war. */
+#pragma once
+
+#include "countries/CRequest.h"
+#include "countries/SPeaceOffer.h"
+
+/// The sender offers the receiver peace on the terms of its peace offer; a receiver whose whole demesne is occupied must accept.
+class CSueForPeaceRequest : public CRequest {
+public:
+    CSueForPeaceRequest(std::int32_t sender, std::int32_t receiver, const SPeaceOffer& offer);
+    explicit CSueForPeaceRequest(const CTQEvent& event);
+    void PostRequestEvent() const override;
+    void BroadcastRequestEvent() const override;
+    bool IsForcedAccept() const override;
+    void OnAnswer(std::int32_t answer) override;
+    void ShowAnswer(std::int32_t answer) const override;
+    void GetQuestionTexts(QuestionLines& lines) const override;
+    std::uint32_t GetKind() const override;
+    void GetCurrentInfo(std::string& text) const override;
+    void AskCountry(CRequestAnswerer& country) override;
+    /// The two are still at war.
+    bool CanAccept() const override;
+
+    const SPeaceOffer& GetPeaceOffer() const { return offer_; }
+
+private:
+    SPeaceOffer offer_;
+};
