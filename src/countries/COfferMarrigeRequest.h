@@ -28,6 +28,8 @@ public:
     CTQID GetSecondId() const { return second_; }
 
 private:
+    std::unique_ptr<CTQEvent> MakeMarriageEvent() const;
+
     CTQID first_;
     CTQID second_;
 };

@@ -124,6 +124,18 @@ protected:
     /// and the network; nothing when the receiver's slot is empty.
     void PostToReceiver(std::unique_ptr<CTQEvent> event) const;
 
+    /// The question most kinds ask: the header, line 1 naming the sender's ruler, line 2
+    /// (with the sender's ruler's possessive pronoun when asked for), line 3 and line 4
+    /// naming the answer date, under the keys "<prefix>_HEADER" and "<prefix>_1".."_4".
+    void GetPlainQuestion(QuestionLines& lines, const char* prefix, bool pronoun) const;
+    /// The one line under the key, naming the receiver's ruler and the answer date.
+    void GetPlainCurrentInfo(std::string& text, const char* key) const;
+    /// The yes message for 1, the no message for anything else, naming the receiver's
+    /// ruler and the sender's.
+    void ShowPlainAnswer(std::int32_t answer, std::int32_t yes, std::int32_t no) const;
+    /// The country's ruler gains the prestige as income from negotiations.
+    static void AddNegotiationsPrestige(CTQCountry& country, float prestige);
+
     /// Full display names of the two rulers; "" when the country or its ruler is missing.
     std::string SenderRulerName() const;
     std::string ReceiverRulerName() const;

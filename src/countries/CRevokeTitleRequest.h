@@ -4,6 +4,7 @@
 #include "countries/CRequest.h"
 
 class CTitle;
+class CTQCountry;
 
 /// The liege (sender) demands a title of his vassal (receiver); unanswered, the demand counts as granted.
 class CRevokeTitleRequest : public CRequest {
@@ -27,5 +28,14 @@ public:
     CTQID GetTitleId() const { return title_; }
 
 private:
+    std::unique_ptr<CTQEvent> MakeRevokeEvent() const;
+    /// The title's full name as the receiver's ruler holds it; "" when either is missing.
+    std::string TitleName() const;
+    /// The vassal gives the title up to the liege.
+    void GiveUp(CTQCountry& liegeCountry, CTQCountry& vassalCountry, CTitle& title);
+    /// The vassal keeps the title: the liege loses face, claims it, and a computer liege
+    /// may go to war over it.
+    void Refuse(CTQCountry& liegeCountry, CTQCountry& vassalCountry, const CTitle& title);
+
     CTQID title_;
 };

@@ -24,5 +24,7 @@ public:
     const SPeaceOffer& GetPeaceOffer() const { return offer_; }
 
 private:
+    std::unique_ptr<CTQEvent> MakePeaceEvent() const;
+
     SPeaceOffer offer_;
 };

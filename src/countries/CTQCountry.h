@@ -566,6 +566,9 @@ public:
     virtual void ReleaseAI() {}
     /// The computer player forgets the requests of the country of the slot.
     virtual void DropRequestsFrom(std::int32_t) {}
+    /// The computer player's requests yet to answer name the country of the old slot by
+    /// the new one.
+    virtual void ReplaceRequestIdsToAnswer(std::int32_t, std::int32_t) {}
     /// The local player no longer has the army selected.
     virtual void DeselectUnit(CTQUnit&) {}
     /// The local player's windows show the country anew.
@@ -744,8 +747,8 @@ public:
     int HandleEvent(CTQEvent* event) override;
     /// A request to this country, now the handler's: the base deletes it. 3.
     virtual int HandleRequest(CRequest* request);
-    /// The answer to a request of its own that is still valid; the caller deletes the
-    /// request afterwards. 0.
+    /// The answer to a request of its own that is still valid: its effects, on every
+    /// machine alike. The caller deletes the request afterwards. 3.
     virtual int HandleResponse(CRequest* request, std::int32_t answer);
     /// Sets or clears the godmode mark. 0.
     virtual int OnSetGodmode(std::uint32_t on);

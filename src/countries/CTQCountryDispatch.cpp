@@ -140,9 +140,10 @@ int CTQCountry::HandleRequest(CRequest* request)
     return 3;
 }
 
-int CTQCountry::HandleResponse(CRequest*, std::int32_t)
+int CTQCountry::HandleResponse(CRequest* request, std::int32_t answer)
 {
-    return 0;
+    request->OnAnswer(answer);
+    return 3;
 }
 
 int CTQCountry::OnSetGodmode(std::uint32_t on)

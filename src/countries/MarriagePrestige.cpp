@@ -1,14 +1,63 @@
-/** @file MarriagePrestige.cpp The prestige of a marriage: nothing yet. */
+/** @file MarriagePrestige.cpp The prestige of a marriage to the spouses and their rulers. */
 #include "countries/MarriagePrestige.h"
 
-float GetMarriageSpousePrestige(const CCharacter*, const CCharacter*)
+#include "core/ControllerTable.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "realm/CCharacter.h"
+
+#include <algorithm>
+
+namespace {
+
+/// A single match never brings more than this.
+constexpr float kMostPrestige = 50.0F;
+/// Shares of the other side's prestige a ruler and a spouse gain.
+constexpr float kRulerShare = 0.1F;
+constexpr float kSpouseShare = 0.2F;
+
+float PrestigeOf(const CCharacter& character)
 {
-    return 0.0F;
+    return character.GetScore().GetPrestige();
 }
 
-float GetMarriageRulerPrestige(const CCharacter*, const CCharacter*)
+CCharacter* RulerOf(const CCharacter& character)
 {
-    return 0.0F;
+    const CTQCountry* country = character.GetCountry();
+    return country != nullptr ? country->GetRuler() : nullptr;
+}
+
+} // namespace
+
+float GetMarriageSpousePrestige(const CCharacter* a, const CCharacter* b)
+{
+    const CTQCountry* selected = GetCountryAt(GetLocalPlayerSlot());
+    const CCharacter* ruler = selected != nullptr ? selected->GetRuler() : nullptr;
+    if (a == nullptr || b == nullptr || ruler == nullptr) {
+        return 0.0F;
+    }
+    float value = ruler == a ? 0.0F : kSpouseShare * PrestigeOf(*ruler);
+    if (a != b) {
+        value += kSpouseShare * PrestigeOf(*b);
+    }
+    return std::clamp(value, 0.0F, kMostPrestige);
+}
+
+float GetMarriageRulerPrestige(const CCharacter* a, const CCharacter* b)
+{
+    if (a == nullptr || b == nullptr || a->GetCountry() == b->GetCountry()) {
+        return 0.0F;
+    }
+    const CCharacter* otherRuler = RulerOf(*b);
+    if (otherRuler == nullptr) {
+        return 0.0F;
+    }
+    const CCharacter* ruler = RulerOf(*a);
+    float value = ruler == otherRuler ? 0.0F : kRulerShare * PrestigeOf(*otherRuler);
+    if (ruler != b) {
+        value += kRulerShare * PrestigeOf(*b);
+    }
+    return std::clamp(value, 0.0F, kMostPrestige);
 }
 
 float GetMarriageSpousePrestigeReversed(const CCharacter* a, const CCharacter* b)

@@ -4,11 +4,15 @@
 class CCharacter;
 
 // What a's marriage to b brings in prestige: to a, to the ruler of a's country, and,
-// reversed, to b and to the ruler of b's country.
-//
-// Stand-ins until the marriage offer arrives: a marriage brings nobody prestige (0).
-float GetMarriageSpousePrestige(const CCharacter* a, const CCharacter* b);
+// reversed, to b and to the ruler of b's country. Each is 0 when a character is
+// missing and never more than 50.
+
+/// A tenth of b's prestige, and a tenth of b's ruler's unless he is a's ruler too;
+/// nothing within one country or when b's country has no ruler.
 float GetMarriageRulerPrestige(const CCharacter* a, const CCharacter* b);
+/// A fifth of b's prestige (unless b is a), and a fifth of the local player's ruler's
+/// unless he is a; nothing without that ruler.
+float GetMarriageSpousePrestige(const CCharacter* a, const CCharacter* b);
 /// GetMarriageSpousePrestige (b, a).
 float GetMarriageSpousePrestigeReversed(const CCharacter* a, const CCharacter* b);
 /// GetMarriageRulerPrestige (b, a).

@@ -24,7 +24,7 @@ struct SPeaceOffer {
 };
 
 /// The offer a peace request event carries: its war, payment and four lists of terms.
-/// The event does not carry the two rulers; they stay null.
+/// The event does not carry the two rulers; they stay null for the caller to fill.
 SPeaceOffer CopyPeaceOfferFromEvent(const CTQEvent& event);
 /// The offer's war; null when it no longer exists.
 CWar* GetPeaceOfferWar(const SPeaceOffer& offer);

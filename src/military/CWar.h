@@ -10,7 +10,7 @@ class CCharacter;
 class CScriptReader;
 
 /// Stand-in until the wars arrive: the attacking and the defending character, whether
-/// the war still goes on, the day it began, and the id under which events and
+/// the war still goes on and whether it is underway, the day it began, and the id under which events and
 /// inheritances find it (a war made in play registers the dynamic id it is given). Its
 /// block is taken whole and its content is not kept yet, so it saves an empty block.
 class CWar : public CLScripter, public CIdentity {
@@ -44,6 +44,11 @@ public:
         return character != nullptr && character == attacker_ ? defender_ : attacker_;
     }
 
+    /// Whether the war is underway for the character: fought, held, or carried on by his
+    /// liege. Stand-in: set directly, false for a new war.
+    bool IsUnderway(const CCharacter*) const { return underway_; }
+    void SetUnderway(bool underway) { underway_ = underway; }
+
     // What an heir's inheritance does to a war.
     /// The successor takes the old character's side: the defender's when the old one
     /// defends, else the attacker's when he attacks (null leaves the side empty).
@@ -55,6 +60,7 @@ public:
 
 private:
     bool active_ = true;
+    bool underway_ = false;
     CDate startDate_;
     CCharacter* attacker_ = nullptr;
     CCharacter* defender_ = nullptr;

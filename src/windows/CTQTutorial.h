@@ -3,7 +3,8 @@
 
 #include "widgets/CTQPlayer.h"
 
-/// Stand-in until the tutorial arrives: the local player's country. The real one also
+/// Stand-in until the tutorial arrives: the local player's country, which takes requests
+/// and answers as every local player's country does. The real one also
 /// leads the player through the tutorial's steps.
 class CTQTutorial : public CTQPlayer {};
 
