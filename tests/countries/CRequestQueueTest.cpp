@@ -213,10 +213,7 @@ protected:
         return {kRequestServer, request.GetId(), answer, true, false};
     }
     /// What reaches the sender: the answer, for every machine.
-    static Answer ToSender(const CRequest& request, std::int32_t answer)
-    {
-        return {CTQID{3, kSender}, request.GetId(), answer, true, true};
-    }
+    static Answer ToSender(CTQID request, std::int32_t answer) { return {CTQID{3, kSender}, request, answer, true, true}; }
 
     static void BecomeClient()
     {
@@ -292,9 +289,10 @@ TEST_F(RequestQueueTest, TimesOutOnTheFirstDayStrictlyAfterTheAnswerDate)
         EXPECT_EQ(TakeAnswers(), std::vector<Answer>{Default(*request, 1)});
 
         // The default answer settles it like any other.
-        CTQResponseEvent answer = Response(request->GetId(), 1);
+        const CTQID id = request->GetId();
+        CTQResponseEvent answer = Response(id, 1);
         Handle(answer);
-        EXPECT_EQ(TakeAnswers(), std::vector<Answer>{ToSender(*request, 1)});
+        EXPECT_EQ(TakeAnswers(), std::vector<Answer>{ToSender(id, 1)});
         EXPECT_TRUE(queue_.IsEmpty());
     }
 }
@@ -382,11 +380,12 @@ TEST_F(RequestQueueTest, AnAnswerIsTakenOnlyFromTheMachineThatPlaysTheReceiver)
     for (const auto& origin : kOrigins) {
         SCOPED_TRACE(origin.name);
         TestRequest* request = Queue();
-        CTQResponseEvent answer = Response(request->GetId(), 1);
+        const CTQID id = request->GetId();
+        CTQResponseEvent answer = Response(id, 1);
         answer.SetOrigin(origin.origin);
         const std::string said = StderrOf([&] { Handle(answer); });
         if (origin.taken) {
-            EXPECT_EQ(TakeAnswers(), std::vector<Answer>{ToSender(*request, 1)});
+            EXPECT_EQ(TakeAnswers(), std::vector<Answer>{ToSender(id, 1)});
             EXPECT_TRUE(queue_.IsEmpty());
             EXPECT_EQ(said, "");
         } else {

@@ -3,6 +3,7 @@
 #include "countries/CRequestQueue.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "countries/InstalledRequestQueue.h"
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
 #include "events/CScheduler.h"
@@ -126,27 +127,35 @@ protected:
 
 TEST_F(RequestRoadTest, ARequestGoesFromAClientThroughTheHostsQueueAndItsAnswerBackToTheSender)
 {
-    // The king's machine, a client, offers the count an alliance: the request only
-    // leaves for the host; nothing is queued or kept on the client.
+    // The king's machine, a client a few days ahead of the host, offers the count an
+    // alliance: the request only leaves for the host; nothing is queued or kept on the
+    // client.
     BeHost(false);
+    const CDate* hostDay = &GetCurrentDate();
+    const std::int32_t* ticksPerDay = GetClockTicksPerDay();
+    CDate clientDay = *hostDay;
+    clientDay.AddDays(5);
+    SetClockDate(&clientDay, ticksPerDay);
     King().RequestOfferAlliance(Count());
     const std::vector<std::vector<std::uint8_t>> fromClient = Run();
+    SetClockDate(hostDay, ticksPerDay);
     ASSERT_EQ(fromClient.size(), 1U);
     EXPECT_EQ(Read(fromClient[0])->GetType(), 476U);
     EXPECT_EQ(Read(fromClient[0])->GetReceiver(), kRequestServer);
     EXPECT_TRUE(Queue().IsEmpty());
     EXPECT_TRUE(King().GetRequests().IsEmpty());
 
-    // The host queues it and hands it to the count on every machine; the king's
-    // pending copy is made from that broadcast.
+    // The host queues it under its own date and hands it to the count on every
+    // machine; the king's pending copy is made from that broadcast.
     BeHost(true);
     const std::vector<std::vector<std::uint8_t>> broadcast = Receive(fromClient[0], kKingSlot);
     ASSERT_EQ(Queue().GetCount(), 1U);
     const CRequest& queued = *Queue().GetHead()->data;
-    EXPECT_EQ(queued.GetDate(), GetCurrentDate());
+    EXPECT_EQ(queued.GetDate(), *hostDay);
     ASSERT_EQ(broadcast.size(), 1U);
     EXPECT_EQ(Read(broadcast[0])->GetType(), 476U);
     EXPECT_EQ(Read(broadcast[0])->GetReceiver(), Count().GetId());
+    EXPECT_EQ(CTQSimpleRequestEvent(*Read(broadcast[0])).Get(CTQSimpleRequestEventData::date), *hostDay);
     ASSERT_EQ(King().GetRequests().GetCount(), 1U);
     const CTQID id = queued.GetId();
     EXPECT_EQ(King().GetRequests().GetHead()->data->GetId(), id);
@@ -245,6 +254,18 @@ TEST_F(RequestRoadTest, ATitleDemandOfAReceiverWhoIsGoneCountsAsGranted)
     EXPECT_EQ(CTQResponseEvent(*response).Get(CTQResponseEventData::request), id);
     EXPECT_EQ(CTQResponseEvent(*response).Get(CTQResponseEventData::answer), 1);
     EXPECT_TRUE(Queue().IsEmpty());
+}
+
+TEST_F(RequestRoadTest, TheGameLendsItsQueueToTheCountriesThatChangeTheirSlot)
+{
+    constexpr std::int32_t kNewSlot = 1264;
+    BeHost(true);
+    King().RequestOfferAlliance(Count());
+    Run();
+    ASSERT_EQ(Queue().GetCount(), 1U);
+    ReplaceRequestCountryIds(kKing, kNewSlot);
+    EXPECT_EQ(Queue().GetHead()->data->GetSender(), kNewSlot);
+    EXPECT_EQ(Queue().GetHead()->data->GetReceiver(), kCount);
 }
 
 } // namespace
