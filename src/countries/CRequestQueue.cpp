@@ -14,6 +14,7 @@
 #include "events/EventOrigin.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "events/MakeEvent.h"
 #include "events/TitleEvents.h"
 #include "events/WarEvents.h"
 
@@ -24,16 +25,6 @@ namespace {
 
 using Node = CRequestQueue::Node;
 using Position = CRequestQueue::Position;
-
-/// A new event of class E for the receiver; the caller fills its fields.
-template <class E>
-std::unique_ptr<E> MakeEvent(std::uint32_t type, CTQID receiver)
-{
-    auto event = std::make_unique<E>();
-    event->SetType(type);
-    event->SetReceiver(receiver);
-    return event;
-}
 
 /// A title command goes on to the country that posted it, which carries it out on
 /// every machine.

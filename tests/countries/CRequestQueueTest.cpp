@@ -465,6 +465,14 @@ TEST_F(RequestQueueTest, TitleCommandsAndTheCharacterTransferGoOnToTheirCountryE
     EXPECT_TRUE(queued[0]->GetProcessLocal() != 0 && queued[0]->GetSendToNet() != 0);
 }
 
+/// The execution was handed to the sending country at once, for here and every machine.
+void ExpectRunAtOnceEverywhereBySender(const Handled& execution, std::uint32_t type)
+{
+    EXPECT_EQ(execution.type, type);
+    EXPECT_EQ(execution.receiver, (CTQID{3, kSender}));
+    EXPECT_TRUE(execution.local && execution.net);
+}
+
 TEST_F(RequestQueueTest, TheAnnexationRequestRunsAtOnceWhenBothCountriesExist)
 {
     using P = CTQPureTwoCountryEventData;
@@ -477,9 +485,7 @@ TEST_F(RequestQueueTest, TheAnnexationRequestRunsAtOnceWhenBothCountriesExist)
     }
     ASSERT_EQ(g_handled.size(), 1U);
     const Handled& annexation = g_handled[0];
-    EXPECT_EQ(annexation.type, 203U);
-    EXPECT_EQ(annexation.receiver, (CTQID{3, kSender}));
-    EXPECT_TRUE(annexation.local && annexation.net);
+    ExpectRunAtOnceEverywhereBySender(annexation, 203);
     const CTQAnnexationEvent record(*annexation.copy);
     EXPECT_EQ(record.Get(CTQAnnexationEventData::country), kSender);
     EXPECT_EQ(record.Get(CTQAnnexationEventData::other), kReceiver);
@@ -501,9 +507,7 @@ TEST_F(RequestQueueTest, AWarRequestGetsANewWarIdUnlessTheTwoAreAtWarAlready)
     }
     ASSERT_EQ(g_handled.size(), 2U); // none against the country already at war
     for (const Handled& war : g_handled) {
-        EXPECT_EQ(war.type, 216U);
-        EXPECT_EQ(war.receiver, (CTQID{3, kSender}));
-        EXPECT_TRUE(war.local && war.net);
+        ExpectRunAtOnceEverywhereBySender(war, 216);
         const CTQWarEvent record(*war.copy);
         EXPECT_EQ(record.Get(W::country), kSender);
         EXPECT_EQ(record.Get(W::target), kReceiver);

@@ -3,11 +3,14 @@
 
 #include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
+#include "countries/SPeaceOffer.h"
 #include "events/CScheduler.h"
+#include "events/CTQPeaceRequestEvent.h"
 #include "events/CountryEvents.h"
 #include "events/DiplomacyEvents.h"
 #include "events/EventTypes.h"
 #include "military/CMilitaryComposition.h"
+#include "military/CWar.h"
 #include "realm/CharacterMessages.h"
 #include "realm/CTitle.h"
 #include "realm/CTitleHolding.h"
@@ -73,6 +76,13 @@ TEST_F(CountryRequestsTest, EachRequestGoesToTheHostsQueueFromTheSenderWithItsKi
     // The county is held by the ruler of country 3.
     CTitle county(17);
     county.GetHoldings().Insert(new CTitleHolding(&Ruler(3)));
+    // Peace is offered to the ruler of country 4 in a running war.
+    CWar war;
+    war.SetId(CTQID{4712, 77});
+    Ruler(4).SetId(CTQID{6, 104});
+    SPeaceOffer offer;
+    offer.war = war.GetId();
+    offer.receivingRuler = Ruler(4).GetId();
 
     using S = CTQSimpleRequestEventData;
     const struct {
@@ -95,6 +105,10 @@ TEST_F(CountryRequestsTest, EachRequestGoesToTheHostsQueueFromTheSenderWithItsKi
         {"title", [&] { Country(1).RequestRevokeTitle(county); }, 475, 3,
          [&](const CTQEvent& event) {
              EXPECT_EQ(CTQOneIdRequestEvent(event).Get(CTQOneIdRequestEventData::target), county.GetId());
+         }},
+        {"peace", [&] { Country(1).RequestSueForPeace(offer); }, 474, 4,
+         [](const CTQEvent& event) {
+             EXPECT_EQ(CTQPeaceRequestEvent(event).Get(CTQPeaceRequestEventData::war), (CTQID{4712, 77}));
          }},
     };
     for (const auto& request : kRequests) {
@@ -119,6 +133,19 @@ TEST_F(CountryRequestsTest, EachRequestGoesToTheHostsQueueFromTheSenderWithItsKi
     }
     // No one here plays the sender: nobody is told that the requests went out.
     EXPECT_TRUE(g_messages.empty());
+}
+
+TEST_F(CountryRequestsTest, ATitleWithoutHolderOrAPeaceWithoutItsRulerAsksNobody)
+{
+    const CTitle unheld(17);
+    Country(1).RequestRevokeTitle(unheld);
+    CWar war;
+    war.SetId(CTQID{4712, 77});
+    SPeaceOffer offer;
+    offer.war = war.GetId();
+    offer.receivingRuler = CTQID{6, 999};
+    Country(1).RequestSueForPeace(offer);
+    EXPECT_EQ(GetScheduler()->GetTotalCount(), 0U);
 }
 
 TEST_F(CountryRequestsTest, TheLocalPlayerIsToldOnceThatHisRequestWentOut)

@@ -109,6 +109,15 @@ protected:
         return RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), kHostSlot);
     }
 
+    /// The queue's day, as every host channel gets it.
+    static void QueueDailyPass()
+    {
+        auto* day = new CTQGenericEvent;
+        day->SetType(CTQEVT_TIMER_DAY);
+        day->SetReceiver(kRequestServer);
+        QueueEvent(day);
+    }
+
     static CRequestQueue& Queue() { return *GetGlobal()->GetRequestQueue(); }
     static CTQCountry& King() { return *GetCountryAt(kKing); }
     static CTQCountry& Count() { return *GetCountryAt(kCount); }
@@ -223,10 +232,7 @@ TEST_F(RequestRoadTest, RequestsOfNoKindOrToNoRealCountryBuildNothingAndAreNever
         EXPECT_TRUE(King().GetRequests().IsEmpty());
     }
     // Not even the daily pass answers what was never queued.
-    auto* day = new CTQGenericEvent;
-    day->SetType(CTQEVT_TIMER_DAY);
-    day->SetReceiver(kRequestServer);
-    QueueEvent(day);
+    QueueDailyPass();
     EXPECT_TRUE(Run().empty());
 }
 
@@ -242,10 +248,7 @@ TEST_F(RequestRoadTest, ATitleDemandOfAReceiverWhoIsGoneCountsAsGranted)
     // it with the demand's default, yes.
     CTQCountry* count = GetCountryAt(kCount);
     SetCountryAt(kCount, nullptr);
-    auto* day = new CTQGenericEvent;
-    day->SetType(CTQEVT_TIMER_DAY);
-    day->SetReceiver(kRequestServer);
-    QueueEvent(day);
+    QueueDailyPass();
     const std::vector<std::vector<std::uint8_t>> sent = Run();
     SetCountryAt(kCount, count);
     ASSERT_EQ(sent.size(), 1U);
