@@ -60,10 +60,12 @@ void COfferMarrigeRequest::OnAnswer(std::int32_t answer)
     if (answer != 1 || first == nullptr || second == nullptr) {
         return;
     }
-    CCharacter::Marry(*first, *second);
-    // A match between two realms binds their rulers in a truce.
+    // The realms are those the two belong to before the wedding: the marriage itself
+    // brings one of them to the other's court.
     const CTQCountry* firstCountry = first->GetCountry();
     const CTQCountry* secondCountry = second->GetCountry();
+    CCharacter::Marry(*first, *second);
+    // A match between two realms binds their rulers in a truce.
     if (firstCountry == secondCountry || firstCountry == nullptr || secondCountry == nullptr) {
         return;
     }

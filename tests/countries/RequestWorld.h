@@ -112,9 +112,10 @@ protected:
         SetSessionHostQuery([] { return false; });
     }
 
-    /// A country of class C in the slot, ruled by a titled character.
+    /// A country of class C in the slot, ruled by a character with a title of his own
+    /// unless asked otherwise.
     template <class C = CTQCountry>
-    C& Place(std::int32_t slot)
+    C& Place(std::int32_t slot, bool titled = true)
     {
         auto country = std::make_unique<C>();
         country->SetId(CTQID{CTQCountry::kIdKind, slot});
@@ -124,7 +125,9 @@ protected:
         CCharacter* ruler = Person(&placed);
         ruler->SetName(("Ruler" + std::to_string(slot)).c_str());
         placed.SetRuler(ruler);
-        GiveTitle(*ruler);
+        if (titled) {
+            GiveTitle(*ruler);
+        }
         return placed;
     }
 
