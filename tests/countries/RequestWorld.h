@@ -10,6 +10,7 @@
 #include "events/CScheduler.h"
 #include "events/CTQEvent.h"
 #include "events/DiplomacyEvents.h"
+#include "events/EventFactory.h"
 #include "events/EventTypes.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CharacterMessages.h"
@@ -154,6 +155,17 @@ protected:
             answers.emplace_back(record.Get(CTQResponseEventData::request), record.Get(CTQResponseEventData::answer));
         }
         return answers;
+    }
+
+    /// The host's broadcast of the request, rebuilt as a machine receives it; the
+    /// scheduler is left empty.
+    static std::unique_ptr<CTQEvent> Broadcast(const CRequest& request)
+    {
+        request.BroadcastRequestEvent();
+        std::unique_ptr<CTQEvent> event;
+        GetScheduler()->ForEach([&event](CTQEvent* queued) { event.reset(CreateEventFromNet(queued)); });
+        GetScheduler()->Clear();
+        return event;
     }
 
     std::vector<std::unique_ptr<CTQCountry>> placed_;

@@ -1,0 +1,186 @@
+/** @file CTQPlayerTest.cpp Tests of the local player's country (and the tutorial's) as the receiver of requests and the sender told their answers. */
+#include "widgets/CTQPlayer.h"
+
+#include "countries/COfferAllianceRequest.h"
+#include "countries/COfferMarrigeRequest.h"
+#include "countries/CSueForPeaceRequest.h"
+#include "military/CWar.h"
+#include "windows/CTQAnswerRequestWindow.h"
+#include "windows/CTQTutorial.h"
+
+#include "countries/RequestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kSender = 5;
+constexpr std::int32_t kPlayer = 6;
+
+/// A country sends requests to the local player's country, of one class or the other.
+class PlayerRequestTest : public RequestWorld {
+protected:
+    void TearDown() override
+    {
+        CTQAnswerRequestWindow::CloseAll();
+        RequestWorld::TearDown();
+    }
+
+    /// The local player's countries: the plain one and the tutorial's.
+    const std::vector<std::pair<const char*, std::function<CTQCountry&()>>> kinds_ = {
+        {"player", [this]() -> CTQCountry& { return Place<CTQPlayer>(kPlayer); }},
+        {"tutorial", [this]() -> CTQCountry& { return Place<CTQTutorial>(kPlayer); }},
+    };
+
+    /// The sender and the local player's country of the class, anew.
+    CTQCountry& Begin(const std::function<CTQCountry&()>& make)
+    {
+        CTQAnswerRequestWindow::CloseAll();
+        GetScheduler()->Clear();
+        sender_ = &Place(kSender);
+        CTQCountry& player = make();
+        SetCountryController(kPlayer, kLocalPlayerController);
+        return player;
+    }
+
+    static const std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& Windows()
+    {
+        return CTQAnswerRequestWindow::GetOpenWindows();
+    }
+
+    CTQCountry* sender_ = nullptr;
+};
+
+TEST_F(PlayerRequestTest, ARequestOpensThePopUpUnansweredWithItsQuestionAndKind)
+{
+    LoadTestTexts(folder_, {{"OFFERALLIANCE_1", "%s offers an alliance"}});
+    for (const auto& [what, make] : kinds_) {
+        CTQCountry& player = Begin(make);
+        const COfferAllianceRequest alliance(kSender, kPlayer);
+        EXPECT_EQ(player.HandleEvent(Broadcast(alliance).get()), 3) << what;
+        EXPECT_TRUE(Answers().empty()) << what;
+        ASSERT_EQ(Windows().size(), 1U) << what;
+        const CTQAnswerRequestWindow& window = *Windows()[0];
+        EXPECT_EQ(window.GetKind(), 69U) << what;
+        EXPECT_EQ(window.GetRequest().GetId(), alliance.GetId()) << what;
+        EXPECT_EQ(window.GetTextBoxes()[1].GetLines(),
+                  std::vector<std::string>{sender_->GetRuler()->GetFullName() + " offers an alliance"})
+            << what;
+        EXPECT_TRUE(window.GetPortraits().empty()) << what;
+        EXPECT_TRUE(window.IsRequestOpen()) << what;
+    }
+}
+
+TEST_F(PlayerRequestTest, AMarriageOfferShowsBothPortraitsTheFirstCharacterLeft)
+{
+    CTQCountry& player = Begin(kinds_[0].second);
+    CCharacter* bride = Person(sender_);
+    CCharacter* groom = Person(&player);
+    player.HandleEvent(Broadcast(COfferMarrigeRequest(kSender, kPlayer, bride->GetId(), groom->GetId())).get());
+    ASSERT_EQ(Windows().size(), 1U);
+    EXPECT_EQ(Windows()[0]->GetPortraits(), (std::vector<CTQID>{bride->GetId(), groom->GetId()}));
+}
+
+TEST_F(PlayerRequestTest, AForcedRequestOrOneFromItselfIsAnsweredYesAndStillShown)
+{
+    CWar war;
+    war.SetId(CTQID{4712, 1});
+    war.SetUnderway(true);
+    SPeaceOffer offer;
+    offer.war = war.GetId();
+    for (const auto& [what, make] : kinds_) {
+        CTQCountry& player = Begin(make);
+        sender_->SetAtWarWith(kPlayer, true);
+        const CSueForPeaceRequest peace(kSender, kPlayer, offer); // its demesne is empty: fully occupied
+        const COfferAllianceRequest own(kPlayer, kPlayer);
+        const std::unique_ptr<CTQEvent> peaceEvent = Broadcast(peace);
+        const std::unique_ptr<CTQEvent> ownEvent = Broadcast(own);
+        player.HandleEvent(peaceEvent.get());
+        player.HandleRequest(CRequest::CreateFromEvent(*ownEvent));
+        EXPECT_EQ(Answers(), (std::vector<std::pair<CTQID, std::int32_t>>{{peace.GetId(), 1}, {own.GetId(), 1}}))
+            << what;
+        ASSERT_EQ(Windows().size(), 2U) << what;
+
+        // The pop-up still answers when pressed; the host ignores a second answer.
+        GetScheduler()->Clear();
+        Windows()[0]->PressNo();
+        EXPECT_EQ(Answers(), (std::vector<std::pair<CTQID, std::int32_t>>{{peace.GetId(), 0}})) << what;
+        EXPECT_EQ(Windows()[0]->GetPressed(), 0) << what;
+    }
+}
+
+TEST_F(PlayerRequestTest, AnInvalidRequestIsDroppedUnansweredAndUnshown)
+{
+    for (const auto& [what, make] : kinds_) {
+        CTQCountry& player = Begin(make);
+        Place(kNoneSlot);
+        player.HandleRequest(new COfferAllianceRequest(kNoneSlot, kPlayer));
+        EXPECT_TRUE(Answers().empty()) << what;
+        EXPECT_TRUE(Windows().empty()) << what;
+    }
+}
+
+TEST_F(PlayerRequestTest, ThePopUpCountsTheRequestOpenUntilItsAnswerDatePasses)
+{
+    CTQCountry& player = Begin(kinds_[0].second);
+    SetDiplomacy(*player.GetRuler(), 10.0F);
+    SetDiplomacy(*sender_->GetRuler(), 10.0F); // thirty days
+    player.HandleEvent(Broadcast(COfferAllianceRequest(kSender, kPlayer)).get());
+    ASSERT_EQ(Windows().size(), 1U);
+    const CTQAnswerRequestWindow& window = *Windows()[0];
+    today_.AddDays(30);
+    EXPECT_TRUE(window.IsRequestOpen()) << "on the answer date";
+    today_.AddDays(1);
+    EXPECT_FALSE(window.IsRequestOpen()) << "the day after";
+    today_.AddDays(-1);
+    sender_->GetRuler()->GetAllies().AddTail(player.GetRuler());
+    EXPECT_FALSE(window.IsRequestOpen()) << "the sender has an ally now";
+    sender_->GetRuler()->GetAllies().RemoveAll();
+}
+
+TEST_F(PlayerRequestTest, TheLocalPlayerIsToldTheAnswerBeforeItTakesEffect)
+{
+    for (const auto& [what, make] : kinds_) {
+        PostedMessages().clear();
+        // The player's country sends here; the other country answers.
+        Begin(make);
+        CTQCountry& player = *GetCountryAt(kPlayer);
+        const COfferAllianceRequest alliance(kPlayer, kSender);
+        sender_->HandleEvent(Broadcast(alliance).get());
+        ASSERT_EQ(player.GetRequests().GetCount(), 1U) << what;
+
+        CTQResponseEvent answer;
+        answer.SetType(CTQEVT_RESPONSE);
+        answer.Set(CTQResponseEventData::request, alliance.GetId());
+        answer.Set(CTQResponseEventData::answer, 1);
+        EXPECT_EQ(player.HandleEvent(&answer), 3) << what;
+        ASSERT_EQ(PostedMessages().size(), 1U) << what;
+        EXPECT_EQ(PostedMessages()[0].type, 70) << what;
+        EXPECT_EQ(ListValues(player.GetRuler()->GetAllies()), std::vector<CCharacter*>{sender_->GetRuler()}) << what;
+        EXPECT_TRUE(player.GetRequests().IsEmpty()) << what;
+        player.GetRuler()->GetAllies().RemoveAll();
+        sender_->GetRuler()->GetAllies().RemoveAll();
+    }
+}
+
+TEST_F(PlayerRequestTest, AnotherCountryTakesTheAnswerWithoutAWord)
+{
+    CTQCountry& other = Place(7);
+    Place(kSender);
+    const COfferAllianceRequest alliance(7, kSender);
+    GetCountryAt(kSender)->HandleEvent(Broadcast(alliance).get());
+    CTQResponseEvent answer;
+    answer.SetType(CTQEVT_RESPONSE);
+    answer.Set(CTQResponseEventData::request, alliance.GetId());
+    answer.Set(CTQResponseEventData::answer, 1);
+    EXPECT_EQ(other.HandleEvent(&answer), 3);
+    EXPECT_TRUE(PostedMessages().empty());
+    EXPECT_EQ(other.GetRuler()->GetAllies().GetCount(), 1U);
+}
+
+} // namespace
