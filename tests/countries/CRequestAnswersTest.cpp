@@ -15,6 +15,7 @@
 #include "realm/CTitle.h"
 #include "realm/CTitleHolding.h"
 #include "world/CProvince.h"
+#include "world/MapDisplay.h"
 #include "world/ProvinceTable.h"
 
 #include "RequestWorld.h"
@@ -39,9 +40,11 @@ public:
         return 0;
     }
     void DetachAI() override { annexed = true; }
+    void RequestRefresh() override { ++refreshed; }
 
     std::vector<std::pair<std::int32_t, std::int32_t>> levies; ///< (province, mode)
     bool annexed = false;
+    int refreshed = 0;
 };
 
 /// A country the computer plays.
@@ -442,6 +445,21 @@ TEST_F(RevokeDuchyTest, AVassalLeftWithoutLandIsAnnexedAtOnce)
     duke_->GetRuler()->GetDemesne().RemoveAll();
     CRevokeTitleRequest(1, 2, IdOf(*duchy_)).OnAnswer(1);
     EXPECT_TRUE(duke_->annexed);
+}
+
+TEST_F(RevokeDuchyTest, EitherAnswerRepaintsTheMapAndRefreshesThePlayersWindows)
+{
+    static int repainted = 0;
+    static int invalidated = 0;
+    repainted = invalidated = 0;
+    SetMapDisplay(MapDisplay{[] { ++repainted; }, [] { ++invalidated; }});
+    SetCountryController(1, kLocalPlayerController);
+    CRevokeTitleRequest(1, 2, IdOf(*duchy_)).OnAnswer(0);
+    CRevokeTitleRequest(1, 2, IdOf(*duchy_)).OnAnswer(1);
+    SetMapDisplay(MapDisplay{});
+    EXPECT_EQ(repainted, 2);
+    EXPECT_EQ(invalidated, 2);
+    EXPECT_EQ(liege_->refreshed, 2);
 }
 
 TEST_F(AnswerTest, ARefusedLiegeLosesFaceAndClaimsTheTitle)

@@ -9,6 +9,9 @@
 #include "countries/CRevokeTitleRequest.h"
 #include "countries/CSueForPeaceRequest.h"
 #include "countries/CTQCountry.h"
+#include "data/CNewText.h"
+#include "data/DataPath.h"
+#include "data/FormatText.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "military/CWar.h"
 #include "realm/CTitle.h"
@@ -17,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -437,6 +441,57 @@ TEST_F(RequestTextTest, AMarriageAnswerIsToldByHowNearTheMatchIsToThePlayer)
             EXPECT_EQ(PostedMessages()[0].type, answer == 1 ? c.yes : c.no) << c.player;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(RequestDemoDataTest, TheDemoTextsHoldEveryKeyWithTheArgumentsTheRequestsPass)
+{
+    // Questions and current information by their keys' own arguments; each message's
+    // header takes the empty first text, its first line the rest.
+    const struct {
+        const char* key;
+        int texts;
+    } keys[] = {
+        {"OFFERALLIANCE_HEADER", 1}, {"OFFERALLIANCE_1", 1}, {"OFFERALLIANCE_2", 0}, {"OFFERALLIANCE_3", 0},
+        {"OFFERALLIANCE_4", 1}, {"SUE_FOR_PEACE_HEADER", 1}, {"SUE_FOR_PEACE_1", 1}, {"SUE_FOR_PEACE_2", 0},
+        {"SUE_FOR_PEACE_3", 0}, {"SUE_FOR_PEACE_4", 1}, {"MOBHOST_HEADER", 1}, {"MOBHOST_1", 1}, {"MOBHOST_2", 1},
+        {"MOBHOST_3", 0}, {"MOBHOST_4", 1}, {"OFFERVASSALIZATION_HEADER", 1}, {"OFFERVASSALIZATION_1", 1},
+        {"OFFERVASSALIZATION_2", 1}, {"OFFERVASSALIZATION_3", 0}, {"OFFERVASSALIZATION_4", 1},
+        {"PLEDGEALLEGIENCE_HEADER", 1}, {"PLEDGEALLEGIENCE_1", 1}, {"PLEDGEALLEGIENCE_2", 0},
+        {"PLEDGEALLEGIENCE_3", 0}, {"PLEDGEALLEGIENCE_4", 1}, {"OFFERMARRIGE_HEADER", 1}, {"OFFERMARRIGE_1", 1},
+        {"OFFERMARRIGE_2", 0}, {"OFFERMARRIGE_3", 1}, {"OFFERMARRIGE_4", 0}, {"OFFERMARRIGE_5", 1},
+        {"OFFERMARRIGE_6", 1}, {"REVOKE_TITLE_HEADER", 1}, {"REVOKE_TITLE_1", 0}, {"REVOKE_TITLE_2", 1},
+        {"REVOKE_TITLE_3", 0}, {"REVOKE_TITLE_4", 1}, {"REVOKE_TITLE_5", 0}, {"REVOKE_TITLE_6", 1},
+        {"POPUP_PEACE_WHITE", 0}, {"OFFERALLIANCE_CURR_INFO", 2}, {"PEACE_CURR_INFO", 2}, {"MOBHOST_CURR_INFO", 2},
+        {"PLEDGE_VASSAL_INFO", 2}, {"PLEDGE_CURR_INFO", 2}, {"PLEDGE_MARRIAGE_INFO", 4}, {"REVOKE_CURR_INFO", 3},
+        {"REQUESTSENT_HEADER", 1}, {"REQUESTSENT_1", 2}, {"MOBHOSTACC_HEADER", 1}, {"MOBHOSTACC_1", 2},
+        {"MOBHOSTDEC_HEADER", 1}, {"MOBHOSTDEC_1", 2}, {"PLAYEROFFERVASSALIZATIONACCEPT_HEADER", 1},
+        {"PLAYEROFFERVASSALIZATIONACCEPT_1", 2}, {"PLAYEROFFERVASSALIZATIONDECLINE_HEADER", 1},
+        {"PLAYEROFFERVASSALIZATIONDECLINE_1", 2}, {"PLAYERPLEDGEALLEGIENCEACCEPT_HEADER", 1},
+        {"PLAYERPLEDGEALLEGIENCEACCEPT_1", 2}, {"PLAYERPLEDGEALLEGIENCEDECLINE_HEADER", 1},
+        {"PLAYERPLEDGEALLEGIENCEDECLINE_1", 2}, {"PLAYEROFFERMARRIGEACCEPT_HEADER", 1},
+        {"PLAYEROFFERMARRIGEACCEPT_1", 3}, {"REALMOFFERMARRIGEACCEPT_HEADER", 1}, {"REALMOFFERMARRIGEACCEPT_1", 3},
+        {"OTHEROFFERMARRIGEACCEPT_HEADER", 1}, {"OTHEROFFERMARRIGEACCEPT_1", 3},
+        {"PLAYEROFFERMARRIGEDECLINE_HEADER", 1}, {"PLAYEROFFERMARRIGEDECLINE_1", 3},
+        {"REALMOFFERMARRIGEDECLINE_HEADER", 1}, {"REALMOFFERMARRIGEDECLINE_1", 3},
+        {"OTHEROFFERMARRIGEDECLINE_HEADER", 1}, {"OTHEROFFERMARRIGEDECLINE_1", 3}, {"SUEFORPEACEACCEPT_HEADER", 1},
+        {"SUEFORPEACEACCEPT_1", 2}, {"SUEFORPEACEDECLINE_HEADER", 1}, {"SUEFORPEACEDECLINE_1", 2},
+        {"REVOKETITLEACCEPT_HEADER", 1}, {"REVOKETITLEACCEPT_1", 2}, {"REVOKETITLEDECLINE_HEADER", 1},
+        {"REVOKETITLEDECLINE_1", 2}, {"PLAYEROFFERALLIANCEACCEPT_HEADER", 1}, {"PLAYEROFFERALLIANCEACCEPT_1", 2},
+        {"PLAYEROFFERALLIANCEDECLINE_HEADER", 1}, {"PLAYEROFFERALLIANCEDECLINE_1", 2},
+    };
+    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
+    CreateTextDatabase()->LoadTextDatabase(0);
+    for (const auto& k : keys) {
+        const char* text = GetTextDatabase()->GetText(k.key);
+        EXPECT_STRNE(text, CNewText::kUnknownString) << k.key;
+        const std::vector<TextArgument> texts(static_cast<std::size_t>(k.texts), TextArgument::kText);
+        EXPECT_TRUE(TextConversionsMatch(text, texts)) << k.key << ": " << text;
+    }
+    DeleteTextDatabase();
 }
 
 } // namespace
