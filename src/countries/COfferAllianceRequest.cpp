@@ -12,8 +12,6 @@ namespace {
 constexpr std::uint32_t kKind = 69;
 constexpr std::int32_t kAcceptedMessage = 70;
 constexpr std::int32_t kDeclinedMessage = 71;
-/// Every ruler may have one ally.
-constexpr std::int32_t kAllianceLimit = 1;
 
 CCharacter* RulerOf(const CTQCountry* country)
 {
@@ -75,8 +73,8 @@ bool COfferAllianceRequest::CanAccept() const
     }
     // The limits are not alike: the one who offers must be free, while the one asked
     // may already have an ally.
-    if (static_cast<std::int32_t>(sender->GetAllies().GetCount()) >= kAllianceLimit
-        || static_cast<std::int32_t>(receiver->GetAllies().GetCount()) > kAllianceLimit) {
+    if (static_cast<std::int32_t>(sender->GetAllies().GetCount()) >= sender->GetAllianceLimit()
+        || static_cast<std::int32_t>(receiver->GetAllies().GetCount()) > receiver->GetAllianceLimit()) {
         return false;
     }
     return IsValid();

@@ -22,8 +22,6 @@ namespace {
 
 /// The share of a title's provinces, in percent, that a claim or usurpation needs.
 constexpr std::int32_t kRequiredShare = 66;
-/// Each ruler may keep one alliance.
-constexpr std::int32_t kAllianceLimit = 1;
 /// The piety the Christian side needs to make peace with another faith.
 constexpr float kPeacePiety = 25.0F;
 constexpr float kPledgePrestige = 25.0F;
@@ -132,7 +130,7 @@ bool CTQCountry::CanOfferAlliance(CTQCountry& other)
     if (ruler_ == nullptr || !IsValidAlliancePartner(other) || IsAtWarWith(slot)) {
         return false;
     }
-    const std::int32_t limit = ruler_->AlwaysTrue() ? kAllianceLimit : 0;
+    const std::int32_t limit = ruler_->GetAllianceLimit();
     if (static_cast<std::int32_t>(ruler_->GetAllies().GetCount()) >= limit || IsAlliedWith(slot)) {
         return false;
     }

@@ -403,6 +403,8 @@ public:
     /// Whole years of 360 days since his birth.
     int GetAge() const;
     bool AlwaysTrue() const { return true; }
+    /// How many allies he may keep: one, for every character.
+    std::int32_t GetAllianceLimit() const { return AlwaysTrue() ? 1 : 0; }
 
     // Realm, liege and court.
     /// The top liege of his country; null without a country.
