@@ -87,6 +87,16 @@ protected:
         holder.AddTitle(*title);
         return *title;
     }
+    /// A woman of twenty at the one court and a man of twenty-two at the other, free to marry.
+    std::pair<CCharacter*, CCharacter*> Couple(CTQCountry& brideCourt, CTQCountry& groomCourt)
+    {
+        CCharacter* bride = Person(&brideCourt);
+        CCharacter* groom = Person(&groomCourt);
+        bride->SetGender(CCharacter::kFemale);
+        bride->SetBirthDate(CDate(0, 0, 1080));
+        groom->SetBirthDate(CDate(0, 0, 1078));
+        return {bride, groom};
+    }
     static CTQID IdOf(const CTitle& title) { return CTQID{kTitleKind, static_cast<std::int32_t>(title.GetIndex())}; }
 
     /// The province of the ruler's demesne belongs to the country (through its county
@@ -199,11 +209,7 @@ TEST_F(AnswerTest, AMarriageNeedsTwoLivingCharactersWhoMayMarry)
 {
     CTQCountry& sender = Place(1);
     CTQCountry& receiver = Place(2);
-    CCharacter* bride = Person(&sender);
-    CCharacter* groom = Person(&receiver);
-    bride->SetGender(CCharacter::kFemale);
-    bride->SetBirthDate(CDate(0, 0, 1080));
-    groom->SetBirthDate(CDate(0, 0, 1078));
+    auto [bride, groom] = Couple(sender, receiver);
     const COfferMarrigeRequest request(1, 2, bride->GetId(), groom->GetId());
     EXPECT_TRUE(request.CanAccept());
 
@@ -232,11 +238,7 @@ TEST_F(AnswerTest, YesMakesTheAllianceTheMarriageAndThePeaceAndNoMakesNothing)
 {
     CTQCountry& sender = Place(1);
     CTQCountry& receiver = Place(2);
-    CCharacter* bride = Person(&sender);
-    CCharacter* groom = Person(&receiver);
-    bride->SetGender(CCharacter::kFemale);
-    bride->SetBirthDate(CDate(0, 0, 1080));
-    groom->SetBirthDate(CDate(0, 0, 1078));
+    auto [bride, groom] = Couple(sender, receiver);
     CWar war;
     war.SetId(CTQID{4712, 1});
     SPeaceOffer offer;
@@ -267,11 +269,7 @@ TEST_F(AnswerTest, AMarriageWithinOneCountryMakesNoTruce)
 {
     CTQCountry& country = Place(1);
     Place(2);
-    CCharacter* bride = Person(&country);
-    CCharacter* groom = Person(&country);
-    bride->SetGender(CCharacter::kFemale);
-    bride->SetBirthDate(CDate(0, 0, 1080));
-    groom->SetBirthDate(CDate(0, 0, 1078));
+    auto [bride, groom] = Couple(country, country);
     COfferMarrigeRequest(1, 2, bride->GetId(), groom->GetId()).OnAnswer(1);
     EXPECT_EQ(bride->GetSpouses().GetCount(), 1U);
     for (const CRelation* relation : *GetRelationList()) {
