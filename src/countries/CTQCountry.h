@@ -44,6 +44,7 @@ class CTQLandArea;
 class CTQPreferences;
 class CTQUnit;
 class CWar;
+struct SPeaceOffer;
 
 /// Country slot ids.
 using CTQCountryList = CList<std::int32_t>;
@@ -713,6 +714,27 @@ public:
     virtual int PostSetSendDateEvent(CTQEvent* event, std::uint32_t value);
     int PostAcceptTradeEvent(const CTQDiplomaticEvent& offer);
     int PostDeclineTradeEvent(const CTQDiplomaticEvent& offer);
+
+    // ------------------------------------------------ requests sent
+    //
+    // Each builds one request of its kind, posts it to the host's request queue and
+    // drops it; the answer comes back as an event. The callers check beforehand; these
+    // check nothing. The local player is told that the request went out.
+    // (CTQCountryRequests.cpp)
+
+    void RequestOfferAlliance(const CTQCountry& receiver);
+    void RequestOfferVassalization(const CTQCountry& receiver);
+    void RequestPledgeAllegience(const CTQCountry& receiver);
+    void RequestOfferMarrige(const CTQCountry& receiver, const CCharacter& first, const CCharacter& second);
+    /// To the country of the title's holder; nothing for a title without one.
+    void RequestRevokeTitle(const CTitle& title);
+    /// To the country of the offer's receiving ruler; nothing without one.
+    void RequestSueForPeace(const SPeaceOffer& offer);
+    /// Another country is asked; its own host it raises itself (445 to the host).
+    void RequestMobilizeHost(const CTQCountry& country, std::int32_t level);
+    /// Its own host at level 3 when it can raise one, then each vassal able to raise
+    /// his asked at level 2.
+    void MobilizeAllHosts();
 
     // ------------------------------------------------ events
 

@@ -15,6 +15,7 @@
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/MakeEvent.h"
 #include "events/ProvinceEvents.h"
 #include "events/TitleEvents.h"
 #include "events/UnitEvents.h"
@@ -42,22 +43,11 @@ constexpr std::int32_t kTradeAccepted = 2;
 /// How long a player waits before he may send again.
 constexpr int kSendDelayDays = 7;
 
-/// A new event of class E with the type and the receiver; the caller fills its fields
-/// and hands it to a posting operation, which takes it over.
-template <class E>
-std::unique_ptr<E> MakeCommand(std::uint32_t type, CTQID receiver)
-{
-    auto event = std::make_unique<E>();
-    event->SetType(type);
-    event->SetReceiver(receiver);
-    return event;
-}
-
 /// A realm command of a province and a type's index, for the realm-command server.
 void QueueProvinceIndexCommand(std::uint32_t type, const CProvince& province, std::int32_t index)
 {
     using D = CTQIntIntEventData;
-    auto event = MakeCommand<CTQIntIntEvent>(type, kRealmRequestId);
+    auto event = MakeEvent<CTQIntIntEvent>(type, kRealmRequestId);
     event->Set(D::first, province.GetProvinceId());
     event->Set(D::second, index);
     QueueEventOnServer(event.release());
@@ -67,7 +57,7 @@ void QueueProvinceIndexCommand(std::uint32_t type, const CProvince& province, st
 void QueuePrivilegesCommand(std::uint32_t type, const CProvince& province, float amount)
 {
     using D = CTQIntFloatEventData;
-    auto event = MakeCommand<CTQIntFloatEvent>(type, kRealmRequestId);
+    auto event = MakeEvent<CTQIntFloatEvent>(type, kRealmRequestId);
     event->Set(D::index, province.GetProvinceId());
     event->Set(D::amount, amount);
     QueueEventOnServer(event.release());
@@ -77,7 +67,7 @@ void QueuePrivilegesCommand(std::uint32_t type, const CProvince& province, float
 void QueueCountryValueCommand(std::uint32_t type, std::int32_t value, std::int32_t country)
 {
     using D = CTQIntCountryEventData;
-    auto event = MakeCommand<CTQIntCountryEvent>(type, kRealmRequestId);
+    auto event = MakeEvent<CTQIntCountryEvent>(type, kRealmRequestId);
     event->Set(D::value, value);
     event->Set(D::country, country);
     QueueEventOnServer(event.release());
@@ -95,7 +85,7 @@ void CTQCountry::PostAssassinateEvent(const CCharacter& target)
     // The character server draws success and exposure and readdresses the event to the
     // plotter's country; these two are placeholders.
     using D = CTQAssassinateEventData;
-    auto event = MakeCommand<CTQAssassinateEvent>(CTQEVT_ASSASSINATE, kCharacterServerId);
+    auto event = MakeEvent<CTQAssassinateEvent>(CTQEVT_ASSASSINATE, kCharacterServerId);
     event->Set(D::actor, IdOf(ruler_));
     event->Set(D::target, target.GetId());
     event->Set(D::flag1, 1);
@@ -141,7 +131,7 @@ void CTQCountry::PostStartBuildingProvinceImprovementEvent(const CProvince& prov
 
 void CTQCountry::PostCancelBuildingProvinceImprovementEvent(const CProvince& province)
 {
-    auto event = MakeCommand<CTQIntEvent>(CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT, kRealmRequestId);
+    auto event = MakeEvent<CTQIntEvent>(CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT, kRealmRequestId);
     event->Set(CTQIntData::value, province.GetProvinceId());
     QueueEventOnServer(event.release());
 }
@@ -149,7 +139,7 @@ void CTQCountry::PostCancelBuildingProvinceImprovementEvent(const CProvince& pro
 void CTQCountry::PostSetProvReligionEvent(const CProvince& province, std::int32_t religion)
 {
     using D = CTQProvinceReligionEventData;
-    auto event = MakeCommand<CTQProvinceReligionEvent>(CTQEVT_SET_PROV_RELIGION, kRealmRequestId);
+    auto event = MakeEvent<CTQProvinceReligionEvent>(CTQEVT_SET_PROV_RELIGION, kRealmRequestId);
     event->Set(D::value, religion);
     event->Set(D::province, province.GetProvinceId());
     QueueEventOnServer(event.release());
@@ -158,7 +148,7 @@ void CTQCountry::PostSetProvReligionEvent(const CProvince& province, std::int32_
 void CTQCountry::PostSetProvCultureEvent(const CProvince& province, std::int32_t culture)
 {
     using D = CTQProvinceCultureEventData;
-    auto event = MakeCommand<CTQProvinceCultureEvent>(CTQEVT_SET_PROV_CULTURE, kRealmRequestId);
+    auto event = MakeEvent<CTQProvinceCultureEvent>(CTQEVT_SET_PROV_CULTURE, kRealmRequestId);
     event->Set(D::value, culture);
     event->Set(D::province, province.GetProvinceId());
     QueueEventOnServer(event.release());
@@ -187,7 +177,7 @@ void CTQCountry::PostSetDevelopmentFocusEvent(const CAdvanceTypeGroup& group)
 void CTQCountry::PostChangeBudgetEvent(const std::array<float, 6>& rates)
 {
     using D = CTQBudgetPercentageEventData;
-    auto event = MakeCommand<CTQBudgetPercentageEvent>(CTQEVT_CHANGE_BUDGET, kRealmRequestId);
+    auto event = MakeEvent<CTQBudgetPercentageEvent>(CTQEVT_CHANGE_BUDGET, kRealmRequestId);
     event->Set(D::country, GetId().number);
     event->Set(D::shares, rates);
     QueueEventOnServer(event.release());
@@ -196,7 +186,7 @@ void CTQCountry::PostChangeBudgetEvent(const std::array<float, 6>& rates)
 int CTQCountry::PostMobilizeProvinceEvent(std::int32_t provinceId, std::int32_t mode)
 {
     using D = CTQIntIntEventData;
-    auto event = MakeCommand<CTQIntIntEvent>(CTQEVT_MOBILIZE_PROVINCE, GetId());
+    auto event = MakeEvent<CTQIntIntEvent>(CTQEVT_MOBILIZE_PROVINCE, GetId());
     event->Set(D::first, provinceId);
     event->Set(D::second, mode);
     return ProcessEventLocalAndNet(event.release());
@@ -205,7 +195,7 @@ int CTQCountry::PostMobilizeProvinceEvent(std::int32_t provinceId, std::int32_t 
 void CTQCountry::PostTitleCommand(std::uint32_t type, CTQID first, CTQID second)
 {
     using D = CTQCountryTwoIdEventData;
-    auto event = MakeCommand<CTQCountryTwoIdEvent>(type, kRequestQueueId);
+    auto event = MakeEvent<CTQCountryTwoIdEvent>(type, kRequestQueueId);
     event->Set(D::country, GetId().number);
     event->Set(D::first, first);
     event->Set(D::second, second);
@@ -244,7 +234,7 @@ int CTQCountry::PostReqSetupWarEvent(std::int32_t target, bool defendVassal, boo
     }
     // The host draws the war's id; the request carries none.
     using D = CTQWarEventData;
-    auto event = MakeCommand<CTQWarEvent>(CTQEVT_REQ_SETUP_WAR, kRequestQueueId);
+    auto event = MakeEvent<CTQWarEvent>(CTQEVT_REQ_SETUP_WAR, kRequestQueueId);
     event->Set(D::war, kNullId);
     event->Set(D::country, GetId().number);
     event->Set(D::target, target);
@@ -256,7 +246,7 @@ int CTQCountry::PostReqSetupWarEvent(std::int32_t target, bool defendVassal, boo
 int CTQCountry::PostLiberateVassalEvent(std::int32_t vassal, std::uint32_t value)
 {
     using D = CTQTwoCountryEventData;
-    auto event = MakeCommand<CTQTwoCountryEvent>(CTQEVT_LIBERATE_VASSAL, kRequestQueueId);
+    auto event = MakeEvent<CTQTwoCountryEvent>(CTQEVT_LIBERATE_VASSAL, kRequestQueueId);
     event->Set(D::country, vassal);
     event->Set(D::other, GetId().number);
     event->Set(D::flag, value);
@@ -266,7 +256,7 @@ int CTQCountry::PostLiberateVassalEvent(std::int32_t vassal, std::uint32_t value
 int CTQCountry::PostNewRulerEvent(const CCharacter& ruler)
 {
     using D = CTQNewRulerEventData;
-    auto event = MakeCommand<CTQNewRulerEvent>(CTQEVT_NEW_RULER, kCharacterServerId);
+    auto event = MakeEvent<CTQNewRulerEvent>(CTQEVT_NEW_RULER, kCharacterServerId);
     event->Set(D::first, ruler.GetId());
     event->Set(D::second, GetId());
     return ProcessEventOnServer(event.release());
@@ -277,7 +267,7 @@ CCharacter* CTQCountry::PostCreateRandomCousinEvent()
     // Processed at once, so the cousin exists, if the server made him, on return.
     using D = CTQCreateRandomCousinEventData;
     const CTQID cousin = NewDynamicId();
-    auto event = MakeCommand<CTQCreateRandomCousinEvent>(CTQEVT_CREATE_RANDOM_COUSIN, kCharacterServerId);
+    auto event = MakeEvent<CTQCreateRandomCousinEvent>(CTQEVT_CREATE_RANDOM_COUSIN, kCharacterServerId);
     event->Set(D::first, cousin);
     event->Set(D::second, GetId());
     event->Set(D::value, GameRand());
@@ -288,7 +278,7 @@ CCharacter* CTQCountry::PostCreateRandomCousinEvent()
 int CTQCountry::PostCreateArmyEvent(CTQID army, std::int32_t provinceId)
 {
     using D = CTQBuildArmyEventData;
-    auto event = MakeCommand<CTQBuildArmyEvent>(CTQEVT_CREATE_ARMY, GetId());
+    auto event = MakeEvent<CTQBuildArmyEvent>(CTQEVT_CREATE_ARMY, GetId());
     event->Set(D::value, provinceId);
     event->Set(D::first, kNullId); // no computer agent
     event->Set(D::today, GetCurrentDate());
@@ -303,7 +293,7 @@ int CTQCountry::PostCreateDivisionEvent(CTQID division, std::int32_t provinceId,
                                         const CMilitaryComposition& troops, const std::array<std::uint32_t, 3>& words)
 {
     using D = CTQDivisionEventData;
-    auto event = MakeCommand<CTQDivisionEvent>(CTQEVT_CREATE_DIVISION, GetId());
+    auto event = MakeEvent<CTQDivisionEvent>(CTQEVT_CREATE_DIVISION, GetId());
     event->Set(D::division, division);
     event->Set(D::value, static_cast<std::uint32_t>(provinceId));
     event->Set(D::second, IdOf(leader));
@@ -320,7 +310,7 @@ int CTQCountry::PostCreateDivisionEvent(CTQID division, std::int32_t provinceId,
 int CTQCountry::PostAddDivisionEvent(CTQID army, const CDivision* division)
 {
     using D = CTQAddDivisionEventData;
-    auto event = MakeCommand<CTQAddDivisionEvent>(CTQEVT_ADD_DIVISION, GetId());
+    auto event = MakeEvent<CTQAddDivisionEvent>(CTQEVT_ADD_DIVISION, GetId());
     event->Set(D::unit, army);
     event->Set(D::division, division != nullptr ? division->GetId() : kNullId);
     event->Set(D::value, 0);
@@ -335,7 +325,7 @@ int CTQCountry::PostAddDivisionEventToUnit(const CTQUnit& unit, const CDivision*
 int CTQCountry::PostRemoveDivisionEvent(const CDivision& division)
 {
     using D = CTQAddDivisionEventData;
-    auto event = MakeCommand<CTQAddDivisionEvent>(CTQEVT_REMOVE_DIVISION, GetId());
+    auto event = MakeEvent<CTQAddDivisionEvent>(CTQEVT_REMOVE_DIVISION, GetId());
     event->Set(D::unit, division.GetId());
     event->Set(D::division, division.GetId());
     event->Set(D::value, 0);
@@ -345,7 +335,7 @@ int CTQCountry::PostRemoveDivisionEvent(const CDivision& division)
 void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second)
 {
     using D = CTQKillDivisionEventData;
-    auto event = MakeCommand<CTQKillDivisionEvent>(CTQEVT_KILL_DIVISION, GetId());
+    auto event = MakeEvent<CTQKillDivisionEvent>(CTQEVT_KILL_DIVISION, GetId());
     event->Set(D::division, division->GetId());
     event->Set(D::flag1, static_cast<std::uint32_t>(first));
     event->Set(D::flag2, static_cast<std::uint32_t>(second));
@@ -356,7 +346,7 @@ void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, 
 void CTQCountry::PostRequestDisbandUnitEvent(const CTQUnit& unit)
 {
     using D = CTQUnitEventData;
-    auto event = MakeCommand<CTQUnitEvent>(CTQEVT_REQUEST_DISBAND_UNIT, kAllHostChannelsId);
+    auto event = MakeEvent<CTQUnitEvent>(CTQEVT_REQUEST_DISBAND_UNIT, kAllHostChannelsId);
     event->Set(D::unit, unit.GetId());
     event->Set(D::flag, 1);
     QueueEventLocalAndNet(event.release());
@@ -375,7 +365,7 @@ int CTQCountry::PostUnitMergeEvents(const CList<CTQUnit*>& units)
             continue;
         }
         using D = CTQUnitMergeEventData;
-        auto event = MakeCommand<CTQUnitMergeEvent>(CTQEVT_REQUEST_MERGE, kAllHostChannelsId);
+        auto event = MakeEvent<CTQUnitMergeEvent>(CTQEVT_REQUEST_MERGE, kAllHostChannelsId);
         event->Set(D::into, into);
         event->Set(D::unit, node->data->GetId());
         result = ProcessEventOnServer(event.release());
@@ -385,13 +375,13 @@ int CTQCountry::PostUnitMergeEvents(const CList<CTQUnit*>& units)
 
 int CTQCountry::PostSetGodmodeEvent(bool on)
 {
-    auto event = MakeCommand<CTQGenericEvent>(on ? CTQEVT_ENABLE_GODMODE : CTQEVT_DISABLE_GODMODE, GetId());
+    auto event = MakeEvent<CTQGenericEvent>(on ? CTQEVT_ENABLE_GODMODE : CTQEVT_DISABLE_GODMODE, GetId());
     return ProcessEventLocalAndNet(event.release());
 }
 
 void CTQCountry::PostRefreshWindowsEvent()
 {
-    QueueEvent(MakeCommand<CTQGenericEvent>(CTQEVT_REFRESHWINDOWS, kSystemId).release());
+    QueueEvent(MakeEvent<CTQGenericEvent>(CTQEVT_REFRESHWINDOWS, kSystemId).release());
 }
 
 int CTQCountry::PostSetSendDateEvent(CTQEvent* event, std::uint32_t value)
@@ -399,7 +389,7 @@ int CTQCountry::PostSetSendDateEvent(CTQEvent* event, std::uint32_t value)
     using D = CTQSetAllowedToSendDateEventData;
     CDate until = GetCurrentDate();
     until.AddDays(kSendDelayDays);
-    auto date = MakeCommand<CTQSetAllowedToSendDateEvent>(CTQEVT_SET_SEND_DATE, GetId());
+    auto date = MakeEvent<CTQSetAllowedToSendDateEvent>(CTQEVT_SET_SEND_DATE, GetId());
     date->Set(D::value, value);
     date->Set(D::date, until);
     ProcessEventLocalAndNet(date.release());
@@ -411,7 +401,7 @@ int CTQCountry::PostTradeAnswer(const CTQDiplomaticEvent& offer, std::int32_t an
     // The offer's lists and its last two words travel back unchanged; the offering
     // country is the offer's first country field.
     using D = CTQDiplomaticEventData;
-    auto event = MakeCommand<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT, kRequestQueueId);
+    auto event = MakeEvent<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT, kRequestQueueId);
     event->Set(D::action, kTradeAnswerKind);
     event->Set(D::value1, answer);
     event->Set(D::country, GetId().number);

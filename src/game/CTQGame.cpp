@@ -473,8 +473,11 @@ int CTQGame::Shutdown()
     CTQGlobal* global = GetGlobal();
     delete global->GetGameEventServer();
     global->SetGameEventServer(nullptr);
-    delete global->GetRequestQueue();
-    global->SetRequestQueue(nullptr);
+    if (CRequestQueue* queue = global->GetRequestQueue()) {
+        global->SetRequestQueue(nullptr);
+        DeleteRequestQueue(*queue);
+        delete queue;
+    }
 
     if (CScheduler* scheduler = GetScheduler()) {
         scheduler->Clear();

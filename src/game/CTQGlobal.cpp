@@ -12,6 +12,7 @@
 #include "countries/CRelations.h"
 #include "countries/CTQCountry.h"
 #include "countries/GlobalWarList.h"
+#include "countries/InstalledRequestQueue.h"
 #include "data/CLString.h"
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
@@ -291,7 +292,7 @@ void CTQGlobal::Init()
     unitServer_ = nullptr;
     realmRequestHandler_ = nullptr;
     gameEventServer_ = nullptr;
-    requestQueue_ = nullptr;
+    SetRequestQueue(nullptr);
     SetScenarioInfo(std::make_unique<CTQScenarioInformation>());
 }
 
@@ -314,6 +315,23 @@ void CTQGlobal::SetCharacterServer(CCharacterServer* server)
     GetSystemReceivers().characters = [this](CTQEvent* event) {
         return SendEventToAllCharacters(event, GetLivingCharacters());
     };
+}
+
+void CTQGlobal::SetRequestQueue(CRequestQueue* queue)
+{
+    if (queue == nullptr && requestQueue_ != nullptr) {
+        SetChannelHandler(HostChannel::RequestQueue, nullptr);
+        SetInstalledRequestQueue(nullptr);
+    }
+    requestQueue_ = queue;
+    if (queue == nullptr) {
+        return;
+    }
+    SetChannelHandler(HostChannel::RequestQueue, [](CTQEvent* event) {
+        CRequestQueue* held = g_global != nullptr ? g_global->GetRequestQueue() : nullptr;
+        return held != nullptr ? RequestQueueHandleEvent(*held, event) : 0;
+    });
+    SetInstalledRequestQueue(queue);
 }
 
 void CTQGlobal::Release()
@@ -775,6 +793,7 @@ void DeleteGlobal()
         return;
     }
     g_global->SetCharacterServer(nullptr);
+    g_global->SetRequestQueue(nullptr);
     GetSystemReceivers().global = nullptr;
     SetAvailableStrengthQuery(nullptr);
     SetGlobalWarList(nullptr);

@@ -3,6 +3,7 @@
 
 #include "core/CDate.h"
 #include "core/CTQObjectList.h"
+#include "countries/CRequestQueue.h"
 #include "countries/CountryTable.h"
 #include "data/CFlags.h"
 #include "data/CLSList.h"
@@ -21,7 +22,6 @@ class CTQCombatServer;
 class CTQUnitServer;
 class CRealmRequestHandler;
 class CTQGameEventServer;
-class CRequestQueue;
 class CScriptReader;
 class CTQEvent;
 class CTQScenarioInformation;
@@ -131,8 +131,11 @@ public:
     void SetRealmRequestHandler(CRealmRequestHandler* handler) { realmRequestHandler_ = handler; }
     CTQGameEventServer* GetGameEventServer() const { return gameEventServer_; }
     void SetGameEventServer(CTQGameEventServer* server) { gameEventServer_ = server; }
+    /// The open requests of the running game; null between games. Not owned.
     CRequestQueue* GetRequestQueue() const { return requestQueue_; }
-    void SetRequestQueue(CRequestQueue* queue) { requestQueue_ = queue; }
+    /// Holds the queue and plugs it in: its handler on the request channel {2, 9} and
+    /// the countries' way to it. Null unplugs the queue held (before it goes).
+    void SetRequestQueue(CRequestQueue* queue);
 
     /// Every war of the game; the global data owns them.
     CList<CWar*>& GetWars() { return wars_; }

@@ -1,8 +1,7 @@
 /** @file GameServers.h The per-game servers that the global data holds beside the character, title and game-event servers. */
 #pragma once
 
-// Stand-ins until the combat, unit and realm-request servers and the request
-// queue arrive: the game object makes and deletes them in their order, and the global
+// Stand-ins until the combat, unit and realm-request servers arrive: the game object makes and deletes them in their order, and the global
 // data holds them, so that the order of a game's start and end is already in place.
 
 /// The combat server (host channel {2, 2}).
@@ -21,10 +20,4 @@ public:
 class CRealmRequestHandler {
 public:
     virtual ~CRealmRequestHandler() = default;
-};
-
-/// The queue of requests waiting for their date (host channel {2, 9}).
-class CRequestQueue {
-public:
-    virtual ~CRequestQueue() = default;
 };
