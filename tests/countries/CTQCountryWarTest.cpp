@@ -193,7 +193,9 @@ TEST_F(CountryWarTest, TheFlagsDecideTheTypeTheAlliesCalledAndTheSurpriseRule)
 TEST_F(CountryWarTest, ABrokenTruceCostsTheAttackerAndEndsWithTheAlliance)
 {
     // Attacking a ruler who fights one of the attacker's vassals costs 10, else 100.
+    // A truce holds between rulers who hold titles.
     rulerTitles_.MakeVassal(Ruler(3), &Ruler(1));
+    rulerTitles_.Ensure(Ruler(2));
     Country(1).RebuildVassals();
     const struct {
         const char* what;

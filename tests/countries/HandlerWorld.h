@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +70,7 @@ public:
 };
 
 /// The realm world's countries 1..4 and recording countries 5..7, each ruler with the
-/// id (10, slot) and a title of his own; the relation list, the game's war list, the
+/// id (10, slot), without titles until a test gives them; the relation list, the game's war list, the
 /// scheduler and the message poster. A single-player machine unless BecomeClient.
 class HandlerWorld : public RealmWorld {
 protected:
@@ -83,11 +84,9 @@ protected:
         SetCountryMessagePoster(&RecordCountryMessage);
         for (std::int32_t slot = 1; slot <= 4; ++slot) {
             Ruler(slot).SetId(CTQID{10, slot});
-            rulerTitles_.Ensure(Ruler(slot));
         }
         for (std::int32_t slot = 5; slot <= 7; ++slot) {
             SeatRuler(Recording(slot), Ruler(slot), CTQID{10, slot});
-            rulerTitles_.Ensure(Ruler(slot));
         }
     }
     void TearDown() override
@@ -113,6 +112,16 @@ protected:
         return slot <= 4 ? RealmWorld::Country(slot) : Recording(slot);
     }
     CallRecordingCountry& Recording(std::int32_t slot) { return recording_[static_cast<std::size_t>(slot - 5)]; }
+
+    /// A new character under the id (10, 100 + n) at the country's court.
+    CCharacter& Person(CTQCountry& court)
+    {
+        people_.push_back(std::make_unique<CCharacter>());
+        CCharacter& person = *people_.back();
+        person.SetId(CTQID{10, 100 + static_cast<std::int32_t>(people_.size())});
+        person.SetCountry(&court);
+        return person;
+    }
 
     /// A client of a session: the authoritative machine is another one.
     static void BecomeClient()
@@ -148,4 +157,5 @@ protected:
     std::array<CallRecordingCountry, 3> recording_{CallRecordingCountry{5}, CallRecordingCountry{6},
                                                    CallRecordingCountry{7}};
     std::array<CCharacter, 3> extraRulers_;
+    std::vector<std::unique_ptr<CCharacter>> people_;
 };
