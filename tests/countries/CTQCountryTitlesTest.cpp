@@ -4,6 +4,7 @@
 #include "countries/CountryObjectList.h"
 #include "realm/CTitle.h"
 #include "realm/CTitleHolding.h"
+#include "realm/ScriptedEventTrigger.h"
 
 #include "HandlerWorld.h"
 
@@ -109,6 +110,47 @@ TEST_F(CountryTitlesTest, ANewDukeTakesTheCountVassalsWhoseLandLiesInHisDuchy)
     EXPECT_EQ(Ruler(5).GetLiege(), &Ruler(1));
     // 0.5 for the grant, 0.3 for each of the two counts moved.
     EXPECT_FLOAT_EQ(Country(1).GetBadboy(), 0.9F);
+}
+
+TEST_F(CountryTitlesTest, TheEldestLivingSonsFirstGreatTitleTriggersItsEventOnTheHost)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> triggered;
+    SetScriptedEventTrigger([&triggered](std::int32_t event, CTQID character) {
+        triggered.emplace_back(event, character.number);
+    });
+    // The duke of 1001 grants duchies, which his own does not outrank, to his sons at
+    // another court: the elder born in 1080, the younger in 1085, and a dead eldest.
+    Title(1001, &Ruler(1));
+    CCharacter& dead = Person(Country(3));
+    CCharacter& elder = Person(Country(3));
+    CCharacter& younger = Person(Country(3));
+    const struct {
+        CCharacter* son;
+        int year;
+    } sons[] = {{&dead, 1075}, {&elder, 1080}, {&younger, 1085}};
+    for (const auto& s : sons) {
+        s.son->SetParentIds(Ruler(1).GetId(), CTQID{});
+        s.son->SetBirthDate(CDate(0, 0, s.year));
+        Ruler(1).AddChild(s.son);
+    }
+    dead.SetDeathDate(CDate(0, 0, 1099));
+
+    Command(CTQEVT_GRANTTITLE, Country(1), younger, Title(1002));
+    EXPECT_TRUE(triggered.empty()) << "not the eldest";
+    BecomeClient();
+    Command(CTQEVT_GRANTTITLE, Country(1), elder, Title(1003));
+    EXPECT_TRUE(triggered.empty()) << "the host triggers it";
+    SetSessionConnectedQuery(nullptr);
+    Command(CTQEVT_GRANTTITLE, Country(1), elder, Title(1004));
+    EXPECT_TRUE(triggered.empty()) << "not his first title";
+    elder.RemoveTitle(*LookupTitle(1003));
+    LookupTitle(1003)->SetHolder(nullptr);
+    elder.RemoveTitle(*LookupTitle(1004));
+    LookupTitle(1004)->SetHolder(nullptr);
+    Command(CTQEVT_GRANTTITLE, Country(1), elder, Title(1005));
+    using Triggered = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(triggered, (Triggered{{1095, 1}}));
+    SetScriptedEventTrigger(nullptr);
 }
 
 TEST_F(CountryTitlesTest, PressingAClaimCostsTheTitlesValueInGoldForAsMuchPrestige)

@@ -4,6 +4,7 @@
 #include "countries/CCrusade.h"
 #include "countries/CRelation.h"
 #include "events/CountryEvents.h"
+#include "events/DiplomacyEvents.h"
 #include "events/EconomyEvents.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
@@ -311,6 +312,28 @@ TEST_F(CountryWarTest, ALiegesGiftBuysLessLoyaltyFromARichOrGreatVassal)
     EXPECT_FLOAT_EQ(Ruler(2).GetLoyalty(), 0.675F);
     EXPECT_FLOAT_EQ(Ruler(2).GetScore().GetGold(), 550.0F);
     EXPECT_FLOAT_EQ(Ruler(4).GetScore().GetGold(), -100.0F);
+}
+
+TEST_F(CountryWarTest, AnAcceptedTradeMakesTheListedProvincesPartnersOfEitherSide)
+{
+    using D = CTQDiplomaticEventData;
+    const auto trade = [this](std::int32_t answer) {
+        CTQDiplomaticEvent event;
+        event.SetType(CTQEVT_DIPLOMATIC_EVENT);
+        event.Set(D::action, 21);
+        event.Set(D::value1, answer);
+        event.Set(D::country, 2);
+        auto columns = event.Get(D::columns);
+        columns[2 * 5 + 0] = 11; // third list: partners of this country
+        columns[3 * 5 + 4] = 12; // fourth list: partners of the other
+        event.Set(D::columns, columns);
+        return Country(1).HandleEvent(&event);
+    };
+    EXPECT_EQ(trade(1), 3);
+    EXPECT_EQ(P(11).GetPartnerCountry(), 0) << "a declined trade changes nothing";
+    trade(2);
+    EXPECT_EQ(P(11).GetPartnerCountry(), 1);
+    EXPECT_EQ(P(12).GetPartnerCountry(), 2);
 }
 
 class CountryConquestTest : public CountryWarTest {
