@@ -41,13 +41,9 @@ constexpr float kAttackedVassalLoyaltyFactor = -0.5F;
 constexpr float kSurprisePrestigePerRegiment = -50.0F;
 /// The host level of a computer country that goes to war.
 constexpr std::int32_t kFullHostLevel = 3;
-// The kinds of diplomatic event carried out here.
-constexpr std::int32_t kAnnexKind = 14;
-constexpr std::int32_t kTradeKind = 21;
-constexpr std::int32_t kTradeAccepted = 2;
 /// The trade's six columns: provinces to this country and to the other, provinces that
 /// become this country's and the other's partners, advances to this country and to the other.
-constexpr std::size_t kTradeEntries = 5;
+constexpr std::size_t kTradeEntries = CTQDiplomaticEventData::kTradeEntries;
 // A gift to a vassal: the first 200 gold of his purse count at 1/250, the rest at 1/500.
 constexpr float kGiftPurse = 200.0F;
 constexpr float kGiftPurseDivisor = 250.0F;
@@ -267,12 +263,12 @@ int CTQCountry::OnDiplomaticEvent(CTQEvent* event)
         return 3;
     }
     const std::int32_t kind = record.Get(D::action);
-    if (kind == kAnnexKind) {
+    if (kind == D::kAnnexAction) {
         other->UpdateBorders();
         other->Annex(GetId().number, false);
         return 3;
     }
-    if (kind == kTradeKind && record.Get(D::value1) == kTradeAccepted) {
+    if (kind == D::kTradeAnswerAction && record.Get(D::value1) == D::kTradeAccepted) {
         const auto columns = record.Get(D::columns);
         const auto entry = [&columns](std::size_t column, std::size_t i) {
             return static_cast<std::int32_t>(columns[column * kTradeEntries + i]);
