@@ -17,6 +17,10 @@ constexpr std::int32_t kRebelSlot = 1422;
 constexpr std::int32_t kEmpireSlot = 1271;
 /// The papal realm: its ruler is the pope.
 constexpr std::int32_t kPapalSlot = 1323;
+/// The realms of the three knightly orders ("HOSP", "TEUT", "TEMP").
+constexpr std::int32_t kHospitallerSlot = 1349;
+constexpr std::int32_t kTeutonicSlot = 1365;
+constexpr std::int32_t kTemplarSlot = 1400;
 /// The two realms of the steppe that count as Mongol whoever rules them.
 constexpr std::int32_t kGoldenHordeSlot = 1347;
 constexpr std::int32_t kIlkhanateSlot = 1351;

@@ -30,10 +30,6 @@
 
 namespace {
 
-/// The trait of a ruler who has taken the cross: his crusade counts five times.
-constexpr int kTraitCrusader = 71;
-constexpr float kCrusaderFactor = 5.0F;
-
 CCrusade* g_crusade = nullptr;
 
 /// How much the land of a ruler of the faith counts towards the crusade.
@@ -171,7 +167,7 @@ void CCrusade::RewardBattle(const CBattleResult& battle, bool firstSide, const C
         if (!IsCatholic(ruler)) {
             continue;
         }
-        const float reward = ruler->HasTrait(kTraitCrusader) ? kCrusaderFactor * value : value;
+        const float reward = ruler->HasTrait(kCrusaderTrait) ? kCrusaderFactor * value : value;
         PostScoreRequest(CTQEVT_PIETY, 2.0F * reward, *ruler);
         PostScoreRequest(CTQEVT_PRESTIGE, reward, *ruler);
     }
@@ -238,8 +234,8 @@ float CTQCountry::GetCrusadeBonus()
         return 0.0F;
     }
     float bonus = ruler->GetPowerRating() / 200.0F * (crusade->GetValue() / 10000.0F);
-    if (ruler->HasTrait(kTraitCrusader)) {
-        bonus *= kCrusaderFactor;
+    if (ruler->HasTrait(CCrusade::kCrusaderTrait)) {
+        bonus *= CCrusade::kCrusaderFactor;
     }
     bonus -= 0.2F * static_cast<float>(GetHeathenCount());
     return bonus > 0.0F ? bonus : 0.0F;

@@ -28,6 +28,10 @@ public:
     static constexpr std::int32_t kStartedMessage = 91;
     static constexpr std::int32_t kLostMessage = 92;
     static constexpr std::int32_t kWonMessage = 93;
+    /// The trait of a ruler who has taken the cross: what the crusade brings or costs
+    /// him counts five times.
+    static constexpr int kCrusaderTrait = 71;
+    static constexpr float kCrusaderFactor = 5.0F;
 
     /// Running, not ended, without a target; its value not yet computed.
     CCrusade() = default;

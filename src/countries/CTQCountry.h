@@ -776,33 +776,17 @@ public:
     virtual int OnKillDivision(CTQEvent*) { return 0; }
     virtual int OnRemoveDivision(CTQEvent*) { return 0; }
     virtual int OnReinforceDivision(CTQEvent*) { return 0; }
-    virtual int OnProvChangeControl(CTQEvent*) { return 0; }
-    virtual int OnProvChangeOwner(CTQEvent*) { return 0; }
-    virtual int OnProvBattleWon(CTQEvent*) { return 0; }
-    virtual int OnProvBattleLost(CTQEvent*) { return 0; }
-    virtual int OnProvSiegeWon(CTQEvent*) { return 0; }
-    virtual int OnProvSiegeLost(CTQEvent*) { return 0; }
-    virtual int OnDiplomaticEvent(CTQEvent*) { return 0; }
     virtual int OnChangeModifier(CTQEvent*) { return 0; }
     virtual int OnExecuteEvent(CTQEvent*) { return 0; }
     virtual int OnCreateCountry(CTQEvent*) { return 0; }
     virtual int OnSetSendDate(CTQEvent*) { return 0; }
     virtual int OnSwitchAllegiance(CTQEvent*) { return 0; }
-    virtual int OnWeDeclareWar(CTQEvent*) { return 0; }
-    virtual int OnTheyDeclareWar(CTQEvent*) { return 0; }
-    virtual int OnJoinWar(CTQEvent*) { return 0; }
-    virtual int OnExecSetAnnexation(CTQEvent*) { return 0; }
-    virtual int OnExecSetupWar(CTQEvent*) { return 0; }
-    virtual int OnSendGift(CTQEvent*) { return 0; }
     virtual int OnChangeBudget(CTQEvent*) { return 0; }
-    virtual int OnChangeTag(CTQEvent*) { return 0; }
     virtual int OnAddCore(CTQEvent*) { return 0; }
     virtual int OnRemoveCore(CTQEvent*) { return 0; }
     virtual int OnCheckEcoData(CTQEvent*) { return 0; }
     virtual int OnEventChance(CTQEvent*) { return 0; }
-    virtual int OnPeace(CTQEvent*) { return 0; }
     virtual int OnRebelSpawnRate(CTQEvent*) { return 0; }
-    virtual int OnWinSiege(CTQEvent*) { return 0; }
     virtual int OnSetProvReligion(CTQEvent*) { return 0; }
     virtual int OnSetProvCulture(CTQEvent*) { return 0; }
     virtual int OnAssassinate(CTQEvent*) { return 0; }
@@ -829,14 +813,88 @@ public:
     virtual int OnSetDevelopmentFocus(CTQEvent*) { return 0; }
     virtual int OnAddProvinceEffect(CTQEvent*) { return 0; }
     virtual int OnRemoveProvinceEffect(CTQEvent*) { return 0; }
-    virtual int OnGrantTitle(CTQEvent*) { return 0; }
-    virtual int OnGrabTitle(CTQEvent*) { return 0; }
-    virtual int OnUsurpTitle(CTQEvent*) { return 0; }
-    virtual int OnClaimTitle(CTQEvent*) { return 0; }
-    virtual int OnCreateBishopry(CTQEvent*) { return 0; }
     virtual int OnStartCrusades(CTQEvent*) { return 0; }
     virtual int OnCrusadesLost() { return 0; }
     virtual int OnCrusadesWon() { return 0; }
+
+    // ------------------------------------------------ war, peace, titles and the tag change
+    //
+    // The handlers that carry out on every machine what the host allowed: wars, the
+    // taking of provinces, gifts and trades (CTQCountryWar.cpp, CTQCountryConquest.cpp),
+    // the moving of titles (CTQCountryTitles.cpp) and the move to another slot
+    // (CTQCountryTagChange.cpp). Each answers 3. The decisions of chance and the
+    // follow-up requests that must happen once are made on the authoritative machine.
+
+    /// A new war between the event's attacker and defender countries, its id drawn by the
+    /// host: a truce or alliance between the rulers ends (a broken truce costs the
+    /// attacker), a war inside one realm frees the vassal of the pair, the war marks are
+    /// set, the players told, a same-faith ally's surprise punished, computer countries
+    /// raise their hosts and the lieges and allies are asked to join. Nothing without
+    /// both rulers.
+    virtual int OnExecSetupWar(CTQEvent* event);
+    virtual int OnWeDeclareWar(CTQEvent*) { return 3; }
+    virtual int OnTheyDeclareWar(CTQEvent*) { return 3; }
+    virtual int OnJoinWar(CTQEvent*) { return 3; }
+    /// Peace is made by the answer to a peace request, not here.
+    virtual int OnPeace(CTQEvent*) { return 3; }
+    /// Annexes the other country (kind 14), or carries out an accepted trade of
+    /// provinces and advances (kind 21); the borders of both are rebuilt after a trade
+    /// and after any other kind.
+    virtual int OnDiplomaticEvent(CTQEvent* event);
+    /// Annexes the country the event names.
+    virtual int OnExecSetAnnexation(CTQEvent* event);
+    /// Annexes the country of the event's country field and repaints the map; reached
+    /// only by a direct call, never through the dispatch.
+    virtual int HandleAnnexCountry(CTQEvent* event);
+    /// A gift from the giving country to this one: the gold moves from ruler to ruler,
+    /// and a liege's gift buys his vassal's loyalty, less for a rich or a great vassal.
+    virtual int OnSendGift(CTQEvent* event);
+    /// This country takes control of the province: crusade rewards, the new controller
+    /// (the rebels free a province for its owner), and across faiths or for the steppe
+    /// the county title itself.
+    virtual int OnProvChangeControl(CTQEvent* event);
+    virtual int OnProvChangeOwner(CTQEvent*) { return 3; }
+    /// Tells the local player of a battle won by this country against him or others.
+    virtual int OnProvBattleWon(CTQEvent* event);
+    virtual int OnProvSiegeWon(CTQEvent*) { return 3; }
+    /// A lost battle or siege only tells the computer player's base values.
+    virtual int OnProvBattleLost(CTQEvent* event);
+    virtual int OnProvSiegeLost(CTQEvent* event);
+    /// The siege of the event's province is won for this country.
+    virtual int OnWinSiege(CTQEvent* event);
+    /// The country of the vassal's liege is told that the enemy attacks or is attacked
+    /// by the vassal; the player's and the computer's countries answer with a war
+    /// declaration of their own. Nothing here.
+    virtual void OnWarOnVassal(CTQCountry&, CTQCountry&) {}
+    /// The country of an ally is called to the ally's war against the enemy. Nothing here.
+    virtual void OnWarOnAlly(CTQCountry&, CTQCountry&) {}
+
+    /// This country's liege grants the event's title to the event's character.
+    virtual int OnGrantTitle(CTQEvent* event);
+    /// The character grabs the held title: badboy, the title's claim value in prestige
+    /// and, from the host, a claim; the holder stays.
+    virtual int OnGrabTitle(CTQEvent* event);
+    /// As a grab, without badboy and at the holder's loss value.
+    virtual int OnUsurpTitle(CTQEvent* event);
+    /// The character takes the title he presses his claim on, for its value in gold.
+    virtual int OnClaimTitle(CTQEvent* event);
+    /// The event's bishop receives the new bishopric.
+    virtual int OnCreateBishopry(CTQEvent* event);
+    /// Repaints the map in its current mode, refreshes the player's windows and redraws
+    /// the map.
+    void RefreshMap();
+
+    /// The country moves to the slot of the event's country field, and every place that
+    /// names it by its slot follows. Fatal before the game has started.
+    virtual int OnChangeTag(CTQEvent* event);
+    /// Rewrites the event's receiver and its country fields from the old slot of the
+    /// running tag change to the new one.
+    static void RenumberCountryInEvent(CTQEvent* event);
+    /// Tells the local player and the country's armies that the country has a new slot.
+    void NotifyTagChanged();
+    /// The computer player's requests waiting for its answer follow a country that moves
+    /// from the old slot to the new one; nothing here.
+    virtual void ReplaceAnswerCountryIds(std::int32_t, std::int32_t) {}
 
 private:
     /// What the province is worth as the capital, measured from the current capital's
@@ -849,6 +907,15 @@ private:
     void RemoveAnnexed(CTQCountry& annexed);
     /// An army of a country it is at war with, not in retreat, stands in the province.
     bool HasHostileArmyIn(CProvince& province) const;
+    /// A war between two rulers of one top realm: the top ruler claims the attacker's
+    /// titles, and the vassal of the pair breaks free, his liege claiming his titles; a
+    /// liege who attacks his own vassal costs all his vassals loyalty.
+    void SplitRealmAtWar(CCharacter& attackerRuler, CCharacter& defenderRuler, CTQCountry& top);
+    /// A province taken across faiths or by the steppe: its county title goes to the
+    /// taker (or this ruler), its former holder and his lieges claim it.
+    void ConquerCounty(CProvince& province, CCharacter* taker);
+    /// The messages and the grab's or usurpation's price, shared by both.
+    void TakeTitleByForce(CTQEvent* event, bool usurp);
     /// The two command senders that several commands share.
     void PostTitleCommand(std::uint32_t type, CTQID first, CTQID second);
     int PostTradeAnswer(const CTQDiplomaticEvent& offer, std::int32_t answer);

@@ -36,10 +36,6 @@
 
 namespace {
 
-/// The trade answer's kind of diplomatic event, and its two answers.
-constexpr std::int32_t kTradeAnswerKind = 21;
-constexpr std::int32_t kTradeDeclined = 1;
-constexpr std::int32_t kTradeAccepted = 2;
 /// How long a player waits before he may send again.
 constexpr int kSendDelayDays = 7;
 
@@ -402,7 +398,7 @@ int CTQCountry::PostTradeAnswer(const CTQDiplomaticEvent& offer, std::int32_t an
     // country is the offer's first country field.
     using D = CTQDiplomaticEventData;
     auto event = MakeEvent<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT, kRequestQueueId);
-    event->Set(D::action, kTradeAnswerKind);
+    event->Set(D::action, D::kTradeAnswerAction);
     event->Set(D::value1, answer);
     event->Set(D::country, GetId().number);
     event->Set(D::value2, static_cast<std::uint32_t>(offer.Get(D::country)));
@@ -414,10 +410,10 @@ int CTQCountry::PostTradeAnswer(const CTQDiplomaticEvent& offer, std::int32_t an
 
 int CTQCountry::PostAcceptTradeEvent(const CTQDiplomaticEvent& offer)
 {
-    return PostTradeAnswer(offer, kTradeAccepted);
+    return PostTradeAnswer(offer, CTQDiplomaticEventData::kTradeAccepted);
 }
 
 int CTQCountry::PostDeclineTradeEvent(const CTQDiplomaticEvent& offer)
 {
-    return PostTradeAnswer(offer, kTradeDeclined);
+    return PostTradeAnswer(offer, CTQDiplomaticEventData::kTradeDeclined);
 }

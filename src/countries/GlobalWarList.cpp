@@ -20,6 +20,16 @@ const CList<CWar*>* GetGlobalWarList()
     return g_wars;
 }
 
+CWar* AppendGlobalWar(CWar* war)
+{
+    if (g_wars == nullptr) {
+        delete war;
+        return nullptr;
+    }
+    g_wars->AddTail(war);
+    return war;
+}
+
 void RemoveGlobalWar(CWar* war)
 {
     if (g_wars != nullptr) {

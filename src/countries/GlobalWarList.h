@@ -10,6 +10,9 @@ class CWar;
 void SetGlobalWarList(CList<CWar*>* wars);
 /// The installed list; null while no global data exists.
 const CList<CWar*>* GetGlobalWarList();
+/// Appends a new war to the installed list, which owns it from then on; without a list
+/// nobody keeps wars, so the war is deleted and null returned.
+CWar* AppendGlobalWar(CWar* war);
 /// Takes the war out of the installed list and deletes it, as the global data deletes
 /// the wars it keeps; without a list the war is only deleted.
 void RemoveGlobalWar(CWar* war);

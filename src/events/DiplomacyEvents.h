@@ -3,6 +3,8 @@
 
 #include "events/CTQEventTemplate.h"
 
+#include <cstddef>
+
 struct CTQRelationEventData : EventRecord<CTQRelationEventData> {
     static constexpr Field<FieldF32> first{20};
     static constexpr Field<FieldF32> second{24};
@@ -17,6 +19,13 @@ public:
 };
 
 struct CTQDiplomaticEventData : EventRecord<CTQDiplomaticEventData> {
+    // The actions the countries carry out: an annexation, and the answer to a trade
+    // with its two answers; the trade lists five entries in each column.
+    static constexpr std::int32_t kAnnexAction = 14;
+    static constexpr std::int32_t kTradeAnswerAction = 21;
+    static constexpr std::int32_t kTradeDeclined = 1;
+    static constexpr std::int32_t kTradeAccepted = 2;
+    static constexpr std::size_t kTradeEntries = 5;
     /// The diplomatic action's code (the country's direct posts use 21).
     static constexpr Field<FieldI32> action{20};
     static constexpr Field<FieldI32> value1{24}; ///< a second code (1 in the country's direct posts)

@@ -125,6 +125,22 @@ struct Row {
         });
     }
 
+    /// The words of the record (5 is the first field after the header) that hold a
+    /// country slot.
+    constexpr Row CountryWords(std::uint8_t first, std::uint8_t second = 0, std::uint8_t third = 0) const
+    {
+        Row row = *this;
+        row.info.countryWords.words = {first, second, third};
+        return row;
+    }
+    /// The record's counted list holds country slots.
+    constexpr Row CountryList() const
+    {
+        Row row = *this;
+        row.info.countryWords.countedList = true;
+        return row;
+    }
+
     constexpr operator EventTypeInfo() const { return info; }
 
 private:
@@ -166,31 +182,34 @@ constexpr Row<Factory> RebuiltAs(std::uint32_t id)
     return Row<Factory>{Entry(id, &kEventClass<Local>, &kEventClass<Factory>, WireFormOf<Factory>(), false)};
 }
 
+/// A row that no client may send, so that nothing but its country words is chained to it.
+using PlainRow = Row<CTQGenericEvent>;
+
 /// Rebuilt from a message, but the packer sends no payload for it.
 template <class E>
-constexpr EventTypeInfo RebuiltUnpacked(std::uint32_t id)
+constexpr PlainRow RebuiltUnpacked(std::uint32_t id)
 {
-    return Entry(id, &kEventClass<E>, &kEventClass<E>, EventWireForm::Refused, false);
+    return PlainRow{Entry(id, &kEventClass<E>, &kEventClass<E>, EventWireForm::Refused, false)};
 }
 
 /// Built here and never rebuilt from a message.
 template <class E>
-constexpr EventTypeInfo LocalOnly(std::uint32_t id)
+constexpr PlainRow LocalOnly(std::uint32_t id)
 {
-    return Entry(id, &kEventClass<E>, nullptr, EventWireForm::Refused, false);
+    return PlainRow{Entry(id, &kEventClass<E>, nullptr, EventWireForm::Refused, false)};
 }
 
 /// Built here and posted for every machine, though never rebuilt from a message.
 template <class E>
-constexpr EventTypeInfo PostedButLocal(std::uint32_t id)
+constexpr PlainRow PostedButLocal(std::uint32_t id)
 {
-    return Entry(id, &kEventClass<E>, nullptr, EventWireForm::Refused, true);
+    return PlainRow{Entry(id, &kEventClass<E>, nullptr, EventWireForm::Refused, true)};
 }
 
 /// Only a name: no code builds it.
-constexpr EventTypeInfo NamedOnly(std::uint32_t id)
+constexpr PlainRow NamedOnly(std::uint32_t id)
 {
-    return Entry(id, nullptr, nullptr, EventWireForm::Refused, false);
+    return PlainRow{Entry(id, nullptr, nullptr, EventWireForm::Refused, false)};
 }
 
 // Who may send what: a client's messages are carried out for the session's own
@@ -284,7 +303,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /*  74 */ Rebuilt<CTQGenericEvent>(CTQEVT_GAME_STARTED),
     /*  75 */ Rebuilt<CTQGenericEvent>(CTQEVT_GAME_END),
     /*  76 */ Rebuilt<CTQWinnerEvent>(CTQEVT_GAME_WINNER)
-              .InRange(CTQWinnerEventData::country, ValueRange::CountryOrNone),
+              .InRange(CTQWinnerEventData::country, ValueRange::CountryOrNone).CountryWords(5),
     /*  77 */ NamedOnly(CTQEVT_TOGGLE_CONSOLE),
     /*  78 */ Rebuilt<CTQGenericEvent>(CTQEVT_CHAT_WINDOW),
     /*  79 */ Rebuilt<CTQGenericEvent>(CTQEVT_CHANGE_PLAYER),
@@ -302,8 +321,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /*  91 */ NamedOnly(CTQEVT_BUILDFACILITY_FAILED),
     /*  92 */ NamedOnly(CTQEVT_INCREASE_STABILITY),
     /*  93 */ NamedOnly(CTQEVT_DECREASE_STABILITY),
-    /*  94 */ NamedOnly(CTQEVT_REQ_BOOST_INVESTMENT),
-    /*  95 */ NamedOnly(CTQEVT_EXEC_BOOST_INVESTMENT),
+    /*  94 */ NamedOnly(CTQEVT_REQ_BOOST_INVESTMENT).CountryWords(7),
+    /*  95 */ NamedOnly(CTQEVT_EXEC_BOOST_INVESTMENT).CountryWords(7),
     /*  96 */ Rebuilt<CTQIntEvent>(CTQEVT_GAIN_MANPOWER),
     /*  97 */ Rebuilt<CTQIntEvent>(CTQEVT_LAND_INVESTMENT),
     /*  98 */ Rebuilt<CTQGenericEvent>(CTQEVT_SET_MERC),
@@ -321,10 +340,10 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 110 */ NamedOnly(CTQEVT_START_PROVINCE_PROJECT),
     /* 111 */ Rebuilt<CTQProvChangeEvent>(CTQEVT_PROVCHANGECONTROL),
     /* 112 */ RebuiltAs<CTQProvChangeEvent, CTQProvEvent>(CTQEVT_PROVCHANGEOWNER),
-    /* 113 */ Rebuilt<CTQBattleWonEvent>(CTQEVT_PROVBATTLEWON),
-    /* 114 */ Rebuilt<CTQBattleLostEvent>(CTQEVT_PROVBATTLELOST),
-    /* 115 */ NamedOnly(CTQEVT_PROVSIEGEWON),
-    /* 116 */ NamedOnly(CTQEVT_PROVSIEGELOST),
+    /* 113 */ Rebuilt<CTQBattleWonEvent>(CTQEVT_PROVBATTLEWON).CountryList(),
+    /* 114 */ Rebuilt<CTQBattleLostEvent>(CTQEVT_PROVBATTLELOST).CountryList(),
+    /* 115 */ NamedOnly(CTQEVT_PROVSIEGEWON).CountryList(),
+    /* 116 */ NamedOnly(CTQEVT_PROVSIEGELOST).CountryList(),
     /* 117 */ NamedOnly(CTQEVT_DISCOVERPROVINCE),
     /* 118 */ NamedOnly(CTQEVT_SEND_STATUS),
     /* 119 */ NamedOnly(CTQEVT_EXEC_MISSIONARY_SUCCESS),
@@ -332,9 +351,10 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 121 */ NamedOnly(CTQEVT_SEND_MISSIONARY),
     /* 122 */ NamedOnly(CTQEVT_GET_MISSIONARY),
     /* 123 */ NamedOnly(CTQEVT_USE_MISSIONARY),
-    /* 124 */ Rebuilt<CTQGameEventEvent>(CTQEVT_SET_EVENTSELECTION),
-    /* 125 */ Rebuilt<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT).Request().ActsFor(CTQDiplomaticEventData::country),
-    /* 126 */ Rebuilt<CTQDetoriateWarscoreEvent>(CTQEVT_DETORIATE_WAR_SCORE),
+    /* 124 */ Rebuilt<CTQGameEventEvent>(CTQEVT_SET_EVENTSELECTION).CountryWords(8),
+    /* 125 */ Rebuilt<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT).Request().ActsFor(CTQDiplomaticEventData::country)
+              .CountryWords(7, 8),
+    /* 126 */ Rebuilt<CTQDetoriateWarscoreEvent>(CTQEVT_DETORIATE_WAR_SCORE).CountryWords(5),
     /* 127 */ Rebuilt<CTQConstructionSpriteEvent>(CTQEVT_EXPIRE_CONSTRUCTION),
     /* 128 */ Rebuilt<CTQChangeModifierEvent>(CTQEVT_CHANGE_MODIFIER),
     /* 129 */ NamedOnly(CTQEVT_CREATE_LEADER),
@@ -351,21 +371,21 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 140 */ NamedOnly(CTQEVT_REQUEST_REPLACEMENT_MONARCH),
     /* 141 */ NamedOnly(CTQEVT_ACTIVATE_MONARCH),
     /* 142 */ Rebuilt<CTQInvestmentEvent>(CTQEVT_REQUEST_INVESTMENT_CHANGE).Request()
-              .ActsFor(CTQInvestmentEventData::country),
-    /* 143 */ Rebuilt<CTQInvestmentEvent>(CTQEVT_INVESTMENT_CHANGE),
+              .ActsFor(CTQInvestmentEventData::country).CountryWords(5),
+    /* 143 */ Rebuilt<CTQInvestmentEvent>(CTQEVT_INVESTMENT_CHANGE).CountryWords(5),
     /* 144 */ Rebuilt<CTQGenericEvent>(CTQEVT_EYR_ADD_ANOTHER_YEAR),
     /* 145 */ NamedOnly(CTQEVT_EYR_REPORT),
     /* 146 */ NamedOnly(CTQEVT_EYR_CLOSE),
     /* 147 */ NamedOnly(CTQEVT_SONG_FINISHED),
     /* 148 */ NamedOnly(CTQEVT_REMOVE_PLAYER_INFO),
-    /* 149 */ Rebuilt<CTQGameEventEvent>(CTQEVT_EXECUTE_EVENT),
+    /* 149 */ Rebuilt<CTQGameEventEvent>(CTQEVT_EXECUTE_EVENT).CountryWords(8),
     /* 150 */ NamedOnly(CTQEVT_MISSION_ACTIVATED),
     /* 151 */ NamedOnly(CTQEVT_MISSION_CHECK),
     /* 152 */ NamedOnly(CTQEVT_REQUEST_NEW_MISSION),
     /* 153 */ NamedOnly(CTQEVT_MISSION_COMPLETED),
     /* 154 */ NamedOnly(CTQEVT_MISSION_FAILED),
     /* 155 */ NamedOnly(CTQEVT_MISSION_NEWMISSION),
-    /* 156 */ Rebuilt<CTQCreateCountryEvent>(CTQEVT_CREATE_COUNTRY),
+    /* 156 */ Rebuilt<CTQCreateCountryEvent>(CTQEVT_CREATE_COUNTRY).CountryWords(5, 6),
     /* 157 */ Rebuilt<CTQCountryEvent>(CTQEVT_CHANGE_COUNTRY),
     /* 158 */ NamedOnly(CTQEVT_INFLATION),
     /* 159 */ NamedOnly(CTQEVT_REQUEST_CONQUISTADOR_TEST),
@@ -373,7 +393,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 161 */ NamedOnly(CTQEVT_REQUEST_PERHAPS_NATIVE_ATTACK),
     /* 162 */ NamedOnly(CTQEVT_SET_NATIVES),
     /* 163 */ NamedOnly(CTQEVT_PACIFY_NATIVE),
-    /* 164 */ Rebuilt<CTQSetAllowedToSendDateEvent>(CTQEVT_SET_SEND_DATE),
+    /* 164 */ Rebuilt<CTQSetAllowedToSendDateEvent>(CTQEVT_SET_SEND_DATE).CountryWords(5),
     /* 165 */ Rebuilt<CTQUnitEvent>(CTQEVT_SWITCH_ALLEGIANCE),
     /* 166 */ Rebuilt<CTQGenericEvent>(CTQEVT_ENABLE_GODMODE),
     /* 167 */ Rebuilt<CTQGenericEvent>(CTQEVT_DISABLE_GODMODE),
@@ -390,34 +410,36 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 175 */ NamedOnly(CTQEVT_SET_MONARCH_NAME),
     /* 176 */ Rebuilt<CTQTickResourceEvent>(CTQEVT_TICK_RESOURCE),
     /* 177 */ Rebuilt<CTQMaintenanceEvent>(CTQEVT_REQUEST_SET_MAINTENANCE).Request()
-              .ActsFor(CTQMaintenanceEventData::country),
-    /* 178 */ Rebuilt<CTQMaintenanceEvent>(CTQEVT_SET_MAINTENANCE),
+              .ActsFor(CTQMaintenanceEventData::country).CountryWords(5),
+    /* 178 */ Rebuilt<CTQMaintenanceEvent>(CTQEVT_SET_MAINTENANCE).CountryWords(5),
     /* 179 */ NamedOnly(CTQEVT_CREATE_ALLIANCE),
     /* 180 */ NamedOnly(CTQEVT_ALLIANCE_ADD_OFFER),
     /* 181 */ NamedOnly(CTQEVT_ALLIANCE_SUB_OFFER),
-    /* 182 */ NamedOnly(CTQEVT_REQUEST_SPLIT_WAR),
-    /* 183 */ NamedOnly(CTQEVT_SPLIT_WAR),
-    /* 184 */ Rebuilt<CTQWarEvent>(CTQEVT_WE_DECLARE_WAR),
-    /* 185 */ Rebuilt<CTQWarEvent>(CTQEVT_THEY_DECLARE_WAR),
-    /* 186 */ NamedOnly(CTQEVT_REQUEST_HONOR_ALLIANCE),
+    /* 182 */ NamedOnly(CTQEVT_REQUEST_SPLIT_WAR).CountryWords(7, 8),
+    /* 183 */ NamedOnly(CTQEVT_SPLIT_WAR).CountryWords(19, 20),
+    /* 184 */ Rebuilt<CTQWarEvent>(CTQEVT_WE_DECLARE_WAR).CountryWords(7, 8),
+    /* 185 */ Rebuilt<CTQWarEvent>(CTQEVT_THEY_DECLARE_WAR).CountryWords(7, 8),
+    /* 186 */ NamedOnly(CTQEVT_REQUEST_HONOR_ALLIANCE).CountryWords(5, 12, 13),
     /* 187 */ NamedOnly(CTQEVT_REQUEST_HONOR_GUARANTEE),
-    /* 188 */ Rebuilt<CTQWarEvent>(CTQEVT_JOIN_WAR),
-    /* 189 */ NamedOnly(CTQEVT_OFFER_PEACE),
-    /* 190 */ NamedOnly(CTQEVT_REQ_OFFER_ANNEXATION),
-    /* 191 */ NamedOnly(CTQEVT_REQ_SET_ANNEXATION),
-    /* 192 */ NamedOnly(CTQEVT_REQ_DECLINE_ANNEXATION),
-    /* 193 */ Rebuilt<CTQPeaceOfferEvent>(CTQEVT_REQ_ACCEPT_PEACE).Request().ActsFor(CTQPeaceOfferEventData::country),
-    /* 194 */ Rebuilt<CTQPeaceOfferEvent>(CTQEVT_REQ_DECLINE_PEACE).Request().ActsFor(CTQPeaceOfferEventData::country),
-    /* 195 */ NamedOnly(CTQEVT_REQ_CREATE_PEACE_OFFER),
-    /* 196 */ Rebuilt<CTQWarEvent>(CTQEVT_REQ_SETUP_WAR).Request().ActsFor(CTQWarEventData::country),
-    /* 197 */ NamedOnly(CTQEVT_REQ_DISHONOR_ALLIANCE),
-    /* 198 */ NamedOnly(CTQEVT_REQ_HONOR_ALLIANCE),
+    /* 188 */ Rebuilt<CTQWarEvent>(CTQEVT_JOIN_WAR).CountryWords(7, 8),
+    /* 189 */ NamedOnly(CTQEVT_OFFER_PEACE).CountryWords(5),
+    /* 190 */ NamedOnly(CTQEVT_REQ_OFFER_ANNEXATION).CountryWords(5, 6),
+    /* 191 */ NamedOnly(CTQEVT_REQ_SET_ANNEXATION).CountryWords(5, 6),
+    /* 192 */ NamedOnly(CTQEVT_REQ_DECLINE_ANNEXATION).CountryWords(5, 6),
+    /* 193 */ Rebuilt<CTQPeaceOfferEvent>(CTQEVT_REQ_ACCEPT_PEACE).Request().ActsFor(CTQPeaceOfferEventData::country)
+              .CountryWords(5),
+    /* 194 */ Rebuilt<CTQPeaceOfferEvent>(CTQEVT_REQ_DECLINE_PEACE).Request().ActsFor(CTQPeaceOfferEventData::country)
+              .CountryWords(5),
+    /* 195 */ NamedOnly(CTQEVT_REQ_CREATE_PEACE_OFFER).CountryWords(5, 10, 11),
+    /* 196 */ Rebuilt<CTQWarEvent>(CTQEVT_REQ_SETUP_WAR).Request().ActsFor(CTQWarEventData::country).CountryWords(7, 8),
+    /* 197 */ NamedOnly(CTQEVT_REQ_DISHONOR_ALLIANCE).CountryWords(5, 12, 13),
+    /* 198 */ NamedOnly(CTQEVT_REQ_HONOR_ALLIANCE).CountryWords(5, 12, 13),
     /* 199 */ NamedOnly(CTQEVT_REQ_DISHONOR_GUARANTEE),
     /* 200 */ NamedOnly(CTQEVT_REQ_HONOR_GUARANTEE),
     /* 201 */ NamedOnly(CTQEVT_REQ_DIPLOMATIC_REQUEST),
-    /* 202 */ NamedOnly(CTQEVT_EXEC_OFFER_ANNEXATION),
-    /* 203 */ Rebuilt<CTQAnnexationEvent>(CTQEVT_EXEC_SET_ANNEXATION),
-    /* 204 */ NamedOnly(CTQEVT_EXEC_DECLINE_ANNEXATION),
+    /* 202 */ NamedOnly(CTQEVT_EXEC_OFFER_ANNEXATION).CountryWords(5, 6),
+    /* 203 */ Rebuilt<CTQAnnexationEvent>(CTQEVT_EXEC_SET_ANNEXATION).CountryWords(5, 6),
+    /* 204 */ NamedOnly(CTQEVT_EXEC_DECLINE_ANNEXATION).CountryWords(5, 6),
     /* 205 */ NamedOnly(CTQEVT_EXEC_DESTROY_ALLIANCE),
     /* 206 */ NamedOnly(CTQEVT_EXEC_JOIN_ALLIANCE),
     /* 207 */ NamedOnly(CTQEVT_EXEC_LEAVE_ALLIANCE),
@@ -426,16 +448,16 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 210 */ NamedOnly(CTQEVT_EXEC_BANNED_FROM_ALLIANCE),
     /* 211 */ NamedOnly(CTQEVT_EXEC_DECLINE_ALLIANCE_OFFER),
     /* 212 */ NamedOnly(CTQEVT_EXEC_DECLINE_ALLIANCE_JOIN),
-    /* 213 */ NamedOnly(CTQEVT_EXEC_ACCEPT_PEACE),
-    /* 214 */ NamedOnly(CTQEVT_EXEC_DECLINE_PEACE),
-    /* 215 */ NamedOnly(CTQEVT_EXEC_CREATE_PEACE_OFFER),
-    /* 216 */ Rebuilt<CTQWarEvent>(CTQEVT_EXEC_SETUP_WAR),
-    /* 217 */ NamedOnly(CTQEVT_EXEC_DISHONOR_ALLIANCE),
-    /* 218 */ NamedOnly(CTQEVT_EXEC_HONOR_ALLIANCE),
+    /* 213 */ NamedOnly(CTQEVT_EXEC_ACCEPT_PEACE).CountryWords(5),
+    /* 214 */ NamedOnly(CTQEVT_EXEC_DECLINE_PEACE).CountryWords(5),
+    /* 215 */ NamedOnly(CTQEVT_EXEC_CREATE_PEACE_OFFER).CountryWords(5, 10, 11),
+    /* 216 */ Rebuilt<CTQWarEvent>(CTQEVT_EXEC_SETUP_WAR).CountryWords(7, 8),
+    /* 217 */ NamedOnly(CTQEVT_EXEC_DISHONOR_ALLIANCE).CountryWords(5, 12, 13),
+    /* 218 */ NamedOnly(CTQEVT_EXEC_HONOR_ALLIANCE).CountryWords(5, 12, 13),
     /* 219 */ NamedOnly(CTQEVT_EXEC_DISHONOR_GUARANTEE),
     /* 220 */ NamedOnly(CTQEVT_EXEC_HONOR_GUARANTEE),
     /* 221 */ NamedOnly(CTQEVT_EXEC_DIPLOMATIC_REQUEST),
-    /* 222 */ Rebuilt<CTQGiftEvent>(CTQEVT_SENDGIFT),
+    /* 222 */ Rebuilt<CTQGiftEvent>(CTQEVT_SENDGIFT).CountryWords(6),
     /* 223 */ Rebuilt<CTQGenericEvent>(CTQEVT_COUNTRY_BROKEN),
     /* 224 */ NamedOnly(CTQEVT_ADD_ESCORTS),
     /* 225 */ NamedOnly(CTQEVT_ADD_TRANSPORTS),
@@ -444,8 +466,9 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 228 */ NamedOnly(CTQEVT_ADD_WAR_ENTRY),
     /* 229 */ Rebuilt<CTQBudgetPercentageEvent>(CTQEVT_CHANGE_BUDGET).Request()
               .ActsFor(CTQBudgetPercentageEventData::country),
-    /* 230 */ Rebuilt<CTQTwoCountryEvent>(CTQEVT_LIBERATE_VASSAL).Request().ActsFor(CTQTwoCountryEventData::other),
-    /* 231 */ Rebuilt<CTQCountryEvent>(CTQEVT_CHANGE_TAG),
+    /* 230 */ Rebuilt<CTQTwoCountryEvent>(CTQEVT_LIBERATE_VASSAL).Request().ActsFor(CTQTwoCountryEventData::other)
+              .CountryWords(5, 6),
+    /* 231 */ Rebuilt<CTQCountryEvent>(CTQEVT_CHANGE_TAG).CountryWords(5),
     /* 232 */ NamedOnly(CTQEVT_REPLACE_LEADER),
     /* 233 */ NamedOnly(CTQEVT_SETEVENTFLAG),
     /* 234 */ NamedOnly(CTQEVT_NEW_EMPEROR),
@@ -469,8 +492,9 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 252 */ NamedOnly(CTQEVT_CREATE_STOCK),
     /* 253 */ NamedOnly(CTQEVT_GOLD_LOST),
     /* 254 */ Rebuilt<CTQGenericEvent>(CTQEVT_ADD_OWNERAREA),
-    /* 255 */ Rebuilt<CTQRelationEvent>(CTQEVT_REQ_RELATION).Request().ActsFor(CTQRelationEventData::country),
-    /* 256 */ Rebuilt<CTQRelationEvent>(CTQEVT_EXEC_RELATION),
+    /* 255 */ Rebuilt<CTQRelationEvent>(CTQEVT_REQ_RELATION).Request().ActsFor(CTQRelationEventData::country)
+              .CountryWords(7, 8),
+    /* 256 */ Rebuilt<CTQRelationEvent>(CTQEVT_EXEC_RELATION).CountryWords(7, 8),
     /* 257 */ NamedOnly(CTQEVT_SHADOW_MINISTER),
     /* 258 */ NamedOnly(CTQEVT_CHANGE_MINISTER),
     /* 259 */ NamedOnly(CTQEVT_INIT_MINISTER),
@@ -478,7 +502,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 261 */ Rebuilt<CTQGenericEvent>(CTQEVT_START_GAME_TIMER),
     /* 262 */ Rebuilt<CTQBootUpEvent>(CTQEVT_PLAYER_START).Session(EventReceivers::System)
               .SenderSlot(CTQBootUpEventData::player).InRange(CTQBootUpEventData::player, ValueRange::SessionSlot),
-    /* 263 */ RebuiltAs<CTQVictoryEvent, CTQCountryEvent>(CTQEVT_WE_HAVE_A_WINNER),
+    /* 263 */ RebuiltAs<CTQVictoryEvent, CTQCountryEvent>(CTQEVT_WE_HAVE_A_WINNER).CountryWords(5),
     /* 264 */ NamedOnly(CTQEVT_WHITE_PEACE),
     /* 265 */ LocalOnly<CTQQuestionEvent>(CTQEVT_QUESTIONBOX_OK),
     /* 266 */ LocalOnly<CTQQuestionEvent>(CTQEVT_QUESTIONBOX_CANCEL),
@@ -577,7 +601,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 355 */ Rebuilt<CTQIntEvent>(CTQEVT_ALLOW_PARTY),
     /* 356 */ Rebuilt<CTQIntEvent>(CTQEVT_SLEEP_PARTY),
     /* 357 */ Rebuilt<CTQIntEvent>(CTQEVT_WAKE_PARTY),
-    /* 358 */ NamedOnly(CTQEVT_GET_TECH),
+    /* 358 */ NamedOnly(CTQEVT_GET_TECH).CountryWords(7, 8),
     /* 359 */ NamedOnly(CTQEVT_REGIME_FALLS),
     /* 360 */ NamedOnly(CTQEVT_SET_LEADER_SKILL),
     /* 361 */ NamedOnly(CTQEVT_SET_MINISTER_SKILL),
@@ -586,9 +610,9 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 364 */ NamedOnly(CTQEVT_RESISTANCE),
     /* 365 */ Rebuilt<CTQCivilWarEvent>(CTQEVT_CIVIL_WAR),
     /* 366 */ NamedOnly(CTQEVT_CIVIL_WAR_SPLIT),
-    /* 367 */ NamedOnly(CTQEVT_TRANSFER_DIVISION),
+    /* 367 */ NamedOnly(CTQEVT_TRANSFER_DIVISION).CountryWords(7),
     /* 368 */ NamedOnly(CTQEVT_HOLD_ELECTION),
-    /* 369 */ NamedOnly(CTQEVT_STEAL_TECH),
+    /* 369 */ NamedOnly(CTQEVT_STEAL_TECH).CountryWords(5),
     /* 370 */ Rebuilt<CTQIntEvent>(CTQEVT_GAIN_TECH),
     /* 371 */ NamedOnly(CTQEVT_DETECT_UNITS),
     /* 372 */ Rebuilt<CTQIndustryEvent>(CTQEVT_INDUSTRY),
@@ -597,7 +621,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 375 */ Rebuilt<CTQLandFortEvent>(CTQEVT_LAND_FORT),
     /* 376 */ Rebuilt<CTQProvinceKeypointsEvent>(CTQEVT_PROVINCE_KEYPOINTS),
     /* 377 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_PRESTIGE).Request(),
-    /* 378 */ Rebuilt<CTQPeaceEvent>(CTQEVT_PEACE),
+    /* 378 */ Rebuilt<CTQPeaceEvent>(CTQEVT_PEACE).CountryWords(5),
     /* 379 */ NamedOnly(CTQEVT_ACCESS),
     /* 380 */ NamedOnly(CTQEVT_KILL_MINISTER),
     /* 381 */ PostedButLocal<CTQUpdateDivisionEvent>(CTQEVT_UPDATE_DIVISION_VALUE),
@@ -617,7 +641,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 395 */ Rebuilt<CTQStartProjectEvent>(CTQEVT_START_PROJECT),
     /* 396 */ Rebuilt<CTQIdentityEvent>(CTQEVT_CANCEL_PROJECT),
     /* 397 */ Rebuilt<CTQUnitModifierEvent>(CTQEVT_UNIT_MODIFIER),
-    /* 398 */ NamedOnly(CTQEVT_PORT_TAKEOVER),
+    /* 398 */ NamedOnly(CTQEVT_PORT_TAKEOVER).CountryWords(6),
     /* 399 */ NamedOnly(CTQEVT_PAST_ELECTION),
     /* 400 */ NamedOnly(CTQEVT_END_SATELLITE),
     /* 401 */ NamedOnly(CTQEVT_END_SATELLITE_MASTERY),
@@ -663,10 +687,10 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 439 */ Rebuilt<CTQCharacterTraitEvent>(CTQEVT_REMOVE_TRAIT).Request()
               .InRange(CTQCharacterTraitEventData::trait, ValueRange::Trait),
     /* 440 */ Rebuilt<CTQAssassinateEvent>(CTQEVT_ASSASSINATE).Request(),
-    /* 441 */ Rebuilt<CTQNewRulerEvent>(CTQEVT_NEW_RULER).Request(),
+    /* 441 */ Rebuilt<CTQNewRulerEvent>(CTQEVT_NEW_RULER).Request().CountryWords(8),
     /* 442 */ Rebuilt<CTQInheritEvent>(CTQEVT_INHERIT),
-    /* 443 */ Rebuilt<CTQCreateRandomCousinEvent>(CTQEVT_CREATE_RANDOM_COUSIN),
-    /* 444 */ Rebuilt<CTQCharacterCreationEvent>(CTQEVT_CHARACTER_CREATION).Request(),
+    /* 443 */ Rebuilt<CTQCreateRandomCousinEvent>(CTQEVT_CREATE_RANDOM_COUSIN).CountryWords(8),
+    /* 444 */ Rebuilt<CTQCharacterCreationEvent>(CTQEVT_CHARACTER_CREATION).Request().CountryWords(6),
     /* 445 */ Rebuilt<CTQCountryIntEvent>(CTQEVT_MOBILIZE_HOST),
     /* 446 */ Rebuilt<CTQIntIntEvent>(CTQEVT_MOBILIZE_PROVINCE),
     /* 447 */ Rebuilt<CTQIntIntEvent>(CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT).Request(),
@@ -685,26 +709,27 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 460 */ Rebuilt<CTQFloatEvent>(CTQEVT_BURGHER_PRIVILEGES),
     /* 461 */ Rebuilt<CTQFloatEvent>(CTQEVT_PEASANT_LOYALTY),
     /* 462 */ Rebuilt<CTQFloatEvent>(CTQEVT_PEASANT_PRIVILEGES),
-    /* 463 */ Rebuilt<CTQIntCountryEvent>(CTQEVT_INSTITUTE_LAW).Request().ActsFor(CTQIntCountryEventData::country),
+    /* 463 */ Rebuilt<CTQIntCountryEvent>(CTQEVT_INSTITUTE_LAW).Request().ActsFor(CTQIntCountryEventData::country)
+              .CountryWords(6),
     /* 464 */ NamedOnly(CTQEVT_INSTITUTE_TAX),
     /* 465 */ Rebuilt<CTQIntCountryEvent>(CTQEVT_SET_DEVELOPMENT_FOCUS).Request()
-              .ActsFor(CTQIntCountryEventData::country),
+              .ActsFor(CTQIntCountryEventData::country).CountryWords(6),
     /* 466 */ NamedOnly(CTQEVT_REQUEST),
     /* 467 */ Rebuilt<CTQResponseEvent>(CTQEVT_RESPONSE).Request(),
     /* 468 */ NamedOnly(CTQEVT_PEACE_REQUEST),
     /* 469 */ Rebuilt<CTQSimpleRequestEvent>(CTQEVT_REQUEST_MOBILIZE_HOST).Request()
-              .ActsFor(CTQSimpleRequestEventData::sender),
+              .ActsFor(CTQSimpleRequestEventData::sender).CountryWords(7, 8),
     /* 470 */ NamedOnly(CTQEVT_REQUEST_GRAND_MOBILIZATION),
     /* 471 */ Rebuilt<CTQSimpleRequestEvent>(CTQEVT_REQUEST_OFFER_VASSALIZATION).Request()
-              .ActsFor(CTQSimpleRequestEventData::sender),
+              .ActsFor(CTQSimpleRequestEventData::sender).CountryWords(7, 8),
     /* 472 */ Rebuilt<CTQSimpleRequestEvent>(CTQEVT_REQUEST_PLEDGE_ALLEGIENCE).Request()
-              .ActsFor(CTQSimpleRequestEventData::sender),
+              .ActsFor(CTQSimpleRequestEventData::sender).CountryWords(7, 8),
     /* 473 */ Rebuilt<CTQTwoIdRequestEvent>(CTQEVT_REQUEST_OFFER_MARRIGE).Request()
-              .ActsFor(CTQTwoIdRequestEventData::sender),
+              .ActsFor(CTQTwoIdRequestEventData::sender).CountryWords(7, 8),
     /* 474 */ Rebuilt<CTQPeaceRequestEvent>(CTQEVT_REQUEST_SUE_FOR_PEACE).Request()
-              .ActsFor(CTQPeaceRequestEventData::sender),
+              .ActsFor(CTQPeaceRequestEventData::sender).CountryWords(7, 8),
     /* 475 */ Rebuilt<CTQOneIdRequestEvent>(CTQEVT_REQUEST_REVOKE_TITLE).Request()
-              .ActsFor(CTQOneIdRequestEventData::sender),
+              .ActsFor(CTQOneIdRequestEventData::sender).CountryWords(7, 8),
     /* 476 */ Rebuilt<CTQSimpleRequestEvent>(CTQEVT_REQUEST_OFFER_ALLIANCE).Request()
               .ActsFor(CTQSimpleRequestEventData::sender),
     /* 477 */ Rebuilt<CTQTriggerEventEvent>(CTQEVT_TRIGGER_EVENT),
@@ -715,13 +740,18 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 481 */ Rebuilt<CTQIntIntEvent>(CTQEVT_ADD_PROVINCE_EFFECT).Request(),
     /* 482 */ Rebuilt<CTQIntIntEvent>(CTQEVT_REMOVE_PROVINCE_EFFECT).Request(),
     /* 483 */ Rebuilt<CTQCreateClaimEvent>(CTQEVT_CREATECLAIM).InRange(CTQCreateClaimEventData::title, ValueRange::Title),
-    /* 484 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_GRANTTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country),
-    /* 485 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_GRABTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country),
-    /* 486 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_USURPTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country),
-    /* 487 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_CLAIMTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country),
-    /* 488 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_CREATEBISHOPRY).Request().ActsFor(CTQCountryTwoIdEventData::country),
+    /* 484 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_GRANTTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country)
+              .CountryWords(5),
+    /* 485 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_GRABTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country)
+              .CountryWords(5),
+    /* 486 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_USURPTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country)
+              .CountryWords(5),
+    /* 487 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_CLAIMTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country)
+              .CountryWords(5),
+    /* 488 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_CREATEBISHOPRY).Request().ActsFor(CTQCountryTwoIdEventData::country)
+              .CountryWords(5),
     /* 489 */ Rebuilt<CTQIdEvent>(CTQEVT_SETPAPALCONTROLLER),
-    /* 490 */ Rebuilt<CTQPureTwoCountryEvent>(CTQEVT_REQUEST_CHARACTER_TRANSFER).Request(),
+    /* 490 */ Rebuilt<CTQPureTwoCountryEvent>(CTQEVT_REQUEST_CHARACTER_TRANSFER).Request().CountryWords(5, 6),
     /* 491 */ Rebuilt<CTQIntEvent>(CTQEVT_START_CRUSADES),
     /* 492 */ Rebuilt<CTQGenericEvent>(CTQEVT_CRUSADES_LOST),
     /* 493 */ Rebuilt<CTQGenericEvent>(CTQEVT_CRUSADES_WON),

@@ -4,6 +4,8 @@
 #include "events/EventField.h"
 #include "events/EventTrust.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
@@ -84,6 +86,18 @@ CTQEvent* BuildEventFrom(const CTQEvent& source)
 template <class E>
 inline constexpr EventClassInfo kEventClass{&typeid(E), &kRecordLayout<typename E::Data>, &BuildEventFrom<E>};
 
+/// The fields of a record that name a country by its slot, which a country that moves
+/// to another slot rewrites in every queued event. They are 32-bit words counted from
+/// the start of the record: word 5 is the first field after the header.
+struct EventCountryWords {
+    static constexpr std::size_t kMostWords = 3;
+    /// The words in ascending order; 0 ends the list.
+    std::array<std::uint8_t, kMostWords> words{};
+    /// The record ends in a list of countries: a 16-bit count in word 8, the slots from
+    /// word 9 on.
+    bool countedList = false;
+};
+
 /// One type id. This table is the one list of the ids: names (from EventTypes.h),
 /// classes, record sizes (through the class's record), the network form and what a
 /// receiving machine holds a message to are all read from it.
@@ -99,6 +113,8 @@ struct EventTypeInfo {
     /// Who may send it, for whom, to whom, and its values' ranges: checked where
     /// messages arrive, before anything is carried out.
     EventTrust trust{};
+    /// The fields that name a country by its slot.
+    EventCountryWords countryWords{};
 };
 
 /// The id's entry; null for an id above 497.

@@ -6,11 +6,13 @@
 #include "data/CLSList.h"
 #include "data/CLScripter.h"
 
+#include <cstdint>
+
 class CCharacter;
 class CScriptReader;
 
 /// Stand-in until the wars arrive: the attacking and the defending character, whether
-/// the war still goes on and whether it is underway, the day it began, and the id under which events and
+/// the war still goes on and whether it is underway, the day it began, its type, and the id under which events and
 /// inheritances find it (a war made in play registers the dynamic id it is given). Its
 /// block is taken whole and its content is not kept yet, so it saves an empty block.
 class CWar : public CLScripter, public CIdentity {
@@ -22,6 +24,12 @@ public:
     int Read(CScriptReader& reader);
     /// The war's block.
     CLSList* Write() override;
+
+    /// Why it was declared: a liege defending his vassal, a call to arms of an ally, or
+    /// neither.
+    enum Type : std::int32_t { kOwnWar = 0, kDefendVassal = 1, kJoinAlly = 2 };
+    std::int32_t GetType() const { return type_; }
+    void SetType(std::int32_t type) { type_ = type; }
 
     bool IsActive() const { return active_; }
     void SetActive(bool active) { active_ = active; }
@@ -61,6 +69,7 @@ public:
 private:
     bool active_ = true;
     bool underway_ = false;
+    std::int32_t type_ = kOwnWar;
     CDate startDate_;
     CCharacter* attacker_ = nullptr;
     CCharacter* defender_ = nullptr;

@@ -210,6 +210,9 @@ public:
     CTQCountry* GetCountry() const;
     /// The country slot 0..1422 of his court.
     std::int32_t GetRealmIndex() const { return realm_; }
+    /// Only the slot of his court: a country that moves to another slot takes its court
+    /// along, office and lists unchanged.
+    void SetRealmIndex(std::int32_t slot) { realm_ = slot; }
     /// Moves him to the country's court (null: slot 0, no country).
     void SetCountry(CTQCountry* country);
     /// His country exists and he is its ruler.

@@ -164,7 +164,8 @@ bool CTitle::IsKingdom() const
 
 bool CTitle::IsChurchRealm() const
 {
-    return index_ == 1323 || index_ == 1349 || index_ == 1365 || index_ == 1400;
+    const auto slot = static_cast<std::int32_t>(index_);
+    return slot == kPapalSlot || slot == kHospitallerSlot || slot == kTeutonicSlot || slot == kTemplarSlot;
 }
 
 CTitleHolding* CTitle::GetLastHolding() const

@@ -124,6 +124,7 @@ void CProvince::Clear()
     effects_ = CProvinceEffectTuple();
     ownerTitle_ = nullptr;
     controller_ = nullptr;
+    partnerCountry_ = 0;
     combats_.reset();
     for (CTQConstruction* construction : constructions_) {
         delete construction;

@@ -128,6 +128,9 @@ public:
     /// The character rules the province: he rules its owner, or, for a vassal owner,
     /// he is its ruler's liege or, as a king, the ruler of its top liege.
     bool IsRuledBy(const CCharacter* character) const;
+    /// The country slot that an accepted trade made the province's partner; 0 for none.
+    std::int32_t GetPartnerCountry() const { return partnerCountry_; }
+    void SetPartnerCountry(std::int32_t slot) { partnerCountry_ = slot; }
     /// The country counts the province among its cores.
     bool IsCoreOf(const CTQCountry& country) const;
     /// The province is the capital of its owner.
@@ -575,6 +578,7 @@ private:
     float levyTotal_ = 0.0F;
     float occupied_ = 0.0F;
     std::uint32_t visited_ = 0;  ///< scratch mark of the region values and transport paths
+    std::int32_t partnerCountry_ = 0;
     std::int32_t regionValue_ = 0;
     CTQID siegeLeaderId_;
     std::int32_t levelCounter_ = 0;

@@ -141,14 +141,16 @@ TEST_F(CountryUnitsTest, AfterAPeaceTheLandOfFormerEnemiesGoesBackUnlessASiegeIs
     EXPECT_EQ(owner.changed, std::vector<std::int32_t>{6});
     EXPECT_FLOAT_EQ(GetProvince(8)->GetOccupied(), 1.0F) << "the enemy's army keeps it up";
 
-    // The peace: the enemy's land goes back, the siege aside.
+    // The peace: the enemy's land goes back; the siege that b's army no longer keeps up
+    // as an enemy ends, and b takes its province back through the change of control.
     a_.SetAtWarWith(3, false);
     b_.SetAtWarWith(2, false);
     GetProvince(6)->SetOccupied(0.0F);
     a_.RefreshAfterWarChange(true);
     EXPECT_EQ(GetProvince(5)->GetController(), &b_);
     EXPECT_EQ(GetProvince(6)->GetController(), &owner);
-    EXPECT_EQ(GetProvince(8)->GetController(), &a_);
+    EXPECT_FLOAT_EQ(GetProvince(8)->GetOccupied(), 0.0F);
+    EXPECT_EQ(GetProvince(8)->GetController(), &b_);
     GetProvince(8)->RemoveUnit(&hostile);
 }
 
