@@ -3,6 +3,7 @@
 
 #include "data/Keywords.h"
 #include "script/CRandomEventEffect.h"
+#include "script/CourtEffectFactory.h"
 #include "script/CScopedEffectStandIn.h"
 #include "script/CToProvinceEffect.h"
 #include "script/ReadTypedBlock.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-// The effects of each scope kind but "random" and "to"; each keyword is built as a
-// stand-in until its effect arrives.
+// The effects of each scope kind but "random" and "to"; each keyword that has no
+// effect of its own yet is built as a stand-in until it arrives.
 constexpr std::array kCharacterEffects = {
     kw_add_advance, kw_add_improvement, kw_add_next_advance, kw_add_province_effect, kw_add_regiment,
     kw_add_title_claim, kw_add_trait, kw_badboy, kw_chancellor, kw_chaplain, kw_courtier_defect,
@@ -49,6 +50,9 @@ std::unique_ptr<CEventEffect> CreateEventEffect(std::int32_t scopeKind, std::uin
     case TQEventScope::kCharacter:
         if (keyword == kw_random) {
             return std::make_unique<CRandomCharacterEffect>();
+        }
+        if (std::unique_ptr<CEventEffect> effect = CreateCourtEffect(keyword)) {
+            return effect;
         }
         return StandInFrom(kCharacterEffects, keyword);
     case TQEventScope::kProvince:

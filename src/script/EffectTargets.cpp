@@ -337,6 +337,15 @@ CCharacter* GetEffectCharacter(const TQEventScope& scope, std::uint32_t target)
     return CRef<CCharacter>(ResolveEffectTarget(scope, target)).Get();
 }
 
+std::optional<CTQID> GetEffectCharacterId(const TQEventScope& scope, std::uint32_t target)
+{
+    const CCharacter* character = GetCharacter(scope);
+    if (character == nullptr) {
+        return std::nullopt;
+    }
+    return target == 0 ? character->GetId() : ResolveEffectTarget(scope, target);
+}
+
 std::uint32_t ReadTargetKeyword(const CScriptReader& reader)
 {
     const CToken& value = reader.GetRhs();

@@ -5,6 +5,7 @@
 #include "data/CTQID.h"
 
 #include <cstdint>
+#include <optional>
 
 class CCharacter;
 class CScriptReader;
@@ -20,6 +21,12 @@ CTQID ResolveEffectTarget(const TQEventScope& scope, std::uint32_t target);
 /// The character an effect acts on: the scope's own for the target 0, else the one
 /// the target resolves to; null when there is none.
 CCharacter* GetEffectCharacter(const TQEventScope& scope, std::uint32_t target);
+
+/// The id a character effect is posted for: the scope character's for the target 0,
+/// else whatever the target resolves to, the null id for nobody (the character
+/// server finds no one under it); nothing when the scope has no character, for then
+/// the effect posts nothing at all.
+std::optional<CTQID> GetEffectCharacterId(const TQEventScope& scope, std::uint32_t target);
 
 /// The right side of the statement just read, as a target keyword. Any keyword is
 /// taken (one that names no target resolves to nobody); a plain word is the script
