@@ -4,6 +4,7 @@
 #include "data/Keywords.h"
 #include "script/CRandomEventEffect.h"
 #include "script/CourtEffectFactory.h"
+#include "script/ProvinceEffectFactory.h"
 #include "script/CScopedEffectStandIn.h"
 #include "script/CToProvinceEffect.h"
 #include "script/ReadTypedBlock.h"
@@ -23,14 +24,6 @@ constexpr std::array kCharacterEffects = {
     kw_piety, kw_prestige, kw_remove_advance, kw_remove_improvement, kw_remove_next_advance,
     kw_remove_province_effect, kw_remove_regiment, kw_remove_trait, kw_set_law, kw_set_to_realm_religion,
     kw_spymaster, kw_steward, kw_stewardship, kw_trigger, kw_win_siege,
-};
-
-constexpr std::array kProvinceEffects = {
-    kw_add_advance, kw_add_improvement, kw_add_province_effect, kw_add_regiment, kw_burgher_loyalty,
-    kw_burgher_power, kw_clergy_loyalty, kw_clergy_power, kw_create_tag, kw_culture, kw_noble_loyalty,
-    kw_noble_power, kw_peasant_loyalty, kw_peasant_power, kw_prosperity, kw_religion, kw_remove_advance,
-    kw_remove_improvement, kw_remove_province_effect, kw_ruler_gold, kw_ruler_piety, kw_ruler_prestige,
-    kw_set_to_realm_culture, kw_set_to_realm_religion,
 };
 
 template <typename Keywords>
@@ -59,7 +52,7 @@ std::unique_ptr<CEventEffect> CreateEventEffect(std::int32_t scopeKind, std::uin
         if (keyword == kw_random) {
             return std::make_unique<CRandomProvinceEffect>();
         }
-        return StandInFrom(kProvinceEffects, keyword);
+        return CreateProvinceEffect(keyword);
     case TQEventScope::kProvincePair:
         if (keyword == kw_to) {
             return std::make_unique<CToProvinceEffect>();
