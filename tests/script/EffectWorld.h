@@ -2,15 +2,13 @@
 #pragma once
 
 #include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
 #include "events/CScheduler.h"
 #include "events/CTQEvent.h"
-#include "core/GameState.h"
 #include "events/CTQNetEvent.h"
-#include "events/CountryEvents.h"
 #include "events/EventFactory.h"
-#include "events/DivisionEvents.h"
 #include "game/ChannelTable.h"
 #include "script/CCompositeEventEffect.h"
 #include "script/ScriptWorld.h"
@@ -21,13 +19,12 @@
 #include <utility>
 #include <vector>
 
-/// One game event an effect posted: queued, handed at once to the host's realm channel
-/// {2, 6}, or processed here and sent to every machine.
+/// One game event an effect posted: queued, handed at once to a host channel, or
+/// processed here and sent to every machine.
 struct Posted {
     std::uint32_t type;
     CTQID receiver;
-    /// The event; for the realm channel a copy that only for 104 and 156 keeps its fields.
-    std::shared_ptr<const CTQEvent> event;
+    std::shared_ptr<const CTQEvent> event; ///< the event, or a copy rebuilt as a receiving machine would
 
     /// The record read as the event class E.
     template <class E>
@@ -37,9 +34,18 @@ struct Posted {
     }
 };
 
+/// The typed copy of an event as another machine rebuilds it from the network form.
+inline Posted Rebuilt(const CTQEvent& event)
+{
+    CTQNetEvent raw;
+    raw.SetFromEvent(event);
+    std::shared_ptr<const CTQEvent> copy(CreateEventFromNet(&raw));
+    return {event.GetType(), event.GetReceiver(), copy};
+}
+
 /// The events posted, in the order of posting within each of the two ways.
 struct PostedEvents {
-    std::vector<Posted> atOnce; ///< handed to the realm channel {2, 6} while the effect ran
+    std::vector<Posted> atOnce; ///< handed to the host channels {2, 6} and {2, 9} while the effect ran
     std::vector<Posted> queued; ///< waiting in the scheduler
     std::vector<Posted> sent;   ///< processed here and sent to every machine
 
@@ -55,20 +61,14 @@ struct PostedEvents {
     bool Empty() const { return atOnce.empty() && queued.empty() && sent.empty(); }
 };
 
-inline std::vector<Posted>* g_realmChannelRecord = nullptr;
+inline std::vector<Posted>* g_hostChannelRecord = nullptr;
 inline std::vector<Posted>* g_sentRecord = nullptr;
 
-/// The realm channel's stand-in while an effect runs: it notes the request and carries
+/// The host channels' stand-in while an effect runs: it notes the request and carries
 /// out nothing, so that the tests see the effect's requests and not the host's work.
-inline int RecordRealmRequest(CTQEvent* event)
+inline int RecordHostRequest(CTQEvent* event)
 {
-    std::shared_ptr<const CTQEvent> copy;
-    if (event->GetType() == 104) {
-        copy = std::make_shared<CTQDivisionEvent>(*event);
-    } else if (event->GetType() == 156) {
-        copy = std::make_shared<CTQCreateCountryEvent>(*event);
-    }
-    g_realmChannelRecord->push_back({event->GetType(), event->GetReceiver(), copy});
+    g_hostChannelRecord->push_back(Rebuilt(*event));
     return 3;
 }
 
@@ -77,9 +77,7 @@ inline int RecordRealmRequest(CTQEvent* event)
 inline bool RecordSent(CTQNetEvent& event)
 {
     std::shared_ptr<const CTQEvent> rebuilt(CreateEventFromNet(&event));
-    if (rebuilt != nullptr) {
-        g_sentRecord->push_back({rebuilt->GetType(), rebuilt->GetReceiver(), rebuilt});
-    }
+    g_sentRecord->push_back({rebuilt->GetType(), rebuilt->GetReceiver(), rebuilt});
     return true;
 }
 
@@ -142,9 +140,10 @@ protected:
     {
         GetScheduler()->Clear();
         PostedEvents posted;
-        g_realmChannelRecord = &posted.atOnce;
+        g_hostChannelRecord = &posted.atOnce;
         g_sentRecord = &posted.sent;
-        SetChannelHandler(HostChannel::RealmRequests, &RecordRealmRequest);
+        SetChannelHandler(HostChannel::RealmRequests, &RecordHostRequest);
+        SetChannelHandler(HostChannel::RequestQueue, &RecordHostRequest);
         SetSessionConnectedQuery([] { return true; });
         SetSessionHostQuery([] { return true; });
         CTQNetEvent::SetSessionSender(&RecordSent);
@@ -156,8 +155,9 @@ protected:
         CTQNetEvent::SetSessionSender(nullptr);
         SetSessionHostQuery(nullptr);
         SetSessionConnectedQuery(nullptr);
+        SetChannelHandler(HostChannel::RequestQueue, nullptr);
         SetChannelHandler(HostChannel::RealmRequests, nullptr);
-        g_realmChannelRecord = nullptr;
+        g_hostChannelRecord = nullptr;
         g_sentRecord = nullptr;
         while (CTQEvent* event = GetScheduler()->Pop()) {
             posted.queued.push_back({event->GetType(), event->GetReceiver(), std::shared_ptr<const CTQEvent>(event)});

@@ -1,6 +1,8 @@
 /** @file ProvinceEffectTest.cpp Tests of the province effects: their keywords, what they post and what they describe. */
 #include "core/WellKnownIds.h"
 #include "events/CharacterEvents.h"
+#include "events/CountryEvents.h"
+#include "events/DivisionEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
