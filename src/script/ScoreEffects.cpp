@@ -40,6 +40,7 @@ void DescribePiety(CEffectDescription& text, const CCharacter& character, float 
     if (amount > 0.0F) {
         AppendEffectText(text, "EE_CHAR_PIETY", name.c_str(), amount);
     } else {
-        AppendEffectText(text, "EE_CHAR_PIETY_LOSE", name.c_str(), -amount);
+        // Subtracted from zero, so that no piety at all reads as 0, not -0.
+        AppendEffectText(text, "EE_CHAR_PIETY_LOSE", name.c_str(), 0.0F - amount);
     }
 }

@@ -15,7 +15,7 @@
 #include "script/CProvinceProsperityEffect.h"
 #include "script/CProvinceRulerEffect.h"
 #include "script/EffectFactory.h"
-#include "script/EffectWorld.h"
+#include "script/EffectPostsWorld.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -34,11 +34,11 @@ constexpr std::int32_t kProvinceKind = TQEventScope::kProvince;
 /// A land province that nobody owns.
 constexpr int kUnowned = 446;
 
-class ProvinceEffectTest : public EffectWorld {
+class ProvinceEffectTest : public EffectPostsWorld {
 protected:
     void SetUp() override
     {
-        EffectWorld::SetUp();
+        EffectPostsWorld::SetUp();
         Prov(445)->SetName("Aleppo");
         Prov(448)->SetName("Homs");
         Prov(449)->SetName("Hama");
@@ -89,9 +89,9 @@ protected:
     }
 
     /// The province effect of the statements, with the scope of the province.
-    std::unique_ptr<CCompositeEventEffect> Effect(const std::string& statements)
+    std::unique_ptr<CEventEffect> Effect(const std::string& statements)
     {
-        return EffectWorld::Effect(statements, kProvinceKind);
+        return EffectPostsWorld::Effect(statements, kProvinceKind);
     }
 };
 
@@ -127,10 +127,9 @@ TEST_F(ProvinceEffectTest, EachKeywordMakesItsOwnEffect)
         {"create_tag", typeid(CProvinceCreateTagEffect)},
     };
     for (const auto& c : cases) {
-        const std::unique_ptr<CCompositeEventEffect> list = Effect(std::string("type = ") + c.keyword);
-        ASSERT_EQ(list->GetEffects().size(), 1U) << c.keyword;
-        const CEventEffect& effect = *list->GetEffects().front();
-        EXPECT_EQ(std::type_index(typeid(effect)), c.type) << c.keyword;
+        const std::unique_ptr<CEventEffect> effect = Effect(std::string("type = ") + c.keyword);
+        const CEventEffect& made = *effect;
+        EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.keyword;
     }
 }
 
@@ -139,7 +138,7 @@ TEST_F(ProvinceEffectTest, AStatementAnEffectDoesNotTakeIsFatal)
     for (const char* statements : {"type = religion scale = 2", "type = set_to_realm_culture value = persian",
                                    "type = noble_power for = liege", "type = create_tag country = ALEP",
                                    "type = add_regiment value = 3", "type = prosperity scale = 1"}) {
-        EXPECT_THAT(FailureOf(statements, kProvinceKind), HasSubstr("(unknown lhs in event file)")) << statements;
+        EXPECT_THAT(FailureIn(kProvinceKind, statements), HasSubstr("(unknown lhs in event file)")) << statements;
     }
 }
 
@@ -166,9 +165,9 @@ TEST_F(ProvinceEffectTest, ReligionAndCultureComeFromTheValueOrTheRealmsRuler)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.statements) + " in " + std::to_string(c.province));
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(c.statements);
+        const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
         const TQEventScope scope = ProvinceScope(c.province);
-        EXPECT_EQ(Described(*effect, scope), c.text);
+        EXPECT_EQ(Describe(*effect, scope), c.text);
         const PostedEvents posted = Executed(*effect, scope);
         EXPECT_TRUE(posted.atOnce.empty());
         if (c.type == 0) {
@@ -199,8 +198,8 @@ TEST_F(ProvinceEffectTest, AnEstateEffectSendsItsChangeToTheProvince)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keyword);
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(std::string("type = ") + c.keyword + " value = 0.25");
-        EXPECT_EQ(Described(*effect, ProvinceScope(445)), c.text);
+        const std::unique_ptr<CEventEffect> effect = Effect(std::string("type = ") + c.keyword + " value = 0.25");
+        EXPECT_EQ(Describe(*effect, ProvinceScope(445)), c.text);
         const PostedEvents posted = Executed(*effect, ProvinceScope(445));
         ASSERT_EQ(posted.queued.size(), 1U);
         EXPECT_EQ(posted.queued[0].type, c.type);
@@ -208,9 +207,9 @@ TEST_F(ProvinceEffectTest, AnEstateEffectSendsItsChangeToTheProvince)
         EXPECT_FLOAT_EQ(posted.queued[0].As<CTQFloatEvent>().Get(CTQFloatEventData::value), 0.25F);
     }
     // No province, nothing at all.
-    const std::unique_ptr<CCompositeEventEffect> effect = Effect("type = noble_power value = 1");
+    const std::unique_ptr<CEventEffect> effect = Effect("type = noble_power value = 1");
     const TQEventScope none{kProvinceKind, CTQID{}, CTQID{}, 1};
-    EXPECT_EQ(Described(*effect, none), "");
+    EXPECT_EQ(Describe(*effect, none), "");
     EXPECT_TRUE(Executed(*effect, none).Empty());
 }
 
@@ -236,8 +235,8 @@ TEST_F(ProvinceEffectTest, ProsperityMovesTheLevelWithinItsBounds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.value) + " in " + std::to_string(c.province));
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(std::string("type = prosperity value = ") + c.value);
-        EXPECT_EQ(Described(*effect, ProvinceScope(c.province)), c.text);
+        const std::unique_ptr<CEventEffect> effect = Effect(std::string("type = prosperity value = ") + c.value);
+        EXPECT_EQ(Describe(*effect, ProvinceScope(c.province)), c.text);
         const PostedEvents posted = Executed(*effect, ProvinceScope(c.province));
         std::vector<Change> changes;
         for (const Posted& p : posted.queued) {
@@ -283,8 +282,8 @@ TEST_F(ProvinceEffectTest, ImprovementsEffectsAndAdvancesAreAddedAndRemovedByInd
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.statements) + " in " + std::to_string(c.province));
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(c.statements);
-        EXPECT_EQ(Described(*effect, ProvinceScope(c.province)), c.text);
+        const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
+        EXPECT_EQ(Describe(*effect, ProvinceScope(c.province)), c.text);
         const PostedEvents posted = Executed(*effect, ProvinceScope(c.province));
         if (c.type == 0) {
             EXPECT_TRUE(posted.Empty());
@@ -324,9 +323,9 @@ TEST_F(ProvinceEffectTest, TheRulerOfTheOwnerGainsTheValueOrHisScaledIncome)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statements);
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(c.statements);
+        const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
         if (!c.text.empty()) {
-            EXPECT_EQ(Described(*effect, ProvinceScope(448)), c.text);
+            EXPECT_EQ(Describe(*effect, ProvinceScope(448)), c.text);
         }
         const PostedEvents posted = Executed(*effect, ProvinceScope(448));
         ASSERT_EQ(posted.queued.size(), 1U);
@@ -338,29 +337,29 @@ TEST_F(ProvinceEffectTest, TheRulerOfTheOwnerGainsTheValueOrHisScaledIncome)
     }
 
     // The character's own "gold" with the same scale counts in years: twelve times as much.
-    const std::unique_ptr<CCompositeEventEffect> gold = EffectWorld::Effect("type = gold scale = 2");
+    const std::unique_ptr<CEventEffect> gold = EffectPostsWorld::Effect("type = gold scale = 2");
     const PostedEvents characterGold = Executed(*gold, CharacterScope(1));
     ASSERT_EQ(characterGold.queued.size(), 1U);
     EXPECT_FLOAT_EQ(characterGold.queued[0].As<CTQCharacterFloatEvent>().Get(CTQCharacterFloatEventData::amount),
                     24.0F * monthlyIncome);
 
     // No owner, or an owner without ruler: nothing posted, nothing said.
-    const std::unique_ptr<CCompositeEventEffect> piety = Effect("type = ruler_piety value = 5");
-    EXPECT_EQ(Described(*piety, ProvinceScope(kUnowned)), "");
+    const std::unique_ptr<CEventEffect> piety = Effect("type = ruler_piety value = 5");
+    EXPECT_EQ(Describe(*piety, ProvinceScope(kUnowned)), "");
     EXPECT_TRUE(Executed(*piety, ProvinceScope(kUnowned)).Empty());
     CTQCountry& hama = *CountryOf("C449");
     CCharacter* count = hama.GetRuler();
     hama.SetRuler(nullptr);
-    EXPECT_EQ(Described(*piety, ProvinceScope(449)), "");
+    EXPECT_EQ(Describe(*piety, ProvinceScope(449)), "");
     EXPECT_TRUE(Executed(*piety, ProvinceScope(449)).Empty());
     hama.SetRuler(count);
 }
 
 TEST_F(ProvinceEffectTest, AddRegimentRaisesARegularRegimentOfTheCountryInTheProvince)
 {
-    const std::unique_ptr<CCompositeEventEffect> effect =
+    const std::unique_ptr<CEventEffect> effect =
         Effect("type = add_regiment country = ALEP mercenaries = yes culture = cuman strength = { pikemen = 120 }");
-    EXPECT_EQ(Described(*effect, ProvinceScope(449)), "a regiment rises in Hama");
+    EXPECT_EQ(Describe(*effect, ProvinceScope(449)), "a regiment rises in Hama");
     const PostedEvents posted = Executed(*effect, ProvinceScope(449));
 
     ASSERT_EQ(posted.atOnce.size(), 1U);
@@ -393,16 +392,16 @@ TEST_F(ProvinceEffectTest, AddRegimentRaisesARegularRegimentOfTheCountryInThePro
 
     // A tag without a country, an unknown tag: nothing, and nothing to say.
     for (const char* tag : {"BYZA", "XXXX"}) {
-        const std::unique_ptr<CCompositeEventEffect> none = Effect(std::string("type = add_regiment country = ") + tag);
-        EXPECT_EQ(Described(*none, ProvinceScope(449)), "") << tag;
+        const std::unique_ptr<CEventEffect> none = Effect(std::string("type = add_regiment country = ") + tag);
+        EXPECT_EQ(Describe(*none, ProvinceScope(449)), "") << tag;
         EXPECT_TRUE(Executed(*none, ProvinceScope(449)).Empty()) << tag;
     }
 }
 
 TEST_F(ProvinceEffectTest, CreateTagMakesANewCountryOfTheProvinceOnlyForAnEmptySlot)
 {
-    const std::unique_ptr<CCompositeEventEffect> effect = Effect("type = create_tag value = BYZA");
-    EXPECT_EQ(Described(*effect, ProvinceScope(445)), std::string(GetIdName(GetIdFromTag("BYZA"))) + " is born");
+    const std::unique_ptr<CEventEffect> effect = Effect("type = create_tag value = BYZA");
+    EXPECT_EQ(Describe(*effect, ProvinceScope(445)), std::string(GetIdName(GetIdFromTag("BYZA"))) + " is born");
     const PostedEvents posted = Executed(*effect, ProvinceScope(445));
     ASSERT_EQ(posted.atOnce.size(), 1U);
     EXPECT_EQ(posted.atOnce[0].type, CTQEVT_CREATE_COUNTRY);

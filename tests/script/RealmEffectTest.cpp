@@ -17,7 +17,7 @@
 #include "script/CCharacterWarEffect.h"
 #include "script/CCharacterWinSiegeEffect.h"
 #include "script/CCountryDivisionEffect.h"
-#include "script/EffectWorld.h"
+#include "script/EffectPostsWorld.h"
 #include "world/AreaNames.h"
 
 #include <gmock/gmock.h>
@@ -40,11 +40,11 @@ CTQID Dynamic(std::int32_t number)
     return CTQID{4712, number};
 }
 
-class RealmEffectTest : public EffectWorld {
+class RealmEffectTest : public EffectPostsWorld {
 protected:
     void SetUp() override
     {
-        EffectWorld::SetUp();
+        EffectPostsWorld::SetUp();
         Prov(445)->SetName("Aleppo");
         Prov(448)->SetName("Homs");
         Prov(450)->SetName("Milan");
@@ -116,10 +116,9 @@ TEST_F(RealmEffectTest, EachKeywordMakesItsOwnEffect)
         {"mercenaries_defect", typeid(CMercenaryDefectionEffect)},
     };
     for (const auto& c : cases) {
-        const std::unique_ptr<CCompositeEventEffect> list = Effect(std::string("type = ") + c.keyword);
-        ASSERT_EQ(list->GetEffects().size(), 1U) << c.keyword;
-        const CEventEffect& effect = *list->GetEffects().front();
-        EXPECT_EQ(std::type_index(typeid(effect)), c.type) << c.keyword;
+        const std::unique_ptr<CEventEffect> effect = Effect(std::string("type = ") + c.keyword);
+        const CEventEffect& made = *effect;
+        EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.keyword;
     }
 }
 
@@ -167,8 +166,8 @@ TEST_F(RealmEffectTest, AdvancesChangeAtTheCapitalTheNextOnesByTheGroupsLevel)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.statements) + (c.bowsHeld ? " with two bows" : ""));
         Prov(448)->SetAdvances(c.bowsHeld ? Prov(445)->GetAdvances() : none);
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(c.statements);
-        EXPECT_EQ(Described(*effect, CharacterScope(1)), c.text);
+        const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
+        EXPECT_EQ(Describe(*effect, CharacterScope(1)), c.text);
         const PostedEvents posted = Executed(*effect, CharacterScope(1));
         if (c.type == 0) {
             EXPECT_TRUE(posted.Empty());
@@ -212,12 +211,12 @@ TEST_F(RealmEffectTest, ADemesneProvinceIsDrawnOnceForTheTextAndTheChange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statements);
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(c.statements);
+        const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
         std::set<std::pair<std::int32_t, std::int32_t>> seen;
         std::set<std::string> texts;
         for (std::uint32_t seed = 1; seed <= 12; ++seed) {
             const TQEventScope scope = CharacterScope(c.character, seed);
-            const std::string text = Described(*effect, scope);
+            const std::string text = Describe(*effect, scope);
             texts.insert(text);
             const PostedEvents posted = Executed(*effect, scope);
             if (c.type == 0) {
@@ -258,8 +257,8 @@ TEST_F(RealmEffectTest, LawsAndCrusades)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statements);
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(c.statements);
-        EXPECT_EQ(Described(*effect, CharacterScope(1)), c.text);
+        const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
+        EXPECT_EQ(Describe(*effect, CharacterScope(1)), c.text);
         const PostedEvents posted = Executed(*effect, CharacterScope(1));
         if (c.type == 0) {
             EXPECT_TRUE(posted.Empty());
@@ -280,8 +279,8 @@ TEST_F(RealmEffectTest, LawsAndCrusades)
 TEST_F(RealmEffectTest, WarIsAskedAgainstTheTargetsCountry)
 {
     // The duke of Milan against his liege's kingdom.
-    const std::unique_ptr<CCompositeEventEffect> war = Effect("type = declare_war value = liege");
-    EXPECT_EQ(Described(*war, CharacterScope(10)),
+    const std::unique_ptr<CEventEffect> war = Effect("type = declare_war value = liege");
+    EXPECT_EQ(Describe(*war, CharacterScope(10)),
               "war on " + Char(1)->GetFullName() + " of " + CountryOf("ALEP")->GetName());
     const PostedEvents posted = Executed(*war, CharacterScope(10));
     ASSERT_EQ(posted.atOnce.size(), 1U);
@@ -296,8 +295,8 @@ TEST_F(RealmEffectTest, WarIsAskedAgainstTheTargetsCountry)
 
     // On his own country (no target: himself), or on nobody: nothing.
     EXPECT_TRUE(Executed(*Effect("type = declare_war"), CharacterScope(10)).Empty());
-    const std::unique_ptr<CCompositeEventEffect> orphan = Effect("type = declare_war value = father");
-    EXPECT_EQ(Described(*orphan, CharacterScope(20)), "");
+    const std::unique_ptr<CEventEffect> orphan = Effect("type = declare_war value = father");
+    EXPECT_EQ(Describe(*orphan, CharacterScope(20)), "");
     EXPECT_TRUE(Executed(*orphan, CharacterScope(20)).Empty());
 }
 
@@ -315,10 +314,10 @@ TEST_F(RealmEffectTest, PeaceIsMadeWithAnEnemyThatPassesTheFilter)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.statements);
-        const std::unique_ptr<CCompositeEventEffect> effect = Effect(c.statements);
+        const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
         for (const int side : {1, 20}) {
             const char* enemyCountry = CountryOf(side == 1 ? "POLA" : "ALEP")->GetName();
-            EXPECT_EQ(Described(*effect, CharacterScope(side)), c.peace ? "peace with " + std::string(enemyCountry) : "");
+            EXPECT_EQ(Describe(*effect, CharacterScope(side)), c.peace ? "peace with " + std::string(enemyCountry) : "");
             const PostedEvents posted = Executed(*effect, CharacterScope(side));
             if (!c.peace) {
                 EXPECT_TRUE(posted.Empty());
@@ -338,13 +337,13 @@ TEST_F(RealmEffectTest, PeaceIsMadeWithAnEnemyThatPassesTheFilter)
 
 TEST_F(RealmEffectTest, ASiegeOfTheCountrysArmiesIsWon)
 {
-    const std::unique_ptr<CCompositeEventEffect> effect = Effect("type = win_siege");
+    const std::unique_ptr<CEventEffect> effect = Effect("type = win_siege");
     // ALEP's army stands in Aleppo, where no siege goes on.
-    EXPECT_EQ(Described(*effect, CharacterScope(1)), "");
+    EXPECT_EQ(Describe(*effect, CharacterScope(1)), "");
     EXPECT_TRUE(Executed(*effect, CharacterScope(1)).Empty());
 
     Prov(445)->SetOccupied(0.25F);
-    EXPECT_EQ(Described(*effect, CharacterScope(1)), "the siege of Aleppo is won");
+    EXPECT_EQ(Describe(*effect, CharacterScope(1)), "the siege of Aleppo is won");
     const PostedEvents posted = Executed(*effect, CharacterScope(1));
     ASSERT_EQ(posted.queued.size(), 1U);
     EXPECT_EQ(posted.queued[0].type, CTQEVT_WIN_SIEGE);
@@ -361,9 +360,9 @@ TEST_F(RealmEffectTest, AddRegimentRaisesAMercenaryRegimentAndKeepsItsAdvancesPr
         EXPECT_EQ(posted.atOnce.at(0).receiver, kRealmRequestId);
         return posted.atOnce.at(0).As<CTQDivisionEvent>();
     };
-    const std::unique_ptr<CCompositeEventEffect> levy =
+    const std::unique_ptr<CEventEffect> levy =
         Effect("type = add_regiment culture = cuman strength = { pikemen = 200 archers = 50 }");
-    EXPECT_EQ(Described(*levy, CharacterScope(1)), "250 cuman troops");
+    EXPECT_EQ(Describe(*levy, CharacterScope(1)), "250 cuman troops");
     const PostedEvents posted = Executed(*levy, CharacterScope(1));
     const auto division = created(posted);
     // No region of the demesne named: at the capital, led by nobody, a mercenary regiment.
@@ -390,7 +389,7 @@ TEST_F(RealmEffectTest, AddRegimentRaisesAMercenaryRegimentAndKeepsItsAdvancesPr
 
     // The advances come from the province the first execution found, even once the
     // capital has moved to Aleppo, whose advances differ.
-    const std::unique_ptr<CCompositeEventEffect> atCapital = Effect("type = add_regiment capital = yes");
+    const std::unique_ptr<CEventEffect> atCapital = Effect("type = add_regiment capital = yes");
     EXPECT_EQ(created(Executed(*atCapital, CharacterScope(1))).Get(D::advances), Prov(448)->GetAdvances().GetWords());
     CountryOf("ALEP")->SetCapitalId(445);
     const auto moved = created(Executed(*atCapital, CharacterScope(1)));
@@ -410,10 +409,10 @@ TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
 {
     // ALEP's army (4712, 1) in Aleppo: the royal levy (4712, 2) and the free company
     // (4712, 3), its only mercenaries. Its war is against POLA.
-    const std::unique_ptr<CCompositeEventEffect> remove = Effect("type = remove_regiment");
+    const std::unique_ptr<CEventEffect> remove = Effect("type = remove_regiment");
     std::set<std::int32_t> killed; // division numbers
     for (std::uint32_t seed = 1; seed <= 12; ++seed) {
-        EXPECT_EQ(Described(*remove, CharacterScope(1, seed)), "a regiment dies in Aleppo");
+        EXPECT_EQ(Describe(*remove, CharacterScope(1, seed)), "a regiment dies in Aleppo");
         const PostedEvents posted = Executed(*remove, CharacterScope(1, seed));
         ASSERT_EQ(posted.queued.size(), 1U);
         EXPECT_EQ(posted.queued[0].type, CTQEVT_KILL_DIVISION);
@@ -430,9 +429,9 @@ TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
     }
     EXPECT_EQ(killed, (std::set<std::int32_t>{2, 3}));
 
-    const std::unique_ptr<CCompositeEventEffect> defect = Effect("type = mercenaries_defect");
+    const std::unique_ptr<CEventEffect> defect = Effect("type = mercenaries_defect");
     const auto defectsTo = [&](const char* name, const CTQID& receiver) {
-        EXPECT_EQ(Described(*defect, CharacterScope(1)), std::string("mercenaries in Aleppo go over to ") + name);
+        EXPECT_EQ(Describe(*defect, CharacterScope(1)), std::string("mercenaries in Aleppo go over to ") + name);
         const PostedEvents posted = Executed(*defect, CharacterScope(1));
         // The free company leaves its army of two for one of its own, which then changes sides.
         ASSERT_EQ(posted.sent.size(), 2U);
