@@ -10,11 +10,11 @@ int CIntCondition::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CCondition::ReadField(reader);
     }
-    value_ = ReadValue(reader.GetRhs().text);
+    value_ = ReadValue(reader);
     return 0;
 }
 
-std::int32_t CIntCondition::ReadValue(const char* text) const
+std::int32_t CIntCondition::ReadValue(CScriptReader& reader) const
 {
-    return ScriptInteger(text);
+    return ScriptInteger(reader.GetRhs().text);
 }

@@ -3,11 +3,11 @@
 
 #include "core/CConfig.h"
 #include "core/GameState.h"
-#include "core/TagTable.h"
 #include "countries/CCrusade.h"
 #include "countries/CountryTable.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
+#include "script/ConditionValues.h"
 
 bool CYearCondition::Evaluate(const TQEventScope&) const
 {
@@ -26,9 +26,9 @@ bool CCrusadeTargetCondition::Evaluate(const TQEventScope&) const
     return crusade != nullptr && crusade->GetTarget() == GetValue();
 }
 
-std::int32_t CTagCondition::ReadValue(const char* text) const
+std::int32_t CTagCondition::ReadValue(CScriptReader& reader) const
 {
-    return GetIdFromTag(text);
+    return ReadTagValue(reader);
 }
 
 bool CTagExistsCondition::Evaluate(const TQEventScope&) const

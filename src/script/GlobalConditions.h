@@ -24,7 +24,7 @@ public:
 /// A value written as a tag, read as the id of its slot; an unknown tag gives 0.
 class CTagCondition : public CIntCondition {
 protected:
-    std::int32_t ReadValue(const char* text) const override;
+    std::int32_t ReadValue(CScriptReader& reader) const override;
 };
 
 /// "exists": the country slot of the tag holds a country.

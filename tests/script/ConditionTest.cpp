@@ -8,6 +8,7 @@
 #include "script/CNotCondition.h"
 #include "script/COrCondition.h"
 #include "script/ConditionFactory.h"
+#include "script/ConditionKeywords.h"
 #include "support/RelationWorld.h"
 
 #include <gmock/gmock.h>
@@ -85,42 +86,14 @@ TEST_F(ConditionTest, ABlockIsRefusedWithTheMessageOfItsFault)
 
 TEST_F(ConditionTest, TheFactoryKnowsTheKeywordsOfEachScopeAndNoOthers)
 {
-    const std::vector<std::string> everyScope = {
-        "and", "or", "not", "year", "crusade", "target", "exists", "title_exists", "aggressiveness", "difficulty",
-    };
-    const std::vector<std::string> character = {
-        "is_alive", "ruler", "is_independent", "is_vassal", "has_vassal", "is_married", "pregnant", "command",
-        "combat", "siege", "atwar", "on_crusade", "ai", "papacy", "county", "duchy", "kingdom", "chancellor",
-        "steward", "marshal", "spymaster", "chaplain", "age", "health", "fertility", "martial", "diplomacy",
-        "intrigue", "stewardship", "loyalty", "gold", "piety", "prestige", "efficiency", "badboy", "court",
-        "gender", "trait", "father_trait", "religion", "culture", "ruler_religion", "ruler_culture", "title",
-        "region", "has_advance", "has_law", "has_province_effect", "same_religion", "ruler_child",
-        "is_primary_heir", "is_other_heir", "enemy_has_mercenaries", "enemy_same_religion", "father", "mother",
-        "spouse", "liege", "ruler_csc", "realm_ruler", "chancellor_csc", "steward_csc", "marshal_csc",
-        "spymaster_csc", "chaplain_csc", "papacy_csc", "controller_csc", "primary_heir", "any_courtier",
-        "any_vassal", "any_child", "any_allied_ruler", "any_ruler", "any_same_religion_ruler",
-        "any_same_culture_ruler", "any_enemy", "random_enemy", "any_precursor", "province", "capital",
-        "realm_capital", "location", "any_province", "any_same_religion_province", "any_same_culture_province",
-        "any_demesne_province",
-    };
-    const std::vector<std::string> province = {
-        "province", "terrain", "region", "area", "religion", "culture", "is_besieged", "regiment_mobilized",
-        "has_improvement", "has_advance", "has_province_effect", "neighbor_province_effect", "noble_power",
-        "clergy_power", "burgher_power", "peasant_power", "noble_loyalty", "clergy_loyalty", "burgher_loyalty",
-        "peasant_loyalty", "demesne", "capital", "realm_capital", "ai", "has_law", "advance_focus",
-        "realm_regiments", "trait", "ruler_martial", "ruler_diplomacy", "ruler_intrigue", "ruler_stewardship",
-        "ruler_piety", "ruler_prestige", "ruler_gold", "ruler_religion", "ruler_culture", "same_religion",
-        "same_culture", "owner",
-    };
-    const std::vector<std::string> pair = {"from", "to", "same_ruler", "same_realm", "same_culture", "same_religion"};
     const struct {
         std::int32_t kind;
         const std::vector<std::string>& own;
-    } scopes[] = {{0, character}, {1, province}, {2, {}}, {3, pair}};
+    } scopes[] = {{0, kCharacterConditions}, {1, kProvinceConditions}, {2, {}}, {3, kProvincePairConditions}};
     for (const auto& scope : scopes) {
         for (const KeywordEntry& entry : GetKeywordTable()) {
             const std::string word = entry.text;
-            const bool known = std::count(everyScope.begin(), everyScope.end(), word) > 0 ||
+            const bool known = std::count(kEveryScopeConditions.begin(), kEveryScopeConditions.end(), word) > 0 ||
                                std::count(scope.own.begin(), scope.own.end(), word) > 0;
             EXPECT_EQ(CreateCondition(scope.kind, entry.id) != nullptr, known) << scope.kind << " " << word;
         }
