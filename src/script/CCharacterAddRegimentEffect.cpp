@@ -7,6 +7,7 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
+#include "realm/CAdvanceTuple.h"
 #include "realm/CultureTable.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
@@ -76,15 +77,17 @@ void CCharacterAddRegimentEffect::Execute(const TQEventScope& scope)
     if (provinceId == 0) {
         provinceId = country->GetCapitalId();
     }
-    if (FindProvince(provinceId) == nullptr || provinceId == 0) {
+    if (provinceId == 0 || FindProvince(provinceId) == nullptr) {
         return; // no capital to fall back on
     }
     // A "tech_prov" that names no province counts as none given.
     if (!IsProvinceNumber(techProvinceId_)) {
         techProvinceId_ = provinceId;
     }
-    RaiseRegiment(*country, {provinceId, kDefaultCharacterId, culture_, GetProvince(techProvinceId_)->GetAdvances(),
-                             strength_, mercenaries_});
+    const CProvince* techProvince = FindProvince(techProvinceId_);
+    RaiseRegiment(*country, {provinceId, kDefaultCharacterId, culture_,
+                             techProvince != nullptr ? techProvince->GetAdvances() : CAdvanceTuple(), strength_,
+                             mercenaries_});
 }
 
 void CCharacterAddRegimentEffect::Describe(CEffectDescription& text, const TQEventScope& scope)

@@ -49,7 +49,7 @@ void CCharacterCrusadeEffect::Describe(CEffectDescription& text, const TQEventSc
     }
     if (value_ == 0) {
         AppendEffectText(text, "EE_CRUSADE_END");
-    } else {
-        AppendEffectText(text, "EE_CRUSADE_START", GetProvince(value_)->GetName());
+    } else if (const CProvince* province = FindProvince(value_)) {
+        AppendEffectText(text, "EE_CRUSADE_START", province->GetName());
     }
 }
