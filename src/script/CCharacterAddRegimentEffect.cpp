@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
+#include "countries/RegimentRaising.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
@@ -11,7 +12,6 @@
 #include "realm/CultureTable.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
-#include "script/RaiseRegiment.h"
 #include "script/ScriptInteger.h"
 #include "world/AreaNames.h"
 #include "world/CProvince.h"
@@ -85,9 +85,10 @@ void CCharacterAddRegimentEffect::Execute(const TQEventScope& scope)
         techProvinceId_ = provinceId;
     }
     const CProvince* techProvince = FindProvince(techProvinceId_);
-    RaiseRegiment(*country, {provinceId, kDefaultCharacterId, culture_,
-                             techProvince != nullptr ? techProvince->GetAdvances() : CAdvanceTuple(), strength_,
-                             mercenaries_});
+    const CTQID division = CreateDivisionAtOnce({provinceId, kDefaultCharacterId, culture_,
+                                                 techProvince != nullptr ? techProvince->GetAdvances() : CAdvanceTuple(),
+                                                 strength_, mercenaries_, country->GetId().number});
+    PostArmyOfDivision(*country, provinceId, division);
 }
 
 void CCharacterAddRegimentEffect::Describe(CEffectDescription& text, const TQEventScope& scope)

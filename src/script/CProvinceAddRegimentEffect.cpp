@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/TagTable.h"
 #include "countries/CTQCountry.h"
+#include "countries/RegimentRaising.h"
 #include "countries/CountryTable.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
@@ -13,7 +14,6 @@
 #include "realm/CultureTable.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
-#include "script/RaiseRegiment.h"
 #include "world/CProvince.h"
 
 int CProvinceAddRegimentEffect::ReadField(CScriptReader& reader)
@@ -46,8 +46,9 @@ void CProvinceAddRegimentEffect::Execute(const TQEventScope& scope)
     const CProvince* capital = country->GetCapital();
     const CCharacter* commander = capital != nullptr ? capital->PickLeader() : nullptr;
     const CAdvanceTuple advances = capital != nullptr ? capital->GetAdvances() : CAdvanceTuple();
-    RaiseRegiment(*country, {province->GetProvinceId(), commander != nullptr ? commander->GetId() : CTQID{}, culture_,
-                             advances, strength_, false});
+    const CTQID division = CreateDivisionAtOnce({province->GetProvinceId(), commander != nullptr ? commander->GetId() : CTQID{},
+                                                 culture_, advances, strength_, false, countrySlot_});
+    PostArmyOfDivision(*country, province->GetProvinceId(), division);
 }
 
 void CProvinceAddRegimentEffect::Describe(CEffectDescription& text, const TQEventScope& scope)

@@ -1,5 +1,5 @@
-/** @file RaiseRegiment.cpp Creating an effect's regiment and its army. */
-#include "script/RaiseRegiment.h"
+/** @file RegimentRaising.cpp Creating a regiment at once and its army. */
+#include "countries/RegimentRaising.h"
 
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
@@ -11,7 +11,7 @@
 #include "military/CMilitaryComposition.h"
 #include "realm/CAdvanceTuple.h"
 
-void RaiseRegiment(CTQCountry& country, const RegimentOrder& order)
+CTQID CreateDivisionAtOnce(const RegimentOrder& order)
 {
     using D = CTQDivisionEventData;
     const CTQID divisionId = NewDynamicId();
@@ -23,14 +23,18 @@ void RaiseRegiment(CTQCountry& country, const RegimentOrder& order)
     create->Set(D::second, order.commander);
     create->Set(D::value1, order.culture);
     create->Set(D::advances, order.advances.GetWords());
-    create->Set(D::troops, order.strength.GetValues());
+    create->Set(D::troops, order.troops.GetValues());
     create->Set(D::flag1, 0U);
     create->Set(D::flag2, 0U);
     create->Set(D::flag3, order.mercenaries ? 1U : 0U);
-    create->Set(D::value2, static_cast<std::uint32_t>(country.GetId().number));
+    create->Set(D::value2, static_cast<std::uint32_t>(order.countrySlot));
     ProcessAndDeleteEvent(create);
+    return divisionId;
+}
 
-    const CTQID armyId = NewDynamicId();
-    country.PostCreateArmyEvent(armyId, order.provinceId);
-    country.PostAddDivisionEvent(armyId, dynamic_cast<CDivision*>(FindDynamicObject(divisionId)));
+void PostArmyOfDivision(CTQCountry& country, std::int32_t provinceId, CTQID division)
+{
+    const CTQID army = NewDynamicId();
+    country.PostCreateArmyEvent(army, provinceId);
+    country.PostAddDivisionEvent(army, dynamic_cast<CDivision*>(FindDynamicObject(division)));
 }
