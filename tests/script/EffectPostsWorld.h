@@ -11,8 +11,11 @@
 #include "script/EffectWorld.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 /// One game event an effect posted.
@@ -96,6 +99,21 @@ protected:
         g_hostChannelRecord = nullptr;
         g_sentRecord = nullptr;
         return posted;
+    }
+
+    /// A keyword and the class of effect it must make.
+    struct KeywordClass {
+        const char* keyword;
+        std::type_index type;
+    };
+    /// Each keyword makes its class in a list of the scope kind.
+    void ExpectKeywordsMake(std::int32_t kind, std::initializer_list<KeywordClass> cases)
+    {
+        for (const KeywordClass& c : cases) {
+            const std::unique_ptr<CEventEffect> effect = Effect(std::string("type = ") + c.keyword, kind);
+            const CEventEffect& made = *effect;
+            EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.keyword;
+        }
     }
 
     /// The fatal error of reading the block in a list of the scope kind.

@@ -22,7 +22,6 @@
 
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 namespace {
@@ -97,10 +96,7 @@ protected:
 
 TEST_F(ProvinceEffectTest, EachKeywordMakesItsOwnEffect)
 {
-    const struct {
-        const char* keyword;
-        std::type_index type;
-    } cases[] = {
+    ExpectKeywordsMake(kProvinceKind, {
         {"religion", typeid(CProvinceSetReligionEffect)},
         {"culture", typeid(CProvinceSetCultureEffect)},
         {"set_to_realm_religion", typeid(CProvinceSetToRealmReligionEffect)},
@@ -125,12 +121,7 @@ TEST_F(ProvinceEffectTest, EachKeywordMakesItsOwnEffect)
         {"ruler_gold", typeid(CProvinceRulerGoldEffect)},
         {"add_regiment", typeid(CProvinceAddRegimentEffect)},
         {"create_tag", typeid(CProvinceCreateTagEffect)},
-    };
-    for (const auto& c : cases) {
-        const std::unique_ptr<CEventEffect> effect = Effect(std::string("type = ") + c.keyword);
-        const CEventEffect& made = *effect;
-        EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.keyword;
-    }
+    });
 }
 
 TEST_F(ProvinceEffectTest, AStatementAnEffectDoesNotTakeIsFatal)

@@ -26,7 +26,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -94,10 +93,7 @@ protected:
 
 TEST_F(RealmEffectTest, EachKeywordMakesItsOwnEffect)
 {
-    const struct {
-        const char* keyword;
-        std::type_index type;
-    } cases[] = {
+    ExpectKeywordsMake(TQEventScope::kCharacter, {
         {"add_advance", typeid(CCharacterAddAdvanceEffect)},
         {"remove_advance", typeid(CCharacterRemoveAdvanceEffect)},
         {"add_next_advance", typeid(CCharacterAddNextAdvanceEffect)},
@@ -114,12 +110,7 @@ TEST_F(RealmEffectTest, EachKeywordMakesItsOwnEffect)
         {"add_regiment", typeid(CCharacterAddRegimentEffect)},
         {"remove_regiment", typeid(CCharacterRemoveRegimentEffect)},
         {"mercenaries_defect", typeid(CMercenaryDefectionEffect)},
-    };
-    for (const auto& c : cases) {
-        const std::unique_ptr<CEventEffect> effect = Effect(std::string("type = ") + c.keyword);
-        const CEventEffect& made = *effect;
-        EXPECT_EQ(std::type_index(typeid(made)), c.type) << c.keyword;
-    }
+    });
 }
 
 TEST_F(RealmEffectTest, AStatementAnEffectDoesNotTakeIsFatal)
