@@ -3,46 +3,11 @@
 
 #include "data/Keywords.h"
 #include "script/CRandomEventEffect.h"
-#include "script/CourtEffectFactory.h"
-#include "script/CScopedEffectStandIn.h"
 #include "script/CToProvinceEffect.h"
+#include "script/CourtEffectFactory.h"
+#include "script/ProvinceEffectFactory.h"
 #include "script/ReadTypedBlock.h"
-
-#include <algorithm>
-#include <array>
-
-namespace {
-
-// The effects of each scope kind but "random" and "to"; each keyword that has no
-// effect of its own yet is built as a stand-in until it arrives.
-constexpr std::array kCharacterEffects = {
-    kw_add_advance, kw_add_improvement, kw_add_next_advance, kw_add_province_effect, kw_add_regiment,
-    kw_add_title_claim, kw_add_trait, kw_badboy, kw_chancellor, kw_chaplain, kw_courtier_defect,
-    kw_create_courtier, kw_crusade, kw_death, kw_declare_war, kw_diplomacy, kw_fertility, kw_gold, kw_health,
-    kw_independence, kw_intrigue, kw_loyalty, kw_marshal, kw_martial, kw_mercenaries_defect, kw_peace,
-    kw_piety, kw_prestige, kw_remove_advance, kw_remove_improvement, kw_remove_next_advance,
-    kw_remove_province_effect, kw_remove_regiment, kw_remove_trait, kw_set_law, kw_set_to_realm_religion,
-    kw_spymaster, kw_steward, kw_stewardship, kw_trigger, kw_win_siege,
-};
-
-constexpr std::array kProvinceEffects = {
-    kw_add_advance, kw_add_improvement, kw_add_province_effect, kw_add_regiment, kw_burgher_loyalty,
-    kw_burgher_power, kw_clergy_loyalty, kw_clergy_power, kw_create_tag, kw_culture, kw_noble_loyalty,
-    kw_noble_power, kw_peasant_loyalty, kw_peasant_power, kw_prosperity, kw_religion, kw_remove_advance,
-    kw_remove_improvement, kw_remove_province_effect, kw_ruler_gold, kw_ruler_piety, kw_ruler_prestige,
-    kw_set_to_realm_culture, kw_set_to_realm_religion,
-};
-
-template <typename Keywords>
-std::unique_ptr<CEventEffect> StandInFrom(const Keywords& keywords, std::uint32_t keyword)
-{
-    if (std::find(keywords.begin(), keywords.end(), keyword) == keywords.end()) {
-        return nullptr;
-    }
-    return std::make_unique<CScopedEffectStandIn>();
-}
-
-} // namespace
+#include "script/RealmEffectFactory.h"
 
 std::unique_ptr<CEventEffect> CreateEventEffect(std::int32_t scopeKind, std::uint32_t keyword)
 {
@@ -54,12 +19,12 @@ std::unique_ptr<CEventEffect> CreateEventEffect(std::int32_t scopeKind, std::uin
         if (std::unique_ptr<CEventEffect> effect = CreateCourtEffect(keyword)) {
             return effect;
         }
-        return StandInFrom(kCharacterEffects, keyword);
+        return CreateRealmEffect(keyword);
     case TQEventScope::kProvince:
         if (keyword == kw_random) {
             return std::make_unique<CRandomProvinceEffect>();
         }
-        return StandInFrom(kProvinceEffects, keyword);
+        return CreateProvinceEffect(keyword);
     case TQEventScope::kProvincePair:
         if (keyword == kw_to) {
             return std::make_unique<CToProvinceEffect>();

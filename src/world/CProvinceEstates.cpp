@@ -4,15 +4,12 @@
 #include "core/ControllerTable.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
-#include "core/IdRegistries.h"
 #include "core/TruncateToInt.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "events/DivisionEvents.h"
-#include "events/EventPosting.h"
-#include "events/EventTypes.h"
-#include "military/CDivision.h"
+#include "countries/RegimentRaising.h"
+#include "military/CMilitaryComposition.h"
 #include "realm/CCharacter.h"
 
 #include <algorithm>
@@ -116,24 +113,10 @@ void CProvince::RaiseEstateRebels(int estate)
     }
 
     // The division is made here only; the armies that carry it travel to every machine.
-    using D = CTQDivisionEventData;
-    const CTQID divisionId = NewDynamicId();
-    auto* create = new CTQDivisionEvent;
-    create->SetType(CTQEVT_CREATE_DIVISION);
-    create->SetReceiver(kRealmRequestId);
-    create->Set(D::division, divisionId);
-    create->Set(D::value, static_cast<std::uint32_t>(provinceId_));
-    create->Set(D::second, kDefaultCharacterId);
-    create->Set(D::value1, culture_);
-    create->Set(D::advances, advances_.GetWords());
-    create->Set(D::troops, troops.GetValues());
-    create->Set(D::value2, static_cast<std::uint32_t>(kRebelSlot));
-    ProcessAndDeleteEvent(create);
-
+    const CTQID divisionId = CreateDivisionAtOnce(
+        {provinceId_, kDefaultCharacterId, culture_, advances_, troops, false, kRebelSlot});
     if (CTQCountry* rebels = GetCountryAt(kRebelSlot)) {
-        const CTQID army = NewDynamicId();
-        rebels->PostCreateArmyEvent(army, provinceId_);
-        rebels->PostAddDivisionEvent(army, dynamic_cast<CDivision*>(FindDynamicObject(divisionId)));
+        PostArmyOfDivision(*rebels, provinceId_, divisionId);
     }
     loyalty_.Clamp();
     loyalty_.AddToStand(estate, kLoyaltyAfterRevolt);

@@ -23,7 +23,7 @@ protected:
         GameWorld::SetUp();
         for (const char* file : {"scenarios/demo.tqg", "scenarios/small.tqg", "db/dynasties.txt", "db/events.txt",
                                  "db/events/characters.txt", "db/events/provinces.txt", "db/events/borders.txt",
-                                 "db/events/meetings.txt"}) {
+                                 "db/events/meetings.txt", "db/events/realm.txt"}) {
             std::filesystem::create_directories((folder_.Root() / file).parent_path());
             std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
         }
