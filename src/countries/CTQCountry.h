@@ -892,9 +892,6 @@ public:
     static void RenumberCountryInEvent(CTQEvent* event);
     /// Tells the local player and the country's armies that the country has a new slot.
     void NotifyTagChanged();
-    /// The computer player's requests waiting for its answer follow a country that moves
-    /// from the old slot to the new one; nothing here.
-    virtual void ReplaceAnswerCountryIds(std::int32_t, std::int32_t) {}
 
 private:
     /// What the province is worth as the capital, measured from the current capital's

@@ -119,7 +119,7 @@ int CTQCountry::OnChangeTag(CTQEvent* event)
             request->ReplaceCountryId(oldSlot, newSlot);
         }
         if (country->IsAI()) {
-            country->ReplaceAnswerCountryIds(oldSlot, newSlot);
+            country->ReplaceRequestIdsToAnswer(oldSlot, newSlot);
         }
         // Who was at war with the old slot is at war with the new one; the old mark
         // stays until the war tables are rebuilt.

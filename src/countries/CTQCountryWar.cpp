@@ -71,17 +71,6 @@ int BadWordsNumber(CTQID war)
     return static_cast<int>(static_cast<std::uint32_t>(war.number) % 4U) + 1;
 }
 
-/// Mobilises the country's own host at the level, through the host's request server.
-void RequestOwnHost(const CTQCountry& country, std::int32_t level)
-{
-    auto event = std::make_unique<CTQCountryIntEvent>();
-    event->SetType(CTQEVT_MOBILIZE_HOST);
-    event->SetReceiver(country.GetId());
-    event->Set(CTQCountryIntEventData::country, country.GetId().number);
-    event->Set(CTQCountryIntEventData::value, level);
-    QueueEventOnServer(event.release());
-}
-
 /// The regiments of the country's armies that stand in a province the character rules.
 std::int32_t RegimentsInLandOf(CTQCountry& country, const CCharacter& ruler)
 {
@@ -184,7 +173,7 @@ int CTQCountry::OnExecSetupWar(CTQEvent* event)
 
     for (CTQCountry* party : {attacker, defender}) {
         if (party->IsAI()) {
-            RequestOwnHost(*party, kFullHostLevel);
+            party->RequestMobilizeHost(*party, kFullHostLevel);
         }
     }
 

@@ -2,7 +2,7 @@
 #include "countries/CTQCountry.h"
 
 #include "core/TagTable.h"
-#include "countries/CRequest.h"
+#include "countries/COfferAllianceRequest.h"
 #include "data/ByteOrder.h"
 #include "data/FatalError.h"
 #include "events/CountryEvents.h"
@@ -182,8 +182,8 @@ TEST_F(TagChangeTest, EveryQueuedEventNamingTheOldSlotNamesTheNewOne)
 TEST_F(TagChangeTest, WarMarksAndPendingRequestsFollowTheCountry)
 {
     Country(kOther).SetAtWarWith(kOld, true);
-    auto* toIt = new CRequest(CTQID{4712, 1}, kOther, kOld, today_);
-    auto* fromIt = new CRequest(CTQID{4712, 2}, kOld, kOther, today_);
+    auto* toIt = new COfferAllianceRequest(kOther, kOld);
+    auto* fromIt = new COfferAllianceRequest(kOld, kOther);
     Country(kOther).GetRequests().AddTail(toIt);
     Country(kOld).GetRequests().AddTail(fromIt);
 
