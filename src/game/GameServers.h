@@ -1,7 +1,7 @@
 /** @file GameServers.h The per-game servers that the global data holds beside the character, title and game-event servers. */
 #pragma once
 
-// Stand-ins until the combat, unit and realm-request servers and the request
+// Stand-ins until the combat and unit servers and the request
 // queue arrive: the game object makes and deletes them in their order, and the global
 // data holds them, so that the order of a game's start and end is already in place.
 
@@ -15,12 +15,6 @@ public:
 class CTQUnitServer {
 public:
     virtual ~CTQUnitServer() = default;
-};
-
-/// The realm-request handler (host channel {2, 6}).
-class CRealmRequestHandler {
-public:
-    virtual ~CRealmRequestHandler() = default;
 };
 
 /// The queue of requests waiting for their date (host channel {2, 9}).
