@@ -70,6 +70,19 @@ CProvince* EventProvince(std::int32_t id)
     return id > 0 && id < kProvinceCount ? GetProvince(id) : nullptr;
 }
 
+/// The province command's operation on the province with the type of the event's index;
+/// nothing when the event names an unknown province or type.
+template <class T>
+void ApplyToProvince(const CTQEvent& event, T* (*lookup)(int), void (CProvince::*operation)(const T&))
+{
+    const CTQIntIntEvent record(event);
+    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
+    const T* type = lookup(record.Get(CTQIntIntEventData::second));
+    if (province != nullptr && type != nullptr) {
+        (province->*operation)(*type);
+    }
+}
+
 /// The character a plot names; null when the id names no character.
 CCharacter* FindCharacter(CTQID id)
 {
@@ -310,12 +323,7 @@ int CTQCountry::ShiftPrivileges(const CTQEvent& event, int lowered, int raised)
 
 int CTQCountry::OnStartBuildingProvinceImprovement(CTQEvent* event)
 {
-    const CTQIntIntEvent record(*event);
-    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
-    const CProvinceImprovementType* type = GetProvinceImprovementType(record.Get(CTQIntIntEventData::second));
-    if (province != nullptr && type != nullptr) {
-        province->StartConstruction(*type);
-    }
+    ApplyToProvince(*event, &GetProvinceImprovementType, &CProvince::StartConstruction);
     return kTaken;
 }
 
@@ -329,45 +337,25 @@ int CTQCountry::OnCancelBuildingProvinceImprovement(CTQEvent* event)
 
 int CTQCountry::OnCreateProvinceImprovement(CTQEvent* event)
 {
-    const CTQIntIntEvent record(*event);
-    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
-    const CProvinceImprovementType* type = GetProvinceImprovementType(record.Get(CTQIntIntEventData::second));
-    if (province != nullptr && type != nullptr) {
-        province->CreateImprovement(*type);
-    }
+    ApplyToProvince(*event, &GetProvinceImprovementType, &CProvince::CreateImprovement);
     return kTaken;
 }
 
 int CTQCountry::OnDestroyProvinceImprovement(CTQEvent* event)
 {
-    const CTQIntIntEvent record(*event);
-    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
-    const CProvinceImprovementType* type = GetProvinceImprovementType(record.Get(CTQIntIntEventData::second));
-    if (province != nullptr && type != nullptr) {
-        province->DestroyImprovement(*type);
-    }
+    ApplyToProvince(*event, &GetProvinceImprovementType, &CProvince::DestroyImprovement);
     return kTaken;
 }
 
 int CTQCountry::OnAddAdvance(CTQEvent* event)
 {
-    const CTQIntIntEvent record(*event);
-    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
-    const CAdvanceType* advance = GetAdvanceType(record.Get(CTQIntIntEventData::second));
-    if (province != nullptr && advance != nullptr) {
-        province->AddAdvance(*advance);
-    }
+    ApplyToProvince(*event, &GetAdvanceType, &CProvince::AddAdvance);
     return kTaken;
 }
 
 int CTQCountry::OnRemoveAdvance(CTQEvent* event)
 {
-    const CTQIntIntEvent record(*event);
-    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
-    const CAdvanceType* advance = GetAdvanceType(record.Get(CTQIntIntEventData::second));
-    if (province != nullptr && advance != nullptr) {
-        province->RemoveAdvance(*advance);
-    }
+    ApplyToProvince(*event, &GetAdvanceType, &CProvince::RemoveAdvance);
     return kTaken;
 }
 
@@ -389,12 +377,7 @@ int CTQCountry::OnAddProvinceEffect(CTQEvent* event)
 
 int CTQCountry::OnRemoveProvinceEffect(CTQEvent* event)
 {
-    const CTQIntIntEvent record(*event);
-    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
-    const CProvinceEffectType* effect = GetProvinceEffectType(record.Get(CTQIntIntEventData::second));
-    if (province != nullptr && effect != nullptr) {
-        province->RemoveEffect(*effect);
-    }
+    ApplyToProvince(*event, &GetProvinceEffectType, &CProvince::RemoveEffect);
     return kTaken;
 }
 
