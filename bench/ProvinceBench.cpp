@@ -11,7 +11,9 @@
 #include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
 #include "game/CTQServer.h"
+#include "game/ExecuteHostRequest.h"
 #include "game/HostChannelStandIns.h"
+#include "military/CTQUnit.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CCharacter.h"
 #include "realm/CModifier.h"
@@ -42,6 +44,7 @@ public:
     World() : DemoWorldMap(CDate{0, 0, 1100})
     {
         CreateServer();
+        realmRequests_ = std::make_unique<CRealmRequestHandler>();
         InstallHostChannelStandIns();
         CreateScheduler();
         SetGameRunning(true);
@@ -88,7 +91,15 @@ public:
     ~World()
     {
         DeleteScheduler();
+        // The armies the rebels raised belong to no country's teardown.
+        for (const auto& country : countries_) {
+            for (CTQUnit* unit : country->GetUnits()) {
+                delete unit;
+            }
+            country->GetUnits().RemoveAll();
+        }
         RemoveHostChannelStandIns();
+        realmRequests_.reset();
         DeleteServer();
         ResetSystemReceivers();
         SetGameRunning(false);
@@ -111,6 +122,7 @@ public:
     }
 
 private:
+    std::unique_ptr<CRealmRequestHandler> realmRequests_;
     std::vector<std::unique_ptr<CTQCountry>> countries_;
     std::vector<std::unique_ptr<CCharacter>> rulers_;
     std::vector<std::unique_ptr<CCharacter>> stewards_;

@@ -763,56 +763,20 @@ public:
     virtual int TimerDay(CTQEvent* event);
     /// The country's month (CTQCountryMonth.cpp). 0.
     virtual int TimerMonth(CTQEvent* event);
-    virtual int TimerYear(CTQEvent*) { return 0; }
-    virtual int TimerTickLoop(CTQEvent*) { return 0; }
-    virtual int OnUnitDelete(CTQEvent*) { return 0; }
-    virtual int OnRenameObject(CTQEvent*) { return 0; }
-    virtual int OnDisbandUnit(CTQEvent*) { return 0; }
-    virtual int OnGameStarted(CTQEvent* event); ///< so far only its random game event (CTQCountryGameStart.cpp)
-    virtual int OnTransferAllArmies(CTQEvent*) { return 0; }
-    virtual int OnCreateArmy(CTQEvent*) { return 0; }
-    virtual int OnCreateDivision(CTQEvent*) { return 0; }
-    virtual int OnAddDivision(CTQEvent*) { return 0; }
-    virtual int OnKillDivision(CTQEvent*) { return 0; }
-    virtual int OnRemoveDivision(CTQEvent*) { return 0; }
-    virtual int OnReinforceDivision(CTQEvent*) { return 0; }
-    virtual int OnChangeModifier(CTQEvent*) { return 0; }
+    /// The start of play: strength, capital, the day logic's measures once, the
+    /// player's fog, the session's boot-up, the host's random game event and the date
+    /// of the last war or peace of a new game. 0. (CTQCountryGameStart.cpp)
+    virtual int OnGameStarted(CTQEvent* event);
     virtual int OnExecuteEvent(CTQEvent*) { return 0; }
-    virtual int OnCreateCountry(CTQEvent*) { return 0; }
-    virtual int OnSetSendDate(CTQEvent*) { return 0; }
-    virtual int OnSwitchAllegiance(CTQEvent*) { return 0; }
-    virtual int OnChangeBudget(CTQEvent*) { return 0; }
-    virtual int OnAddCore(CTQEvent*) { return 0; }
-    virtual int OnRemoveCore(CTQEvent*) { return 0; }
-    virtual int OnCheckEcoData(CTQEvent*) { return 0; }
-    virtual int OnEventChance(CTQEvent*) { return 0; }
-    virtual int OnRebelSpawnRate(CTQEvent*) { return 0; }
-    virtual int OnSetProvReligion(CTQEvent*) { return 0; }
-    virtual int OnSetProvCulture(CTQEvent*) { return 0; }
-    virtual int OnAssassinate(CTQEvent*) { return 0; }
     /// Installs the event's character as ruler: his loyalty and the vassal rulers'
     /// capped by his traits' opinions, his former realm's annexation asked for on the
     /// authoritative machine, the papacy told. Without a ruler to follow or a successor
     /// nothing changes. 3. (CTQCountryNewRuler.cpp)
     virtual int OnNewRuler(CTQEvent* event);
-    virtual int OnCreateRandomCousin(CTQEvent*) { return 0; }
-    virtual int OnMobilizeHost(CTQEvent*) { return 0; }
-    virtual int OnMobilizeProvince(CTQEvent*) { return 0; }
-    virtual int OnStartBuildingProvinceImprovement(CTQEvent*) { return 0; }
-    virtual int OnCancelBuildingProvinceImprovement(CTQEvent*) { return 0; }
-    virtual int OnCreateProvinceImprovement(CTQEvent*) { return 0; }
-    virtual int OnDestroyProvinceImprovement(CTQEvent*) { return 0; }
-    virtual int OnAddAdvance(CTQEvent*) { return 0; }
-    virtual int OnRemoveAdvance(CTQEvent*) { return 0; }
-    virtual int OnChangePeasantNoblesPrivileges(CTQEvent*) { return 0; }
-    virtual int OnChangeBurgherClergyPrivileges(CTQEvent*) { return 0; }
     /// Dates the change, costs vassals and demesne estates what the law given up or a
     /// new succession law costs, clamps the rates under the old laws and enacts the law
     /// of the event (0..14; another number is ignored). 3. (CTQCountryLaws.cpp)
     virtual int OnInstituteLaw(CTQEvent* event);
-    virtual int OnSetDevelopmentFocus(CTQEvent*) { return 0; }
-    virtual int OnAddProvinceEffect(CTQEvent*) { return 0; }
-    virtual int OnRemoveProvinceEffect(CTQEvent*) { return 0; }
     virtual int OnStartCrusades(CTQEvent*) { return 0; }
     virtual int OnCrusadesLost() { return 0; }
     virtual int OnCrusadesWon() { return 0; }
@@ -893,6 +857,74 @@ public:
     /// Tells the local player and the country's armies that the country has a new slot.
     void NotifyTagChanged();
 
+    // ------------------------------------------------ realm and unit handlers
+    //
+    // The handlers of the realm commands, plots, new countries and characters, the
+    // tick loop (CTQCountryRealmHandlers.cpp), and of the armies, their divisions and
+    // the levy (CTQCountryUnitHandlers.cpp). Each answers 3 (taken) unless it says
+    // otherwise; an id that names nothing any more changes nothing.
+
+    /// Redraws the map; the armies do not see the year. 0.
+    virtual int TimerYear(CTQEvent* event);
+    /// The capital kept or chosen anew, the armies' tick check, the move to the slot
+    /// of the ruler's primary title (host), the law of a non-feudal government; a real
+    /// country whose ruler holds no demesne is annexed out of existence. 0.
+    virtual int TimerTickLoop(CTQEvent* event);
+    /// The plotter's country carries out a plot the character server decided.
+    virtual int OnAssassinate(CTQEvent* event);
+    virtual int OnCreateRandomCousin(CTQEvent* event);
+    /// A new country of the event's slot, ruler and provinces, split from this one.
+    virtual int OnCreateCountry(CTQEvent* event);
+    virtual int OnAddCore(CTQEvent* event);
+    virtual int OnRemoveCore(CTQEvent* event);
+    /// Scutage, crown duty, census tax, tolls, upkeep and church, in that order.
+    virtual int OnChangeBudget(CTQEvent* event);
+    virtual int OnSetDevelopmentFocus(CTQEvent* event);
+    /// A positive amount raises the nobles' privileges, any other the peasants'.
+    virtual int OnChangePeasantNoblesPrivileges(CTQEvent* event);
+    /// A positive amount raises the clergy's privileges, any other the burghers'.
+    virtual int OnChangeBurgherClergyPrivileges(CTQEvent* event);
+    virtual int OnStartBuildingProvinceImprovement(CTQEvent* event);
+    virtual int OnCancelBuildingProvinceImprovement(CTQEvent* event);
+    virtual int OnCreateProvinceImprovement(CTQEvent* event);
+    virtual int OnDestroyProvinceImprovement(CTQEvent* event);
+    virtual int OnAddAdvance(CTQEvent* event);
+    virtual int OnRemoveAdvance(CTQEvent* event);
+    /// A first pillage pays its plunder to the ruler.
+    virtual int OnAddProvinceEffect(CTQEvent* event);
+    virtual int OnRemoveProvinceEffect(CTQEvent* event);
+    virtual int OnSetProvReligion(CTQEvent* event);
+    virtual int OnSetProvCulture(CTQEvent* event);
+    virtual int OnEventChance(CTQEvent* event);
+    // Events the country takes without doing anything.
+    virtual int OnChangeModifier(CTQEvent*) { return 3; }
+    virtual int OnSetSendDate(CTQEvent*) { return 3; }
+    virtual int OnCheckEcoData(CTQEvent*) { return 3; }
+    virtual int OnRebelSpawnRate(CTQEvent*) { return 3; }
+    /// How many plots it has made.
+    std::int32_t GetPlotCount() const { return plotCount_; }
+    /// The slot of the country whose exposed plot struck it last; 0 for none.
+    std::int32_t GetLastPlotter() const { return lastPlotter_; }
+
+    /// The host mobilises the demesne of the country of the event's slot.
+    virtual int OnMobilizeHost(CTQEvent* event);
+    /// The host raises a province's levy as a regiment of its own army.
+    virtual int OnMobilizeProvince(CTQEvent* event);
+    virtual int OnCreateArmy(CTQEvent* event);
+    virtual int OnCreateDivision(CTQEvent* event);
+    /// 0, and nothing moves, when the division stands in another army's province.
+    virtual int OnAddDivision(CTQEvent* event);
+    virtual int OnRemoveDivision(CTQEvent* event);
+    virtual int OnReinforceDivision(CTQEvent*) { return 3; }
+    /// A killed levy gives its troops back to its home province.
+    virtual int OnKillDivision(CTQEvent* event);
+    virtual int OnDisbandUnit(CTQEvent* event);
+    /// 0.
+    virtual int OnUnitDelete(CTQEvent* event);
+    virtual int OnRenameObject(CTQEvent* event);
+    virtual int OnTransferAllArmies(CTQEvent* event);
+    virtual int OnSwitchAllegiance(CTQEvent* event);
+
 private:
     /// What the province is worth as the capital, measured from the current capital's
     /// province (none: no distance); never below 1.
@@ -923,6 +955,15 @@ private:
     std::optional<int> HandleAnswer(CTQEvent* event);
     /// What becomes of an event that no handler takes.
     int HandleUnhandled(CTQEvent* event);
+    // The helpers of the realm and unit handlers.
+    int ShiftPrivileges(const CTQEvent& event, int lowered, int raised);
+    bool IsControlledHere(std::int32_t provinceId) const;
+    bool IsOwnedHere(std::int32_t provinceId) const;
+    /// The controlled province that best stands in for a capital it does not control.
+    void ChooseFallbackCapital();
+    /// On the host: the slot's title leads the ruler's titles of its rank, or the
+    /// country moves to the empty slot of his primary title.
+    void FollowPrimaryTitle();
 
     char tag_[kTextSize] = {};
     const CPalette* flagPalette_ = nullptr;
@@ -996,6 +1037,8 @@ private:
     CDate lastWar_;
     CDate lastPeace_;
     float victoryPoints_ = 0.0F;
+    std::int32_t plotCount_ = 0;
+    std::int32_t lastPlotter_ = 0;
     float initialVictoryPoints_ = 0.0F;
     CList<CTQTimeID> archivedGameEvents_;
 };

@@ -70,7 +70,7 @@ int CTQCountry::DeleteUnit(CTQID unitId)
         return 0;
     }
     units_.Remove(unit);
-    if (!unit->IsBeingDeleted() && IsLocalPlayer() && unit->GetTotalTroops() < 1.0F) {
+    if (!unit->IsBeingDeleted() && !unit->IsDisbanded() && IsLocalPlayer() && unit->GetTotalTroops() < 1.0F) {
         const CProvince* province = unit->GetProvince();
         PostProvinceMessage(kArmyLostMessage, GetId().number, "", unit->GetName(),
                             province != nullptr ? province->GetName() : "", static_cast<std::int32_t>(unit->GetProvinceId()));

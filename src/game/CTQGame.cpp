@@ -34,6 +34,7 @@
 #include "events/SystemReceivers.h"
 #include "game/CTQGlobal.h"
 #include "game/CTQServer.h"
+#include "game/ExecuteHostRequest.h"
 #include "game/GameHooks.h"
 #include "game/GameServers.h"
 #include "game/SaveGameFile.h"

@@ -1,8 +1,9 @@
 /** @file GameServers.h The per-game servers that the global data holds beside the character, title and game-event servers. */
 #pragma once
 
-// Stand-ins until the combat, unit and realm-request servers arrive: the game object makes and deletes them in their order, and the global
-// data holds them, so that the order of a game's start and end is already in place.
+// Stand-ins until the combat and unit servers arrive: the game object makes and deletes
+// them in their order, and the global data holds them, so that the order of a game's
+// start and end is already in place.
 
 /// The combat server (host channel {2, 2}).
 class CTQCombatServer {
@@ -14,10 +15,4 @@ public:
 class CTQUnitServer {
 public:
     virtual ~CTQUnitServer() = default;
-};
-
-/// The realm-request handler (host channel {2, 6}).
-class CRealmRequestHandler {
-public:
-    virtual ~CRealmRequestHandler() = default;
 };

@@ -126,6 +126,9 @@ public:
     /// Whether its country has begun to remove it.
     bool IsBeingDeleted() const { return deleted_ != 0; }
     void SetBeingDeleted(bool deleting) { deleted_ = deleting ? 1 : 0; }
+    /// Its owner disbanded it with no division left: its end is no loss in the field.
+    bool IsDisbanded() const { return disbanded_ != 0; }
+    void SetDisbanded() { disbanded_ = 1; }
     bool IsSelected() const { return selected_ != 0; }
     void ShowArrow() { selected_ = 1; }
     void Deselect() { selected_ = 0; }
@@ -145,6 +148,8 @@ public:
     /// Chooses the figure's key: by culture on land, by ship kind on water.
     void UpdateFigure();
     void ShowCombatFigure();
+    /// The status bar and the figure anew, after a change of its divisions.
+    void UpdateAppearance();
     const CSprite& GetFlag() const { return *flag_; }
 
     // Combat.
@@ -215,6 +220,7 @@ private:
     std::int32_t retreating_ = 0;
     std::int32_t exiled_ = 0;
     std::int32_t deleted_ = 0;  ///< non-zero once the country removes the unit
+    std::int32_t disbanded_ = 0;
     std::int32_t selected_ = 0;
     Handler handler_ = Handler::kIdle;
     CDate arrival_;

@@ -91,6 +91,12 @@ void CTQUnit::UpdateStatusBar()
     statusBar_ = std::clamp(percent, 0, 100);
 }
 
+void CTQUnit::UpdateAppearance()
+{
+    UpdateStatusBar();
+    UpdateFigure();
+}
+
 void CTQUnit::UpdateFigure()
 {
     CUnitSprite& figure = GetFigure();

@@ -114,6 +114,12 @@ public:
         for (std::int32_t id = 1; id <= kProvinces; ++id) {
             GetProvince(id)->GetUnits().RemoveAll();
         }
+        // The armies the revolts raised belong to their countries, which leave them to
+        // the game's teardown.
+        for (CTQCountry& country : countries_) {
+            DeleteUnitsOf(country);
+        }
+        DeleteUnitsOf(rebels_);
         owners_.clear();
         DeleteGameMap();
         ResetSystemReceivers();
@@ -164,6 +170,14 @@ public:
     }
 
 private:
+    static void DeleteUnitsOf(CTQCountry& country)
+    {
+        for (CTQUnit* unit : country.GetUnits()) {
+            delete unit;
+        }
+        country.GetUnits().RemoveAll();
+    }
+
     /// An army of the country after the owner, which is at war with it.
     void Besiege(CProvince& province)
     {

@@ -12,9 +12,11 @@
 #include "data/KeywordTable.h"
 #include "events/CScheduler.h"
 #include "events/CTQEvent.h"
+#include "events/EventFactory.h"
 #include "events/EventTypes.h"
 #include "events/ProvinceEvents.h"
 #include "game/CTQServer.h"
+#include "game/ExecuteHostRequest.h"
 #include "game/HostChannelStandIns.h"
 #include "realm/CCharacter.h"
 #include "realm/CModifier.h"
@@ -37,7 +39,8 @@
 #include <vector>
 
 /// A country that keeps what it is sent: every type, and the province and the named
-/// object of each change of control.
+/// object of each change of control. The construction completed on the host's word
+/// it carries out as every country does.
 class RecordingCountry : public CTQCountry {
 public:
     struct ControlChange {
@@ -50,21 +53,28 @@ public:
     int HandleEvent(CTQEvent* event) override
     {
         received.push_back(event->GetType());
+        copies.emplace_back(CreateEventFromNet(event));
         if (event->GetType() == CTQEVT_PROVCHANGECONTROL) {
             const CTQProvChangeEvent record(*event);
             controlChanges.push_back({record.Get(CTQProvChangeEventData::province),
                                       record.Get(CTQProvChangeEventData::object)});
         }
+        if (event->GetType() == CTQEVT_CREATE_PROVINCE_IMPROVEMENT) {
+            return CTQCountry::HandleEvent(event);
+        }
         return 0;
     }
 
     std::vector<std::uint32_t> received;
+    /// A copy of each event received, of its own class; null for a type that never
+    /// travels between machines.
+    std::vector<std::unique_ptr<CTQEvent>> copies;
     std::vector<ControlChange> controlChanges;
 };
 
 /// What a small world of provinces stands on, made in this order and undone in
 /// reverse: the clock on a date, the id registries, the province table, the host event
-/// handler with the stand-ins of its realm and character channels. The improvement
+/// handler with its realm requests and the stand-in of its character channel. The improvement
 /// types get their defaults back, and the title and country tables are emptied.
 class WorldTables {
 public:
@@ -74,12 +84,14 @@ public:
         InitIdRegistries(kNullId, 0);
         CreateProvinceTable();
         CreateServer();
+        realmRequests_.emplace();
         InstallHostChannelStandIns();
     }
     ~WorldTables()
     {
         UnloadProvinceImprovements();
         RemoveHostChannelStandIns();
+        realmRequests_.reset();
         DeleteServer();
         DeleteProvinceTable();
         ClearIdRegistries();
@@ -89,6 +101,9 @@ public:
     }
     WorldTables(const WorldTables&) = delete;
     WorldTables& operator=(const WorldTables&) = delete;
+
+private:
+    std::optional<CRealmRequestHandler> realmRequests_;
 };
 
 /// Processes an event addressed to the system, as the clock raises the day and the
@@ -105,8 +120,8 @@ void ProcessSystemEvent(std::uint32_t type, const CDate& date)
 }
 
 /// Countries 1 and 2 with rulers, the rebels in 1422, a province table, a clock on
-/// day 12 of month 10 of 1100, the id registries, the host event handler with the
-/// stand-ins of its realm and character channels, and the keywords. A single-player
+/// day 12 of month 10 of 1100, the id registries, the host event handler with its
+/// realm requests and the stand-in of its character channel, and the keywords. A single-player
 /// machine: every step that only the authoritative machine takes runs here.
 class ProvinceEventWorld : public ::testing::Test {
 protected:

@@ -1,0 +1,262 @@
+/** @file CTQCountryRealmHandlersTest.cpp A country carries out plots, cores and the tick loop's upkeep of its realm. */
+#include "countries/CTQCountry.h"
+
+#include "core/ControllerTable.h"
+#include "core/GameState.h"
+#include "core/WellKnownIds.h"
+#include "countries/CountryTable.h"
+#include "data/CNewText.h"
+#include "events/CharacterEvents.h"
+#include "events/CountryEvents.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/ProvinceEvents.h"
+#include "events/TitleEvents.h"
+#include "realm/CharacterMessages.h"
+#include "support/LifeWorld.h"
+#include "support/QueuedEvents.h"
+#include "support/TestTexts.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Message {
+    std::int32_t type;
+    std::int32_t country;
+    std::vector<std::string> texts;
+};
+std::vector<Message> g_messages;
+
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
+{
+    Message message{type, country, {}};
+    for (const char* text : texts) {
+        if (text != nullptr) {
+            message.texts.emplace_back(text);
+        }
+    }
+    g_messages.push_back(message);
+}
+
+} // namespace
+
+class CTQCountryRealmHandlersTest : public LifeWorld {
+protected:
+    void SetUp() override
+    {
+        LifeWorld::SetUp();
+        LoadTestTexts(folder_, {{"ASS_1", "killed"}, {"ASS_2", "failed"}, {"ASS_3", "killed, known"},
+                                {"ASS_4", "failed, known"}, {"ASS_5", "someone"}});
+        g_messages.clear();
+        SetCharacterMessagePoster(&RecordMessage);
+    }
+    void TearDown() override
+    {
+        SetCharacterMessagePoster(nullptr);
+        SetSessionConnectedQuery(nullptr);
+        SetSessionHostQuery(nullptr);
+        DeleteTextDatabase();
+        LifeWorld::TearDown();
+    }
+
+    static void Plot(CTQCountry& country, const CCharacter& plotter, const CCharacter& target, bool success,
+                     bool exposed)
+    {
+        CTQAssassinateEvent event;
+        event.SetType(CTQEVT_ASSASSINATE);
+        event.SetReceiver(country.GetId());
+        event.Set(CTQAssassinateEventData::actor, plotter.GetId());
+        event.Set(CTQAssassinateEventData::target, target.GetId());
+        event.Set(CTQAssassinateEventData::flag1, success);
+        event.Set(CTQAssassinateEventData::flag2, exposed);
+        EXPECT_EQ(country.HandleEvent(&event), 3);
+    }
+
+    static void TickLoop(CTQCountry& country)
+    {
+        CTQGenericEvent event;
+        event.SetType(CTQEVT_TIMER_TICK_LOOP);
+        event.SetReceiver(kSystemId);
+        EXPECT_EQ(country.HandleEvent(&event), 0);
+    }
+
+    static void PlayAsClient()
+    {
+        SetSessionConnectedQuery([] { return true; });
+        SetSessionHostQuery([] { return false; });
+    }
+};
+
+TEST_F(CTQCountryRealmHandlersTest, AnExposedFailedPlotOnAnAlliedVassalCostsThePlotterDearly)
+{
+    CCharacter* liege = Ruler(10);
+    CCharacter* vassal = Ruler(11);
+    rulerTitles_.MakeVassal(*vassal, liege);
+    vassal->SetLoyalty(0.8F);
+    Relate(CRelation::kAlliance, liege, vassal);
+    CTQCountry& plotter = *liege->GetCountry();
+    CTQCountry& victim = *vassal->GetCountry();
+
+    Plot(plotter, *liege, *vassal, false, true);
+    EXPECT_EQ(plotter.GetPlotCount(), 1);
+    EXPECT_EQ(victim.GetLastPlotter(), 10);
+    EXPECT_FLOAT_EQ(vassal->GetLoyalty(), 0.3F);
+    // 1.0 for the exposed plot and 1.0 more for a titled target.
+    EXPECT_FLOAT_EQ(plotter.GetBadboy(), 2.0F);
+    EXPECT_FALSE(liege->HasAllianceWith(vassal));
+    EXPECT_TRUE(vassal->IsAlive());
+    EXPECT_TRUE(QueuedOfType(CTQEVT_DEATH).empty());
+
+    const std::vector<CTQEvent*> claims = QueuedOfType(CTQEVT_CREATECLAIM);
+    ASSERT_EQ(claims.size(), 1U);
+    const CTQCreateClaimEvent claim(*claims[0]);
+    EXPECT_EQ(claim.Get(CTQCreateClaimEventData::character), vassal->GetId());
+    EXPECT_EQ(claim.Get(CTQCreateClaimEventData::title),
+              static_cast<std::int32_t>(liege->GetPrimaryTitle()->GetIndex()));
+
+    ASSERT_EQ(g_messages.size(), 1U);
+    EXPECT_EQ(g_messages[0].type, 87); // nobody of the local player's realm is involved
+    EXPECT_EQ(g_messages[0].country, 11);
+    ASSERT_EQ(g_messages[0].texts.size(), 4U);
+    EXPECT_EQ(g_messages[0].texts[1], plotter.GetName());
+    EXPECT_EQ(g_messages[0].texts[2], vassal->GetNameWithDynasty());
+    EXPECT_EQ(g_messages[0].texts[3], "failed, known");
+}
+
+TEST_F(CTQCountryRealmHandlersTest, TheExposedPlotsClaimIsAskedByTheHostAlone)
+{
+    PlayAsClient();
+    CCharacter* plotter = Ruler(10);
+    CCharacter* target = Ruler(11);
+    Plot(*plotter->GetCountry(), *plotter, *target, false, true);
+    EXPECT_TRUE(QueuedOfType(CTQEVT_CREATECLAIM).empty());
+    EXPECT_FLOAT_EQ(plotter->GetCountry()->GetBadboy(), 2.0F);
+}
+
+TEST_F(CTQCountryRealmHandlersTest, AHiddenSuccessNamesNoPlotterAndKillsOnTheHost)
+{
+    for (const bool host : {true, false}) {
+        SCOPED_TRACE(host ? "host" : "client");
+        GetScheduler()->Clear();
+        g_messages.clear();
+        if (!host) {
+            PlayAsClient();
+        }
+        const std::int32_t slot = host ? 20 : 30;
+        CCharacter* plotter = Ruler(slot);
+        CCharacter* target = Ruler(slot + 1);
+        CTQCountry& victim = *target->GetCountry();
+        victim.SetBadboy(0.4F);
+
+        Plot(*plotter->GetCountry(), *plotter, *target, true, false);
+        EXPECT_FLOAT_EQ(victim.GetBadboy(), 0.0F); // 0.4 - 1.0, floored
+        EXPECT_FLOAT_EQ(plotter->GetCountry()->GetBadboy(), 0.0F);
+        EXPECT_EQ(victim.GetLastPlotter(), 0);
+        ASSERT_EQ(g_messages.size(), 1U);
+        ASSERT_EQ(g_messages[0].texts.size(), 4U);
+        EXPECT_EQ(g_messages[0].texts[1], "someone");
+        EXPECT_EQ(g_messages[0].texts[3], "killed");
+
+        const std::vector<CTQEvent*> deaths = QueuedOfType(CTQEVT_DEATH);
+        ASSERT_EQ(deaths.size(), host ? 1U : 0U);
+        if (host) {
+            EXPECT_EQ(CTQDeathEvent(*deaths[0]).Get(CTQDeathEventData::character), target->GetId());
+        }
+    }
+}
+
+TEST_F(CTQCountryRealmHandlersTest, AnExposedPlotOnKinMakesTheHostAskForTheKinslayer)
+{
+    CCharacter* plotter = Ruler(10);
+    CCharacter* brother = Person(plotter->GetCountry());
+    CCharacter* father = Person();
+    plotter->SetParentIds(father->GetId(), kNullId);
+    brother->SetParentIds(father->GetId(), kNullId);
+
+    Plot(*plotter->GetCountry(), *plotter, *brother, false, true);
+    const std::vector<CTQEvent*> traits = QueuedOfType(CTQEVT_ADD_TRAIT);
+    ASSERT_EQ(traits.size(), 1U);
+    const CTQCharacterTraitEvent trait(*traits[0]);
+    EXPECT_EQ(trait.Get(CTQCharacterTraitEventData::trait), 26);
+    EXPECT_EQ(trait.Get(CTQCharacterTraitEventData::character), plotter->GetId());
+    // An untitled target: the exposed plot costs 1.0.
+    EXPECT_FLOAT_EQ(plotter->GetCountry()->GetBadboy(), 1.0F);
+}
+
+TEST_F(CTQCountryRealmHandlersTest, ACoreIsKeptOnceAndRemovedByItsId)
+{
+    CTQCountry& country = *Country(5);
+    for (const std::uint32_t type : {CTQEVT_ADD_CORE, CTQEVT_ADD_CORE, CTQEVT_REMOVE_CORE}) {
+        CTQProvEvent event;
+        event.SetType(type);
+        event.SetReceiver(country.GetId());
+        event.Set(CTQProvEventData::province, 44);
+        EXPECT_EQ(country.HandleEvent(&event), 3);
+        EXPECT_EQ(country.GetCoreProvinces().GetCount(), type == CTQEVT_ADD_CORE ? 1U : 0U);
+    }
+}
+
+TEST_F(CTQCountryRealmHandlersTest, ALivingRulerWithoutDemesneOrVassalIsAnnexedAtTheTickLoop)
+{
+    CCharacter* landless = Ruler(12);
+    CTQCountry* country = landless->GetCountry();
+    ASSERT_TRUE(country->GetDemesne().IsEmpty());
+    TickLoop(*country);
+    EXPECT_TRUE(country->IsAnnexed());
+
+    // A computer country keeps going while it has a vassal.
+    CCharacter* overlord = Ruler(13);
+    CTQCountry& realm = *overlord->GetCountry();
+    rulerTitles_.MakeVassal(*Ruler(14), overlord);
+    realm.RebuildVassals();
+    TickLoop(realm);
+    EXPECT_FALSE(realm.IsAnnexed());
+    // A human player's does not.
+    SetCountryController(13, kRemotePlayerController);
+    TickLoop(realm);
+    SetCountryController(13, kComputerController);
+    EXPECT_TRUE(realm.IsAnnexed());
+}
+
+TEST_F(CTQCountryRealmHandlersTest, TheHostsTickLoopMovesTheCountryToItsRulersEmptyPrimarySlot)
+{
+    // A ruler of slot 40 whose primary title has an index without a country.
+    CCharacter* ruler = Ruler(40);
+    ruler->GetDemesne().AddTail(40);
+    const auto target = static_cast<std::int32_t>(ruler->GetPrimaryTitle()->GetIndex());
+    ASSERT_EQ(GetCountryAt(target), nullptr);
+    for (const bool host : {false, true}) {
+        SCOPED_TRACE(host ? "host" : "client");
+        if (host) {
+            SetSessionConnectedQuery(nullptr);
+            SetSessionHostQuery(nullptr);
+        } else {
+            PlayAsClient();
+        }
+        // The change of tag is processed at once: a country that records it shows it.
+        struct Recorder : CTQCountry {
+            using CTQCountry::CTQCountry;
+            int OnChangeTag(CTQEvent* event) override
+            {
+                const CTQCountryEvent record(*event);
+                changes.emplace_back(record.Get(CTQCountryEventData::country), record.Get(CTQCountryEventData::flag));
+                return 3;
+            }
+            std::vector<std::pair<std::int32_t, std::uint32_t>> changes;
+        } recorder(40);
+        SetCountryAt(40, &recorder);
+        recorder.SetRuler(ruler);
+        TickLoop(recorder);
+        SetCountryAt(40, nullptr);
+        if (!host) {
+            EXPECT_TRUE(recorder.changes.empty());
+            continue;
+        }
+        ASSERT_EQ(recorder.changes.size(), 1U);
+        EXPECT_EQ(recorder.changes[0].first, target);
+        EXPECT_EQ(recorder.changes[0].second, 1U);
+    }
+}
