@@ -77,6 +77,9 @@ public:
     static constexpr std::int32_t kRepublic = 1;
     static constexpr std::int32_t kEcclesiastical = 2;
     static constexpr std::int32_t kKnightOrder = 3;
+    /// The government a slot gives the country that takes it: the papacy's is
+    /// ecclesiastical, the three knightly orders' knight order; -1 for any other slot.
+    static std::int32_t GetGovernmentOfSlot(std::int32_t slot);
     /// The council seats, court positions 2..6.
     static constexpr std::size_t kCouncilSeats = 5;
     /// The law groups, each with the date of its last change.

@@ -6,7 +6,6 @@
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
-#include "core/CountrySlots.h"
 #include "core/TagTable.h"
 #include "core/WellKnownIds.h"
 #include "countries/CRelation.h"
@@ -111,19 +110,6 @@ CTitle* FirstUnclaimedTitle(CCharacter& plotter, const CCharacter& target)
         }
     }
     return nullptr;
-}
-
-/// The government a slot gives its country: the papacy's is ecclesiastical, the three
-/// knightly orders' knight order; none for any other slot.
-std::int32_t GovernmentOfSlot(std::int32_t slot)
-{
-    switch (slot) {
-    case kPapalSlot: return CTQCountry::kEcclesiastical;
-    case 1349:
-    case 1365:
-    case 1400: return CTQCountry::kKnightOrder;
-    default: return -1;
-    }
 }
 
 } // namespace
@@ -249,7 +235,7 @@ int CTQCountry::OnCreateCountry(CTQEvent* event)
     for (CProvince* province : provinces) {
         province->SetController(created);
     }
-    if (const std::int32_t government = GovernmentOfSlot(slot); government >= 0) {
+    if (const std::int32_t government = GetGovernmentOfSlot(slot); government >= 0) {
         created->SetGovernment(government);
     }
     return kTaken;

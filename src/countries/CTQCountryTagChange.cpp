@@ -131,10 +131,8 @@ int CTQCountry::OnChangeTag(CTQEvent* event)
     }
     BuildCoatOfArms();
 
-    if (newSlot == kHospitallerSlot || newSlot == kTeutonicSlot || newSlot == kTemplarSlot) {
-        SetGovernment(kKnightOrder);
-    } else if (newSlot == kPapalSlot) {
-        SetGovernment(kEcclesiastical);
+    if (const std::int32_t government = GetGovernmentOfSlot(newSlot); government >= 0) {
+        SetGovernment(government);
     }
     capitalId_ = 0;
     fallbackCapitalId_ = 0;
@@ -171,5 +169,16 @@ void CTQCountry::RenumberCountryInEvent(CTQEvent* event)
         for (std::uint32_t i = 0; i < count; ++i) {
             RenumberWord(*event, kListFirstWord + i);
         }
+    }
+}
+
+std::int32_t CTQCountry::GetGovernmentOfSlot(std::int32_t slot)
+{
+    switch (slot) {
+    case kPapalSlot: return kEcclesiastical;
+    case kHospitallerSlot:
+    case kTeutonicSlot:
+    case kTemplarSlot: return kKnightOrder;
+    default: return -1;
     }
 }
