@@ -27,7 +27,9 @@
 #include "events/SystemReceivers.h"
 #include "game/ChannelTable.h"
 #include "military/CDivision.h"
+#include "military/CTQCombatServer.h"
 #include "military/CTQUnit.h"
+#include "military/CTQUnitServer.h"
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
@@ -288,8 +290,8 @@ void CTQGlobal::Init()
     // is none.
     SetCharacterServer(nullptr);
     titleServer_ = nullptr;
-    combatServer_ = nullptr;
-    unitServer_ = nullptr;
+    SetCombatServer(nullptr);
+    SetUnitServer(nullptr);
     realmRequestHandler_ = nullptr;
     gameEventServer_ = nullptr;
     SetRequestQueue(nullptr);
@@ -315,6 +317,40 @@ void CTQGlobal::SetCharacterServer(CCharacterServer* server)
     GetSystemReceivers().characters = [this](CTQEvent* event) {
         return SendEventToAllCharacters(event, GetLivingCharacters());
     };
+}
+
+void CTQGlobal::SetCombatServer(CTQCombatServer* server)
+{
+    if (server == nullptr && combatServer_ != nullptr) {
+        SetChannelHandler(HostChannel::Combats, nullptr);
+        SetInstalledCombatServer(nullptr);
+    }
+    combatServer_ = server;
+    if (server == nullptr) {
+        return;
+    }
+    SetChannelHandler(HostChannel::Combats, [](CTQEvent* event) {
+        CTQCombatServer* held = g_global != nullptr ? g_global->GetCombatServer() : nullptr;
+        return held != nullptr ? held->HandleEvent(event) : 0;
+    });
+    SetInstalledCombatServer(server);
+}
+
+void CTQGlobal::SetUnitServer(CTQUnitServer* server)
+{
+    if (server == nullptr && unitServer_ != nullptr) {
+        SetChannelHandler(HostChannel::Units, nullptr);
+        SetInstalledUnitServer(nullptr);
+    }
+    unitServer_ = server;
+    if (server == nullptr) {
+        return;
+    }
+    SetChannelHandler(HostChannel::Units, [](CTQEvent* event) {
+        CTQUnitServer* held = g_global != nullptr ? g_global->GetUnitServer() : nullptr;
+        return held != nullptr ? held->HandleEvent(event) : 0;
+    });
+    SetInstalledUnitServer(server);
 }
 
 void CTQGlobal::SetRequestQueue(CRequestQueue* queue)

@@ -124,9 +124,13 @@ public:
     /// The other per-game servers, made and deleted by the game object; null between
     /// games. Not owned.
     CTQCombatServer* GetCombatServer() const { return combatServer_; }
-    void SetCombatServer(CTQCombatServer* server) { combatServer_ = server; }
+    /// Holds the server, plugs it into its host channel {2, 2} and installs it for the
+    /// armies; null unplugs the server held.
+    void SetCombatServer(CTQCombatServer* server);
     CTQUnitServer* GetUnitServer() const { return unitServer_; }
-    void SetUnitServer(CTQUnitServer* server) { unitServer_ = server; }
+    /// Holds the server, plugs it into its host channel {2, 3} and installs it for the
+    /// armies; null unplugs the server held.
+    void SetUnitServer(CTQUnitServer* server);
     CRealmRequestHandler* GetRealmRequestHandler() const { return realmRequestHandler_; }
     void SetRealmRequestHandler(CRealmRequestHandler* handler) { realmRequestHandler_ = handler; }
     CTQGameEventServer* GetGameEventServer() const { return gameEventServer_; }
