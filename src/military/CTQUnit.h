@@ -100,6 +100,12 @@ public:
     /// Retreating, fighting or holding a division.
     bool IsAlive() const;
 
+    // Attrition.
+    /// The share of its troops lost each month in the province: nothing on water, the
+    /// rate set here on land.
+    float GetAttrition(const CProvince& province) const;
+    void SetAttrition(float rate) { attrition_ = rate; }
+
     // Commander.
     /// The leader of its divisions whose titles weigh most (county 1, duchy 10, kingdom
     /// 100); the earlier division's on a tie; the default character when no division
@@ -174,15 +180,11 @@ public:
     void SetInProvince(std::uint32_t province);
     void UpdateFacing();
 
-    // Supply.
+    // Entering provinces.
     /// Whether the owner may move the unit into the province: here every province but
     /// those closed to it.
     bool CanEnterProvince(const CProvince& province) const;
     void CloseProvince(std::int32_t provinceId) { closed_.push_back(provinceId); }
-    /// The share of its troops lost each month in the province: nothing on water, the
-    /// rate set here on land.
-    float GetAttrition(const CProvince& province) const;
-    void SetAttrition(float rate) { attrition_ = rate; }
 
     // The block of scenarios and saves.
     /// Reads the unit block after its "{" up to and including its "}": its divisions are
