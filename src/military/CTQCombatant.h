@@ -126,6 +126,8 @@ public:
     CTQCombatant& GetEnemy() const;
 
 private:
+    /// A copy of the army list, to walk while armies leave it.
+    std::vector<CTQUnit*> CopyUnits() const;
     /// The first word of the traces: the combat's name.
     const char* TraceName() const;
     /// The army retreats towards the target, or towards its own choice when it cannot
