@@ -11,7 +11,6 @@
 #include "events/EventTypes.h"
 #include "events/MakeEvent.h"
 #include "military/CTQCombatant.h"
-#include "military/CombatBridges.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "world/CProvince.h"
@@ -119,7 +118,7 @@ bool CTQCombat::IsValid() const
         }
         const CTQUnitList& enemies = side->GetEnemy().GetUnits();
         for (const CTQUnit* army : side->GetUnits()) {
-            if (ListAnyHostileTo(side->GetUnits(), army) || !ListAnyHostileTo(enemies, army)) {
+            if (side->GetUnits().AnyHostileTo(army) || !enemies.AnyHostileTo(army)) {
                 return false;
             }
         }
@@ -162,11 +161,11 @@ int CTQCombat::TryJoin(CTQUnit& army)
     }
     const CTQUnitList& attackers = attacker_->GetUnits();
     const CTQUnitList& defenders = defender_->GetUnits();
-    if (ListCanFight(defenders, &army) && !ListCanFight(attackers, &army)) {
+    if (defenders.CanFight(&army) && !attackers.CanFight(&army)) {
         JoinAttackers(&army);
         return 1;
     }
-    if (ListCanFight(attackers, &army) && !ListCanFight(defenders, &army)) {
+    if (attackers.CanFight(&army) && !defenders.CanFight(&army)) {
         JoinDefenders(&army);
         return 1;
     }

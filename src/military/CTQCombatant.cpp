@@ -8,7 +8,6 @@
 #include "data/DebugLog.h"
 #include "military/CDivision.h"
 #include "military/CTQCombat.h"
-#include "military/CombatBridges.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "military/CTQUnitServer.h"
@@ -138,7 +137,7 @@ void CTQCombatant::ReplaceCountry(std::int32_t oldSlot, std::int32_t newSlot)
 
 CCharacter* CTQCombatant::GetLeader()
 {
-    if (CCharacter* best = ListBestCommander(GetUnits())) {
+    if (CCharacter* best = GetUnits().GetBestCommander()) {
         leader_ = best;
     }
     return leader_;
