@@ -73,8 +73,8 @@ public:
     /// Takes the army when the side flag is this side's; either way prepares against
     /// the enemy and refreshes the leader.
     void AddUnit(CTQUnit& army, bool attacker);
-    /// Removes the army from every combat of its province and has its owner delete it,
-    /// on every machine.
+    /// Authoritative machine: removes the army from every combat of its province and has
+    /// its owner delete it, on every machine.
     void DestroyUnit(CTQUnit& army);
 
     // The round.

@@ -119,6 +119,9 @@ void CTQCombatant::RetreatArmy(CTQUnit& army, std::int32_t target)
 
 void CTQCombatant::DestroyUnit(CTQUnit& army)
 {
+    if (!IsServer()) {
+        return;
+    }
     RemoveFromCombats(*combat_, army, IsAttacker());
     using D = CTQCombatUnitEventData;
     auto destroy = MakeEvent<CTQCombatUnitEvent>(CTQEVT_COMBAT_DELETE_UNIT, combat_->GetId());
