@@ -24,6 +24,8 @@ class CTQCombat;
 class CTQCountry;
 class CTQEvent;
 class CTQLandPath;
+class CTQUnitList;
+class CTQUnitStatusBar;
 
 /// An army on the map: it owns its divisions, belongs to one country, stands in one
 /// province, may march along a path, fight in one combat and retreat. Every machine
@@ -31,8 +33,7 @@ class CTQLandPath;
 /// three handler states (idle, moving, in combat) decide what the movement events do.
 ///
 /// Still stand-ins: the combat server's check of the province on arrival and each day;
-/// the computer players' agents and their notifications; the status bar, which keeps
-/// only its percentage; its attrition on land, set directly.
+/// the computer players' agents and their notifications.
 class CTQUnit : public CTQObj,
                 public CTQWorldBase,
                 public CTQDynamicObject,
@@ -115,16 +116,27 @@ public:
     bool IsAlive() const;
 
     // Attrition.
-    /// The share of its troops lost each month in the province: nothing on water, the
-    /// rate set here on land.
+    /// The share of its troops lost each month in the province: 1% on water and in the
+    /// null province; else the troops of the province over its support limit, the
+    /// owner's lack of pay and the province's advances, improvements and effects, never
+    /// below the floor of a foreign (1%) or hostile (2%) province, halved for a computer
+    /// player, and 0 under its own top liege.
     float GetAttrition(const CProvince& province) const;
-    void SetAttrition(float rate) { attrition_ = rate; }
+    /// Why the army loses what it loses in the province, one line each: the unit
+    /// window's tooltip.
+    std::string GetAttritionText(const CProvince& province) const;
+    /// The rates of the provinces of its path, summed and cut to a whole number at each
+    /// step.
+    std::int32_t GetPathAttrition() const;
 
     // Commander.
     /// The leader of its divisions whose titles weigh most (county 1, duchy 10, kingdom
     /// 100); the earlier division's on a tie; the default character when no division
     /// has a leader. Changes nothing, so any machine may ask.
     CCharacter* GetBestCommander() const;
+    /// What the character's titles weigh in the choice of a commander: the sum of their
+    /// tier ranks.
+    static std::int32_t GetCommanderWeight(CCharacter& character);
 
     // Owner.
     /// The id of its country; the null id without one.
@@ -162,13 +174,17 @@ public:
     std::int32_t GetPositionMode() const { return positionMode_; }
     /// Total troops / 20, within 0..100.
     void UpdateStatusBar();
-    std::int32_t GetStatusBarValue() const { return statusBar_; }
+    std::int32_t GetStatusBarValue() const;
+    CTQUnitStatusBar& GetStatusBar() const { return *statusBar_; }
     /// Chooses the figure's key: by culture on land, by ship kind on water.
     void UpdateFigure();
     void ShowCombatFigure();
     /// The status bar and the figure anew, after a change of its divisions.
     void UpdateAppearance();
-    const CSprite& GetFlag() const { return *flag_; }
+    CSprite& GetFlag() const { return *flag_; }
+    CSprite& GetFlagPole() const { return *flagPole_; }
+    /// The unit list of the province it stands in; null without a province.
+    CTQUnitList* GetProvinceUnitList() const;
 
     // Combat.
     /// The combat it fights in; null while it does not fight.
@@ -263,7 +279,7 @@ private:
     std::int32_t resumeDays_ = 0;
     std::int32_t positionMode_ = kCentre;
     std::unique_ptr<CSprite> armyFigure_;
-    std::int32_t statusBar_ = 0;
+    std::unique_ptr<CTQUnitStatusBar> statusBar_;
     std::unique_ptr<CSprite> flag_;
     std::unique_ptr<CSprite> flagPole_;
     std::unique_ptr<CTQArrow2> arrow_;
@@ -281,5 +297,4 @@ private:
     std::uint32_t previousProvince_ = 0;
     CTQEvent* pendingStep_ = nullptr;
     CTQCountry* owner_ = nullptr;
-    float attrition_ = 0.0F;
 };

@@ -1,6 +1,8 @@
 /** @file CUnitSprite.h The animated figure of an army on the map, chosen by a key of five parts. */
 #pragma once
 
+#include "drawing/CSprite.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -59,6 +61,13 @@ public:
     }
     std::int32_t GetX() const { return x_; }
     std::int32_t GetY() const { return y_; }
+
+    /// Draws it into the surface at its position moved by (dx, dy), in its zoomed
+    /// picture when asked: the surface keeps "unit figure" or "unit figure zoomed".
+    void Draw(CSprite& surface, std::int32_t dx, std::int32_t dy, bool zoomed) const
+    {
+        surface.AddDrawing({zoomed ? "unit figure zoomed" : "unit figure", x_ + dx, y_ + dy, 1});
+    }
 
 private:
     std::array<std::int32_t, kParts> key_{};
