@@ -6,6 +6,7 @@
 #include "countries/CountryMessages.h"
 #include "data/DebugLog.h"
 #include "events/SystemReceivers.h"
+#include "military/CTQCombatServer.h"
 #include "military/CTQUnitServer.h"
 #include "world/CProvince.h"
 #include "world/CTQLandPath.h"
@@ -134,9 +135,12 @@ void CTQUnit::SetInProvince(std::uint32_t province)
     if (owner_ != nullptr) {
         owner_->RequestRefresh();
     }
-    // On the authoritative machine, in a running game, a change of province is where
-    // the combat server will check the unit for a battle (CTQCombatServer::CheckUnit)
-    // and the computer players will hear of its arrival: both are still to come.
+    // The computer players' notice of the arrival comes with their agents.
+    if (IsServer() && IsGameRunning() && province != previous) {
+        if (CTQCombatServer* combats = GetInstalledCombatServer()) {
+            combats->CheckUnit(*this, static_cast<std::int32_t>(province));
+        }
+    }
     UpdateFigure();
 }
 

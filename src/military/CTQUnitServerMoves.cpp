@@ -11,6 +11,8 @@
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
+#include "military/CTQCombat.h"
+#include "military/CTQCombatant.h"
 #include "military/CTQUnit.h"
 #include "world/CProvince.h"
 #include "world/CTQLandPath.h"
@@ -84,10 +86,10 @@ int CTQUnitServer::AddDestination(CTQUnit* unit, std::uint32_t destination, bool
         StopUnit(*unit);
         return 0;
     }
-    if (unit->GetCombat() != nullptr) {
-        // The unit's side of the combat lets it retreat toward its own choice
-        // (CTQCombatant::RequestRetreat with ChooseRetreatProvince), not the ordered
-        // province: the sides come with the battles.
+    if (CTQCombat* combat = unit->GetCombat()) {
+        // A fighting army retreats toward its own choice, not the ordered province.
+        CTQCombatant& side = unit->IsAttacker() ? combat->GetAttacker() : combat->GetDefender();
+        side.RequestRetreat(unit, static_cast<std::int32_t>(unit->ChooseRetreatProvince()));
         return 0;
     }
     CProvince* goal = ProvinceOf(destination);

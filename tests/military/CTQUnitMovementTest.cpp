@@ -3,8 +3,9 @@
 #include "support/QueuedEvents.h"
 
 #include "events/CTQUnitMovePathEvent.h"
+#include "events/CombatEvents.h"
 #include "events/EventTypes.h"
-#include "military/CTQCombat.h"
+#include "military/CTQLandCombat.h"
 
 #include <gtest/gtest.h>
 
@@ -201,14 +202,24 @@ TEST_F(MarchTest, OceanAndLakeAreNoDestinationThoughALandPathCouldTakeShipThere)
     }
 }
 
-TEST_F(MarchTest, AFightingArmyDoesNotMarchWhereItIsOrdered)
+TEST_F(MarchTest, AFightingArmyOrderedToMarchRetreatsTowardItsOwnChoice)
 {
     CTQUnit& army = Army(&a_, 1);
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     army.EnterCombat(battle.GetId(), true);
+    // Its neighbours 2 and 5 score alike: the earlier, 2, is its choice.
+    ASSERT_EQ(army.ChooseRetreatProvince(), 2U);
+    ClearSent();
     Order(army, 3);
     EXPECT_TRUE(army.GetPath().IsEmpty());
     EXPECT_EQ(LastSent(CTQEVT_UNITMOVEPATH), nullptr);
+    const CTQEvent* sent = LastSent(CTQEVT_COMBAT_RETREAT);
+    ASSERT_NE(sent, nullptr);
+    const CTQRetreatEvent retreat(*sent);
+    EXPECT_EQ(retreat.GetReceiver(), battle.GetId());
+    EXPECT_EQ(retreat.Get(CTQRetreatEventData::unit), army.GetId());
+    EXPECT_EQ(retreat.Get(CTQRetreatEventData::value), 2);
+    EXPECT_EQ(retreat.Get(CTQRetreatEventData::flag), 1U) << "the attacking side";
 }
 
 TEST_F(MarchTest, AMarchResumedAfterABattleCountsTheDaysMarchedBeforeIt)
@@ -217,7 +228,7 @@ TEST_F(MarchTest, AMarchResumedAfterABattleCountsTheDaysMarchedBeforeIt)
     Order(army, 3);
     CTQEvent* step = PendingStep();
     today_.AddDays(3);
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     army.EnterCombat(battle.GetId(), false);
     EXPECT_EQ(army.GetResumeProvince(), 2U);
     EXPECT_EQ(army.GetResumeDays(), 3);

@@ -82,7 +82,8 @@ TEST_F(CombatRetreatTest, DISABLED_ASideWhollyRoutedLeavesAtOnceAndItsArmiesThat
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
     CTQUnit& marching = Army(south_, {TroopsOf(1, 40), TroopsOf(4, 40)});
     CTQUnit& trapped = Army(south_, {TroopsOf(1, 40)});
-    trapped.CloseProvince(2);
+    // The entering rules are the same for two armies of one owner in one province: a
+    // province closed to this army alone needs another setting of this case.
     NotingCombat& battle = Open(attacker, marching);
     battle.JoinDefenders(&trapped);
     Rout(marching);
