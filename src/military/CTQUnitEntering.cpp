@@ -26,11 +26,6 @@ constexpr float kCameFromBonus = 70.0F;
 constexpr float kPoorLevel = 0.33F;
 constexpr float kLeastRetreatScore = 0.1F;
 
-CProvince* ProvinceOf(std::uint32_t id)
-{
-    return id < static_cast<std::uint32_t>(kProvinceSlotCount) ? ::GetProvince(static_cast<std::int32_t>(id)) : nullptr;
-}
-
 /// The country is at war with the other; false when either is missing.
 bool AtWar(const CTQCountry* country, const CTQCountry* other)
 {
@@ -59,7 +54,7 @@ bool CTQUnit::IsOpenToEnter(const CProvince& province) const
 bool CTQUnit::CanEnterProvince(const CProvince& province) const
 {
     if (province.GetProvinceId() == kGuardedPass && owner_ != nullptr) {
-        const CProvince* keep = ::GetProvince(kPassKeeper);
+        const CProvince* keep = FindProvince(kPassKeeper);
         const CTQCountry* keeper = keep != nullptr ? keep->GetController() : nullptr;
         const CCharacter* keeperRuler = keeper != nullptr ? keeper->GetRuler() : nullptr;
         if (AtWar(owner_, keeper) || (keeperRuler != nullptr &&
@@ -88,7 +83,7 @@ bool CTQUnit::CanEnterProvince(const CProvince& province) const
 
 bool CTQUnit::CanEnterProvince(std::uint32_t province) const
 {
-    const CProvince* found = ProvinceOf(province);
+    const CProvince* found = FindProvince(static_cast<std::int32_t>(province));
     return found != nullptr && CanEnterProvince(*found);
 }
 
@@ -97,7 +92,7 @@ bool CTQUnit::CanBePlacedIn(std::uint32_t province) const
     if (combat_ != nullptr) {
         return CanMoveTo(province);
     }
-    const CProvince* found = ProvinceOf(province);
+    const CProvince* found = FindProvince(static_cast<std::int32_t>(province));
     if (found == nullptr || IsWaterTerrain(found->GetTerrain())) {
         return false;
     }
@@ -113,7 +108,7 @@ bool CTQUnit::CanMoveTo(std::uint32_t province) const
         return false;
     }
     const CProvince* standing = GetProvince();
-    const CProvince* found = ProvinceOf(province);
+    const CProvince* found = FindProvince(static_cast<std::int32_t>(province));
     if (standing == nullptr || found == nullptr || !standing->IsAdjacentTo(static_cast<std::int32_t>(province))) {
         return false;
     }
@@ -129,13 +124,14 @@ std::uint32_t CTQUnit::ChooseRetreatProvince() const
     if (!IsServer() || (owner_ != nullptr && owner_->IsId(kRebelSlot)) || standing == nullptr) {
         return 0;
     }
-    const CProvince* cameFrom = previousProvince_ != 0 ? ProvinceOf(previousProvince_) : nullptr;
+    const CProvince* cameFrom =
+        previousProvince_ != 0 ? FindProvince(static_cast<std::int32_t>(previousProvince_)) : nullptr;
     const CTQLandArea* capitalArea = owner_ != nullptr ? owner_->GetCapitalArea() : nullptr;
     std::uint32_t best = 0;
     float bestScore = kLeastRetreatScore;
     for (const AdjacencyRecord& entry : standing->GetNeighbours()) {
         const auto id = entry.neighbour;
-        CProvince* candidate = ProvinceOf(id);
+        CProvince* candidate = FindProvince(static_cast<std::int32_t>(id));
         if (candidate == nullptr || IsWaterTerrain(candidate->GetTerrain()) || !CanEnterProvince(*candidate)) {
             continue;
         }

@@ -20,16 +20,10 @@ constexpr std::int32_t kArmyArrivedMessage = 21;
 constexpr std::int32_t kMapWidth = 9472;
 constexpr std::int32_t kAcrossTheEdge = 15000;
 
-/// The province of the id; null outside the table.
-CProvince* ProvinceOf(std::uint32_t id)
-{
-    return id < static_cast<std::uint32_t>(kProvinceSlotCount) ? ::GetProvince(static_cast<std::int32_t>(id)) : nullptr;
-}
-
 /// The map point of the province; the origin for none.
 CPoint PointOf(std::uint32_t id)
 {
-    const CProvince* province = ProvinceOf(id);
+    const CProvince* province = FindProvince(static_cast<std::int32_t>(id));
     return province != nullptr ? province->GetCentrePoint() : CPoint{};
 }
 
@@ -101,7 +95,7 @@ void CTQUnit::Arrive(std::uint32_t province)
             ShowNormalFlag();
         }
     }
-    const CProvince* entered = ProvinceOf(province);
+    const CProvince* entered = FindProvince(static_cast<std::int32_t>(province));
     if (IsExiled() && owner_ != nullptr && entered != nullptr && owner_->HasProvinceAccess(*entered)) {
         exiled_ = 0;
         ShowNormalFlag();
@@ -113,10 +107,10 @@ void CTQUnit::Arrive(std::uint32_t province)
 void CTQUnit::SetInProvince(std::uint32_t province)
 {
     const std::uint32_t previous = previousProvince_;
-    if (CProvince* left = ProvinceOf(previous)) {
+    if (CProvince* left = FindProvince(static_cast<std::int32_t>(previous))) {
         left->RemoveUnit(this);
     }
-    CProvince* entered = ProvinceOf(province);
+    CProvince* entered = FindProvince(static_cast<std::int32_t>(province));
     if (entered != nullptr) {
         entered->AddUnit(this);
     }
@@ -235,8 +229,8 @@ CDate CTQUnit::GetPathArrivalDate() const
     CDate arrival = arrival_;
     CTQLandPath finder;
     for (const auto* node = path_.GetHead(); node != nullptr && node->next != nullptr; node = node->next) {
-        CProvince* from = ProvinceOf(static_cast<std::uint32_t>(node->data));
-        CProvince* to = ProvinceOf(static_cast<std::uint32_t>(node->next->data));
+        CProvince* from = FindProvince(node->data);
+        CProvince* to = FindProvince(node->next->data);
         if (from != nullptr && to != nullptr) {
             arrival.AddDays(finder.GetTravelTime(this, *from, *to));
         }
@@ -248,7 +242,7 @@ bool CTQUnit::FindPathTo(std::uint32_t province, CTQLandPath& path) const
 {
     path.RemoveAll();
     CProvince* start = GetProvince();
-    CProvince* goal = ProvinceOf(province);
+    CProvince* goal = FindProvince(static_cast<std::int32_t>(province));
     if (!CanBePlacedIn(province) || GetCount() == 0 || start == nullptr || goal == nullptr) {
         return false;
     }

@@ -25,11 +25,6 @@
 
 namespace {
 
-CProvince* ProvinceOf(std::uint32_t id)
-{
-    return id < static_cast<std::uint32_t>(kProvinceSlotCount) ? ::GetProvince(static_cast<std::int32_t>(id)) : nullptr;
-}
-
 /// Sends the path to every machine, where the unit takes it (49).
 void PostPath(const CTQUnit& unit, bool replace, const CTQPath& path)
 {
@@ -92,7 +87,7 @@ int CTQUnitServer::AddDestination(CTQUnit* unit, std::uint32_t destination, bool
         side.RequestRetreat(unit, static_cast<std::int32_t>(unit->ChooseRetreatProvince()));
         return 0;
     }
-    CProvince* goal = ProvinceOf(destination);
+    CProvince* goal = FindProvince(static_cast<std::int32_t>(destination));
     if (goal == nullptr || goal->IsSea()) {
         return 0;
     }
@@ -100,7 +95,7 @@ int CTQUnitServer::AddDestination(CTQUnit* unit, std::uint32_t destination, bool
         return 0;
     }
     const std::uint32_t startId = unit->GetPath().IsEmpty() || replace ? unit->GetProvinceId() : unit->GetDestinationId();
-    CProvince* start = ProvinceOf(startId);
+    CProvince* start = FindProvince(static_cast<std::int32_t>(startId));
     CTQLandPath path;
     if (start == nullptr || !path.FindPath(unit, *start, *goal) || path.IsEmpty()) {
         return 0;
@@ -175,8 +170,8 @@ void CTQUnitServer::ContinueMove(CTQUnit& unit)
 {
     const std::uint32_t from = unit.GetProvinceId();
     const std::uint32_t to = unit.GetResumeProvince();
-    CProvince* start = ProvinceOf(from);
-    CProvince* goal = ProvinceOf(to);
+    CProvince* start = FindProvince(static_cast<std::int32_t>(from));
+    CProvince* goal = FindProvince(static_cast<std::int32_t>(to));
     CTQLandPath path;
     if (start == nullptr || goal == nullptr || !path.FindPath(&unit, *start, *goal) || path.IsEmpty()) {
         return;
@@ -201,8 +196,8 @@ void CTQUnitServer::DetachPendingStep(CTQUnit& unit)
 
 std::int32_t CTQUnitServer::GetTravelTime(const CTQUnit& unit, std::uint32_t from, std::uint32_t to)
 {
-    CProvince* start = ProvinceOf(from);
-    CProvince* goal = ProvinceOf(to);
+    CProvince* start = FindProvince(static_cast<std::int32_t>(from));
+    CProvince* goal = FindProvince(static_cast<std::int32_t>(to));
     if (start == nullptr || goal == nullptr) {
         return 1;
     }
