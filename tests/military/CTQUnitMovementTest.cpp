@@ -4,13 +4,17 @@
 
 #include "events/CTQUnitMovePathEvent.h"
 #include "events/CombatEvents.h"
+#include "core/ControllerTable.h"
+#include "countries/CountryMessages.h"
 #include "events/EventTypes.h"
+#include "events/SystemReceivers.h"
 #include "military/CTQLandCombat.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -300,6 +304,48 @@ TEST_F(MarchTest, TheFigureFacesTheNextProvinceTheShortWayRoundTheMap)
     army.CancelAllMovement();
     EXPECT_EQ(army.GetFigure().GetKeyPart(3), 0);
     EXPECT_EQ(army.GetFigure().GetKeyPart(4), 10) << "standing";
+}
+
+TEST_F(MarchTest, ThePlayerHearsOfHisArmyArrivingOnceTheGameHasStarted)
+{
+    struct Message {
+        std::int32_t type;
+        std::int32_t country;
+        std::string name;
+        std::string province;
+        std::int32_t at;
+    };
+    static std::vector<Message> told;
+    told.clear();
+    SetCountryMessagePoster([](std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts,
+                               std::int32_t province) {
+        told.push_back({type, country, texts[1], texts[2], province});
+    });
+    GetProvince(3)->SetName("Ardmoor");
+    SetCountryController(a_.GetId().number, kLocalPlayerController);
+    CTQUnit& army = Army(&a_, 1);
+    Order(army, 2);
+    FallDue(PendingStep());
+    EXPECT_TRUE(told.empty()) << "no game started";
+
+    GetSystemReceivers().game.hasStarted = [] { return true; };
+    Order(army, 3);
+    FallDue(PendingStep());
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_EQ(told[0].type, 21);
+    EXPECT_EQ(told[0].country, a_.GetId().number);
+    EXPECT_EQ(told[0].name, army.GetName());
+    EXPECT_EQ(told[0].province, "Ardmoor");
+    EXPECT_EQ(told[0].at, 3);
+    // Another country's army arrives unannounced.
+    CTQUnit& foreign = Army(&b_, 3);
+    Order(foreign, 4);
+    FallDue(PendingStep());
+    EXPECT_EQ(told.size(), 1U);
+
+    GetSystemReceivers().game.hasStarted = nullptr;
+    SetCountryMessagePoster(nullptr);
+    ResetCountryControl();
 }
 
 } // namespace
