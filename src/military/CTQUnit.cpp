@@ -1,4 +1,4 @@
-/** @file CTQUnit.cpp The army's making and deletion, its troops, commander, name, owner and the provinces it may enter. */
+/** @file CTQUnit.cpp The army's making and deletion, its troops, commander, name and owner. */
 #include "military/CTQUnit.h"
 
 #include "core/GameState.h"
@@ -15,7 +15,6 @@
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -39,6 +38,7 @@ CTQUnit::CTQUnit(CTQCountry* owner)
       statusBar_(std::make_unique<CTQUnitStatusBar>()),
       flag_(std::make_unique<CSprite>("gfx\\map\\flags\\flag.bmp")),
       flagPole_(std::make_unique<CSprite>("gfx\\map\\flagpole.bmp")),
+      arrow_(std::make_unique<CTQArrow2>()),
       owner_(owner)
 {
     flagPole_->SetPaletteName("flagpole_palette.bmp");
@@ -203,7 +203,3 @@ bool CTQUnit::CanFight(const CTQUnit& other) const
     return AreHostile(other);
 }
 
-bool CTQUnit::CanEnterProvince(const CProvince& province) const
-{
-    return std::find(closed_.begin(), closed_.end(), province.GetProvinceId()) == closed_.end();
-}

@@ -8,10 +8,12 @@
 #include "data/CList.h"
 #include "data/CTQID.h"
 #include "military/CMilitaryComposition.h"
+#include "military/CTQArrow2.h"
 #include "military/CTQWorldBase.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,7 @@ class CSprite;
 class CTQCombat;
 class CTQCountry;
 class CTQEvent;
+class CTQLandPath;
 class CTQUnitList;
 class CTQUnitStatusBar;
 
@@ -30,11 +33,8 @@ class CTQUnitStatusBar;
 /// keeps it; the decisions that create, move and delete it come as game events, and
 /// three handler states (idle, moving, in combat) decide what the movement events do.
 ///
-/// Still stand-ins: the movement operations (Arrive, SetPathFromIds, CancelAllMovement,
-/// SetInProvince, UpdateFacing), which here only keep the path, the handler and the
-/// province; the combat server's check of the province on arrival and each day; the
-/// computer players' agents and their notifications; the arrow; the provinces closed
-/// to it, set directly.
+/// Still stand-ins: the combat server's check of the province on arrival and each day;
+/// the computer players' agents and their notifications.
 class CTQUnit : public CTQObj,
                 public CTQWorldBase,
                 public CTQDynamicObject,
@@ -75,6 +75,8 @@ public:
     std::uint32_t GetDestinationId() const;
     /// The head of its path; 0 without a path.
     std::uint32_t GetNextStepId() const;
+    /// The head of its path, else where it stands.
+    std::uint32_t GetNextProvinceId() const;
     /// It has a path and its step began today or before.
     bool HasDeparted() const;
     bool IsVisibleTo(const CTQCountry&) const { return true; }
@@ -85,12 +87,25 @@ public:
     bool IsMoving() const { return !path_.IsEmpty(); }
     const CDate& GetDepartureDate() const { return departure_; }
     const CDate& GetArrivalDate() const { return arrival_; }
+    /// The dates of the step under way, which the unit server decides.
+    void SetStepDates(const CDate& departure, const CDate& arrival);
     std::uint32_t GetPreviousProvince() const { return previousProvince_; }
     /// The step a combat interrupted: its province (0 for none) and the whole days
     /// marched on it.
     std::uint32_t GetResumeProvince() const { return resumeProvince_; }
     std::int32_t GetResumeDays() const { return resumeDays_; }
     Handler GetHandler() const { return handler_; }
+    /// The dated step event queued for it on the authoritative machine; null for none.
+    /// The scheduler owns the event.
+    CTQEvent* GetPendingStep() const { return pendingStep_; }
+    void SetPendingStep(CTQEvent* step) { pendingStep_ = step; }
+    /// The day it reaches its destination: today without a path, else its arrival in
+    /// the next province plus the travel times of the steps after it.
+    CDate GetPathArrivalDate() const;
+    /// A land path from where it stands to the province, true when one was found and
+    /// the path holds it; false, the path empty, when it may not be placed there or has
+    /// no divisions.
+    bool FindPathTo(std::uint32_t province, CTQLandPath& path) const;
 
     // Troops.
     float GetTotalTroops() const;
@@ -148,8 +163,6 @@ public:
     bool IsDisbanded() const { return disbanded_ != 0; }
     void SetDisbanded() { disbanded_ = 1; }
     bool IsSelected() const { return selected_ != 0; }
-    void ShowArrow() { selected_ = 1; }
-    void Deselect() { selected_ = 0; }
 
     // Figures.
     /// Not retreating; the normal flag (the exiled one while exiled out of combat) in
@@ -186,20 +199,58 @@ public:
     int DisbandIfNotAlone();
 
     // Movement.
-    /// Takes the province ids as its path: replacing drops the old path first; a new
-    /// march sets the marching place and the moving handler.
+    /// Takes the province ids as its path: replacing drops the old path first;
+    /// appending to a march under way only extends the arrow; a new march faces the
+    /// next province, takes the marching place and the moving handler.
     void SetPath(bool replace, const CList<int>& ids);
-    void Arrive(CTQEvent* event);
-    void SetPathFromIds(CTQEvent* event);
-    /// No path and idle, not retreating.
-    void CancelAllMovement();
+    /// SetPath with the ids of a path event.
+    void SetPathFromIds(bool replace, std::span<const std::uint16_t> ids);
+    /// Enters the province (44) on every machine: the head of the path is done, an
+    /// emptied path makes it idle, and it is placed there.
+    void Arrive(std::uint32_t province);
+    /// Leaves the province it stood in (the previous province) for this one: the two
+    /// provinces' lists, its figure, the player's message of an arrival, and on the
+    /// authoritative machine the check for a battle.
     void SetInProvince(std::uint32_t province);
+    /// Stops: no path, idle, not retreating, standing, its step dropped on the
+    /// authoritative machine.
+    void CancelAllMovement();
+    /// Faces the next province while marching, else stands.
     void UpdateFacing();
 
+    // The arrow.
+    /// Selected; shows the arrow of its path.
+    void ShowArrow();
+    /// Not selected; the arrow hidden and cleared.
+    void Deselect();
+    /// A selected unit with a path draws its arrow anew, from its figure through every
+    /// province of the path.
+    void RefreshArrow(bool highlight);
+    /// A selected unit's arrow takes the provinces of the path after the node.
+    void ExtendArrow(const CList<int>::Node* after, bool highlight);
+    const CTQArrow2& GetArrow() const { return *arrow_; }
+
     // Entering provinces.
-    /// Whether the owner may move the unit into the province: here every province but
-    /// those closed to it.
+    /// Whether the owner may move the unit into the province: open to it, or
+    /// unowned, or at war with its owner or controller, or passable to it, or of the
+    /// owner of the province where it stands. Province 947 is closed to a country at
+    /// war with the controller of 496 or barred by that ruler's faith.
     bool CanEnterProvince(const CProvince& province) const;
+    /// The same by province id; false for an id outside the table.
+    bool CanEnterProvince(std::uint32_t province) const;
+    /// Land without hostile armies that its owner controls, that nobody owns, or whose
+    /// controller is at war with its owner.
+    bool IsOpenToEnter(const CProvince& province) const;
+    /// Whether it may be put in the province: land open to it or controlled by an
+    /// enemy; in a combat, whether it may move there.
+    bool CanBePlacedIn(std::uint32_t province) const;
+    /// Whether it may step into the province: a neighbour that is no ocean or lake,
+    /// that it may enter and its owner has access to. Never for the rebels.
+    bool CanMoveTo(std::uint32_t province) const;
+    /// Where it retreats to on the authoritative machine: the neighbour of the best
+    /// score that it may enter next to where it came from, held by no enemy; 0 for
+    /// none, on a client and for the rebels.
+    std::uint32_t ChooseRetreatProvince() const;
     void CloseProvince(std::int32_t provinceId) { closed_.push_back(provinceId); }
 
     // The block of scenarios and saves.
@@ -233,6 +284,7 @@ private:
     std::unique_ptr<CTQUnitStatusBar> statusBar_;
     std::unique_ptr<CSprite> flag_;
     std::unique_ptr<CSprite> flagPole_;
+    std::unique_ptr<CTQArrow2> arrow_;
     CTQCombat* combat_ = nullptr;
     std::int32_t attacker_ = 0;
     std::int32_t retreating_ = 0;
@@ -245,6 +297,7 @@ private:
     CDate departure_;
     CList<int> path_;
     std::uint32_t previousProvince_ = 0;
-    CTQCountry* owner_ = nullptr;
+    CTQEvent* pendingStep_ = nullptr;
     std::vector<std::int32_t> closed_;
+    CTQCountry* owner_ = nullptr;
 };

@@ -306,7 +306,7 @@ void CTQUnitList::PostMoveOrders(std::uint32_t destination, const CDate& date, b
         order->SetReceiver(kUnitServerId);
         order->Set(CTQUnitMoveAddDestEventData::unit, unit->GetId());
         order->Set(CTQUnitMoveAddDestEventData::destination, static_cast<std::uint16_t>(destination));
-        order->Set(CTQUnitMoveAddDestEventData::append, replace);
+        order->Set(CTQUnitMoveAddDestEventData::replace, replace);
         order->Set(CTQUnitMoveAddDestEventData::date, date);
         ProcessEventOnServer(order.release());
     }

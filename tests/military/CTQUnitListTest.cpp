@@ -37,7 +37,7 @@ public:
         if (event->GetType() == CTQEVT_UNITMOVE_ADD_DEST && event->GetReceiver() == kUnitServerId) {
             const CTQUnitMoveAddDestEvent order(*event);
             orders.push_back({order.Get(CTQUnitMoveAddDestEventData::unit), order.Get(CTQUnitMoveAddDestEventData::destination),
-                              order.Get(CTQUnitMoveAddDestEventData::append) != 0, order.Get(CTQUnitMoveAddDestEventData::date)});
+                              order.Get(CTQUnitMoveAddDestEventData::replace) != 0, order.Get(CTQUnitMoveAddDestEventData::date)});
         }
         return 0;
     }
