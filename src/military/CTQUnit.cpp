@@ -202,4 +202,3 @@ bool CTQUnit::CanFight(const CTQUnit& other) const
     }
     return AreHostile(other);
 }
-

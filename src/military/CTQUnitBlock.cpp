@@ -13,6 +13,7 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
+#include "events/CScheduler.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
@@ -89,14 +90,16 @@ int CTQUnit::Read(CScriptReader& reader)
     }
     SetPath(true, path);
     // The unit server takes the step up when the unit reaches the head of its path;
-    // only the authoritative machine moves armies.
-    if (IsServer()) {
+    // only the authoritative machine moves armies. Without a scheduler the step could
+    // never fall due.
+    if (IsServer() && GetScheduler() != nullptr) {
         auto* step = new CTQUnitServerMoveUpdateEvent;
         step->SetType(CTQEVT_UNITSERVERUPDATE);
         step->SetReceiver(kUnitServerId);
         step->Set(CTQUnitServerMoveUpdateEventData::unit, GetId());
         step->Set(CTQUnitServerMoveUpdateEventData::value, static_cast<std::uint16_t>(GetNextStepId()));
         QueueEventAtDate(step, arrival_);
+        pendingStep_ = step;
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQCombat.h"
+#include "military/CTQCombatServer.h"
 #include "military/CTQUnitList.h"
 #include "realm/CCharacter.h"
 #include "world/CProvince.h"
@@ -43,6 +44,15 @@ bool KeepsItsFaith(const CProvince& home)
            (home.GetReligion() < kFirstOtherFaith && ruler->GetReligion() < kFirstOtherFaith);
 }
 
+/// The combat server, while a game has one, opens or joins a battle for the army where
+/// it stands.
+void CheckForBattle(CTQUnit& unit)
+{
+    if (CTQCombatServer* combats = GetInstalledCombatServer()) {
+        combats->CheckUnit(unit, static_cast<std::int32_t>(unit.GetProvinceId()));
+    }
+}
+
 } // namespace
 
 int CTQUnit::HandleEvent(CTQEvent* event)
@@ -60,10 +70,12 @@ int CTQUnit::HandleEvent(CTQEvent* event)
         return kTaken;
     }
     case CTQEVT_UNIT_FINISH:
-        if (!IsBeingDeleted() && IsGameRunning() && IsServer() &&
-            CTQUnitFinishedEvent(*event).Get(CTQUnitFinishedEventData::flag) == 0 && owner_ != nullptr &&
-            !owner_->IsAI()) {
-            DisbandIfNotAlone();
+        if (!IsBeingDeleted() && IsGameRunning() && IsServer()) {
+            CheckForBattle(*this);
+            if (CTQUnitFinishedEvent(*event).Get(CTQUnitFinishedEventData::flag) == 0 && owner_ != nullptr &&
+                !owner_->IsAI()) {
+                DisbandIfNotAlone();
+            }
         }
         return kTaken;
     case CTQEVT_TIMER_DAY:
@@ -147,6 +159,9 @@ int CTQUnit::CheckDay()
         }
         exiled_ = 0;
         ShowNormalFlag();
+    }
+    if (IsServer()) {
+        CheckForBattle(*this);
     }
     return kGoOn;
 }

@@ -14,9 +14,10 @@
 #include "events/UnitEvents.h"
 #include "game/ChannelTable.h"
 #include "military/CDivision.h"
-#include "military/CTQCombat.h"
 #include "military/CTQConstruction.h"
+#include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
+#include "world/CProvince.h"
 
 #include <gtest/gtest.h>
 
@@ -195,7 +196,8 @@ public:
     CTQUnit merged_{CTQID{4712, 2}};
     CTQUnit foreign_{CTQID{4712, 3}};
     CTQConstruction construction_{CTQID{4712, 20}};
-    CTQCombat combat_{CTQID{4712, 21}};
+    CProvince field_;
+    CTQLandCombat combat_{field_, CTQID{4712, 21}};
 };
 
 TEST_F(CTQServerTest, AMergeMovesTheDivisionsThenHandsOverLeadersAndArmiesThenDisbands)

@@ -188,8 +188,10 @@ TEST_F(UnitSectionsTest, AMarchingArmyTakesItsPathAndOnlyTheAuthoritativeMachine
         const std::vector<CTQEvent*> steps = Queued(CTQEVT_UNITSERVERUPDATE);
         if (c.client) {
             EXPECT_TRUE(steps.empty());
+            EXPECT_EQ(unit.GetPendingStep(), nullptr);
         } else {
             ASSERT_EQ(steps.size(), 1U);
+            EXPECT_EQ(unit.GetPendingStep(), steps[0]) << "a cancel must be able to drop it";
             const CTQUnitServerMoveUpdateEvent step(*steps[0]);
             EXPECT_EQ(step.GetReceiver(), kUnitServerId);
             EXPECT_EQ(step.GetDate(), CDate(3, 5, 1100));
