@@ -7,7 +7,7 @@
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
-#include "military/CTQCombat.h"
+#include "military/CTQLandCombat.h"
 #include "military/CTQUnitServer.h"
 #include "military/CTQUnitList.h"
 #include "world/CProvinceEffectType.h"
@@ -305,7 +305,7 @@ TEST_F(MonthlyAttritionTest, DivisionsLeftWithoutATroopAreKilledAndAnArmyOfNoneI
 TEST_F(MonthlyAttritionTest, ArmiesInCombatAndArmiesBeingRemovedLoseNothing)
 {
     CTQUnit& fighting = Listed(a_, 2, {1000});
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(2), CTQID{4712, 90});
     fighting.EnterCombat(battle.GetId(), false);
     CTQUnit& gone = Listed(a_, 2, {1000});
     a_.GetUnits().Lock();
