@@ -1,14 +1,16 @@
-/** @file UnitBench.cpp Timing of the armies' tick check and day check over 2,000 armies of the full-size demo world. */
+/** @file UnitBench.cpp Timing of the armies' tick check, day check and monthly attrition over 2,000 armies of the full-size demo world. */
 #include "DemoWorldMap.h"
 
 #include "core/CDate.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "events/CScheduler.h"
 #include "events/EventTypes.h"
 #include "events/ForwardEventToList.h"
 #include "events/GenericEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
+#include "military/CTQUnitServer.h"
 #include "military/CombatData.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
@@ -97,5 +99,24 @@ void BM_EveryArmy(benchmark::State& state, std::uint32_t type)
 }
 BENCHMARK_CAPTURE(BM_EveryArmy, TickLoop, std::uint32_t{CTQEVT_TIMER_TICK_LOOP})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_EveryArmy, Day, std::uint32_t{CTQEVT_TIMER_DAY})->Unit(benchmark::kMicrosecond);
+
+/// The unit server's monthly attrition over every country's armies: each army stands
+/// in its own county, far over its support, so each division's losses are queued. The
+/// queued losses are dropped between iterations, untimed.
+void BM_MonthlyAttrition(benchmark::State& state)
+{
+    World world;
+    CreateScheduler();
+    CTQUnitServer server;
+    for (auto _ : state) {
+        server.ApplyMonthlyAttrition();
+        state.PauseTiming();
+        GetScheduler()->Clear();
+        state.ResumeTiming();
+    }
+    DeleteScheduler();
+    state.SetItemsProcessed(state.iterations() * kArmies);
+}
+BENCHMARK(BM_MonthlyAttrition)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -3,7 +3,13 @@
 
 #include "MilitaryWorld.h"
 #include "core/ControllerTable.h"
+#include "events/DivisionEvents.h"
+#include "events/EventTypes.h"
+#include "events/UnitEvents.h"
 #include "military/CDivision.h"
+#include "military/CTQLandCombat.h"
+#include "military/CTQUnitServer.h"
+#include "military/CTQUnitList.h"
 #include "world/CProvinceEffectType.h"
 #include "world/ProvinceEffectTable.h"
 #include "world/TerrainTable.h"
@@ -12,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -197,6 +204,116 @@ TEST_F(AttritionTest, ThePathSumsTheRatesKeepingTheTotalWhole)
     EXPECT_EQ(unit.GetPathAttrition(), 3); // 1, 2, 3
     GetProvince(6)->SetTerrain(kTerrainRiver);
     EXPECT_EQ(unit.GetPathAttrition(), 2); // 1, 1.01, 2.5
+}
+
+/// The month's pass over every country's armies, on the host.
+class MonthlyAttritionTest : public AttritionTest {
+protected:
+    /// An army of the country with one division of each troop total, in the country's
+    /// list and its province's.
+    CTQUnit& Listed(CTQCountry& owner, std::uint32_t province, std::initializer_list<float> divisions)
+    {
+        CTQUnit& unit = MakeUnit(&owner, province);
+        for (const float troops : divisions) {
+            AddDivision(unit, TroopsOf(MILITIA, troops));
+        }
+        GetProvince(static_cast<std::int32_t>(province))->AddUnit(&unit);
+        owner.GetUnits().AddTail(&unit);
+        return unit;
+    }
+
+    /// The militia each queued loss takes, by division, and the armies whose
+    /// disbanding was asked for.
+    struct Month {
+        std::vector<std::pair<CTQID, float>> losses;
+        std::vector<CTQID> disbanded;
+    };
+    Month Run()
+    {
+        CTQUnitServer server;
+        server.ApplyMonthlyAttrition();
+        Month month;
+        for (const auto& event : TakeQueued()) {
+            if (event->GetType() == CTQEVT_DIVISION_LOSSES) {
+                const CTQDivisionLossesEvent record(*event);
+                EXPECT_TRUE(event->GetSendToNet());
+                EXPECT_EQ(record.Get(CTQDivisionLossesEventData::value3), 0.0F) << "no loss of morale";
+                month.losses.emplace_back(event->GetReceiver(), record.Get(CTQDivisionLossesEventData::losses)[MILITIA]);
+            } else if (event->GetType() == CTQEVT_REQUEST_DISBAND_UNIT) {
+                month.disbanded.push_back(CTQUnitEvent(*event).Get(CTQUnitEventData::unit));
+            }
+        }
+        return month;
+    }
+
+    void TearDown() override
+    {
+        for (CTQCountry* country : {static_cast<CTQCountry*>(&a_), static_cast<CTQCountry*>(&b_),
+                                    static_cast<CTQCountry*>(&mongols_)}) {
+            country->GetUnits().RemoveAll();
+        }
+        AttritionTest::TearDown();
+    }
+};
+
+TEST_F(MonthlyAttritionTest, EachDivisionLosesTheRateOfItsTroops)
+{
+    // Abroad at 1%: 1,000 and 200 troops lose 10 and 2.
+    CTQUnit& abroad = Listed(a_, 2, {1000, 200});
+    // At home: nothing.
+    Listed(a_, 1, {1000});
+    // A Mongol horde abroad: each division a third of 1%.
+    CTQUnit& horde = Listed(mongols_, 2, {3000});
+    const Month month = Run();
+    const auto division = [](const CTQUnit& unit, int index) {
+        const auto* node = unit.GetHead();
+        for (int i = 0; i < index; ++i) {
+            node = node->next;
+        }
+        return node->data->GetId();
+    };
+    ASSERT_EQ(month.losses.size(), 3U);
+    EXPECT_EQ(month.losses[0].first, division(abroad, 0));
+    EXPECT_NEAR(month.losses[0].second, 10.0F, 1e-3F);
+    EXPECT_EQ(month.losses[1].first, division(abroad, 1));
+    EXPECT_NEAR(month.losses[1].second, 2.0F, 1e-3F);
+    EXPECT_EQ(month.losses[2].first, division(horde, 0));
+    EXPECT_NEAR(month.losses[2].second, 10.0F, 1e-3F);
+    EXPECT_TRUE(month.disbanded.empty());
+    EXPECT_TRUE(a_.kills.empty());
+}
+
+TEST_F(MonthlyAttritionTest, DivisionsLeftWithoutATroopAreKilledAndAnArmyOfNoneIsDisbanded)
+{
+    // Province 3 is crowded 75,000 over its support: 150% a month.
+    Listed(b_, 3, {75000 + GetProvince(3)->GetSupportLimit()});
+    b_.GetUnits().RemoveAll();
+    CTQUnit& wiped = Listed(a_, 3, {100, 50});
+    // Abroad at 1%: a division of half a troop has none left, the other keeps its own.
+    CTQUnit& thinned = Listed(a_, 2, {0.5F, 1000});
+    const Month month = Run();
+    std::vector<CDivision*> killed;
+    for (const auto& kill : a_.kills) {
+        EXPECT_EQ(kill.first, 0);
+        EXPECT_EQ(kill.second, 0);
+        killed.push_back(kill.division);
+    }
+    EXPECT_EQ(killed, (std::vector<CDivision*>{wiped.GetHead()->data, wiped.GetTail()->data, thinned.GetHead()->data}));
+    EXPECT_EQ(month.disbanded, std::vector<CTQID>{wiped.GetId()});
+}
+
+TEST_F(MonthlyAttritionTest, ArmiesInCombatAndArmiesBeingRemovedLoseNothing)
+{
+    CTQUnit& fighting = Listed(a_, 2, {1000});
+    CTQLandCombat battle(*GetProvince(2), CTQID{4712, 90});
+    fighting.EnterCombat(battle.GetId(), false);
+    CTQUnit& gone = Listed(a_, 2, {1000});
+    a_.GetUnits().Lock();
+    a_.GetUnits().Remove(&gone);
+    EXPECT_TRUE(Run().losses.empty());
+    EXPECT_FALSE(a_.GetUnits().IsLocked()) << "the pass unlocks the list";
+    EXPECT_FALSE(a_.GetUnits().Contains(&gone));
+    fighting.LeaveCombat(battle.GetId());
 }
 
 } // namespace
