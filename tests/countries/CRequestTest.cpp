@@ -306,6 +306,9 @@ protected:
             add(key, arguments);
         }
         texts.emplace_back("POPUP_PEACE_WHITE", "white peace");
+        texts.emplace_back("POPUP_PEACE_WE_YIELD", "we yield");
+        texts.emplace_back("POPUP_PEACE_THEY_YIELD", "they yield");
+        texts.emplace_back("POPUP_PEACE_WE_PAY", "we pay %d");
         texts.emplace_back("MALE_POSSESIVE_PRONOM", "his");
         std::string table;
         for (const auto& [key, text] : texts) {
@@ -335,7 +338,8 @@ TEST_F(RequestTextTest, EachKindAsksItsQuestionInItsOwnLines)
         {476, {"OFFERALLIANCE_HEADER ", "OFFERALLIANCE_1 " + S(), "OFFERALLIANCE_2", "OFFERALLIANCE_3",
                "OFFERALLIANCE_4 " + date_, "", ""}},
         {474, {"SUE_FOR_PEACE_HEADER ", "SUE_FOR_PEACE_1 " + S(), "SUE_FOR_PEACE_2", "SUE_FOR_PEACE_3",
-               "SUE_FOR_PEACE_4 " + date_, "white peace", ""}},
+               // The terms in the receiver's voice; their claims name titles that are gone.
+               "SUE_FOR_PEACE_4 " + date_, "we yield\nthey yield\nwe pay 10\n", ""}},
         {469, {"MOBHOST_HEADER ", "MOBHOST_1 " + S(), "MOBHOST_2 his", "MOBHOST_3", "MOBHOST_4 " + date_, "", ""}},
         {471, {"OFFERVASSALIZATION_HEADER ", "OFFERVASSALIZATION_1 " + S(), "OFFERVASSALIZATION_2 his",
                "OFFERVASSALIZATION_3", "OFFERVASSALIZATION_4 " + date_, "", ""}},
