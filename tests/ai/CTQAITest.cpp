@@ -48,13 +48,13 @@ protected:
         sender_->SetAtWarWith(kComputer, true);
         war_.SetId(CTQID{4712, 1});
         AddBattle(war_);
-        offer_.war = war_.GetId();
+        offer_ = CPeaceOffer(&war_, nullptr, nullptr);
     }
 
     CTQCountry* sender_ = nullptr;
     CTQAI* computer_ = nullptr;
     CWar war_;
-    SPeaceOffer offer_;
+    CPeaceOffer offer_;
 };
 
 TEST_F(ComputerRequestTest, AValidRequestItMustAcceptIsAnsweredYesAtOnceAndNotKept)

@@ -134,8 +134,7 @@ TEST_F(AnswerTest, OnlyATitleDemandIsGrantedWhenNobodyAnswers)
     CWar war;
     war.SetId(CTQID{4712, 1});
     AddBattle(war);
-    SPeaceOffer offer;
-    offer.war = war.GetId();
+    const CPeaceOffer offer(&war, nullptr, nullptr);
     const std::unique_ptr<CRequest> requests[] = {
         std::make_unique<CMobilizeHostRequest>(1, 2),       std::make_unique<COfferVassalizationRequest>(1, 2),
         std::make_unique<CPledgeAllegienceRequest>(1, 2),   std::make_unique<COfferAllianceRequest>(1, 2),
@@ -183,8 +182,7 @@ TEST_F(AnswerTest, APeaceOfferMustBeTakenByACountryThatHoldsNoneOfItsLand)
     sender.SetAtWarWith(2, true);
     auto war = std::make_unique<CWar>();
     war->SetId(CTQID{4712, 1});
-    SPeaceOffer offer;
-    offer.war = war->GetId();
+    const CPeaceOffer offer(war.get(), nullptr, nullptr);
     const CSueForPeaceRequest request(1, 2, offer);
     EXPECT_TRUE(request.CanAccept());
 
@@ -243,10 +241,7 @@ TEST_F(AnswerTest, YesMakesTheAllianceTheMarriageAndThePeaceAndNoMakesNothing)
     auto [bride, groom] = Couple(sender, receiver);
     CWar war;
     war.SetId(CTQID{4712, 1});
-    SPeaceOffer offer;
-    offer.war = war.GetId();
-    offer.offeringRuler = sender.GetRuler()->GetId();
-    offer.receivingRuler = receiver.GetRuler()->GetId();
+    const CPeaceOffer offer(&war, sender.GetRuler(), receiver.GetRuler());
 
     for (const std::int32_t no : {0, 2}) {
         COfferAllianceRequest(1, 2).OnAnswer(no);

@@ -92,8 +92,7 @@ TEST_F(PlayerRequestTest, AForcedRequestOrOneFromItselfIsAnsweredYesAndStillShow
     CWar war;
     war.SetId(CTQID{4712, 1});
     AddBattle(war);
-    SPeaceOffer offer;
-    offer.war = war.GetId();
+    const CPeaceOffer offer(&war, nullptr, nullptr);
     for (const auto& [what, make] : kinds_) {
         CTQCountry& player = Begin(make);
         sender_->SetAtWarWith(kPlayer, true);
