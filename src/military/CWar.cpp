@@ -38,11 +38,6 @@ constexpr std::int32_t kStaleDays = 360;
 /// Where the battle record lies in the record of event 480.
 constexpr std::size_t kBattleOffset = CTQBattleResultEventData::battle.offset;
 
-CTQCountry* CountryOf(const CCharacter* character)
-{
-    return character != nullptr ? character->GetCountry() : nullptr;
-}
-
 /// Whether the country controls a province that the other owns.
 bool Occupies(CTQCountry& country, const CTQCountry* other)
 {
@@ -72,7 +67,7 @@ bool ListHoldsRuler(const CList<std::int32_t>& slots, const CCharacter* ruler)
 /// faces the opponent.
 void AddWarsAgainst(CList<CTQID>& ids, const CCharacter* ruler, const CCharacter* opponent)
 {
-    const CTQCountry* country = CountryOf(ruler);
+    const CTQCountry* country = ruler != nullptr ? ruler->GetCountry() : nullptr;
     if (country == nullptr || country->GetRuler() != ruler) {
         return;
     }
@@ -84,6 +79,11 @@ void AddWarsAgainst(CList<CTQID>& ids, const CCharacter* ruler, const CCharacter
 }
 
 } // namespace
+
+CTQCountry* CWar::CountryOf(const CCharacter* character)
+{
+    return character != nullptr ? character->GetCountry() : nullptr;
+}
 
 CWar::CWar() = default;
 
@@ -237,15 +237,20 @@ bool CWar::IsActive() const
 
 bool CWar::IsUnderway(const CCharacter* character) const
 {
+    return IsUnderway(character, 0);
+}
+
+bool CWar::IsUnderway(const CCharacter* character, std::int32_t depth) const
+{
     if (HasOccupations() || !battleResults_.IsEmpty()) {
         return true;
     }
     const CCharacter* liege = character != nullptr ? character->GetLiege() : nullptr;
-    if (liege == nullptr) {
+    if (liege == nullptr || depth >= kMaxChainDepth) {
         return false;
     }
     for (const CTQID id : GetLiegeWarsAgainstOpponent(character)) {
-        if (const CWar* war = CRef<CWar>(id).Get(); war != nullptr && war->IsUnderway(liege)) {
+        if (const CWar* war = CRef<CWar>(id).Get(); war != nullptr && war->IsUnderway(liege, depth + 1)) {
             return true;
         }
     }
@@ -301,6 +306,9 @@ void CWar::ReplaceParty(const CCharacter* character, const CCharacter* newCharac
 void CWar::SwapSides()
 {
     std::swap(attacker_, defender_);
+    for (CBattleResult* result : battleResults_) {
+        result->aggressorIsAttacker = result->aggressorIsAttacker != 0 ? 0U : 1U;
+    }
 }
 
 CWar* CWar::Merge(CWar* other)

@@ -3,6 +3,7 @@
 
 #include "core/CDate.h"
 #include "core/CIdentity.h"
+#include "core/CountrySlots.h"
 #include "data/CLSList.h"
 #include "data/CLScripter.h"
 #include "data/CList.h"
@@ -14,6 +15,7 @@ class CBattleResult;
 class CCharacter;
 class CPeaceOffer;
 class CScriptReader;
+class CTQCountry;
 class CTQEvent;
 
 /// One war between two characters, the attacker and the defender, each standing for the
@@ -125,11 +127,25 @@ public:
     void OfferPeaceDraw(const CCharacter* party);
 
 private:
+    /// Lieges' and vassals' wars are weighed by the same operations, one step up or down
+    /// the chain at a time. A chain of lieges longer than the country table has gone
+    /// round in a circle: the walk stops there.
+    static constexpr std::int32_t kMaxChainDepth = kCountrySlotCount;
+
+    /// The country the character is at; null for no character.
+    static CTQCountry* CountryOf(const CCharacter* character);
+
+    bool IsUnderway(const CCharacter* character, std::int32_t depth) const;
+    float GetWarScore(std::int32_t depth) const;
+    /// The worth of the terms that Build makes for the party, or of a vassal's war against
+    /// the same enemy when that is worth more.
+    float GetVictoryValue(CCharacter* party, CPeaceOffer (CWar::*build)(const CCharacter*) const,
+                          std::int32_t depth) const;
+
     /// Appends a copy of the result.
     void AddBattleResult(const CBattleResult& result);
-    /// Whether the terms are those of the last offer, with no battle since.
-    bool IsLastOffer(float value) const;
-    /// Sends the terms unless they repeat the last offer (or `always`), and remembers them.
+    /// Sends the terms unless their worth and the battles are those of the last offer
+    /// (`always` sends them even so), and remembers them as the last offer.
     void SendOffer(const CCharacter* party, const CPeaceOffer& terms, const char* claim, bool always);
 
     std::int32_t type_ = kOwnWar;
