@@ -11,6 +11,7 @@
 #include "military/CWar.h"
 
 #include "countries/RequestWorld.h"
+#include "support/TestWars.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
         computer_ = &Place<CTQAI>(kComputer);
         sender_->SetAtWarWith(kComputer, true);
         war_.SetId(CTQID{4712, 1});
-        war_.SetUnderway(true);
+        AddBattle(war_);
         offer_ = CPeaceOffer(&war_, nullptr, nullptr);
     }
 

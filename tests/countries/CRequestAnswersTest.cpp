@@ -20,6 +20,7 @@
 
 #include "RequestWorld.h"
 #include "support/ProvinceOwner.h"
+#include "support/TestWars.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +133,7 @@ TEST_F(AnswerTest, OnlyATitleDemandIsGrantedWhenNobodyAnswers)
     const CTitle& title = *vassal.GetRuler()->GetPrimaryTitle();
     CWar war;
     war.SetId(CTQID{4712, 1});
-    war.SetUnderway(true);
+    AddBattle(war);
     const CPeaceOffer offer(&war, nullptr, nullptr);
     const std::unique_ptr<CRequest> requests[] = {
         std::make_unique<CMobilizeHostRequest>(1, 2),       std::make_unique<COfferVassalizationRequest>(1, 2),
@@ -185,7 +186,7 @@ TEST_F(AnswerTest, APeaceOfferMustBeTakenByACountryThatHoldsNoneOfItsLand)
     const CSueForPeaceRequest request(1, 2, offer);
     EXPECT_TRUE(request.CanAccept());
 
-    war->SetUnderway(true);
+    AddBattle(*war);
     EXPECT_TRUE(request.IsForcedAccept()) << "an empty demesne counts as fully occupied";
     Land(receiver, 5, &sender);
     Land(receiver, 6, &sender);
@@ -193,9 +194,10 @@ TEST_F(AnswerTest, APeaceOfferMustBeTakenByACountryThatHoldsNoneOfItsLand)
     Land(receiver, 7);
     EXPECT_FALSE(request.IsForcedAccept()) << "one province still its own";
     GetProvince(7)->LinkController(&sender);
-    war->SetUnderway(false);
-    EXPECT_FALSE(request.IsForcedAccept()) << "the war is not underway for the sender";
-    war->SetUnderway(true);
+    war.reset();
+    war = std::make_unique<CWar>();
+    war->SetId(CTQID{4712, 1});
+    EXPECT_FALSE(request.IsForcedAccept()) << "the war is not underway for the sender: no battle, no party";
     war.reset();
     EXPECT_FALSE(request.IsForcedAccept()) << "the war is gone";
 
