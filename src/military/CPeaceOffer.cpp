@@ -291,7 +291,7 @@ float CPeaceOffer::GetPeaceOfferBalance() const
     if (war == nullptr) {
         return 0.0F;
     }
-    const float score = 0.0F; // TODO war score
+    const float score = war->GetAttacker() == offerer ? war->GetWarScore() : -war->GetWarScore();
     const float value = GetPeaceOfferValue();
     if ((!offering->HasClaimOn(receivingSlot) && !receiving->HasClaimOn(offeringSlot)) || value <= 0.0F) {
         return value;

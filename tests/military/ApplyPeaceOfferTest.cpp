@@ -256,9 +256,8 @@ TEST_F(ApplyPeaceOfferTest, AnEmptiedRealmIsAnnexedAndTheOtherIsTestedOnlyWhileI
 TEST_F(ApplyPeaceOfferTest, TermsThatDoNotHoldOrAWarNoLongerListedChangeNothing)
 {
     CCharacter& third = *Place(3).GetRuler();
-    CWar unlisted;
+    CWar unlisted(O().GetId(), R().GetId());
     unlisted.SetId(CTQID{4712, 50});
-    unlisted.SetSides(&O(), &R());
     const struct {
         const char* what;
         CCharacter* offerer;

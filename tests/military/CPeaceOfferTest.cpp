@@ -26,7 +26,11 @@ using PeaceOfferTest = PeaceWorld;
 TEST_F(PeaceOfferTest, TermsHoldOnlyBetweenTheTwoSidesOfAWarThatGoesOn)
 {
     CCharacter& third = *Place(3).GetRuler();
-    CTQCountry& none = Place(kNoneSlot);
+    CCharacter& courtier = *Person(offering_);
+    CCharacter& none = *Place(kNoneSlot).GetRuler();
+    // A war of one country against itself is over.
+    CWar over(O().GetId(), courtier.GetId());
+    CWar withNone(O().GetId(), none.GetId());
     const struct {
         const char* what;
         std::function<CPeaceOffer()> offer;
@@ -38,22 +42,12 @@ TEST_F(PeaceOfferTest, TermsHoldOnlyBetweenTheTwoSidesOfAWarThatGoesOn)
         {"offered to a third party", [&] { return CPeaceOffer(war_, &O(), &third); }, false},
         {"no war", [&] { return CPeaceOffer(nullptr, &O(), &R()); }, false},
         {"an offerer who is gone", [&] { return CPeaceOffer(war_, nullptr, &R()); }, false},
-        {"a war that is over",
-         [&] {
-             war_->SetActive(false);
-             return Offer();
-         },
-         false},
-        {"a side of the country NONE",
-         [&] {
-             war_->SetSides(&O(), none.GetRuler());
-             return CPeaceOffer(war_, &O(), none.GetRuler());
-         },
-         false},
+        {"a war that is over", [&] { return CPeaceOffer(&over, &O(), &courtier); }, false},
+        {"a side of the country NONE", [&] { return CPeaceOffer(&withNone, &O(), &none); }, false},
     };
+    over.SetId(CTQID{4712, 60});
+    withNone.SetId(CTQID{4712, 61});
     for (const auto& c : cases) {
-        war_->SetActive(true);
-        war_->SetSides(&O(), &R());
         CPeaceOffer offer = c.offer();
         offer.SetMoney(CSimpleScore(1000.0F, 0.0F, 0.0F));
         EXPECT_EQ(offer.IsValid(), c.valid) << c.what;
@@ -111,23 +105,29 @@ TEST_F(PeaceOfferTest, EachListIsWorthItsClaimsOrTitlesByTheSidesDiplomacy)
 
 TEST_F(PeaceOfferTest, TheBalanceIsTheValueUnlessEitherSideClaimsTheOthersLand)
 {
-    const CTitle& county = Title(5, &R());
+    // The defender won the one battle, without losses: the war scores -1.
+    AddBattle(*war_);
+    const CTitle& theirs = Title(5, &R());
+    const CTitle& ours = Title(7, &O());
     const CTitle& elsewhere = Title(6, Place(3).GetRuler());
     const struct {
         const char* what;
+        bool offererAttacks;
         CCharacter* claimant;
         const CTitle* title;
         float gold;
         float balance;
     } cases[] = {
-        {"no claims", nullptr, nullptr, 1000.0F, 2.0F},
-        {"a claim on a third country's land", &O(), &elsewhere, 1000.0F, 2.0F},
-        {"the offerer claims the receiver's land: the score 0 less the value", &O(), &county, 1000.0F, -2.0F},
-        {"the value not above 0", &O(), &county, -1000.0F, -2.0F},
+        {"no claims", true, nullptr, nullptr, 1000.0F, 2.0F},
+        {"a claim on a third country's land", true, &O(), &elsewhere, 1000.0F, 2.0F},
+        {"the offerer claims the receiver's land: the score less the value", true, &O(), &theirs, 1000.0F, -3.0F},
+        {"the receiver claims the offerer's land", true, &R(), &ours, 1000.0F, -3.0F},
+        {"the value not above 0", true, &O(), &theirs, -1000.0F, -2.0F},
+        {"the defender offers: the score counts for him", false, &R(), &ours, 1000.0F, -1.0F},
     };
     for (const auto& c : cases) {
         CClaim* claim = c.claimant != nullptr ? &Claim(*c.claimant, *c.title) : nullptr;
-        CPeaceOffer offer = Offer();
+        CPeaceOffer offer = c.offererAttacks ? Offer() : CPeaceOffer(war_, &R(), &O());
         offer.SetMoney(CSimpleScore(c.gold, 0.0F, 0.0F));
         EXPECT_FLOAT_EQ(offer.GetPeaceOfferBalance(), c.balance) << c.what;
         if (claim != nullptr) {
@@ -135,7 +135,7 @@ TEST_F(PeaceOfferTest, TheBalanceIsTheValueUnlessEitherSideClaimsTheOthersLand)
             delete claim;
         }
     }
-    CPeaceOffer invalid(war_, &R(), &R());
+    CPeaceOffer invalid(war_, &O(), Place(4).GetRuler());
     invalid.SetMoney(CSimpleScore(1000.0F, 0.0F, 0.0F));
     EXPECT_FLOAT_EQ(invalid.GetPeaceOfferBalance(), 0.0F);
 }
