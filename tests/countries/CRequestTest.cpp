@@ -10,19 +10,19 @@
 #include "countries/CSueForPeaceRequest.h"
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
-#include "data/DataPath.h"
 #include "data/FormatText.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "military/CWar.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
 
+#include "support/DemoTexts.h"
+
 #include "RequestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -492,15 +492,11 @@ TEST(RequestDemoDataTest, TheDemoTextsHoldEveryKeyWithTheArgumentsTheRequestsPas
         {"REVOKETITLEDECLINE_1", 2}, {"PLAYEROFFERALLIANCEACCEPT_HEADER", 1}, {"PLAYEROFFERALLIANCEACCEPT_1", 2},
         {"PLAYEROFFERALLIANCEDECLINE_HEADER", 1}, {"PLAYEROFFERALLIANCEDECLINE_1", 2},
     };
-    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
-    CreateTextDatabase()->LoadTextDatabase(0);
+    std::vector<DemoTextKey> demo;
     for (const auto& k : keys) {
-        const char* text = GetTextDatabase()->GetText(k.key);
-        EXPECT_STRNE(text, CNewText::kUnknownString) << k.key;
-        const std::vector<TextArgument> texts(static_cast<std::size_t>(k.texts), TextArgument::kText);
-        EXPECT_TRUE(TextConversionsMatch(text, texts)) << k.key << ": " << text;
+        demo.push_back({k.key, std::vector<TextArgument>(static_cast<std::size_t>(k.texts), TextArgument::kText)});
     }
-    DeleteTextDatabase();
+    ExpectDemoTexts(demo);
 }
 
 } // namespace

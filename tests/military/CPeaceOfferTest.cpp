@@ -5,16 +5,15 @@
 #include "core/TagTable.h"
 #include "countries/CRequestQueue.h"
 #include "countries/CSueForPeaceRequest.h"
-#include "data/DataPath.h"
-#include "data/FormatText.h"
 #include "events/CTQPeaceRequestEvent.h"
+
+#include "support/DemoTexts.h"
 
 #include "PeaceWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -318,24 +317,14 @@ TEST_F(PeaceOfferTest, TheHostQueuesOnlyTermsOfOneSidesClaimsOnTheOthersTitles)
 TEST(PeaceDemoDataTest, TheDemoTextsHoldTheTermsKeysWithTheirArguments)
 {
     using A = TextArgument;
-    const struct {
-        const char* key;
-        std::vector<TextArgument> arguments;
-    } keys[] = {
+    const DemoTextKey keys[] = {
         {"POPUP_PEACE_YIELD", {A::kText, A::kText}}, {"POPUP_PEACE_GIVEN", {A::kText}},
         {"POPUP_PEACE_INDEMNITIES", {A::kText, A::kInt}}, {"POPUP_PEACE_WHITE", {}},
         {"POPUP_PEACE_WE_YIELD", {}}, {"POPUP_PEACE_WE_CLAIM", {}},
         {"POPUP_PEACE_THEY_YIELD", {}}, {"POPUP_PEACE_THEY_CLAIM", {}},
         {"POPUP_PEACE_WE_PAY", {A::kInt}}, {"POPUP_PEACE_THEY_PAY", {A::kInt}},
     };
-    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
-    CreateTextDatabase()->LoadTextDatabase(0);
-    for (const auto& k : keys) {
-        const char* text = GetTextDatabase()->GetText(k.key);
-        EXPECT_STRNE(text, CNewText::kUnknownString) << k.key;
-        EXPECT_TRUE(TextConversionsMatch(text, k.arguments)) << k.key << ": " << text;
-    }
-    DeleteTextDatabase();
+    ExpectDemoTexts(keys);
 }
 
 } // namespace
