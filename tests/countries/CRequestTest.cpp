@@ -10,17 +10,19 @@
 #include "countries/CSueForPeaceRequest.h"
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
-#include "data/DataPath.h"
 #include "data/FormatText.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "military/CWar.h"
+#include "realm/CClaim.h"
 #include "realm/CTitle.h"
+
+#include "support/DemoTexts.h"
 
 #include "RequestWorld.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <array>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -45,13 +47,14 @@ protected:
         groom_ = Person(receiver_);
         groom_->SetName("Bruno");
         war_.SetId(CTQID{4712, 1});
-        offer_.war = war_.GetId();
-        offer_.terms[0].AddTail(CTQID{11, 40});
-        offer_.terms[2].AddTail(CTQID{11, 41});
-        offer_.terms[2].AddTail(CTQID{11, 42});
-        offer_.payment = CSimpleScore(10.0F, 2.0F, 0.0F);
-        offer_.offeringRuler = sender_->GetRuler()->GetId();
-        offer_.receivingRuler = receiver_->GetRuler()->GetId();
+        offer_ = CPeaceOffer(&war_, sender_->GetRuler(), receiver_->GetRuler());
+        for (std::size_t i = 0; i < claims_.size(); ++i) {
+            claims_[i].SetId(CTQID{11, 40 + static_cast<std::int32_t>(i)});
+        }
+        offer_.AddOffererRenounces(claims_[0]);
+        offer_.AddReceiverRenounces(claims_[1]);
+        offer_.AddReceiverRenounces(claims_[2]);
+        offer_.SetMoney(CSimpleScore(10.0F, 2.0F, 0.0F));
         title_ = receiver_->GetRuler()->GetPrimaryTitle();
     }
 
@@ -89,7 +92,8 @@ protected:
     CCharacter* bride_ = nullptr;
     CCharacter* groom_ = nullptr;
     CWar war_;
-    SPeaceOffer offer_;
+    std::array<CClaim, 3> claims_{CClaim(17), CClaim(18), CClaim(19)};
+    CPeaceOffer offer_;
     CTitle* title_ = nullptr;
 };
 
@@ -142,15 +146,16 @@ TEST_F(RequestTest, TheKindsCarryTheirOwnFieldsAcross)
     EXPECT_EQ(dynamic_cast<const CRevokeTitleRequest&>(*revoke).GetTitle(), title_);
 
     const auto peace = rebuilt(474);
-    const SPeaceOffer& offer = dynamic_cast<const CSueForPeaceRequest&>(*peace).GetPeaceOffer();
-    EXPECT_EQ(offer.war, war_.GetId());
-    EXPECT_EQ(ListValues(offer.terms[0]), (std::vector<CTQID>{{11, 40}}));
-    EXPECT_TRUE(offer.terms[1].IsEmpty());
-    EXPECT_EQ(ListValues(offer.terms[2]), (std::vector<CTQID>{{11, 41}, {11, 42}}));
-    EXPECT_FLOAT_EQ(offer.payment.GetGold(), 10.0F);
-    EXPECT_FLOAT_EQ(offer.payment.GetPrestige(), 2.0F);
-    EXPECT_EQ(GetPeaceOfferOfferingRuler(offer), &SenderRuler());
-    EXPECT_EQ(GetPeaceOfferReceivingRuler(offer), &ReceiverRuler());
+    const CPeaceOffer& offer = dynamic_cast<const CSueForPeaceRequest&>(*peace).GetPeaceOffer();
+    EXPECT_EQ(offer.GetPeaceOfferWar(), &war_);
+    EXPECT_EQ(ListValues(offer.GetOffererRenounces()), (std::vector<CTQID>{{11, 40}}));
+    EXPECT_TRUE(offer.GetOffererGains().IsEmpty());
+    EXPECT_EQ(ListValues(offer.GetReceiverRenounces()), (std::vector<CTQID>{{11, 41}, {11, 42}}));
+    EXPECT_TRUE(offer.GetReceiverGains().IsEmpty());
+    EXPECT_FLOAT_EQ(offer.GetMoney().GetGold(), 10.0F);
+    EXPECT_FLOAT_EQ(offer.GetMoney().GetPrestige(), 2.0F);
+    EXPECT_EQ(offer.GetOfferer(), &SenderRuler());
+    EXPECT_EQ(offer.GetReceiver(), &ReceiverRuler());
 }
 
 TEST_F(RequestTest, TheGrandMobilisationAndTheAnswerBuildNoRequest)
@@ -301,6 +306,9 @@ protected:
             add(key, arguments);
         }
         texts.emplace_back("POPUP_PEACE_WHITE", "white peace");
+        texts.emplace_back("POPUP_PEACE_WE_YIELD", "we yield");
+        texts.emplace_back("POPUP_PEACE_THEY_YIELD", "they yield");
+        texts.emplace_back("POPUP_PEACE_WE_PAY", "we pay %d");
         texts.emplace_back("MALE_POSSESIVE_PRONOM", "his");
         std::string table;
         for (const auto& [key, text] : texts) {
@@ -330,7 +338,8 @@ TEST_F(RequestTextTest, EachKindAsksItsQuestionInItsOwnLines)
         {476, {"OFFERALLIANCE_HEADER ", "OFFERALLIANCE_1 " + S(), "OFFERALLIANCE_2", "OFFERALLIANCE_3",
                "OFFERALLIANCE_4 " + date_, "", ""}},
         {474, {"SUE_FOR_PEACE_HEADER ", "SUE_FOR_PEACE_1 " + S(), "SUE_FOR_PEACE_2", "SUE_FOR_PEACE_3",
-               "SUE_FOR_PEACE_4 " + date_, "white peace", ""}},
+               // The terms in the receiver's voice; their claims name titles that are gone.
+               "SUE_FOR_PEACE_4 " + date_, "we yield\nthey yield\nwe pay 10\n", ""}},
         {469, {"MOBHOST_HEADER ", "MOBHOST_1 " + S(), "MOBHOST_2 his", "MOBHOST_3", "MOBHOST_4 " + date_, "", ""}},
         {471, {"OFFERVASSALIZATION_HEADER ", "OFFERVASSALIZATION_1 " + S(), "OFFERVASSALIZATION_2 his",
                "OFFERVASSALIZATION_3", "OFFERVASSALIZATION_4 " + date_, "", ""}},
@@ -483,15 +492,11 @@ TEST(RequestDemoDataTest, TheDemoTextsHoldEveryKeyWithTheArgumentsTheRequestsPas
         {"REVOKETITLEDECLINE_1", 2}, {"PLAYEROFFERALLIANCEACCEPT_HEADER", 1}, {"PLAYEROFFERALLIANCEACCEPT_1", 2},
         {"PLAYEROFFERALLIANCEDECLINE_HEADER", 1}, {"PLAYEROFFERALLIANCEDECLINE_1", 2},
     };
-    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
-    CreateTextDatabase()->LoadTextDatabase(0);
+    std::vector<DemoTextKey> demo;
     for (const auto& k : keys) {
-        const char* text = GetTextDatabase()->GetText(k.key);
-        EXPECT_STRNE(text, CNewText::kUnknownString) << k.key;
-        const std::vector<TextArgument> texts(static_cast<std::size_t>(k.texts), TextArgument::kText);
-        EXPECT_TRUE(TextConversionsMatch(text, texts)) << k.key << ": " << text;
+        demo.push_back({k.key, std::vector<TextArgument>(static_cast<std::size_t>(k.texts), TextArgument::kText)});
     }
-    DeleteTextDatabase();
+    ExpectDemoTexts(demo);
 }
 
 } // namespace

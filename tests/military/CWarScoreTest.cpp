@@ -1,0 +1,207 @@
+/** @file CWarScoreTest.cpp Tests of the war score, the terms each side asks for and the peace offers it sends. */
+#include "military/CWar.h"
+
+#include "core/CSimpleScore.h"
+#include "events/CTQEvent.h"
+#include "military/CPeaceOffer.h"
+#include "military/WarWorld.h"
+#include "realm/CClaim.h"
+#include "realm/CTitle.h"
+#include "support/ListValues.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+class WarScoreTest : public WarWorld {
+protected:
+    void TearDown() override
+    {
+        for (const auto& claim : claims_) {
+            claim->Detach();
+        }
+        claims_.clear();
+        WarWorld::TearDown();
+    }
+
+    /// A claim of the character on the ruler's own title.
+    CClaim& Claim(CCharacter& claimant, CCharacter& ruler)
+    {
+        CTitle& title = rulerTitles_.Ensure(ruler);
+        claims_.push_back(std::make_unique<CClaim>(title.GetIndex(), claimant.GetId()));
+        CClaim& claim = *claims_.back();
+        claim.SetId(CTQID{13, static_cast<std::int32_t>(claims_.size())});
+        claim.Register();
+        return claim;
+    }
+
+    static void GiveGold(CCharacter& character, float gold) { character.AddScore(CSimpleScore(gold, 0.0F, 0.0F)); }
+
+    /// How many requests went out since the last call.
+    static std::size_t RequestsSent() { return TakeQueued().size(); }
+
+    std::vector<std::unique_ptr<CClaim>> claims_;
+};
+
+TEST_F(WarScoreTest, BattlesCountTheLosersLossesInPointsOfFiveHundredAtLeastOneEach)
+{
+    const struct {
+        const char* what;
+        bool attackerWon;
+        bool aggressorIsAttacker;
+        float loserLosses;
+        float score;
+    } cases[] = {
+        {"no battle", true, true, -1.0F, 0.0F},
+        {"the aggressor wins, 1500 fall", true, true, 1500.0F, 3.0F},
+        {"the aggressor loses, 200 fall", false, true, 200.0F, -1.0F},
+        {"the aggressor defends and wins, 1000 fall", false, false, 1000.0F, 2.0F},
+        {"the aggressor defends and loses, 2500 fall", true, false, 2500.0F, -5.0F},
+    };
+    for (const auto& c : cases) {
+        CWar& war = War(1, rulerA_, rulerB_);
+        if (c.loserLosses >= 0.0F) {
+            CBattleResult battle = Battle(1, c.attackerWon, c.loserLosses);
+            battle.aggressorIsAttacker = c.aggressorIsAttacker ? 1U : 0U;
+            AddBattle(war, battle);
+        }
+        EXPECT_FLOAT_EQ(war.GetWarScore(), c.score) << c.what;
+        DeleteWars(wars_);
+    }
+}
+
+TEST_F(WarScoreTest, AnOccupiedProvinceAddsItsValueForTheOccupier)
+{
+    Owned(1, &a_);
+    Owned(2, &b_);
+    Owned(3, &b_);
+    CWar& war = War(1, rulerA_, rulerB_);
+    AddBattle(war, Battle(1, true, 1500.0F)); // 3 points
+    GetProvince(3)->LinkController(&a_);
+    const float value = GetProvince(3)->GetValue();
+    EXPECT_FLOAT_EQ(war.GetWarScore(), 3.0F + value) << "both sides keep land of their own";
+
+    GetProvince(3)->LinkController(&b_);
+    GetProvince(1)->LinkController(&b_);
+    GiveGold(rulerB_, 1000.0F);
+    EXPECT_FLOAT_EQ(war.GetWarScore(), 3.0F - GetProvince(1)->GetValue())
+        << "an attacker without land and without claims loses nothing more: the money does not count";
+}
+
+TEST_F(WarScoreTest, ALiegesWarAgainstTheSameEnemyCountsHalfAsLoyallyAsTheVassalServes)
+{
+    const struct {
+        const char* what;
+        bool vassalAttacks;
+        bool liegeAttacks;
+        float loyalty;
+        float score; ///< for the attacker of the vassal's war
+    } cases[] = {
+        {"the vassal attacks, his liege attacks the enemy too, loyalty 1", true, true, 1.0F, 1.5F},
+        {"the vassal attacks, his liege attacks the enemy too, loyalty 0.5", true, true, 0.5F, 0.75F},
+        {"the vassal attacks, the enemy attacks his liege", true, false, 1.0F, -1.5F},
+        {"the vassal defends, his liege attacks the enemy", false, true, 1.0F, -1.5F},
+        {"the vassal defends, the enemy attacks his liege", false, false, 1.0F, 1.5F},
+    };
+    rulerTitles_.MakeVassal(rulerA_, &rulerC_);
+    for (const auto& c : cases) {
+        rulerA_.SetLoyalty(c.loyalty);
+        CWar& own = c.vassalAttacks ? War(1, rulerA_, rulerB_) : War(1, rulerB_, rulerA_);
+        CWar& liegeWar = c.liegeAttacks ? War(2, rulerC_, rulerB_) : War(2, rulerB_, rulerC_);
+        AddBattle(liegeWar, Battle(1, true, 1500.0F)); // 3 points for the liege war's attacker
+        EXPECT_FLOAT_EQ(own.GetWarScore(), c.score) << c.what;
+        DeleteWars(wars_);
+    }
+}
+
+TEST_F(WarScoreTest, BalancedTermsMakeTheSideThatGainsTooMuchPayNoMoreThanItHas)
+{
+    const struct {
+        const char* what;
+        float offset;
+        float partyGold;
+        float opponentGold;
+        float money; ///< what the receiver pays the offerer
+    } cases[] = {
+        {"admitting loss, rich", -10.0F, 8000.0F, 0.0F, -5000.0F},
+        {"admitting loss, 1200 gold", -10.0F, 1200.0F, 0.0F, -1200.0F},
+        {"admitting loss, no gold", -10.0F, 0.0F, 0.0F, 0.0F},
+        {"claiming more, the opponent rich", 10.0F, 0.0F, 8000.0F, 5000.0F},
+        {"claiming more, the opponent with 700", 10.0F, 0.0F, 700.0F, 700.0F},
+        {"claiming more, the opponent in debt", 10.0F, 0.0F, -300.0F, 0.0F},
+    };
+    for (const auto& c : cases) {
+        rulerA_.AddScore(CSimpleScore(c.partyGold - rulerA_.GetScore().GetGold(), 0.0F, 0.0F));
+        rulerB_.AddScore(CSimpleScore(c.opponentGold - rulerB_.GetScore().GetGold(), 0.0F, 0.0F));
+        CWar& war = War(1, rulerA_, rulerB_);
+        const CPeaceOffer terms = war.BuildBalancedTerms(&rulerA_, c.offset);
+        EXPECT_FLOAT_EQ(terms.GetMoney().GetGold(), c.money) << c.what;
+        EXPECT_TRUE(terms.GetOffererGains().IsEmpty()) << c.what;
+        DeleteWars(wars_);
+    }
+}
+
+TEST_F(WarScoreTest, TotalAndMinorVictoryTermsTakeTheClaimsOfBothSides)
+{
+    CWar& war = War(1, rulerA_, rulerB_);
+    rulerTitles_.Ensure(rulerB_);
+    const CClaim& ours = Claim(rulerA_, rulerB_);
+    const CClaim& theirs = Claim(rulerB_, rulerA_);
+    GiveGold(rulerB_, 900.0F);
+
+    const CPeaceOffer total = war.BuildTotalVictoryTerms(&rulerA_);
+    EXPECT_EQ(ListValues(total.GetOffererGains()), (std::vector<CTQID>{ours.GetId()}));
+    EXPECT_EQ(ListValues(total.GetReceiverRenounces()), (std::vector<CTQID>{theirs.GetId()}));
+    EXPECT_FLOAT_EQ(total.GetMoney().GetGold(), 900.0F);
+
+    const CPeaceOffer minor = war.BuildMinorVictoryTerms(&rulerA_);
+    EXPECT_EQ(ListValues(minor.GetOffererGains()), (std::vector<CTQID>{ours.GetId()}));
+    EXPECT_TRUE(minor.GetReceiverRenounces().IsEmpty());
+    EXPECT_FLOAT_EQ(minor.GetMoney().GetGold(), 0.0F);
+
+    const CPeaceOffer theirMinor = war.BuildMinorVictoryTerms(&rulerB_);
+    EXPECT_EQ(ListValues(theirMinor.GetOffererGains()), (std::vector<CTQID>{theirs.GetId()}));
+
+    rulerB_.AddScore(CSimpleScore(-2000.0F, 0.0F, 0.0F));
+    EXPECT_FLOAT_EQ(war.BuildTotalVictoryTerms(&rulerA_).GetMoney().GetGold(), 0.0F) << "a debt is no payment";
+}
+
+TEST_F(WarScoreTest, TheSameOfferIsNotSentAgainUntilABattleIsFought)
+{
+    Owned(1, &a_);
+    Owned(2, &b_);
+    CWar& war = War(1, rulerA_, rulerB_);
+    war.OfferPeaceMinorVictory(&rulerA_);
+    war.OfferPeaceMinorVictory(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 1U);
+    AddBattle(war, Battle(1));
+    war.OfferPeaceMinorVictory(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 1U) << "a battle since the last offer";
+    war.OfferPeaceAdmittingLoss(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 0U) << "no gold to pay: the same worth as the last offer";
+
+    war.OfferPeaceDraw(&rulerA_);
+    war.OfferPeaceDraw(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 2U) << "a draw is offered every time";
+}
+
+TEST_F(WarScoreTest, AnUnchangedTotalVictoryIsPressedOnAnOpponentWithoutProvinces)
+{
+    Owned(1, &a_);
+    Owned(2, &b_);
+    CWar& war = War(1, rulerA_, rulerB_);
+    war.OfferPeaceTotalVictory(&rulerA_);
+    war.OfferPeaceTotalVictory(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 1U);
+
+    GetProvince(2)->LinkController(&a_);
+    war.OfferPeaceTotalVictory(&rulerA_);
+    war.OfferPeaceTotalVictory(&rulerA_);
+    war.OfferPeaceTotalVictory(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 3U) << "the opponent controls nothing";
+}
+
+} // namespace
