@@ -106,6 +106,11 @@ bool CRequest::CanAccept() const
     return IsValid();
 }
 
+bool CRequest::CanQueue() const
+{
+    return IsValid();
+}
+
 CDate CRequest::GetAnswerDate() const
 {
     CDate date = date_;

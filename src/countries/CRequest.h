@@ -70,6 +70,9 @@ public:
     /// The request can still be accepted; the queue answers one that cannot with its
     /// default answer. Valid, unless the kind asks for more.
     virtual bool CanAccept() const;
+    /// The host takes the request into its queue: valid, unless the kind asks more of
+    /// what a peer may send it.
+    virtual bool CanQueue() const;
 
     CTQID GetId() const { return id_; }
     std::int32_t GetSender() const { return sender_; }

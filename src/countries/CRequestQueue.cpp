@@ -167,7 +167,7 @@ void RunDailyPass(CRequestQueue& queue)
 }
 
 /// A new request is dated today, queued and shown to its receiver on every machine; a
-/// request that is not valid here is dropped unanswered.
+/// request that the host may not queue is dropped unanswered.
 void AcceptRequest(CRequestQueue& queue, const CTQEvent& event)
 {
     std::unique_ptr<CRequest> request(CRequest::CreateFromEvent(event));
@@ -175,7 +175,7 @@ void AcceptRequest(CRequestQueue& queue, const CTQEvent& event)
         return;
     }
     request->StampDate(GetCurrentDate());
-    if (!request->IsValid()) {
+    if (!request->CanQueue()) {
         return;
     }
     CRequest* queued = request.release();

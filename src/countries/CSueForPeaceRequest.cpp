@@ -118,6 +118,11 @@ bool CSueForPeaceRequest::CanAccept() const
     return sender != nullptr && receiver != nullptr && sender->IsAtWarWith(receiver->GetId().number) && IsValid();
 }
 
+bool CSueForPeaceRequest::CanQueue() const
+{
+    return IsValid() && offer_.NamesOnlyClaimsBetweenTheSides();
+}
+
 std::unique_ptr<CTQEvent> CSueForPeaceRequest::MakePeaceEvent() const
 {
     return offer_.MakeRequestEvent(CTQEVT_REQUEST_SUE_FOR_PEACE, CTQID{}, GetId(), GetSender(), GetReceiver(),

@@ -22,8 +22,9 @@ bool HasCounty(const CList<CTQID>& titles)
     return false;
 }
 
-/// The highest empty slot below the rebels'; 0 when every one is taken.
-std::int32_t FindFreeSlot()
+} // namespace
+
+std::int32_t FindFreeCountrySlot()
 {
     for (std::int32_t slot = kRebelSlot - 1; slot >= 1; --slot) {
         if (GetCountryAt(slot) == nullptr) {
@@ -33,15 +34,13 @@ std::int32_t FindFreeSlot()
     return 0;
 }
 
-} // namespace
-
 CTQCountry* CreateRealm(const CList<CTQID>& titles, CCharacter* character, std::int32_t slot)
 {
     if (character == nullptr || !HasCounty(titles)) {
         return nullptr;
     }
     if (slot == 0) {
-        slot = FindFreeSlot();
+        slot = FindFreeCountrySlot();
     }
     // With every slot taken the search ends on the placeholder slot 0, which is no
     // country: a realm made there would be lost to every lookup by id.

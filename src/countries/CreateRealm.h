@@ -14,3 +14,5 @@ class CTQCountry;
 /// computer player set back. Nothing is made, and null returned, when no title of the
 /// list is a county, without a character, or when every slot 1..1421 is taken.
 CTQCountry* CreateRealm(const CList<CTQID>& titles, CCharacter* character, std::int32_t slot);
+/// The highest empty slot below the rebels'; 0 when every one is taken.
+std::int32_t FindFreeCountrySlot();

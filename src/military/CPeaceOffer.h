@@ -80,6 +80,9 @@ public:
     void ApplyPeaceOffer() const;
 
 private:
+    /// All four lists are empty.
+    bool HasNoClaims() const;
+
     CTQID war_;
     CTQID offerer_;
     CTQID receiver_;

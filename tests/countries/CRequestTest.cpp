@@ -10,19 +10,19 @@
 #include "countries/CSueForPeaceRequest.h"
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
-#include "data/DataPath.h"
 #include "data/FormatText.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "military/CWar.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
 
+#include "support/DemoTexts.h"
+
 #include "RequestWorld.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -306,6 +306,9 @@ protected:
             add(key, arguments);
         }
         texts.emplace_back("POPUP_PEACE_WHITE", "white peace");
+        texts.emplace_back("POPUP_PEACE_WE_YIELD", "we yield");
+        texts.emplace_back("POPUP_PEACE_THEY_YIELD", "they yield");
+        texts.emplace_back("POPUP_PEACE_WE_PAY", "we pay %d");
         texts.emplace_back("MALE_POSSESIVE_PRONOM", "his");
         std::string table;
         for (const auto& [key, text] : texts) {
@@ -335,7 +338,8 @@ TEST_F(RequestTextTest, EachKindAsksItsQuestionInItsOwnLines)
         {476, {"OFFERALLIANCE_HEADER ", "OFFERALLIANCE_1 " + S(), "OFFERALLIANCE_2", "OFFERALLIANCE_3",
                "OFFERALLIANCE_4 " + date_, "", ""}},
         {474, {"SUE_FOR_PEACE_HEADER ", "SUE_FOR_PEACE_1 " + S(), "SUE_FOR_PEACE_2", "SUE_FOR_PEACE_3",
-               "SUE_FOR_PEACE_4 " + date_, "white peace", ""}},
+               // The terms in the receiver's voice; their claims name titles that are gone.
+               "SUE_FOR_PEACE_4 " + date_, "we yield\nthey yield\nwe pay 10\n", ""}},
         {469, {"MOBHOST_HEADER ", "MOBHOST_1 " + S(), "MOBHOST_2 his", "MOBHOST_3", "MOBHOST_4 " + date_, "", ""}},
         {471, {"OFFERVASSALIZATION_HEADER ", "OFFERVASSALIZATION_1 " + S(), "OFFERVASSALIZATION_2 his",
                "OFFERVASSALIZATION_3", "OFFERVASSALIZATION_4 " + date_, "", ""}},
@@ -488,15 +492,11 @@ TEST(RequestDemoDataTest, TheDemoTextsHoldEveryKeyWithTheArgumentsTheRequestsPas
         {"REVOKETITLEDECLINE_1", 2}, {"PLAYEROFFERALLIANCEACCEPT_HEADER", 1}, {"PLAYEROFFERALLIANCEACCEPT_1", 2},
         {"PLAYEROFFERALLIANCEDECLINE_HEADER", 1}, {"PLAYEROFFERALLIANCEDECLINE_1", 2},
     };
-    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
-    CreateTextDatabase()->LoadTextDatabase(0);
+    std::vector<DemoTextKey> demo;
     for (const auto& k : keys) {
-        const char* text = GetTextDatabase()->GetText(k.key);
-        EXPECT_STRNE(text, CNewText::kUnknownString) << k.key;
-        const std::vector<TextArgument> texts(static_cast<std::size_t>(k.texts), TextArgument::kText);
-        EXPECT_TRUE(TextConversionsMatch(text, texts)) << k.key << ": " << text;
+        demo.push_back({k.key, std::vector<TextArgument>(static_cast<std::size_t>(k.texts), TextArgument::kText)});
     }
-    DeleteTextDatabase();
+    ExpectDemoTexts(demo);
 }
 
 } // namespace

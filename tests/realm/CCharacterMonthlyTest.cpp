@@ -5,7 +5,6 @@
 #include "countries/CCrusade.h"
 #include "countries/CPapacy.h"
 #include "countries/CRelation.h"
-#include "data/DataPath.h"
 #include "data/FormatText.h"
 #include "data/Keywords.h"
 #include "events/EventTypes.h"
@@ -13,6 +12,7 @@
 #include "events/SystemReceivers.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
+#include "support/DemoTexts.h"
 #include "support/PapalCountry.h"
 #include "support/ProvinceOwner.h"
 #include "world/TerrainTable.h"
@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -269,10 +268,7 @@ TEST(MonthlyDemoDataTest, TheDemoTextsHoldEveryKeyWithTheConversionsItsCallersPa
     const std::vector<A> named = {A::kText, A::kDouble};
     const std::vector<A> counted = {A::kInt, A::kDouble};
     const std::vector<A> integer = {A::kInt};
-    const struct {
-        const char* key;
-        const std::vector<A>& arguments;
-    } keys[] = {
+    const DemoTextKey keys[] = {
         // Loyalty: the change, the eleven terms, the bands, what a loyalty allows.
         {"DESC_LOY_CHANGE", number}, {"DESC_LOY_SCUTAGE", number}, {"DESC_LOY_GENERALOPINION", number},
         {"DESC_LOY_FAMILY", number}, {"DESC_LOY_SUCCESSION", number}, {"DESC_LOY_LAWS", number},
@@ -290,14 +286,7 @@ TEST(MonthlyDemoDataTest, TheDemoTextsHoldEveryKeyWithTheConversionsItsCallersPa
         {"DESC_PRESTIGE_COUNTS", counted}, {"DESC_PRESTIGE_COUNT", integer},
         {"DESC_PRESTIGE_TRAITS", number},
     };
-    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
-    CreateTextDatabase()->LoadTextDatabase(0);
-    for (const auto& k : keys) {
-        const char* text = GetTextDatabase()->GetText(k.key);
-        EXPECT_STRNE(text, CNewText::kUnknownString) << k.key;
-        EXPECT_TRUE(TextConversionsMatch(text, k.arguments)) << k.key << ": " << text;
-    }
-    DeleteTextDatabase();
+    ExpectDemoTexts(keys);
 }
 
 } // namespace
