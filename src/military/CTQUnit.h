@@ -15,7 +15,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <vector>
 
 class CCharacter;
 class CDivision;
@@ -251,7 +250,6 @@ public:
     /// score that it may enter next to where it came from, held by no enemy; 0 for
     /// none, on a client and for the rebels.
     std::uint32_t ChooseRetreatProvince() const;
-    void CloseProvince(std::int32_t provinceId) { closed_.push_back(provinceId); }
 
     // The block of scenarios and saves.
     /// Reads the unit block after its "{" up to and including its "}": its divisions are
@@ -298,6 +296,5 @@ private:
     CList<int> path_;
     std::uint32_t previousProvince_ = 0;
     CTQEvent* pendingStep_ = nullptr;
-    std::vector<std::int32_t> closed_;
     CTQCountry* owner_ = nullptr;
 };

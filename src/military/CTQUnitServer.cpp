@@ -3,15 +3,35 @@
 
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
 #include "events/CTQEvent.h"
 #include "events/EventOrigin.h"
+#include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "events/ProvinceEvents.h"
 #include "events/UnitEvents.h"
+#include "military/CDivision.h"
 #include "military/CTQUnit.h"
+
+#include <cctype>
 
 namespace {
 
 CTQUnitServer* g_server = nullptr;
+
+/// The two texts are equal when each character is lowered first.
+bool EqualIgnoringCase(const char* first, const char* second)
+{
+    if (first == nullptr || second == nullptr) {
+        return false;
+    }
+    for (; *first != '\0' && *second != '\0'; ++first, ++second) {
+        if (std::tolower(static_cast<unsigned char>(*first)) != std::tolower(static_cast<unsigned char>(*second))) {
+            return false;
+        }
+    }
+    return *first == *second;
+}
 
 } // namespace
 
@@ -49,13 +69,39 @@ int CTQUnitServer::TakeOrder(const CTQEvent& event)
                           order.Get(CTQUnitMoveAddDestEventData::replace), order.Get(CTQUnitMoveAddDestEventData::date));
 }
 
-int CTQUnitServer::SendToFriendlyProvince(CTQEvent*)
+int CTQUnitServer::SendToFriendlyProvince(CTQEvent* event)
 {
+    auto* unit = dynamic_cast<CTQUnit*>(FindDynamicObject(CTQPhantomZoneEvent(*event).Get(CTQPhantomZoneEventData::unit)));
+    if (unit == nullptr || unit->CanEnterProvince(unit->GetProvinceId())) {
+        return 0;
+    }
+    const CTQCountry* owner = unit->GetOwnerCountry();
+    if (owner == nullptr) {
+        return 0;
+    }
+    // Only this machine runs the unit server: the placing goes to every machine, or
+    // the others would keep the army where it stood.
+    auto* place = new CTQProvEvent;
+    place->SetType(CTQEVT_SET_IN_PROVINCE);
+    place->SetReceiver(unit->GetId());
+    place->Set(CTQProvEventData::province, owner->GetCapitalId());
+    ProcessEventLocalAndNet(place);
     return 0;
 }
 
-bool CTQUnitServer::IsNameInUse(const CTQCountry&, const char*)
+bool CTQUnitServer::IsNameInUse(CTQCountry& country, const char* name)
 {
+    const auto same = [name](const char* other) { return EqualIgnoringCase(name, other); };
+    for (const CTQUnit* unit : country.GetUnits()) {
+        if (same(unit->GetName())) {
+            return true;
+        }
+        for (const CDivision* division : *unit) {
+            if (same(division->GetName())) {
+                return true;
+            }
+        }
+    }
     return false;
 }
 

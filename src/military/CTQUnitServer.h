@@ -55,7 +55,7 @@ public:
     int SendToFriendlyProvince(CTQEvent* event);
     /// The name is, ignoring case, that of one of the country's armies or of one of
     /// their divisions.
-    static bool IsNameInUse(const CTQCountry& country, const char* name);
+    static bool IsNameInUse(CTQCountry& country, const char* name);
 
     // Attrition.
 
