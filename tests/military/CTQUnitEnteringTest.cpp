@@ -4,7 +4,7 @@
 #include "countries/CTQCountry.h"
 #include "events/EventTypes.h"
 #include "events/ProvinceEvents.h"
-#include "military/CTQCombat.h"
+#include "military/CTQLandCombat.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ TEST_F(EnteringTest, NeitherTheRebelsNorAnArmyFarAwayStepsInAndAFightingArmyIsPl
     EXPECT_FALSE(army.CanMoveTo(3)) << "not a neighbour";
     EXPECT_FALSE(army.CanMoveTo(0));
     EXPECT_TRUE(army.CanBePlacedIn(3));
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     army.EnterCombat(battle.GetId(), true);
     EXPECT_FALSE(army.CanBePlacedIn(3));
     EXPECT_TRUE(army.CanBePlacedIn(2));

@@ -4,7 +4,7 @@
 
 #include "events/CTQUnitMovePathEvent.h"
 #include "events/EventTypes.h"
-#include "military/CTQCombat.h"
+#include "military/CTQLandCombat.h"
 
 #include <gtest/gtest.h>
 
@@ -204,7 +204,7 @@ TEST_F(MarchTest, OceanAndLakeAreNoDestinationThoughALandPathCouldTakeShipThere)
 TEST_F(MarchTest, AFightingArmyDoesNotMarchWhereItIsOrdered)
 {
     CTQUnit& army = Army(&a_, 1);
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     army.EnterCombat(battle.GetId(), true);
     Order(army, 3);
     EXPECT_TRUE(army.GetPath().IsEmpty());
@@ -217,7 +217,7 @@ TEST_F(MarchTest, AMarchResumedAfterABattleCountsTheDaysMarchedBeforeIt)
     Order(army, 3);
     CTQEvent* step = PendingStep();
     today_.AddDays(3);
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     army.EnterCombat(battle.GetId(), false);
     EXPECT_EQ(army.GetResumeProvince(), 2U);
     EXPECT_EQ(army.GetResumeDays(), 3);
