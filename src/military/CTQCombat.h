@@ -135,9 +135,6 @@ protected:
     void SetKind(std::int32_t kind) { kind_ = kind; }
 
 private:
-    /// Posts a combat event of the type to the receiver and processes it at once on
-    /// every machine.
-    void ProcessCombatEvent(std::int32_t type, CTQID receiver);
     /// Posts the add event of the army on the side to every machine.
     void JoinSide(CTQUnit* army, bool attacker);
     /// The phase day and the phase after one more round.

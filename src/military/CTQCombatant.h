@@ -73,8 +73,8 @@ public:
     /// Takes the army when the side flag is this side's; either way prepares against
     /// the enemy and refreshes the leader.
     void AddUnit(CTQUnit& army, bool attacker);
-    /// Removes the army from every combat of its province and has its owner delete it,
-    /// on every machine.
+    /// Authoritative machine: removes the army from every combat of its province and has
+    /// its owner delete it, on every machine.
     void DestroyUnit(CTQUnit& army);
 
     // The round.
@@ -126,6 +126,8 @@ public:
     CTQCombatant& GetEnemy() const;
 
 private:
+    /// A copy of the army list, to walk while armies leave it.
+    std::vector<CTQUnit*> CopyUnits() const;
     /// The first word of the traces: the combat's name.
     const char* TraceName() const;
     /// The army retreats towards the target, or towards its own choice when it cannot

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "military/CTQCombatant.h"
-#include "military/CTQUnitList.h"
+#include "military/CTQArmyList.h"
 
 /// The side of a land battle: the armies on it, never owned.
 class CTQLandCombatant : public CTQCombatant {
@@ -13,5 +13,5 @@ public:
     const CTQUnitList& GetUnits() const override { return armies_; }
 
 private:
-    CTQUnitList armies_;
+    CTQArmyList armies_;
 };

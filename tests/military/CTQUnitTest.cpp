@@ -387,9 +387,9 @@ TEST_F(UnitTest, ANewlyFinishedArmyAsksToJoinAnIdleArmyOfItsOwnerThere)
     SetGameRunning(true);
     CTQUnit& finished = MakeUnit(&a_, 5);
     CTQUnit& other = MakeUnit(&a_, 5);
+    // Placed in province 5, each is in its list.
     for (CTQUnit* unit : {&finished, &other}) {
         AddDivision(*unit, TroopsOf(MILITIA, 10));
-        GetProvince(5)->GetUnits().AddTail(unit);
     }
     const struct {
         const char* what;
