@@ -110,9 +110,7 @@ protected:
 
     void AddWar(CCharacter* attacker, CCharacter* defender)
     {
-        auto* war = new CWar;
-        war->SetSides(attacker, defender);
-        global_->GetWars().AddTail(war);
+        global_->GetWars().AddTail(new CWar(attacker->GetId(), defender->GetId()));
     }
 
     /// Truces and alliances bind holders of titles only: the ruler of the slot gets one

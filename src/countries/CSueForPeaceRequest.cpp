@@ -4,9 +4,6 @@
 #include "core/ControllerTable.h"
 #include "countries/CRequestAnswerer.h"
 #include "countries/CTQCountry.h"
-#include "data/CNewText.h"
-#include "data/FormatText.h"
-#include "events/CTQPeaceRequestEvent.h"
 #include "events/EventTypes.h"
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
@@ -14,19 +11,11 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
-#include <span>
-#include <vector>
-
 namespace {
 
 constexpr std::uint32_t kKind = 63;
 constexpr std::int32_t kAcceptedMessage = 64;
 constexpr std::int32_t kDeclinedMessage = 65;
-
-CTQID RulerIdOf(const CTQCountry* country)
-{
-    return country != nullptr && country->GetRuler() != nullptr ? country->GetRuler()->GetId() : CTQID{};
-}
 
 std::string FullName(const CCharacter* character)
 {
@@ -35,31 +24,27 @@ std::string FullName(const CCharacter* character)
 
 } // namespace
 
-CSueForPeaceRequest::CSueForPeaceRequest(std::int32_t sender, std::int32_t receiver, const SPeaceOffer& offer)
+CSueForPeaceRequest::CSueForPeaceRequest(std::int32_t sender, std::int32_t receiver, const CPeaceOffer& offer)
     : CRequest(sender, receiver), offer_(offer)
 {
 }
 
 CSueForPeaceRequest::CSueForPeaceRequest(const CTQEvent& event)
-    : CRequest(event), offer_(CopyPeaceOfferFromEvent(event))
+    : CRequest(event), offer_(CPeaceOffer::CPeaceOfferFromEvent(event))
 {
-    // The event does not carry the two sides' rulers: they are the rulers of the
-    // countries that make and receive the offer.
-    offer_.offeringRuler = RulerIdOf(GetFromCountry());
-    offer_.receivingRuler = RulerIdOf(GetToCountry());
 }
 
 void CSueForPeaceRequest::PostRequestEvent() const
 {
     // A war that has ended leaves nothing to offer peace in.
-    if (GetPeaceOfferWar(offer_) != nullptr) {
+    if (offer_.GetPeaceOfferWar() != nullptr) {
         PostToServer(MakePeaceEvent());
     }
 }
 
 void CSueForPeaceRequest::BroadcastRequestEvent() const
 {
-    if (GetPeaceOfferWar(offer_) != nullptr) {
+    if (offer_.GetPeaceOfferWar() != nullptr) {
         PostToReceiver(MakePeaceEvent());
     }
 }
@@ -68,7 +53,7 @@ bool CSueForPeaceRequest::IsForcedAccept() const
 {
     const CTQCountry* sender = GetFromCountry();
     const CTQCountry* receiver = GetToCountry();
-    const CWar* war = GetPeaceOfferWar(offer_);
+    const CWar* war = offer_.GetPeaceOfferWar();
     if (sender == nullptr || receiver == nullptr || war == nullptr || !war->IsUnderway(sender->GetRuler())) {
         return false;
     }
@@ -85,14 +70,14 @@ bool CSueForPeaceRequest::IsForcedAccept() const
 void CSueForPeaceRequest::OnAnswer(std::int32_t answer)
 {
     if (answer == 1) {
-        ApplyPeaceOffer(offer_);
+        offer_.ApplyPeaceOffer();
     }
 }
 
 void CSueForPeaceRequest::ShowAnswer(std::int32_t answer) const
 {
-    const std::string receiving = FullName(GetPeaceOfferReceivingRuler(offer_));
-    const std::string offering = FullName(GetPeaceOfferOfferingRuler(offer_));
+    const std::string receiving = FullName(offer_.GetReceiver());
+    const std::string offering = FullName(offer_.GetOfferer());
     PostCharacterMessage(answer == 1 ? kAcceptedMessage : kDeclinedMessage, GetLocalPlayerSlot(), "",
                          receiving.c_str(), offering.c_str());
 }
@@ -104,7 +89,7 @@ void CSueForPeaceRequest::GetQuestionTexts(QuestionLines& lines) const
         return;
     }
     GetPlainQuestion(lines, "SUE_FOR_PEACE", false);
-    lines[5] = GetPeaceOfferText(offer_);
+    lines[5] = offer_.DescribeForReceiver();
 }
 
 std::uint32_t CSueForPeaceRequest::GetKind() const
@@ -135,14 +120,6 @@ bool CSueForPeaceRequest::CanAccept() const
 
 std::unique_ptr<CTQEvent> CSueForPeaceRequest::MakePeaceEvent() const
 {
-    std::array<std::vector<CTQID>, 4> terms;
-    std::array<std::span<const CTQID>, 4> lists;
-    for (std::size_t i = 0; i < terms.size(); ++i) {
-        for (const CTQID& id : offer_.terms[i]) {
-            terms[i].push_back(id);
-        }
-        lists[i] = terms[i];
-    }
-    return std::make_unique<CTQPeaceRequestEvent>(CTQEVT_REQUEST_SUE_FOR_PEACE, CTQID{}, GetId(), GetSender(),
-                                                  GetReceiver(), GetDate(), offer_.war, offer_.payment, lists);
+    return offer_.MakeRequestEvent(CTQEVT_REQUEST_SUE_FOR_PEACE, CTQID{}, GetId(), GetSender(), GetReceiver(),
+                                   GetDate());
 }

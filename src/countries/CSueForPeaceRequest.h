@@ -2,12 +2,12 @@
 #pragma once
 
 #include "countries/CRequest.h"
-#include "countries/SPeaceOffer.h"
+#include "military/CPeaceOffer.h"
 
 /// The sender offers the receiver peace on the terms of its peace offer; a receiver whose whole demesne is occupied must accept.
 class CSueForPeaceRequest : public CRequest {
 public:
-    CSueForPeaceRequest(std::int32_t sender, std::int32_t receiver, const SPeaceOffer& offer);
+    CSueForPeaceRequest(std::int32_t sender, std::int32_t receiver, const CPeaceOffer& offer);
     explicit CSueForPeaceRequest(const CTQEvent& event);
     void PostRequestEvent() const override;
     void BroadcastRequestEvent() const override;
@@ -21,10 +21,10 @@ public:
     /// The two are still at war.
     bool CanAccept() const override;
 
-    const SPeaceOffer& GetPeaceOffer() const { return offer_; }
+    const CPeaceOffer& GetPeaceOffer() const { return offer_; }
 
 private:
     std::unique_ptr<CTQEvent> MakePeaceEvent() const;
 
-    SPeaceOffer offer_;
+    CPeaceOffer offer_;
 };

@@ -45,7 +45,7 @@ class CTQLandArea;
 class CTQPreferences;
 class CTQUnit;
 class CWar;
-struct SPeaceOffer;
+class CPeaceOffer;
 
 /// Country slot ids.
 using CTQCountryList = CList<std::int32_t>;
@@ -734,7 +734,7 @@ public:
     /// To the country of the title's holder; nothing for a title without one.
     void RequestRevokeTitle(const CTitle& title);
     /// To the country of the offer's receiving ruler; nothing without one.
-    void RequestSueForPeace(const SPeaceOffer& offer);
+    void RequestSueForPeace(const CPeaceOffer& offer);
     /// Another country is asked; its own host it raises itself (445 to the host).
     void RequestMobilizeHost(const CTQCountry& country, std::int32_t level);
     /// Its own host at level 3 when it can raise one, then each vassal able to raise

@@ -73,9 +73,9 @@ void CTQCountry::RequestRevokeTitle(const CTitle& title)
     }
 }
 
-void CTQCountry::RequestSueForPeace(const SPeaceOffer& offer)
+void CTQCountry::RequestSueForPeace(const CPeaceOffer& offer)
 {
-    const std::optional<std::int32_t> receiver = CountryOf(GetPeaceOfferReceivingRuler(offer));
+    const std::optional<std::int32_t> receiver = CountryOf(offer.GetReceiver());
     if (receiver) {
         Send(*this, CSueForPeaceRequest(GetId().number, *receiver, offer));
     }

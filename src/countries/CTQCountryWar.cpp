@@ -129,8 +129,7 @@ int CTQCountry::OnExecSetupWar(CTQEvent* event)
         alliance->End();
     }
 
-    auto war = std::make_unique<CWar>();
-    war->SetSides(attackerRuler, defenderRuler);
+    auto war = std::make_unique<CWar>(attackerRuler->GetId(), defenderRuler->GetId());
     war->SetId(record.Get(D::war));
     war->SetType(defendVassal ? CWar::kDefendVassal : joinAlly ? CWar::kJoinAlly : CWar::kOwnWar);
     AppendGlobalWar(war.release());

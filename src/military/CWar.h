@@ -1,76 +1,158 @@
-/** @file CWar.h A war between two characters' countries, as the global data keeps, reads and saves it. */
+/** @file CWar.h A war between two characters' countries: its parties, battles, score and peace offers. */
 #pragma once
 
 #include "core/CDate.h"
 #include "core/CIdentity.h"
+#include "core/CountrySlots.h"
 #include "data/CLSList.h"
 #include "data/CLScripter.h"
+#include "data/CList.h"
+#include "data/CTQID.h"
 
 #include <cstdint>
 
+class CBattleResult;
 class CCharacter;
+class CPeaceOffer;
 class CScriptReader;
+class CTQCountry;
+class CTQEvent;
 
-/// Stand-in until the wars arrive: the attacking and the defending character, whether
-/// the war still goes on and whether it is underway, the day it began, its type, and the id under which events and
-/// inheritances find it (a war made in play registers the dynamic id it is given). Its
-/// block is taken whole and its content is not kept yet, so it saves an empty block.
+/// One war between two characters, the attacker and the defender, each standing for the
+/// country he rules. The parties are kept by id and looked up when asked for, so a party
+/// that died or left the game without an heir taking his place counts as absent. The war
+/// keeps the battles fought in it and what its last peace offer was worth.
 class CWar : public CLScripter, public CIdentity {
 public:
-    /// Begins today, without sides or id.
+    /// No parties, the zero start date: what a game file's "war" block fills in.
     CWar();
+    /// A war declared today between the two characters.
+    CWar(CTQID attacker, CTQID defender);
+    /// Deletes the battle results; the identity leaves the registry.
+    ~CWar() override;
 
-    /// Takes the war's block, its "{" already taken, up to and including its "}". 0.
+    CWar(const CWar&) = delete;
+    CWar& operator=(const CWar&) = delete;
+
+    // ------------------------------------------------------------------ the game file
+    /// Takes the war's block, its "{" already taken, up to and including its "}"; the
+    /// start date is today's unless the block gives one. An unknown key is fatal. 0.
     int Read(CScriptReader& reader);
-    /// The war's block.
+    /// The war's block: id, type, start date, parties and the battle results.
     CLSList* Write() override;
 
+    /// Appends the battle result that event 480 carries; 0 for every event.
+    int HandleEvent(CTQEvent* event) override;
+
+    // ------------------------------------------------------------------ what it is
     /// Why it was declared: a liege defending his vassal, a call to arms of an ally, or
     /// neither.
     enum Type : std::int32_t { kOwnWar = 0, kDefendVassal = 1, kJoinAlly = 2 };
     std::int32_t GetType() const { return type_; }
     void SetType(std::int32_t type) { type_ = type; }
 
-    bool IsActive() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
     const CDate& GetStartDate() const { return startDate_; }
     void SetStartDate(const CDate& date) { startDate_ = date; }
-    /// Null when the side is missing.
-    CCharacter* GetAttacker() const { return attacker_; }
-    CCharacter* GetDefender() const { return defender_; }
-    void SetSides(CCharacter* attacker, CCharacter* defender)
-    {
-        attacker_ = attacker;
-        defender_ = defender;
-    }
+    /// Whole days from the start date to today.
+    std::int32_t GetDaysSinceStart() const;
 
-    // What the country's checks ask of a war.
+    CTQID GetAttackerId() const { return attacker_; }
+    CTQID GetDefenderId() const { return defender_; }
+    /// The party's character; null when the id names no character any more.
+    CCharacter* GetAttacker() const;
+    CCharacter* GetDefender() const;
     /// The side facing the character: the attacker when he defends, the defender when he
     /// attacks, else the attacker.
-    CCharacter* GetOpponent(const CCharacter* character) const
-    {
-        return character != nullptr && character == attacker_ ? defender_ : attacker_;
-    }
+    CCharacter* GetOpponent(const CCharacter* character) const;
 
-    /// Whether the war is underway for the character: fought, held, or carried on by his
-    /// liege. Stand-in: set directly, false for a new war.
-    bool IsUnderway(const CCharacter*) const { return underway_; }
-    void SetUnderway(bool underway) { underway_ = underway; }
+    /// The battles fought in the war, oldest first; the war owns them.
+    const CList<CBattleResult*>& GetBattleResults() const { return battleResults_; }
 
-    // What an heir's inheritance does to a war.
-    /// The successor takes the old character's side: the defender's when the old one
-    /// defends, else the attacker's when he attacks (null leaves the side empty).
-    void ReplaceParticipant(const CCharacter* old, CCharacter* successor);
-    /// Makes one war of two: the one begun first (of one day, the first given) stays,
-    /// the other leaves the game's war list and is deleted. Returns the war that stays.
-    /// A stand-in war keeps no battles or other content to move over.
-    static CWar* Merge(CWar* first, CWar* second);
+    // ------------------------------------------------------------------ questions
+    /// Whether either side controls a province that the other owns.
+    bool HasOccupations() const;
+    /// Whether nothing happened for 361 days or more (since the last battle, or since the
+    /// start without one) and nobody occupies anything.
+    bool IsStale() const;
+    /// False when a party or his country is missing or the "NONE" slot, or both parties
+    /// are one character or rule one country: such a war is over.
+    bool IsActive() const;
+    /// Whether the war is fought for the character: occupations, a battle, or a war of his
+    /// liege against the same enemy that is underway for the liege.
+    bool IsUnderway(const CCharacter* character) const;
+    /// Whether a listed country slot holds a country ruled by the attacker.
+    bool FindAlly(const CList<std::int32_t>& slots) const;
+    /// Whether a listed country slot holds a country ruled by the defender.
+    bool ListHoldsDefender(const CList<std::int32_t>& slots) const;
+    /// The ids of the wars that the character's vassals fight against his opponent here.
+    CList<CTQID> GetVassalWarsAgainstOpponent(CCharacter* character) const;
+    /// The ids of the wars that the character's liege fights against his opponent here.
+    CList<CTQID> GetLiegeWarsAgainstOpponent(const CCharacter* character) const;
+
+    // ------------------------------------------------------------------ changes
+    /// The new character takes the character's side: the defender's when he defends, else
+    /// the attacker's when he attacks (null leaves the side empty); else nothing changes.
+    void ReplaceParty(const CCharacter* character, const CCharacter* newCharacter);
+    /// Exchanges the parties and every battle's sides.
+    void SwapSides();
+    /// Makes one war of two: the one begun first (of one day, this one) stays and takes
+    /// the other's battles, the other's sides turned to match when the attackers differ;
+    /// the other leaves the game's war list and is deleted. Returns the war that stays:
+    /// this war may be the one deleted, so the caller must not touch it afterwards.
+    CWar* Merge(CWar* other);
+    /// Sends the battle to every machine as event 480, which appends it to the war.
+    void PostBattleResult(const CBattleResult& result);
+
+    // ------------------------------------------------------------------ score and peace
+    /// How the war stands for the attacker, in points of peace value: battles,
+    /// occupations, the loss of all land, and the lieges' wars against the same enemy.
+    float GetWarScore() const;
+    /// Every claim of the party's side on the opponent's titles gained, every claim of the
+    /// opponent's side on the party's titles renounced, and all the opponent's gold.
+    CPeaceOffer BuildTotalVictoryTerms(const CCharacter* party) const;
+    /// One claim gained, else one of the opponent's renounced; no money.
+    CPeaceOffer BuildMinorVictoryTerms(const CCharacter* party) const;
+    /// Terms worth about the party's war score plus the offset, the rest paid in gold.
+    CPeaceOffer BuildBalancedTerms(const CCharacter* party, float offset) const;
+    /// The worth of the party's total victory, or of a vassal's against the same enemy.
+    float GetTotalVictoryValue(CCharacter* party) const;
+    /// The same for a minor victory.
+    float GetMinorVictoryValue(CCharacter* party) const;
+
+    /// The party's country asks the opponent's for peace, each with its own terms; all but
+    /// the draw are not sent again while their worth and the battles are unchanged.
+    void OfferPeaceAdmittingLoss(const CCharacter* party);
+    void OfferPeaceMinorVictory(const CCharacter* party);
+    void OfferPeaceTotalVictory(const CCharacter* party);
+    void OfferPeaceDraw(const CCharacter* party);
 
 private:
-    bool active_ = true;
-    bool underway_ = false;
+    /// Lieges' and vassals' wars are weighed by the same operations, one step up or down
+    /// the chain at a time. A chain of lieges longer than the country table has gone
+    /// round in a circle: the walk stops there.
+    static constexpr std::int32_t kMaxChainDepth = kCountrySlotCount;
+
+    /// The country the character is at; null for no character.
+    static CTQCountry* CountryOf(const CCharacter* character);
+
+    bool IsUnderway(const CCharacter* character, std::int32_t depth) const;
+    float GetWarScore(std::int32_t depth) const;
+    /// The worth of the terms that Build makes for the party, or of a vassal's war against
+    /// the same enemy when that is worth more.
+    float GetVictoryValue(CCharacter* party, CPeaceOffer (CWar::*build)(const CCharacter*) const,
+                          std::int32_t depth) const;
+
+    /// Appends a copy of the result.
+    void AddBattleResult(const CBattleResult& result);
+    /// Sends the terms unless their worth and the battles are those of the last offer
+    /// (`always` sends them even so), and remembers them as the last offer.
+    void SendOffer(const CCharacter* party, const CPeaceOffer& terms, const char* claim, bool always);
+
     std::int32_t type_ = kOwnWar;
     CDate startDate_;
-    CCharacter* attacker_ = nullptr;
-    CCharacter* defender_ = nullptr;
+    CTQID attacker_;
+    CTQID defender_;
+    CList<CBattleResult*> battleResults_;
+    std::int32_t lastOfferBattleCount_ = -1; ///< battles when the last offer was sent
+    float lastOfferValue_ = -999.0F;         ///< the worth of the last offer
 };

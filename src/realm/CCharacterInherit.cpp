@@ -46,8 +46,8 @@ std::vector<CTitle*> TitlesOf(const SInheritance& inheritance)
 /// Two wars of one pair of rulers, whichever attacks.
 bool AreOneQuarrel(const CWar& a, const CWar& b)
 {
-    return (a.GetAttacker() == b.GetAttacker() && a.GetDefender() == b.GetDefender()) ||
-           (a.GetAttacker() == b.GetDefender() && a.GetDefender() == b.GetAttacker());
+    return (a.GetAttackerId() == b.GetAttackerId() && a.GetDefenderId() == b.GetDefenderId()) ||
+           (a.GetAttackerId() == b.GetDefenderId() && a.GetDefenderId() == b.GetAttackerId());
 }
 
 /// Every two wars of the country against one ruler become one. The wars are found by
@@ -63,7 +63,7 @@ void MergeWarsOf(const CTQCountry& country)
             CWar* first = CRef<CWar>(ids[i]).Get();
             CWar* second = CRef<CWar>(ids[j]).Get();
             if (first != nullptr && second != nullptr && AreOneQuarrel(*first, *second)) {
-                CWar::Merge(first, second);
+                first->Merge(second);
             }
         }
     }
@@ -131,7 +131,7 @@ int CCharacter::OnInherit(CTQEvent* event)
     }
     for (const CTQID& id : inheritance.GetWars()) {
         if (CWar* war = CRef<CWar>(id).Get(); war != nullptr && dead != nullptr) {
-            war->ReplaceParticipant(dead, this);
+            war->ReplaceParty(dead, this);
         }
     }
     if (IsRuler()) {

@@ -11,6 +11,7 @@
 #include "military/CWar.h"
 
 #include "countries/RequestWorld.h"
+#include "support/TestWars.h"
 
 #include <gtest/gtest.h>
 
@@ -46,14 +47,14 @@ protected:
         computer_ = &Place<CTQAI>(kComputer);
         sender_->SetAtWarWith(kComputer, true);
         war_.SetId(CTQID{4712, 1});
-        war_.SetUnderway(true);
-        offer_.war = war_.GetId();
+        AddBattle(war_);
+        offer_ = CPeaceOffer(&war_, nullptr, nullptr);
     }
 
     CTQCountry* sender_ = nullptr;
     CTQAI* computer_ = nullptr;
     CWar war_;
-    SPeaceOffer offer_;
+    CPeaceOffer offer_;
 };
 
 TEST_F(ComputerRequestTest, AValidRequestItMustAcceptIsAnsweredYesAtOnceAndNotKept)

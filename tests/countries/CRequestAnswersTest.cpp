@@ -20,6 +20,7 @@
 
 #include "RequestWorld.h"
 #include "support/ProvinceOwner.h"
+#include "support/TestWars.h"
 
 #include <gtest/gtest.h>
 
@@ -132,9 +133,8 @@ TEST_F(AnswerTest, OnlyATitleDemandIsGrantedWhenNobodyAnswers)
     const CTitle& title = *vassal.GetRuler()->GetPrimaryTitle();
     CWar war;
     war.SetId(CTQID{4712, 1});
-    war.SetUnderway(true);
-    SPeaceOffer offer;
-    offer.war = war.GetId();
+    AddBattle(war);
+    const CPeaceOffer offer(&war, nullptr, nullptr);
     const std::unique_ptr<CRequest> requests[] = {
         std::make_unique<CMobilizeHostRequest>(1, 2),       std::make_unique<COfferVassalizationRequest>(1, 2),
         std::make_unique<CPledgeAllegienceRequest>(1, 2),   std::make_unique<COfferAllianceRequest>(1, 2),
@@ -182,12 +182,11 @@ TEST_F(AnswerTest, APeaceOfferMustBeTakenByACountryThatHoldsNoneOfItsLand)
     sender.SetAtWarWith(2, true);
     auto war = std::make_unique<CWar>();
     war->SetId(CTQID{4712, 1});
-    SPeaceOffer offer;
-    offer.war = war->GetId();
+    const CPeaceOffer offer(war.get(), nullptr, nullptr);
     const CSueForPeaceRequest request(1, 2, offer);
     EXPECT_TRUE(request.CanAccept());
 
-    war->SetUnderway(true);
+    AddBattle(*war);
     EXPECT_TRUE(request.IsForcedAccept()) << "an empty demesne counts as fully occupied";
     Land(receiver, 5, &sender);
     Land(receiver, 6, &sender);
@@ -195,9 +194,10 @@ TEST_F(AnswerTest, APeaceOfferMustBeTakenByACountryThatHoldsNoneOfItsLand)
     Land(receiver, 7);
     EXPECT_FALSE(request.IsForcedAccept()) << "one province still its own";
     GetProvince(7)->LinkController(&sender);
-    war->SetUnderway(false);
-    EXPECT_FALSE(request.IsForcedAccept()) << "the war is not underway for the sender";
-    war->SetUnderway(true);
+    war.reset();
+    war = std::make_unique<CWar>();
+    war->SetId(CTQID{4712, 1});
+    EXPECT_FALSE(request.IsForcedAccept()) << "the war is not underway for the sender: no battle, no party";
     war.reset();
     EXPECT_FALSE(request.IsForcedAccept()) << "the war is gone";
 
@@ -241,10 +241,7 @@ TEST_F(AnswerTest, YesMakesTheAllianceTheMarriageAndThePeaceAndNoMakesNothing)
     auto [bride, groom] = Couple(sender, receiver);
     CWar war;
     war.SetId(CTQID{4712, 1});
-    SPeaceOffer offer;
-    offer.war = war.GetId();
-    offer.offeringRuler = sender.GetRuler()->GetId();
-    offer.receivingRuler = receiver.GetRuler()->GetId();
+    const CPeaceOffer offer(&war, sender.GetRuler(), receiver.GetRuler());
 
     for (const std::int32_t no : {0, 2}) {
         COfferAllianceRequest(1, 2).OnAnswer(no);

@@ -14,12 +14,14 @@
 #include "data/FormatText.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "military/CWar.h"
+#include "realm/CClaim.h"
 #include "realm/CTitle.h"
 
 #include "RequestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -45,13 +47,14 @@ protected:
         groom_ = Person(receiver_);
         groom_->SetName("Bruno");
         war_.SetId(CTQID{4712, 1});
-        offer_.war = war_.GetId();
-        offer_.terms[0].AddTail(CTQID{11, 40});
-        offer_.terms[2].AddTail(CTQID{11, 41});
-        offer_.terms[2].AddTail(CTQID{11, 42});
-        offer_.payment = CSimpleScore(10.0F, 2.0F, 0.0F);
-        offer_.offeringRuler = sender_->GetRuler()->GetId();
-        offer_.receivingRuler = receiver_->GetRuler()->GetId();
+        offer_ = CPeaceOffer(&war_, sender_->GetRuler(), receiver_->GetRuler());
+        for (std::size_t i = 0; i < claims_.size(); ++i) {
+            claims_[i].SetId(CTQID{11, 40 + static_cast<std::int32_t>(i)});
+        }
+        offer_.AddOffererRenounces(claims_[0]);
+        offer_.AddReceiverRenounces(claims_[1]);
+        offer_.AddReceiverRenounces(claims_[2]);
+        offer_.SetMoney(CSimpleScore(10.0F, 2.0F, 0.0F));
         title_ = receiver_->GetRuler()->GetPrimaryTitle();
     }
 
@@ -89,7 +92,8 @@ protected:
     CCharacter* bride_ = nullptr;
     CCharacter* groom_ = nullptr;
     CWar war_;
-    SPeaceOffer offer_;
+    std::array<CClaim, 3> claims_{CClaim(17), CClaim(18), CClaim(19)};
+    CPeaceOffer offer_;
     CTitle* title_ = nullptr;
 };
 
@@ -142,15 +146,16 @@ TEST_F(RequestTest, TheKindsCarryTheirOwnFieldsAcross)
     EXPECT_EQ(dynamic_cast<const CRevokeTitleRequest&>(*revoke).GetTitle(), title_);
 
     const auto peace = rebuilt(474);
-    const SPeaceOffer& offer = dynamic_cast<const CSueForPeaceRequest&>(*peace).GetPeaceOffer();
-    EXPECT_EQ(offer.war, war_.GetId());
-    EXPECT_EQ(ListValues(offer.terms[0]), (std::vector<CTQID>{{11, 40}}));
-    EXPECT_TRUE(offer.terms[1].IsEmpty());
-    EXPECT_EQ(ListValues(offer.terms[2]), (std::vector<CTQID>{{11, 41}, {11, 42}}));
-    EXPECT_FLOAT_EQ(offer.payment.GetGold(), 10.0F);
-    EXPECT_FLOAT_EQ(offer.payment.GetPrestige(), 2.0F);
-    EXPECT_EQ(GetPeaceOfferOfferingRuler(offer), &SenderRuler());
-    EXPECT_EQ(GetPeaceOfferReceivingRuler(offer), &ReceiverRuler());
+    const CPeaceOffer& offer = dynamic_cast<const CSueForPeaceRequest&>(*peace).GetPeaceOffer();
+    EXPECT_EQ(offer.GetPeaceOfferWar(), &war_);
+    EXPECT_EQ(ListValues(offer.GetOffererRenounces()), (std::vector<CTQID>{{11, 40}}));
+    EXPECT_TRUE(offer.GetOffererGains().IsEmpty());
+    EXPECT_EQ(ListValues(offer.GetReceiverRenounces()), (std::vector<CTQID>{{11, 41}, {11, 42}}));
+    EXPECT_TRUE(offer.GetReceiverGains().IsEmpty());
+    EXPECT_FLOAT_EQ(offer.GetMoney().GetGold(), 10.0F);
+    EXPECT_FLOAT_EQ(offer.GetMoney().GetPrestige(), 2.0F);
+    EXPECT_EQ(offer.GetOfferer(), &SenderRuler());
+    EXPECT_EQ(offer.GetReceiver(), &ReceiverRuler());
 }
 
 TEST_F(RequestTest, TheGrandMobilisationAndTheAnswerBuildNoRequest)

@@ -193,9 +193,9 @@ TEST_F(CountryAnnexTest, ALandlessRulerAndHisCourtLeaveAndHisWarsEnd)
     Own(Country(4), {15});
     CList<CWar*> wars;
     SetGlobalWarList(&wars);
-    auto* war = new CWar;
-    war->SetSides(ruler_, &Ruler(2));
-    wars.AddTail(war);
+    ruler_->SetId(CTQID{6, 30});
+    Ruler(2).SetId(CTQID{6, 2});
+    wars.AddTail(new CWar(ruler_->GetId(), Ruler(2).GetId()));
     x_.SetAtWarWith(2, true);
     Country(2).SetAtWarWith(kAnnexedSlot, true);
 

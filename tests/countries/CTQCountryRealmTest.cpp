@@ -165,12 +165,9 @@ TEST_F(CountryRealmTest, TheWarsOfTheRulerInWarListOrder)
     CCharacter& b = Ruler(2);
     CCharacter& c = Ruler(3);
     Country(4); // no ruler
-    CWar first;
-    CWar second;
-    CWar third;
-    first.SetSides(&a, &b);
-    second.SetSides(&c, &a);
-    third.SetSides(&b, &c);
+    CWar first(a.GetId(), b.GetId());
+    CWar second(c.GetId(), a.GetId());
+    CWar third(b.GetId(), c.GetId());
     CList<CWar*> wars;
     for (CWar* war : {&first, &second, &third}) {
         wars.AddTail(war);

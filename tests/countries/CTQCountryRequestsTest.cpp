@@ -3,7 +3,7 @@
 
 #include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
-#include "countries/SPeaceOffer.h"
+#include "military/CPeaceOffer.h"
 #include "events/CScheduler.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "events/CountryEvents.h"
@@ -80,9 +80,7 @@ TEST_F(CountryRequestsTest, EachRequestGoesToTheHostsQueueFromTheSenderWithItsKi
     CWar war;
     war.SetId(CTQID{4712, 77});
     Ruler(4).SetId(CTQID{6, 104});
-    SPeaceOffer offer;
-    offer.war = war.GetId();
-    offer.receivingRuler = Ruler(4).GetId();
+    const CPeaceOffer offer(&war, nullptr, &Ruler(4));
 
     using S = CTQSimpleRequestEventData;
     const struct {
@@ -141,9 +139,7 @@ TEST_F(CountryRequestsTest, ATitleWithoutHolderOrAPeaceWithoutItsRulerAsksNobody
     Country(1).RequestRevokeTitle(unheld);
     CWar war;
     war.SetId(CTQID{4712, 77});
-    SPeaceOffer offer;
-    offer.war = war.GetId();
-    offer.receivingRuler = CTQID{6, 999};
+    const CPeaceOffer offer(&war, nullptr, nullptr); // its receiver is nobody
     Country(1).RequestSueForPeace(offer);
     EXPECT_EQ(GetScheduler()->GetTotalCount(), 0U);
 }

@@ -68,6 +68,7 @@ protected:
         // their indexes, and a record names its titles by their ids.
         for (std::int32_t index = 1; index <= 4; ++index) {
             LookupTitle(index)->SetId(CTQID{kTitleKind, index});
+            Ruler(index).SetId(CTQID{6, index}); // wars name their parties by id
         }
         LoadTexts({{"MSG_TITLES", "Titles:"},
                    {"MSG_CLAIMS", "Claims:"},

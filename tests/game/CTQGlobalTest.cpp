@@ -158,13 +158,15 @@ protected:
         return {AddRuledCountry(1263), AddRuledCountry(1264), AddRuledCountry(1265)};
     }
 
-    CWar* AddWar(CTQCountry* attacker, CTQCountry* defender, bool active = true)
+    CWar* AddWar(CTQID attacker, CTQID defender)
     {
-        auto* war = new CWar;
-        war->SetSides(attacker->GetRuler(), defender->GetRuler());
-        war->SetActive(active);
+        auto* war = new CWar(attacker, defender);
         global_->GetWars().AddTail(war);
         return war;
+    }
+    CWar* AddWar(CTQCountry* attacker, CTQCountry* defender)
+    {
+        return AddWar(attacker->GetRuler()->GetId(), defender->GetRuler()->GetId());
     }
 
     /// A relation begun today between the two, listed by the game and by both; an
@@ -294,7 +296,13 @@ TEST_F(GlobalBlockTest, WritesTodayAsTheStartAndEveryPartInOrder)
     EXPECT_EQ(WrittenBlock(), "globaldata = { \n"
                               "    startdate = { year = 1101 month = june day = 14 } \n"
                               "    enddate = { year = 1453 month = december day = 29 } \n"
-                              "    war = { } \n"
+                              "    war = { \n"
+                              "        id = { type = 0 id = 0 } \n"
+                              "        type = 0 \n"
+                              "        startdate = { year = 1101 month = june day = 14 } \n"
+                              "        attacker = { type = 6 id = 1 } \n"
+                              "        defender = { type = 6 id = 2 } \n"
+                              "        } \n"
                               "    flags = { crowned = 1 } \n"
                               "    papacy = { } \n"
                               "    crusade = { active = yes ended = no target = 0 } \n"
@@ -322,8 +330,8 @@ TEST_F(GlobalBlockTest, AWarWithoutBothSidesIsNotSaved)
 {
     RecordingCountry* a = AddRuledCountry(1263);
     RecordingCountry* b = AddRuledCountry(1264);
-    AddWar(a, b)->SetSides(a->GetRuler(), nullptr);
-    AddWar(a, b)->SetSides(nullptr, b->GetRuler());
+    AddWar(a->GetRuler()->GetId(), CTQID{});
+    AddWar(CTQID{}, b->GetRuler()->GetId());
     EXPECT_EQ(WrittenBlock().find("war"), std::string::npos);
 }
 
@@ -771,11 +779,11 @@ TEST_F(GlobalWorld, AnEndedWarIsDeletedAndItsMarksGo)
 {
     RecordingCountry* a = AddRuledCountry(1263, 10.0F);
     RecordingCountry* d = AddRuledCountry(1264, 10.0F);
-    CWar* war = AddWar(a, d);
+    AddWar(a, d);
     global_->UpdateWarTables();
     ASSERT_TRUE(a->IsAtWarWith(1264));
 
-    war->SetActive(false);
+    d->GetRuler()->SetCountry(a); // a war within one country is over
     global_->UpdateWarTables();
     EXPECT_TRUE(global_->GetWars().IsEmpty());
     EXPECT_FALSE(a->IsAtWarWith(1264));
@@ -789,23 +797,23 @@ TEST_F(GlobalWorld, AnEndedWarDoesNotWipeTheMarksOfANewerWarBetweenTheSameCountr
     RecordingCountry* a = AddRuledCountry(1263);
     RecordingCountry* d = AddRuledCountry(1264);
     AddWar(d, a);
-    AddWar(a, d, false);
+    AddWar(a->GetRuler()->GetId(), CTQID{kCharacterKind, 999}); // against a ruler of d gone from the game
     global_->UpdateWarTables();
     EXPECT_EQ(global_->GetWars().GetCount(), 1U);
     EXPECT_TRUE(a->IsAtWarWith(1264));
     EXPECT_TRUE(d->IsAtWarWith(1263));
 }
 
-TEST_F(GlobalWorld, AWarWithAMissingSideOrCourtTakesNoPartInTheTables)
+TEST_F(GlobalWorld, AWarWithAMissingSideOrCourtIsOverAndTakesNoPartInTheTables)
 {
     RecordingCountry* a = AddRuledCountry(1263, 10.0F);
     RecordingCountry* d = AddRuledCountry(1264, 10.0F);
-    AddWar(a, d)->SetSides(a->GetRuler(), nullptr);
-    CCharacter* exile = AddCharacter();
-    AddWar(a, d)->SetSides(exile, d->GetRuler());
+    AddWar(a->GetRuler()->GetId(), CTQID{});
+    const CCharacter* exile = AddCharacter();
+    AddWar(exile->GetId(), d->GetRuler()->GetId());
 
     global_->UpdateWarTables();
-    EXPECT_EQ(global_->GetWars().GetCount(), 2U);
+    EXPECT_TRUE(global_->GetWars().IsEmpty());
     EXPECT_EQ(global_->GetWarCount(1263), 0U);
     EXPECT_EQ(global_->GetAvailableStrength(1264), 10.0F);
     EXPECT_FALSE(d->IsAtWar());

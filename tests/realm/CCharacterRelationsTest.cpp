@@ -27,9 +27,7 @@ protected:
     void War(CCharacter* attacker, CCharacter* defender)
     {
         SetGlobalWarList(&g_wars);
-        auto* war = new CWar;
-        war->SetSides(attacker, defender);
-        g_wars.AddTail(war);
+        g_wars.AddTail(new CWar(attacker->GetId(), defender->GetId()));
     }
 
     static inline CList<CWar*> g_wars;
@@ -141,7 +139,7 @@ TEST_F(CharacterRelationsTest, BreakingATruceCostsLessWhenTheOtherFightsOneOfHis
     War(vassal, enemy);
     EXPECT_TRUE(king->IsAtWarWithVassal(enemy));
     EXPECT_EQ(cost(enemy), (std::vector<float>{0.0F, 10.0F, 0.0F}));
-    g_wars.GetTail()->data->SetActive(false);
+    enemy->SetCountry(vassal->GetCountry()); // a war within one country is over
     EXPECT_EQ(cost(enemy), (std::vector<float>{0.0F, 100.0F, 0.0F}));
 }
 

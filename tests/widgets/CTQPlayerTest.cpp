@@ -9,6 +9,7 @@
 #include "windows/CTQTutorial.h"
 
 #include "countries/RequestWorld.h"
+#include "support/TestWars.h"
 
 #include <gtest/gtest.h>
 
@@ -90,9 +91,8 @@ TEST_F(PlayerRequestTest, AForcedRequestOrOneFromItselfIsAnsweredYesAndStillShow
 {
     CWar war;
     war.SetId(CTQID{4712, 1});
-    war.SetUnderway(true);
-    SPeaceOffer offer;
-    offer.war = war.GetId();
+    AddBattle(war);
+    const CPeaceOffer offer(&war, nullptr, nullptr);
     for (const auto& [what, make] : kinds_) {
         CTQCountry& player = Begin(make);
         sender_->SetAtWarWith(kPlayer, true);
