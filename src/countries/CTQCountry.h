@@ -12,6 +12,7 @@
 #include "countries/CountryTable.h"
 #include "data/CLScripter.h"
 #include "data/CList.h"
+#include "military/CTQUnitList.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CLawTuple.h"
 
@@ -191,7 +192,8 @@ public:
     CTQLandArea* GetCapitalArea() const;
 
     /// The armies and fleets, which the country does not own here.
-    CList<CTQUnit*>& GetUnits() { return units_; }
+    CTQUnitList& GetUnits() { return units_; }
+    const CTQUnitList& GetUnits() const { return units_; }
     /// A division of the country read in no army: an army owns its divisions, and the
     /// country frees those still in no army when it goes.
     void AddLooseDivision(CTQID division) { looseDivisions_.push_back(division); }
@@ -1005,7 +1007,7 @@ private:
     CList<std::int32_t> coreProvinces_;
     CList<std::int32_t> controlledProvinces_;
     CList<CTQLandArea*> landAreas_;
-    CList<CTQUnit*> units_;
+    CTQUnitList units_;
     std::int32_t heathenCount_ = 0;
     // What the day and the month keep.
     std::uint32_t realmCoastal_ = 0;

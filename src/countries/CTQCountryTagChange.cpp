@@ -13,11 +13,15 @@
 #include "events/CountryEvents.h"
 #include "events/EventCatalogue.h"
 #include "events/SystemReceivers.h"
+#include "military/CTQCombat.h"
+#include "military/CTQCombatList.h"
 #include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 
 namespace {
 
@@ -130,6 +134,15 @@ int CTQCountry::OnChangeTag(CTQEvent* event)
         country->RebuildVassals();
     }
     BuildCoatOfArms();
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        const CProvince* province = FindProvince(id);
+        if (province == nullptr || province->GetCombats() == nullptr) {
+            continue;
+        }
+        for (CTQCombat* combat : *province->GetCombats()) {
+            combat->ReplaceCountry(oldSlot, newSlot);
+        }
+    }
 
     if (const std::int32_t government = GetGovernmentOfSlot(newSlot); government >= 0) {
         SetGovernment(government);

@@ -37,3 +37,20 @@ void CSprite::Draw()
         target_->drawings_.push_back({name_, x_, y_, zoom_});
     }
 }
+
+bool CSprite::Contains(std::int32_t x, std::int32_t y) const
+{
+    return x >= x_ && x < x_ + width_ && y >= y_ && y < y_ + height_;
+}
+
+void CSprite::Animate()
+{
+    if (animationSpeed_ <= 0 || frameCount_ <= 0) {
+        return;
+    }
+    if (++ticks_ < animationSpeed_) {
+        return;
+    }
+    ticks_ = 0;
+    frame_ = (frame_ + 1) % frameCount_;
+}

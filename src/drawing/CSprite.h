@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CPalette;
@@ -55,10 +56,23 @@ public:
         x_ = x;
         y_ = y;
     }
+    std::int32_t GetX() const { return x_; }
+    std::int32_t GetY() const { return y_; }
     /// 1 draws it at its size, 2 at half its size.
     void SetZoom(std::int32_t zoom) { zoom_ = zoom; }
+    std::int32_t GetZoom() const { return zoom_; }
+    /// The point lies on it, at its position and size.
+    bool Contains(std::int32_t x, std::int32_t y) const;
+    /// The frame it shows.
+    std::int32_t GetFrame() const { return frame_; }
+    void SetFrame(std::int32_t frame) { frame_ = frame; }
+    /// One tick of its animation: every animation-speed ticks the next frame, after the
+    /// last the first again. A sprite that does not animate keeps its frame.
+    void Animate();
     /// Draws it into its target at its position and zoom; nothing without a target.
     void Draw();
+    /// Keeps a drawing of a picture that is no sprite of its own (an army's figure).
+    void AddDrawing(Drawing drawing) { drawings_.push_back(std::move(drawing)); }
     /// What was drawn into it, in order.
     const std::vector<Drawing>& GetDrawings() const { return drawings_; }
 
@@ -74,6 +88,8 @@ private:
     const CPalette* palette_ = nullptr;
     std::int32_t frameCount_ = 1;
     std::int32_t animationSpeed_ = 0;
+    std::int32_t frame_ = 0;
+    std::int32_t ticks_ = 0; ///< ticks the current frame has shown
     CSprite* target_ = nullptr;
     std::int32_t x_ = 0;
     std::int32_t y_ = 0;

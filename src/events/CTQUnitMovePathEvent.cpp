@@ -20,6 +20,16 @@ CTQUnitMovePathEvent::CTQUnitMovePathEvent(const CTQID& receiver, std::uint16_t 
     }
 }
 
+std::vector<std::uint16_t> CTQUnitMovePathEvent::GetPath() const
+{
+    const std::span<const std::uint8_t> bytes = EntryBytes();
+    std::vector<std::uint16_t> ids;
+    for (std::size_t at = 0; at + sizeof(std::uint16_t) <= bytes.size(); at += sizeof(std::uint16_t)) {
+        ids.push_back(LoadU16(bytes.data() + at));
+    }
+    return ids;
+}
+
 CTQID CTQUnitMovePathEvent::GetSender() const
 {
     // The unit server posts every path.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 struct CTQUnitMovePathEventData : EventRecord<CTQUnitMovePathEventData> {
     /// An object id that the event's constructor leaves unset; it travels as it stands.
@@ -23,6 +24,10 @@ public:
     /// To the unit (`receiver`), the provinces in path order. The id field stays
     /// null; a path longer than one message holds is cut.
     CTQUnitMovePathEvent(const CTQID& receiver, std::uint16_t value, std::span<const std::uint16_t> path);
+
+    /// The province ids of the path, first step first: as many as the count names and
+    /// the record holds.
+    std::vector<std::uint16_t> GetPath() const;
 
     /// Always the unit server, whatever the record holds.
     CTQID GetSender() const override;

@@ -39,10 +39,10 @@ public:
 struct CTQUnitMoveAddDestEventData : EventRecord<CTQUnitMoveAddDestEventData> {
     static constexpr Field<FieldId> unit{20};
     static constexpr Field<FieldU16> destination{28}; ///< the destination province id
-    /// Add the destination after the current ones instead of replacing them.
-    static constexpr Field<FieldBool> append{32};
+    /// The destination replaces the path; otherwise it is added after the current one.
+    static constexpr Field<FieldBool> replace{32};
     static constexpr Field<FieldDate> date{36}; ///< the date of the order
-    static constexpr auto kRecord = DescribeRecord(unit, destination, append, date);
+    static constexpr auto kRecord = DescribeRecord(unit, destination, replace, date);
 };
 
 class CTQUnitMoveAddDestEvent : public CTQEventTemplate<CTQUnitMoveAddDestEventData> {

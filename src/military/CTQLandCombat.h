@@ -1,23 +1,14 @@
-/** @file CTQLandCombat.h A battle fought on land in one province. */
+/** @file CTQLandCombat.h A battle fought on land in one province: the only kind of combat the game makes. */
 #pragma once
 
-#include "core/CDate.h"
 #include "military/CTQCombat.h"
 
-class CProvince;
-
-/// Stand-in until combats arrive: the province fought in, the combat's id and the day
-/// it began, which its creator sets. The real combat also holds its two sides and
-/// fights a round a day.
+/// A land battle: an attacking and a defending land side, kind 1.
 class CTQLandCombat : public CTQCombat {
 public:
-    /// Registers the combat under its id.
-    CTQLandCombat(CProvince& province, CTQID id) : CTQCombat(id), province_(&province) {}
+    /// Registers the combat under its id in the province, with two empty land sides.
+    CTQLandCombat(CProvince& province, CTQID id);
 
-    CProvince& GetProvince() const { return *province_; }
-
-    CDate startDate; ///< the day the battle began
-
-private:
-    CProvince* province_;
+    /// "Landcombat".
+    const char* GetTypeName() const override;
 };

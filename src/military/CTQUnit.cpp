@@ -1,4 +1,4 @@
-/** @file CTQUnit.cpp The army's making and deletion, its troops, commander, name, owner and the provinces it may enter. */
+/** @file CTQUnit.cpp The army's making and deletion, its troops, commander, name and owner. */
 #include "military/CTQUnit.h"
 
 #include "core/GameState.h"
@@ -8,27 +8,17 @@
 #include "data/FormatText.h"
 #include "drawing/CSprite.h"
 #include "military/CDivision.h"
+#include "military/CTQUnitStatusBar.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
-#include <algorithm>
 
 namespace {
 
 std::uint32_t g_units = 0;
-
-/// The summed tier rank of the character's titles.
-std::int32_t TitleWeight(CCharacter& character)
-{
-    std::int32_t weight = 0;
-    for (const CTitle* title : character.GetTitles()) {
-        weight += title->GetTierRank();
-    }
-    return weight;
-}
 
 /// The sum of a value of each division, in list order.
 template <typename ValueOf>
@@ -45,8 +35,10 @@ float SumOverDivisions(const CTQUnit& unit, ValueOf valueOf)
 
 CTQUnit::CTQUnit(CTQCountry* owner)
     : armyFigure_(std::make_unique<CSprite>("gfx\\army.bmp")),
+      statusBar_(std::make_unique<CTQUnitStatusBar>()),
       flag_(std::make_unique<CSprite>("gfx\\map\\flags\\flag.bmp")),
       flagPole_(std::make_unique<CSprite>("gfx\\map\\flagpole.bmp")),
+      arrow_(std::make_unique<CTQArrow2>()),
       owner_(owner)
 {
     flagPole_->SetPaletteName("flagpole_palette.bmp");
@@ -156,12 +148,21 @@ CCharacter* CTQUnit::GetBestCommander() const
         if (leader == nullptr) {
             continue;
         }
-        if (const std::int32_t weight = TitleWeight(*leader); weight > bestWeight) {
+        if (const std::int32_t weight = GetCommanderWeight(*leader); weight > bestWeight) {
             bestWeight = weight;
             best = leader;
         }
     }
     return best != nullptr ? best : CCharacter::GetDefaultCharacter();
+}
+
+std::int32_t CTQUnit::GetCommanderWeight(CCharacter& character)
+{
+    std::int32_t weight = 0;
+    for (const CTitle* title : character.GetTitles()) {
+        weight += title->GetTierRank();
+    }
+    return weight;
 }
 
 CTQID CTQUnit::GetOwner() const
@@ -200,14 +201,4 @@ bool CTQUnit::CanFight(const CTQUnit& other) const
         return false;
     }
     return AreHostile(other);
-}
-
-bool CTQUnit::CanEnterProvince(const CProvince& province) const
-{
-    return std::find(closed_.begin(), closed_.end(), province.GetProvinceId()) == closed_.end();
-}
-
-float CTQUnit::GetAttrition(const CProvince& province) const
-{
-    return IsWaterTerrain(province.GetTerrain()) ? 0.0F : attrition_;
 }

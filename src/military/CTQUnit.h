@@ -8,12 +8,13 @@
 #include "data/CList.h"
 #include "data/CTQID.h"
 #include "military/CMilitaryComposition.h"
+#include "military/CTQArrow2.h"
 #include "military/CTQWorldBase.h"
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 class CCharacter;
 class CDivision;
@@ -22,18 +23,17 @@ class CSprite;
 class CTQCombat;
 class CTQCountry;
 class CTQEvent;
+class CTQLandPath;
+class CTQUnitList;
+class CTQUnitStatusBar;
 
 /// An army on the map: it owns its divisions, belongs to one country, stands in one
 /// province, may march along a path, fight in one combat and retreat. Every machine
 /// keeps it; the decisions that create, move and delete it come as game events, and
 /// three handler states (idle, moving, in combat) decide what the movement events do.
 ///
-/// Still stand-ins: the movement operations (Arrive, SetPathFromIds, CancelAllMovement,
-/// SetInProvince, UpdateFacing), which here only keep the path, the handler and the
-/// province; the combat server's check of the province on arrival and each day; the
-/// computer players' agents and their notifications; the arrow and the status bar,
-/// which keeps only its percentage; the provinces closed to it and its attrition on
-/// land, set directly.
+/// Still stand-ins: the combat server's check of the province on arrival and each day;
+/// the computer players' agents and their notifications.
 class CTQUnit : public CTQObj,
                 public CTQWorldBase,
                 public CTQDynamicObject,
@@ -74,6 +74,8 @@ public:
     std::uint32_t GetDestinationId() const;
     /// The head of its path; 0 without a path.
     std::uint32_t GetNextStepId() const;
+    /// The head of its path, else where it stands.
+    std::uint32_t GetNextProvinceId() const;
     /// It has a path and its step began today or before.
     bool HasDeparted() const;
     bool IsVisibleTo(const CTQCountry&) const { return true; }
@@ -84,12 +86,25 @@ public:
     bool IsMoving() const { return !path_.IsEmpty(); }
     const CDate& GetDepartureDate() const { return departure_; }
     const CDate& GetArrivalDate() const { return arrival_; }
+    /// The dates of the step under way, which the unit server decides.
+    void SetStepDates(const CDate& departure, const CDate& arrival);
     std::uint32_t GetPreviousProvince() const { return previousProvince_; }
     /// The step a combat interrupted: its province (0 for none) and the whole days
     /// marched on it.
     std::uint32_t GetResumeProvince() const { return resumeProvince_; }
     std::int32_t GetResumeDays() const { return resumeDays_; }
     Handler GetHandler() const { return handler_; }
+    /// The dated step event queued for it on the authoritative machine; null for none.
+    /// The scheduler owns the event.
+    CTQEvent* GetPendingStep() const { return pendingStep_; }
+    void SetPendingStep(CTQEvent* step) { pendingStep_ = step; }
+    /// The day it reaches its destination: today without a path, else its arrival in
+    /// the next province plus the travel times of the steps after it.
+    CDate GetPathArrivalDate() const;
+    /// A land path from where it stands to the province, true when one was found and
+    /// the path holds it; false, the path empty, when it may not be placed there or has
+    /// no divisions.
+    bool FindPathTo(std::uint32_t province, CTQLandPath& path) const;
 
     // Troops.
     float GetTotalTroops() const;
@@ -101,16 +116,27 @@ public:
     bool IsAlive() const;
 
     // Attrition.
-    /// The share of its troops lost each month in the province: nothing on water, the
-    /// rate set here on land.
+    /// The share of its troops lost each month in the province: 1% on water and in the
+    /// null province; else the troops of the province over its support limit, the
+    /// owner's lack of pay and the province's advances, improvements and effects, never
+    /// below the floor of a foreign (1%) or hostile (2%) province, halved for a computer
+    /// player, and 0 under its own top liege.
     float GetAttrition(const CProvince& province) const;
-    void SetAttrition(float rate) { attrition_ = rate; }
+    /// Why the army loses what it loses in the province, one line each: the unit
+    /// window's tooltip.
+    std::string GetAttritionText(const CProvince& province) const;
+    /// The rates of the provinces of its path, summed and cut to a whole number at each
+    /// step.
+    std::int32_t GetPathAttrition() const;
 
     // Commander.
     /// The leader of its divisions whose titles weigh most (county 1, duchy 10, kingdom
     /// 100); the earlier division's on a tie; the default character when no division
     /// has a leader. Changes nothing, so any machine may ask.
     CCharacter* GetBestCommander() const;
+    /// What the character's titles weigh in the choice of a commander: the sum of their
+    /// tier ranks.
+    static std::int32_t GetCommanderWeight(CCharacter& character);
 
     // Owner.
     /// The id of its country; the null id without one.
@@ -136,8 +162,6 @@ public:
     bool IsDisbanded() const { return disbanded_ != 0; }
     void SetDisbanded() { disbanded_ = 1; }
     bool IsSelected() const { return selected_ != 0; }
-    void ShowArrow() { selected_ = 1; }
-    void Deselect() { selected_ = 0; }
 
     // Figures.
     /// Not retreating; the normal flag (the exiled one while exiled out of combat) in
@@ -150,13 +174,17 @@ public:
     std::int32_t GetPositionMode() const { return positionMode_; }
     /// Total troops / 20, within 0..100.
     void UpdateStatusBar();
-    std::int32_t GetStatusBarValue() const { return statusBar_; }
+    std::int32_t GetStatusBarValue() const;
+    CTQUnitStatusBar& GetStatusBar() const { return *statusBar_; }
     /// Chooses the figure's key: by culture on land, by ship kind on water.
     void UpdateFigure();
     void ShowCombatFigure();
     /// The status bar and the figure anew, after a change of its divisions.
     void UpdateAppearance();
-    const CSprite& GetFlag() const { return *flag_; }
+    CSprite& GetFlag() const { return *flag_; }
+    CSprite& GetFlagPole() const { return *flagPole_; }
+    /// The unit list of the province it stands in; null without a province.
+    CTQUnitList* GetProvinceUnitList() const;
 
     // Combat.
     /// The combat it fights in; null while it does not fight.
@@ -170,21 +198,58 @@ public:
     int DisbandIfNotAlone();
 
     // Movement.
-    /// Takes the province ids as its path: replacing drops the old path first; a new
-    /// march sets the marching place and the moving handler.
+    /// Takes the province ids as its path: replacing drops the old path first;
+    /// appending to a march under way only extends the arrow; a new march faces the
+    /// next province, takes the marching place and the moving handler.
     void SetPath(bool replace, const CList<int>& ids);
-    void Arrive(CTQEvent* event);
-    void SetPathFromIds(CTQEvent* event);
-    /// No path and idle, not retreating.
-    void CancelAllMovement();
+    /// SetPath with the ids of a path event.
+    void SetPathFromIds(bool replace, std::span<const std::uint16_t> ids);
+    /// Enters the province (44) on every machine: the head of the path is done, an
+    /// emptied path makes it idle, and it is placed there.
+    void Arrive(std::uint32_t province);
+    /// Leaves the province it stood in (the previous province) for this one: the two
+    /// provinces' lists, its figure, the player's message of an arrival, and on the
+    /// authoritative machine the check for a battle.
     void SetInProvince(std::uint32_t province);
+    /// Stops: no path, idle, not retreating, standing, its step dropped on the
+    /// authoritative machine.
+    void CancelAllMovement();
+    /// Faces the next province while marching, else stands.
     void UpdateFacing();
 
+    // The arrow.
+    /// Selected; shows the arrow of its path.
+    void ShowArrow();
+    /// Not selected; the arrow hidden and cleared.
+    void Deselect();
+    /// A selected unit with a path draws its arrow anew, from its figure through every
+    /// province of the path.
+    void RefreshArrow(bool highlight);
+    /// A selected unit's arrow takes the provinces of the path after the node.
+    void ExtendArrow(const CList<int>::Node* after, bool highlight);
+    const CTQArrow2& GetArrow() const { return *arrow_; }
+
     // Entering provinces.
-    /// Whether the owner may move the unit into the province: here every province but
-    /// those closed to it.
+    /// Whether the owner may move the unit into the province: open to it, or
+    /// unowned, or at war with its owner or controller, or passable to it, or of the
+    /// owner of the province where it stands. Province 947 is closed to a country at
+    /// war with the controller of 496 or barred by that ruler's faith.
     bool CanEnterProvince(const CProvince& province) const;
-    void CloseProvince(std::int32_t provinceId) { closed_.push_back(provinceId); }
+    /// The same by province id; false for an id outside the table.
+    bool CanEnterProvince(std::uint32_t province) const;
+    /// Land without hostile armies that its owner controls, that nobody owns, or whose
+    /// controller is at war with its owner.
+    bool IsOpenToEnter(const CProvince& province) const;
+    /// Whether it may be put in the province: land open to it or controlled by an
+    /// enemy; in a combat, whether it may move there.
+    bool CanBePlacedIn(std::uint32_t province) const;
+    /// Whether it may step into the province: a neighbour that is no ocean or lake,
+    /// that it may enter and its owner has access to. Never for the rebels.
+    bool CanMoveTo(std::uint32_t province) const;
+    /// Where it retreats to on the authoritative machine: the neighbour of the best
+    /// score that it may enter next to where it came from, held by no enemy; 0 for
+    /// none, on a client and for the rebels.
+    std::uint32_t ChooseRetreatProvince() const;
 
     // The block of scenarios and saves.
     /// Reads the unit block after its "{" up to and including its "}": its divisions are
@@ -214,9 +279,10 @@ private:
     std::int32_t resumeDays_ = 0;
     std::int32_t positionMode_ = kCentre;
     std::unique_ptr<CSprite> armyFigure_;
-    std::int32_t statusBar_ = 0;
+    std::unique_ptr<CTQUnitStatusBar> statusBar_;
     std::unique_ptr<CSprite> flag_;
     std::unique_ptr<CSprite> flagPole_;
+    std::unique_ptr<CTQArrow2> arrow_;
     CTQCombat* combat_ = nullptr;
     std::int32_t attacker_ = 0;
     std::int32_t retreating_ = 0;
@@ -229,7 +295,6 @@ private:
     CDate departure_;
     CList<int> path_;
     std::uint32_t previousProvince_ = 0;
+    CTQEvent* pendingStep_ = nullptr;
     CTQCountry* owner_ = nullptr;
-    std::vector<std::int32_t> closed_;
-    float attrition_ = 0.0F;
 };

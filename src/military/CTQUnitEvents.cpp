@@ -7,6 +7,7 @@
 #include "countries/CTQCountry.h"
 #include "data/DebugLog.h"
 #include "events/CTQEvent.h"
+#include "events/CTQUnitMovePathEvent.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -172,7 +173,7 @@ int CTQUnit::HandleByState(CTQEvent* event)
     const int moving = handler_ == Handler::kMoving ? kTaken : 0;
     switch (event->GetType()) {
     case CTQEVT_UNITMOVE:
-        Arrive(event);
+        Arrive(CTQUnitMoveEvent(*event).Get(CTQUnitMoveEventData::value));
         return moving;
     case CTQEVT_UNITMOVECANCEL:
         if (handler_ == Handler::kCombat) {
@@ -182,9 +183,11 @@ int CTQUnit::HandleByState(CTQEvent* event)
         CancelAllMovement();
         DebugMessage("Finish MoveCancelEvent in unit %d\n", GetId().number);
         return moving;
-    case CTQEVT_UNITMOVEPATH:
-        SetPathFromIds(event);
+    case CTQEVT_UNITMOVEPATH: {
+        const CTQUnitMovePathEvent path(*event);
+        SetPathFromIds(path.Get(CTQUnitMovePathEventData::value) != 0, path.GetPath());
         return moving;
+    }
     case CTQEVT_SET_IN_PROVINCE:
         previousProvince_ = GetProvinceId();
         CancelAllMovement();
@@ -249,41 +252,3 @@ int CTQUnit::DisbandIfNotAlone()
     }
     return 0;
 }
-
-// The marching itself comes with the unit server: until then an arrival and a path
-// from the server change nothing, and the army stands where it was set.
-void CTQUnit::Arrive(CTQEvent*) {}
-
-void CTQUnit::SetPath(bool replace, const CList<int>& ids)
-{
-    const std::uint32_t oldCount = path_.GetCount();
-    if (oldCount > 0 && replace) {
-        path_.RemoveAll();
-    }
-    for (const int id : ids) {
-        path_.AddTail(id);
-    }
-    DebugMessage("New move path size: %d in Unit #%d.\n", static_cast<int>(path_.GetCount()), GetId().number);
-    if (oldCount > 0 && !replace) {
-        return;
-    }
-    UpdateFacing();
-    SetPositionMode(kMarching);
-    handler_ = Handler::kMoving;
-}
-
-void CTQUnit::SetPathFromIds(CTQEvent*) {}
-
-void CTQUnit::CancelAllMovement()
-{
-    path_.RemoveAll();
-    retreating_ = 0;
-    handler_ = Handler::kIdle;
-}
-
-void CTQUnit::SetInProvince(std::uint32_t province)
-{
-    SetProvince(province);
-}
-
-void CTQUnit::UpdateFacing() {}

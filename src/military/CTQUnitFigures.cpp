@@ -4,6 +4,7 @@
 #include "countries/CTQCountry.h"
 #include "drawing/CSprite.h"
 #include "military/CDivision.h"
+#include "military/CTQUnitStatusBar.h"
 #include "realm/CultureTable.h"
 #include "world/CProvince.h"
 #include "world/TerrainTable.h"
@@ -88,7 +89,18 @@ void CTQUnit::SetPositionMode(std::int32_t mode)
 void CTQUnit::UpdateStatusBar()
 {
     const auto percent = static_cast<std::int32_t>(GetTotalTroops() / static_cast<float>(kTroopsPerStatusPercent));
-    statusBar_ = std::clamp(percent, 0, 100);
+    statusBar_->SetValueIndexedColour(std::clamp(percent, 0, 100), 0);
+}
+
+std::int32_t CTQUnit::GetStatusBarValue() const
+{
+    return statusBar_->GetValue();
+}
+
+CTQUnitList* CTQUnit::GetProvinceUnitList() const
+{
+    CProvince* province = GetProvince();
+    return province != nullptr ? &province->GetUnits() : nullptr;
 }
 
 void CTQUnit::UpdateAppearance()

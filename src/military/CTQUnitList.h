@@ -1,20 +1,126 @@
-/** @file CTQUnitList.h The armies and fleets standing in one place: a province or a harbour. */
+/** @file CTQUnitList.h A list of armies: what it sums and answers about them, their orders, their drawing on the map and its tooltip. */
 #pragma once
 
 #include "data/CList.h"
+#include "military/CMilitaryComposition.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
+class CCharacter;
+class CDate;
+class CProvince;
+class CSprite;
 class CTQCountry;
 class CTQUnit;
 
-/// Stand-in until the units arrive: the list of units, which it does not own. The real
-/// list also lets each unit refresh its supply and draws and animates them.
+/// The armies standing in a province, of a country, of a combat's side or selected by
+/// the player. The list never owns its armies: an army deleted elsewhere must leave
+/// every list first. Every query walks the list in order, so ties fall to the earlier
+/// army.
 class CTQUnitList : public CList<CTQUnit*> {
 public:
-    /// Each unit records whether it stands outside friendly territory and updates its
-    /// supply. Units keep no such state yet, so there is nothing to refresh.
-    void RefreshProvinceStatus() {}
-    /// The divisions of the units whose owners are at war with the country.
+    /// The most a tooltip of the armies holds.
+    static constexpr std::size_t kTooltipLimit = 26624;
+
+    CTQUnitList() = default;
+    CTQUnitList(const CTQUnitList&) = default;
+    CTQUnitList& operator=(const CTQUnitList&) = default;
+    ~CTQUnitList() override = default;
+
+    // ------------------------------------------------ what the armies sum to
+
+    float GetTotalTroops() const;
+    CMilitaryComposition GetComposition() const;
+    std::uint32_t CountDivisions() const;
+    /// The divisions of the armies the country owns.
+    std::uint32_t CountDivisionsOf(const CTQCountry& country) const;
+    /// The divisions of the armies whose owners are at war with the country.
+    std::uint32_t CountEnemyDivisions(const CTQCountry& country) const;
+    /// The divisions of the armies whose owners the country is at war with.
     std::uint32_t CountHostileDivisions(const CTQCountry& country) const;
+    float GetWeightedSize() const;
+    /// The owner of most divisions: on equal totals the one whose total first passed
+    /// the other's. Null for an empty list.
+    CTQCountry* GetStrongestOwner() const;
+    /// Of the armies' best commanders, the one whose titles weigh most (county 1,
+    /// duchy 10, kingdom 100), the earlier on a tie. Null for an empty list.
+    CCharacter* GetBestCommander() const;
+    /// The first army's best commander; null for an empty list.
+    CCharacter* GetFirstCommander() const;
+    /// The first commander of a country that the country is at war with; null for none.
+    CCharacter* GetHostileCommander(const CTQCountry& country) const;
+    /// The first army whose best commander has the id number; null for none.
+    CTQUnit* FindByCommander(std::int32_t characterNumber) const;
+    bool ContainsOwner(const CTQCountry* country) const;
+    /// Not empty, and every army stands in the first one's province.
+    bool AllInSameProvince() const;
+    /// Not empty, and every army's owner is at war with the country (false for null).
+    bool AllHostileTo(const CTQCountry* country) const;
+    /// Not empty, and the army would fight every army of the list (false for null).
+    bool CanFight(const CTQUnit* unit) const;
+    /// Some army of the list and the army are hostile (false for null).
+    bool AnyHostileTo(const CTQUnit* unit) const;
+    /// Every army may enter the province; true for an empty list.
+    bool AllCanEnter(const CProvince& province) const;
+    bool AnyInCombat() const;
+    bool AnyRetreating() const;
+
+    // ------------------------------------------------ changing the list and its armies
+
+    /// Appends the army and shows its arrow: the selection grows this way.
+    void Append(CTQUnit* unit);
+    /// Appends every army to the other list and empties this one.
+    void MoveAllTo(CTQUnitList& other);
+    /// Places every army's figure at the point.
+    void SetFiguresPosition(std::int32_t x, std::int32_t y);
+    /// Each army with a province is exiled where its owner has no access; one not in
+    /// retreat shows its normal flag. The country calls it when access may have changed.
+    void RefreshProvinceStatus();
+    /// Orders every army not in retreat to the province: the host's unit server takes
+    /// the order, a client sends it there. With the replace flag the new path replaces
+    /// the armies' paths, else it is added to their ends.
+    void PostMoveOrders(std::uint32_t destination, const CDate& date, bool replace) const;
+    /// A new order that replaces the armies' paths.
+    void PostQueuedMoveOrders(std::uint32_t destination, const CDate& date) const;
+
+    // ------------------------------------------------ drawing on the map
+
+    /// Whether the flags last drawn found a selected army in the list.
+    bool HasSelectedUnit() const { return selected_; }
+    /// The flags of the visible armies of the place (position mode) in a fan over the
+    /// figure: at most the last nine, one retreat flag only. Notes a selected army.
+    virtual void DrawFlags(CSprite& surface, std::int32_t mode, bool zoom, bool barsOnly);
+    /// The flags, the figure of the army shown for the place (the first, or a later
+    /// selected one) unless only bars are asked for, and the armies' strength bars
+    /// under it, drawn while one of them is selected, with the selection marker at a
+    /// selected army's bar.
+    virtual void Draw(CSprite& surface, std::int32_t mode, bool zoom, bool barsOnly);
+    /// Draws the places centre, marching, defender and attacker, in that order.
+    virtual void DrawAll(CSprite& surface, bool barsOnly);
+    /// A tick of every army's flag and figure.
+    virtual void AnimateAll();
+    /// The marker at the bar of every army that the map shows (`shown`: held by the
+    /// display list, its province on screen and visible).
+    virtual void DrawMarkers(CSprite& surface, const std::function<bool(const CTQUnit&)>& shown, CSprite& marker);
+    /// The first army whose strength bar holds the point; null for none.
+    virtual CTQUnit* FindAt(std::int32_t x, std::int32_t y);
+    /// The local player's selection marker, drawn at a selected army's bar: the map
+    /// view hands it over while it exists (null: none is drawn).
+    static void SetSelectionMarker(CSprite* marker);
+
+    // ------------------------------------------------ tooltip
+
+    /// The armies the viewer sees, grouped by owner in the order met: a group opens
+    /// with the owner's name unless every army is the viewer's own; each army with its
+    /// troops, each division below it. Empty for an empty list; at most 26,624 characters.
+    std::string GetTooltipText(const CTQCountry& viewer) const;
+
+protected:
+    /// The marker at the army's strength bar.
+    static void DrawMarkerAt(CSprite& surface, const CTQUnit& unit, CSprite& marker);
+
+private:
+    bool selected_ = false;
 };

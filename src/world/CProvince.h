@@ -197,6 +197,7 @@ public:
 
     /// The units standing here, which belong to their countries.
     CTQUnitList& GetUnits() { return *units_; }
+    const CTQUnitList& GetUnits() const { return *units_; }
     /// Takes in a unit that has moved here, once: the local player's units stand first,
     /// so they are listed, drawn and picked first; others go last. A unit being deleted
     /// is refused, and the null province keeps no units.

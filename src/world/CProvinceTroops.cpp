@@ -120,7 +120,7 @@ void CProvince::AddCombat(CTQCombat* combat)
 CTQLandCombat* CProvince::CreateLandCombat(const CDate& start, CTQID combatId)
 {
     auto* combat = new CTQLandCombat(*this, combatId);
-    combat->startDate = start;
+    combat->SetStartDate(start);
     AddCombat(combat);
     return combat;
 }

@@ -5,6 +5,10 @@
 
 /// The message type of a province's finished construction.
 constexpr std::int32_t kConstructionCompleteMessage = 41;
+/// The message types of a battle that begins: the local player's armies attack, or
+/// are attacked.
+constexpr std::int32_t kPlayerAttacksMessage = 22;
+constexpr std::int32_t kPlayerAttackedMessage = 23;
 
 /// The message handler stands above the world; it installs its poster when it is made
 /// and removes it (null) when it goes. With none installed the message is dropped.

@@ -8,9 +8,15 @@
 #include "events/CountryEvents.h"
 #include "events/DiplomacyEvents.h"
 #include "events/SystemReceivers.h"
+#include "military/CTQCombatant.h"
+#include "military/CTQLandCombat.h"
+#include "military/CTQUnit.h"
 #include "realm/CCharacterServer.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 
 #include "HandlerWorld.h"
+#include "support/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -194,6 +200,24 @@ TEST_F(TagChangeTest, WarMarksAndPendingRequestsFollowTheCountry)
     EXPECT_EQ(toIt->GetReceiver(), kNew);
     EXPECT_EQ(fromIt->GetSender(), kNew);
     EXPECT_FALSE(Country(4).IsAtWarWith(kNew));
+}
+
+TEST_F(TagChangeTest, TheBattlesItFightsListItsNewSlot)
+{
+    Country(kOld).SetAtWarWith(kOther, true);
+    Country(kOther).SetAtWarWith(kOld, true);
+    CTQUnit mine(NewDynamicId(), &Country(kOld));
+    CTQUnit theirs(NewDynamicId(), &Country(kOther));
+    CProvince& field = *GetProvince(7);
+    CTQLandCombat* battle = field.CreateLandCombat(CDate(), NewDynamicId());
+    battle->JoinAttackers(&theirs);
+    battle->JoinDefenders(&mine);
+    ASSERT_EQ(ListValues(battle->GetDefender().GetCountries()), std::vector<std::int32_t>{kOld});
+
+    ChangeTag(Country(kOld), kNew);
+    EXPECT_EQ(ListValues(battle->GetDefender().GetCountries()), std::vector<std::int32_t>{kNew});
+    EXPECT_EQ(ListValues(battle->GetAttacker().GetCountries()), std::vector<std::int32_t>{kOther});
+    field.DeleteCombat(battle);
 }
 
 TEST_F(TagChangeTest, TheChurchAndTheKnightlyOrdersSlotsGiveTheirGovernment)

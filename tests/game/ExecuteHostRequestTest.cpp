@@ -9,7 +9,7 @@
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
 #include "game/ChannelTable.h"
-#include "military/CTQCombat.h"
+#include "military/CTQLandCombat.h"
 #include "military/CTQCombatList.h"
 #include "world/ProvinceEventWorld.h"
 
@@ -92,7 +92,7 @@ TEST_F(ExecuteHostRequestTest, ABuildingNeedsAnOwnerInControlWhoCanPayAndACancel
     CTQIntEvent cancel;
     cancel.SetType(CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT);
     cancel.Set(CTQIntData::value, 5);
-    GetProvince(5)->AddCombat(new CTQCombat(NewDynamicId()));
+    GetProvince(5)->AddCombat(new CTQLandCombat(*GetProvince(5), NewDynamicId()));
     Request(CTQIntEvent(cancel));
     Request(CTQIntEvent(cancel));
     EXPECT_EQ(a_.received.size(), 1U);

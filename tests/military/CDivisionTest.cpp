@@ -6,7 +6,7 @@
 #include "events/DivisionEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
-#include "military/CTQCombat.h"
+#include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
 #include "realm/CAttributeTuple.h"
 
@@ -233,7 +233,7 @@ TEST_F(DivisionTest, MoraleRecoversMonthlyOutsideCombatUpToFull)
 {
     CTQUnit& army = MakeUnit(&a_);
     CDivision& division = AddDivision(army, TroopsOf(MILITIA, 100));
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     const struct {
         const char* what;
         float from;

@@ -7,7 +7,7 @@
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
-#include "military/CTQCombat.h"
+#include "military/CTQLandCombat.h"
 #include "military/CTQUnitList.h"
 #include "realm/CTitle.h"
 #include "realm/ReligionTable.h"
@@ -55,7 +55,7 @@ TEST_F(UnitTest, TroopsStrengthAndLife)
     army.SetRetreatMode(0);
     EXPECT_TRUE(army.IsAlive()) << "retreating";
     army.ShowNormalFlag();
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     army.EnterCombat(battle.GetId(), false);
     EXPECT_TRUE(army.IsAlive()) << "fighting";
     army.LeaveCombat(battle.GetId());
@@ -255,7 +255,7 @@ TEST_F(UnitTest, ACombatInterruptsTheMarchAndIgnoresCancelling)
 {
     CTQUnit& army = MakeUnit(&a_, 4);
     AddDivision(army, TroopsOf(MILITIA, 10));
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     CDate departed = today_;
     departed.AddDays(-5);
     CTQUnitMoveDateEvent dates;
@@ -367,7 +367,7 @@ TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)
     AddDivision(rebels, TroopsOf(MILITIA, 100), 10);
     CTQUnit& fighting = MakeUnit(&a_);
     AddDivision(fighting, TroopsOf(MILITIA, 100), 10);
-    CTQCombat battle(CTQID{4712, 90});
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
     fighting.EnterCombat(battle.GetId(), true);
     CTQUnit& client = MakeUnit(&a_);
     AddDivision(client, TroopsOf(MILITIA, 100), 10);
@@ -387,9 +387,9 @@ TEST_F(UnitTest, ANewlyFinishedArmyAsksToJoinAnIdleArmyOfItsOwnerThere)
     SetGameRunning(true);
     CTQUnit& finished = MakeUnit(&a_, 5);
     CTQUnit& other = MakeUnit(&a_, 5);
+    // Placed in province 5, each is in its list.
     for (CTQUnit* unit : {&finished, &other}) {
         AddDivision(*unit, TroopsOf(MILITIA, 10));
-        GetProvince(5)->GetUnits().AddTail(unit);
     }
     const struct {
         const char* what;

@@ -38,7 +38,7 @@ std::unique_ptr<CTQFloatEvent> FloatEvent(std::uint32_t type, const CProvince& p
 /// A construction that counts the events it is handed.
 class CountingConstruction : public CTQConstruction {
 public:
-    using CTQConstruction::CTQConstruction;
+    explicit CountingConstruction(CTQID id) : CTQConstruction(0, 0, CDate(), 5, 0, 0, false) { SetId(id); }
     int HandleEvent(CTQEvent*) override
     {
         ++events;
@@ -183,7 +183,7 @@ TEST_F(ProvinceEventsTest, ACombatIsCreatedDatedAndDeletedOnlyFromThisProvince)
     ASSERT_NE(p.GetCombats(), nullptr);
     auto* combat = dynamic_cast<CTQLandCombat*>(FindDynamicObject(CTQID{4712, 40}));
     ASSERT_NE(combat, nullptr);
-    EXPECT_EQ(combat->startDate, CDate(3, 4, 1101));
+    EXPECT_EQ(combat->GetStartDate(), CDate(3, 4, 1101));
     EXPECT_EQ(&combat->GetProvince(), &p);
 
     // Another province's delete, and a delete of something that is no combat, leave it.

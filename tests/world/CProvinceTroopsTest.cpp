@@ -88,10 +88,10 @@ TEST_F(ProvinceTroopsTest, CombatsComeFirstAndTheListGoesWithTheLast)
     EXPECT_TRUE(p.GetCombats()->IsOwning());
     EXPECT_TRUE(p.HasCombat());
     EXPECT_EQ(&battle->GetProvince(), &p);
-    EXPECT_EQ(battle->startDate, CDate(3, 4, 1101));
+    EXPECT_EQ(battle->GetStartDate(), CDate(3, 4, 1101));
     EXPECT_EQ(FindDynamicObject(CTQID{4712, 1}), battle);
 
-    auto* siege = new CTQCombat(CTQID{4712, 2});
+    auto* siege = new CTQLandCombat(p, CTQID{4712, 2});
     p.AddCombat(siege);
     EXPECT_EQ(p.GetCombats()->GetHead()->data, siege);
 
@@ -107,7 +107,7 @@ TEST_F(ProvinceTroopsTest, CombatsComeFirstAndTheListGoesWithTheLast)
     EXPECT_FALSE(p.HasCombat());
 
     // A list emptied behind the province's back still goes on the next removal.
-    CTQCombat outside(CTQID{4712, 3});
+    CTQLandCombat outside(p, CTQID{4712, 3});
     p.AddCombat(&outside);
     p.GetCombats()->Remove(&outside);
     p.RemoveCombat(CTQID{4712, 8});

@@ -186,17 +186,33 @@ TEST_F(PathTest, AProvinceReachedMoreCheaplyInTheHeapStaysInItOnce)
 
 TEST_F(PathTest, TotalAttritionKeepsTheRunningTotalWhole)
 {
+    // An army of b crowds every province of the path: each 1,000 troops over the
+    // province's support cost a foreign army 2% a month, so 30,000 over cost 60% and
+    // 75,000 over 150%.
     Chain({1, 2, 3, 4});
     Row({1, 2, 3, 4});
     CTQPath path;
     ASSERT_TRUE(path.FindPath(nullptr, P(1), P(4)));
     CTQUnit& unit = MakeUnit(a_);
-    unit.SetAttrition(0.6F);
+    std::vector<CDivision*> crowds;
+    for (const std::int32_t id : {2, 3, 4}) {
+        crowds.push_back(Station(b_, id).GetHead()->data);
+    }
+    const auto crowdOver = [&](float excess) {
+        for (std::size_t i = 0; i < crowds.size(); ++i) {
+            CMilitaryComposition troops;
+            troops.SetCount(0, static_cast<int>(excess + P(static_cast<std::int32_t>(i) + 2).GetSupportLimit()));
+            crowds[i]->SetTroops(troops);
+        }
+    };
+    crowdOver(30000.0F);
     EXPECT_EQ(path.GetTotalAttrition(unit), 0);
-    unit.SetAttrition(1.5F);
+    crowdOver(75000.0F);
     EXPECT_EQ(path.GetTotalAttrition(unit), 3); // 1, then 2, then 3
-    P(3).SetTerrain(kTerrainRiver);             // nothing lost on water
+    P(3).SetTerrain(kTerrainRiver);             // 1% on water: 1, then 1.01, then 2.5
     EXPECT_EQ(path.GetTotalAttrition(unit), 2);
+    P(4).SetTerrain(kTerrainRiver);             // 1, 1.01, 1.01
+    EXPECT_EQ(path.GetTotalAttrition(unit), 1);
 }
 
 } // namespace

@@ -61,31 +61,31 @@ TEST_F(PathVariantsTest, ALandPathTakesShipOnlyAtAShoreGoal)
     Link(1, 2);
     Link(2, 3);
     CTQUnit& unit = MakeUnit(a_);
-    unit.CloseProvince(2);
     CTQLandPath path;
-    // The shore goal passes without asking the unit, and is entered whatever it is.
+    // The shore goal passes and is entered.
     EXPECT_TRUE(path.Precheck(&unit, P(1), P(2)));
     EXPECT_EQ(Route(path, &unit, 1, 2), std::vector<std::int32_t>{2});
-    // Open water is no goal; neither is land the unit may not enter.
+    // Open water is no goal; neither is land the unit may not enter: held by a
+    // country it is not at war with and may not pass through.
     EXPECT_EQ(Route(path, &unit, 1, 3), kNoPath);
-    unit.CloseProvince(4);
+    Hold(c_, {4});
     Link(1, 4);
     EXPECT_FALSE(path.Precheck(&unit, P(1), P(4)));
     EXPECT_EQ(Route(path, &unit, 1, 4), kNoPath);
 }
 
-TEST_F(PathVariantsTest, ALandPathNeverFollowsARiverAndSailsOnlyWhereItMay)
+TEST_F(PathVariantsTest, ALandPathNeverFollowsARiverAndGoesOnlyWhereItMay)
 {
-    // 1 - 2 (river) - 3, and 1 - 4 (ocean) - 5 (lake) - 3.
+    // 1 - 2 (river) - 3, and 1 - 4 (ocean) - 5 (lake) - 6 - 3.
     Terrain(kTerrainRiver, {2});
     Terrain(kTerrainOcean, {4});
     Terrain(kTerrainLake, {5});
     Chain({1, 2, 3});
-    Chain({1, 4, 5, 3});
+    Chain({1, 4, 5, 6, 3});
     CTQUnit& unit = MakeUnit(a_);
     CTQLandPath path;
-    EXPECT_EQ(Route(path, &unit, 1, 3), (std::vector<std::int32_t>{4, 5, 3}));
-    unit.CloseProvince(5);
+    EXPECT_EQ(Route(path, &unit, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
+    Hold(c_, {6});
     EXPECT_EQ(Route(path, &unit, 1, 3), kNoPath);
 }
 
@@ -182,22 +182,26 @@ TEST_F(PathVariantsTest, AFleetLeavesAHarbourOnlyThroughItsSeaZone)
 
 TEST_F(PathVariantsTest, AFleetSailsOnlyWhereItMayAndTheSafeOneAvoidsEnemies)
 {
-    // 10 - 11 - 13 is short; 10 - 12 - 14 - 13 goes round; 20 a lake beside 13.
-    Terrain(kTerrainOcean, {10, 11, 12, 13, 14});
+    // 10 - 11 - 13 is short; 10 - 12 - 947 - 13 goes round; 20 a lake beside 13. The
+    // water of 947 is closed to a country at war with the controller of 496.
+    constexpr std::int32_t kPass = 947;
+    P(kPass).SetProvinceId(kPass);
+    Terrain(kTerrainOcean, {10, 11, 12, 13, kPass});
     Terrain(kTerrainLake, {20});
     Chain({10, 11, 13, 20});
-    Chain({10, 12, 14, 13});
+    Chain({10, 12, kPass, 13});
     Station(b_, 11);
     CTQUnit& fleet = MakeUnit(a_);
     CTQNavalPath naval;
     CTQSafeNavalPath safe;
     EXPECT_EQ(Route(naval, &fleet, 10, 20), (std::vector<std::int32_t>{11, 13, 20}));
-    EXPECT_EQ(Route(safe, &fleet, 10, 20), (std::vector<std::int32_t>{12, 14, 13, 20}));
+    EXPECT_EQ(Route(safe, &fleet, 10, 20), (std::vector<std::int32_t>{12, kPass, 13, 20}));
     EXPECT_EQ(Route(safe, &fleet, 10, 11), std::vector<std::int32_t>{11});
-    fleet.CloseProvince(14);
+    P(496).SetProvinceId(496);
+    P(496).LinkController(&c_);
+    War(a_, c_);
     EXPECT_EQ(Route(safe, &fleet, 10, 20), kNoPath);
-    fleet.CloseProvince(20);
-    EXPECT_EQ(Route(naval, &fleet, 10, 20), kNoPath);
+    EXPECT_EQ(Route(naval, &fleet, 10, kPass), kNoPath);
 }
 
 TEST_F(PathVariantsTest, ATransportCrossesTheSeaOnceAndNeverALake)

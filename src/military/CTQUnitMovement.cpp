@@ -1,0 +1,252 @@
+/** @file CTQUnitMovement.cpp The army's march on every machine: its path, its arrivals, its place, its stops, its facing and its arrow. */
+#include "military/CTQUnit.h"
+
+#include "core/GameState.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryMessages.h"
+#include "data/DebugLog.h"
+#include "events/SystemReceivers.h"
+#include "military/CTQUnitServer.h"
+#include "world/CProvince.h"
+#include "world/CTQLandPath.h"
+#include "world/ProvinceTable.h"
+
+namespace {
+
+/// The message of an army of the local player arriving in a province.
+constexpr std::int32_t kArmyArrivedMessage = 21;
+/// One map width: a step across the map's edge is drawn the short way round.
+constexpr std::int32_t kMapWidth = 9472;
+constexpr std::int32_t kAcrossTheEdge = 15000;
+
+/// The province of the id; null outside the table.
+CProvince* ProvinceOf(std::uint32_t id)
+{
+    return id < static_cast<std::uint32_t>(kProvinceSlotCount) ? ::GetProvince(static_cast<std::int32_t>(id)) : nullptr;
+}
+
+/// The map point of the province; the origin for none.
+CPoint PointOf(std::uint32_t id)
+{
+    const CProvince* province = ProvinceOf(id);
+    return province != nullptr ? province->GetCentrePoint() : CPoint{};
+}
+
+bool HasGameStarted()
+{
+    const StateQuery& started = GetSystemReceivers().game.hasStarted;
+    return started && started();
+}
+
+} // namespace
+
+void CTQUnit::SetStepDates(const CDate& departure, const CDate& arrival)
+{
+    departure_ = departure;
+    arrival_ = arrival;
+}
+
+std::uint32_t CTQUnit::GetNextProvinceId() const
+{
+    const auto* head = path_.GetHead();
+    return head != nullptr ? static_cast<std::uint32_t>(head->data) : GetProvinceId();
+}
+
+void CTQUnit::SetPath(bool replace, const CList<int>& ids)
+{
+    const std::uint32_t oldCount = path_.GetCount();
+    if (oldCount > 0 && replace) {
+        arrow_->Hide();
+        arrow_->ClearPath();
+        path_.RemoveAll();
+    }
+    const CList<int>::Node* oldTail = path_.GetTail();
+    for (const int id : ids) {
+        path_.AddTail(id);
+    }
+    DebugMessage("New move path size: %d in Unit #%d.\n", static_cast<int>(path_.GetCount()), GetId().number);
+    if (oldCount > 0 && !replace) {
+        // Appended to a march under way: the step in hand goes on.
+        ExtendArrow(oldTail, true);
+        return;
+    }
+    UpdateFacing();
+    SetPositionMode(kMarching);
+    handler_ = Handler::kMoving;
+    RefreshArrow(true);
+}
+
+void CTQUnit::SetPathFromIds(bool replace, std::span<const std::uint16_t> ids)
+{
+    CList<int> path;
+    for (const std::uint16_t id : ids) {
+        path.AddTail(id);
+    }
+    SetPath(replace, path);
+}
+
+void CTQUnit::Arrive(std::uint32_t province)
+{
+    resumeProvince_ = 0;
+    previousProvince_ = GetProvinceId();
+    DebugMessage("Unit #%d moved to Prov%d\n", GetId().number, static_cast<int>(province));
+    if (const auto* head = path_.GetHead(); head != nullptr && static_cast<std::uint32_t>(head->data) == province) {
+        path_.RemoveNode(CList<int>::Position(const_cast<CList<int>::Node*>(head)));
+    }
+    arrow_->Reset();
+    if (path_.IsEmpty()) {
+        handler_ = Handler::kIdle;
+        if (IsRetreating()) {
+            ShowNormalFlag();
+        }
+    }
+    const CProvince* entered = ProvinceOf(province);
+    if (IsExiled() && owner_ != nullptr && entered != nullptr && owner_->HasProvinceAccess(*entered)) {
+        exiled_ = 0;
+        ShowNormalFlag();
+    }
+    SetInProvince(province);
+    UpdateFacing();
+}
+
+void CTQUnit::SetInProvince(std::uint32_t province)
+{
+    const std::uint32_t previous = previousProvince_;
+    if (CProvince* left = ProvinceOf(previous)) {
+        left->RemoveUnit(this);
+    }
+    CProvince* entered = ProvinceOf(province);
+    if (entered != nullptr) {
+        entered->AddUnit(this);
+    }
+    SetProvince(province);
+    UpdateFigure();
+    if (path_.IsEmpty()) {
+        if (previous != 0 && province != previous && province != 0 && HasGameStarted() && owner_ != nullptr &&
+            owner_->IsLocalPlayer() && entered != nullptr) {
+            PostCountryMessage(kArmyArrivedMessage, owner_->GetId().number, {"", GetName(), entered->GetName()},
+                               static_cast<std::int32_t>(province));
+        }
+        SetPositionMode(kCentre);
+    } else {
+        SetPositionMode(kMarching);
+    }
+    if (owner_ != nullptr) {
+        owner_->RequestRefresh();
+    }
+    // On the authoritative machine, in a running game, a change of province is where
+    // the combat server will check the unit for a battle (CTQCombatServer::CheckUnit)
+    // and the computer players will hear of its arrival: both are still to come.
+    UpdateFigure();
+}
+
+void CTQUnit::CancelAllMovement()
+{
+    DebugMessage("Unit #%d (%s) cancels all movement!!!\n", GetId().number, owner_ != nullptr ? owner_->GetName() : "");
+    if (IsServer()) {
+        CTQUnitServer::DetachPendingStep(*this);
+    }
+    retreating_ = 0;
+    GetFigure().SetKeyPart(3, 0);
+    GetFigure().SetKeyPart(4, 10);
+    SetPositionMode(kCentre);
+    UpdateFigure();
+    handler_ = Handler::kIdle;
+    arrow_->Hide();
+    arrow_->ClearPath();
+    const bool hadPath = !path_.IsEmpty();
+    path_.RemoveAll();
+    if (GetProvinceId() != 0 && hadPath && IsServer()) {
+        DebugMessage("Notify AI that Unit #%d has stopped!", GetId().number);
+    }
+}
+
+void CTQUnit::UpdateFacing()
+{
+    CUnitSprite& figure = GetFigure();
+    if (!path_.IsEmpty()) {
+        const CPoint from = PointOf(GetProvinceId());
+        CPoint to = PointOf(GetNextStepId());
+        if (from.x - to.x > kAcrossTheEdge) {
+            to.x += kMapWidth;
+        } else if (from.x - to.x < -kAcrossTheEdge) {
+            to.x -= kMapWidth;
+        }
+        figure.SetKeyPart(3, 1);
+        figure.SetKeyPart(4, figure.GetDirection(from.x, from.y, to.x, to.y));
+    } else if (combat_ == nullptr) {
+        figure.SetKeyPart(3, 0);
+        figure.SetKeyPart(4, 10);
+    }
+    UpdateFigure();
+}
+
+void CTQUnit::ShowArrow()
+{
+    selected_ = 1;
+    RefreshArrow(false);
+}
+
+void CTQUnit::Deselect()
+{
+    selected_ = 0;
+    arrow_->Hide();
+    arrow_->ClearPath();
+}
+
+void CTQUnit::RefreshArrow(bool highlight)
+{
+    if (!IsSelected() || path_.IsEmpty()) {
+        return;
+    }
+    arrow_->Hide();
+    arrow_->ClearPath();
+    arrow_->SetPath(CPoint{GetFigure().GetX(), GetFigure().GetY()}, false);
+    for (const int id : path_) {
+        arrow_->SetPath(PointOf(static_cast<std::uint32_t>(id)), false);
+    }
+    arrow_->Rebuild();
+    arrow_->Show(highlight);
+}
+
+void CTQUnit::ExtendArrow(const CList<int>::Node* after, bool highlight)
+{
+    if (!IsSelected() || after == nullptr) {
+        return;
+    }
+    for (const CList<int>::Node* node = after->next; node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            arrow_->SetPath(PointOf(static_cast<std::uint32_t>(node->data)), false);
+        }
+    }
+    arrow_->Rebuild();
+    arrow_->Show(highlight);
+}
+
+CDate CTQUnit::GetPathArrivalDate() const
+{
+    if (path_.IsEmpty()) {
+        return GetCurrentDate();
+    }
+    CDate arrival = arrival_;
+    CTQLandPath finder;
+    for (const auto* node = path_.GetHead(); node != nullptr && node->next != nullptr; node = node->next) {
+        CProvince* from = ProvinceOf(static_cast<std::uint32_t>(node->data));
+        CProvince* to = ProvinceOf(static_cast<std::uint32_t>(node->next->data));
+        if (from != nullptr && to != nullptr) {
+            arrival.AddDays(finder.GetTravelTime(this, *from, *to));
+        }
+    }
+    return arrival;
+}
+
+bool CTQUnit::FindPathTo(std::uint32_t province, CTQLandPath& path) const
+{
+    path.RemoveAll();
+    CProvince* start = GetProvince();
+    CProvince* goal = ProvinceOf(province);
+    if (!CanBePlacedIn(province) || GetCount() == 0 || start == nullptr || goal == nullptr) {
+        return false;
+    }
+    return path.FindPath(this, *start, *goal);
+}

@@ -1,0 +1,202 @@
+/** @file AttritionTest.cpp Tests of the army's monthly attrition: its rate, the text that explains it and its sum along a path. */
+#include "military/CTQUnit.h"
+
+#include "MilitaryWorld.h"
+#include "core/ControllerTable.h"
+#include "military/CDivision.h"
+#include "world/CProvinceEffectType.h"
+#include "world/ProvinceEffectTable.h"
+#include "world/TerrainTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+/// Province 1 belongs to a, province 2 to b; the "rich" effect lets a province support
+/// 5,000 troops more, "typhoid_fever" costs 3% a month, "poor" gives 1% back.
+class AttritionTest : public MilitaryWorld {
+protected:
+    void SetUp() override
+    {
+        MilitaryWorld::SetUp();
+        folder_.Write("db/ProvinceEffects.txt", "rich = { effects = { supportable = 5000 } }\n"
+                                                "typhoid_fever = { effects = { attrition = 0.03 } }\n"
+                                                "poor = { effects = { attrition = -0.01 } }\n");
+        LoadProvinceEffects();
+        Owned(1, &a_);
+        Owned(2, &b_);
+        GetProvince(1)->AddEffect(*GetProvinceEffectType(kRich));
+        GetProvince(2)->AddEffect(*GetProvinceEffectType(kRich));
+        SetCountryController(a_.GetId().number, kLocalPlayerController);
+        SetCountryController(b_.GetId().number, kLocalPlayerController);
+        SetCountryAt(mongols_.GetId().number, &mongols_);
+        SetCountryController(mongols_.GetId().number, kLocalPlayerController);
+    }
+    void TearDown() override
+    {
+        UnloadProvinceEffects();
+        SetCountryController(a_.GetId().number, kComputerController);
+        SetCountryController(b_.GetId().number, kComputerController);
+        SetCountryController(mongols_.GetId().number, kComputerController);
+        MilitaryWorld::TearDown();
+    }
+
+    static constexpr int kRich = 13;
+    static constexpr int kTyphoid = 9;
+    static constexpr int kPoor = 11;
+
+    /// An army of the owner in the province, its troops the province's support plus
+    /// the excess.
+    CTQUnit& Army(CTQCountry& owner, std::uint32_t province, float excess)
+    {
+        CTQUnit& unit = MakeUnit(&owner, province);
+        AddDivision(unit, TroopsOf(MILITIA, GetProvince(static_cast<std::int32_t>(province))->GetSupportLimit() + excess));
+        GetProvince(static_cast<std::int32_t>(province))->AddUnit(&unit);
+        return unit;
+    }
+
+    KillRecordingCountry mongols_{kGoldenHordeSlot};
+};
+
+TEST_F(AttritionTest, TheRateByPlaceSizePayAndOwner)
+{
+    struct Case {
+        const char* what;
+        CTQCountry* owner;
+        std::uint32_t province;
+        float excess;       ///< troops over the province's support
+        float pay;          ///< the owner's army pay level
+        bool computer;      ///< the owner is played by the computer
+        bool war;           ///< b is at war with the owner
+        float rate;
+    };
+    const Case cases[] = {
+        {"own realm, within the limit, paid", &a_, 1, 0, 1, false, false, 0.0F},
+        {"own realm, 5,000 under the limit", &a_, 1, -5000, 1, false, false, 0.0F},
+        {"foreign", &a_, 2, 0, 1, false, false, 0.01F},
+        {"foreign, computer", &a_, 2, 0, 1, true, false, 0.005F},
+        {"hostile", &a_, 2, 0, 1, false, true, 0.02F},
+        {"hostile, computer", &a_, 2, 0, 1, true, true, 0.01F},
+        {"10,000 over", &a_, 1, 10000, 1, false, false, 0.2F},
+        {"10,000 over, Mongol", &mongols_, 1, 10000, 1, false, false, 0.02F},
+        {"foreign, 10,000 over", &a_, 2, 10000, 1, false, false, 0.2F},
+        {"unpaid", &a_, 1, 0, 0, false, false, 0.2F},
+        {"half paid", &a_, 1, 0, 0.5F, false, false, 0.1F},
+        {"unpaid, 5,000 under the limit", &a_, 1, -5000, 0, false, false, 0.1F},
+        {"foreign, 5,000 under: the floor", &a_, 2, -5000, 1, false, false, 0.01F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTQUnit& unit = Army(*c.owner, c.province, c.excess);
+        c.owner->SetUpkeepRate(c.pay);
+        SetCountryController(c.owner->GetId().number, c.computer ? kComputerController : kLocalPlayerController);
+        b_.SetAtWarWith(c.owner->GetId().number, c.war);
+        EXPECT_NEAR(unit.GetAttrition(*GetProvince(static_cast<std::int32_t>(c.province))), c.rate, 1e-6F);
+        GetProvince(static_cast<std::int32_t>(c.province))->RemoveUnit(&unit);
+    }
+}
+
+TEST_F(AttritionTest, OnWaterAndInTheNullProvinceOnePercentWhateverTheSize)
+{
+    for (const std::int32_t terrain : {kTerrainOcean, kTerrainRiver, kTerrainLake}) {
+        GetProvince(3)->SetTerrain(terrain);
+        for (const float troops : {10.0F, 1e6F}) {
+            CTQUnit& unit = MakeUnit(&a_, 3);
+            AddDivision(unit, TroopsOf(MILITIA, troops));
+            GetProvince(3)->AddUnit(&unit);
+            EXPECT_FLOAT_EQ(unit.GetAttrition(*GetProvince(3)), 0.01F) << terrain << " " << troops;
+            EXPECT_FLOAT_EQ(unit.GetAttrition(*GetProvince(0)), 0.01F);
+            GetProvince(3)->RemoveUnit(&unit);
+        }
+    }
+}
+
+TEST_F(AttritionTest, EveryArmyOfTheProvinceCountsAgainstItsSupport)
+{
+    // Two armies of 5,000 over half the support each: together 10,000 over, 20% each.
+    const float half = GetProvince(1)->GetSupportLimit() / 2;
+    CTQUnit& first = Army(a_, 1, 5000 - half);
+    CTQUnit& second = Army(a_, 1, 5000 - half);
+    EXPECT_NEAR(first.GetAttrition(*GetProvince(1)), 0.2F, 1e-6F);
+    EXPECT_NEAR(second.GetAttrition(*GetProvince(1)), 0.2F, 1e-6F);
+}
+
+TEST_F(AttritionTest, TheProvincesEffectsAddTheirTerms)
+{
+    CTQUnit& unit = Army(a_, 1, 0);
+    GetProvince(1)->AddEffect(*GetProvinceEffectType(kTyphoid));
+    EXPECT_NEAR(unit.GetAttrition(*GetProvince(1)), 0.03F, 1e-6F);
+    GetProvince(1)->AddEffect(*GetProvinceEffectType(kPoor));
+    EXPECT_NEAR(unit.GetAttrition(*GetProvince(1)), 0.02F, 1e-6F);
+}
+
+TEST_F(AttritionTest, ProvincesWithoutOwnerOrControllerAreForeign)
+{
+    // A vacant county, and one nobody controls: neither the own realm nor hostile.
+    CTQUnit& unit = Army(a_, 3, 0);
+    EXPECT_NEAR(unit.GetAttrition(*GetProvince(3)), 0.01F, 1e-6F);
+    GetProvince(2)->LinkController(nullptr);
+    b_.SetAtWarWith(a_.GetId().number, true);
+    CTQUnit& guest = Army(a_, 2, 0);
+    EXPECT_NEAR(guest.GetAttrition(*GetProvince(2)), 0.01F, 1e-6F);
+    // An owner without a ruler is its own top liege.
+    a_.SetRuler(nullptr);
+    Owned(4, &a_);
+    CTQUnit& home = Army(a_, 4, 0);
+    EXPECT_NEAR(home.GetAttrition(*GetProvince(4)), 0.0F, 1e-6F);
+}
+
+TEST_F(AttritionTest, TheTextExplainsInPercentages)
+{
+    folder_.Write("config/text.csv", "ATTR_AT_SEA;Sea %.f\\n;;;;;;;;;;x\r\n"
+                                     "OVERSUPPORT;Over %.1f\\n;;;;;;;;;;x\r\n"
+                                     "LACKOFPAY;Pay %.f\\n;;;;;;;;;;x\r\n"
+                                     "MINCAP_HOSTILE;Hostile %.f\\n;;;;;;;;;;x\r\n"
+                                     "MINCAP_NEUTRAL;Neutral %.f\\n;;;;;;;;;;x\r\n"
+                                     "PE_TYPHOID;Typhoid;;;;;;;;;;x\r\n"
+                                     "PE_POOR;Poor;;;;;;;;;;x\r\n"
+                                     "PE_RICH;Rich;;;;;;;;;;x\r\n");
+    DeleteTextDatabase();
+    CreateTextDatabase()->LoadTextDatabase(0);
+
+    // The text database ends its lines with CR LF, the province's lines end with LF.
+    // At sea, nothing else counts.
+    GetProvince(3)->SetTerrain(kTerrainOcean);
+    EXPECT_EQ(MakeUnit(&a_, 3).GetAttritionText(*GetProvince(3)), "Sea 1\r\n");
+
+    // In its own realm: no least loss; the excess counts the army's own troops only.
+    CTQUnit& unit = Army(a_, 1, 1000);
+    Army(b_, 1, 5000);
+    a_.SetUpkeepRate(0.75F);
+    GetProvince(1)->AddEffect(*GetProvinceEffectType(kTyphoid));
+    GetProvince(1)->AddEffect(*GetProvinceEffectType(kPoor));
+    EXPECT_EQ(unit.GetAttritionText(*GetProvince(1)), "Over 2.0\r\nPay 5\r\nTyphoid: + 3.00\nPoor:  -1.00\n");
+
+    // Abroad the least loss closes the text.
+    CTQUnit& guest = Army(a_, 2, -1);
+    a_.SetUpkeepRate(1.0F);
+    EXPECT_EQ(guest.GetAttritionText(*GetProvince(2)), "Neutral 1\r\n");
+    b_.SetAtWarWith(a_.GetId().number, true);
+    EXPECT_EQ(guest.GetAttritionText(*GetProvince(2)), "Hostile 2\r\n");
+}
+
+TEST_F(AttritionTest, ThePathSumsTheRatesKeepingTheTotalWhole)
+{
+    // Provinces 5 to 7 crowded by b, 75,000 over their support: 150% a month each.
+    for (const std::int32_t id : {5, 6, 7}) {
+        Army(b_, static_cast<std::uint32_t>(id), 75000);
+    }
+    CTQUnit& unit = MakeUnit(&a_, 1);
+    EXPECT_EQ(unit.GetPathAttrition(), 0) << "no path";
+    for (const std::int32_t id : {5, 6, 7}) {
+        unit.GetPath().AddTail(id);
+    }
+    EXPECT_EQ(unit.GetPathAttrition(), 3); // 1, 2, 3
+    GetProvince(6)->SetTerrain(kTerrainRiver);
+    EXPECT_EQ(unit.GetPathAttrition(), 2); // 1, 1.01, 2.5
+}
+
+} // namespace

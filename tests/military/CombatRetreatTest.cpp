@@ -1,0 +1,130 @@
+/** @file CombatRetreatTest.cpp A battle side leaving the field: the whole side when every division is routed, one army on its own, and the armies that cannot leave. */
+#include "military/CTQCombatant.h"
+
+#include "CombatWorld.h"
+#include "core/WellKnownIds.h"
+#include "events/ProvinceEvents.h"
+#include "events/UnitEvents.h"
+#include "game/CTQServer.h"
+#include "game/ChannelTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+/// A march order that reached the unit server: the army and where to.
+struct March {
+    CTQID army;
+    std::uint32_t destination;
+    std::uint32_t replace;
+    CDate date;
+
+    bool operator==(const March& other) const
+    {
+        return army == other.army && destination == other.destination && replace == other.replace &&
+               date == other.date;
+    }
+};
+std::vector<March> g_marches;
+
+/// Province 1 is the field; 2 lies next to it, held by the south.
+class CombatRetreatTest : public CombatWorld {
+protected:
+    void SetUp() override
+    {
+        CombatWorld::SetUp();
+        Link(1, {2});
+        Link(2, {1});
+        Owned(2, &south_);
+        CreateServer();
+        g_marches.clear();
+        SetChannelHandler(HostChannel::Units, [](CTQEvent* event) {
+            if (event->GetType() == CTQEVT_UNITMOVE_ADD_DEST) {
+                using D = CTQUnitMoveAddDestEventData;
+                const CTQUnitMoveAddDestEvent order(*event);
+                g_marches.push_back({order.Get(D::unit), order.Get(D::destination), order.Get(D::replace),
+                                     order.Get(D::date)});
+            }
+            return 3;
+        });
+    }
+
+    void TearDown() override
+    {
+        SetChannelHandler(HostChannel::Units, nullptr);
+        DeleteServer();
+        CombatWorld::TearDown();
+    }
+
+    static void Link(std::int32_t id, const std::vector<std::uint32_t>& neighbours)
+    {
+        CProvince& province = *GetProvince(id);
+        const auto count = static_cast<std::int32_t>(neighbours.size());
+        province.SetNeighbourCounts(count, count);
+        for (std::int32_t i = 0; i < count; ++i) {
+            province.SetAdjacency(i, {neighbours[static_cast<std::size_t>(i)], 0, 0});
+        }
+    }
+
+    static void Rout(CTQUnit& army)
+    {
+        for (CDivision* division : army) {
+            division->SetMorale(0.0F);
+        }
+    }
+};
+
+TEST_F(CombatRetreatTest, ASideWhollyRoutedLeavesAtOnceAndItsArmiesThatCannotMarchDie)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& marching = Army(south_, {TroopsOf(1, 40), TroopsOf(4, 40)});
+    // This one came from province 5, which lies by neither: it may go back nowhere.
+    CTQUnit& trapped = Army(south_, {TroopsOf(1, 40)}, 5);
+    auto arrival = MakeEvent<CTQProvEvent>(CTQEVT_SET_IN_PROVINCE, trapped.GetId());
+    arrival->Set(CTQProvEventData::province, 1);
+    ProcessAndDeleteEvent(arrival.release());
+    NotingCombat& battle = Open(attacker, marching);
+    battle.JoinDefenders(&trapped);
+    Rout(marching);
+    Rout(trapped);
+    NextRound();
+
+    // The routed side retreats whole into the field, which no army can reach: each
+    // tries its own choice, the neighbour it may enter, or dies.
+    EXPECT_TRUE(battle.GetDefender().IsRetreating());
+    EXPECT_TRUE(battle.GetDefender().IsGone());
+    EXPECT_FALSE(battle.GetAttacker().IsRetreating());
+    EXPECT_FALSE(battle.GetAttacker().IsGone());
+    EXPECT_EQ(g_marches, (std::vector<March>{{marching.GetId(), 2, 1, CDate()}}));
+    EXPECT_EQ(south_.deleted, std::vector<CTQID>{trapped.GetId()});
+    EXPECT_TRUE(marching.IsRetreating());
+    EXPECT_TRUE(battle.IsEnded());
+    EXPECT_EQ(battle.reports, 1);
+}
+
+TEST_F(CombatRetreatTest, OneArmyRetreatsAloneReadyToMarchAndTheSideStays)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& leaving = Army(south_, {TroopsOf(1, 40), TroopsOf(4, 40)});
+    CTQUnit& staying = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, leaving);
+    battle.JoinDefenders(&staying);
+    leaving.GetHead()->data->SetRouted();
+
+    battle.GetDefender().RequestRetreat(&leaving, 2);
+    EXPECT_FALSE(battle.GetDefender().IsRetreating());
+    EXPECT_EQ(battle.GetDefender().GetRetreatProvince(), 2);
+    EXPECT_TRUE(leaving.IsRetreating());
+    EXPECT_FALSE(staying.IsRetreating());
+    for (const CDivision* division : leaving) {
+        EXPECT_EQ(division->GetState(), CDivision::kReady);
+    }
+    EXPECT_EQ(g_marches, (std::vector<March>{{leaving.GetId(), 2, 1, CDate()}}));
+    EXPECT_FALSE(battle.GetDefender().IsGone());
+    EXPECT_TRUE(south_.deleted.empty());
+}
+
+} // namespace
