@@ -158,9 +158,9 @@ float CCrusade::GetValue()
     return value;
 }
 
-void CCrusade::RewardBattle(const CBattleResult& battle, bool firstSide, const CList<std::int32_t>& countries)
+void CCrusade::RewardBattle(const CBattleResult& battle, bool attackers, const CList<std::int32_t>& countries)
 {
-    const float value = firstSide ? battle.GetCrusadeValueFirst() : battle.GetCrusadeValueSecond();
+    const float value = attackers ? battle.GetCrusadeValueAttacker() : battle.GetCrusadeValueDefender();
     for (const std::int32_t slot : countries) {
         const CTQCountry* country = GetCountryAt(slot);
         const CCharacter* ruler = country != nullptr ? country->GetRuler() : nullptr;

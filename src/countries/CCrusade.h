@@ -62,9 +62,9 @@ public:
 
     /// After a battle won for the crusade: each Catholic ruler of the listed country
     /// slots gains twice the side's crusade value in piety and the value in prestige
-    /// (five times both for a crusader), asked of the character server. `firstSide`
-    /// picks the battle's first side's value, else the second's.
-    void RewardBattle(const CBattleResult& battle, bool firstSide, const CList<std::int32_t>& countries);
+    /// (five times both for a crusader), asked of the character server. `attackers`
+    /// picks the battle's attacking side's value, else the defending side's.
+    void RewardBattle(const CBattleResult& battle, bool attackers, const CList<std::int32_t>& countries);
 
     /// The crusade indicator's tooltip: the target, when there is one, and the piety
     /// the country's ruler loses each month to the crusade. A buffer that the next call

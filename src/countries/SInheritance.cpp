@@ -173,10 +173,7 @@ const char* SInheritance::GetText(const CCharacter* character) const
         std::uint32_t left = wars_.GetCount();
         for (const CTQID& id : wars_) {
             const CWar* war = CRef<CWar>(id).Get();
-            const CCharacter* opponent = nullptr;
-            if (war != nullptr) {
-                opponent = war->GetAttacker() == character ? war->GetDefender() : war->GetAttacker();
-            }
+            const CCharacter* opponent = war != nullptr ? war->GetOpponent(character) : nullptr;
             wars += opponent != nullptr ? opponent->GetFullName() : "";
             --left;
             wars += left == 1 ? AndText() : left > 1 ? ", " : "";

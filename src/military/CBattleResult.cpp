@@ -1,10 +1,18 @@
-/** @file CBattleResult.cpp The byte image of a battle record and its worth to the crusade. */
+/** @file CBattleResult.cpp A battle record: its byte image, its block, and its worth to the war and to the crusade. */
 #include "military/CBattleResult.h"
 
 #include "countries/CCrusade.h"
 #include "data/ByteOrder.h"
+#include "data/CLLiteral.h"
+#include "data/CLSList.h"
+#include "data/CLSymbol.h"
+#include "data/CScriptReader.h"
+#include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -34,18 +42,43 @@ CDate LoadDate(const std::uint8_t* at)
                  LoadI16(at + kObjectWord + 2));
 }
 
-/// A side's worth to the crusade: five times the enemy's losses for a victory, its own
-/// losses against it for a defeat, weighed by where the battle was fought.
-float CrusadeValue(const CBattleResult& battle, bool won, const CMilitaryComposition& own,
-                   const CMilitaryComposition& enemy)
+/// The crusade's factor of the battle's province; 0 while no crusade exists.
+float CrusadeFactor(const CBattleResult& battle)
 {
     const CCrusade* crusade = GetCrusade();
     const CProvince* province = FindProvince(battle.province);
-    if (crusade == nullptr || province == nullptr) {
-        return 0.0F;
+    return crusade != nullptr && province != nullptr ? crusade->GetProvinceFactor(*province) : 0.0F;
+}
+
+/// A side's worth to the crusade: five times the enemy's losses for a victory, weighed
+/// by where the battle was fought and divided by the divisor of the winning side; its
+/// own losses against it for a defeat, always divided by 1059.
+float CrusadeValue(const CBattleResult& battle, bool won, const CMilitaryComposition& own,
+                   const CMilitaryComposition& enemy, float victoryDivisor)
+{
+    if (won) {
+        // Five times the losses are counted in whole troops before they become a value.
+        const std::int64_t worth = std::int64_t{5} * enemy.GetTotal();
+        return static_cast<float>(worth) * CrusadeFactor(battle) / victoryDivisor;
     }
-    const float worth = won ? 5.0F * static_cast<float>(enemy.GetTotal()) : -static_cast<float>(own.GetTotal());
-    return worth * crusade->GetProvinceFactor(*province) / 1059.0F;
+    return -static_cast<float>(own.GetTotal()) * CrusadeFactor(battle) / 1059.0F;
+}
+
+void ReadDateBlock(CScriptReader& reader, CDate& date)
+{
+    RequireBlock(reader);
+    date.Read(reader);
+}
+
+void ReadCompositionBlock(CScriptReader& reader, CMilitaryComposition& composition)
+{
+    RequireBlock(reader);
+    composition.Read(reader);
+}
+
+std::int32_t ReadInteger(const CScriptReader& reader)
+{
+    return static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10));
 }
 
 } // namespace
@@ -79,12 +112,91 @@ CBattleResult CBattleResult::LoadBytes(const std::uint8_t* bytes)
     return result;
 }
 
-float CBattleResult::GetCrusadeValueFirst() const
+CBattleResult CBattleResult::CBattleResultOf(std::int32_t province, const CDate& start, const CDate& end,
+                                             const CMilitaryComposition& attackerLosses,
+                                             const CMilitaryComposition& defenderLosses, bool aggressorIsAttacker,
+                                             bool attackerWon, std::int32_t attackers, std::int32_t defenders)
 {
-    return CrusadeValue(*this, attackerWon != 0, attackerLosses, defenderLosses);
+    CBattleResult result;
+    result.province = province;
+    result.start = start;
+    result.end = end;
+    result.attackerLosses = attackerLosses;
+    result.defenderLosses = defenderLosses;
+    result.aggressorIsAttacker = aggressorIsAttacker ? 1 : 0;
+    result.attackerWon = attackerWon ? 1 : 0;
+    result.attackers = attackers;
+    result.defenders = defenders;
+    return result;
 }
 
-float CBattleResult::GetCrusadeValueSecond() const
+float CBattleResult::GetWarScore() const
 {
-    return CrusadeValue(*this, attackerWon == 0, defenderLosses, attackerLosses);
+    const CMilitaryComposition& loserLosses = attackerWon != 0 ? defenderLosses : attackerLosses;
+    const float value = std::max(static_cast<float>(loserLosses.GetTotal()) / 500.0F, 1.0F);
+    const bool aggressorWon = (aggressorIsAttacker != 0) == (attackerWon != 0);
+    return aggressorWon ? value : -value;
+}
+
+float CBattleResult::GetCrusadeValueAttacker() const
+{
+    return CrusadeValue(*this, attackerWon != 0, attackerLosses, defenderLosses, 1059.0F);
+}
+
+float CBattleResult::GetCrusadeValueDefender() const
+{
+    return CrusadeValue(*this, attackerWon == 0, defenderLosses, attackerLosses, 1060.0F);
+}
+
+int CBattleResult::Read(CScriptReader& reader)
+{
+    while (ReadBlockStatement(reader, "end of file inside a battle result")) {
+        switch (reader.GetLhs().id) {
+        case kw_province:
+            province = ReadInteger(reader);
+            break;
+        case kw_startdate:
+            ReadDateBlock(reader, start);
+            break;
+        case kw_enddate:
+            ReadDateBlock(reader, end);
+            break;
+        case kw_attacker_losses:
+            ReadCompositionBlock(reader, attackerLosses);
+            break;
+        case kw_defender_losses:
+            ReadCompositionBlock(reader, defenderLosses);
+            break;
+        case kw_aggressor_is_attacker:
+            aggressorIsAttacker = reader.GetRhs().id == kw_yes ? 1 : 0;
+            break;
+        case kw_attacker_won:
+            attackerWon = reader.GetRhs().id == kw_yes ? 1 : 0;
+            break;
+        case kw_no_of_attackers:
+            attackers = ReadInteger(reader);
+            break;
+        case kw_no_of_defenders:
+            defenders = ReadInteger(reader);
+            break;
+        default:
+            reader.ScriptError("unknown lhs in scenario file (battle result)");
+        }
+    }
+    return 0;
+}
+
+CLScript* CBattleResult::Write()
+{
+    auto* block = new CLSList;
+    block->Add(new CLSymbol(kw_province, new CLInteger(province)));
+    block->Add(new CLSymbol(kw_startdate, start.Write()));
+    block->Add(new CLSymbol(kw_enddate, end.Write()));
+    block->Add(new CLSymbol(kw_attacker_losses, attackerLosses.Write()));
+    block->Add(new CLSymbol(kw_defender_losses, defenderLosses.Write()));
+    block->Add(new CLSymbol(kw_aggressor_is_attacker, new CLBool(aggressorIsAttacker != 0)));
+    block->Add(new CLSymbol(kw_attacker_won, new CLBool(attackerWon != 0)));
+    block->Add(new CLSymbol(kw_no_of_attackers, new CLInteger(attackers)));
+    block->Add(new CLSymbol(kw_no_of_defenders, new CLInteger(defenders)));
+    return block;
 }

@@ -6,7 +6,9 @@ CTQCombatList::~CTQCombatList()
     if (owning_ == 0) {
         return;
     }
+    // Ending first lets every army leave the battle before it goes.
     for (CTQCombat* combat : *this) {
+        combat->End();
         delete combat;
     }
 }

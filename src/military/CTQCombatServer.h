@@ -21,9 +21,6 @@ class CTQUnit;
 /// pointer to one beyond an event.
 class CTQCombatServer : public CTQObj, public CTQStaticObject {
 public:
-    /// Kind of a land battle, the only kind the game opens.
-    static constexpr std::int32_t kLandCombat = 1;
-
     /// The combat server's id {2, 2}.
     CTQCombatServer();
 

@@ -8,10 +8,13 @@
 #include "military/CTQCombat.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
+#include "military/TroopTypes.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CCharacter.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace {
 
@@ -29,6 +32,63 @@ float CrusadingBonus(const CDivision& firing, const CDivision& target)
     const bool knights =
         firing.GetCulture() >= kFirstKnightlyOrderCulture && firing.GetCulture() <= kLastKnightlyOrderCulture;
     return knights && target.GetCulture() == kMuslimCulture ? kCrusadingBonus : 1.0F;
+}
+
+/// What the firing division strikes with, asked once per division of a volley: its
+/// companies follow each other, and each value scans every advance.
+struct FiringValues {
+    const CDivision* division = nullptr;
+    float attack = 0.0F;
+    float shock = 0.0F;
+    std::array<float, kTroopTypeCount> modifiers{};
+    std::array<bool, kTroopTypeCount> known{};
+
+    void Take(const CDivision& firing, std::int32_t type)
+    {
+        if (division == &firing) {
+            return;
+        }
+        division = &firing;
+        attack = firing.GetAttack(type);
+        shock = firing.GetShockValue(type);
+        known.fill(false);
+    }
+
+    float Modifier(const CDivision& firing, std::int32_t type, std::int32_t target)
+    {
+        const auto index = static_cast<std::size_t>(target);
+        if (!known[index]) {
+            modifiers[index] = firing.GetWeaponModifier(type, target);
+            known[index] = true;
+        }
+        return modifiers[index];
+    }
+};
+
+/// The defence of each company against a blow, in company order; a division's
+/// companies follow each other, so its values are asked once per troop type.
+std::vector<float> DefencesOf(const std::vector<CCompany>& companies)
+{
+    std::vector<float> defences;
+    defences.reserve(companies.size());
+    const CDivision* division = nullptr;
+    std::array<float, kTroopTypeCount> ofType{};
+    std::array<bool, kTroopTypeCount> known{};
+    for (const CCompany& company : companies) {
+        if (company.GetDivision() != division) {
+            division = company.GetDivision();
+            known.fill(false);
+        }
+        const auto index = static_cast<std::size_t>(company.type);
+        if (!known[index]) {
+            const float defence = division->GetDefence(company.type);
+            // Troops without armour in the data still stand up to a blow.
+            ofType[index] = defence == 0.0F ? 1.0F : defence;
+            known[index] = true;
+        }
+        defences.push_back(ofType[index]);
+    }
+    return defences;
 }
 
 } // namespace
@@ -69,29 +129,30 @@ const CCompany* CTQCombatant::PickTargetCompany() const
 
 void CTQCombatant::Fire(CTQCombatant& enemy, std::int32_t type, float factor)
 {
+    // Nothing that shapes a volley changes while it lasts: kills and morale damage only
+    // wait in the divisions, and no division routs before the morale check. So the
+    // enemy's companies, the leader and what each division fights with are taken once,
+    // and every company fires with the same draws as if they were asked anew each time.
+    enemy.BuildCompanies();
+    const std::vector<CCompany>& targets = enemy.companies_;
+    if (targets.empty()) {
+        return;
+    }
+    const std::vector<float> defences = DefencesOf(targets);
+    const CCharacter* leader = GetLeader();
+    const float martial = (leader != nullptr ? leader->GetAttributes() : CAttributeTuple()).GetMartialFactor();
     CMilitaryComposition& enemyLosses = combat_->GetLossesOfEnemyOf(*this);
+    FiringValues values;
     for (const CCompany& company : companies_) {
         if (company.type != type || !company.IsActive()) {
             continue;
         }
-        // The enemy's companies follow its divisions' states as this volley routs them.
-        enemy.BuildCompanies();
         const CCompany* target = enemy.PickTargetCompany();
-        if (target == nullptr) {
-            continue;
-        }
         const CDivision& firing = *company.GetDivision();
-        const CDivision& struck = *target->GetDivision();
-        const float bonus = CrusadingBonus(firing, struck);
-        const float attack = firing.GetAttack(type) * firing.GetWeaponModifier(type, target->type);
-        float defence = struck.GetDefence(target->type);
-        // Troops without armour in the data still stand up to a blow.
-        if (defence == 0.0F) {
-            defence = 1.0F;
-        }
-        const CCharacter* leader = GetLeader();
-        const float martial = (leader != nullptr ? leader->GetAttributes() : CAttributeTuple()).GetMartialFactor();
-        const float shock = firing.GetShockValue(type);
+        values.Take(firing, type);
+        const float bonus = CrusadingBonus(firing, *target->GetDivision());
+        const float attack = values.attack * values.Modifier(firing, type, target->type);
+        const float defence = defences[static_cast<std::size_t>(target - targets.data())];
         const auto roll = static_cast<float>(8 * (GameRand() % 100));
         const float hits = static_cast<float>(static_cast<std::int32_t>(bonus * attack * roll * factor)) / defence;
         std::int32_t kills = static_cast<std::int32_t>(hits / 100.0F);
@@ -99,7 +160,7 @@ void CTQCombatant::Fire(CTQCombatant& enemy, std::int32_t type, float factor)
             kills = hits > static_cast<float>(GameRand() % 100) ? 1 : 0;
         }
         kills = std::min(kills, target->GetCount());
-        target->AddMoraleLoss(martial * shock * roll / 100.0F);
+        target->AddMoraleLoss(martial * values.shock * roll / 100.0F);
         target->AddLosses(kills);
         enemyLosses.AddToType(target->type, static_cast<float>(kills));
     }

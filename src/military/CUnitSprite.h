@@ -61,6 +61,10 @@ public:
     }
     std::int32_t GetX() const { return x_; }
     std::int32_t GetY() const { return y_; }
+    /// Its height in pixels: 0 while it has no picture.
+    std::int32_t GetHeight() const { return 0; }
+    /// Whether the map point is on it: never while it has no picture.
+    bool HitTest(std::int32_t, std::int32_t) const { return false; }
 
     /// Draws it into the surface at its position moved by (dx, dy), in its zoomed
     /// picture when asked: the surface keeps "unit figure" or "unit figure zoomed".

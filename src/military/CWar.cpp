@@ -6,7 +6,6 @@
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
 #include "core/ReadIdentity.h"
-#include "core/SkipBlock.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
@@ -120,10 +119,13 @@ int CWar::Read(CScriptReader& reader)
         case kw_defender:
             defender_ = ReadIdBlock(reader, kUnknownKey);
             break;
-        case kw_battle_result:
+        case kw_battle_result: {
             RequireBlock(reader);
-            SkipBlock(reader, kEndOfFile);
+            CBattleResult result;
+            result.Read(reader);
+            AddBattleResult(result);
             break;
+        }
         default:
             reader.ScriptError(kUnknownKey);
         }
@@ -145,6 +147,9 @@ CLSList* CWar::Write()
     block->Add(new CLSymbol(kw_defender, new CLID(defender_)));
     if (trace) {
         LogSaveDebug("Saving (war):   -line 2\n");
+    }
+    for (CBattleResult* result : battleResults_) {
+        block->Add(new CLSymbol(kw_battle_result, result->Write()));
     }
     if (trace) {
         LogSaveDebug("Saving (war):   -line 3\n");
@@ -307,7 +312,7 @@ void CWar::SwapSides()
 {
     std::swap(attacker_, defender_);
     for (CBattleResult* result : battleResults_) {
-        result->aggressorIsAttacker = result->aggressorIsAttacker != 0 ? 0U : 1U;
+        result->SwapSides();
     }
 }
 

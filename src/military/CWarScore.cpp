@@ -22,15 +22,6 @@ constexpr float kGoldPerPoint = 500.0F;
 /// A vassal's war counts for his liege only while he is this loyal.
 constexpr float kLoyalVassal = 0.4F;
 
-/// A battle's points for the war's aggressor: the loser's losses in points, at least one.
-float BattleScore(const CBattleResult& battle)
-{
-    const CMilitaryComposition& loserLosses = battle.attackerWon != 0 ? battle.defenderLosses : battle.attackerLosses;
-    const float points = std::max(static_cast<float>(loserLosses.GetTotal()) / kGoldPerPoint, 1.0F);
-    const bool aggressorWon = (battle.aggressorIsAttacker != 0) == (battle.attackerWon != 0);
-    return aggressorWon ? points : -points;
-}
-
 /// The ids of the claims of the ruler of one country on titles held in the other; none
 /// when either country is missing.
 CList<CTQID> ClaimsOn(CTQCountry* claimant, const CTQCountry* holder)
@@ -88,7 +79,7 @@ float CWar::GetWarScore(std::int32_t depth) const
 {
     float score = 0.0F;
     for (const CBattleResult* battle : battleResults_) {
-        score += BattleScore(*battle);
+        score += battle->GetWarScore();
     }
 
     CCharacter* attacker = GetAttacker();

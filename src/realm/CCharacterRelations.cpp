@@ -15,22 +15,12 @@ namespace {
 constexpr float kTruceBreakingPrestige = 100.0F;
 constexpr float kTruceBreakingPrestigeAtWar = 10.0F;
 
-/// The side that faces the character in the war: the attacker when he defends, the
-/// defender when he attacks, the attacker otherwise.
-const CCharacter* OpponentOf(const CWar& war, const CCharacter* character)
-{
-    if (war.GetDefender() == character) {
-        return war.GetAttacker();
-    }
-    return war.GetAttacker() == character ? war.GetDefender() : war.GetAttacker();
-}
-
 /// Whether one of the running wars of the ruler's country has the other character for
 /// his opponent.
 bool FightsInWarWith(const CCharacter& ruler, const CCharacter* other)
 {
     for (const CWar* war : ruler.GetWars()) {
-        if (war->IsActive() && OpponentOf(*war, &ruler) == other) {
+        if (war->IsActive() && war->GetOpponent(&ruler) == other) {
             return true;
         }
     }

@@ -4,7 +4,6 @@
 #include "core/CDate.h"
 #include "core/CLID.h"
 #include "core/CTQTimeID.h"
-#include "core/SkipBlock.h"
 #include "countries/CTQCountry.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
@@ -12,6 +11,7 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
+#include "military/CTQLosses.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceTypeGroup.h"
 #include "realm/CTier.h"
@@ -185,7 +185,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
         case kw_combatlosses:
         case kw_attritionlosses:
             RequireBlock(reader, kNoLeftCurly);
-            SkipBlock(reader, kEndOfFile);
+            CTQLosses().Read(reader);
             break;
         case kw_tier:
             country.SetTier(GetTierByToken(value.id));

@@ -1,12 +1,12 @@
 /** @file UnitSections.cpp The armies, divisions and combats of a game file. */
 #include "scenario/UnitSections.h"
 
-#include "core/SkipBlock.h"
 #include "countries/CTQCountry.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
 #include "data/Keywords.h"
 #include "military/CDivision.h"
+#include "military/CTQCombat.h"
 #include "military/CTQUnit.h"
 
 #include <memory>
@@ -32,8 +32,7 @@ void ReadCountryDivision(CTQCountry& country, CScriptReader& reader)
 
 int ReadCombatSection(CScriptReader& reader)
 {
-    SkipBlock(reader, "end of file inside a combat");
-    return 0;
+    return ReadCombat(reader) != nullptr ? 0 : -2;
 }
 
 void WriteCountryUnits(CTQCountry& country, CLSList& block)

@@ -12,9 +12,8 @@ class CTQCountry;
 void ReadCountryUnit(CTQCountry& country, CScriptReader& reader);
 /// A country's "division" block: a division of the country in no army.
 void ReadCountryDivision(CTQCountry& country, CScriptReader& reader);
-/// A top-level "combat" block: one running battle. 0 when it was read. Stand-in until
-/// the combats read their own block: it is passed over whole, the end of the file
-/// inside it a script error.
+/// A top-level "combat" block: one running battle, made in its province. 0 when it was
+/// read; -2 when the battle was refused, which stops the reading of the file.
 int ReadCombatSection(CScriptReader& reader);
 /// Appends a "unit" statement for each army of the country to its block, in list order.
 void WriteCountryUnits(CTQCountry& country, CLSList& block);

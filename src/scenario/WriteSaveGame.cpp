@@ -19,6 +19,8 @@
 #include "events/SystemReceivers.h"
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
+#include "military/CTQCombat.h"
+#include "military/CTQCombatList.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
@@ -144,7 +146,15 @@ int WriteSaveGame(CScriptReader& writer)
     if (!IsMultiplayerGame()) {
         out.Section(kw_interface, [] { return WriteInterfaceState(); });
     }
-    // Stand-in until combats write their own blocks: no province's combat is saved yet.
+    for (std::int32_t id = 1; id < kProvinceCount && out.GetStatus() == 0; ++id) {
+        CProvince* province = GetProvince(id);
+        if (province == nullptr || !province->HasCombat()) {
+            continue;
+        }
+        for (CTQCombat* combat : *province->GetCombats()) {
+            out.Section(kw_combat, [combat] { return combat->Write(); });
+        }
+    }
     Trace("Saving: Combats Written");
     return out.GetStatus();
 }

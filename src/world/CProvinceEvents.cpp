@@ -93,9 +93,7 @@ int CProvince::HandleEvent(CTQEvent* event)
     case CTQEVT_TIMER_TICK_LOOP:
     case CTQEVT_TICK_ANIMATIONS:
         // The units' and the map sprites' animations come with their own objects.
-        for (CTQConstruction* construction : constructions_) {
-            construction->HandleEvent(event);
-        }
+        constructions_.HandleEvent(event);
         return 0;
 
     case CTQEVT_GAME_STARTED:

@@ -289,6 +289,42 @@ TEST_F(CrusadeTest, BattleRewardsGoToCatholicRulersFivefoldToCrusaders)
     GetScheduler()->Clear();
 }
 
+TEST_F(CrusadeTest, ABattlesValueWeighsTheLossesByTheProvinceAndDividesTheDefendersVictoryBy1060)
+{
+    // Target 1 (factor 10); province 2 lies in the target's kingdom (2), province 3 not
+    // (0.25). The attackers lost 1,060 men, the defenders 2,119.
+    Start(*crusade_, 1);
+    struct Case {
+        std::int32_t province;
+        bool attackerWon;
+        float attacker;
+        float defender;
+    };
+    const Case cases[] = {
+        {1, true, 5.0F * 2119 * 10 / 1059, -2119.0F * 10 / 1059},
+        {1, false, -1060.0F * 10 / 1059, 50.0F},
+        {2, false, -1060.0F * 2 / 1059, 10.0F},
+        {3, true, 5.0F * 2119 * 0.25F / 1059, -2119.0F * 0.25F / 1059},
+    };
+    for (const Case& c : cases) {
+        CBattleResult battle;
+        battle.province = c.province;
+        battle.attackerWon = c.attackerWon ? 1 : 0;
+        battle.attackerLosses.SetCount(0, 1000);
+        battle.attackerLosses.SetCount(6, 60);
+        battle.defenderLosses.SetCount(5, 2119);
+        EXPECT_FLOAT_EQ(battle.GetCrusadeValueAttacker(), c.attacker) << c.province << " " << c.attackerWon;
+        EXPECT_FLOAT_EQ(battle.GetCrusadeValueDefender(), c.defender) << c.province << " " << c.attackerWon;
+    }
+    // Without a crusade a battle is worth nothing to it.
+    DeleteCrusade();
+    CBattleResult battle;
+    battle.province = 1;
+    battle.attackerWon = 1;
+    battle.defenderLosses.SetCount(0, 500);
+    EXPECT_EQ(battle.GetCrusadeValueAttacker(), 0.0F);
+}
+
 TEST_F(CrusadeTest, TooltipsNameTheTargetAndTheRoundedBonus)
 {
     P(1).SetName("Akkar");

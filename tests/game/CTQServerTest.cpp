@@ -161,7 +161,7 @@ public:
         foreign_.SetOwner(&other_);
         merged_.AddTail(new CDivision(CTQID{4712, 11}));
         merged_.AddTail(new CDivision(CTQID{4712, 12}));
-        construction_.SetTag(builder_.GetId().number);
+        construction_.SetId(CTQID{4712, 20});
     }
 
     void TearDown() override
@@ -195,7 +195,7 @@ public:
     CTQUnit into_{CTQID{4712, 1}};
     CTQUnit merged_{CTQID{4712, 2}};
     CTQUnit foreign_{CTQID{4712, 3}};
-    CTQConstruction construction_{CTQID{4712, 20}};
+    CTQConstruction construction_{0, 0, CDate(), 0, 12, 0, false}; ///< built by builder_
     CProvince field_;
     CTQLandCombat combat_{field_, CTQID{4712, 21}};
 };

@@ -91,6 +91,27 @@ TEST_F(WarScoreTest, AnOccupiedProvinceAddsItsValueForTheOccupier)
         << "an attacker without land and without claims loses nothing more: the money does not count";
 }
 
+TEST_F(WarScoreTest, AnAttackerLeftWithoutLandLosesTheWorthOfHisTotalVictory)
+{
+    Owned(1, &a_);
+    Owned(2, &b_);
+    CWar& war = War(1, rulerA_, rulerB_);
+    const CClaim& claim = Claim(rulerA_, rulerB_);
+    GiveGold(rulerB_, 1000.0F);
+    GetProvince(1)->LinkController(&b_); // the defender occupies the attacker's only province
+
+    CPeaceOffer total(&war, &rulerA_, &rulerB_);
+    total.AddOffererGains(claim);
+    const float worth = total.GetPeaceOfferValue();
+    ASSERT_GT(worth, 0.0F);
+    EXPECT_FLOAT_EQ(war.GetWarScore(), -GetProvince(1)->GetValue() - worth);
+
+    // Turned round: the defender without land while the attacker occupies.
+    GetProvince(1)->LinkController(&a_);
+    GetProvince(2)->LinkController(&a_);
+    EXPECT_FLOAT_EQ(war.GetWarScore(), GetProvince(2)->GetValue() + worth);
+}
+
 TEST_F(WarScoreTest, ALiegesWarAgainstTheSameEnemyCountsHalfAsLoyallyAsTheVassalServes)
 {
     const struct {
@@ -182,6 +203,11 @@ TEST_F(WarScoreTest, TheSameOfferIsNotSentAgainUntilABattleIsFought)
     EXPECT_EQ(RequestsSent(), 1U) << "a battle since the last offer";
     war.OfferPeaceAdmittingLoss(&rulerA_);
     EXPECT_EQ(RequestsSent(), 0U) << "no gold to pay: the same worth as the last offer";
+    GiveGold(rulerA_, 8000.0F);
+    war.OfferPeaceAdmittingLoss(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 1U) << "the gold he offers changes the worth";
+    war.OfferPeaceAdmittingLoss(&rulerA_);
+    EXPECT_EQ(RequestsSent(), 0U);
 
     war.OfferPeaceDraw(&rulerA_);
     war.OfferPeaceDraw(&rulerA_);

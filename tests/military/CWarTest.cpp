@@ -294,17 +294,46 @@ protected:
     CScriptReader reader_;
 };
 
-TEST_F(WarBlockTest, TheBlockHoldsIdTypeStartAndPartiesAndReadsBack)
+TEST_F(WarBlockTest, TheBlockHoldsIdTypeStartPartiesAndBattlesAndReadsBack)
 {
     CWar& war = War(7, rulerA_, rulerB_);
     war.SetType(CWar::kJoinAlly);
     war.SetStartDate(CDate(4, 1, 1095));
+    CBattleResult battle = Battle(0, false, 40.0F);
+    battle.province = 12;
+    battle.start = CDate(2, 3, 1100);
+    battle.attackers = 2;
+    battle.defenders = 1;
+    AddBattle(war, battle);
+    AddBattle(war, Battle(0));
     const std::string expected = "war = { \n"
                                  "    id = { type = 4712 id = 7 } \n"
                                  "    type = 2 \n"
                                  "    startdate = { year = 1095 month = february day = 4 } \n"
                                  "    attacker = { type = 6 id = 1 } \n"
                                  "    defender = { type = 6 id = 2 } \n"
+                                 "    battle_result = { \n"
+                                 "        province = 12 \n"
+                                 "        startdate = { year = 1100 month = april day = 2 } \n"
+                                 "        enddate = { year = 1100 month = april day = 9 } \n"
+                                 "        attacker_losses = { heavy_cav = 40.000 } \n"
+                                 "        defender_losses = { } \n"
+                                 "        aggressor_is_attacker = yes \n"
+                                 "        attacker_won = no \n"
+                                 "        no_of_attackers = 2 \n"
+                                 "        no_of_defenders = 1 \n"
+                                 "        } \n"
+                                 "    battle_result = { \n"
+                                 "        province = 0 \n"
+                                 "        startdate = { year = 1100 month = april day = 9 } \n"
+                                 "        enddate = { year = 1100 month = april day = 9 } \n"
+                                 "        attacker_losses = { } \n"
+                                 "        defender_losses = { } \n"
+                                 "        aggressor_is_attacker = yes \n"
+                                 "        attacker_won = yes \n"
+                                 "        no_of_attackers = 0 \n"
+                                 "        no_of_defenders = 0 \n"
+                                 "        } \n"
                                  "    } ";
     EXPECT_EQ(Written(war, folder_), expected);
 
@@ -316,6 +345,8 @@ TEST_F(WarBlockTest, TheBlockHoldsIdTypeStartAndPartiesAndReadsBack)
     EXPECT_TRUE(read.GetStartDate() == CDate(4, 1, 1095));
     EXPECT_EQ(read.GetAttacker(), &rulerA_);
     EXPECT_EQ(read.GetDefender(), &rulerB_);
+    ASSERT_EQ(read.GetBattleResults().GetCount(), 2U);
+    EXPECT_EQ(read.GetBattleResults().GetHead()->data->attackerLosses.GetTotal(), 40);
     EXPECT_EQ(Written(read, folder_), expected);
 }
 

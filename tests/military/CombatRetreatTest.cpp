@@ -3,6 +3,7 @@
 
 #include "CombatWorld.h"
 #include "core/WellKnownIds.h"
+#include "events/ProvinceEvents.h"
 #include "events/UnitEvents.h"
 #include "game/CTQServer.h"
 #include "game/ChannelTable.h"
@@ -29,8 +30,7 @@ struct March {
 };
 std::vector<March> g_marches;
 
-/// Province 1 is the field; 2 lies next to it, held by the south; 3 lies next to it too
-/// but is closed to the armies that the tests close it to.
+/// Province 1 is the field; 2 lies next to it, held by the south.
 class CombatRetreatTest : public CombatWorld {
 protected:
     void SetUp() override
@@ -77,13 +77,15 @@ protected:
     }
 };
 
-TEST_F(CombatRetreatTest, DISABLED_ASideWhollyRoutedLeavesAtOnceAndItsArmiesThatCannotMarchDie)
+TEST_F(CombatRetreatTest, ASideWhollyRoutedLeavesAtOnceAndItsArmiesThatCannotMarchDie)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
     CTQUnit& marching = Army(south_, {TroopsOf(1, 40), TroopsOf(4, 40)});
-    CTQUnit& trapped = Army(south_, {TroopsOf(1, 40)});
-    // The entering rules are the same for two armies of one owner in one province: a
-    // province closed to this army alone needs another setting of this case.
+    // This one came from province 5, which lies by neither: it may go back nowhere.
+    CTQUnit& trapped = Army(south_, {TroopsOf(1, 40)}, 5);
+    auto arrival = MakeEvent<CTQProvEvent>(CTQEVT_SET_IN_PROVINCE, trapped.GetId());
+    arrival->Set(CTQProvEventData::province, 1);
+    ProcessAndDeleteEvent(arrival.release());
     NotingCombat& battle = Open(attacker, marching);
     battle.JoinDefenders(&trapped);
     Rout(marching);

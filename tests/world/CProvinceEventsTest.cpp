@@ -38,7 +38,7 @@ std::unique_ptr<CTQFloatEvent> FloatEvent(std::uint32_t type, const CProvince& p
 /// A construction that counts the events it is handed.
 class CountingConstruction : public CTQConstruction {
 public:
-    using CTQConstruction::CTQConstruction;
+    explicit CountingConstruction(CTQID id) : CTQConstruction(0, 0, CDate(), 5, 0, 0, false) { SetId(id); }
     int HandleEvent(CTQEvent*) override
     {
         ++events;

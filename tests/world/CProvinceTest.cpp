@@ -237,8 +237,8 @@ TEST_F(ProvinceTest, ClearEmptiesTheGameStateOfAGame)
     advances.AddAdvance(149);
     province_.SetAdvances(advances);
     province_.LinkController(&a_);
-    province_.GetConstructions().AddTail(new CTQConstruction);
-    province_.GetConstructions().AddTail(new CTQConstruction);
+    province_.GetConstructions().AddTail(new CTQConstruction(0, 0, CDate(), kId, 0, 0, false));
+    province_.GetConstructions().AddTail(new CTQConstruction(0, 0, CDate(), kId, 0, 0, false));
     CTQUnit unit;
     province_.GetUnits().AddTail(&unit);
     auto* port = new CTQPort;

@@ -1,0 +1,81 @@
+/** @file CTQConstruction.cpp A construction's figure, progress bar and tooltip. */
+#include "military/CTQConstruction.h"
+
+#include "core/GameState.h"
+#include "data/CNewText.h"
+#include "data/FormatText.h"
+#include "events/CTQEvent.h"
+#include "events/EventTypes.h"
+
+CTQConstruction::CTQConstruction(std::int32_t action, std::int32_t flags, const CDate& end, std::int32_t province,
+                                 std::int32_t tag, std::int32_t level, bool success)
+    : sprite_(std::make_unique<CUnitSprite>()),
+      success_(success ? 1 : 0),
+      flags_(flags),
+      start_(GetCurrentDate()),
+      end_(end),
+      bar_(kBarWidth, kBarHeight, kBarStyle),
+      tag_(tag),
+      province_(province)
+{
+    sprite_->SetKeyPart(3, action);
+    if (level != 0) {
+        sprite_->SetKeyPart(5, level);
+    }
+}
+
+int CTQConstruction::HandleEvent(CTQEvent* event)
+{
+    if (event->GetType() != CTQEVT_TIMER_TICK_LOOP) {
+        return 0;
+    }
+    const std::int32_t progress = GetProgress();
+    if (progress != shownProgress_) {
+        bar_.SetProgress(progress, tag_);
+        shownProgress_ = progress;
+    }
+    // The figure's animation comes with the map figures.
+    return 0;
+}
+
+std::int32_t CTQConstruction::GetProgress() const
+{
+    const std::int64_t length = end_.GetOrdinal() - start_.GetOrdinal();
+    if (length == 0) {
+        return 100;
+    }
+    const std::int64_t gone = GetCurrentDate().GetOrdinal() - start_.GetOrdinal();
+    return static_cast<std::int32_t>(gone * 100 / length);
+}
+
+void CTQConstruction::SetPosition(std::int32_t x, std::int32_t y)
+{
+    sprite_->SetPosition(x, y);
+    bar_.SetMapPosition(x, y + sprite_->GetHeight() / 2);
+}
+
+bool CTQConstruction::HitTest(std::int32_t x, std::int32_t y) const
+{
+    return bar_.HitTestMap(x, y) || sprite_->HitTest(x, y);
+}
+
+const char* CTQConstruction::GetTooltip(std::int32_t x, std::int32_t y) const
+{
+    if (!HitTest(x, y)) {
+        return nullptr;
+    }
+    std::string& text = GetSharedTooltip();
+    const CDate& today = GetCurrentDate();
+    if (end_ > today) {
+        const CDate remaining = CDate::CDateDifference(end_, today);
+        const int months = remaining.year * CDate::kMonthsPerYear + remaining.month;
+        text += months < 1 ? FormatText(LookupText("CONSTRUCTIONREMAIN2")) : FormatText(LookupText("CONSTRUCTIONREMAIN"), months);
+    }
+    return text.c_str();
+}
+
+std::string& CTQConstruction::GetSharedTooltip()
+{
+    static std::string text;
+    return text;
+}

@@ -1,0 +1,156 @@
+/** @file CTQCombatSaveTest.cpp Tests of a battle's block in a saved game: what it writes and what reading it makes. */
+#include "military/CTQCombat.h"
+
+#include "MilitaryWorld.h"
+#include "data/CLSList.h"
+#include "data/CLSymbol.h"
+#include "data/DebugLog.h"
+#include "data/Keywords.h"
+#include "military/CTQCombatList.h"
+#include "military/CTQCombatant.h"
+#include "military/CTQLandCombat.h"
+#include "military/CTQUnit.h"
+#include "military/CTQUnitList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class CombatSaveTest : public MilitaryWorld {
+protected:
+    void TearDown() override
+    {
+        reader_.Close();
+        CloseSaveDebug();
+        MilitaryWorld::TearDown();
+    }
+
+    /// The text a save writes for the combat.
+    std::string Written(CTQCombat& combat)
+    {
+        CScriptReader writer;
+        writer.Open("save.txt", "w");
+        const std::unique_ptr<CLSymbol> section(new CLSymbol(kw_combat, combat.Write()));
+        EXPECT_EQ(section->Write(writer, 0), 0);
+        writer.Close();
+        return folder_.Read("save.txt");
+    }
+
+    /// Reads the block (its "{" taken) as the scenario reader hands it over.
+    CTQCombat* Read(const std::string& block)
+    {
+        reader_.Close();
+        folder_.Write("db/combat.txt", block + " after = 1 ");
+        reader_.Open("db\\combat.txt", "r");
+        return ReadCombat(reader_);
+    }
+
+    CScriptReader reader_;
+};
+
+/// A battle in province 5 under the id 40, begun on 15 March 1100, with two armies.
+constexpr const char* kSaved = "combat = { \n"
+                               "    id = { type = 4712 id = 40 } \n"
+                               "    province = 5 \n"
+                               "    date = { year = 1100 month = march day = 14 } \n"
+                               "    phase = front \n"
+                               "    phase_counter = 3 \n"
+                               "    attacker_losses = { pikemen = 300.000 } \n"
+                               "    defender_losses = { } \n"
+                               "    attackers = { id = { type = 4712 id = 1 } } \n"
+                               "    defenders = { id = { type = 4712 id = 2 } id = { type = 4712 id = 3 } } \n"
+                               "    } ";
+
+TEST_F(CombatSaveTest, TheBlockNamesItsIdPlaceStartPhaseLossesAndArmiesAndReadsBack)
+{
+    CTQUnit attacker(CTQID{4712, 1});
+    CTQUnit defender(CTQID{4712, 2});
+    CTQUnit second(CTQID{4712, 3});
+    CTQLandCombat* combat = GetProvince(5)->CreateLandCombat(CDate(14, 2, 1100), CTQID{4712, 40});
+    combat->SetPhase(CTQCombat::kFront);
+    combat->SetPhaseDay(3);
+    combat->GetAttackerLosses().SetCount(PIKEMEN, 300);
+    combat->GetAttacker().GetUnits().AddTail(&attacker);
+    combat->GetDefender().GetUnits().AddTail(&defender);
+    combat->GetDefender().GetUnits().AddTail(&second);
+    EXPECT_EQ(Written(*combat), kSaved);
+
+    // Every phase has its keyword; an ended battle, or a phase out of range, is saved
+    // as manoeuvring.
+    const char* keywords[] = {"maneuver", "advance", "skirmish", "front", "flank", "retreat", "pursue",
+                              "maneuver", "maneuver"};
+    for (int phase = 0; phase <= 8; ++phase) {
+        combat->SetPhase(phase);
+        EXPECT_NE(Written(*combat).find(std::string("phase = ") + keywords[phase] + " \n"), std::string::npos) << phase;
+    }
+    combat->GetAttacker().GetUnits().RemoveAll();
+    combat->GetDefender().GetUnits().RemoveAll();
+    GetProvince(5)->RemoveCombat(CTQID{4712, 40});
+
+    // A client keeps the battle as read; its armies come from the host's events.
+    BecomeClient();
+    const std::string text = kSaved;
+    CTQCombat* read = Read(text.substr(std::string("combat = { ").size()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(reader_.ReadStatement(), CScriptReader::kStatement);
+    EXPECT_STREQ(reader_.GetLhs().text, "after");
+    EXPECT_EQ(read->GetId(), (CTQID{4712, 40}));
+    EXPECT_EQ(&read->GetProvince(), GetProvince(5));
+    EXPECT_TRUE(GetProvince(5)->GetCombats()->Contains(read));
+    EXPECT_TRUE(read->GetStartDate() == CDate(14, 2, 1100));
+    EXPECT_EQ(read->GetPhase(), CTQCombat::kFront);
+    EXPECT_EQ(read->GetPhaseDay(), 3);
+    EXPECT_EQ(read->GetAttackerLosses().GetCount(PIKEMEN), 300);
+    EXPECT_EQ(read->GetDefenderLosses().GetTotal(), 0);
+    EXPECT_TRUE(read->GetAttacker().GetUnits().IsEmpty());
+}
+
+TEST_F(CombatSaveTest, AnUnknownPhaseIsTheEndAndABadStatementGivesNoBattle)
+{
+    BecomeClient();
+    CTQCombat* ended = Read("id = { type = 4712 id = 41 } province = 6 phase = charge }");
+    ASSERT_NE(ended, nullptr);
+    EXPECT_EQ(ended->GetPhase(), CTQCombat::kOver);
+
+    const char* refused[] = {
+        "id = { type = 4712 id = 42 } province = 6 morale = 3 }",          // an unknown key
+        "id = 42 province = 6 }",                                          // an id that is no block
+        "id = { type = 4712 number = 42 } province = 6 }",                 // an id block that does not read
+        "province = 6 attackers = { unit = { type = 4712 id = 1 } } }",    // a list entry that is no id
+        "province = 6 defenders = 7 }",
+    };
+    for (const char* block : refused) {
+        EXPECT_EQ(Read(block), nullptr) << block;
+        EXPECT_EQ(GetProvince(6)->GetCombats()->GetCount(), 1U) << block;
+    }
+}
+
+TEST_F(CombatSaveTest, AProvinceOffTheMapIsRefusedWithAWarningThatNamesTheLine)
+{
+    BecomeClient();
+    for (const char* province : {"0", "1004", "-3"}) {
+        EXPECT_EQ(Read(std::string("id = { type = 4712 id = 43 }\nprovince = ") + province + "\n}"), nullptr);
+    }
+    CloseSaveDebug();
+    const std::string log = folder_.Read("savedebug.txt");
+    for (const char* line : {"Warning: a combat in province 0 cannot be read, at line 3\n",
+                             "Warning: a combat in province 1004 cannot be read, at line 3\n",
+                             "Warning: a combat in province -3 cannot be read, at line 3\n"}) {
+        EXPECT_NE(log.find(line), std::string::npos) << log;
+    }
+}
+
+TEST_F(CombatSaveTest, TheHostDropsABattleWhoseSideHasNoArmyLeft)
+{
+    CTQUnit attacker(CTQID{4712, 1});
+    EXPECT_EQ(Read("id = { type = 4712 id = 44 } province = 7 attackers = { id = { type = 4712 id = 1 } } "
+                   "defenders = { id = { type = 4712 id = 99 } } }"),
+              nullptr);
+    EXPECT_EQ(FindDynamicObject(CTQID{4712, 44}), nullptr);
+    EXPECT_FALSE(GetProvince(7)->HasCombat());
+}
+
+} // namespace
