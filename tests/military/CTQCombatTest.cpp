@@ -176,7 +176,7 @@ TEST_F(CTQCombatTest, AnAttackerWantsOutOnlyWithAOneWhileAnyWishOfADefenderWillD
     }
 }
 
-TEST_F(CTQCombatTest, DISABLED_BothSidesLeavingInOneRoundIsADraw)
+TEST_F(CTQCombatTest, BothSidesLeavingInOneRoundIsADraw)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
     CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});

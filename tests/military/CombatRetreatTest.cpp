@@ -7,6 +7,8 @@
 #include "events/UnitEvents.h"
 #include "game/CTQServer.h"
 #include "game/ChannelTable.h"
+#include "military/CTQUnitServer.h"
+#include "support/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,29 @@ TEST_F(CombatRetreatTest, OneArmyRetreatsAloneReadyToMarchAndTheSideStays)
     EXPECT_EQ(g_marches, (std::vector<March>{{leaving.GetId(), 2, 1, CDate()}}));
     EXPECT_FALSE(battle.GetDefender().IsGone());
     EXPECT_TRUE(south_.deleted.empty());
+}
+
+TEST_F(CombatRetreatTest, TheWinnersCarryOnWithTheMarchTheBattleBroke)
+{
+    Link(1, {2, 3});
+    Link(3, {1});
+    CTQUnitServer server;
+    SetInstalledUnitServer(&server);
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CList<int> path;
+    path.AddTail(3);
+    attacker.SetPath(true, path);
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    ASSERT_EQ(attacker.GetResumeProvince(), 3U);
+    ASSERT_TRUE(attacker.GetPath().IsEmpty());
+
+    SetWantsRetreatQuery([&](const CTQUnit& army) { return &army == &defender ? 1 : 0; });
+    NextRound();
+    EXPECT_TRUE(battle.IsEnded());
+    EXPECT_EQ(attacker.GetCombat(), nullptr);
+    EXPECT_EQ(ListValues(attacker.GetPath()), std::vector<int>{3});
+    SetInstalledUnitServer(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "military/CDivision.h"
 #include "military/CTQCombat.h"
 #include "military/CTQCombatList.h"
+#include "military/CTQCombatServer.h"
 #include "military/CTQLandCombatant.h"
 #include "military/CTQUnit.h"
 #include "military/WantsRetreat.h"
@@ -96,7 +97,8 @@ public:
 /// The military world with combat data that make every volley harmless (no attack, no
 /// shock), so that a battle lasts as long as a test wants; the countries north (4) and
 /// south (5) at war, with rulers; an army helper that gives each division its country's
-/// ruler as leader.
+/// ruler as leader; the combat server, which takes armies out of the battles of their
+/// province.
 class CombatWorld : public MilitaryWorld {
 protected:
     static constexpr const char* kHarmlessData =
@@ -117,11 +119,15 @@ protected:
         }
         north_.SetAtWarWith(south_.GetId().number, true);
         south_.SetAtWarWith(north_.GetId().number, true);
+        combatServer_ = std::make_unique<CTQCombatServer>();
+        SetInstalledCombatServer(combatServer_.get());
     }
 
     void TearDown() override
     {
         SetWantsRetreatQuery(nullptr);
+        SetInstalledCombatServer(nullptr);
+        combatServer_.reset();
         // The battles go before the armies they point at.
         for (std::int32_t id = 1; id <= 20; ++id) {
             while (GetProvince(id)->GetCombats() != nullptr) {
@@ -195,6 +201,7 @@ protected:
         }
     }
 
+    std::unique_ptr<CTQCombatServer> combatServer_;
     BattleCountry north_{4};
     BattleCountry south_{5};
     CCharacter rulerN_;
