@@ -1,5 +1,9 @@
 /** @file DemoScenariosTest.cpp The demo data's scenarios load cleanly: the generated full-size one and the small committed one. */
 #include "countries/CTQCountry.h"
+#include "events/CharacterEvents.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
 #include "game/CTQGame.h"
 #include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
@@ -117,6 +121,27 @@ TEST_F(DemoScenariosTest, TheSmallScenarioLeavesOnlyTheRestOfTheWorldUnowned)
     const std::vector<CTQUnit*> marching = MarchingArmies();
     ASSERT_EQ(marching.size(), 1U);
     ExpectMarchOnAnotherCountry(*marching.front());
+}
+
+TEST_F(DemoScenariosTest, EveryRulerOfTheSmallScenarioTakesTheEventsAddressedToHim)
+{
+    CreateGame("scenarios\\small.tqg", 0);
+    constexpr int kTrait = 3;
+    int rulers = 0;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount - 1; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        CCharacter* ruler = country != nullptr ? country->GetRuler() : nullptr;
+        if (ruler == nullptr || ruler->HasTrait(kTrait)) {
+            continue;
+        }
+        ++rulers;
+        auto event = MakeEvent<CTQCharacterTraitEvent>(CTQEVT_ADD_TRAIT, ruler->GetId());
+        event->Set(CTQCharacterTraitEventData::trait, kTrait);
+        event->Set(CTQCharacterTraitEventData::character, ruler->GetId());
+        ProcessAndDeleteEvent(event.release());
+        EXPECT_TRUE(ruler->HasTrait(kTrait)) << country->GetTag();
+    }
+    EXPECT_GE(rulers, 3);
 }
 
 } // namespace

@@ -70,7 +70,7 @@ std::map<int, std::vector<int>> ReadNeighbours(const std::filesystem::path& file
 
 std::string Id(int number)
 {
-    return "{ type = 6 id = " + std::to_string(number) + " }";
+    return "{ type = 10 id = " + std::to_string(number) + " }";
 }
 
 std::string Date(int year)
