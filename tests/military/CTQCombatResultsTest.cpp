@@ -1,6 +1,7 @@
 /** @file CTQCombatResultsTest.cpp Tests of what a battle's end tells the wars, the countries and the computer players, and of its report. */
 #include "military/CTQCombat.h"
 
+#include "BattleNotices.h"
 #include "CombatWorld.h"
 #include "countries/CCrusade.h"
 #include "countries/GlobalWarList.h"
@@ -11,7 +12,6 @@
 #include "military/CBattleResult.h"
 #include "military/CTQCombatServer.h"
 #include "military/CWar.h"
-#include "military/CombatSubscribers.h"
 #include "support/TestTexts.h"
 
 #include <gtest/gtest.h>
@@ -51,10 +51,7 @@ protected:
         west_.SetAtWarWith(8, true);
         east_.SetAtWarWith(7, true);
         SetGlobalWarList(&wars_);
-        SetCombatSubscribersNotice([this](std::int32_t slot, CTQCombat&, BattleOutcome outcome, bool first) {
-            notices_.push_back(std::to_string(slot) + ":" + std::to_string(static_cast<int>(outcome)) +
-                               (first ? " first" : ""));
-        });
+        NoteBattleNotices(notices_);
     }
     void TearDown() override
     {

@@ -1,10 +1,10 @@
 /** @file CTQCombatServerTest.cpp Tests of the host's combat server: who fights whom when armies meet, and what follows a battle's end. */
 #include "military/CTQCombatServer.h"
 
+#include "BattleNotices.h"
 #include "CombatWorld.h"
 #include "core/WellKnownIds.h"
 #include "events/GenericEvents.h"
-#include "military/CombatSubscribers.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +29,7 @@ protected:
             east_.SetAtWarWith(other->GetId().number, true);
         }
         SetInstalledCombatServer(&server_);
-        SetCombatSubscribersNotice([this](std::int32_t slot, CTQCombat&, BattleOutcome outcome, bool first) {
-            notices_.push_back(std::to_string(slot) + ":" + std::to_string(static_cast<int>(outcome)) +
-                               (first ? " first" : ""));
-        });
+        NoteBattleNotices(notices_);
     }
     void TearDown() override
     {
@@ -50,6 +47,20 @@ protected:
     }
 
     static bool Holds(const CTQCombatant& side, const CTQUnit& army) { return side.GetUnits().Contains(const_cast<CTQUnit*>(&army)); }
+
+    /// North's army stands in province 2; south's arrives and attacks it.
+    struct Meeting {
+        CTQUnit& north;
+        CTQUnit& south;
+        CTQCombat* combat;
+    };
+    Meeting Meet()
+    {
+        CTQUnit& north = Arrive(north_);
+        CTQUnit& south = Arrive(south_);
+        server_.CheckUnit(south, 2);
+        return {north, south, south.GetCombat()};
+    }
 
     /// The server is told that the battle has ended, as the battle tells it.
     void Ended(CTQCombat& combat)
@@ -109,12 +120,9 @@ TEST_F(CombatServerTest, ArmiesOnWaterOrNowhereNeverFight)
 
 TEST_F(CombatServerTest, AfterABattleTheProvinceDeletesItAndAnIdleEnemyOfTheWinnerAttacksAtOnce)
 {
-    CTQUnit& north = Arrive(north_);
-    CTQUnit& south = Arrive(south_);
-    server_.CheckUnit(south, 2);
+    auto [north, south, combat] = Meet();
     CTQUnit& east = Arrive(east_);
     EXPECT_EQ(server_.CheckUnit(east, 2), 0);
-    CTQCombat* combat = south.GetCombat();
     ASSERT_NE(combat, nullptr);
     const CTQID battle = combat->GetId();
 
@@ -135,10 +143,7 @@ TEST_F(CombatServerTest, AfterABattleTheProvinceDeletesItAndAnIdleEnemyOfTheWinn
 
 TEST_F(CombatServerTest, AnInvalidBattleIsFinishedAndReportedBeforeItsArmiesLookForAnother)
 {
-    CTQUnit& north = Arrive(north_);
-    CTQUnit& south = Arrive(south_);
-    server_.CheckUnit(south, 2);
-    CTQCombat* combat = south.GetCombat();
+    auto [north, south, combat] = Meet();
     ASSERT_NE(combat, nullptr);
     // East stands there idle, at war with north only.
     CTQUnit& east = Arrive(east_);
@@ -164,10 +169,7 @@ TEST_F(CombatServerTest, AnInvalidBattleIsFinishedAndReportedBeforeItsArmiesLook
 
 TEST_F(CombatServerTest, OnlyTheAuthoritativeMachineDecidesAndItTakesEveryEvent)
 {
-    CTQUnit& north = Arrive(north_);
-    CTQUnit& south = Arrive(south_);
-    server_.CheckUnit(south, 2);
-    CTQCombat* combat = south.GetCombat();
+    auto [north, south, combat] = Meet();
     ASSERT_NE(combat, nullptr);
     combat->End();
     const CTQID battle = combat->GetId();
