@@ -3,6 +3,7 @@
 
 #include "core/GameState.h"
 #include "countries/CCrusade.h"
+#include "countries/GlobalWarList.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
 #include "events/CombatEvents.h"
@@ -10,6 +11,7 @@
 #include "events/EventTypes.h"
 #include "military/CBattleResult.h"
 #include "military/CTQCombatant.h"
+#include "military/CWar.h"
 #include "military/CombatSubscribers.h"
 #include "realm/CCharacter.h"
 
@@ -45,6 +47,28 @@ void RewardCrusade(const CTQCombat& combat)
         crusade->RewardBattle(MakeResult(combat, true), true, attackers);
     } else if (heathenAttackers && !heathenDefenders) {
         crusade->RewardBattle(MakeResult(combat, true), false, defenders);
+    }
+}
+
+/// Every running war between the two sides' rulers keeps the battle, seen from its
+/// aggressor's side.
+void PostToWars(const CTQCombat& combat)
+{
+    const CList<CWar*>* wars = GetGlobalWarList();
+    if (wars == nullptr) {
+        return;
+    }
+    const CTQCombatCountryList& attackers = combat.GetAttacker().GetCountries();
+    const CTQCombatCountryList& defenders = combat.GetDefender().GetCountries();
+    for (CWar* war : *wars) {
+        if (!war->IsActive()) {
+            continue;
+        }
+        if (war->FindAlly(attackers) && war->ListHoldsDefender(defenders)) {
+            war->PostBattleResult(MakeResult(combat, true));
+        } else if (war->FindAlly(defenders) && war->ListHoldsDefender(attackers)) {
+            war->PostBattleResult(MakeResult(combat, false));
+        }
     }
 }
 
@@ -97,6 +121,7 @@ void CTQCombat::ReportResults()
         return;
     }
     RewardCrusade(*this);
+    PostToWars(*this);
 
     const bool attackerWon = !attacker_->IsGone() && defender_->IsGone();
     CTQCombatant& winner = attackerWon ? *attacker_ : *defender_;

@@ -1,0 +1,195 @@
+/** @file CTQCombatServerTest.cpp Tests of the host's combat server: who fights whom when armies meet, and what follows a battle's end. */
+#include "military/CTQCombatServer.h"
+
+#include "BattleNotices.h"
+#include "CombatWorld.h"
+#include "core/WellKnownIds.h"
+#include "events/GenericEvents.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+/// North (4) and south (5) at war; east (6) at war with both, unless a test says otherwise.
+class CombatServerTest : public CombatWorld {
+protected:
+    void SetUp() override
+    {
+        CombatWorld::SetUp();
+        SetCountryAt(east_.GetId().number, &east_);
+        rulerE_.SetId(CTQID{kCharacterKind, 6});
+        rulerE_.SetCountry(&east_);
+        east_.SetRuler(&rulerE_);
+        for (BattleCountry* other : {&north_, &south_}) {
+            other->SetAtWarWith(east_.GetId().number, true);
+            east_.SetAtWarWith(other->GetId().number, true);
+        }
+        SetInstalledCombatServer(&server_);
+        NoteBattleNotices(notices_);
+    }
+    void TearDown() override
+    {
+        SetCombatSubscribersNotice(nullptr);
+        SetInstalledCombatServer(nullptr);
+        CombatWorld::TearDown();
+    }
+
+    /// An army of the country standing in the province and listed there.
+    CTQUnit& Arrive(BattleCountry& owner, std::uint32_t province = 2)
+    {
+        CTQUnit& army = Army(owner, {TroopsOf(MILITIA, 100)}, province);
+        GetProvince(static_cast<std::int32_t>(province))->AddUnit(&army);
+        return army;
+    }
+
+    static bool Holds(const CTQCombatant& side, const CTQUnit& army) { return side.GetUnits().Contains(const_cast<CTQUnit*>(&army)); }
+
+    /// North's army stands in province 2; south's arrives and attacks it.
+    struct Meeting {
+        CTQUnit& north;
+        CTQUnit& south;
+        CTQCombat* combat;
+    };
+    Meeting Meet()
+    {
+        CTQUnit& north = Arrive(north_);
+        CTQUnit& south = Arrive(south_);
+        server_.CheckUnit(south, 2);
+        return {north, south, south.GetCombat()};
+    }
+
+    /// The server is told that the battle has ended, as the battle tells it.
+    void Ended(CTQCombat& combat)
+    {
+        auto event = MakeEvent<CTQCombatEvent>(CTQEVT_COMBAT_ENDED, kCombatServerId);
+        event->Set(CTQCombatEventData::combat, combat.GetId());
+        EXPECT_EQ(server_.HandleEvent(event.get()), 3);
+    }
+
+    CTQCombatServer server_;
+    BattleCountry east_{6};
+    CCharacter rulerE_;
+    std::vector<std::string> notices_;
+};
+
+TEST_F(CombatServerTest, TheSecondHostileArrivalAttacksTheFirstAndAnArmyHostileToBothSidesStaysOut)
+{
+    CTQUnit& first = Arrive(north_);
+    EXPECT_EQ(server_.CheckUnit(first, 2), 0);
+    EXPECT_FALSE(GetProvince(2)->HasCombat());
+
+    CTQUnit& second = Arrive(south_);
+    EXPECT_EQ(server_.CheckUnit(second, 2), 1);
+    CTQCombat* combat = second.GetCombat();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(first.GetCombat(), combat);
+    EXPECT_EQ(&combat->GetProvince(), GetProvince(2));
+    EXPECT_TRUE(Holds(combat->GetAttacker(), second));
+    EXPECT_TRUE(Holds(combat->GetDefender(), first));
+
+    // East is at war with both sides: it joins neither, and nobody is idle to fight.
+    CTQUnit& third = Arrive(east_);
+    EXPECT_EQ(server_.CheckUnit(third, 2), 0);
+    EXPECT_EQ(third.GetCombat(), nullptr);
+    EXPECT_EQ(GetProvince(2)->GetCombats()->GetCount(), 1U);
+
+    // An ally of the attackers joins their side.
+    south_.SetAtWarWith(east_.GetId().number, false);
+    east_.SetAtWarWith(south_.GetId().number, false);
+    EXPECT_EQ(server_.CheckUnit(third, 2), 1);
+    EXPECT_TRUE(Holds(combat->GetAttacker(), third));
+}
+
+TEST_F(CombatServerTest, ArmiesOnWaterOrNowhereNeverFight)
+{
+    for (const std::int32_t terrain : {kTerrainOcean, kTerrainRiver, kTerrainLake}) {
+        GetProvince(9)->SetTerrain(terrain);
+        CTQUnit& north = Arrive(north_, 9);
+        CTQUnit& south = Arrive(south_, 9);
+        EXPECT_EQ(server_.CheckUnit(south, 9), 0) << terrain;
+        EXPECT_EQ(server_.CheckUnit(north, 0), 0) << terrain;
+        EXPECT_FALSE(GetProvince(9)->HasCombat()) << terrain;
+        GetProvince(9)->RemoveUnit(&north);
+        GetProvince(9)->RemoveUnit(&south);
+    }
+}
+
+TEST_F(CombatServerTest, AfterABattleTheProvinceDeletesItAndAnIdleEnemyOfTheWinnerAttacksAtOnce)
+{
+    auto [north, south, combat] = Meet();
+    CTQUnit& east = Arrive(east_);
+    EXPECT_EQ(server_.CheckUnit(east, 2), 0);
+    ASSERT_NE(combat, nullptr);
+    const CTQID battle = combat->GetId();
+
+    // The defenders' one army is taken out and marches away: the attackers won.
+    server_.RemoveUnitFromCombats(*combat, north, false);
+    GetProvince(2)->RemoveUnit(&north);
+    EXPECT_TRUE(combat->IsEnded());
+    Ended(*combat);
+
+    EXPECT_EQ(FindDynamicObject(battle), nullptr);
+    CTQCombat* next = south.GetCombat();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next->GetId(), battle);
+    EXPECT_TRUE(Holds(next->GetAttacker(), south));
+    EXPECT_TRUE(Holds(next->GetDefender(), east));
+    EXPECT_EQ(GetProvince(2)->GetCombats()->GetCount(), 1U);
+}
+
+TEST_F(CombatServerTest, AnInvalidBattleIsFinishedAndReportedBeforeItsArmiesLookForAnother)
+{
+    auto [north, south, combat] = Meet();
+    ASSERT_NE(combat, nullptr);
+    // East stands there idle, at war with north only.
+    CTQUnit& east = Arrive(east_);
+    south_.SetAtWarWith(east_.GetId().number, false);
+    east_.SetAtWarWith(south_.GetId().number, false);
+
+    // Peace between north and south leaves a battle of friends.
+    north_.SetAtWarWith(south_.GetId().number, false);
+    south_.SetAtWarWith(north_.GetId().number, false);
+    server_.CheckProvince(*GetProvince(2));
+
+    EXPECT_TRUE(combat->IsEnded());
+    // Both sides still hold the field: a draw for every country, the defenders' first
+    // (without a winning attacker the defenders count as the winners).
+    EXPECT_EQ(notices_, (std::vector<std::string>{"4:2 first", "5:2"}));
+    CTQCombat* next = north.GetCombat();
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, combat);
+    EXPECT_TRUE(Holds(next->GetAttacker(), north));
+    EXPECT_TRUE(Holds(next->GetDefender(), east));
+    EXPECT_EQ(south.GetCombat(), nullptr);
+}
+
+TEST_F(CombatServerTest, OnlyTheAuthoritativeMachineDecidesAndItTakesEveryEvent)
+{
+    auto [north, south, combat] = Meet();
+    ASSERT_NE(combat, nullptr);
+    combat->End();
+    const CTQID battle = combat->GetId();
+
+    auto ended = MakeEvent<CTQCombatEvent>(CTQEVT_COMBAT_ENDED, kCombatServerId);
+    ended->Set(CTQCombatEventData::combat, combat->GetId());
+    BecomeClient();
+    EXPECT_EQ(server_.HandleEvent(ended.get()), 0);
+    EXPECT_EQ(GetProvince(2)->GetCombats()->GetCount(), 1U);
+
+    SetSessionConnectedQuery(nullptr);
+    CTQGenericEvent day;
+    day.SetType(CTQEVT_TIMER_DAY);
+    EXPECT_EQ(server_.HandleEvent(&day), 3);
+    EXPECT_EQ(server_.HandleEvent(ended.get()), 3);
+    EXPECT_EQ(FindDynamicObject(battle), nullptr);
+    // Still at war, the two armies meet again in a new battle.
+    ASSERT_NE(north.GetCombat(), nullptr);
+    EXPECT_NE(north.GetCombat()->GetId(), battle);
+    EXPECT_EQ(GetProvince(2)->GetCombats()->GetCount(), 1U);
+}
+
+} // namespace
