@@ -43,9 +43,9 @@ void CCharacterTriggerEffect::Execute(const TQEventScope& scope)
     if (resolved_ == CTQID{} || event == nullptr || manager == nullptr) {
         return;
     }
-    TQEventScope triggered;
-    triggered.InitCharacter(scope, resolved_);
-    manager->PostTriggerEvent(*event, triggered);
+    // The event set off is a decision of its own: its scope takes a fresh seed from the
+    // draws of the effect that sets it off, so that it does not repeat their dice.
+    manager->PostTriggerEvent(*event, TQEventScope::ForCharacter(resolved_));
 }
 
 void CCharacterTriggerEffect::Describe(CEffectDescription& text, const TQEventScope& scope)

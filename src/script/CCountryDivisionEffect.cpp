@@ -63,13 +63,16 @@ void CCharacterRemoveRegimentEffect::Execute(const TQEventScope& scope)
 {
     const CTQCountry* country = GetCountry(scope);
     const CDivision* division = FindDivisionInArmy(divisionId_);
-    if (!IsServer() || country == nullptr || division == nullptr) {
+    const CTQCountry* holder = division != nullptr ? division->GetCountry() : nullptr;
+    if (!IsServer() || country == nullptr || holder == nullptr) {
         return;
     }
+    // The country that holds the division takes it out of its army; armies leave
+    // the killing of their divisions to it.
     using D = CTQKillDivisionEventData;
     auto kill = std::make_unique<CTQKillDivisionEvent>();
     kill->SetType(CTQEVT_KILL_DIVISION);
-    kill->SetReceiver(division->GetUnit()->GetId());
+    kill->SetReceiver(holder->GetId());
     kill->Set(D::division, division->GetId());
     kill->Set(D::flag1, 1U);
     kill->Set(D::flag2, 0U);

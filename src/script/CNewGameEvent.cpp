@@ -195,7 +195,10 @@ void CNewGameEvent::ExecuteImmediate(TQEventScope& scope)
     if (immediate_ == nullptr || !IsServer()) {
         return;
     }
+    // The immediate effect draws from a sequence of its own, so that neither the
+    // choice nor the chosen action repeats its dice.
     scope.AddToSeed(-1);
+    GameSrand(scope.GetSeed());
     immediate_->Execute(scope);
 }
 
@@ -239,6 +242,11 @@ void CNewGameEvent::OnTrigger(const CTQTriggerEventEvent& event)
     TQEventScope immediate = scope;
     ExecuteImmediate(immediate);
     if (IsServer()) {
+        // The computer's choice is the first draw after the preparation, wherever the
+        // immediate effect left the generator; the execution takes the same place.
+        if (immediate_ != nullptr) {
+            Prepare(scope);
+        }
         if (CScriptedEventManager* manager = GetScriptedEventManager()) {
             manager->ExpectChoice(GetId(), scope, country->GetId().number);
         }
@@ -255,6 +263,9 @@ void CNewGameEvent::OnExecute(const CTQExecuteEffectEventEvent& event)
     Prepare(scope);
     const auto index = static_cast<int>(event.Get(CTQExecuteEffectEventEventData::value));
     if (CCompositeEventEffect* action = ActionAt(index)) {
+        // The choice's draw, whether a computer drew it or a player chose: the action's
+        // own draws follow it, so that the choice does not decide them.
+        GameRand();
         action->Execute(scope);
     }
 }

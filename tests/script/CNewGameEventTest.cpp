@@ -159,8 +159,9 @@ TEST_F(NewGameEventTest, OnlyTheHostCarriesOutAnActionAndOnlyOneThatExists)
     // Action A holds a certain random list, which draws once when it runs.
     StartWithEvents("character_event = { id = 31 action_a = { effect = { type = random chance = 100 } } }");
     const TQEventScope scope{0, CTQID{6, 1}, CTQID{}, 4242};
+    // The choice's place comes first in the scope's draws, then the list's own.
     Process(CTQEVT_EXECUTE_EFFECT_EVENT, 31, scope, 0);
-    EXPECT_TRUE(NextIsNthDraw(4242, 2));
+    EXPECT_TRUE(NextIsNthDraw(4242, 3));
     Process(CTQEVT_EXECUTE_EFFECT_EVENT, 31, scope, 2); // no action C
     EXPECT_TRUE(NextIsNthDraw(4242, 1));
 
@@ -173,7 +174,8 @@ TEST_F(NewGameEventTest, OnlyTheHostCarriesOutAnActionAndOnlyOneThatExists)
 
 TEST_F(NewGameEventTest, ATriggerWithoutACountryIsDroppedAndHostAndClientPrepareItAlike)
 {
-    // The immediate effect draws once when it runs, which only the host does.
+    // The immediate effect draws once when it runs, which only the host does, from a
+    // sequence of its own: the host then seeds again with the scope's seed for the choice.
     StartWithEvents("character_event = { id = 31 immidiate = { effect = { type = random chance = 100 } } "
                     "action_a = { ai_chance = 5 } action_b = { effect = { type = random chance = 60 } } }");
     const TQEventScope countryless{0, CTQID{6, 99}, CTQID{}, 11};
@@ -188,7 +190,7 @@ TEST_F(NewGameEventTest, ATriggerWithoutACountryIsDroppedAndHostAndClientPrepare
             BeClient();
         }
         Process(CTQEVT_TRIGGER_EVENT, 31, scope);
-        EXPECT_TRUE(NextIsNthDraw(11, host ? 2 : 1)) << host;
+        EXPECT_TRUE(NextIsNthDraw(11, 1)) << host;
         TQEventScope copy = scope;
         described[host ? 0 : 1] = Event(31).DescribeAction(1, copy);
         BeHost();

@@ -5,6 +5,9 @@
 
 #include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryClasses.h"
+#include "events/CharacterEvents.h"
 #include "events/EventOrigin.h"
 #include "events/SystemReceivers.h"
 #include "realm/ScriptedEventTrigger.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -305,6 +309,154 @@ TEST_F(ScriptedEventManagerTest, AClientsChoiceCountsOnlyForTheCountryItsMachine
         EXPECT_EQ(TakeExecutions().size(), c.executed ? 1U : 0U) << c.who;
     }
     SetSessionSlotQueries(SessionSlotQueries{});
+}
+
+
+/// A country that the computer plays: it chooses the actions of its events by their weights.
+class ComputerCountry : public CTQCountry {
+public:
+    bool IsAI() const override { return true; }
+};
+
+/// A kingdom of a few hundred characters and provinces, played by the computer, whose
+/// daily pass runs for a year of days.
+class DailyPassFrequencyTest : public ScriptedEventManagerTest {
+protected:
+    void TearDown() override
+    {
+        GetCountryClasses() = CountryClasses{};
+        ScriptedEventManagerTest::TearDown();
+    }
+
+    static constexpr int kCharacters = 300;
+    static constexpr int kProvinces = 300;
+    static constexpr int kDays = 360;
+
+    void StartKingdom(const std::string& events)
+    {
+        GetCountryClasses().computer = [] { return new ComputerCountry; };
+        folder_.Write("db/events/test.txt", events + " ");
+        const std::string king = GetTagFromId(kKingdom);
+        std::string game = "event = \"db\\events\\test.txt\" ";
+        for (int number = 1; number <= kCharacters; ++number) {
+            game += Character(number, king);
+        }
+        game += Held(kKingdom, 1);
+        for (int province = 1; province <= kProvinces; ++province) {
+            game += Held(province, 1);
+        }
+        Start(game + Country(king, 1));
+        GetScheduler()->ExecuteDue();
+        GetScheduler()->Clear();
+    }
+
+    /// The fires that the walk and the chance give over the days: an entry of index i
+    /// is tested on a day with the chance 1/(2n) below n and 1/n from n on (the start
+    /// lies below 2n), and each test fires with 1 - 0.5^(n/m).
+    static double ExpectedFires(const std::vector<std::int32_t>& indexes, double meanDays, std::int32_t n)
+    {
+        double tests = 0.0;
+        for (const std::int32_t index : indexes) {
+            tests += (index < n ? 1.0 : 2.0) / (2.0 * n);
+        }
+        return kDays * tests * (1.0 - std::pow(0.5, n / meanDays));
+    }
+
+    /// What happened to one fire of the character event: its immediate effect's chance
+    /// (gold 1), the action chosen and action B's chance (gold 2).
+    struct FireDice {
+        bool immediateRan = false;
+        std::uint32_t action = 0;
+        bool chanceOfBRan = false;
+    };
+    /// Carries the trigger out as the host does: the immediate effect, the computer's
+    /// choice, its relay and the execution of the action.
+    static FireDice CarryOut(std::int32_t event, const TQEventScope& scope)
+    {
+        FireDice dice;
+        ProcessTrigger(event, scope);
+        std::vector<std::unique_ptr<CTQEvent>> keep;
+        for (bool more = true; more;) {
+            more = false;
+            for (CTQEvent* queued : TakeQueued(keep)) {
+                if (queued->GetType() == CTQEVT_GOLD) {
+                    const float amount = CTQCharacterFloatEvent(*queued).Get(CTQCharacterFloatEventData::amount);
+                    (amount == 1.0F ? dice.immediateRan : dice.chanceOfBRan) = true;
+                } else if (queued->GetType() == CTQEVT_SELECT_EFFECT_EVENT) {
+                    dice.action = CTQSelectEffectEventEvent(*queued).Get(CTQSelectEffectEventEventData::option);
+                    queued->Process();
+                    more = true;
+                } else if (queued->GetType() == CTQEVT_EXECUTE_EFFECT_EVENT) {
+                    queued->Process();
+                    more = true;
+                }
+            }
+        }
+        return dice;
+    }
+};
+
+TEST_F(DailyPassFrequencyTest, EventsFireAtTheRateOfTheirMeanTimeAndTheirDiceFallApart)
+{
+    // Polled daily, a mean time of 16 days gives n = 4: the walk takes every fourth
+    // entry from a start below 8 and asks for the chance within 4 days. The character
+    // event's immediate effect and its action B each hold an even chance; the computer
+    // weighs A and B alike.
+    StartKingdom("character_event = { id = 60 mean_time_to_happen = { days = 16 } "
+                 "immidiate = { effect = { type = random chance = 50 effect = { type = gold value = 1 } } } "
+                 "action_a = { ai_chance = 50 } "
+                 "action_b = { ai_chance = 50 effect = { type = random chance = 50 effect = { type = gold value = 2 } } } } "
+                 "province_event = { id = 61 mean_time_to_happen = { days = 16 } action_a = { ai_chance = 1 } }");
+    SetPollEventsDaily(1);
+    std::vector<std::int32_t> characters;
+    for (std::int32_t index = 0; index < kCharacters; ++index) {
+        characters.push_back(index);
+    }
+    std::vector<std::int32_t> provinces;
+    for (std::int32_t id = 0; id < 1004; ++id) {
+        if (GetProvince(id)->GetController() != nullptr) {
+            provinces.push_back(id);
+        }
+    }
+    ASSERT_EQ(provinces.size(), static_cast<std::size_t>(kProvinces));
+
+    int characterFires = 0;
+    int provinceFires = 0;
+    int immediateRan = 0;
+    int choseB = 0;
+    int immediateRanAndChoseB = 0;
+    int chanceOfBRan = 0;
+    GameSrand(2026);
+    for (int day = 0; day < kDays; ++day) {
+        Manager().DailyPass();
+        for (const Trigger& trigger : TakeTriggers()) {
+            if (trigger.event == 61) {
+                ++provinceFires;
+                continue;
+            }
+            ++characterFires;
+            const FireDice dice = CarryOut(trigger.event, trigger.scope);
+            immediateRan += dice.immediateRan ? 1 : 0;
+            choseB += dice.action == 1 ? 1 : 0;
+            immediateRanAndChoseB += dice.immediateRan && dice.action == 1 ? 1 : 0;
+            chanceOfBRan += dice.chanceOfBRan ? 1 : 0;
+            ASSERT_TRUE(!dice.chanceOfBRan || dice.action == 1);
+        }
+    }
+    // About 4270 fires each: within 5 % (more than three standard deviations).
+    const double characterExpected = ExpectedFires(characters, 16.0, 4);
+    const double provinceExpected = ExpectedFires(provinces, 16.0, 4);
+    EXPECT_NEAR(characterFires, characterExpected, 0.05 * characterExpected);
+    EXPECT_NEAR(provinceFires, provinceExpected, 0.05 * provinceExpected);
+    // Every even chance falls apart from the others: half of the fires run the immediate
+    // effect, half choose B, a quarter do both, and B's own chance runs for half of those
+    // that chose it (within 15 %).
+    const double half = characterFires / 2.0;
+    const double quarter = characterFires / 4.0;
+    EXPECT_NEAR(immediateRan, half, 0.15 * half);
+    EXPECT_NEAR(choseB, half, 0.15 * half);
+    EXPECT_NEAR(immediateRanAndChoseB, quarter, 0.15 * quarter);
+    EXPECT_NEAR(chanceOfBRan, quarter, 0.15 * quarter);
 }
 
 } // namespace

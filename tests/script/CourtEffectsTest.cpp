@@ -231,7 +231,7 @@ TEST_F(CourtEffectsTest, ADefectorGoesToTheTargetsCountryOrToNoneOnlyWhenNamed)
               std::string::npos);
 }
 
-TEST_F(CourtEffectsTest, ATriggerSetsOffTheEventForTheTargetWithTheSameSeed)
+TEST_F(CourtEffectsTest, ATriggerSetsOffTheEventForTheTargetWithASeedOfItsOwn)
 {
     Texts({{"EVT_5_NAME", "The feast"}, {"EE_TRIGGER_EVENT", "%s for %s"}});
     CNewGameEvent feast(TQEventScope::kCharacter);
@@ -244,7 +244,12 @@ TEST_F(CourtEffectsTest, ATriggerSetsOffTheEventForTheTargetWithTheSameSeed)
     EXPECT_EQ(posted[0]->GetType(), static_cast<std::uint32_t>(CTQEVT_TRIGGER_EVENT));
     EXPECT_EQ(posted[0]->GetReceiver(), (CTQID{kScriptedEventKind, 5}));
     const TQEventScope triggered = CTQTriggerEventEvent(*posted[0]).Get(CTQTriggerEventEventData::scope);
-    EXPECT_EQ(triggered, (TQEventScope{TQEventScope::kCharacter, Id(10), CTQID{}, 4242}));
+    // The event set off does not repeat the dice of the one that set it off: its seed
+    // is the next draw of the generator, which the caller seeded with the scope's seed.
+    GameSrand(4242);
+    const auto seed = static_cast<std::uint32_t>(GameRand());
+    EXPECT_EQ(triggered, (TQEventScope{TQEventScope::kCharacter, Id(10), CTQID{}, seed}));
+    EXPECT_NE(seed, 4242U);
     EXPECT_EQ(Describe(*effect, scope), "The feast for " + Name(10));
 
     for (const char* block : {"type = trigger value = 6 for = liege", "type = trigger value = 5",

@@ -7,6 +7,7 @@
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
 #include "events/WarEvents.h"
+#include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "script/CCharacterAddRegimentEffect.h"
 #include "script/CCharacterAdvanceEffect.h"
@@ -407,7 +408,8 @@ TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
         const PostedEvents posted = Executed(*remove, CharacterScope(1, seed));
         ASSERT_EQ(posted.queued.size(), 1U);
         EXPECT_EQ(posted.queued[0].type, CTQEVT_KILL_DIVISION);
-        EXPECT_EQ(posted.queued[0].receiver, Dynamic(1));
+        // The country that holds the division kills it; its army would not.
+        EXPECT_EQ(posted.queued[0].receiver, (CTQID{kCountryKind, Slot("ALEP")}));
         using D = CTQKillDivisionEventData;
         const auto kill = posted.queued[0].As<CTQKillDivisionEvent>();
         EXPECT_EQ(kill.Get(D::flag1), 1U);
@@ -445,6 +447,19 @@ TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
     DeleteWars(GetGlobal()->GetWars());
     GetGlobal()->UpdateWarTables();
     defectsTo(GetIdName(kRebelSlot), CTQID{kCountryKind, kRebelSlot});
+
+    // Carried out, the kill takes the regiment drawn out of the army.
+    PostedEvents lost = Executed(*remove, CharacterScope(1, 1));
+    ASSERT_EQ(lost.queued.size(), 1U);
+    CTQKillDivisionEvent kill = lost.queued[0].As<CTQKillDivisionEvent>();
+    const CTQID gone = kill.Get(CTQKillDivisionEventData::division);
+    kill.Process();
+    const auto* army = dynamic_cast<const CTQUnit*>(FindDynamicObject(Dynamic(1)));
+    ASSERT_NE(army, nullptr);
+    EXPECT_EQ(army->GetDivisionCount(), 1U);
+    const auto* dead = dynamic_cast<const CDivision*>(FindDynamicObject(gone));
+    EXPECT_TRUE(dead == nullptr || dead->GetUnit() == nullptr);
+    EXPECT_EQ(Describe(*remove, CharacterScope(1, 1)), "a regiment dies in Aleppo");
 
     // Milan has no army: nothing to draw.
     EXPECT_TRUE(Executed(*remove, CharacterScope(10)).Empty());
