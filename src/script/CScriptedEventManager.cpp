@@ -172,6 +172,15 @@ void CScriptedEventManager::PostTriggerEvent(const CNewGameEvent& event, const T
 
 void CScriptedEventManager::ExpectChoice(CTQID event, const TQEventScope& scope, std::int32_t country)
 {
+    // Only triggers that can still be answered wait: one whose scope has lost its
+    // country leaves, and a new trigger of the event for the same objects takes the
+    // place of one that nobody answered. So the triggers that a country never answers
+    // are at most one per event and object of the game.
+    std::erase_if(expected_, [&](const ExpectedChoice& waiting) {
+        return GetCountry(waiting.scope) == nullptr ||
+               (waiting.event == event && waiting.scope.kind == scope.kind && waiting.scope.firstId == scope.firstId &&
+                waiting.scope.secondId == scope.secondId);
+    });
     expected_.push_back(ExpectedChoice{event, scope, country});
 }
 

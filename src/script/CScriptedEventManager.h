@@ -51,7 +51,8 @@ public:
 
     /// Notes, on the host, that the trigger of the event for the scope asked the
     /// country to choose, so that one choice of the machine playing that country is
-    /// carried out for it.
+    /// carried out for it. It replaces an unanswered trigger of the event for the same
+    /// objects, and those whose scope has no country any more are dropped.
     void ExpectChoice(CTQID event, const TQEventScope& scope, std::int32_t country);
 
     /// The events of list 0..3 in file order.

@@ -135,6 +135,8 @@ TEST(CountryTableDemoDataTest, EveryDuchyAndRealmIsListedWithNameAndCulture)
         EXPECT_STRNE(entry.name, "") << entry.tag;
         EXPECT_NE(entry.culture, 0U) << entry.tag;
     }
+    // The rebels' country is named too: the texts of scripted events name it.
+    EXPECT_STREQ(GetTagEntry(1422)->name, "The Rebels");
     DeleteTextDatabase();
     GetPaletteDatabase().DeleteAll();
 }

@@ -312,6 +312,36 @@ TEST_F(ScriptedEventManagerTest, AClientsChoiceCountsOnlyForTheCountryItsMachine
 }
 
 
+TEST_F(ScriptedEventManagerTest, AnUnansweredTriggerWaitsOnlyUntilItsScopeIsGoneOrTheEventFiresAgainForIt)
+{
+    StartWithEvents(Certain("character_event", 22) + Certain("character_event", 23));
+    const auto scope = [](int character, std::uint32_t seed) { return TQEventScope{0, CTQID{6, character}, CTQID{}, seed}; };
+    // Nobody answers these at once; the kingdom plays here.
+    ProcessTrigger(22, scope(2, 5));
+    ProcessTrigger(23, scope(2, 6));
+    ProcessTrigger(22, scope(3, 7));
+    ProcessTrigger(22, scope(2, 8)); // fires again for character 2: the trigger of seed 5 leaves
+    CharacterOf(3)->SetCountry(nullptr);
+    ProcessTrigger(23, scope(1, 9)); // character 3 has no country now: his trigger leaves
+    TakeTriggers();
+
+    const struct {
+        std::int32_t event;
+        TQEventScope scope;
+        bool executed;
+    } cases[] = {
+        {22, scope(2, 5), false},
+        {22, scope(2, 8), true},
+        {23, scope(2, 6), true}, // another event for the same character still waits
+        {22, scope(3, 7), false},
+        {23, scope(1, 9), true},
+    };
+    for (const auto& c : cases) {
+        Manager().HandleEvent(Choice(c.event, 0, c.scope).get());
+        EXPECT_EQ(TakeExecutions().size(), c.executed ? 1U : 0U) << c.event << " seed " << c.scope.seed;
+    }
+}
+
 /// A country that the computer plays: it chooses the actions of its events by their weights.
 class ComputerCountry : public CTQCountry {
 public:

@@ -1,5 +1,7 @@
 /** @file CharacterEffectsTest.cpp Tests of the effects on a character himself: skills, piety, prestige, gold, traits, religion, death and offices. */
 #include "core/WellKnownIds.h"
+#include "data/CNewText.h"
+#include "data/DataPath.h"
 #include "data/Keywords.h"
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,6 +135,24 @@ TEST_F(CharacterEffectsTest, ValueEffectsDescribeWhomTheyChange)
     EXPECT_EQ(Describe(*Effect("type = diplomacy value = -2"), CharacterScope(3)), Name(3) + " diplomacy -2.00");
     EXPECT_EQ(Describe(*Effect("type = martial value = 1 for = random_son"), CharacterScope(10)), "");
     EXPECT_EQ(Describe(*Effect("type = diplomacy value = 1"), ProvinceScope(445)), "");
+}
+
+TEST(CharacterEffectsDemoTextTest, TheDemoTextsShowHalfAPointOfASkill)
+{
+    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
+    CreateTextDatabase()->LoadTextDatabase(0);
+    const std::pair<const char*, const char*> cases[] = {
+        {"EE_CHAR_MARTIAL", "Aldo: martial +0.5\r\n"},
+        {"EE_CHAR_DIPLOMACY", "Aldo: diplomacy +0.5\r\n"},
+        {"EE_CHAR_INTRIGUE", "Aldo: intrigue +0.5\r\n"},
+        {"EE_CHAR_STEWARDSHIP", "Aldo: stewardship +0.5\r\n"},
+    };
+    for (const auto& [key, expected] : cases) {
+        char text[128];
+        std::snprintf(text, sizeof(text), GetTextDatabase()->GetText(key), "Aldo", 0.5);
+        EXPECT_STREQ(text, expected) << key;
+    }
+    DeleteTextDatabase();
 }
 
 TEST_F(CharacterEffectsTest, PietyAndPrestigeWithAScaleAreAYearOfTheRulersIncomeAtLeastOne)
