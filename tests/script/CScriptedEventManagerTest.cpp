@@ -342,6 +342,22 @@ TEST_F(ScriptedEventManagerTest, AnUnansweredTriggerWaitsOnlyUntilItsScopeIsGone
     }
 }
 
+TEST_F(ScriptedEventManagerTest, ASpreadNeighbourIsTriedForAPairWithoutAController)
+{
+    // The kingdom holds only province 25: none of its neighbours has a controller, and
+    // neither has its first spread neighbour, 46, which is tried all the same.
+    folder_.Write("db/events/test.txt", Certain("province_x_province_event", 16));
+    const std::string king = GetTagFromId(kKingdom);
+    Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(25, 1) + Country(king, 1));
+    GetScheduler()->ExecuteDue();
+    GetScheduler()->Clear();
+    ASSERT_EQ(GetProvince(46)->GetController(), nullptr);
+    SetPollEventsDaily(1);
+    RunPass(3);
+    EXPECT_EQ(TakeTriggers(), (std::vector<Trigger>{{16, TQEventScope{3, CTQID{kProvinceKind, 46}, CTQID{kProvinceKind, 25},
+                                                                       DrawsOfPass(3, 1, 1).scopeSeeds[0]}}}));
+}
+
 /// A country that the computer plays: it chooses the actions of its events by their weights.
 class ComputerCountry : public CTQCountry {
 public:

@@ -123,7 +123,17 @@ TEST_F(CharacterConditionTest, TheCourtCountsAdultsAlive)
 {
     // At the duke's court: his daughter, sixteen.
     EXPECT_TRUE(Holds("type = court value = 1", CharacterScope(10)));
+    // A child does not count, nor does a courtier who has died and is still listed.
+    const CDate born = Char(11)->GetBirthDate();
     Char(11)->SetBirthDate(CDate(0, 0, 1060));
+    EXPECT_FALSE(Holds("type = court value = 1", CharacterScope(10)));
+    Char(11)->SetBirthDate(born);
+    Char(11)->SetDeathDate(CDate(0, 0, 1065));
+    bool listed = false;
+    for (const CCharacter* courtier : Char(10)->GetCountry()->GetCourtiers()) {
+        listed = listed || courtier == Char(11);
+    }
+    ASSERT_TRUE(listed);
     EXPECT_FALSE(Holds("type = court value = 1", CharacterScope(10)));
 }
 
