@@ -10,11 +10,11 @@
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
-#include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CharacterNames.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
+#include "script/RealmRelations.h"
 
 #include <iterator>
 
@@ -46,15 +46,8 @@ std::uint32_t KindCode(std::uint32_t keyword)
 /// The other side of the first war of his country; null at peace.
 const CCharacter* FirstEnemy(const CCharacter& character)
 {
-    const CTQCountry* country = character.GetCountry();
-    if (country == nullptr) {
-        return nullptr;
-    }
-    const CList<CWar*> wars = country->GetWars();
-    if (wars.IsEmpty()) {
-        return nullptr;
-    }
-    return wars.GetHead()->data->GetOpponent(&character);
+    const std::vector<CCharacter*> enemies = GetWarEnemies(character);
+    return enemies.empty() ? nullptr : enemies.front();
 }
 
 std::int32_t CapitalOf(const CTQCountry* country)

@@ -6,10 +6,10 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
-#include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
+#include "script/RealmRelations.h"
 
 #include <vector>
 
@@ -45,14 +45,12 @@ void CCharacterPeaceEffect::Prepare(const TQEventScope& scope)
 {
     enemyId_ = CTQID{};
     const CCharacter* character = GetCharacter(scope);
-    const CTQCountry* country = character != nullptr ? character->GetCountry() : nullptr;
-    if (country == nullptr) {
+    if (character == nullptr) {
         return;
     }
     std::vector<CTQID> candidates;
-    for (const CWar* war : country->GetWars()) {
-        const CCharacter* enemy = war->GetOpponent(character);
-        if (enemy != nullptr && Passes(filter_, *character, *enemy)) {
+    for (const CCharacter* enemy : GetWarEnemies(*character)) {
+        if (Passes(filter_, *character, *enemy)) {
             candidates.push_back(enemy->GetId());
         }
     }

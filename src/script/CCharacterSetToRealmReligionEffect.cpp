@@ -2,7 +2,6 @@
 #include "script/CCharacterSetToRealmReligionEffect.h"
 
 #include "core/WellKnownIds.h"
-#include "countries/CTQCountry.h"
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -10,29 +9,13 @@
 #include "realm/ReligionTable.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
-
-namespace {
-
-/// Whose religion the realm follows: two steps up the liege chain at most, else
-/// the ruler of the country's top liege; null when there is none.
-const CCharacter* RealmHead(const CCharacter& character)
-{
-    if (const CCharacter* liege = character.GetLiege()) {
-        const CCharacter* above = liege->GetLiege();
-        return above != nullptr ? above : liege;
-    }
-    CTQCountry* country = character.GetCountry();
-    CTQCountry* top = country != nullptr ? country->GetTopLiege() : nullptr;
-    return top != nullptr ? top->GetRuler() : nullptr;
-}
-
-} // namespace
+#include "script/RealmRelations.h"
 
 void CCharacterSetToRealmReligionEffect::Prepare(const TQEventScope& scope)
 {
     religion_ = kReligionOther;
     const CCharacter* character = GetCharacter(scope);
-    const CCharacter* head = character != nullptr ? RealmHead(*character) : nullptr;
+    const CCharacter* head = character != nullptr ? GetRealmHead(*character) : nullptr;
     if (head != nullptr) {
         religion_ = head->GetReligion();
     }

@@ -2,7 +2,6 @@
 #include "script/CCharacterTriggerEffect.h"
 
 #include "core/CRef.h"
-#include "core/IdRegistries.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "realm/CCharacter.h"
@@ -11,15 +10,6 @@
 #include "script/EffectTargets.h"
 #include "script/EffectText.h"
 #include "script/ScriptInteger.h"
-
-namespace {
-
-const CNewGameEvent* FindScriptedEvent(std::int32_t id)
-{
-    return dynamic_cast<const CNewGameEvent*>(FindIdentity(CTQID{kScriptedEventKind, id}));
-}
-
-} // namespace
 
 int CCharacterTriggerEffect::ReadField(CScriptReader& reader)
 {

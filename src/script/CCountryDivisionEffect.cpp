@@ -14,10 +14,10 @@
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
-#include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
+#include "script/RealmRelations.h"
 #include "world/CProvince.h"
 
 #include <memory>
@@ -98,12 +98,9 @@ void CMercenaryDefectionEffect::Prepare(const TQEventScope& scope)
     if (country == nullptr) {
         return;
     }
-    const CList<CWar*> wars = country->GetWars();
-    if (!wars.IsEmpty()) {
-        const CCharacter* enemy = (*wars.begin())->GetOpponent(character);
-        if (const CTQCountry* enemyCountry = enemy != nullptr ? enemy->GetCountry() : nullptr) {
-            receiverSlot_ = enemyCountry->GetId().number;
-        }
+    const std::vector<CCharacter*> enemies = GetWarEnemies(*character);
+    if (const CTQCountry* enemyCountry = !enemies.empty() ? enemies.front()->GetCountry() : nullptr) {
+        receiverSlot_ = enemyCountry->GetId().number;
     }
     divisionId_ = DrawDivision(*country, true);
 }

@@ -3,6 +3,7 @@
 
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
@@ -268,4 +269,9 @@ void CNewGameEvent::OnExecute(const CTQExecuteEffectEventEvent& event)
         GameRand();
         action->Execute(scope);
     }
+}
+
+CNewGameEvent* FindScriptedEvent(std::int32_t number)
+{
+    return dynamic_cast<CNewGameEvent*>(FindIdentity(CTQID{kScriptedEventKind, number}));
 }

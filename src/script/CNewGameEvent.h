@@ -90,3 +90,6 @@ private:
     std::unique_ptr<CCompositeEventEffect> immediate_;
     std::array<std::unique_ptr<CCompositeEventEffect>, kActionCount> actions_;
 };
+
+/// The scripted event registered under {18, number}; null when none is.
+CNewGameEvent* FindScriptedEvent(std::int32_t number);

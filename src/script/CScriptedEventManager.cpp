@@ -88,7 +88,7 @@ CScriptedEventManager::CScriptedEventManager()
 {
     GetSystemReceivers().scriptedEvents = [this](CTQEvent* event) { return HandleEvent(event); };
     SetScriptedEventTrigger([this](std::int32_t number, CTQID character) {
-        if (const CNewGameEvent* event = dynamic_cast<const CNewGameEvent*>(FindIdentity(CTQID{kScriptedEventKind, number}))) {
+        if (const CNewGameEvent* event = FindScriptedEvent(number)) {
             PostTriggerEvent(*event, TQEventScope::ForCharacter(character));
         }
     });

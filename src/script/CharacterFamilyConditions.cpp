@@ -6,6 +6,7 @@
 #include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 #include "script/EventScopeObjects.h"
+#include "script/RealmRelations.h"
 
 namespace {
 

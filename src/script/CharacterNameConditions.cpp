@@ -8,6 +8,7 @@
 #include "realm/TitleTable.h"
 #include "script/ConditionValues.h"
 #include "script/EventScopeObjects.h"
+#include "script/RealmRelations.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 

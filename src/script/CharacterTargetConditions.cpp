@@ -11,6 +11,7 @@
 #include "data/Keywords.h"
 #include "realm/CCharacter.h"
 #include "script/CCharacterCondition.h"
+#include "script/RealmRelations.h"
 #include "script/ScriptInteger.h"
 
 #include <algorithm>

@@ -11,10 +11,10 @@
 #include "data/CScriptReader.h"
 #include "data/CToken.h"
 #include "data/Keywords.h"
-#include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "script/EventScopeObjects.h"
+#include "script/RealmRelations.h"
 #include "world/CProvince.h"
 #include "world/CTQLandArea.h"
 #include "world/ProvinceTable.h"
@@ -178,21 +178,6 @@ Candidates Neighbours(CCharacter& character, bool randomChoice)
     return neighbours;
 }
 
-/// The other side of each war of his country, in war order: the defender where he
-/// attacks, else the attacker. An enemy met in two wars stands there twice.
-Candidates Enemies(const CCharacter& character)
-{
-    Candidates enemies;
-    const CTQCountry* country = character.GetCountry();
-    if (country == nullptr) {
-        return enemies;
-    }
-    for (const CWar* war : country->GetWars()) {
-        enemies.push_back(war->GetOpponent(&character));
-    }
-    return enemies;
-}
-
 CTQID PrimaryHeir(const CCharacter& character)
 {
     if (character.GetPrimaryTitle() == nullptr) {
@@ -309,7 +294,7 @@ CTQID Resolve(CCharacter& x, std::uint32_t target)
         return ByOpinion(x, Neighbours(x, false), false);
     case kw_any_enemy:
     case kw_random_enemy:
-        return DrawFrom(Enemies(x));
+        return DrawFrom(GetWarEnemies(x));
     case kw_papacy:
         return Pope();
     case kw_controller:

@@ -11,6 +11,7 @@
 #include "script/CCharacterCondition.h"
 #include "script/ConditionValues.h"
 #include "script/EventScopeObjects.h"
+#include "script/RealmRelations.h"
 #include "world/CProvince.h"
 
 namespace {
@@ -26,16 +27,12 @@ bool IsCapitalAsAsked(const TQEventScope& scope, const CTQCountry* country, bool
     return (province->GetProvinceId() == country->GetCapitalId()) == yes;
 }
 
-/// The head of the realm whose faith and culture a province is judged by: the ruler's
-/// upper liege, else the ruler; null without a ruler.
-const CCharacter* GetRealmHead(const TQEventScope& scope)
+/// The head of the realm whose faith and culture a province is judged by: that of
+/// the owner's ruler; null without a ruler.
+const CCharacter* GetProvinceRealmHead(const TQEventScope& scope)
 {
     const CCharacter* ruler = GetScopeRuler(scope);
-    if (ruler == nullptr) {
-        return nullptr;
-    }
-    const CCharacter* above = GetUpperLiege(*ruler);
-    return above != nullptr ? above : ruler;
+    return ruler != nullptr ? GetRealmHead(*ruler) : nullptr;
 }
 
 } // namespace
@@ -173,13 +170,13 @@ bool CProvinceRulerCultureCondition::Evaluate(const TQEventScope& scope) const
 
 bool CProvinceSameReligionCondition::Evaluate(const TQEventScope& scope) const
 {
-    const CCharacter* head = GetRealmHead(scope);
+    const CCharacter* head = GetProvinceRealmHead(scope);
     return head != nullptr && GetProvince(scope)->GetReligion() == head->GetReligion();
 }
 
 bool CProvinceSameCultureCondition::Evaluate(const TQEventScope& scope) const
 {
-    const CCharacter* head = GetRealmHead(scope);
+    const CCharacter* head = GetProvinceRealmHead(scope);
     return head != nullptr && GetProvince(scope)->GetCulture() == head->GetCulture();
 }
 
