@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 
 namespace {
 
@@ -345,17 +346,53 @@ TEST_F(ScriptedEventManagerTest, AnUnansweredTriggerWaitsOnlyUntilItsScopeIsGone
 TEST_F(ScriptedEventManagerTest, ASpreadNeighbourIsTriedForAPairWithoutAController)
 {
     // The kingdom holds only province 25: none of its neighbours has a controller, and
-    // neither has its first spread neighbour, 46, which is tried all the same.
-    folder_.Write("db/events/test.txt", Certain("province_x_province_event", 16));
+    // neither have its spread neighbours 46 and 48, which are tried all the same, in
+    // their order. Event 17 holds only for a pair with 48: it fires after 46 failed.
+    folder_.Write("db/events/test.txt",
+                  Certain("province_x_province_event", 16) +
+                      "province_x_province_event = { id = 17 trigger = { condition = { type = from "
+                      "condition = { type = province value = 48 } } } mean_time_to_happen = { days = 0 } }");
     const std::string king = GetTagFromId(kKingdom);
     Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(25, 1) + Country(king, 1));
     GetScheduler()->ExecuteDue();
     GetScheduler()->Clear();
     ASSERT_EQ(GetProvince(46)->GetController(), nullptr);
+    ASSERT_EQ(GetProvince(48)->GetController(), nullptr);
     SetPollEventsDaily(1);
     RunPass(3);
-    EXPECT_EQ(TakeTriggers(), (std::vector<Trigger>{{16, TQEventScope{3, CTQID{kProvinceKind, 46}, CTQID{kProvinceKind, 25},
-                                                                       DrawsOfPass(3, 1, 1).scopeSeeds[0]}}}));
+    // The pass draws one start for each event and one seed for each pair it tries:
+    // event 16 tries (46, 25); event 17 tries (46, 25), then (48, 25).
+    GameSrand(3);
+    GameSrand(static_cast<std::uint32_t>(GameRand()));
+    std::vector<std::uint32_t> seeds;
+    for (const int scopes : {1, 2}) {
+        GameRand(); // the start
+        for (int i = 0; i < scopes; ++i) {
+            seeds.push_back(static_cast<std::uint32_t>(GameRand()));
+        }
+    }
+    EXPECT_EQ(TakeTriggers(),
+              (std::vector<Trigger>{{16, TQEventScope{3, CTQID{kProvinceKind, 46}, CTQID{kProvinceKind, 25}, seeds[0]}},
+                                    {17, TQEventScope{3, CTQID{kProvinceKind, 48}, CTQID{kProvinceKind, 25}, seeds[2]}}}));
+}
+
+TEST_F(ScriptedEventManagerTest, AnEventWithoutAChanceNeverFiresEvenOnADrawOfNone)
+{
+    // Its trigger fails: the chance is none, and a draw of 0 does not exceed it.
+    StartWithEvents("character_event = { id = 18 trigger = { condition = { type = year value = 1067 } } "
+                    "mean_time_to_happen = { days = 0 } }");
+    SetPollEventsDaily(1);
+    std::uint32_t seed = 1;
+    for (;; ++seed) {
+        SeedRandom(seed);
+        if (Random() == 0) {
+            break;
+        }
+    }
+    // The first character the walk takes is tested with that draw.
+    SeedRandom(seed);
+    RunPass(1);
+    EXPECT_TRUE(TakeTriggers().empty());
 }
 
 /// A country that the computer plays: it chooses the actions of its events by their weights.
@@ -468,6 +505,8 @@ TEST_F(DailyPassFrequencyTest, EventsFireAtTheRateOfTheirMeanTimeAndTheirDiceFal
 
     int characterFires = 0;
     int provinceFires = 0;
+    std::set<std::int32_t> charactersFired;
+    std::set<std::int32_t> provincesFired;
     int immediateRan = 0;
     int choseB = 0;
     int immediateRanAndChoseB = 0;
@@ -478,9 +517,11 @@ TEST_F(DailyPassFrequencyTest, EventsFireAtTheRateOfTheirMeanTimeAndTheirDiceFal
         for (const Trigger& trigger : TakeTriggers()) {
             if (trigger.event == 61) {
                 ++provinceFires;
+                provincesFired.insert(trigger.scope.firstId.number);
                 continue;
             }
             ++characterFires;
+            charactersFired.insert(trigger.scope.firstId.number);
             const FireDice dice = CarryOut(trigger.event, trigger.scope);
             immediateRan += dice.immediateRan ? 1 : 0;
             choseB += dice.action == 1 ? 1 : 0;
@@ -494,6 +535,9 @@ TEST_F(DailyPassFrequencyTest, EventsFireAtTheRateOfTheirMeanTimeAndTheirDiceFal
     const double provinceExpected = ExpectedFires(provinces, 16.0, 4);
     EXPECT_NEAR(characterFires, characterExpected, 0.05 * characterExpected);
     EXPECT_NEAR(provinceFires, provinceExpected, 0.05 * provinceExpected);
+    // Whatever the start, every entry takes its turn: each fires about 14 times.
+    EXPECT_EQ(charactersFired.size(), static_cast<std::size_t>(kCharacters));
+    EXPECT_EQ(provincesFired.size(), static_cast<std::size_t>(kProvinces));
     // Every even chance falls apart from the others: half of the fires run the immediate
     // effect, half choose B, a quarter do both, and B's own chance runs for half of those
     // that chose it (within 15 %).
