@@ -189,6 +189,7 @@ TEST_F(NewGameEventTest, ATriggerWithoutACountryIsDroppedAndHostAndClientPrepare
         if (!host) {
             BeClient();
         }
+        GameSrand(5);
         Process(CTQEVT_TRIGGER_EVENT, 31, scope);
         EXPECT_TRUE(NextIsNthDraw(11, 1)) << host;
         TQEventScope copy = scope;
