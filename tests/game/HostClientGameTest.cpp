@@ -1,6 +1,11 @@
 /** @file HostClientGameTest.cpp One game played on a host and on a client as a session plays it: both end in the same save. */
+#include "core/ControllerTable.h"
+#include "core/CountrySlots.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "countries/COfferMarrigeRequest.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "data/DataPath.h"
 #include "events/CScheduler.h"
 #include "events/CTQNetEvent.h"
@@ -11,6 +16,10 @@
 #include "events/NetEventReceive.h"
 #include "game/CTQGame.h"
 #include "game/HeadlessSteps.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +34,102 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The session of the test: the host in slot 0, the client in slot 1; neither plays a
-// country, so every country is the computer's on both machines.
+// The session of the test: the host in slot 0 plays the first kingdom of the game, the
+// client in slot 1 the second; every other country is the computer's on both machines.
 constexpr std::int32_t kHostSlot = 0;
 constexpr std::int32_t kClientSlot = 1;
+
+/// The kingdoms with a ruler, in slot order.
+std::vector<CTQCountry*> Kingdoms()
+{
+    std::vector<CTQCountry*> kingdoms;
+    for (std::int32_t slot = kFirstRealm; slot < kNoneSlot; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot); country != nullptr && country->GetRuler() != nullptr) {
+            kingdoms.push_back(country);
+        }
+    }
+    return kingdoms;
+}
+
+/// The country slot that the machine in a session slot plays, -1 for none.
+std::int32_t g_played[2] = {-1, -1};
+
+/// A courtier of `country` and one of `other` who may marry each other; none when
+/// there is no such pair.
+std::pair<CCharacter*, CCharacter*> Match(CTQCountry& country, CTQCountry& other)
+{
+    for (CCharacter* a : country.GetCourtiers()) {
+        for (CCharacter* b : other.GetCourtiers()) {
+            if (a->IsAlive() && b->IsAlive() && CCharacter::CanMarry(*a, *b)) {
+                return {a, b};
+            }
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+/// What the host's players do on the day of the game, so that requests, answers and
+/// their handlers run on both machines: the first kingdom raises a levy of its own and
+/// one of a vassal, declares war
+/// on the second, offers a marriage that is accepted, and grants a county of its ruler
+/// to a courtier.
+void PlayHostsDay(int day)
+{
+    static std::unique_ptr<COfferMarrigeRequest> marriage;
+    const std::vector<CTQCountry*> kingdoms = Kingdoms();
+    if (kingdoms.size() < 2) {
+        return;
+    }
+    CTQCountry& first = *kingdoms[0];
+    CTQCountry& second = *kingdoms[1];
+    switch (day) {
+    case 2:
+        if (!first.GetDemesne().IsEmpty()) {
+            first.PostMobilizeProvinceEvent(first.GetDemesne().GetHead()->data, 0);
+        }
+        // A vassal's province too: it costs him loyalty on every machine.
+        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+            const CProvince* province = GetProvince(id);
+            if (province != nullptr && province->GetOwner() != nullptr && province->GetOwner() != &first
+                && province->IsRuledBy(first.GetRuler())) {
+                first.PostMobilizeProvinceEvent(id, 0);
+                break;
+            }
+        }
+        break;
+    case 4:
+        first.PostReqSetupWarEvent(second.GetId().number, false, false);
+        break;
+    case 36: // after the first month has paid the rulers their prestige
+        if (const auto [a, b] = Match(first, second); a != nullptr) {
+            marriage = std::make_unique<COfferMarrigeRequest>(first.GetId().number, second.GetId().number, a->GetId(),
+                                                              b->GetId());
+            marriage->PostRequestEvent();
+        }
+        break;
+    case 38:
+        if (marriage != nullptr) {
+            marriage->PostResponseEvent(1);
+            marriage.reset();
+        }
+        break;
+    case 10:
+        for (CTitle* title : first.GetRuler()->GetTitles()) {
+            if (title->IsCounty() && !first.GetCourtiers().IsEmpty()) {
+                first.PostGrantTitleEvent(*first.GetCourtiers().GetHead()->data, *title);
+                break;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
 
 // What travels over a pipe: each message behind its 32-bit length, and two marks.
 constexpr std::uint32_t kFrameEnd = 0;           ///< the sender's frame is over
@@ -130,8 +227,16 @@ void Receive(const std::vector<std::uint8_t>& message, std::int32_t slot)
 /// The session as every machine of the test sees it.
 void JoinSession(bool host)
 {
+    const std::vector<CTQCountry*> kingdoms = Kingdoms();
+    for (std::size_t i = 0; i < 2; ++i) {
+        g_played[i] = i < kingdoms.size() ? kingdoms[i]->GetId().number : -1;
+        if (g_played[i] >= 0) {
+            const bool here = (i == static_cast<std::size_t>(kHostSlot)) == host;
+            SetCountryController(g_played[i], here ? kLocalPlayerController : kRemotePlayerController);
+        }
+    }
     SessionSlotQueries queries;
-    queries.countryOfSlot = [](std::int32_t) { return -1; };
+    queries.countryOfSlot = [](std::int32_t slot) { return slot == 0 || slot == 1 ? g_played[slot] : -1; };
     queries.isHostSlot = [](std::int32_t slot) { return slot == kHostSlot; };
     queries.slotHoldsPlayer = [](std::int32_t slot, std::uint32_t player) {
         return player == static_cast<std::uint32_t>(slot);
@@ -242,12 +347,13 @@ protected:
 private:
     static void PlayHost(const char* scenario, int days, int out, int in)
     {
-        JoinSession(true);
         GameSrand(kSeed);
         SeedRandom(kSeed);
         CTQGame* game = CreateGame(scenario, 0);
+        JoinSession(true);
         StartGameTimer(*game);
         for (int day = 0; day < days && !game->HasEnded(); ++day) {
+            PlayHostsDay(day);
             StepOneDay(*game);
             if (!FlushFrame(out)) {
                 break;
@@ -262,10 +368,10 @@ private:
 
     static bool PlayClient(const char* scenario, int in, int out)
     {
-        JoinSession(false);
         GameSrand(kSeed);
         SeedRandom(kSeed);
         CTQGame* game = CreateGame(scenario, 0);
+        JoinSession(false);
         StartGameTimer(*game);
         while (ReadFrame(in, [](const std::vector<std::uint8_t>& message) { Receive(message, kHostSlot); })
                == kFrameEnd) {
@@ -285,6 +391,14 @@ TEST_F(HostClientGameTest, TheSmallScenarioEndsInTheSameSaveOnTheHostAndTheClien
     const std::string client = ReadSave(kClientSave);
     ASSERT_FALSE(host.empty());
     EXPECT_EQ(FirstDifference(host, client), "");
+}
+
+TEST_F(HostClientGameTest, TheFullSizeDemoEndsInTheSameSaveOnTheHostAndTheClientAfterTwoMonths)
+{
+    ASSERT_TRUE(Play("scenarios\\demo.tqg", 60));
+    const std::string host = ReadSave(kHostSave);
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(FirstDifference(host, ReadSave(kClientSave)), "");
 }
 
 } // namespace
