@@ -1,12 +1,14 @@
-/** @file CharacterValueCounts.h How many traits and religions a character's numbers may name. */
+/** @file CharacterValueCounts.h How many traits, religions and court positions a character's numbers may name. */
 #pragma once
 
 /// Traits are numbered 0..71.
 constexpr int kTraitCount = 72;
 /// Religions are numbered 0..5: the five faiths and any other.
 constexpr int kReligionIndexCount = 6;
+/// Court positions are numbered 0..6: not at court, courtier, then the five offices.
+constexpr int kCourtPositionCount = 7;
 
-// Trait and religion numbers come from data files, saves and other machines: callers
+// Trait, religion and court position numbers come from data files, saves and other machines: callers
 // check them first.
 constexpr bool IsTraitIndex(int index)
 {
@@ -15,4 +17,8 @@ constexpr bool IsTraitIndex(int index)
 constexpr bool IsReligionIndex(int index)
 {
     return index >= 0 && index < kReligionIndexCount;
+}
+constexpr bool IsCourtPosition(int position)
+{
+    return position >= 0 && position < kCourtPositionCount;
 }

@@ -966,8 +966,8 @@ private:
     bool IsOwnedHere(std::int32_t provinceId) const;
     /// The controlled province that best stands in for a capital it does not control.
     void ChooseFallbackCapital();
-    /// On the host: the slot's title leads the ruler's titles of its rank, or the
-    /// country moves to the empty slot of his primary title.
+    /// The slot's title leads the ruler's titles of its rank (on every machine), or, on
+    /// the host, the country moves to the empty slot of his primary title.
     void FollowPrimaryTitle();
 
     char tag_[kTextSize] = {};

@@ -413,7 +413,7 @@ int CTQCountry::TimerTickLoop(CTQEvent* event)
             fallbackCapitalId_ = 0;
         }
         ForwardEventToUnits(event);
-        if (IsServer() && ruler_ != nullptr) {
+        if (ruler_ != nullptr) {
             FollowPrimaryTitle();
         }
         if (government_ == kKnightOrder || government_ == kRepublic || government_ == kEcclesiastical) {
@@ -502,8 +502,10 @@ void CTQCountry::FollowPrimaryTitle()
         }
         return;
     }
+    // The re-sort above runs on every machine at the same tick loop; the move to another
+    // slot is the host's to post, and reaches every machine with its event.
     const auto target = static_cast<std::int32_t>(primary->GetIndex());
-    if (GetCountryAt(target) == nullptr) {
+    if (IsServer() && GetCountryAt(target) == nullptr) {
         // The country moves to the slot of its ruler's primary title.
         auto change = std::make_unique<CTQCountryEvent>();
         change->SetType(CTQEVT_CHANGE_TAG);

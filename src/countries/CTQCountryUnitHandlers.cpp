@@ -80,25 +80,27 @@ int CTQCountry::OnMobilizeHost(CTQEvent* event)
 
 int CTQCountry::OnMobilizeProvince(CTQEvent* event)
 {
-    if (!IsServer()) {
-        return kTaken;
-    }
     const CTQIntIntEvent record(*event);
     CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
     CTQCountry* owner = province != nullptr ? province->GetOwner() : nullptr;
     if (owner == nullptr) {
         return kTaken;
     }
+    // The draws and the posts are the host's; what the levy costs a vassal in loyalty
+    // every machine charges alike, as the event reaches each of them.
     const std::int32_t id = province->GetProvinceId();
-    const CTQID divisionId = NewDynamicId();
-    const CCharacter* leader = province->PickLeader();
-    // A regiment of another faith than its lord's fights under his people's culture.
-    const CCharacter* lord = owner->GetRuler();
-    const std::int32_t culture = lord != nullptr && lord->GetReligion() != province->GetReligion()
-                                     ? owner->GetCultureId()
-                                     : province->GetCulture();
-    PostCreateDivisionEvent(divisionId, id, leader, culture, province->GetAdvances(), province->TakeLevy(), {0, 0, 0});
-
+    CTQID divisionId;
+    if (IsServer()) {
+        divisionId = NewDynamicId();
+        const CCharacter* leader = province->PickLeader();
+        // A regiment of another faith than its lord's fights under his people's culture.
+        const CCharacter* lord = owner->GetRuler();
+        const std::int32_t culture = lord != nullptr && lord->GetReligion() != province->GetReligion()
+                                         ? owner->GetCultureId()
+                                         : province->GetCulture();
+        PostCreateDivisionEvent(divisionId, id, leader, culture, province->GetAdvances(), province->TakeLevy(),
+                                {0, 0, 0});
+    }
     if (owner != this && province->IsRuledBy(ruler_) && record.Get(CTQIntIntEventData::second) == kOwnOrder) {
         int raised = 0;
         int waiting = 0;
@@ -111,9 +113,11 @@ int CTQCountry::OnMobilizeProvince(CTQEvent* event)
             vassal->AddLoyalty(raised < waiting ? kCallFewRaised : kCallManyRaised);
         }
     }
-    const CTQID army = NewDynamicId();
-    PostCreateArmyEvent(army, id);
-    PostAddDivisionEvent(army, FindDivision(divisionId));
+    if (IsServer()) {
+        const CTQID army = NewDynamicId();
+        PostCreateArmyEvent(army, id);
+        PostAddDivisionEvent(army, FindDivision(divisionId));
+    }
     return kTaken;
 }
 

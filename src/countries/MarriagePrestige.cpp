@@ -1,7 +1,6 @@
 /** @file MarriagePrestige.cpp The prestige of a marriage to the spouses and their rulers. */
 #include "countries/MarriagePrestige.h"
 
-#include "core/ControllerTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "realm/CCharacter.h"
@@ -31,9 +30,10 @@ CCharacter* RulerOf(const CCharacter& character)
 
 float GetMarriageSpousePrestige(const CCharacter* a, const CCharacter* b)
 {
-    const CTQCountry* selected = GetCountryAt(GetLocalPlayerSlot());
-    const CCharacter* ruler = selected != nullptr ? selected->GetRuler() : nullptr;
-    if (a == nullptr || b == nullptr || ruler == nullptr) {
+    // The ruler of a's own realm, the same on every machine: the country a player has
+    // selected would give each machine its own prestige.
+    const CCharacter* ruler = a != nullptr ? RulerOf(*a) : nullptr;
+    if (b == nullptr || ruler == nullptr) {
         return 0.0F;
     }
     float value = ruler == a ? 0.0F : kSpouseShare * PrestigeOf(*ruler);

@@ -10,7 +10,7 @@ class CCharacter;
 /// A tenth of b's prestige, and a tenth of b's ruler's unless he is a's ruler too;
 /// nothing within one country or when b's country has no ruler.
 float GetMarriageRulerPrestige(const CCharacter* a, const CCharacter* b);
-/// A fifth of b's prestige (unless b is a), and a fifth of the local player's ruler's
+/// A fifth of b's prestige (unless b is a), and a fifth of the ruler of a's own country
 /// unless he is a; nothing without that ruler.
 float GetMarriageSpousePrestige(const CCharacter* a, const CCharacter* b);
 /// GetMarriageSpousePrestige (b, a).

@@ -23,6 +23,15 @@ int ReadChar(std::FILE* stream)
     return getc_unlocked(stream);
 }
 
+CLexer::OptionQuery g_optionQuery = nullptr;
+
+std::uint32_t GetParseOptionStatus(const char* tag)
+{
+    return g_optionQuery != nullptr ? g_optionQuery(tag) : 0;
+}
+
+} // namespace
+
 bool IsNumberText(const char* text)
 {
     for (; *text != 0; ++text) {
@@ -32,15 +41,6 @@ bool IsNumberText(const char* text)
     }
     return true;
 }
-
-CLexer::OptionQuery g_optionQuery = nullptr;
-
-std::uint32_t GetParseOptionStatus(const char* tag)
-{
-    return g_optionQuery != nullptr ? g_optionQuery(tag) : 0;
-}
-
-} // namespace
 
 void CLexer::SetOptionQuery(OptionQuery query)
 {

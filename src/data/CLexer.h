@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 
+/// Whether the lexer reads the text as a number: nothing but digits, '.' and '-'.
+bool IsNumberText(const char* text);
+
 /// Cuts one text data file into tokens: punctuation, keywords, numbers and strings.
 /// Comments (from '#', ';' or '!' to the line end) are dropped, and lines that begin
 /// with the character 0xA4 switch conditional sections on and off by the named

@@ -111,17 +111,38 @@ struct Row {
     {
         return With([&](EventTrust& trust) { trust.scopeCountryOffset = static_cast<std::uint16_t>(field.offset); });
     }
+    /// The field is a province id, and the request acts for that province's owner or
+    /// controller.
+    template <class K>
+    constexpr Row ActsOnProvince(const EventField<K, Record>& field, ProvinceRole role) const
+    {
+        return With([&](EventTrust& trust) {
+            trust.provinceOffset = Offset(field);
+            trust.provinceRole = role;
+        });
+    }
     template <class K>
     constexpr Row InRange(const EventField<K, Record>& field, ValueRange range) const
     {
+        return HoldTo(Offset(field), range);
+    }
+    /// The number of an id field.
+    constexpr Row InRange(const EventField<FieldId, Record>& field, ValueRange range) const
+    {
+        return HoldTo(static_cast<std::uint16_t>(field.offset + kIdNumberOffset), range);
+    }
+    /// A float, an array of them, or the troop counts of a composition.
+    template <class K>
+    constexpr Row InRange(const EventField<K, Record>& field, FloatRange range) const
+    {
         return With([&](EventTrust& trust) {
-            for (RangeRule& rule : trust.ranges) {
+            for (FloatRule& rule : trust.floatRanges) {
                 if (rule.offset == 0) {
-                    rule = RangeRule{Offset(field), range};
+                    rule = FloatsOf(field, range);
                     return;
                 }
             }
-            throw "more fields held to ranges than a row has room for";
+            throw "more float fields held to ranges than a row has room for";
         });
     }
 
@@ -144,6 +165,35 @@ struct Row {
     constexpr operator EventTypeInfo() const { return info; }
 
 private:
+    /// Where the 32-bit number of an id lies after its kind.
+    static constexpr std::uint16_t kIdNumberOffset = 4;
+
+    constexpr Row HoldTo(std::uint16_t offset, ValueRange range) const
+    {
+        return With([&](EventTrust& trust) {
+            for (RangeRule& rule : trust.ranges) {
+                if (rule.offset == 0) {
+                    rule = RangeRule{offset, range};
+                    return;
+                }
+            }
+            throw "more fields held to ranges than a row has room for";
+        });
+    }
+    template <class K>
+    static constexpr FloatRule FloatsOf(const EventField<K, Record>& field, FloatRange range)
+    {
+        const auto offset = static_cast<std::uint16_t>(field.offset);
+        if constexpr (std::is_same_v<K, FieldF32>) {
+            return FloatRule{offset, 1, range};
+        } else if constexpr (std::is_same_v<K, FieldComposition> || std::is_same_v<K, FieldScore>) {
+            // The object's own word comes first.
+            return FloatRule{static_cast<std::uint16_t>(offset + 4), static_cast<std::uint8_t>(K::kWireItems), range};
+        } else {
+            static_assert(std::is_same_v<typename K::Element, FieldF32>, "a float rule reads 32-bit floats");
+            return FloatRule{offset, static_cast<std::uint8_t>(K::kElements), range};
+        }
+    }
     template <class F>
     constexpr Row With(F change) const
     {
@@ -292,7 +342,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /*  63 */ RebuiltUnpacked<CTQIntEvent>(CTQEVT_UNIT_SET_BLITZ_DEST),
     /*  64 */ RebuiltUnpacked<CTQUnitEvent>(CTQEVT_UNIT_HALT),
     /*  65 */ RebuiltUnpacked<CTQUnitEvent>(CTQEVT_UNIT_ASSAULT),
-    /*  66 */ Rebuilt<CTQChangeCourtPosEvent>(CTQEVT_CHANGE_COURT_POS).Request(),
+    /*  66 */ Rebuilt<CTQChangeCourtPosEvent>(CTQEVT_CHANGE_COURT_POS).Request()
+              .InRange(CTQChangeCourtPosEventData::position, ValueRange::CourtPosition),
     /*  67 */ RebuiltUnpacked<CTQUnitEvent>(CTQEVT_UNIT_UNLOADONARRIVAL),
     /*  68 */ RebuiltUnpacked<CTQUnitEvent>(CTQEVT_UNIT_REMAINONBOARD),
     /*  69 */ Rebuilt<CTQUnitFinishedEvent>(CTQEVT_UNIT_FINISH),
@@ -331,7 +382,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 101 */ NamedOnly(CTQEVT_CREATE_AIR),
     /* 102 */ NamedOnly(CTQEVT_CREATE_ARMY_ON_FLEET),
     /* 103 */ Rebuilt<CTQBuildFleetEvent>(CTQEVT_CREATE_FLEET),
-    /* 104 */ Rebuilt<CTQDivisionEvent>(CTQEVT_CREATE_DIVISION).Request(),
+    /* 104 */ Rebuilt<CTQDivisionEvent>(CTQEVT_CREATE_DIVISION).Request().ActsFor(CTQDivisionEventData::value2)
+              .InRange(CTQDivisionEventData::troops, FloatRange::Finite),
     /* 105 */ Rebuilt<CTQAddDivisionEvent>(CTQEVT_ADD_DIVISION),
     /* 106 */ Rebuilt<CTQKillDivisionEvent>(CTQEVT_KILL_DIVISION),
     /* 107 */ Rebuilt<CTQAddDivisionEvent>(CTQEVT_REMOVE_DIVISION),
@@ -353,7 +405,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 123 */ NamedOnly(CTQEVT_USE_MISSIONARY),
     /* 124 */ Rebuilt<CTQGameEventEvent>(CTQEVT_SET_EVENTSELECTION).CountryWords(8),
     /* 125 */ Rebuilt<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT).Request().ActsFor(CTQDiplomaticEventData::country)
-              .CountryWords(7, 8),
+              .InRange(CTQDiplomaticEventData::end1, FloatRange::Finite)
+              .InRange(CTQDiplomaticEventData::end2, FloatRange::Finite).CountryWords(7, 8),
     /* 126 */ Rebuilt<CTQDetoriateWarscoreEvent>(CTQEVT_DETORIATE_WAR_SCORE).CountryWords(5),
     /* 127 */ Rebuilt<CTQConstructionSpriteEvent>(CTQEVT_EXPIRE_CONSTRUCTION),
     /* 128 */ Rebuilt<CTQChangeModifierEvent>(CTQEVT_CHANGE_MODIFIER),
@@ -371,7 +424,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 140 */ NamedOnly(CTQEVT_REQUEST_REPLACEMENT_MONARCH),
     /* 141 */ NamedOnly(CTQEVT_ACTIVATE_MONARCH),
     /* 142 */ Rebuilt<CTQInvestmentEvent>(CTQEVT_REQUEST_INVESTMENT_CHANGE).Request()
-              .ActsFor(CTQInvestmentEventData::country).CountryWords(5),
+              .ActsFor(CTQInvestmentEventData::country).InRange(CTQInvestmentEventData::investments, FloatRange::Finite)
+              .CountryWords(5),
     /* 143 */ Rebuilt<CTQInvestmentEvent>(CTQEVT_INVESTMENT_CHANGE).CountryWords(5),
     /* 144 */ Rebuilt<CTQGenericEvent>(CTQEVT_EYR_ADD_ANOTHER_YEAR),
     /* 145 */ NamedOnly(CTQEVT_EYR_REPORT),
@@ -410,7 +464,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 175 */ NamedOnly(CTQEVT_SET_MONARCH_NAME),
     /* 176 */ Rebuilt<CTQTickResourceEvent>(CTQEVT_TICK_RESOURCE),
     /* 177 */ Rebuilt<CTQMaintenanceEvent>(CTQEVT_REQUEST_SET_MAINTENANCE).Request()
-              .ActsFor(CTQMaintenanceEventData::country).CountryWords(5),
+              .ActsFor(CTQMaintenanceEventData::country).InRange(CTQMaintenanceEventData::first, FloatRange::Finite)
+              .InRange(CTQMaintenanceEventData::second, FloatRange::Finite).CountryWords(5),
     /* 178 */ Rebuilt<CTQMaintenanceEvent>(CTQEVT_SET_MAINTENANCE).CountryWords(5),
     /* 179 */ NamedOnly(CTQEVT_CREATE_ALLIANCE),
     /* 180 */ NamedOnly(CTQEVT_ALLIANCE_ADD_OFFER),
@@ -465,7 +520,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 227 */ NamedOnly(CTQEVT_REM_TRANSPORTS),
     /* 228 */ NamedOnly(CTQEVT_ADD_WAR_ENTRY),
     /* 229 */ Rebuilt<CTQBudgetPercentageEvent>(CTQEVT_CHANGE_BUDGET).Request()
-              .ActsFor(CTQBudgetPercentageEventData::country),
+              .ActsFor(CTQBudgetPercentageEventData::country)
+              .InRange(CTQBudgetPercentageEventData::shares, FloatRange::Share),
     /* 230 */ Rebuilt<CTQTwoCountryEvent>(CTQEVT_LIBERATE_VASSAL).Request().ActsFor(CTQTwoCountryEventData::other)
               .CountryWords(5, 6),
     /* 231 */ Rebuilt<CTQCountryEvent>(CTQEVT_CHANGE_TAG).CountryWords(5),
@@ -493,7 +549,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 253 */ NamedOnly(CTQEVT_GOLD_LOST),
     /* 254 */ Rebuilt<CTQGenericEvent>(CTQEVT_ADD_OWNERAREA),
     /* 255 */ Rebuilt<CTQRelationEvent>(CTQEVT_REQ_RELATION).Request().ActsFor(CTQRelationEventData::country)
-              .CountryWords(7, 8),
+              .InRange(CTQRelationEventData::first, FloatRange::Finite)
+              .InRange(CTQRelationEventData::second, FloatRange::Finite).CountryWords(7, 8),
     /* 256 */ Rebuilt<CTQRelationEvent>(CTQEVT_EXEC_RELATION).CountryWords(7, 8),
     /* 257 */ NamedOnly(CTQEVT_SHADOW_MINISTER),
     /* 258 */ NamedOnly(CTQEVT_CHANGE_MINISTER),
@@ -620,7 +677,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 374 */ Rebuilt<CTQCoastalFortEvent>(CTQEVT_COASTAL_FORT),
     /* 375 */ Rebuilt<CTQLandFortEvent>(CTQEVT_LAND_FORT),
     /* 376 */ Rebuilt<CTQProvinceKeypointsEvent>(CTQEVT_PROVINCE_KEYPOINTS),
-    /* 377 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_PRESTIGE).Request(),
+    /* 377 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_PRESTIGE).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
     /* 378 */ Rebuilt<CTQPeaceEvent>(CTQEVT_PEACE).CountryWords(5),
     /* 379 */ NamedOnly(CTQEVT_ACCESS),
     /* 380 */ NamedOnly(CTQEVT_KILL_MINISTER),
@@ -661,26 +719,38 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 415 */ NamedOnly(CTQEVT_REBEL_SPAWN_RATE),
     /* 416 */ Rebuilt<CTQFloatEvent>(CTQEVT_DIPLOMATIC_EFFICIENCY),
     /* 417 */ Rebuilt<CTQImpregnationEvent>(CTQEVT_IMPREGNATION),
-    /* 418 */ Rebuilt<CTQBirthEvent>(CTQEVT_BIRTH),
+    /* 418 */ Rebuilt<CTQBirthEvent>(CTQEVT_BIRTH).InRange(CTQBirthEventData::value, ValueRange::Province),
     /* 419 */ Rebuilt<CTQDeathEvent>(CTQEVT_DEATH),
     /* 420 */ NamedOnly(CTQEVT_NEW_COURTIER),
     /* 421 */ Rebuilt<CTQIntCountryEvent>(CTQEVT_WIN_SIEGE),
     /* 422 */ Rebuilt<CTQIdEvent>(CTQEVT_INDEPENDENCE),
     /* 423 */ Rebuilt<CTQFloatEvent>(CTQEVT_CHANGE_SIEGE),
-    /* 424 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_MARTIAL).Request(),
-    /* 425 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_DIPLOMACY).Request(),
-    /* 426 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_INTRIGUE).Request(),
-    /* 427 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_STEWARDSHIP).Request(),
-    /* 428 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_HEALTH).Request(),
-    /* 429 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_FERTILITY).Request(),
-    /* 430 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_LOYALTY).Request(),
-    /* 431 */ Rebuilt<CTQCharacterFloatEvent>(kBadboyChangeType).Request(),
-    /* 432 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_PIETY).Request(),
-    /* 433 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_GOLD).Request(),
-    /* 434 */ Rebuilt<CTQProvinceReligionEvent>(CTQEVT_SET_PROV_RELIGION).Request(),
+    /* 424 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_MARTIAL).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 425 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_DIPLOMACY).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 426 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_INTRIGUE).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 427 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_STEWARDSHIP).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 428 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_HEALTH).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 429 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_FERTILITY).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 430 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_LOYALTY).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 431 */ Rebuilt<CTQCharacterFloatEvent>(kBadboyChangeType).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 432 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_PIETY).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 433 */ Rebuilt<CTQCharacterFloatEvent>(CTQEVT_GOLD).Request()
+              .InRange(CTQCharacterFloatEventData::amount, FloatRange::Finite),
+    /* 434 */ Rebuilt<CTQProvinceReligionEvent>(CTQEVT_SET_PROV_RELIGION).Request()
+              .ActsOnProvince(CTQProvinceReligionEventData::province, ProvinceRole::Owner),
     /* 435 */ Rebuilt<CTQCharacterReligionEvent>(CTQEVT_SET_CHAR_RELIGION)
               .InRange(CTQCharacterReligionEventData::religion, ValueRange::Religion),
-    /* 436 */ Rebuilt<CTQProvinceCultureEvent>(CTQEVT_SET_PROV_CULTURE).Request(),
+    /* 436 */ Rebuilt<CTQProvinceCultureEvent>(CTQEVT_SET_PROV_CULTURE).Request()
+              .ActsOnProvince(CTQProvinceCultureEventData::province, ProvinceRole::Owner),
     /* 437 */ NamedOnly(CTQEVT_SET_CHAR_CULTURE),
     /* 438 */ Rebuilt<CTQCharacterTraitEvent>(CTQEVT_ADD_TRAIT).Request()
               .InRange(CTQCharacterTraitEventData::trait, ValueRange::Trait),
@@ -690,17 +760,29 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 441 */ Rebuilt<CTQNewRulerEvent>(CTQEVT_NEW_RULER).Request().CountryWords(8),
     /* 442 */ Rebuilt<CTQInheritEvent>(CTQEVT_INHERIT),
     /* 443 */ Rebuilt<CTQCreateRandomCousinEvent>(CTQEVT_CREATE_RANDOM_COUSIN).CountryWords(8),
-    /* 444 */ Rebuilt<CTQCharacterCreationEvent>(CTQEVT_CHARACTER_CREATION).Request().CountryWords(6),
+    /* 444 */ Rebuilt<CTQCharacterCreationEvent>(CTQEVT_CHARACTER_CREATION).Request()
+              .InRange(CTQCharacterCreationEventData::country, ValueRange::Country)
+              .InRange(CTQCharacterCreationEventData::values.At(0), ValueRange::Province).CountryWords(6),
     /* 445 */ Rebuilt<CTQCountryIntEvent>(CTQEVT_MOBILIZE_HOST),
     /* 446 */ Rebuilt<CTQIntIntEvent>(CTQEVT_MOBILIZE_PROVINCE),
-    /* 447 */ Rebuilt<CTQIntIntEvent>(CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT).Request(),
-    /* 448 */ Rebuilt<CTQIntEvent>(CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT).Request(),
-    /* 449 */ Rebuilt<CTQIntIntEvent>(CTQEVT_CREATE_PROVINCE_IMPROVEMENT).Request(),
-    /* 450 */ Rebuilt<CTQIntIntEvent>(CTQEVT_DESTROY_PROVINCE_IMPROVEMENT).Request(),
-    /* 451 */ Rebuilt<CTQIntIntEvent>(CTQEVT_ADD_ADVANCE).Request(),
-    /* 452 */ Rebuilt<CTQIntIntEvent>(CTQEVT_REMOVE_ADVANCE).Request(),
-    /* 453 */ Rebuilt<CTQIntFloatEvent>(CTQEVT_CHANGE_PEASANT_NOBLES_PRIVILEGES).Request(),
-    /* 454 */ Rebuilt<CTQIntFloatEvent>(CTQEVT_CHANGE_BURGHER_CLERGY_PRIVILEGES).Request(),
+    /* 447 */ Rebuilt<CTQIntIntEvent>(CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT).Request()
+              .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Owner),
+    /* 448 */ Rebuilt<CTQIntEvent>(CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT).Request()
+              .ActsOnProvince(CTQIntData::value, ProvinceRole::Owner),
+    /* 449 */ Rebuilt<CTQIntIntEvent>(CTQEVT_CREATE_PROVINCE_IMPROVEMENT).Request()
+              .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Owner),
+    /* 450 */ Rebuilt<CTQIntIntEvent>(CTQEVT_DESTROY_PROVINCE_IMPROVEMENT).Request()
+              .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Owner),
+    /* 451 */ Rebuilt<CTQIntIntEvent>(CTQEVT_ADD_ADVANCE).Request()
+              .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Owner),
+    /* 452 */ Rebuilt<CTQIntIntEvent>(CTQEVT_REMOVE_ADVANCE).Request()
+              .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Owner),
+    /* 453 */ Rebuilt<CTQIntFloatEvent>(CTQEVT_CHANGE_PEASANT_NOBLES_PRIVILEGES).Request()
+              .ActsOnProvince(CTQIntFloatEventData::index, ProvinceRole::Owner)
+              .InRange(CTQIntFloatEventData::amount, FloatRange::Finite),
+    /* 454 */ Rebuilt<CTQIntFloatEvent>(CTQEVT_CHANGE_BURGHER_CLERGY_PRIVILEGES).Request()
+              .ActsOnProvince(CTQIntFloatEventData::index, ProvinceRole::Owner)
+              .InRange(CTQIntFloatEventData::amount, FloatRange::Finite),
     /* 455 */ Rebuilt<CTQFloatEvent>(CTQEVT_NOBLE_LOYALTY),
     /* 456 */ Rebuilt<CTQFloatEvent>(CTQEVT_NOBLE_PRIVILEGES),
     /* 457 */ Rebuilt<CTQFloatEvent>(CTQEVT_CLERGY_LOYALTY),
@@ -710,7 +792,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 461 */ Rebuilt<CTQFloatEvent>(CTQEVT_PEASANT_LOYALTY),
     /* 462 */ Rebuilt<CTQFloatEvent>(CTQEVT_PEASANT_PRIVILEGES),
     /* 463 */ Rebuilt<CTQIntCountryEvent>(CTQEVT_INSTITUTE_LAW).Request().ActsFor(CTQIntCountryEventData::country)
-              .CountryWords(6),
+              .InRange(CTQIntCountryEventData::value, ValueRange::Law).CountryWords(6),
     /* 464 */ NamedOnly(CTQEVT_INSTITUTE_TAX),
     /* 465 */ Rebuilt<CTQIntCountryEvent>(CTQEVT_SET_DEVELOPMENT_FOCUS).Request()
               .ActsFor(CTQIntCountryEventData::country).CountryWords(6),
@@ -727,7 +809,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 473 */ Rebuilt<CTQTwoIdRequestEvent>(CTQEVT_REQUEST_OFFER_MARRIGE).Request()
               .ActsFor(CTQTwoIdRequestEventData::sender).CountryWords(7, 8),
     /* 474 */ Rebuilt<CTQPeaceRequestEvent>(CTQEVT_REQUEST_SUE_FOR_PEACE).Request()
-              .ActsFor(CTQPeaceRequestEventData::sender).CountryWords(7, 8),
+              .ActsFor(CTQPeaceRequestEventData::sender).InRange(CTQPeaceRequestEventData::score, FloatRange::Finite)
+              .CountryWords(7, 8),
     /* 475 */ Rebuilt<CTQOneIdRequestEvent>(CTQEVT_REQUEST_REVOKE_TITLE).Request()
               .ActsFor(CTQOneIdRequestEventData::sender).CountryWords(7, 8),
     /* 476 */ Rebuilt<CTQSimpleRequestEvent>(CTQEVT_REQUEST_OFFER_ALLIANCE).Request()
@@ -737,8 +820,10 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
               .Request(EventReceivers::ScriptedEventManager).ActsForScope(CTQSelectEffectEventEventData::scope),
     /* 479 */ Rebuilt<CTQExecuteEffectEventEvent>(CTQEVT_EXECUTE_EFFECT_EVENT),
     /* 480 */ Rebuilt<CTQBattleResultEvent>(CTQEVT_BATTLE_RESULT_EVENT),
-    /* 481 */ Rebuilt<CTQIntIntEvent>(CTQEVT_ADD_PROVINCE_EFFECT).Request(),
-    /* 482 */ Rebuilt<CTQIntIntEvent>(CTQEVT_REMOVE_PROVINCE_EFFECT).Request(),
+    /* 481 */ Rebuilt<CTQIntIntEvent>(CTQEVT_ADD_PROVINCE_EFFECT).Request()
+              .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Controller),
+    /* 482 */ Rebuilt<CTQIntIntEvent>(CTQEVT_REMOVE_PROVINCE_EFFECT).Request()
+              .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Owner),
     /* 483 */ Rebuilt<CTQCreateClaimEvent>(CTQEVT_CREATECLAIM).InRange(CTQCreateClaimEventData::title, ValueRange::Title),
     /* 484 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_GRANTTITLE).Request().ActsFor(CTQCountryTwoIdEventData::country)
               .CountryWords(5),
@@ -751,7 +836,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 488 */ Rebuilt<CTQCountryTwoIdEvent>(CTQEVT_CREATEBISHOPRY).Request().ActsFor(CTQCountryTwoIdEventData::country)
               .CountryWords(5),
     /* 489 */ Rebuilt<CTQIdEvent>(CTQEVT_SETPAPALCONTROLLER),
-    /* 490 */ Rebuilt<CTQPureTwoCountryEvent>(CTQEVT_REQUEST_CHARACTER_TRANSFER).Request().CountryWords(5, 6),
+    /* 490 */ Rebuilt<CTQPureTwoCountryEvent>(CTQEVT_REQUEST_CHARACTER_TRANSFER).Request()
+              .ActsFor(CTQPureTwoCountryEventData::first).CountryWords(5, 6),
     /* 491 */ Rebuilt<CTQIntEvent>(CTQEVT_START_CRUSADES),
     /* 492 */ Rebuilt<CTQGenericEvent>(CTQEVT_CRUSADES_LOST),
     /* 493 */ Rebuilt<CTQGenericEvent>(CTQEVT_CRUSADES_WON),

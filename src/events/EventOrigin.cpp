@@ -13,6 +13,7 @@ namespace {
 
 SessionSlotQueries g_queries;
 ScopeCountryQuery g_scopeCountry = nullptr;
+ProvinceCountryQuery g_provinceCountry = nullptr;
 
 /// Whether a client may address a message of its kind to the receiver.
 bool MayAddress(EventReceivers receivers, const CTQID& receiver)
@@ -55,6 +56,25 @@ std::optional<std::int32_t> ScopeCountryAt(const CTQEvent& event, std::uint16_t 
     return g_scopeCountry(TQEventScope::LoadBytes(event.GetData() + offset));
 }
 
+/// The country of the province whose id lies at `offset`, in the role given; none when
+/// the record is too short to hold it or no province has a country.
+std::optional<std::int32_t> ProvinceCountryAt(const CTQEvent& event, std::uint16_t offset, ProvinceRole role)
+{
+    const std::optional<std::int32_t> province = FieldAt(event, offset);
+    if (!province || g_provinceCountry == nullptr) {
+        return std::nullopt;
+    }
+    return g_provinceCountry(*province, role);
+}
+
+/// Whether the country that the request acts for is the one that the machine in slot
+/// `origin` plays; a slot that plays no country acts for none.
+bool IsPlayedFrom(std::optional<std::int32_t> country, std::int32_t origin)
+{
+    const std::int32_t played = GetSessionSlotCountry(origin);
+    return played >= 0 && country == played;
+}
+
 /// Why the fields that name the sender do not name the machine in slot `origin`;
 /// null when they do.
 const char* SenderMismatch(const EventTrust& trust, const CTQEvent& event, std::int32_t origin)
@@ -75,19 +95,15 @@ const char* SenderMismatch(const EventTrust& trust, const CTQEvent& event, std::
     if (trust.hostFlagOffset != 0 && FieldAt(event, trust.hostFlagOffset).value_or(1) != 0) {
         return "it claims to come from the host";
     }
-    if (trust.countryOffset != 0) {
-        const std::int32_t played = GetSessionSlotCountry(origin);
-        const std::optional<std::int32_t> country = FieldAt(event, trust.countryOffset);
-        if (played < 0 || country != played) {
-            return "it acts for a country that the sending machine does not play";
-        }
+    if (trust.countryOffset != 0 && !IsPlayedFrom(FieldAt(event, trust.countryOffset), origin)) {
+        return "it acts for a country that the sending machine does not play";
     }
-    if (trust.scopeCountryOffset != 0) {
-        const std::optional<std::int32_t> country = ScopeCountryAt(event, trust.scopeCountryOffset);
-        const std::int32_t played = GetSessionSlotCountry(origin);
-        if (played < 0 || country != played) {
-            return "it acts for a country that the sending machine does not play";
-        }
+    if (trust.scopeCountryOffset != 0 && !IsPlayedFrom(ScopeCountryAt(event, trust.scopeCountryOffset), origin)) {
+        return "it acts for a country that the sending machine does not play";
+    }
+    if (trust.provinceOffset != 0
+        && !IsPlayedFrom(ProvinceCountryAt(event, trust.provinceOffset, trust.provinceRole), origin)) {
+        return "it acts on a province of a country that the sending machine does not play";
     }
     return nullptr;
 }
@@ -102,6 +118,11 @@ void SetSessionSlotQueries(const SessionSlotQueries& queries)
 void SetScopeCountryQuery(ScopeCountryQuery query)
 {
     g_scopeCountry = query;
+}
+
+void SetProvinceCountryQuery(ProvinceCountryQuery query)
+{
+    g_provinceCountry = query;
 }
 
 std::int32_t GetSessionSlotCountry(std::int32_t slot)

@@ -1,6 +1,8 @@
 /** @file EventOrigin.h Which machine a received event came from, and what that machine may have carried out. */
 #pragma once
 
+#include "events/EventTrust.h"
+
 #include <cstdint>
 
 class CTQEvent;
@@ -23,6 +25,12 @@ void SetSessionSlotQueries(const SessionSlotQueries& queries);
 /// install it while they exist; without it no scope has a country.
 using ScopeCountryQuery = std::int32_t (*)(const TQEventScope& scope);
 void SetScopeCountryQuery(ScopeCountryQuery query);
+/// The country slot of a province's owner or controller, -1 for none or for an id that
+/// names no province. The realm-request handler installs it while it exists; without
+/// it no province has a country.
+using ProvinceCountryQuery = std::int32_t (*)(std::int32_t province, ProvinceRole role);
+void SetProvinceCountryQuery(ProvinceCountryQuery query);
+
 /// The country that the machine in the session slot plays; -1 for none.
 std::int32_t GetSessionSlotCountry(std::int32_t slot);
 /// Whether the session slot is the host's.

@@ -38,6 +38,24 @@ enum class ValueRange : std::uint8_t {
     Trait,             ///< a trait, 0..71
     Title,             ///< a title of the title table, 0..1422
     Religion,          ///< a religion, 0..5
+    Province,          ///< a province id of the province list, 0..1003 (0 for none)
+    Country,           ///< a slot of the country table, 0..1422
+    CourtPosition,     ///< a court position, 0..6
+    Law,               ///< a law, 0..14
+};
+
+/// What a floating-point field's value must be. Nothing a peer sends that is not a
+/// finite number is carried out: NaN and the infinities would spread through every
+/// sum they reach and save as a number that reads back different.
+enum class FloatRange : std::uint8_t {
+    Finite, ///< any finite number
+    Share,  ///< a share of a whole, 0..1
+};
+
+/// Which country a province of a client's request belongs to for the request.
+enum class ProvinceRole : std::uint8_t {
+    Owner,      ///< the province's owner
+    Controller, ///< whoever holds it now
 };
 
 /// How a field names the machine that sent the message.
@@ -53,11 +71,21 @@ struct RangeRule {
     ValueRange range = ValueRange::SessionSlot;
 };
 
+/// Floating-point fields held to a range: `count` 32-bit floats from `offset`; offset 0
+/// marks an unused rule.
+struct FloatRule {
+    std::uint16_t offset = 0;
+    std::uint8_t count = 0;
+    FloatRange range = FloatRange::Finite;
+};
+
 /// What a receiving machine holds a message of one id to. Offsets name 32-bit fields
 /// of the record that the message is rebuilt as; 0 means no such field.
 struct EventTrust {
     /// The most fields of one record that are held to ranges.
     static constexpr std::size_t kMostRanges = 3;
+    /// The most floating-point fields (or arrays of them) of one record held to ranges.
+    static constexpr std::size_t kMostFloatRanges = 2;
 
     EventSenders senders = EventSenders::Host;
     /// Whom a client may address it to; the host addresses its messages where it will.
@@ -72,5 +100,10 @@ struct EventTrust {
     /// The scope (TQEventScope) whose country a client's message acts for: it must be
     /// the one that the client's slot plays.
     std::uint16_t scopeCountryOffset = 0;
+    /// The province whose owner or controller (as `provinceRole` says) a client's
+    /// request acts for: it must be the country that the client's slot plays.
+    std::uint16_t provinceOffset = 0;
+    ProvinceRole provinceRole = ProvinceRole::Owner;
     std::array<RangeRule, kMostRanges> ranges{};
+    std::array<FloatRule, kMostFloatRanges> floatRanges{};
 };

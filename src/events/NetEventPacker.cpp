@@ -2,6 +2,8 @@
 #include "events/NetEventPacker.h"
 
 #include "core/CharacterValueCounts.h"
+#include "core/LawNumbers.h"
+#include "core/ProvinceIds.h"
 #include "core/TagTable.h"
 #include "events/CTQNetEvent.h"
 #include "events/ClockEvents.h"
@@ -10,6 +12,7 @@
 #include "events/SessionEvents.h"
 #include "platform/shell/TarskAssert.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -286,16 +289,45 @@ bool InRange(ValueRange range, std::int32_t value)
     case ValueRange::Trait:
         return IsTraitIndex(value);
     case ValueRange::Title:
+    case ValueRange::Country:
         return value >= 0 && value < kCountrySlotCount;
     case ValueRange::Religion:
         return IsReligionIndex(value);
+    case ValueRange::Province:
+        return value >= 0 && value < kProvinceCount;
+    case ValueRange::CourtPosition:
+        return IsCourtPosition(value);
+    case ValueRange::Law:
+        return IsLawIndex(value);
     }
     return false;
 }
 
+bool InRange(FloatRange range, float value)
+{
+    switch (range) {
+    case FloatRange::Finite:
+        return std::isfinite(value);
+    case FloatRange::Share:
+        return value >= 0.0F && value <= 1.0F; // false for NaN
+    }
+    return false;
+}
+
+bool FloatsInRange(const FloatRule& rule, const std::uint8_t* record)
+{
+    for (std::uint32_t i = 0; i < rule.count; ++i) {
+        if (!InRange(rule.range, LoadF32(record + rule.offset + 4 * i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 /// The values that other code uses to index its tables: the receiver's country slot
 /// and the fields that the type's row holds to ranges (player slots, countries, the
-/// bytes of a file chunk, the days of a day step); then the lists of a record whose
+/// bytes of a file chunk, the days of a day step) and the floats that it holds to
+/// ranges (finite, shares within 0..1); then the lists of a record whose
 /// ids are split into several, which must add up to its count. The sentinels that the
 /// game itself sends (-1 for none, for all, and for the session's own chat lines)
 /// pass. Null when all is well, else what is not.
@@ -309,6 +341,11 @@ const char* ValuesOutOfRange(const EventTypeInfo& type, const EventRecordLayout&
     }
     for (const RangeRule& rule : type.trust.ranges) {
         if (rule.offset != 0 && !InRange(rule.range, LoadI32(record + rule.offset))) {
+            return "a value is out of range";
+        }
+    }
+    for (const FloatRule& rule : type.trust.floatRanges) {
+        if (rule.offset != 0 && !FloatsInRange(rule, record)) {
             return "a value is out of range";
         }
     }

@@ -15,6 +15,7 @@
 #include "events/DivisionEvents.h"
 #include "events/EconomyEvents.h"
 #include "events/EventNames.h"
+#include "events/EventOrigin.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -374,6 +375,18 @@ void ExecuteCreateCountry(const CTQEvent& request)
     Post(std::move(event));
 }
 
+/// The country slot of a province's owner or controller, for the network's check of
+/// the requests that act on a province; -1 for none.
+std::int32_t ProvinceCountry(std::int32_t id, ProvinceRole role)
+{
+    const CProvince* province = IsProvinceId(id) ? GetProvince(id) : nullptr;
+    if (province == nullptr) {
+        return -1;
+    }
+    const CTQCountry* country = role == ProvinceRole::Owner ? province->GetOwner() : province->GetController();
+    return country != nullptr ? country->GetId().number : -1;
+}
+
 } // namespace
 
 int ExecuteHostRequest(CTQEvent* event)
@@ -414,9 +427,11 @@ int ExecuteHostRequest(CTQEvent* event)
 CRealmRequestHandler::CRealmRequestHandler()
 {
     SetChannelHandler(HostChannel::RealmRequests, &ExecuteHostRequest);
+    SetProvinceCountryQuery(&ProvinceCountry);
 }
 
 CRealmRequestHandler::~CRealmRequestHandler()
 {
+    SetProvinceCountryQuery(nullptr);
     SetChannelHandler(HostChannel::RealmRequests, nullptr);
 }

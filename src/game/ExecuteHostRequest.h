@@ -14,7 +14,8 @@ class CTQEvent;
 int ExecuteHostRequest(CTQEvent* event);
 
 /// The realm-request handler of a running game: it answers channel {2, 6} with
-/// ExecuteHostRequest while it exists.
+/// ExecuteHostRequest while it exists, and tells the network's check of a received
+/// request whose province's owner or controller it acts for.
 class CRealmRequestHandler {
 public:
     CRealmRequestHandler();

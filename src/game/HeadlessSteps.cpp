@@ -8,17 +8,12 @@
 #include "events/GenericEvents.h"
 #include "game/CTQGame.h"
 
-namespace {
-
-/// What the end of a frame does with the queues.
 void RunFrameEnd(CTQGame& game)
 {
     GetScheduler()->ExecuteDue();
     GetScheduler()->SendOutgoing();
     game.ProcessPending();
 }
-
-} // namespace
 
 void StartGameTimer(CTQGame& game)
 {

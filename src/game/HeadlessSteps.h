@@ -3,6 +3,11 @@
 
 class CTQGame;
 
+/// What the end of a frame does with the queues: every due event, the network's
+/// out-list and a pending save. A client's frame is this alone, the day coming from
+/// the host.
+void RunFrameEnd(CTQGame& game);
+
 /// Posts the start event of the game's timer (261), as closing the start-up box does,
 /// and runs it.
 void StartGameTimer(CTQGame& game);

@@ -92,12 +92,12 @@ std::int32_t CountDivisions(const CTQCombatant& side)
 void CTQCombat::OnStarted()
 {
     PrepareStart();
-    if (IsServer()) {
-        if (IsOver()) {
-            Finish();
-        } else {
-            ScheduleNextRound();
-        }
+    // Every machine fights its own rounds, from the day after the start; a battle over
+    // before it began is the host's to end, and its end reaches every machine.
+    if (!IsOver()) {
+        ScheduleNextRound();
+    } else if (IsServer()) {
+        Finish();
     }
     const StateQuery& started = GetSystemReceivers().game.hasStarted;
     if (started && started()) {

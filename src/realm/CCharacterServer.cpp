@@ -40,6 +40,8 @@ CCharacterServer::CCharacterServer()
 {
     current = this;
     SetDynastyBlockReader(&CCharacterServer::ReadDynastyBlock);
+    // A new game's first price follows no excommunication of the game before.
+    ResetCharacterRequestTrust();
 }
 
 CCharacterServer::~CCharacterServer()

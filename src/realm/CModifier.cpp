@@ -3,6 +3,7 @@
 
 #include "core/TruncateToInt.h"
 #include "countries/CTQCountry.h"
+#include "data/CLexer.h"
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
 #include "data/FormatText.h"
@@ -29,8 +30,10 @@ float ReadNumber(const CScriptReader& reader)
 {
     const char* text = reader.GetRhs().text;
     char* end = nullptr;
+    // Only the digits, points and signs that the lexer reads as a number: the C
+    // library would also take "nan", "inf" and hexadecimal.
     const float value = std::strtof(text, &end);
-    if (end == text || *end != '\0') {
+    if (!IsNumberText(text) || end == text || *end != '\0') {
         reader.ScriptError(kNotANumber);
     }
     return value;

@@ -80,3 +80,8 @@ bool IsCharacterRequestTrusted(const CTQEvent& request)
     }
     return taken;
 }
+
+void ResetCharacterRequestTrust()
+{
+    g_excommunicatingSlot = kNoSlot;
+}

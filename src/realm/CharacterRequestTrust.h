@@ -12,3 +12,6 @@ class CTQEvent;
 /// of an excommunication, which any player may ask of the pope. Anything else is
 /// refused with a warning on the error stream.
 bool IsCharacterRequestTrusted(const CTQEvent& request);
+
+/// Forgets the excommunication taken last, so that a new game starts with none.
+void ResetCharacterRequestTrust();

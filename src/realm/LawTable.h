@@ -1,13 +1,11 @@
 /** @file LawTable.h The fifteen laws: their numbers, keywords and text keys, the law table and the law file. */
 #pragma once
 
+#include "core/LawNumbers.h"
+
 #include <cstdint>
 
 class CLawType;
-
-/// Laws are numbered 0..14; 15 stands for no law.
-constexpr int kLawCount = 15;
-constexpr int kNoLaw = kLawCount;
 
 // The laws the rules of the game name.
 constexpr int kSalicPrimogenitureLaw = 0;
@@ -25,12 +23,6 @@ constexpr int kRegalSupremacyLaw = 11;
 constexpr int kMonasticSupremacyLaw = 12;
 constexpr int kEcclesiasticalBalanceLaw = 13;
 constexpr int kChurchSupremacyLaw = 14;
-
-/// Law numbers come from saves and other machines: callers check first.
-constexpr bool IsLawIndex(int index)
-{
-    return index >= 0 && index < kLawCount;
-}
 
 /// The law a keyword names, 0..14; kNoLaw for every other id.
 int GetLawIndex(std::uint32_t keyword);

@@ -1,6 +1,8 @@
 /** @file ProvinceTable.h The table of every province, indexed by province id. */
 #pragma once
 
+#include "core/ProvinceIds.h"
+
 #include <cstdint>
 
 class CIdentity;
@@ -10,9 +12,6 @@ class CProvince;
 /// 1004..1007 the border pseudo-provinces whose colours paint the borders between
 /// owners.
 constexpr std::int32_t kProvinceSlotCount = 1008;
-/// The provinces that the list, the scenarios, the saves and the daily passes know:
-/// ids 0..1003.
-constexpr std::int32_t kProvinceCount = 1004;
 
 /// A province id as a record from another machine gives it: an id 0..1003 as it stands,
 /// any other as none (0).

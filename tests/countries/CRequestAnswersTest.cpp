@@ -381,6 +381,44 @@ TEST_F(AnswerTest, APledgeCostsTwentyFivePrestigeWhateverTheAnswer)
                             {former.GetRuler()->GetId(), static_cast<std::int32_t>(ruler.GetPrimaryTitle()->GetIndex())}}));
 }
 
+TEST_F(AnswerTest, TheFormerLiegesClaimsOnANewVassalAreTheHostsToPost)
+{
+    CTQCountry& first = Place(1);
+    CTQCountry& second = Place(2);
+    CTQCountry& former = Place(3);
+    const struct {
+        const char* what;
+        CCharacter& vassal;
+        CCharacter& liege;
+        void (*accept)();
+    } cases[] = {
+        {"an accepted vassalization", *second.GetRuler(), *first.GetRuler(),
+         [] { COfferVassalizationRequest(1, 2).OnAnswer(1); }},
+        {"an accepted pledge", *first.GetRuler(), *second.GetRuler(),
+         [] { CPledgeAllegienceRequest(1, 2).OnAnswer(1); }},
+    };
+    for (const auto& c : cases) {
+        for (const bool host : {false, true}) {
+            SCOPED_TRACE(testing::Message() << c.what << (host ? " on the host" : " on a client"));
+            if (host) {
+                SetSessionConnectedQuery(nullptr);
+            } else {
+                BeClient();
+            }
+            rulerTitles_.MakeVassal(c.vassal, former.GetRuler());
+            GetScheduler()->Clear();
+            c.accept();
+            EXPECT_EQ(c.vassal.GetLiege(), &c.liege) << "every machine changes the liege";
+            const std::vector<std::pair<CTQID, std::int32_t>> expected =
+                host ? std::vector<std::pair<CTQID, std::int32_t>>{{former.GetRuler()->GetId(),
+                                                                     static_cast<std::int32_t>(
+                                                                         c.vassal.GetPrimaryTitle()->GetIndex())}}
+                     : std::vector<std::pair<CTQID, std::int32_t>>{};
+            EXPECT_EQ(Claims(), expected);
+        }
+    }
+}
+
 /// A liege (slot 1) whose vassal duke (slot 2) holds the duchy 1001 and the duchy 1002 as
 /// his higher title; two counts hold of the duchy 1001: count 3's county 5 lies inside
 /// it, count 4's county 6 outside.

@@ -378,6 +378,7 @@ public:
                  auto* next = new CTQIntEvent;
                  next->SetType(448);
                  next->SetReceiver(kRealmCommands);
+                 next->Set(CTQIntData::value, 17);
                  c.PostSetSendDateEvent(next, 5);
              },
              164, "CTQSetAllowedToSendDateEvent", kThisCountry, P::ProcessEventLocalAndNet,
@@ -480,6 +481,8 @@ TEST_F(CountryCommandsTest, TheHostCarriesOutWhatAClientSendsForItsOwnCountryBut
     queries.countryOfSlot = [](std::int32_t slot) { return slot; };
     queries.isHostSlot = [](std::int32_t slot) { return slot == 0; };
     SetSessionSlotQueries(queries);
+    // The fixture's province 17 is the client's country's, owned and held.
+    SetProvinceCountryQuery([](std::int32_t province, ProvinceRole) { return province == 17 ? kSlot : -1; });
 
     const CommandTable table(country_, character_, title_, province_, today_);
     std::set<std::uint32_t> refused;
@@ -500,6 +503,7 @@ TEST_F(CountryCommandsTest, TheHostCarriesOutWhatAClientSendsForItsOwnCountryBut
                                                         447, 448, 449, 450, 451, 452, 453, 454, 463, 465,
                                                         481, 482, 484, 485, 486, 487, 488};
     EXPECT_EQ(accepted, kRequestsOfTheClient);
+    SetProvinceCountryQuery(nullptr);
     SetSessionSlotQueries(SessionSlotQueries{});
 }
 

@@ -12,7 +12,10 @@
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
 #include "events/TitleEvents.h"
+#include "realm/CTitle.h"
+#include "realm/CTitleHolding.h"
 #include "realm/CharacterMessages.h"
+#include "realm/TitleTable.h"
 #include "support/LifeWorld.h"
 #include "support/QueuedEvents.h"
 #include "support/TestTexts.h"
@@ -258,5 +261,42 @@ TEST_F(CTQCountryRealmHandlersTest, TheHostsTickLoopMovesTheCountryToItsRulersEm
         ASSERT_EQ(recorder.changes.size(), 1U);
         EXPECT_EQ(recorder.changes[0].first, target);
         EXPECT_EQ(recorder.changes[0].second, 1U);
+    }
+}
+
+TEST_F(CTQCountryRealmHandlersTest, EveryMachinesTickLoopPutsTheSlotsTitleFirstAmongItsRank)
+{
+    for (const bool host : {true, false}) {
+        SCOPED_TRACE(host ? "host" : "client");
+        if (host) {
+            SetSessionConnectedQuery(nullptr);
+            SetSessionHostQuery(nullptr);
+        } else {
+            PlayAsClient();
+        }
+        // The ruler of a realm's slot holds a realm title of his own first, then the
+        // slot's title.
+        const std::int32_t slot = host ? 1390 : 1391;
+        CCharacter* ruler = Ruler(slot);
+        ruler->GetDemesne().AddTail(41);
+        CTitle& first = *ruler->GetPrimaryTitle();
+        CTitle slotTitle(static_cast<std::uint32_t>(slot));
+        slotTitle.Unregister();
+        SetTitleAt(slot, &slotTitle);
+        slotTitle.GetHoldings().Insert(new CTitleHolding(ruler));
+        ruler->AddTitle(slotTitle);
+        ASSERT_EQ(ruler->GetPrimaryTitle(), &first);
+        ASSERT_EQ(slotTitle.GetTierRank(), first.GetTierRank());
+
+        TickLoop(*ruler->GetCountry());
+        std::vector<CTitle*> titles;
+        for (CTitle* title : ruler->GetTitles()) {
+            titles.push_back(title);
+        }
+        EXPECT_EQ(titles, (std::vector<CTitle*>{&slotTitle, &first}));
+        EXPECT_EQ(GetCountryAt(slot), ruler->GetCountry()) << "the country stays in its slot";
+
+        ruler->RemoveTitle(slotTitle);
+        SetTitleAt(slot, nullptr);
     }
 }

@@ -59,12 +59,16 @@ TEST_F(MarriagePrestigeTest, TheRulerGainsATenthOfTheOtherSpouseAndOfHisRuler)
     EXPECT_FLOAT_EQ(GetMarriageRulerPrestige(a_, b_), 0.0F) << "the other country has no ruler";
 }
 
-TEST_F(MarriagePrestigeTest, TheSpouseGainsAFifthOfTheOtherSpouseAndOfThePlayersRuler)
+TEST_F(MarriagePrestigeTest, TheSpouseGainsAFifthOfTheOtherSpouseAndOfHisOwnRuler)
 {
     CCharacter& player = *first_->GetRuler();
     SetPrestige(*b_, 50.0F);
-    EXPECT_FLOAT_EQ(GetMarriageSpousePrestige(a_, b_), 0.0F) << "no local player";
-    SetCountryController(1, kLocalPlayerController);
+    SetPrestige(player, 100.0F);
+    SetPrestige(*second_->GetRuler(), 300.0F);
+    // Every machine gives the same, whichever country its player has selected.
+    EXPECT_FLOAT_EQ(GetMarriageSpousePrestige(a_, b_), 30.0F) << "no local player";
+    SetCountryController(2, kLocalPlayerController);
+    EXPECT_FLOAT_EQ(GetMarriageSpousePrestige(a_, b_), 30.0F) << "the other country selected";
     const struct {
         const char* what;
         float playerPrestige;
@@ -85,6 +89,8 @@ TEST_F(MarriagePrestigeTest, TheSpouseGainsAFifthOfTheOtherSpouseAndOfThePlayers
     SetPrestige(player, 100.0F);
     EXPECT_FLOAT_EQ(GetMarriageSpousePrestigeReversed(b_, a_), 30.0F);
     EXPECT_FLOAT_EQ(GetMarriageSpousePrestige(nullptr, b_), 0.0F);
+    first_->SetRuler(nullptr);
+    EXPECT_FLOAT_EQ(GetMarriageSpousePrestige(a_, b_), 0.0F) << "a's country has no ruler";
 }
 
 } // namespace

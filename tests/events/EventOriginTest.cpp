@@ -4,10 +4,14 @@
 #include "events/CTQChatEvent.h"
 #include "events/CTQInheritEvent.h"
 #include "events/CTQPeaceRequestEvent.h"
+#include "events/CharacterEvents.h"
+#include "events/CountryEvents.h"
+#include "events/DivisionEvents.h"
 #include "events/EconomyEvents.h"
 #include "events/EventCatalogue.h"
 #include "events/GenericEvents.h"
 #include "events/NetEventReceive.h"
+#include "events/ProvinceEvents.h"
 #include "events/ScriptEvents.h"
 #include "events/SessionEvents.h"
 #include "events/UnitEvents.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -42,6 +47,7 @@ constexpr CTQID kEveryChannel{2, -1};
 constexpr CTQID kRealmRequests{2, 6};
 constexpr CTQID kRequestQueue{2, 9};
 constexpr CTQID kScriptedEventManager{2, 11};
+constexpr CTQID kCharacterServer{2, 10};
 
 class EventOriginTest : public ::testing::Test {
 protected:
@@ -56,9 +62,20 @@ protected:
         SetSessionSlotQueries(queries);
         // A scope's country is the number of its first id.
         SetScopeCountryQuery([](const TQEventScope& scope) { return scope.firstId.number; });
+        // Province 10 c + d belongs to country c and is held by c when d is 0, else by
+        // country d: 70 is country 7's, 79 country 7's held by 9, 97 country 9's held
+        // by 7, 90 country 9's. Other ids name no province.
+        SetProvinceCountryQuery([](std::int32_t province, ProvinceRole role) -> std::int32_t {
+            if (province < 10 || province > 99) {
+                return -1;
+            }
+            const std::int32_t held = province % 10;
+            return role == ProvinceRole::Owner || held == 0 ? province / 10 : held;
+        });
     }
     void TearDown() override
     {
+        SetProvinceCountryQuery(nullptr);
         SetScopeCountryQuery(nullptr);
         SetSessionSlotQueries(SessionSlotQueries{});
     }
@@ -149,10 +166,135 @@ std::vector<std::uint8_t> Choice(const CTQID& to, std::int32_t country = 7)
     });
 }
 
+/// A request of class E of the type to the realm-request channel, its fields set by `fill`.
+template <class E, class Fill>
+std::vector<std::uint8_t> RealmRequest(std::uint32_t type, Fill fill)
+{
+    return Message<E>(type, kRealmRequests, fill);
+}
+
+/// A province request of a province and an index (improvement, advance, effect).
+std::vector<std::uint8_t> ProvinceIndex(std::uint32_t type, std::int32_t province)
+{
+    return RealmRequest<CTQIntIntEvent>(type, [&](auto& event) {
+        event.Set(CTQIntIntEventData::first, province);
+        event.Set(CTQIntIntEventData::second, 1);
+    });
+}
+
+std::vector<std::uint8_t> Privileges(std::uint32_t type, std::int32_t province, float amount)
+{
+    return RealmRequest<CTQIntFloatEvent>(type, [&](auto& event) {
+        event.Set(CTQIntFloatEventData::index, province);
+        event.Set(CTQIntFloatEventData::amount, amount);
+    });
+}
+
+/// A province's religion (434) or culture (436): the value first, the province second.
+template <class E>
+std::vector<std::uint8_t> ProvinceValue(std::uint32_t type, std::int32_t province)
+{
+    using D = typename E::Data;
+    return RealmRequest<E>(type, [&](auto& event) {
+        event.Set(D::value, 1);
+        event.Set(D::province, province);
+    });
+}
+
+/// A new division of the country, of `troops` militia.
+std::vector<std::uint8_t> NewDivision(std::uint32_t country, float troops)
+{
+    return RealmRequest<CTQDivisionEvent>(104, [&](auto& event) {
+        event.Set(CTQDivisionEventData::division, CTQID{4712, 3});
+        event.Set(CTQDivisionEventData::value, 70U);
+        event.Set(CTQDivisionEventData::troops, std::array<float, 7>{0, 0, 0, 0, 0, 0, troops});
+        event.Set(CTQDivisionEventData::value2, country);
+    });
+}
+
+std::vector<std::uint8_t> CharacterTransfer(std::int32_t first, std::int32_t second)
+{
+    return Message<CTQPureTwoCountryEvent>(490, kRequestQueue, [&](auto& event) {
+        event.Set(CTQPureTwoCountryEventData::first, first);
+        event.Set(CTQPureTwoCountryEventData::second, second);
+    });
+}
+
+std::vector<std::uint8_t> BudgetShares(std::array<float, 6> shares)
+{
+    return RealmRequest<CTQBudgetPercentageEvent>(229, [&](auto& event) {
+        event.Set(CTQBudgetPercentageEventData::country, 7);
+        event.Set(CTQBudgetPercentageEventData::shares, shares);
+    });
+}
+
+std::vector<std::uint8_t> Investments(float rate)
+{
+    return RealmRequest<CTQInvestmentEvent>(142, [&](auto& event) {
+        event.Set(CTQInvestmentEventData::country, 7);
+        event.Set(CTQInvestmentEventData::investments, std::array<float, 4>{0.25F, 0.25F, rate, 0.25F});
+    });
+}
+
+std::vector<std::uint8_t> Maintenance(float first, float second)
+{
+    return RealmRequest<CTQMaintenanceEvent>(177, [&](auto& event) {
+        event.Set(CTQMaintenanceEventData::country, 7);
+        event.Set(CTQMaintenanceEventData::first, first);
+        event.Set(CTQMaintenanceEventData::second, second);
+    });
+}
+
+/// A change of a character's value by the amount: 377 prestige, 433 gold.
+std::vector<std::uint8_t> CharacterChange(std::uint32_t type, float amount)
+{
+    return Message<CTQCharacterFloatEvent>(type, kCharacterServer, [&](auto& event) {
+        event.Set(CTQCharacterFloatEventData::amount, amount);
+        event.Set(CTQCharacterFloatEventData::character, CTQID{10, 5});
+    });
+}
+
+std::vector<std::uint8_t> CourtPosition(std::int32_t position)
+{
+    return Message<CTQChangeCourtPosEvent>(66, kCharacterServer, [&](auto& event) {
+        event.Set(CTQChangeCourtPosEventData::character, CTQID{10, 5});
+        event.Set(CTQChangeCourtPosEventData::position, position);
+    });
+}
+
+std::vector<std::uint8_t> Birth(std::uint32_t place)
+{
+    return Message<CTQBirthEvent>(418, CTQID{10, 5}, [&](auto& event) {
+        event.Set(CTQBirthEventData::first, CTQID{10, 5});
+        event.Set(CTQBirthEventData::value, place);
+        event.Set(CTQBirthEventData::child, CTQID{4712, 9});
+    });
+}
+
+std::vector<std::uint8_t> Creation(std::int32_t country, std::uint32_t province)
+{
+    return Message<CTQCharacterCreationEvent>(444, kCharacterServer, [&](auto& event) {
+        event.Set(CTQCharacterCreationEventData::country, CTQID{3, country});
+        event.Set(CTQCharacterCreationEventData::values, std::array<std::uint32_t, 5>{province, 0, 2, 1, 3});
+        event.Set(CTQCharacterCreationEventData::character, CTQID{4712, 9});
+    });
+}
+
+std::vector<std::uint8_t> Law(std::int32_t law)
+{
+    return RealmRequest<CTQIntCountryEvent>(463, [&](auto& event) {
+        event.Set(CTQIntCountryEventData::value, law);
+        event.Set(CTQIntCountryEventData::country, 7);
+    });
+}
+
 std::vector<std::uint8_t> Disband(const CTQID& to)
 {
     return Message<CTQUnitEvent>(62, to, [](auto& event) { event.Set(CTQUnitEventData::unit, CTQID{4712, 2}); });
 }
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 const std::array<CTQID, 2> kTwoIds{CTQID{11, 1001}, CTQID{4713, 4}};
 
@@ -166,11 +308,11 @@ std::vector<std::uint8_t> Inherit(std::uint32_t titles, std::uint32_t wars)
     return PackMessage(event);
 }
 
-/// A request of country 7 to sue for peace with two terms, its first list's number as given.
-std::vector<std::uint8_t> SueForPeace(std::int32_t sender, std::uint32_t count1)
+/// A request of country 7 to sue for peace with two terms and the gold, its first list's number as given.
+std::vector<std::uint8_t> SueForPeace(std::int32_t sender, std::uint32_t count1, float gold = 0.0F)
 {
     CTQPeaceRequestEvent event(474, kRequestQueue, CTQID{4714, 1}, sender, 9, CDate(1, 2, 1100), CTQID{4713, 4},
-                               CSimpleScore(), {std::span<const CTQID>(kTwoIds.data(), 1), {},
+                               CSimpleScore(gold, 0.0F, 0.0F), {std::span<const CTQID>(kTwoIds.data(), 1), {},
                                                 std::span<const CTQID>(kTwoIds.data() + 1, 1), {}});
     event.Set(CTQPeaceRequestEventData::count1, count1);
     return PackMessage(event);
@@ -208,6 +350,33 @@ TEST(EventSendersTest, ClientsSendTheSessionMessagesAndRequests)
     for (const std::uint32_t hostOnly : ParseIds("8, 9, 22, 62, 84, 85, 236, 267, 268, 271, 272")) {
         EXPECT_EQ(FindEventType(hostOnly)->trust.senders, EventSenders::Host) << hostOnly;
     }
+}
+
+TEST(EventSendersTest, EveryFloatThatAClientSendsIsHeldToARange)
+{
+    // NaN and the infinities from a client would be carried out, broadcast and saved
+    // as a number that reads back different.
+    std::vector<std::uint32_t> unbounded;
+    for (std::uint32_t id = 0; id < kEventTypeCount; ++id) {
+        const EventTypeInfo& type = *FindEventType(id);
+        if (type.trust.senders == EventSenders::Host) {
+            continue;
+        }
+        for (const EventWireItem& item : type.factoryClass->record->wire) {
+            if (item.wire != EventWire::F32) {
+                continue;
+            }
+            bool held = false;
+            for (const FloatRule& rule : type.trust.floatRanges) {
+                held = held || (rule.offset != 0 && item.offset >= rule.offset && item.offset < rule.offset + 4 * rule.count);
+            }
+            if (!held) {
+                unbounded.push_back(id);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(unbounded, std::vector<std::uint32_t>{});
 }
 
 TEST(EventSendersTest, ARequestActsForTheCountryThatItsClassAnswersAsItsSender)
@@ -286,6 +455,7 @@ TEST_F(EventOriginTest, EveryMessageIsHeldToTheMachineThatSentIt)
         {"an inheritance whose lists fall short", Inherit(0, 1), kHostSlot, false},
         {"a client sues for peace for its own country", SueForPeace(7, 1), kClientSlot, true},
         {"a peace request with count1 = 1000 and no entries", SueForPeaceWithoutIds(1000), kClientSlot, false},
+        {"a peace request for NaN gold", SueForPeace(7, 1, kNaN), kClientSlot, false},
         // Requests go to the host's request channels and act for the sender's country.
         {"a budget request for its own country to {2,1}", Budget(7, kHostRequests), kClientSlot, true},
         {"a budget request for its own country to {2,6}", Budget(7, kRealmRequests), kClientSlot, true},
@@ -303,6 +473,61 @@ TEST_F(EventOriginTest, EveryMessageIsHeldToTheMachineThatSentIt)
         {"an event choice to the scripted-event manager", Choice(kScriptedEventManager), kClientSlot, true},
         {"an event choice for country 9's scope", Choice(kScriptedEventManager, 9), kClientSlot, false},
         {"an event choice to the request queue", Choice(kRequestQueue), kClientSlot, false},
+        // Each realm request acts on what belongs to the sender's country: the
+        // province's owner, or for a pillage its controller, and the new division's country.
+        {"a division for its own country", NewDivision(7, 100.0F), kClientSlot, true},
+        {"a division for country 9", NewDivision(9, 100.0F), kClientSlot, false},
+        {"a division of NaN troops", NewDivision(7, kNaN), kClientSlot, false},
+        {"a division of infinite troops", NewDivision(7, kInfinity), kClientSlot, false},
+        {"its own province's religion", ProvinceValue<CTQProvinceReligionEvent>(434, 70), kClientSlot, true},
+        {"country 9's province's religion", ProvinceValue<CTQProvinceReligionEvent>(434, 90), kClientSlot, false},
+        {"country 9's province's culture", ProvinceValue<CTQProvinceCultureEvent>(436, 90), kClientSlot, false},
+        {"a building in its own province", ProvinceIndex(447, 70), kClientSlot, true},
+        {"a building in its province held by country 9", ProvinceIndex(447, 79), kClientSlot, true},
+        {"a building in country 9's province", ProvinceIndex(447, 90), kClientSlot, false},
+        {"a building in country 9's province that it holds", ProvinceIndex(447, 97), kClientSlot, false},
+        {"a building in no province", ProvinceIndex(447, 5000), kClientSlot, false},
+        {"cancelling country 9's building", Int(448, 90, kRealmRequests), kClientSlot, false},
+        {"an improvement in country 9's province", ProvinceIndex(449, 90), kClientSlot, false},
+        {"destroying country 9's improvement", ProvinceIndex(450, 90), kClientSlot, false},
+        {"an advance in country 9's province", ProvinceIndex(451, 90), kClientSlot, false},
+        {"removing country 9's advance", ProvinceIndex(452, 90), kClientSlot, false},
+        {"peasant privileges in its own province", Privileges(453, 70, 0.1F), kClientSlot, true},
+        {"peasant privileges in country 9's province", Privileges(453, 90, 0.1F), kClientSlot, false},
+        {"burgher privileges in country 9's province", Privileges(454, 90, 0.1F), kClientSlot, false},
+        {"a privilege change of NaN", Privileges(454, 70, kNaN), kClientSlot, false},
+        {"pillaging a province that it holds", ProvinceIndex(481, 97), kClientSlot, true},
+        {"pillaging its own province held by country 9", ProvinceIndex(481, 79), kClientSlot, false},
+        {"removing an effect of its own province", ProvinceIndex(482, 79), kClientSlot, true},
+        {"removing an effect of a province that it only holds", ProvinceIndex(482, 97), kClientSlot, false},
+        {"the host's building in country 9's province", ProvinceIndex(447, 90), kHostSlot, true},
+        {"a character transfer of its own country", CharacterTransfer(7, 9), kClientSlot, true},
+        {"a character transfer of country 9", CharacterTransfer(9, 7), kClientSlot, false},
+        // Floats are finite, and shares lie within 0..1.
+        {"a budget of shares within 0..1", BudgetShares({0, 0.5F, 1, 0.5F, 1, 0.5F}), kClientSlot, true},
+        {"a budget share of 1e30", BudgetShares({0, 0.5F, 1e30F, 0.5F, 1, 0.5F}), kClientSlot, false},
+        {"a budget share below 0", BudgetShares({0, 0.5F, 0.5F, 0.5F, 1, -0.1F}), kClientSlot, false},
+        {"a budget share of NaN", BudgetShares({kNaN, 0.5F, 0.5F, 0.5F, 1, 0.5F}), kClientSlot, false},
+        {"the host's budget share of NaN", BudgetShares({kNaN, 0.5F, 0.5F, 0.5F, 1, 0.5F}), kHostSlot, false},
+        {"investments of finite rates", Investments(0.25F), kClientSlot, true},
+        {"an investment of NaN", Investments(kNaN), kClientSlot, false},
+        {"maintenance of finite rates", Maintenance(0.5F, 1.0F), kClientSlot, true},
+        {"maintenance of an infinite rate", Maintenance(0.5F, kInfinity), kClientSlot, false},
+        {"a prestige change of minus infinity", CharacterChange(377, -kInfinity), kClientSlot, false},
+        {"a gold change of NaN", CharacterChange(433, kNaN), kClientSlot, false},
+        {"a gold change of 10", CharacterChange(433, 10.0F), kClientSlot, true},
+        // Court positions, provinces, countries and laws name what exists.
+        {"a chaplain", CourtPosition(6), kClientSlot, true},
+        {"court position 7", CourtPosition(7), kClientSlot, false},
+        {"court position -1", CourtPosition(-1), kHostSlot, false},
+        {"a birth in province 1003", Birth(1003), kHostSlot, true},
+        {"a birth in province 1004", Birth(1004), kHostSlot, false},
+        {"a character born in province 1003 of country 1422", Creation(1422, 1003), kClientSlot, true},
+        {"a character born in province 1004", Creation(7, 1004), kClientSlot, false},
+        {"a character of country 1423", Creation(1423, 5), kClientSlot, false},
+        {"a character of country -1", Creation(-1, 5), kHostSlot, false},
+        {"law 14 for its own country", Law(14), kClientSlot, true},
+        {"law 15", Law(15), kClientSlot, false},
         // The host's answers are the host's alone.
         {"a disband order from a client", Disband(CTQID{3, 9}), kClientSlot, false},
         {"the host's disband order", Disband(CTQID{3, 9}), kHostSlot, true},

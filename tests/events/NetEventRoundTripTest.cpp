@@ -5,6 +5,7 @@
 #include "events/CTQInheritEvent.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "events/CharacterEvents.h"
+#include "events/CountryEvents.h"
 #include "events/EventCatalogue.h"
 #include "events/EventFactory.h"
 #include "events/GenericEvents.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <typeinfo>
@@ -137,7 +139,8 @@ RecordPair MakeRecord(std::uint32_t id, const EventRecordLayout& layout)
 }
 
 /// The values that the reader holds to a range (player slots, countries, the bytes of
-/// a file chunk, the days of a day step, traits, titles, religions) get distinct values
+/// a file chunk, the days of a day step, traits, titles, religions, court positions,
+/// provinces, laws, and floats) get distinct values
 /// inside it, and the lists
 /// of the inheritance and the peace request add up to their three entries.
 void KeepInRange(std::uint32_t id, RecordPair& pair)
@@ -187,6 +190,22 @@ void KeepInRange(std::uint32_t id, RecordPair& pair)
     } else if (type == 272) {
         set(CTQPacketData::slot.offset, 6);
         set(CTQPacketData::used.offset, 2047);
+    } else if (type == 66) {
+        set(CTQChangeCourtPosEventData::position.offset, 6);
+    } else if (type == 418) {
+        set(CTQBirthEventData::value.offset, 1003);
+    } else if (type == 444) {
+        set(CTQCharacterCreationEventData::country.offset + 4, 1400);
+        set(CTQCharacterCreationEventData::values.offset, 1002);
+    } else if (type == 463) {
+        set(CTQIntCountryEventData::value.offset, 14);
+    }
+    // Floats held to a range: distinct shares of a whole, each exact in binary.
+    std::uint32_t share = 1;
+    for (const FloatRule& rule : FindEventType(id)->trust.floatRanges) {
+        for (std::uint32_t i = 0; rule.offset != 0 && i < rule.count; ++i, ++share) {
+            set(rule.offset + 4 * i, std::bit_cast<std::uint32_t>(static_cast<float>(share) / 64.0F));
+        }
     }
 }
 

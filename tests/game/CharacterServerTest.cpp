@@ -548,4 +548,22 @@ TEST_F(CharacterServerTest, FromAnotherMachineOnlyWhatItsPlayersActionsPostIsTak
     EXPECT_FALSE(Ask(FloatRequest(CTQEVT_GOLD, duke_->GetId(), 500.0F)).empty());
 }
 
+TEST_F(CharacterServerTest, ANewGameTakesNoPriceForTheLastGamesExcommunication)
+{
+    SetSessionSlotQueries({&CountryOfSlot, &NoHostSlot});
+    RecordingCharacter* pope = Person(kingdom_);
+    const PapalCountry papal(pope);
+    pope->AddScore(CSimpleScore(0.0F, 1.0F, 0.0F));
+    const auto fromClient = [&](CTQEvent* request) {
+        request->SetOrigin(kClientSlot);
+        return !Ask(request).empty();
+    };
+    ASSERT_TRUE(fromClient(TraitRequest(438, king_->GetId(), 70)));
+    // The next game's character server; the characters of this one stay alive.
+    auto next = std::make_unique<CCharacterServer>();
+    global_->SetCharacterServer(next.get());
+    EXPECT_FALSE(fromClient(FloatRequest(377, pope->GetId(), -5.0F)));
+    global_->SetCharacterServer(server_.get());
+}
+
 } // namespace

@@ -5,8 +5,11 @@
 #include "events/CharacterEvents.h"
 #include "events/CountryEvents.h"
 #include "events/EconomyEvents.h"
+#include "events/EventOrigin.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/NetEventReceive.h"
+#include "events/NetEventTestSupport.h"
 #include "events/ProvinceEvents.h"
 #include "game/ChannelTable.h"
 #include "military/CTQLandCombat.h"
@@ -14,6 +17,7 @@
 #include "world/ProvinceEventWorld.h"
 
 #include <array>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -109,6 +113,32 @@ TEST_F(ExecuteHostRequestTest, AnEffectIsAddedByTheControllerAndRemovedByTheOwne
     Request(ProvinceIndex(CTQEVT_REMOVE_PROVINCE_EFFECT, 7, 1));
     EXPECT_EQ(b_.received, (std::vector<std::uint32_t>{CTQEVT_ADD_PROVINCE_EFFECT}));
     EXPECT_TRUE(a_.received.empty());
+}
+
+TEST_F(ExecuteHostRequestTest, WhileItRunsTheNetworkHoldsAClientsProvinceRequestToWhoseProvinceItIs)
+{
+    // Slot s plays country s; no slot is the host's.
+    SessionSlotQueries queries;
+    queries.countryOfSlot = [](std::int32_t slot) { return slot; };
+    queries.isHostSlot = [](std::int32_t) { return false; };
+    SetSessionSlotQueries(queries);
+    Province(5, &a_);
+    GetProvince(5)->LinkController(&b_);
+    const auto carriedOut = [](std::uint32_t type, std::int32_t fromSlot) {
+        CTQIntIntEvent request = ProvinceIndex(type, 5, 1);
+        request.SetReceiver(CTQID{2, 6});
+        const std::vector<std::uint8_t> message = PackMessage(request);
+        std::unique_ptr<CTQEvent> received;
+        StderrOf([&] {
+            received = RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), fromSlot);
+        });
+        return received != nullptr;
+    };
+    EXPECT_TRUE(carriedOut(CTQEVT_DESTROY_PROVINCE_IMPROVEMENT, 1)) << "the owner's";
+    EXPECT_FALSE(carriedOut(CTQEVT_DESTROY_PROVINCE_IMPROVEMENT, 2)) << "the occupier's";
+    EXPECT_TRUE(carriedOut(CTQEVT_ADD_PROVINCE_EFFECT, 2)) << "the occupier's pillage";
+    EXPECT_FALSE(carriedOut(CTQEVT_ADD_PROVINCE_EFFECT, 1)) << "the owner's pillage";
+    SetSessionSlotQueries(SessionSlotQueries{});
 }
 
 TEST_F(ExecuteHostRequestTest, TheBudgetComesBackWhole)

@@ -157,21 +157,28 @@ TEST_F(CTQCountryUnitHandlersTest, CallingUpAVassalsProvinceCostsHisLoyaltyUnles
     };
     const Case cases[] = {{0, 1, 0.2F}, {0, 3, 0.1F}, {1, 1, 0.0F}};
     std::int32_t vassalProvince = 10;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", raised " << c.raisedOfThree);
-        std::vector<std::unique_ptr<CDivision>> own;
-        for (std::int32_t id = 1; id <= 3; ++id) {
-            if (rulerA_.GetDemesne().GetCount() < 3) {
-                Demesne(id, a_);
-            }
-            own.push_back(std::make_unique<CDivision>(NewDynamicId()));
-            GetProvince(id)->SetDivisionId(id <= c.raisedOfThree ? own.back()->GetId() : kNullId);
+    // The host first, then a client: the event reaches both, and both charge alike.
+    for (const bool client : {false, true}) {
+        if (client) {
+            BecomeClient();
         }
-        Demesne(vassalProvince, b_);
-        rulerB_.SetLoyalty(1.0F);
-        MobilizeProvince(a_, vassalProvince, c.mode);
-        EXPECT_FLOAT_EQ(rulerB_.GetLoyalty(), 1.0F - c.loss);
-        ++vassalProvince;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << (client ? "client" : "host") << ", mode " << c.mode << ", raised "
+                                            << c.raisedOfThree);
+            std::vector<std::unique_ptr<CDivision>> own;
+            for (std::int32_t id = 1; id <= 3; ++id) {
+                if (rulerA_.GetDemesne().GetCount() < 3) {
+                    Demesne(id, a_);
+                }
+                own.push_back(std::make_unique<CDivision>(NewDynamicId()));
+                GetProvince(id)->SetDivisionId(id <= c.raisedOfThree ? own.back()->GetId() : kNullId);
+            }
+            Demesne(vassalProvince, b_);
+            rulerB_.SetLoyalty(1.0F);
+            MobilizeProvince(a_, vassalProvince, c.mode);
+            EXPECT_FLOAT_EQ(rulerB_.GetLoyalty(), 1.0F - c.loss);
+            ++vassalProvince;
+        }
     }
 }
 

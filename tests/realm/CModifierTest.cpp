@@ -169,6 +169,11 @@ TEST_F(ModifierTest, ReadingFaults)
         {"tolls = { 0.5 } }", "(modifier value is not a number) 'tolls = {' Line = 1"},
         {"supportable = high }", "(modifier value is not a number) 'supportable = high' Line = 1"},
         {"percentage_speed = 0.5x }", "(modifier value is not a number) 'percentage_speed = 0.5x' Line = 1"},
+        // Words that the C library would read as numbers are not numbers of a data file.
+        {"tolls = nan }", "(modifier value is not a number) 'tolls = nan' Line = 1"},
+        {"demesne = inf }", "(modifier value is not a number) 'demesne = inf' Line = 1"},
+        {"supportable = 0x10 }", "(modifier value is not a number) 'supportable = 0x10' Line = 1"},
+        {"speed = 1e5 }", "(modifier value is not a number) 'speed = 1e5' Line = 1"},
     };
     const auto read = [](CScriptReader& reader) { CModifier().Read(reader); };
     for (const Case& c : cases) {

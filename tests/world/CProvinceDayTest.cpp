@@ -1,6 +1,8 @@
 /** @file CProvinceDayTest.cpp Tests of a province's daily asks: a due construction completes, a vacant county gets a holder. */
 #include "ProvinceEventWorld.h"
 
+#include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "events/CScheduler.h"
 #include "events/ClockEvents.h"
 #include "realm/CTitle.h"
@@ -94,6 +96,29 @@ TEST_F(ProvinceDayTest, OnlyACountyWhoseLastHolderHasGoneGetsANewHolder)
     ASSERT_NE(heir, nullptr);
     EXPECT_EQ(vacant.GetHolder(), heir);
     EXPECT_EQ(heir->GetCountry(), &rebels_);
+}
+
+TEST_F(ProvinceDayTest, AClientLeavesAVacantCountyToTheHostAndDrawsNothing)
+{
+    SetSessionConnectedQuery([] { return true; });
+    SetSessionHostQuery([] { return false; });
+    CCharacter late;
+    late.SetId(CTQID{4712, 500});
+    CTitle vacant(7);
+    vacant.SetHolder(&late);
+    vacant.SetHolder(nullptr);
+    CProvince& p = Province(7, nullptr);
+    SetTitleAt(7, &vacant);
+    GameSrand(77);
+    Day(p);
+    const int next = GameRand();
+    GameSrand(77);
+    EXPECT_EQ(next, GameRand()) << "a client draws no heir";
+    EXPECT_EQ(vacant.GetHoldings().GetCount(), 1U) << "only the late holder's ended holding";
+    EXPECT_EQ(vacant.GetHolder(), nullptr);
+    SetTitleAt(7, nullptr);
+    SetSessionConnectedQuery(nullptr);
+    SetSessionHostQuery(nullptr);
 }
 
 } // namespace

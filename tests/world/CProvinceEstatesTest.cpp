@@ -2,6 +2,8 @@
 #include "ProvinceEventWorld.h"
 
 #include "core/ControllerTable.h"
+#include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "events/DivisionEvents.h"
 #include "game/ChannelTable.h"
 #include "military/CMilitaryComposition.h"
@@ -233,6 +235,27 @@ TEST_F(ProvinceEstatesTest, AProvinceWithoutAnOwnerChargesAndRefundsNobody)
     p.EndOccupation();
     EXPECT_EQ(p.AdvanceSiege(1.0F, &b_, nullptr), 0.0F);
     EXPECT_TRUE(b_.received.empty());
+}
+
+TEST_F(ProvinceEstatesTest, AClientDrawsNoRevoltAndRaisesNoRebels)
+{
+    SetChannelHandler(HostChannel::RealmRequests, &RecordDivision);
+    SetSessionConnectedQuery([] { return true; });
+    SetSessionHostQuery([] { return false; });
+    CProvince& restless = Province(6, &a_);
+    GameSrand(77);
+    for (int day = 0; day < 1000; ++day) {
+        restless.SetLoyalty(CStandsTuple(1.0F, 1.0F, 0.0F, 1.0F));
+        restless.CheckEstateRevolt();
+    }
+    restless.RaiseEstateRebels(CStandsTuple::kClergy);
+    const int next = GameRand();
+    GameSrand(77);
+    EXPECT_EQ(next, GameRand()) << "a client draws no revolt";
+    EXPECT_TRUE(g_rebelTroops.empty());
+    EXPECT_FLOAT_EQ(restless.GetLoyalty().GetClergy(), 0.0F);
+    SetSessionConnectedQuery(nullptr);
+    SetSessionHostQuery(nullptr);
 }
 
 } // namespace

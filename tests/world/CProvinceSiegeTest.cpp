@@ -1,6 +1,8 @@
 /** @file CProvinceSiegeTest.cpp Tests of sieges: the day's progress, its leader, who gains the province, and the end of an occupation. */
 #include "ProvinceEventWorld.h"
 
+#include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "events/CScheduler.h"
 #include "events/GenericEvents.h"
 #include "military/CDivision.h"
@@ -250,6 +252,25 @@ TEST_F(ProvinceSiegeTest, EndingAnOccupationGivesTheProvinceBackToItsOwner)
     ASSERT_EQ(a_.controlChanges.size(), 1U);
     EXPECT_EQ(a_.controlChanges[0].province, 5);
     EXPECT_EQ(a_.controlChanges[0].object, kNullId);
+}
+
+TEST_F(ProvinceSiegeTest, AClientDrawsNoSallyAndWaitsForTheHosts)
+{
+    CreateScheduler();
+    SetSessionConnectedQuery([] { return true; });
+    SetSessionHostQuery([] { return false; });
+    province_->GetImprovements().Set(kHugeCastle);
+    GameSrand(77);
+    for (int day = 0; day < 400; ++day) {
+        SiegeFrom(0.5F);
+    }
+    const int next = GameRand();
+    GameSrand(77);
+    EXPECT_EQ(next, GameRand()) << "a client draws no sally";
+    EXPECT_TRUE(GetScheduler()->IsAllEmpty());
+    SetSessionConnectedQuery(nullptr);
+    SetSessionHostQuery(nullptr);
+    DeleteScheduler();
 }
 
 } // namespace

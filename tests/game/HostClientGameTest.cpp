@@ -1,0 +1,404 @@
+/** @file HostClientGameTest.cpp One game played on a host and on a client as a session plays it: both end in the same save. */
+#include "core/ControllerTable.h"
+#include "core/CountrySlots.h"
+#include "core/GameRandom.h"
+#include "core/GameState.h"
+#include "countries/COfferMarrigeRequest.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "data/DataPath.h"
+#include "events/CScheduler.h"
+#include "events/CTQNetEvent.h"
+#include "events/EventOrigin.h"
+#include "events/EventPosting.h"
+#include "events/MessageBuffer.h"
+#include "events/NetEventPacker.h"
+#include "events/NetEventReceive.h"
+#include "game/CTQGame.h"
+#include "game/HeadlessSteps.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The session of the test: the host in slot 0 plays the first kingdom of the game, the
+// client in slot 1 the second; every other country is the computer's on both machines.
+constexpr std::int32_t kHostSlot = 0;
+constexpr std::int32_t kClientSlot = 1;
+
+/// The kingdoms with a ruler, in slot order.
+std::vector<CTQCountry*> Kingdoms()
+{
+    std::vector<CTQCountry*> kingdoms;
+    for (std::int32_t slot = kFirstRealm; slot < kNoneSlot; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot); country != nullptr && country->GetRuler() != nullptr) {
+            kingdoms.push_back(country);
+        }
+    }
+    return kingdoms;
+}
+
+/// The country slot that the machine in a session slot plays, -1 for none.
+std::int32_t g_played[2] = {-1, -1};
+
+/// A courtier of `country` and one of `other` who may marry each other; none when
+/// there is no such pair.
+std::pair<CCharacter*, CCharacter*> Match(CTQCountry& country, CTQCountry& other)
+{
+    for (CCharacter* a : country.GetCourtiers()) {
+        for (CCharacter* b : other.GetCourtiers()) {
+            if (a->IsAlive() && b->IsAlive() && CCharacter::CanMarry(*a, *b)) {
+                return {a, b};
+            }
+        }
+    }
+    return {nullptr, nullptr};
+}
+
+/// What the host's players do on the day of the game, so that requests, answers and
+/// their handlers run on both machines: the first kingdom raises a levy of its own and
+/// one of a vassal, declares war
+/// on the second, offers a marriage that is accepted, and grants a county of its ruler
+/// to a courtier.
+void PlayHostsDay(int day)
+{
+    static std::unique_ptr<COfferMarrigeRequest> marriage;
+    const std::vector<CTQCountry*> kingdoms = Kingdoms();
+    if (kingdoms.size() < 2) {
+        return;
+    }
+    CTQCountry& first = *kingdoms[0];
+    CTQCountry& second = *kingdoms[1];
+    switch (day) {
+    case 2:
+        if (!first.GetDemesne().IsEmpty()) {
+            first.PostMobilizeProvinceEvent(first.GetDemesne().GetHead()->data, 0);
+        }
+        // A vassal's province too: it costs him loyalty on every machine.
+        for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+            const CProvince* province = GetProvince(id);
+            if (province != nullptr && province->GetOwner() != nullptr && province->GetOwner() != &first
+                && province->IsRuledBy(first.GetRuler())) {
+                first.PostMobilizeProvinceEvent(id, 0);
+                break;
+            }
+        }
+        break;
+    case 4:
+        first.PostReqSetupWarEvent(second.GetId().number, false, false);
+        break;
+    case 36: // after the first month has paid the rulers their prestige
+        if (const auto [a, b] = Match(first, second); a != nullptr) {
+            marriage = std::make_unique<COfferMarrigeRequest>(first.GetId().number, second.GetId().number, a->GetId(),
+                                                              b->GetId());
+            marriage->PostRequestEvent();
+        }
+        break;
+    case 38:
+        if (marriage != nullptr) {
+            marriage->PostResponseEvent(1);
+            marriage.reset();
+        }
+        break;
+    case 10:
+        for (CTitle* title : first.GetRuler()->GetTitles()) {
+            if (title->IsCounty() && !first.GetCourtiers().IsEmpty()) {
+                first.PostGrantTitleEvent(*first.GetCourtiers().GetHead()->data, *title);
+                break;
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+// What travels over a pipe: each message behind its 32-bit length, and two marks.
+constexpr std::uint32_t kFrameEnd = 0;           ///< the sender's frame is over
+constexpr std::uint32_t kGameEnd = 0xFFFFFFFFU;  ///< the host's game is over
+
+/// The messages this machine's session has sent and not yet written to the pipe.
+std::vector<std::vector<std::uint8_t>> g_sent;
+
+bool RecordMessage(CTQNetEvent& event)
+{
+    MessageBuffer buffer;
+    if (!PackNetEvent(buffer, event)) {
+        return false;
+    }
+    g_sent.emplace_back(buffer.GetStorage(), buffer.GetStorage() + buffer.GetSize());
+    return true;
+}
+
+bool WriteAll(int fd, const void* data, std::size_t size)
+{
+    const auto* at = static_cast<const std::uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t written = write(fd, at, size);
+        if (written <= 0) {
+            return false;
+        }
+        at += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool ReadAll(int fd, void* data, std::size_t size)
+{
+    auto* at = static_cast<std::uint8_t*>(data);
+    while (size > 0) {
+        const ssize_t got = read(fd, at, size);
+        if (got <= 0) {
+            return false;
+        }
+        at += got;
+        size -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool WriteMark(int fd, std::uint32_t mark)
+{
+    return WriteAll(fd, &mark, sizeof mark);
+}
+
+/// Writes what the session sent in this frame, then the frame's end.
+bool FlushFrame(int fd)
+{
+    for (const std::vector<std::uint8_t>& message : g_sent) {
+        const auto size = static_cast<std::uint32_t>(message.size());
+        if (!WriteAll(fd, &size, sizeof size) || !WriteAll(fd, message.data(), message.size())) {
+            return false;
+        }
+    }
+    g_sent.clear();
+    return WriteMark(fd, kFrameEnd);
+}
+
+/// Reads one frame of the peer, handing each message on; the mark that ended it, or
+/// the game's end when the pipe broke.
+template <class F>
+std::uint32_t ReadFrame(int fd, F&& onMessage)
+{
+    for (;;) {
+        std::uint32_t size = 0;
+        if (!ReadAll(fd, &size, sizeof size)) {
+            return kGameEnd;
+        }
+        if (size == kFrameEnd || size == kGameEnd) {
+            return size;
+        }
+        std::vector<std::uint8_t> message(size);
+        if (!ReadAll(fd, message.data(), size)) {
+            return kGameEnd;
+        }
+        onMessage(message);
+    }
+}
+
+/// Queues what a message from the peer in `slot` carries, as the session does.
+void Receive(const std::vector<std::uint8_t>& message, std::int32_t slot)
+{
+    if (std::unique_ptr<CTQEvent> event =
+            RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), slot)) {
+        QueueEvent(event.release());
+    }
+}
+
+/// The session as every machine of the test sees it.
+void JoinSession(bool host)
+{
+    const std::vector<CTQCountry*> kingdoms = Kingdoms();
+    for (std::size_t i = 0; i < 2; ++i) {
+        g_played[i] = i < kingdoms.size() ? kingdoms[i]->GetId().number : -1;
+        if (g_played[i] >= 0) {
+            const bool here = (i == static_cast<std::size_t>(kHostSlot)) == host;
+            SetCountryController(g_played[i], here ? kLocalPlayerController : kRemotePlayerController);
+        }
+    }
+    SessionSlotQueries queries;
+    queries.countryOfSlot = [](std::int32_t slot) { return slot == 0 || slot == 1 ? g_played[slot] : -1; };
+    queries.isHostSlot = [](std::int32_t slot) { return slot == kHostSlot; };
+    queries.slotHoldsPlayer = [](std::int32_t slot, std::uint32_t player) {
+        return player == static_cast<std::uint32_t>(slot);
+    };
+    SetSessionSlotQueries(queries);
+    SetSessionConnectedQuery([] { return true; });
+    if (host) {
+        SetSessionHostQuery([] { return true; });
+    } else {
+        SetSessionHostQuery([] { return false; });
+    }
+    CTQNetEvent::SetSessionSender(&RecordMessage);
+}
+
+void LeaveSession()
+{
+    CTQNetEvent::SetSessionSender(nullptr);
+    SetSessionSlotQueries(SessionSlotQueries{});
+}
+
+/// The first line where the two saves part, with its number; empty when they are equal.
+std::string FirstDifference(const std::string& host, const std::string& client)
+{
+    std::size_t line = 1;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < host.size() || i < client.size(); ++i) {
+        const char h = i < host.size() ? host[i] : '\0';
+        const char c = i < client.size() ? client[i] : '\0';
+        if (h != c) {
+            const auto lineOf = [&](const std::string& text) {
+                return start < text.size() ? text.substr(start, text.find('\n', start) - start) : std::string();
+            };
+            return "line " + std::to_string(line) + ": host \"" + lineOf(host) + "\", client \"" + lineOf(client) + "\"";
+        }
+        if (h == '\n') {
+            ++line;
+            start = i + 1;
+        }
+    }
+    return {};
+}
+
+std::string ReadSave(const char* name)
+{
+    const std::optional<std::string> path = ResolveDataPath(name, DataPathUse::Read);
+    if (!path) {
+        return {};
+    }
+    std::ifstream in(*path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+constexpr const char* kHostSave = "scenarios\\save games\\host.tqg";
+constexpr const char* kClientSave = "scenarios\\save games\\client.tqg";
+constexpr std::uint32_t kSeed = 1066;
+
+class HostClientGameTest : public GameWorld {
+protected:
+    void SetUp() override
+    {
+        GameWorld::SetUp();
+        for (const char* file : {"scenarios/demo.tqg", "scenarios/small.tqg", "db/dynasties.txt", "db/events.txt",
+                                 "db/events/characters.txt", "db/events/provinces.txt", "db/events/borders.txt",
+                                 "db/events/meetings.txt", "db/events/realm.txt"}) {
+            std::filesystem::create_directories((folder_.Root() / file).parent_path());
+            std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
+        }
+        std::filesystem::create_directories(folder_.Root() / "scenarios" / "save games");
+    }
+    void TearDown() override
+    {
+        LeaveSession();
+        GameWorld::TearDown();
+    }
+
+    /// Plays the game file for `days` on this process as the host and, in a child
+    /// process made before either game exists, as the client: the host's messages
+    /// reach the client over one pipe, frame by frame, and the client's reach the host
+    /// over another before the host's next frame. Each saves at the end. Whether the
+    /// client ran to its save.
+    bool Play(const char* scenario, int days)
+    {
+        int toClient[2];
+        int toHost[2];
+        if (pipe(toClient) != 0 || pipe(toHost) != 0) {
+            return false;
+        }
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child < 0) {
+            return false;
+        }
+        if (child == 0) {
+            close(toClient[1]);
+            close(toHost[0]);
+            _exit(PlayClient(scenario, toClient[0], toHost[1]) ? 0 : 1);
+        }
+        close(toClient[0]);
+        close(toHost[1]);
+        PlayHost(scenario, days, toClient[1], toHost[0]);
+        close(toClient[1]);
+        close(toHost[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+private:
+    static void PlayHost(const char* scenario, int days, int out, int in)
+    {
+        GameSrand(kSeed);
+        SeedRandom(kSeed);
+        CTQGame* game = CreateGame(scenario, 0);
+        JoinSession(true);
+        StartGameTimer(*game);
+        for (int day = 0; day < days && !game->HasEnded(); ++day) {
+            PlayHostsDay(day);
+            StepOneDay(*game);
+            if (!FlushFrame(out)) {
+                break;
+            }
+            // The client's requests arrive before the host's next frame.
+            ReadFrame(in, [](const std::vector<std::uint8_t>& message) { Receive(message, kClientSlot); });
+        }
+        WriteMark(out, kGameEnd);
+        game->SaveAs(kHostSave);
+        DeleteGame();
+    }
+
+    static bool PlayClient(const char* scenario, int in, int out)
+    {
+        GameSrand(kSeed);
+        SeedRandom(kSeed);
+        CTQGame* game = CreateGame(scenario, 0);
+        JoinSession(false);
+        StartGameTimer(*game);
+        while (ReadFrame(in, [](const std::vector<std::uint8_t>& message) { Receive(message, kHostSlot); })
+               == kFrameEnd) {
+            RunFrameEnd(*game);
+            if (!FlushFrame(out)) {
+                return false;
+            }
+        }
+        return game->SaveAs(kClientSave) != 0;
+    }
+};
+
+TEST_F(HostClientGameTest, TheSmallScenarioEndsInTheSameSaveOnTheHostAndTheClient)
+{
+    ASSERT_TRUE(Play("scenarios\\small.tqg", 60));
+    const std::string host = ReadSave(kHostSave);
+    const std::string client = ReadSave(kClientSave);
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(FirstDifference(host, client), "");
+}
+
+TEST_F(HostClientGameTest, TheFullSizeDemoEndsInTheSameSaveOnTheHostAndTheClientAfterTwoMonths)
+{
+    ASSERT_TRUE(Play("scenarios\\demo.tqg", 60));
+    const std::string host = ReadSave(kHostSave);
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(FirstDifference(host, ReadSave(kClientSave)), "");
+}
+
+} // namespace
