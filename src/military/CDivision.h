@@ -11,6 +11,7 @@
 #include "military/CMilitaryComposition.h"
 #include "realm/CAdvanceTuple.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -105,6 +106,9 @@ public:
     // Advance-derived values, per troop type.
     float GetAttack(int type) const;
     float GetDefence(int type) const;
+    /// GetAttack and GetDefence of the seven types at once, for the daily walks.
+    void GetAttackAndDefence(std::array<float, kTroopTypeCount>& attack,
+                             std::array<float, kTroopTypeCount>& defence) const;
     /// The weapon or armour that gives the type its value.
     const char* GetWeaponName(int type) const;
     const char* GetArmourName(int type) const;

@@ -8,6 +8,7 @@
 #include "realm/CCombatMultiplier.h"
 
 #include <algorithm>
+#include <cstddef>
 
 bool CCompany::IsActive() const
 {
@@ -40,6 +41,17 @@ float CDivision::GetDefence(int type) const
 {
     const CDivisionArms& arms = Arms();
     return arms.GetArmour(type) != nullptr ? arms.GetArmourValue(type) : GetBaseDefence(type);
+}
+
+void CDivision::GetAttackAndDefence(std::array<float, kTroopTypeCount>& attack,
+                                    std::array<float, kTroopTypeCount>& defence) const
+{
+    const CDivisionArms& arms = Arms();
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        const auto slot = static_cast<std::size_t>(type);
+        attack[slot] = arms.GetWeapon(type) != nullptr ? arms.GetWeaponValue(type) : GetBaseAttack(type);
+        defence[slot] = arms.GetArmour(type) != nullptr ? arms.GetArmourValue(type) : GetBaseDefence(type);
+    }
 }
 
 const char* CDivision::GetWeaponName(int type) const
