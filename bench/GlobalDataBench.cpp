@@ -278,11 +278,16 @@ private:
     std::size_t nextTruce_ = 0;
 };
 
+/// The event handled again and again in one world. The first handling does what no
+/// later one repeats (the relation pass looks at a marriage once, the walk of the
+/// living leaves the dead behind): it is made before the timing, so that every timed
+/// iteration finds the world as the one before it left it.
 void RunEvent(benchmark::State& state, std::uint32_t type)
 {
     FullTableWorld world;
     CTQGenericEvent event;
     event.SetType(type);
+    GetGlobal()->HandleEvent(&event);
     for (auto _ : state) {
         benchmark::DoNotOptimize(GetGlobal()->HandleEvent(&event));
     }
