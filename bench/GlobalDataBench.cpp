@@ -339,12 +339,15 @@ void RunGameDay(benchmark::State& state, const GameShape& shape)
     }
 }
 
+/// One global day of an early-game world, caches cold; each iteration a courtier dies,
+/// a child is born and a truce ends while another is made, so the counts stay level.
 void BM_GlobalDayEarlyGame(benchmark::State& state)
 {
     RunGameDay(state, kEarlyGame);
 }
 BENCHMARK(BM_GlobalDayEarlyGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
+/// The same in a late-game world of about 40,000 characters.
 void BM_GlobalDayLateGame(benchmark::State& state)
 {
     RunGameDay(state, kLateGame);

@@ -107,12 +107,14 @@ void FindPaths(benchmark::State& state)
     state.counters["other allocs"] = static_cast<double>(allocations - steps) / static_cast<double>(searches);
 }
 
+/// Army routes by land and sea between the same pseudo-random pairs of provinces.
 void BM_FindLandPath(benchmark::State& state)
 {
     FindPaths<CTQLandPath>(state);
 }
 BENCHMARK(BM_FindLandPath);
 
+/// Army routes by land only between the same pseudo-random pairs of provinces.
 void BM_FindLandOnlyPath(benchmark::State& state)
 {
     FindPaths<CTQExploreLandPath>(state);
