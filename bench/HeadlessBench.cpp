@@ -93,4 +93,26 @@ BENCHMARK_CAPTURE(BM_GameMonth, start, kStart)->Unit(benchmark::kMillisecond)->U
 BENCHMARK_CAPTURE(BM_GameMonth, after_10_years, kAfter10Years)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_GameMonth, after_40_years, kAfter40Years)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// The day that ends the game's first month from the file, alone: every iteration
+/// builds the game from the file again and runs the month's other 29 days untimed.
+void BM_MonthEndDay(benchmark::State& state, const char* file)
+{
+    StartProgram();
+    if (file != kStart) {
+        MakeAgedSaves();
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        CTQGame& game = Begin(file);
+        RunDays(game, CDate::kDaysPerMonth - 1);
+        state.ResumeTiming();
+        StepOneDay(game);
+    }
+}
+BENCHMARK_CAPTURE(BM_MonthEndDay, start, kStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_CAPTURE(BM_MonthEndDay, after_40_years, kAfter40Years)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+
 } // namespace
