@@ -38,6 +38,17 @@ std::atomic<std::uint64_t> g_allocations{0};
 {
     return operator new(size);
 }
+// The library's own nothrow forms would allocate past the replacements and be freed
+// by the replaced delete: they are replaced too.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size != 0 ? size : 1);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
 [[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);

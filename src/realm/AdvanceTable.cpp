@@ -43,7 +43,22 @@ std::array<CAdvanceType, kAdvanceCount> records = FreshRecords();
 /// tell that it is out of date.
 std::uint32_t tableVersion = 0;
 
-CList<CAdvanceTypeGroup*> groups;
+/// The group list owns its groups: those still listed when the program ends without
+/// unloading the advances go with it.
+class GroupList : public CList<CAdvanceTypeGroup*> {
+public:
+    GroupList() = default;
+    GroupList(const GroupList&) = delete;
+    GroupList& operator=(const GroupList&) = delete;
+    ~GroupList() override
+    {
+        for (CAdvanceTypeGroup* group : *this) {
+            delete group;
+        }
+    }
+};
+
+GroupList groups;
 
 /// Reads the top level of the advance file: category blocks only.
 void ReadAdvanceFile(const char* path)
