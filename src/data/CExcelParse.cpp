@@ -24,8 +24,8 @@ CExcelParse::CExcelParse(const char* path)
 std::string CExcelParse::ReadAll(const char* path)
 {
     CFile file(path);
-    // A table that is not there reads as empty; callers that care test for the file first.
-    file.ResetError();
+    // A table that is not there (no position to tell) reads as empty; callers that
+    // care test for the file first.
     const long at = file.Tell();
     const std::int32_t size = file.GetSize();
     if (at < 0 || size <= at) {
