@@ -25,6 +25,7 @@ void MakeRaster(CScanLineIds& raster, ProvinceTerrains& terrains)
     create.FillProvinces(bitmap, seeds, raster);
 }
 
+/// One build of the adjacency table from the same full-size id raster.
 void BM_BuildAdjacencyFullMap(benchmark::State& state)
 {
     CScanLineIds raster;

@@ -33,6 +33,7 @@ std::string FullSizeSave()
     return save;
 }
 
+/// Compressing the same full-size save, as a joining player receives it.
 void BM_CompressFullSizeSave(benchmark::State& state)
 {
     TempDataFolder folder;
@@ -49,6 +50,7 @@ void BM_CompressFullSizeSave(benchmark::State& state)
 }
 BENCHMARK(BM_CompressFullSizeSave)->Unit(benchmark::kMillisecond);
 
+/// Expanding the same compressed save, written anew (untimed) before each expansion.
 void BM_ExpandFullSizeSave(benchmark::State& state)
 {
     TempDataFolder folder;

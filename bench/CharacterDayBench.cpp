@@ -43,6 +43,7 @@ private:
     std::vector<std::unique_ptr<CCharacter>> homeless_;
 };
 
+/// The day of every courtier of the same homeless world, who looks for a court and finds none.
 void BM_CharacterDayHomelessCourtiers(benchmark::State& state)
 {
     HomelessWorld world;

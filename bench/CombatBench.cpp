@@ -79,6 +79,7 @@ private:
     CTQCombat* battle_ = nullptr;
 };
 
+/// One front round of the same battle; the events it posts are cleared (untimed) after each.
 void BM_FrontRoundOfTwentyDivisionsASide(benchmark::State& state)
 {
     World world;

@@ -60,6 +60,7 @@ private:
     std::vector<std::unique_ptr<CTitle>> titles_;
 };
 
+/// The border pass of every country of the same world; it only recounts what the map holds.
 void BM_UpdateBordersOfEveryCountry(benchmark::State& state)
 {
     World world;

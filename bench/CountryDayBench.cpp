@@ -35,12 +35,15 @@ void CountriesTake(std::uint32_t type, benchmark::State& state)
     state.counters["countries"] = static_cast<double>(GetCountryObjectList()->GetCount());
 }
 
+/// The day of every country of the demo game; the court characters it asks for are
+/// never made, so every day fills the same courts anew.
 void BM_CountriesDay(benchmark::State& state)
 {
     CountriesTake(CTQEVT_TIMER_DAY, state);
 }
 BENCHMARK(BM_CountriesDay)->Unit(benchmark::kMillisecond);
 
+/// The month of every country of the demo game, its posted events cleared after each.
 void BM_CountriesMonth(benchmark::State& state)
 {
     CountriesTake(CTQEVT_TIMER_MONTH, state);

@@ -64,10 +64,20 @@ public:
 
     CCrusade& GetCrusadeObject() const { return *crusade_; }
     CTQCountry& Country(std::int32_t slot) const { return rulers_.Country(slot); }
-    void NextDay() { today_.AddDays(1); }
+    /// The other of two days: each iteration is a new day for the crusade's cache of
+    /// its value, but the date never runs on, so every iteration values the same days.
+    void NextDay()
+    {
+        today_ = CDate{0, 0, 1100};
+        secondDay_ = !secondDay_;
+        if (secondDay_) {
+            today_.AddDays(1);
+        }
+    }
 
 private:
     CDate today_{0, 0, 1100};
+    bool secondDay_ = false;
     DemoWorldRulers rulers_;
     std::vector<std::unique_ptr<CTitle>> titles_;
     CCrusade* crusade_ = nullptr;

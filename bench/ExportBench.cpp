@@ -51,6 +51,7 @@ private:
     RulerTitles rulerTitles_;
 };
 
+/// One export of the same world to the second scenario format, into the same file.
 void BM_ExportDemoWorld(benchmark::State& state)
 {
     World world;

@@ -1,4 +1,4 @@
-/** @file GameBench.cpp Game days per second on the full-size demo world, and writing and reading its whole save. */
+/** @file GameBench.cpp Writing and reading the whole save of the full-size demo world (its game days: HeadlessBench). */
 #include "DemoGame.h"
 #include "data/DataPath.h"
 #include "events/CScheduler.h"
@@ -35,17 +35,6 @@ std::int64_t WriteSave()
     const auto path = ResolveDataPath(kSavePath, DataPathUse::Read);
     return path ? static_cast<std::int64_t>(std::filesystem::file_size(*path)) : 0;
 }
-
-/// One game day of the whole world: the host's day step and every event it makes due.
-void BM_GameDay(benchmark::State& state)
-{
-    CTQGame& game = DemoGame();
-    for (auto _ : state) {
-        StepOneDay(game);
-    }
-    state.counters["days/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_GameDay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 /// Writing the whole save of the running game.
 void BM_WriteFullSave(benchmark::State& state)

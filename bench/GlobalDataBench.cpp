@@ -278,11 +278,16 @@ private:
     std::size_t nextTruce_ = 0;
 };
 
+/// The event handled again and again in one world. The first handling does what no
+/// later one repeats (the relation pass looks at a marriage once, the walk of the
+/// living leaves the dead behind): it is made before the timing, so that every timed
+/// iteration finds the world as the one before it left it.
 void RunEvent(benchmark::State& state, std::uint32_t type)
 {
     FullTableWorld world;
     CTQGenericEvent event;
     event.SetType(type);
+    GetGlobal()->HandleEvent(&event);
     for (auto _ : state) {
         benchmark::DoNotOptimize(GetGlobal()->HandleEvent(&event));
     }
@@ -334,12 +339,15 @@ void RunGameDay(benchmark::State& state, const GameShape& shape)
     }
 }
 
+/// One global day of an early-game world, caches cold; each iteration a courtier dies,
+/// a child is born and a truce ends while another is made, so the counts stay level.
 void BM_GlobalDayEarlyGame(benchmark::State& state)
 {
     RunGameDay(state, kEarlyGame);
 }
 BENCHMARK(BM_GlobalDayEarlyGame)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
+/// The same in a late-game world of about 40,000 characters.
 void BM_GlobalDayLateGame(benchmark::State& state)
 {
     RunGameDay(state, kLateGame);

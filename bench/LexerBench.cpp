@@ -129,6 +129,7 @@ const BenchDataFolder& Folder()
     return folder;
 }
 
+/// Every token of the same large data file, the file opened anew each time.
 void BM_LexerGetToken(benchmark::State& state)
 {
     const BenchDataFolder& folder = Folder();

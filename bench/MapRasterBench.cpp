@@ -10,6 +10,7 @@
 
 namespace {
 
+/// 1,024 id lookups at pseudo-random points of the same raster.
 void BM_ScanLineGetId(benchmark::State& state)
 {
     std::vector<MapSeed> seeds;
@@ -31,6 +32,7 @@ void BM_ScanLineGetId(benchmark::State& state)
 }
 BENCHMARK(BM_ScanLineGetId);
 
+/// Filling a copy of the same full-size border map with its provinces.
 void BM_FillFullSizeMap(benchmark::State& state)
 {
     std::vector<MapSeed> seeds;

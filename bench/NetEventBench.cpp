@@ -105,6 +105,7 @@ std::unique_ptr<CTQEvent> MakeEvent(std::uint32_t type)
     return event;
 }
 
+/// Packing the same record of the event kind into a new message.
 void BM_PackNetEvent(benchmark::State& state)
 {
     const std::unique_ptr<CTQEvent> event = MakeEvent(static_cast<std::uint32_t>(state.range(0)));
@@ -120,6 +121,7 @@ void BM_PackNetEvent(benchmark::State& state)
     state.SetLabel(std::to_string(event->GetSize()) + "-byte record");
 }
 
+/// Reading the same packed message of the event kind back.
 void BM_UnpackNetEvent(benchmark::State& state)
 {
     const std::unique_ptr<CTQEvent> event = MakeEvent(static_cast<std::uint32_t>(state.range(0)));

@@ -38,6 +38,17 @@ std::atomic<std::uint64_t> g_allocations{0};
 {
     return operator new(size);
 }
+// The library's own nothrow forms would allocate past the replacements and be freed
+// by the replaced delete: they are replaced too.
+[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size != 0 ? size : 1);
+}
+[[gnu::noinline]] void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept
+{
+    return operator new(size, tag);
+}
 [[gnu::noinline]] void operator delete(void* block) noexcept
 {
     std::free(block);
@@ -107,12 +118,14 @@ void FindPaths(benchmark::State& state)
     state.counters["other allocs"] = static_cast<double>(allocations - steps) / static_cast<double>(searches);
 }
 
+/// Army routes by land and sea between the same pseudo-random pairs of provinces.
 void BM_FindLandPath(benchmark::State& state)
 {
     FindPaths<CTQLandPath>(state);
 }
 BENCHMARK(BM_FindLandPath);
 
+/// Army routes by land only between the same pseudo-random pairs of provinces.
 void BM_FindLandOnlyPath(benchmark::State& state)
 {
     FindPaths<CTQExploreLandPath>(state);

@@ -130,6 +130,7 @@ private:
     RulerTitles rulerTitles_;
 };
 
+/// The day of every province of the same world, through the router.
 void BM_ProvinceDay(benchmark::State& state)
 {
     World world;
@@ -139,6 +140,7 @@ void BM_ProvinceDay(benchmark::State& state)
 }
 BENCHMARK(BM_ProvinceDay)->Unit(benchmark::kMicrosecond);
 
+/// The month of every province of the same world, through the router.
 void BM_ProvinceMonth(benchmark::State& state)
 {
     World world;

@@ -25,6 +25,7 @@ std::vector<CTQID> LookupOrder(std::uint16_t type)
     return ids;
 }
 
+/// Looking up every one of the same registered identities, in a scattered order.
 void BM_FindIdentity(benchmark::State& state)
 {
     InitIdRegistries(kNullId, 0);
@@ -43,6 +44,7 @@ void BM_FindIdentity(benchmark::State& state)
 }
 BENCHMARK(BM_FindIdentity)->Unit(benchmark::kMillisecond);
 
+/// Looking up every one of the same registered dynamic objects, in a scattered order.
 void BM_FindDynamicObject(benchmark::State& state)
 {
     InitIdRegistries(kNullId, 0);

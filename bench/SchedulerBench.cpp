@@ -44,6 +44,7 @@ std::vector<std::unique_ptr<BareEvent>> MakeEvents()
     return events;
 }
 
+/// The same dated events posted, then every one popped again, leaving the heap empty.
 void BM_DatedPostsAndPops(benchmark::State& state)
 {
     const std::vector<std::unique_ptr<BareEvent>> events = MakeEvents();

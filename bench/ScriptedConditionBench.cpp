@@ -59,6 +59,7 @@ void RunConditions(benchmark::State& state, std::size_t list, const std::vector<
     state.counters["holding/pass"] = static_cast<double>(holding);
 }
 
+/// The character events' conditions over every living character of the demo game.
 void BM_DemoCharacterConditions(benchmark::State& state)
 {
     BuildDemoGame();
@@ -70,6 +71,7 @@ void BM_DemoCharacterConditions(benchmark::State& state)
 }
 BENCHMARK(BM_DemoCharacterConditions)->Unit(benchmark::kMillisecond);
 
+/// The province events' conditions over every controlled province of the demo game.
 void BM_DemoProvinceConditions(benchmark::State& state)
 {
     BuildDemoGame();

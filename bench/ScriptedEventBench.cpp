@@ -77,6 +77,7 @@ void RunPasses(benchmark::State& state, int pollDaily)
     state.counters["triggers/pass"] = static_cast<double>(triggers) / static_cast<double>(state.iterations());
 }
 
+/// The daily pass of the same 500 scripted events over the demo world.
 void BM_DailyPass500Events(benchmark::State& state)
 {
     RunPasses(state, 0);

@@ -53,6 +53,7 @@ private:
     std::vector<std::unique_ptr<CCharacter>> people_;
 };
 
+/// The gavelkind heir list of the founder of the same family of 2,000.
 void BM_GavelkindHeirs(benchmark::State& state)
 {
     const Family family;

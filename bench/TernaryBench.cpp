@@ -42,6 +42,7 @@ const std::vector<std::string>& Keys()
     return keys;
 }
 
+/// Loading the same keys into a new tree under one lock.
 void BM_TernaryLockedLoad(benchmark::State& state)
 {
     const std::vector<std::string>& keys = Keys();
@@ -59,6 +60,7 @@ void BM_TernaryLockedLoad(benchmark::State& state)
 }
 BENCHMARK(BM_TernaryLockedLoad)->Unit(benchmark::kMillisecond);
 
+/// Looking up every key of the same loaded tree.
 void BM_TernaryFind(benchmark::State& state)
 {
     const std::vector<std::string>& keys = Keys();

@@ -76,6 +76,7 @@ const SyntheticTextFolder& Folder()
     return folder;
 }
 
+/// Loading the same text tables into one database, in the language of the argument.
 void BM_LoadTextDatabase(benchmark::State& state)
 {
     Folder();
@@ -88,6 +89,7 @@ void BM_LoadTextDatabase(benchmark::State& state)
 }
 BENCHMARK(BM_LoadTextDatabase)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond);
 
+/// Looking up the same keys in the loaded text database.
 void BM_GetText(benchmark::State& state)
 {
     // The folder first: the database is read from it.

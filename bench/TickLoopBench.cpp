@@ -44,6 +44,8 @@ std::vector<LostCapital> ChooseLostCapitals()
     return lost;
 }
 
+/// The tick loop of every country of the demo game, the same capitals taken away
+/// (untimed) before each.
 void BM_CountriesTickLoop(benchmark::State& state)
 {
     BuildDemoGame();

@@ -57,6 +57,7 @@ private:
     DemoWorldRulers rulers_;
 };
 
+/// Giving every title of the same world a new holder, the holders shifted by one slot each time.
 void BM_SetHolderOfEveryTitle(benchmark::State& state)
 {
     World world;
@@ -68,6 +69,7 @@ void BM_SetHolderOfEveryTitle(benchmark::State& state)
 }
 BENCHMARK(BM_SetHolderOfEveryTitle)->Unit(benchmark::kMillisecond);
 
+/// The title link pass over the same titles, unlinked (untimed) before each.
 void BM_LinkPass(benchmark::State& state)
 {
     World world;

@@ -24,13 +24,11 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 
 namespace {
-
-/// The seven troop types of a composition.
-constexpr int kTroopTypes = 7;
 
 void TracePhase(const CTQCountry& country, char phase)
 {
@@ -169,9 +167,12 @@ void CTQCountry::UpdateMilitaryStrength()
     for (CTQUnit* unit : units_) {
         for (const CDivision* division : *unit) {
             const CMilitaryComposition troops = division->GetComposition();
-            for (int type = 0; type < kTroopTypes; ++type) {
-                strength += static_cast<float>(troops.GetCount(type)) * division->GetAttack(type)
-                            * division->GetDefence(type);
+            std::array<float, kTroopTypeCount> attack{};
+            std::array<float, kTroopTypeCount> defence{};
+            division->GetAttackAndDefence(attack, defence);
+            for (int type = 0; type < kTroopTypeCount; ++type) {
+                const auto slot = static_cast<std::size_t>(type);
+                strength += static_cast<float>(troops.GetCount(type)) * attack[slot] * defence[slot];
             }
         }
     }

@@ -155,10 +155,11 @@ float CTQCountry::GetCapitalDistance(std::int32_t slot) const
 float CTQCountry::GetUpkeepCost() const
 {
     float cost = 0.0F;
-    // A unit stands in the province whose unit list holds it.
+    // A unit stands in the province whose unit list holds it. Most provinces hold none:
+    // their owner is not asked.
     for (std::int32_t id = 0; id < kProvinceSlotCount; ++id) {
         CProvince* province = GetProvince(id);
-        if (province == nullptr || province->GetOwner() != this) {
+        if (province == nullptr || province->GetUnits().GetHead() == nullptr || province->GetOwner() != this) {
             continue;
         }
         for (CTQUnit* unit : province->GetUnits()) {

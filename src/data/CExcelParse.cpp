@@ -1,7 +1,10 @@
 /** @file CExcelParse.cpp The reader of the semicolon-separated tables. */
 #include "data/CExcelParse.h"
 
+#include "data/CFile.h"
+
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 
@@ -14,21 +17,49 @@ constexpr int kIgnored = '\n';
 } // namespace
 
 CExcelParse::CExcelParse(const char* path)
-    : file_(path)
+    : text_(ReadAll(path))
 {
-    // A table that is not there reads as empty; callers that care test for the file first.
-    file_.ResetError();
+}
+
+std::string CExcelParse::ReadAll(const char* path)
+{
+    CFile file(path);
+    // A table that is not there (no position to tell) reads as empty; callers that
+    // care test for the file first.
+    const long at = file.Tell();
+    const std::int32_t size = file.GetSize();
+    if (at < 0 || size <= at) {
+        return {};
+    }
+    std::string bytes(static_cast<std::size_t>(size - at), '\0');
+    if (!file.Read(bytes.data(), bytes.size(), 1)) {
+        return {};
+    }
+    if (!file.IsWide()) {
+        return bytes;
+    }
+    // A wide character gives its low 8 bits; an odd last byte is no character.
+    std::string text(bytes.size() / 2, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::uint16_t unit = 0;
+        std::memcpy(&unit, bytes.data() + 2 * i, sizeof(unit));
+        if (file.IsSwapped()) {
+            unit = static_cast<std::uint16_t>((unit >> 8) | (unit << 8));
+        }
+        text[i] = static_cast<char>(unit & 0xFF);
+    }
+    return text;
 }
 
 bool CExcelParse::NextChar(int quiet, int& c)
 {
-    // The file's own position only moves on a read that delivered a character, so a
-    // NUL byte in the table is not taken for the end of it.
-    const std::uint32_t before = file_.GetPosition();
-    c = file_.ReadChar(quiet);
-    if (file_.GetPosition() == before) {
+    if (ended_ || next_ >= text_.size()) {
+        // A typed read that runs into the end ends the table for good, rewound or not;
+        // the quiet walks over whole records may run into it and rewind.
+        ended_ = ended_ || quiet == 0;
         return false;
     }
+    c = static_cast<std::int8_t>(text_[next_++]);
     if (c == kRecordEnd) {
         ++recordEnds_;
     }
@@ -196,11 +227,11 @@ int CExcelParse::CountLines()
 int CExcelParse::Rewind()
 {
     recordEnds_ = 0;
-    return file_.Rewind();
+    next_ = 0;
+    return 1;
 }
 
 int CExcelParse::Flush()
 {
-    file_.Flush();
     return 1;
 }

@@ -1,15 +1,14 @@
 /** @file CExcelParse.h The reader of the semicolon-separated tables. */
 #pragma once
 
-#include "data/CFile.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 /// Reads a table field by field: ';' or CR ends a field, CR ends a record, LF is
-/// skipped wherever it stands, and nothing is quoted. Readers skip their own header
+/// skipped wherever it stands, and nothing is quoted. The whole table is read into
+/// memory when the reader is made, so that no read goes to the file again. Readers skip their own header
 /// lines and read the columns in their fixed order. Every read answers 1 when it
 /// got what it asked for and 0 when the file ended first; a file that did not open
 /// reads as an empty one.
@@ -59,7 +58,9 @@ public:
     /// read lies in record GetRecordEnds() + 1.
     int GetRecordEnds() const { return recordEnds_; }
 
+    /// Back to the first character, the record count from 0; 1.
     int Rewind();
+    /// Nothing is buffered for writing: 1.
     int Flush();
 
     /// The typed reads' conversions, for readers that hold a field's text: a decimal
@@ -69,12 +70,18 @@ public:
     static bool FieldToFloat(const char* field, float& value);
 
 private:
-    /// One character into c; false at the end of the file (or of a file that never opened).
+    /// The characters of the file after its byte-order mark, as CFile::ReadChar gives
+    /// them one by one; none for a file that does not open.
+    static std::string ReadAll(const char* path);
+    /// One character into c; false at the end of the file (or of a file that never
+    /// opened). Unless quiet, reaching the end ends every later read too.
     bool NextChar(int quiet, int& c);
     /// Reads the next field into the working buffer; the result as ReadString.
     int ReadField();
 
-    CFile file_;
+    std::string text_;     ///< the whole table
+    std::size_t next_ = 0; ///< the character read next
+    bool ended_ = false;   ///< a typed read ran into the end
     char field_[kFieldBuffer] = {}; ///< the field being converted by a typed read
     int recordEnds_ = 0;            ///< CRs read since the start or the last rewind
 };

@@ -7,9 +7,11 @@
 #include "data/CLScripter.h"
 #include "data/CTQID.h"
 #include "military/CCompany.h"
+#include "military/CDivisionArms.h"
 #include "military/CMilitaryComposition.h"
 #include "realm/CAdvanceTuple.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -104,6 +106,9 @@ public:
     // Advance-derived values, per troop type.
     float GetAttack(int type) const;
     float GetDefence(int type) const;
+    /// GetAttack and GetDefence of the seven types at once, for the daily walks.
+    void GetAttackAndDefence(std::array<float, kTroopTypeCount>& attack,
+                             std::array<float, kTroopTypeCount>& defence) const;
     /// The weapon or armour that gives the type its value.
     const char* GetWeaponName(int type) const;
     const char* GetArmourName(int type) const;
@@ -162,10 +167,9 @@ public:
     CLScript* Write() override;
 
 private:
-    /// The advance it holds whose weapon (or armour) gives the type the greatest
-    /// value above 0; the lower advance on a tie; null when none does.
-    const CAdvanceType* BestWeapon(int type) const;
-    const CAdvanceType* BestArmour(int type) const;
+    /// The best weapon and armour of each type that its advances give, brought up to
+    /// date first.
+    const CDivisionArms& Arms() const;
     /// The product of the held advances' combat multipliers, from all ones.
     float CombatFactor(int type, bool shock) const;
     /// The leader's attributes, or the default character's when the leader is gone.
@@ -191,6 +195,8 @@ private:
     float pendingMoraleLoss_ = 0.0F;
     CMilitaryComposition pendingLosses_;
     CAdvanceTuple advances_;
+    /// What its advances give; the division's value does not change with it.
+    mutable CDivisionArms arms_;
     std::uint32_t levy_ = 0;
     std::int32_t destination_ = 0;
     std::uint32_t orderWord_ = 0;

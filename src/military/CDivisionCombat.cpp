@@ -8,41 +8,7 @@
 #include "realm/CCombatMultiplier.h"
 
 #include <algorithm>
-
-namespace {
-
-/// The held advance whose record gives the type the greatest value above 0; only a
-/// strictly greater value replaces the best, so the lower advance wins a tie.
-template <typename ValueOf>
-const CAdvanceType* BestAdvance(const CAdvanceTuple& advances, int type, ValueOf valueOf)
-{
-    const CAdvanceType* best = nullptr;
-    float bestValue = 0.0F;
-    for (int index = 0; index < kAdvanceCount; ++index) {
-        const CAdvanceType* advance = GetAdvanceType(index);
-        if (advance == nullptr || !advances.HasAdvance(index)) {
-            continue;
-        }
-        const float value = valueOf(*advance, type);
-        if (value > bestValue) {
-            bestValue = value;
-            best = advance;
-        }
-    }
-    return best;
-}
-
-float WeaponValue(const CAdvanceType& advance, int type)
-{
-    return advance.GetWeapon() != nullptr ? advance.GetWeapon()->GetValue(type) : 0.0F;
-}
-
-float ArmourValue(const CAdvanceType& advance, int type)
-{
-    return advance.GetArmor() != nullptr ? advance.GetArmor()->GetValue(type) : 0.0F;
-}
-
-} // namespace
+#include <cstddef>
 
 bool CCompany::IsActive() const
 {
@@ -59,55 +25,62 @@ void CCompany::AddMoraleLoss(float points) const
     division->AddMoraleLoss(points);
 }
 
-const CAdvanceType* CDivision::BestWeapon(int type) const
+const CDivisionArms& CDivision::Arms() const
 {
-    return BestAdvance(advances_, type, WeaponValue);
-}
-
-const CAdvanceType* CDivision::BestArmour(int type) const
-{
-    return BestAdvance(advances_, type, ArmourValue);
+    arms_.Update(advances_);
+    return arms_;
 }
 
 float CDivision::GetAttack(int type) const
 {
-    const CAdvanceType* best = BestWeapon(type);
-    return best != nullptr ? WeaponValue(*best, type) : GetBaseAttack(type);
+    const CDivisionArms& arms = Arms();
+    return arms.GetWeapon(type) != nullptr ? arms.GetWeaponValue(type) : GetBaseAttack(type);
 }
 
 float CDivision::GetDefence(int type) const
 {
-    const CAdvanceType* best = BestArmour(type);
-    return best != nullptr ? ArmourValue(*best, type) : GetBaseDefence(type);
+    const CDivisionArms& arms = Arms();
+    return arms.GetArmour(type) != nullptr ? arms.GetArmourValue(type) : GetBaseDefence(type);
+}
+
+void CDivision::GetAttackAndDefence(std::array<float, kTroopTypeCount>& attack,
+                                    std::array<float, kTroopTypeCount>& defence) const
+{
+    const CDivisionArms& arms = Arms();
+    for (int type = 0; type < kTroopTypeCount; ++type) {
+        const auto slot = static_cast<std::size_t>(type);
+        attack[slot] = arms.GetWeapon(type) != nullptr ? arms.GetWeaponValue(type) : GetBaseAttack(type);
+        defence[slot] = arms.GetArmour(type) != nullptr ? arms.GetArmourValue(type) : GetBaseDefence(type);
+    }
 }
 
 const char* CDivision::GetWeaponName(int type) const
 {
-    const CAdvanceType* best = BestWeapon(type);
+    const CAdvanceType* best = Arms().GetWeapon(type);
     return best != nullptr ? best->GetName() : GetBaseWeaponName(type);
 }
 
 const char* CDivision::GetArmourName(int type) const
 {
-    const CAdvanceType* best = BestArmour(type);
+    const CAdvanceType* best = Arms().GetArmour(type);
     return best != nullptr ? best->GetName() : GetBaseArmorName(type);
 }
 
 float CDivision::GetWeaponModifier(int type, int target) const
 {
-    const CAdvanceType* best = BestWeapon(type);
+    const CAdvanceType* best = Arms().GetWeapon(type);
     return best != nullptr ? best->GetWeapon()->GetMultiplier(type, target) : 1.0F;
 }
 
 float CDivision::CombatFactor(int type, bool shock) const
 {
     CCombatMultiplier product;
-    for (int index = 0; index < kAdvanceCount; ++index) {
+    advances_.ForEachAdvance([&product](int index) {
         const CAdvanceType* advance = GetAdvanceType(index);
-        if (advance != nullptr && advance->GetCombatMultiplier() != nullptr && advances_.HasAdvance(index)) {
+        if (advance != nullptr && advance->GetCombatMultiplier() != nullptr) {
             product.Multiply(*advance->GetCombatMultiplier());
         }
-    }
+    });
     return shock ? product.GetShock(type) : product.GetMorale(type);
 }
 
@@ -156,12 +129,11 @@ float CDivision::GetWeightedSize() const
 float CDivision::GetSiegeFactor() const
 {
     float factor = kBaseSiegeFactor;
-    for (int index = 0; index < kAdvanceCount; ++index) {
-        const CAdvanceType* advance = GetAdvanceType(index);
-        if (advance != nullptr && advances_.HasAdvance(index)) {
+    advances_.ForEachAdvance([&factor](int index) {
+        if (const CAdvanceType* advance = GetAdvanceType(index)) {
             factor = std::max(factor, advance->GetSiege());
         }
-    }
+    });
     return factor;
 }
 

@@ -44,11 +44,6 @@ CMilitaryComposition CMilitaryComposition::MakeScaled(const CMilitaryComposition
     return scaled;
 }
 
-int CMilitaryComposition::GetCount(int type) const
-{
-    return IsTroopType(type) ? TruncateToInt(count_[type]) : 0;
-}
-
 void CMilitaryComposition::SetCount(int type, int count)
 {
     if (IsTroopType(type)) {

@@ -1,6 +1,7 @@
 /** @file CMilitaryComposition.h A row of seven numbers, one per troop type: troops, factors or limits. */
 #pragma once
 
+#include "core/TruncateToInt.h"
 #include "data/CLScripter.h"
 #include "military/TroopTypes.h"
 
@@ -36,7 +37,10 @@ public:
     static CMilitaryComposition MakeScaled(const CMilitaryComposition& other, float factor);
 
     /// The value truncated toward zero (clamped to the int range; not-a-number gives 0).
-    int GetCount(int type) const;
+    int GetCount(int type) const
+    {
+        return IsTroopType(type) ? TruncateToInt(count_[static_cast<std::size_t>(type)]) : 0;
+    }
     void SetCount(int type, int count);
     /// Adds to one value and returns the new value.
     float AddToType(int type, float delta);

@@ -38,26 +38,26 @@ constexpr float kMongolExcessFactor = 0.1F;
 constexpr float kUnpaidAttrition = 0.2F;
 
 /// Calls `visit` (name, attrition term) for every advance, then every improvement, then
-/// every effect the province has, in index order.
-template <typename Visit>
+/// every effect the province has, in index order. Without `kNamed` every name is null:
+/// the monthly sum over every army needs no text looked up.
+template <bool kNamed, typename Visit>
 void ForEachAttritionTerm(const CProvince& province, Visit visit)
 {
-    for (int index = 0; index < kAdvanceCount; ++index) {
-        const CAdvanceType* advance = GetAdvanceType(index);
-        if (advance != nullptr && province.GetAdvances().HasAdvance(index)) {
-            visit(advance->GetName(), advance->GetLastingEffects().GetAttritionTerm());
+    province.GetAdvances().ForEachAdvance([&visit](int index) {
+        if (const CAdvanceType* advance = GetAdvanceType(index)) {
+            visit(kNamed ? advance->GetName() : nullptr, advance->GetLastingEffects().GetAttritionTerm());
         }
-    }
+    });
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
         const CProvinceImprovementType* improvement = GetProvinceImprovementType(index);
         if (improvement != nullptr && province.HasImprovement(index)) {
-            visit(GetProvinceImprovementName(*improvement), improvement->GetModifiers().GetAttritionTerm());
+            visit(kNamed ? GetProvinceImprovementName(*improvement) : nullptr, improvement->GetModifiers().GetAttritionTerm());
         }
     }
     for (int index = 0; index < kProvinceEffectCount; ++index) {
         const CProvinceEffectType* effect = GetProvinceEffectType(index);
         if (effect != nullptr && province.HasEffect(*effect)) {
-            visit(effect->GetText(), effect->GetModifiers().GetAttritionTerm());
+            visit(kNamed ? effect->GetText() : nullptr, effect->GetModifiers().GetAttritionTerm());
         }
     }
 }
@@ -105,7 +105,7 @@ float CTQUnit::GetAttrition(const CProvince& province) const
         floor *= kComputerFloorFactor;
     }
     attrition *= kExcessScale;
-    ForEachAttritionTerm(province, [&attrition](const char*, float term) { attrition += term; });
+    ForEachAttritionTerm<false>(province, [&attrition](const char*, float term) { attrition += term; });
     return std::max(LackOfPay(owner_) + attrition, floor);
 }
 
@@ -125,7 +125,7 @@ std::string CTQUnit::GetAttritionText(const CProvince& province) const
     if (const float lack = LackOfPay(owner_); lack > 0.0F) {
         text += FormatText(LookupText("LACKOFPAY"), lack * 100.0F);
     }
-    ForEachAttritionTerm(province, [&text](const char* name, float term) {
+    ForEachAttritionTerm<true>(province, [&text](const char* name, float term) {
         if (term != 0.0F) {
             text += FormatLiteral("%s: %s %.2f\n", name != nullptr ? name : "", term >= 0.0F ? "+" : "",
                                   static_cast<double>(term * 100.0F));

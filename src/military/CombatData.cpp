@@ -18,11 +18,9 @@ enum CombatTable : int { kUpkeep, kMorale, kShock, kDefence, kAttack, kSize, kCo
 constexpr std::array<std::uint32_t, kCombatTableCount> kTableKeys = {kw_upkeep, kw_morale, kw_shock,
                                                                      kw_defence, kw_attack, kw_size};
 
-std::array<CMilitaryComposition, kCombatTableCount>& Tables()
-{
-    static std::array<CMilitaryComposition, kCombatTableCount> tables;
-    return tables;
-}
+/// The six tables, by table. The daily walks read them thousands of times a day: a
+/// plain table costs them no guard of a first use.
+std::array<CMilitaryComposition, kCombatTableCount> tables;
 
 /// The table a key names; kCombatTableCount for any other key.
 int TableOfKey(std::uint32_t key)
@@ -36,7 +34,7 @@ int TableOfKey(std::uint32_t key)
 
 float Value(CombatTable table, int type)
 {
-    return static_cast<float>(Tables()[table].GetCount(type));
+    return static_cast<float>(tables[table].GetCount(type));
 }
 
 struct EquipmentNames {
@@ -73,19 +71,19 @@ void ReadCombatData(const char* path)
             reader.ScriptError("unknown lhs in combatstats file");
         }
         RequireBlock(reader);
-        Tables()[static_cast<std::size_t>(table)].Read(reader);
+        tables[static_cast<std::size_t>(table)].Read(reader);
     }
     reader.Close();
 }
 
 void ResetCombatData()
 {
-    Tables().fill(CMilitaryComposition());
+    tables.fill(CMilitaryComposition());
 }
 
 int GetCompanySize(int type)
 {
-    return Tables()[kSize].GetCount(type);
+    return tables[kSize].GetCount(type);
 }
 
 float GetBaseAttack(int type)

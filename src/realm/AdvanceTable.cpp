@@ -10,6 +10,7 @@
 #include "realm/CAdvanceTypeGroup.h"
 
 #include <array>
+#include <cstddef>
 
 namespace {
 
@@ -23,20 +24,41 @@ constexpr std::uint32_t kFortificationKeywords[kFirstAfterFortifications - kFirs
 static_assert(kw_shortbow + kFirstFortification - 1 == kw_mangonel);
 static_assert(kw_defensive_terrain - kFirstAfterFortifications + kAdvanceCount - 1 == kw_critical_thinking);
 
-/// The table of the 150 advance records, which lives for the whole run.
-std::array<CAdvanceType, kAdvanceCount>& Records()
+/// The 150 records, each knowing its own index before the advance file is read.
+std::array<CAdvanceType, kAdvanceCount> FreshRecords()
 {
-    static std::array<CAdvanceType, kAdvanceCount> records = [] {
-        std::array<CAdvanceType, kAdvanceCount> fresh;
-        for (int index = 0; index < kAdvanceCount; ++index) {
-            fresh[index].Place(index, 0, 0);
-        }
-        return fresh;
-    }();
-    return records;
+    std::array<CAdvanceType, kAdvanceCount> fresh;
+    for (int index = 0; index < kAdvanceCount; ++index) {
+        fresh[index].Place(index, 0, 0);
+    }
+    return fresh;
 }
 
-CList<CAdvanceTypeGroup*> groups;
+/// The table of the 150 advance records, which lives for the whole run. The daily
+/// passes look advances up thousands of times a day: a plain table, built at start-up,
+/// costs them no guard of a first use.
+std::array<CAdvanceType, kAdvanceCount> records = FreshRecords();
+
+/// Moves on at every change of a record, so that what is derived from the records can
+/// tell that it is out of date.
+std::uint32_t tableVersion = 0;
+
+/// The group list owns its groups: those still listed when the program ends without
+/// unloading the advances go with it.
+class GroupList : public CList<CAdvanceTypeGroup*> {
+public:
+    GroupList() = default;
+    GroupList(const GroupList&) = delete;
+    GroupList& operator=(const GroupList&) = delete;
+    ~GroupList() override
+    {
+        for (CAdvanceTypeGroup* group : *this) {
+            delete group;
+        }
+    }
+};
+
+GroupList groups;
 
 /// Reads the top level of the advance file: category blocks only.
 void ReadAdvanceFile(const char* path)
@@ -88,7 +110,17 @@ std::uint32_t GetAdvanceKeyword(int index)
 
 CAdvanceType* GetAdvanceType(int index)
 {
-    return IsAdvanceIndex(index) ? &Records()[index] : nullptr;
+    return IsAdvanceIndex(index) ? &records[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::uint32_t GetAdvanceTableVersion()
+{
+    return tableVersion;
+}
+
+void TouchAdvanceTable()
+{
+    ++tableVersion;
 }
 
 CList<CAdvanceTypeGroup*>& GetAdvanceTypeGroups()
@@ -119,8 +151,9 @@ void UnloadAdvances()
     }
     groups.RemoveAll();
     for (int index = 0; index < kAdvanceCount; ++index) {
-        Records()[index] = CAdvanceType(index);
+        records[static_cast<std::size_t>(index)] = CAdvanceType(index);
     }
+    TouchAdvanceTable();
 }
 
 const char* GetAdvancePicture(const CAdvanceType*)

@@ -26,6 +26,12 @@ std::uint32_t GetAdvanceKeyword(int index);
 /// The record of advance i, which lives for the whole run; null outside 0..149.
 CAdvanceType* GetAdvanceType(int index);
 
+/// Moves on whenever a record of the table changes (read, placed or reset), so that a
+/// value derived from the records is known to be stale; it never goes back.
+std::uint32_t GetAdvanceTableVersion();
+/// Tells the table that one of its records changed.
+void TouchAdvanceTable();
+
 /// Every group of the advance file, in file order.
 CList<CAdvanceTypeGroup*>& GetAdvanceTypeGroups();
 /// The first group with the id, or null.

@@ -4,6 +4,7 @@
 #include "data/CLScripter.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,6 +26,17 @@ public:
     CAdvanceTuple() = default;
 
     bool HasAdvance(int index) const;
+    /// Calls `visit` (advance number) for every advance of the set, in ascending order:
+    /// what a walk over 0..149 asking HasAdvance visits, without the advances it lacks.
+    template <typename Visit>
+    void ForEachAdvance(Visit visit) const
+    {
+        for (int word = 0; word < kWords; ++word) {
+            for (std::uint32_t bits = words_[static_cast<std::size_t>(word)]; bits != 0; bits &= bits - 1) {
+                visit(word * 32 + std::countr_zero(bits));
+            }
+        }
+    }
     void AddAdvance(int index);
     void RemoveAdvance(int index);
     /// True when every advance of the other set is in this one; the empty set is in every set.

@@ -36,10 +36,12 @@ void CAdvanceType::Place(int index, int groupId, int categoryId)
     index_ = index;
     groupId_ = groupId;
     categoryId_ = categoryId;
+    TouchAdvanceTable();
 }
 
 int CAdvanceType::Read(CScriptReader& reader)
 {
+    TouchAdvanceTable();
     while (NextAdvanceStatement(reader)) {
         switch (reader.GetLhs().id) {
         case kw_weapon:

@@ -90,8 +90,10 @@ void CProvince::CheckEstateRevolt()
     if (!IsServer()) {
         return;
     }
+    // Nothing the loop does before it returns changes the loyalty: clamped once, it
+    // stays clamped.
+    loyalty_.Clamp();
     for (int estate = 0; estate < CStandsTuple::kStandCount; ++estate) {
-        loyalty_.Clamp();
         // The second draw is made only when the first passes.
         if (GameRand() % 100 < GetEstateRevoltChance(estate) && GameRand() % 300 <= 9) {
             RaiseEstateRebels(estate);

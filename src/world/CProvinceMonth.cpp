@@ -120,12 +120,11 @@ void CProvince::RecomputeModifier()
     modifier_ = CModifier();
     modifier_.Combine(improvements_.GetModifiers());
     modifier_.Combine(effects_.GetModifiers());
-    for (int index = 0; index < kAdvanceCount; ++index) {
-        const CAdvanceType* advance = GetAdvanceType(index);
-        if (advances_.HasAdvance(index) && advance != nullptr) {
+    advances_.ForEachAdvance([this](int index) {
+        if (const CAdvanceType* advance = GetAdvanceType(index)) {
             modifier_.Combine(advance->GetLastingEffects());
         }
-    }
+    });
 }
 
 void CProvince::MonthlyUpdate()

@@ -59,6 +59,9 @@ TEST_F(CExcelParseTest, CutsFieldsAtSemicolonAndRecordsAtCarriageReturn)
         {std::string("a\0b;c\r", 6), {{"a", 1}, {"c", 1}, {"", 0}}},
         // UTF-16 with a byte-order mark: one character per 2-byte unit.
         {std::string("\xFF\xFEq\0;\0r\0\r\0", 10), {{"q", 1}, {"r", 1}, {"", 0}}},
+        {std::string("\xFE\xFF\0q\0;\0r\0\r", 10), {{"q", 1}, {"r", 1}, {"", 0}}},
+        // An odd last byte is half a unit: no character.
+        {std::string("\xFF\xFEq\0;\0r", 7), {{"q", 1}, {"", 0}}},
         {"", {{"", 0}}},
     };
     for (const Case& c : cases) {

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -318,6 +319,43 @@ TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
         EXPECT_FLOAT_EQ(division.GetMoraleValue(ARCHERS), c.morale) << c.held;
         EXPECT_FLOAT_EQ(division.GetShockValue(ARCHERS), c.shock) << c.held;
         EXPECT_FLOAT_EQ(division.GetSiegeFactor(), c.siege) << c.held;
+    }
+}
+
+TEST_F(DivisionTest, AttackAndDefenceFollowTheAdvancesAndTheAdvanceTableWhenEitherChanges)
+{
+    const auto load = [this](const char* attack, const char* defence) {
+        folder_.Write("db/advances.txt", std::string("category = { id = 0 group = { id = 0\n"
+                                                     "shortbow = { weapon = { attack = { archers = ") +
+                                             attack + " } } armor = { defence = { archers = " + defence + " } } }\n} }\n");
+        LoadAdvances();
+    };
+    load("3", "4");
+    const int shortbow = GetAdvanceIndex(kw_shortbow);
+    CAdvanceTuple held;
+    held.AddAdvance(shortbow);
+
+    // One division asked again after each change; base archers: attack 2, defence 1.
+    CDivision division;
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        float attack;
+        float defence;
+        const char* weapon;
+    } steps[] = {
+        {"without advances", [] {}, 2, 1, "Self bow"},
+        {"the bow given", [&] { division.SetAdvances(held); }, 3, 4, "Short bow"},
+        {"the advance file read again with other values", [&] { load("5", "6"); }, 5, 6, "Short bow"},
+        {"the bow taken away", [&] { division.SetAdvances(CAdvanceTuple()); }, 2, 1, "Self bow"},
+        {"the bow given again", [&] { division.SetAdvances(held); }, 5, 6, "Short bow"},
+        {"the advance table emptied", [] { UnloadAdvances(); }, 2, 1, "Self bow"},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_FLOAT_EQ(division.GetAttack(ARCHERS), step.attack) << step.step;
+        EXPECT_FLOAT_EQ(division.GetDefence(ARCHERS), step.defence) << step.step;
+        EXPECT_STREQ(division.GetWeaponName(ARCHERS), step.weapon) << step.step;
     }
 }
 
