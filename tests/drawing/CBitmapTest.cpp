@@ -3,6 +3,7 @@
 
 #include "data/CFile.h"
 #include "support/BitmapBytes.h"
+#include "support/PixelFormatFor.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>

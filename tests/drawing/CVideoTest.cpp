@@ -1,7 +1,7 @@
 /** @file CVideoTest.cpp Tests of the colours made in the display's pixel formats. */
 #include "drawing/CVideo.h"
 
-#include "support/BitmapBytes.h"
+#include "support/PixelFormatFor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,8 @@
 /** @file BitmapBytes.h Bitmap files written byte by byte for the tests of the picture readers. */
 #pragma once
 
-#include "drawing/CVideo.h"
-
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 /// The fields of a bitmap file a test sets; the rest are 0.
@@ -63,18 +62,3 @@ inline std::string Bytes(std::initializer_list<int> values)
     }
     return bytes;
 }
-
-/// The display's pixel format for one test, put back afterwards.
-class PixelFormatFor {
-public:
-    explicit PixelFormatFor(CVideo::PixelFormat format) : previous_(CVideo::GetPixelFormat())
-    {
-        CVideo::SetPixelFormat(format);
-    }
-    ~PixelFormatFor() { CVideo::SetPixelFormat(previous_); }
-    PixelFormatFor(const PixelFormatFor&) = delete;
-    PixelFormatFor& operator=(const PixelFormatFor&) = delete;
-
-private:
-    CVideo::PixelFormat previous_;
-};
