@@ -214,6 +214,7 @@ TEST(CBitmapTest, RunLengthEscapesStayInsideThePicture)
                 0, 0,                  // above the top row: decoding stops
                 2, 9, 0, 1}),
          Bytes({5, 5, 5, 5, 5, 5, 0, 0, 0, 0, 0, 0xA, 0xB, 0xC, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 7, 0, 0, 0, 0, 0})},
+        {"two runs in a row", 4, 1, Bytes({2, 1, 2, 3, 0, 1}), Bytes({1, 1, 3, 3, 0, 0, 0, 0})},
         {"end of picture", 2, 1, Bytes({1, 4, 0, 1, 1, 9}), Bytes({4, 0, 0, 0, 0, 0, 0, 0})},
         {"literal run past the row's end", 2, 1, Bytes({0, 3, 1, 2, 3, 0, 1, 9, 0, 1}), Bytes({1, 2, 0, 0, 0, 0, 0, 0})},
         {"delta above the top row", 2, 2, Bytes({0, 2, 0, 9, 1, 3, 0, 1}), std::string(16, '\0')},
