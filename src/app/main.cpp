@@ -3,6 +3,7 @@
 #include "data/CNewText.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
+#include "drawing/ImageTables.h"
 
 #include <cstdio>
 
@@ -13,6 +14,7 @@ int main()
         return 1;
     }
     try {
+        BuildImageTables();
         StartUp();
         std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects, advances, map files and provinces loaded.\n", GetTextDatabase()->GetCount());
         ShutDown();

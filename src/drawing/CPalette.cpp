@@ -3,37 +3,29 @@
 
 #include "data/CFile.h"
 #include "data/FatalError.h"
+#include "drawing/CBitmap.h"
+#include "drawing/CVideo.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
 
 namespace {
 
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::size_t kEntrySize = 4; ///< blue, green, red, reserved
+constexpr std::size_t kActBytes = CPalette::kColours * 3; ///< red, green, blue per entry
 
-std::uint32_t ReadLittle32(const std::uint8_t* bytes)
-{
-    return bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (static_cast<std::uint32_t>(bytes[3]) << 24);
-}
+struct SNamedColour {
+    const char* name;
+    int red;
+    int green;
+    int blue;
+};
 
-std::uint16_t ReadLittle16(const std::uint8_t* bytes)
-{
-    return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-}
-
-/// A 16-bit RGB 5-6-5 pixel, each channel first held to 255, repeated in both halves.
-std::uint32_t MakePixelPair(int red, int green, int blue)
-{
-    const auto channel = [](int value, int bits) {
-        return static_cast<std::uint32_t>(std::clamp(value, 0, 255)) >> (8 - bits);
-    };
-    const std::uint32_t pixel = (channel(red, 5) << 11) | (channel(green, 6) << 5) | channel(blue, 5);
-    return pixel * 0x10001U;
-}
+/// In slot order.
+constexpr SNamedColour kNamedColourTable[CPalette::kNamedColours] = {
+    {"transparent", 0, 255, 0}, {"black", 0, 0, 0},   {"white", 255, 255, 255},
+    {"red", 255, 0, 0},         {"green", 0, 255, 0}, {"blue", 0, 0, 255},
+};
 
 bool HasEnding(const char* name, const char* ending)
 {
@@ -42,48 +34,56 @@ bool HasEnding(const char* name, const char* ending)
     return length >= endingLength && strcasecmp(name + length - endingLength, ending) == 0;
 }
 
-/// The colour table of an 8-bit .bmp file, as many entries as its header declares (all
-/// 256 when it declares none); false when the file has no colour table.
-bool ReadBitmapColours(CFile& file, std::array<SPaletteEntry, CPalette::kColours>& entries)
+std::uint32_t PixelPair(int red, int green, int blue)
 {
-    std::uint8_t header[kFileHeaderSize + kInfoHeaderSize];
-    if (!file.Read(header, sizeof(header), 1) || header[0] != 'B' || header[1] != 'M') {
-        return false;
-    }
-    const std::uint32_t infoSize = ReadLittle32(header + 14);
-    const std::uint16_t bitCount = ReadLittle16(header + 28);
-    const std::uint32_t coloursUsed = ReadLittle32(header + 46);
-    if (infoSize < kInfoHeaderSize || bitCount == 0 || bitCount > 8) {
-        return false;
-    }
-    const std::size_t count = coloursUsed == 0 || coloursUsed > CPalette::kColours
-        ? std::size_t{1} << bitCount
-        : coloursUsed;
-    std::uint8_t table[CPalette::kColours * kEntrySize];
-    if (!file.Seek(static_cast<long>(kFileHeaderSize + infoSize)) || !file.Read(table, count * kEntrySize, 1)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        entries[i] = {table[i * kEntrySize + 2], table[i * kEntrySize + 1], table[i * kEntrySize], table[i * kEntrySize + 3]};
-    }
-    return true;
+    return CVideo::MakeColor(red, green, blue) * 0x10001U;
 }
 
 } // namespace
 
-int CPalette::Load(const char* name)
+int CPalette::Load(const char* fileName)
 {
-    if (!HasEnding(name, ".bmp")) {
-        BuildColourTables();
-        return 0;
-    }
+    name = fileName;
     char path[CFile::kMaxName + 1];
-    std::snprintf(path, sizeof(path), "gfx\\palette\\%s", name);
-    CFile file(path);
-    if (!ReadBitmapColours(file, entries)) {
-        FatalError("Palette '%s' not found!", path);
+    std::snprintf(path, sizeof(path), "gfx\\palette\\%s", fileName);
+    int result = 0;
+    if (HasEnding(fileName, ".bmp")) {
+        result = ReadFromBitmap(path);
+    } else if (HasEnding(fileName, ".act")) {
+        result = ReadAct(path);
     }
     BuildColourTables();
+    for (int slot = kBlack; slot < kNamedColours; ++slot) {
+        const SNamedColour& colour = kNamedColourTable[slot];
+        namedColours[slot] = FindColor(colour.red, colour.green, colour.blue);
+    }
+    namedColours[kTransparent] = 0;
+    return result;
+}
+
+int CPalette::ReadAct(const char* path)
+{
+    CFile file(path);
+    std::uint8_t table[kActBytes] = {};
+    // A short file is reported by the file and leaves the colours it lacks black.
+    file.Read(table, sizeof(table), 0);
+    for (int i = 0; i < kColours; ++i) {
+        entries[i].red = table[3 * i];
+        entries[i].green = table[3 * i + 1];
+        entries[i].blue = table[3 * i + 2];
+    }
+    return 1;
+}
+
+int CPalette::ReadFromBitmap(const char* path)
+{
+    CBitmap::ColourTable table;
+    if (CBitmap::ReadPalette(path, table) == 0) {
+        FatalError("Palette '%s' not found!", path);
+    }
+    for (int i = 0; i < kColours; ++i) {
+        entries[i] = {table[4 * i + 2], table[4 * i + 1], table[4 * i], table[4 * i + 3]};
+    }
     return 1;
 }
 
@@ -91,9 +91,36 @@ void CPalette::BuildColourTables()
 {
     for (int i = 0; i < kColours; ++i) {
         const SPaletteEntry& entry = entries[i];
-        fullColours[i] = MakePixelPair(entry.red, entry.green, entry.blue);
-        halfColours[i] = MakePixelPair(entry.red >> 1, entry.green >> 1, entry.blue >> 1);
-        brightColours[i] = MakePixelPair(static_cast<int>(entry.red * 1.5F), static_cast<int>(entry.green * 1.5F),
-                                         static_cast<int>(entry.blue * 1.5F));
+        fullColours[i] = PixelPair(entry.red, entry.green, entry.blue);
+        halfColours[i] = PixelPair(entry.red >> 1, entry.green >> 1, entry.blue >> 1);
+        brightColours[i] = PixelPair(static_cast<int>(entry.red * 1.5F), static_cast<int>(entry.green * 1.5F),
+                                     static_cast<int>(entry.blue * 1.5F));
     }
+}
+
+std::uint8_t CPalette::FindColor(int red, int green, int blue) const
+{
+    double best = 10000000.0;
+    int found = 0;
+    for (int i = 1; i < kColours; ++i) {
+        const double r = red - entries[i].red;
+        const double g = green - entries[i].green;
+        const double b = blue - entries[i].blue;
+        const double distance = r * r + g * g + b * b;
+        if (distance < best) {
+            best = distance;
+            found = i;
+        }
+    }
+    return static_cast<std::uint8_t>(found);
+}
+
+std::uint8_t CPalette::GetNamedColour(const char* colourName) const
+{
+    for (int slot = 0; slot < kNamedColours; ++slot) {
+        if (std::strcmp(colourName, kNamedColourTable[slot].name) == 0) {
+            return namedColours[slot];
+        }
+    }
+    return 0;
 }

@@ -30,3 +30,8 @@ CPalette* GetPalette(const char* name)
     database.Insert(name, palette.get());
     return palette.release();
 }
+
+void RefreshPaletteTables()
+{
+    GetPaletteDatabase().ForEach([](CPalette* palette) { palette->BuildColourTables(); });
+}

@@ -17,3 +17,7 @@ CPaletteDB& GetPaletteDatabase();
 
 /// The palette of a file name of the "gfx\palette" folder, loaded on first use; never null.
 CPalette* GetPalette(const char* name);
+
+/// Rebuilds the pixel tables of every palette of the database in the current pixel
+/// format; palettes copied out of it (a country's flag) keep theirs.
+void RefreshPaletteTables();

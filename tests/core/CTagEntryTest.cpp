@@ -4,6 +4,7 @@
 #include "data/FatalError.h"
 
 #include "countries/TagTestFolder.h"
+#include "support/PixelFormatFor.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ TEST(CTagEntryTest, CopyTakesTagAndIdOnly)
 
 TEST(CTagEntryTest, FlagPaletteTakesBaseBottomAndTopColours)
 {
+    PixelFormatFor format(CVideo::kRGB565);
     TagTestFolder folder;
     folder.WriteFlag("flag_top_red_regular.bmp", 40);
     folder.WriteFlag("flag_bottom_silver_regular.bmp", 50);

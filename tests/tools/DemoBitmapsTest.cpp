@@ -3,8 +3,11 @@
 
 #include "core/CountrySlots.h"
 #include "countries/CoatOfArmsImages.h"
+#include "drawing/CBitmap.h"
 #include "drawing/CPalette.h"
+#include "drawing/CPaletteDB.h"
 #include "drawing/CSprite.h"
+#include "support/PixelFormatFor.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -22,11 +25,17 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 1512u);
+    ASSERT_EQ(bitmaps.size(), 1516u);
+    // The display's own: the cursors are 24-bit, the screen palette a raw colour table.
+    const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
+                                           "gfx/palette/palette.act"};
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
+        if (display.count(bitmap.path) != 0) {
+            continue;
+        }
         ASSERT_GE(bitmap.bytes.size(), 1082u);
         EXPECT_EQ(bitmap.bytes[0], 'B');
         EXPECT_EQ(bitmap.bytes[1], 'M');
@@ -34,6 +43,9 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         EXPECT_EQ(U32(bitmap.bytes, 10), 1078u); // pixels behind the 256 colours
         EXPECT_EQ(bitmap.bytes[28], 8);          // bits per pixel
         EXPECT_EQ(U32(bitmap.bytes, 46), 256u);  // colours used
+    }
+    for (const std::string& path : display) {
+        EXPECT_EQ(paths.count(path), 1u) << path;
     }
     // Drawn the same on every run.
     const std::vector<DemoBitmap> again = MakeDemoBitmaps();
@@ -65,6 +77,68 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     ASSERT_EQ(tile.Load("tile.bmp"), 1);
     EXPECT_EQ(tile.entries[0].red, 0);
     EXPECT_EQ(tile.entries[255].red, 220);
+}
+
+/// The 16-bit pixel at a point of a loaded 24-bit picture.
+std::uint16_t PixelAt(CBitmap& bitmap, std::int32_t x, std::int32_t y)
+{
+    const std::uint8_t* at = bitmap.GetPixelAddress(x, y);
+    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+}
+
+TEST(DemoBitmapsTest, TheDisplaysOwnPicturesReadThroughTheBitmapReader)
+{
+    TempDataFolder folder;
+    PixelFormatFor format(CVideo::kRGB565);
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+
+    // The missing picture: run-length rows of a red cross on a grey checker of 4 x 4 squares.
+    CBitmap dummy;
+    ASSERT_EQ(dummy.Load("gfx\\dummy.bmp"), 1);
+    EXPECT_EQ(dummy.GetWidth(), 32);
+    EXPECT_EQ(dummy.GetHeight(), 32);
+    EXPECT_EQ(dummy.GetBitsPerPixel(), 8);
+    CBitmap::ColourTable table{};
+    ASSERT_EQ(CBitmap::ReadPalette("gfx\\dummy.bmp", table), 256);
+    const auto colourAt = [&](std::int32_t x, std::int32_t y) {
+        const std::size_t index = *dummy.GetPixelAddress(x, y);
+        EXPECT_GT(index, 1u) << "0 and 1 are transparent and shadow";
+        return std::array<int, 3>{table[4 * index + 2], table[4 * index + 1], table[4 * index]};
+    };
+    const std::array<int, 3> red = {220, 20, 20};
+    EXPECT_EQ(colourAt(0, 0), red);
+    EXPECT_EQ(colourAt(16, 16), red);
+    EXPECT_EQ(colourAt(31, 0), red);
+    EXPECT_EQ(colourAt(8, 0), (std::array<int, 3>{192, 192, 192}));
+    EXPECT_EQ(colourAt(4, 0), (std::array<int, 3>{128, 128, 128}));
+
+    // The cursors: an arrow from the top left, a dark outline, pure green where clear.
+    struct Cursor {
+        const char* path;
+        std::uint16_t fill;
+    };
+    for (const Cursor cursor : {Cursor{"gfx\\interface\\cursor_inactive.bmp", 0xFFFF},  // white
+                                Cursor{"gfx\\interface\\cursor_active.bmp", 0xD545}}) { // gold (215, 170, 40)
+        SCOPED_TRACE(cursor.path);
+        CBitmap bitmap;
+        ASSERT_EQ(bitmap.Load(cursor.path), 1);
+        EXPECT_EQ(bitmap.GetWidth(), 32);
+        EXPECT_EQ(bitmap.GetHeight(), 32);
+        EXPECT_EQ(PixelAt(bitmap, 0, 0), 0x28E2);  // the outline, (40, 30, 20)
+        EXPECT_EQ(PixelAt(bitmap, 1, 5), cursor.fill);
+        EXPECT_EQ(PixelAt(bitmap, 31, 0), 0x07E0); // clear
+        EXPECT_EQ(PixelAt(bitmap, 0, 31), 0x07E0);
+    }
+
+    // The screen palette: transparent green, black, then our colours.
+    GetPaletteDatabase().DeleteAll();
+    const CPalette& screen = *GetPalette("palette.act");
+    EXPECT_EQ(screen.entries[0].green, 255);
+    EXPECT_EQ(screen.entries[1].red | screen.entries[1].green | screen.entries[1].blue, 0);
+    EXPECT_EQ(screen.entries[217].red, 255); // the cube's white
+    EXPECT_EQ(screen.entries[217].blue, 255);
+    EXPECT_EQ(screen.entries[255].red, 234);
+    GetPaletteDatabase().DeleteAll();
 }
 
 TEST(DemoBitmapsTest, EveryCountryHasItsArmsFlagAndMarkerFrame)

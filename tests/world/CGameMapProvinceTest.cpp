@@ -62,6 +62,8 @@ std::string OneColourBitmap()
     bytes[1] = 'M';
     put(10, 58); // pixel offset
     put(14, 40); // info header size
+    put(18, 1);  // one pixel wide
+    put(22, 1);  // and high
     put(26, 1 | (8U << 16)); // one plane, eight bits
     put(46, 1);  // colours used
     return bytes;

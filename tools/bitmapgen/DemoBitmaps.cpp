@@ -3,6 +3,7 @@
 
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
+#include "bitmapgen/InterfaceBitmaps.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -31,35 +32,94 @@ void PutU32(std::vector<std::uint8_t>& bytes, std::uint32_t value)
     PutU16(bytes, value >> 16);
 }
 
+/// Both headers of a picture whose colour table and pixels take the bytes given.
+std::vector<std::uint8_t> Headers(std::size_t width, std::size_t height, std::uint16_t bits, std::uint32_t compression,
+                                  std::uint32_t tableSize, std::size_t pixelBytes)
+{
+    std::vector<std::uint8_t> bytes = {'B', 'M'};
+    PutU32(bytes, static_cast<std::uint32_t>(kHeaderSize + tableSize + pixelBytes));
+    PutU32(bytes, 0);
+    PutU32(bytes, kHeaderSize + tableSize);
+    PutU32(bytes, 40);
+    PutU32(bytes, static_cast<std::uint32_t>(width));
+    PutU32(bytes, static_cast<std::uint32_t>(height));
+    PutU16(bytes, 1);
+    PutU16(bytes, bits);
+    PutU32(bytes, compression);
+    PutU32(bytes, static_cast<std::uint32_t>(pixelBytes));
+    PutU32(bytes, kPixelsPerMetre);
+    PutU32(bytes, kPixelsPerMetre);
+    PutU32(bytes, tableSize / 4);
+    PutU32(bytes, 0);
+    return bytes;
+}
+
+/// One row as runs of one colour, then the end of the line.
+void PutRunLengthRow(std::vector<std::uint8_t>& bytes, const std::uint8_t* row, std::size_t width)
+{
+    for (std::size_t x = 0; x < width;) {
+        std::size_t run = 1;
+        while (x + run < width && run < 255 && row[x + run] == row[x]) {
+            ++run;
+        }
+        bytes.push_back(static_cast<std::uint8_t>(run));
+        bytes.push_back(row[x]);
+        x += run;
+    }
+    bytes.insert(bytes.end(), {0, 0});
+}
+
 } // namespace
 
 std::vector<std::uint8_t> EncodeBitmap(const ColourTable& table, const std::vector<std::uint8_t>& row)
 {
-    const auto width = static_cast<std::uint32_t>(row.size());
-    const std::uint32_t rowSize = (width + 3) / 4 * 4;
-    std::vector<std::uint8_t> bytes = {'B', 'M'};
-    PutU32(bytes, kHeaderSize + kTableSize + rowSize);
-    PutU32(bytes, 0);
-    PutU32(bytes, kHeaderSize + kTableSize);
-    PutU32(bytes, 40);
-    PutU32(bytes, width);
-    PutU32(bytes, 1);
-    PutU16(bytes, 1);
-    PutU16(bytes, 8);
-    PutU32(bytes, 0);
-    PutU32(bytes, rowSize);
-    PutU32(bytes, kPixelsPerMetre);
-    PutU32(bytes, kPixelsPerMetre);
-    PutU32(bytes, 256);
-    PutU32(bytes, 0);
+    return EncodeBitmap(table, row, row.size(), false);
+}
+
+std::vector<std::uint8_t> EncodeBitmap(const ColourTable& table, const std::vector<std::uint8_t>& pixels,
+                                       std::size_t width, bool runLength)
+{
+    const std::size_t height = pixels.size() / width;
+    const std::size_t rowSize = (width + 3) / 4 * 4;
+    std::vector<std::uint8_t> data;
+    for (std::size_t y = height; y-- > 0;) {
+        const std::uint8_t* row = pixels.data() + y * width;
+        if (runLength) {
+            PutRunLengthRow(data, row, width);
+        } else {
+            data.insert(data.end(), row, row + width);
+            data.resize(data.size() + rowSize - width, 0);
+        }
+    }
+    if (runLength) {
+        data.insert(data.end(), {0, 1}); // end of picture
+    }
+    std::vector<std::uint8_t> bytes = Headers(width, height, 8, runLength ? 1 : 0, kTableSize, data.size());
     for (const Rgb& colour : table) {
         bytes.push_back(static_cast<std::uint8_t>(colour.blue));
         bytes.push_back(static_cast<std::uint8_t>(colour.green));
         bytes.push_back(static_cast<std::uint8_t>(colour.red));
         bytes.push_back(0);
     }
-    bytes.insert(bytes.end(), row.begin(), row.end());
-    bytes.resize(bytes.size() + rowSize - width, 0);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    return bytes;
+}
+
+std::vector<std::uint8_t> EncodeBitmap(const std::vector<Rgb>& pixels, std::size_t width)
+{
+    const std::size_t height = pixels.size() / width;
+    const std::size_t rowSize = (3 * width + 3) / 4 * 4;
+    std::vector<std::uint8_t> data;
+    for (std::size_t y = height; y-- > 0;) {
+        for (std::size_t x = 0; x < width; ++x) {
+            const Rgb& colour = pixels[y * width + x];
+            data.insert(data.end(), {static_cast<std::uint8_t>(colour.blue), static_cast<std::uint8_t>(colour.green),
+                                     static_cast<std::uint8_t>(colour.red)});
+        }
+        data.resize(data.size() + rowSize - 3 * width, 0);
+    }
+    std::vector<std::uint8_t> bytes = Headers(width, height, 24, 0, 0, data.size());
+    bytes.insert(bytes.end(), data.begin(), data.end());
     return bytes;
 }
 
@@ -171,6 +231,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddPalette(bitmaps, "tile.bmp", BlendRamp({70, 90, 40}, {220, 200, 130}), 1);
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
+    AddInterfaceBitmaps(bitmaps);
     return bitmaps;
 }
 

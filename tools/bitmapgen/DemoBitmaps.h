@@ -25,6 +25,13 @@ using ColourTable = std::array<Rgb, 256>;
 /// An 8-bit bitmap of one row: file header, info header, the colour table in blue,
 /// green, red order and the row, padded to four bytes.
 std::vector<std::uint8_t> EncodeBitmap(const ColourTable& table, const std::vector<std::uint8_t>& row);
+/// An 8-bit bitmap of the pixels, given top row first and width to a row; the file keeps
+/// the bottom row first, each row padded to four bytes or, with runLength, as runs of one
+/// colour ending in an end of line, the last followed by the end of the picture.
+std::vector<std::uint8_t> EncodeBitmap(const ColourTable& table, const std::vector<std::uint8_t>& pixels,
+                                       std::size_t width, bool runLength);
+/// A 24-bit bitmap of the pixels, given top row first and width to a row.
+std::vector<std::uint8_t> EncodeBitmap(const std::vector<Rgb>& pixels, std::size_t width);
 /// Entry i is grey i: the table of the pictures.
 ColourTable GreyRamp();
 /// Entry i is the colour darkened to floor + (1 - floor) × i / 255 of itself, so that
@@ -36,7 +43,8 @@ void AddPalette(std::vector<DemoBitmap>& bitmaps, const std::string& name, const
 
 /// Every placeholder bitmap the demo data needs, drawn the same on every run: 8-bit
 /// pictures of one pixel (the build button four) whose colour tables are either a grey
-/// ramp, for the pictures, or a ramp up to the colour a palette stands for.
+/// ramp, for the pictures, or a ramp up to the colour a palette stands for; and the
+/// display's own pictures (the missing-picture stand-in, the cursors, the screen palette).
 std::vector<DemoBitmap> MakeDemoBitmaps();
 
 /// Writes every bitmap under the folder, making the folders it needs. False when a file
