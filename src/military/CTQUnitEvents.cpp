@@ -253,6 +253,17 @@ void CTQUnit::LeaveCombat(CTQID combat)
     UpdateFigure();
 }
 
+void CTQUnit::QuitCombat()
+{
+    if (combat_ == nullptr) {
+        return;
+    }
+    combat_->RemoveUnit(*this, attacker_ != 0);
+    if (combat_ != nullptr) {
+        LeaveCombat(combat_->GetId());
+    }
+}
+
 int CTQUnit::DisbandIfNotAlone()
 {
     CProvince* province = GetProvince();

@@ -252,6 +252,36 @@ TEST_F(MarchTest, AMarchResumedAfterABattleCountsTheDaysMarchedBeforeIt)
     EXPECT_EQ(CTQUnitServerMoveUpdateEvent(*resumed).Get(CTQUnitServerMoveUpdateEventData::value), 2);
 }
 
+TEST_F(MarchTest, AMarchReadFromAFileCountsItsDaysMarchedWhenABattleBreaksIt)
+{
+    // The block dates only the arrival in province 2, five days of plains from 1.
+    folder_.Write("army.txt", "location = 1 movement = { 2 3 } movetime = { year = 1100 month = april day = 14 } }");
+    CTQUnit& army = MakeUnit(&a_, 0);
+    CScriptReader reader;
+    reader.Open("army.txt", "r");
+    army.Read(reader);
+    reader.Close();
+    const CDate arrival = army.GetArrivalDate();
+    ASSERT_EQ(arrival, CDate(14, 3, 1100));
+    EXPECT_EQ(army.GetDepartureDate(), DaysAfter(arrival, -5));
+
+    // Two days short of the arrival a battle breaks the march: three days were marched.
+    today_ = DaysAfter(arrival, -2);
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
+    army.EnterCombat(battle.GetId(), true);
+    EXPECT_EQ(army.GetResumeProvince(), 2U);
+    EXPECT_EQ(army.GetResumeDays(), 3);
+    army.LeaveCombat(battle.GetId());
+
+    // Resumed the same day, it arrives when it would have without the battle.
+    server_.ContinueMove(army);
+    EXPECT_EQ(army.GetDepartureDate(), DaysAfter(today_, -3));
+    EXPECT_EQ(army.GetArrivalDate(), arrival);
+    CTQEvent* resumed = army.GetPendingStep();
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->GetDate(), arrival);
+}
+
 TEST_F(MarchTest, AStepIntoAProvinceThatClosedMeanwhileStopsTheArmy)
 {
     CTQUnit& army = Army(&a_, 1);

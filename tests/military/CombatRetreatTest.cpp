@@ -107,6 +107,30 @@ TEST_F(CombatRetreatTest, ASideWhollyRoutedLeavesAtOnceAndItsArmiesThatCannotMar
     EXPECT_EQ(battle.reports, 1);
 }
 
+TEST_F(CombatRetreatTest, ARoutedSideMarchesOutHavingLostWhatTheBattleCountsAgainstIt)
+{
+    // Knights in the front phase: they fire before the morale check.
+    UseCombatData("size = { heavy_cav = 50 militia = 50 }\n"
+                  "attack = { heavy_cav = 1 }\n"
+                  "morale = { heavy_cav = 1 militia = 1 }\n");
+    CTQUnit& attacker = Army(north_, {TroopsOf(0, 40)});
+    CTQUnit& routed = Army(south_, {TroopsOf(6, 40)});
+    NotingCombat& battle = Open(attacker, routed, CTQCombat::kFront, 1);
+    Rout(routed);
+    NextRound();
+    ASSERT_TRUE(battle.GetDefender().IsGone());
+    ASSERT_EQ(g_marches, (std::vector<March>{{routed.GetId(), 2, 1, CDate()}}));
+    const float counted = battle.GetDefenderLosses().GetTotal();
+    ASSERT_GT(counted, 0.0F);
+    ASSERT_LT(counted, 40.0F) << "some are left to march out";
+
+    // The losses reach the division with their event, the same day.
+    GetScheduler()->ExecuteDue();
+    const CDivision& division = *routed.GetHead()->data;
+    EXPECT_EQ(division.GetPendingLosses().GetTotal(), 0.0F);
+    EXPECT_EQ(division.GetTotalTroops(), 40 - static_cast<std::int32_t>(counted));
+}
+
 TEST_F(CombatRetreatTest, OneArmyRetreatsAloneReadyToMarchAndTheSideStays)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
