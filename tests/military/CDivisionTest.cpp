@@ -5,6 +5,7 @@
 #include "data/Keywords.h"
 #include "events/DivisionEvents.h"
 #include "events/EventTypes.h"
+#include "events/ClockEvents.h"
 #include "events/GenericEvents.h"
 #include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
@@ -257,6 +258,27 @@ TEST_F(DivisionTest, MoraleRecoversMonthlyOutsideCombatUpToFull)
     alone.SetMorale(0.5F);
     alone.RecoverMorale();
     EXPECT_FLOAT_EQ(alone.GetMorale(), 0.5F) << "outside an army";
+}
+
+TEST_F(DivisionTest, TheCountrysMonthGivesTheDefaultLeaderToDivisionsWhoseLeaderIsGone)
+{
+    CTQUnit& army = MakeUnit(&a_);
+    CDivision& led = AddDivision(army, TroopsOf(MILITIA, 100));
+    CDivision& orphaned = AddDivision(army, TroopsOf(MILITIA, 100));
+    led.SetCommander(&rulerA_);
+    {
+        CCharacter gone;
+        gone.SetId(CTQID{kCharacterKind, 77});
+        orphaned.SetCommander(&gone);
+    }
+    ASSERT_EQ(orphaned.GetLeaderId(), (CTQID{kCharacterKind, 77}));
+    a_.GetUnits().AddTail(&army);
+    CTQTimerEvent month;
+    month.SetType(CTQEVT_TIMER_MONTH);
+    a_.HandleEvent(&month);
+    a_.GetUnits().RemoveAll();
+    EXPECT_EQ(led.GetLeaderId(), rulerA_.GetId());
+    EXPECT_EQ(orphaned.GetLeaderId(), (CTQID{10, -2})) << "the default character";
 }
 
 TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
