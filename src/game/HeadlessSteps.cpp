@@ -10,11 +10,16 @@
 
 namespace {
 
-/// What the end of a frame does with the queues.
+/// What the end of a frame does: the due events, the network's out-list, the frame's
+/// tick (25) to the system, processed at once, and a pending save.
 void RunFrameEnd(CTQGame& game)
 {
     GetScheduler()->ExecuteDue();
     GetScheduler()->SendOutgoing();
+    auto* tick = new CTQGenericEvent;
+    tick->SetType(CTQEVT_TIMER_TICK_LOOP);
+    tick->SetReceiver(kSystemId);
+    ProcessAndDeleteEvent(tick);
     game.ProcessPending();
 }
 

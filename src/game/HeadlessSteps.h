@@ -4,10 +4,10 @@
 class CTQGame;
 
 /// Posts the start event of the game's timer (261), as closing the start-up box does,
-/// and runs it.
+/// and runs it with the end of a frame.
 void StartGameTimer(CTQGame& game);
 
 /// One game day as the host's clock makes it: the day step of one day to the client
-/// identity, then every due event, the network's out-list and a pending save, as the
-/// end of a frame does.
+/// identity, then every due event, the network's out-list, the frame's tick (25) and a
+/// pending save, as the end of a frame does; so the tick comes once per day step.
 void StepOneDay(CTQGame& game);
