@@ -340,6 +340,13 @@ TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
         EXPECT_FLOAT_EQ(division.GetMoraleValue(ARCHERS), c.morale) << c.held;
         EXPECT_FLOAT_EQ(division.GetShockValue(ARCHERS), c.shock) << c.held;
         EXPECT_FLOAT_EQ(division.GetSiegeFactor(), c.siege) << c.held;
+
+        // An army's strength is morale x troops x the attack its best bow gives.
+        CTQUnit& army = MakeUnit(&a_);
+        CDivision& armed = AddDivision(army, TroopsOf(ARCHERS, 10));
+        armed.SetAdvances(advances);
+        armed.SetMorale(0.5F);
+        EXPECT_FLOAT_EQ(army.GetStrength(), 0.5F * 10 * c.attack) << c.held;
     }
 }
 
@@ -390,6 +397,15 @@ TEST_F(DivisionTest, MercenariesLeaveTheirHomeAndAGoneDivisionGivesUpItsLeaderAn
     EXPECT_EQ(GetProvince(6)->GetDivision(), levy.get());
     levy.reset();
     EXPECT_EQ(GetProvince(6)->GetDivisionId(), kNullId);
+    EXPECT_EQ(general.GetCommandedUnit(), nullptr);
+
+    // A division he left for another goes without taking his new command away.
+    std::unique_ptr<CDivision> first = Created(TroopsOf(MILITIA, 100), &general, 6);
+    std::unique_ptr<CDivision> second = Created(TroopsOf(MILITIA, 100), &general, 7);
+    ASSERT_EQ(general.GetCommandedUnit(), second.get());
+    first.reset();
+    EXPECT_EQ(general.GetCommandedUnit(), second.get());
+    second.reset();
     EXPECT_EQ(general.GetCommandedUnit(), nullptr);
 
     std::unique_ptr<CDivision> hired = Created(TroopsOf(MILITIA, 100), nullptr, 6);

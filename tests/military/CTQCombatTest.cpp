@@ -229,6 +229,19 @@ TEST_F(CTQCombatTest, AnArmyDeletedInBattleLeavesItsSideAndTheLastOneEndsTheBatt
     NextDay();
 }
 
+TEST_F(CTQCombatTest, ADivisionWithoutTroopsIsKilledInTheRoundAndItsArmyFightsOn)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40), CMilitaryComposition()});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    const CDivision* living = attacker.GetHead()->data;
+    NextRound();
+    EXPECT_EQ(attacker.GetDivisionCount(), 1U);
+    EXPECT_EQ(attacker.GetHead()->data, living);
+    EXPECT_EQ(attacker.GetCombat(), &battle);
+    EXPECT_FALSE(battle.IsEnded());
+}
+
 TEST_F(CTQCombatTest, APhaseOrStartEventAfterTheEndDoesNothing)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});

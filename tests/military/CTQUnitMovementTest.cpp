@@ -304,6 +304,35 @@ TEST_F(MarchTest, AStepIntoAProvinceThatClosedMeanwhileStopsTheArmy)
     EXPECT_TRUE(SentTypes().empty());
 }
 
+TEST_F(MarchTest, AnExiledArmyThatArrivesWhereItHasAccessIsExiledNoMore)
+{
+    CTQUnit& army = Army(&a_, 1);
+    army.SetExiled(true);
+    Order(army, 2);
+    FallDue(PendingStep());
+    EXPECT_EQ(army.GetProvinceId(), 2U);
+    EXPECT_FALSE(army.IsExiled());
+    EXPECT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
+}
+
+TEST_F(MarchTest, ARetreatWhoseStepClosedWithNowhereElseToGoDeletesTheArmy)
+{
+    CTQUnit& army = Army(&a_, 1);
+    Order(army, 2);
+    army.SetRetreatMode(2);
+    // Both neighbours of 1, 2 and 5, pass to c, at peace: neither may be entered.
+    for (const std::size_t index : {1U, 4U}) {
+        auto owner = std::next(owners_.begin(), static_cast<std::ptrdiff_t>(index));
+        GetProvince(static_cast<std::int32_t>(index + 1))->LinkController(&c_);
+        owner->SetOwner(&c_);
+    }
+    ClearSent();
+    FallDue(PendingStep());
+    EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{CTQEVT_UNITDELETE});
+    EXPECT_EQ(LastSent(CTQEVT_UNITDELETE)->GetReceiver(), a_.GetId());
+    EXPECT_EQ(army.GetProvinceId(), 1U);
+}
+
 TEST_F(MarchTest, TheArrivalDateOfAPathAddsTheStepsAfterTheNextOne)
 {
     CTQUnit& army = Army(&a_, 1);

@@ -176,4 +176,57 @@ TEST_F(CombatRetreatTest, TheWinnersCarryOnWithTheMarchTheBattleBroke)
     SetInstalledUnitServer(nullptr);
 }
 
+TEST_F(CombatRetreatTest, ASideAskedToRetreatWhileItsEnemyRetreatsWaitsAndNewcomersRetreatWithIt)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    // The defenders are leaving the field, their march not yet begun.
+    battle.GetDefender().SetRetreat(nullptr, 2);
+    ASSERT_TRUE(defender.IsRetreating());
+
+    // The attackers' retreat is noted, but nobody marches out or dies for it.
+    battle.GetAttacker().RequestRetreat(nullptr, 2);
+    EXPECT_TRUE(battle.GetAttacker().IsRetreating());
+    EXPECT_TRUE(attacker.IsRetreating());
+    EXPECT_TRUE(g_marches.empty());
+    EXPECT_TRUE(north_.deleted.empty());
+    EXPECT_FALSE(battle.GetAttacker().IsGone());
+
+    // An army that joins a retreating side retreats with it.
+    CTQUnit& late = Army(south_, {TroopsOf(1, 40)});
+    battle.JoinDefenders(&late);
+    EXPECT_TRUE(late.IsRetreating());
+    CTQUnit& fresh = Army(north_, {TroopsOf(1, 40)});
+    battle.GetAttacker().SetRetreat(nullptr, 0);
+    battle.JoinAttackers(&fresh);
+    EXPECT_TRUE(fresh.IsRetreating());
+}
+
+TEST_F(CombatRetreatTest, ADrawnBattleSendsNeitherSideOnWithTheMarchItBroke)
+{
+    Link(1, {2, 3});
+    Link(3, {1});
+    CTQUnitServer server;
+    SetInstalledUnitServer(&server);
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    for (auto [army, to] : {std::pair{&attacker, 3}, std::pair{&defender, 2}}) {
+        CList<int> path;
+        path.AddTail(to);
+        army->SetPath(true, path);
+    }
+    // A pursuit read from a save with both sides on the field ends in a draw.
+    NotingCombat& battle = Open(attacker, defender, CTQCombat::kPursue, 4);
+    ASSERT_EQ(attacker.GetResumeProvince(), 3U);
+    ASSERT_EQ(defender.GetResumeProvince(), 2U);
+    NextRound();
+    ASSERT_TRUE(battle.IsEnded());
+    EXPECT_FALSE(battle.GetAttacker().IsGone());
+    EXPECT_FALSE(battle.GetDefender().IsGone());
+    EXPECT_TRUE(attacker.GetPath().IsEmpty());
+    EXPECT_TRUE(defender.GetPath().IsEmpty());
+    SetInstalledUnitServer(nullptr);
+}
+
 } // namespace
