@@ -255,12 +255,8 @@ void CTQUnit::LeaveCombat(CTQID combat)
 
 void CTQUnit::QuitCombat()
 {
-    if (combat_ == nullptr) {
-        return;
-    }
-    combat_->RemoveUnit(*this, attacker_ != 0);
     if (combat_ != nullptr) {
-        LeaveCombat(combat_->GetId());
+        combat_->RemoveUnit(*this, attacker_ != 0);
     }
 }
 
