@@ -308,6 +308,8 @@ TEST_F(MarchTest, AnExiledArmyThatArrivesWhereItHasAccessIsExiledNoMore)
 {
     CTQUnit& army = Army(&a_, 1);
     army.SetExiled(true);
+    army.ShowNormalFlag();
+    ASSERT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag_exiled.bmp");
     Order(army, 2);
     FallDue(PendingStep());
     EXPECT_EQ(army.GetProvinceId(), 2U);
@@ -315,17 +317,22 @@ TEST_F(MarchTest, AnExiledArmyThatArrivesWhereItHasAccessIsExiledNoMore)
     EXPECT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
 }
 
-TEST_F(MarchTest, ARetreatWhoseStepClosedWithNowhereElseToGoDeletesTheArmy)
+TEST_F(MarchTest, ARetreatWhoseStepClosedTurnsToItsOwnChoiceOrWithNowhereToGoDeletesTheArmy)
 {
+    // A neighbour of 1 that passes to c, at peace, may not be entered.
+    const auto close = [this](std::int32_t id) {
+        GetProvince(id)->LinkController(&c_);
+        std::next(owners_.begin(), id - 1)->SetOwner(&c_);
+    };
     CTQUnit& army = Army(&a_, 1);
     Order(army, 2);
     army.SetRetreatMode(2);
-    // Both neighbours of 1, 2 and 5, pass to c, at peace: neither may be entered.
-    for (const std::size_t index : {1U, 4U}) {
-        auto owner = std::next(owners_.begin(), static_cast<std::ptrdiff_t>(index));
-        GetProvince(static_cast<std::int32_t>(index + 1))->LinkController(&c_);
-        owner->SetOwner(&c_);
-    }
+    close(2);
+    FallDue(PendingStep());
+    EXPECT_EQ(PathOf(army), std::vector<int>{5}) << "the neighbour still open";
+    EXPECT_EQ(army.GetProvinceId(), 1U);
+
+    close(5);
     ClearSent();
     FallDue(PendingStep());
     EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{CTQEVT_UNITDELETE});

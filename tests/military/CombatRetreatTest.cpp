@@ -226,6 +226,8 @@ TEST_F(CombatRetreatTest, ADrawnBattleSendsNeitherSideOnWithTheMarchItBroke)
     EXPECT_FALSE(battle.GetDefender().IsGone());
     EXPECT_TRUE(attacker.GetPath().IsEmpty());
     EXPECT_TRUE(defender.GetPath().IsEmpty());
+    EXPECT_TRUE(battle.GetAttacker().GetUnits().IsEmpty()) << "every army has left";
+    EXPECT_TRUE(battle.GetDefender().GetUnits().IsEmpty());
     SetInstalledUnitServer(nullptr);
 }
 
