@@ -120,7 +120,7 @@ bool CSueForPeaceRequest::CanAccept() const
 
 bool CSueForPeaceRequest::CanQueue() const
 {
-    return IsValid() && offer_.NamesOnlyClaimsBetweenTheSides();
+    return IsValid() && offer_.NamesOnlyClaimsBetweenTheSides() && offer_.IsMoneyWithinMeans();
 }
 
 std::unique_ptr<CTQEvent> CSueForPeaceRequest::MakePeaceEvent() const

@@ -20,8 +20,9 @@ public:
     void AskCountry(CRequestAnswerer& country) override;
     /// The two are still at war.
     bool CanAccept() const override;
-    /// Valid, and its terms name only claims of one side on the other's titles: a peer's
-    /// terms could otherwise take or end any claim of the game.
+    /// Valid, its terms name only claims of one side on the other's titles, and its gold
+    /// is within the paying party's means: a peer's terms could otherwise take or end any
+    /// claim of the game, or force a beaten receiver to pay any sum.
     bool CanQueue() const override;
 
     const CPeaceOffer& GetPeaceOffer() const { return offer_; }

@@ -889,6 +889,8 @@ public:
     virtual int OnChangePeasantNoblesPrivileges(CTQEvent* event);
     /// A positive amount raises the clergy's privileges, any other the burghers'.
     virtual int OnChangeBurgherClergyPrivileges(CTQEvent* event);
+    /// The province starts building the improvement, and its list of constructions
+    /// shows it until its completion date, when its expiry event falls due.
     virtual int OnStartBuildingProvinceImprovement(CTQEvent* event);
     virtual int OnCancelBuildingProvinceImprovement(CTQEvent* event);
     virtual int OnCreateProvinceImprovement(CTQEvent* event);

@@ -282,6 +282,7 @@ void CTQCountry::RemoveAnnexed(CTQCountry& annexed)
     // Its armies go with it; the map no longer shows them.
     for (CTQUnit* unit : annexed.units_) {
         unit->SetBeingDeleted(true);
+        unit->QuitCombat();
         delete unit;
     }
     annexed.units_.RemoveAll();

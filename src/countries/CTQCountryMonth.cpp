@@ -37,6 +37,7 @@ int CTQCountry::TimerMonth(CTQEvent*)
     for (CTQUnit* unit : units_) {
         for (CDivision* division : *unit) {
             division->RecoverMorale();
+            division->ForgetVanishedLeader();
         }
     }
     CheckCapital();

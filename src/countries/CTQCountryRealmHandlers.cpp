@@ -13,12 +13,14 @@
 #include "countries/CountryTable.h"
 #include "data/CNewText.h"
 #include "events/CharacterEvents.h"
+#include "events/ConstructionEvents.h"
 #include "events/CountryEvents.h"
 #include "events/EconomyEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
+#include "military/CTQConstructionList.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CCharacter.h"
 #include "realm/CModifier.h"
@@ -30,6 +32,7 @@
 #include "world/MapDisplay.h"
 #include "world/ProvinceDistance.h"
 #include "world/CProvinceEffectType.h"
+#include "world/CProvinceImprovementType.h"
 #include "world/ProvinceEffectTable.h"
 #include "world/ProvinceImprovementTable.h"
 #include "world/ProvinceTable.h"
@@ -309,7 +312,26 @@ int CTQCountry::ShiftPrivileges(const CTQEvent& event, int lowered, int raised)
 
 int CTQCountry::OnStartBuildingProvinceImprovement(CTQEvent* event)
 {
-    ApplyToProvince(*event, &GetProvinceImprovementType, &CProvince::StartConstruction);
+    const CTQIntIntEvent record(*event);
+    CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
+    const CProvinceImprovementType* type = GetProvinceImprovementType(record.Get(CTQIntIntEventData::second));
+    if (province == nullptr || type == nullptr) {
+        return kTaken;
+    }
+    province->StartConstruction(*type);
+    // The map shows the building under way until its completion date, when its expiry
+    // takes it off; the figure shows the improvement.
+    const CPoint centre = province->GetCentrePoint();
+    CTQConstruction* shown =
+        province->GetConstructions().Add(type->GetIndex(), centre.x, centre.y, 0, province->GetCompletionDate(),
+                                         province->GetProvinceId(), GetId().number, 0, true);
+    shown->SetId(NewDynamicId());
+    auto expiry = std::make_unique<CTQConstructionSpriteEvent>();
+    expiry->SetType(CTQEVT_EXPIRE_CONSTRUCTION);
+    expiry->SetReceiver(province->GetId());
+    expiry->Set(CTQConstructionSpriteEventData::construction, shown->GetId());
+    expiry->Set(CTQConstructionSpriteEventData::value, province->GetProvinceId());
+    QueueEventAtDate(expiry.release(), province->GetCompletionDate());
     return kTaken;
 }
 

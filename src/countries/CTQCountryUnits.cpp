@@ -78,6 +78,7 @@ int CTQCountry::DeleteUnit(CTQID unitId)
     if (unit->IsSelected()) {
         DeselectUnit(*unit);
     }
+    unit->QuitCombat();
     if (CProvince* province = unit->GetProvince()) {
         province->RemoveUnit(unit);
     }

@@ -12,6 +12,10 @@ void RunFrameEnd(CTQGame& game)
 {
     GetScheduler()->ExecuteDue();
     GetScheduler()->SendOutgoing();
+    auto* tick = new CTQGenericEvent;
+    tick->SetType(CTQEVT_TIMER_TICK_LOOP);
+    tick->SetReceiver(kSystemId);
+    ProcessAndDeleteEvent(tick);
     game.ProcessPending();
 }
 

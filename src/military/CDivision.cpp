@@ -204,6 +204,13 @@ void CDivision::RecoverMorale()
     morale_ = std::min(morale_ + (unit_->IsMoving() ? 0.2F : 0.25F), 1.0F);
 }
 
+void CDivision::ForgetVanishedLeader()
+{
+    if (GetOwner() == nullptr) {
+        leader_ = kDefaultCharacterId;
+    }
+}
+
 void CDivision::LeaveHomeProvince()
 {
     CProvince* home = ProvinceOf(home_);

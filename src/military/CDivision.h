@@ -99,6 +99,10 @@ public:
     /// The monthly recovery: +0.2 on the march, +0.25 standing, none in combat or
     /// outside an army; at most 1.0.
     void RecoverMorale();
+    /// A leader no longer in the game gives way to the default character. Battles only
+    /// read the leader, so every machine must forget him at one event (the month), or
+    /// their saves would differ.
+    void ForgetVanishedLeader();
     /// The army window's debug text: the leader's name, a line per troop type it holds
     /// ("HEAVY_CAV: 100"), then its siege train and winter equipment. Changes nothing.
     std::string DebugDump() const;

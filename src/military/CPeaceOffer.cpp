@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -158,7 +159,11 @@ CPeaceOffer CPeaceOffer::CPeaceOfferFromEvent(const CTQEvent& event)
     offer.money_ = record.Get(D::score);
     const CTQID offerer = RulerIdOf(record.Get(D::sender));
     const CTQID receiver = RulerIdOf(record.Get(D::receiver));
-    if (offerer != CTQID{} && receiver != CTQID{}) {
+    // Amounts that are no numbers could never be paid: such terms name no parties and
+    // so are valid nowhere.
+    const bool finite = std::isfinite(offer.money_.GetGold()) && std::isfinite(offer.money_.GetPrestige()) &&
+                        std::isfinite(offer.money_.GetPiety());
+    if (finite && offerer != CTQID{} && receiver != CTQID{}) {
         offer.offerer_ = offerer;
         offer.receiver_ = receiver;
     }
@@ -258,6 +263,18 @@ bool CPeaceOffer::NamesOnlyClaimsBetweenTheSides() const
            ClaimsLieBetween(offererRenounces_, offerers, receivers) &&
            ClaimsLieBetween(receiverGains_, receivers, offerers) &&
            ClaimsLieBetween(receiverRenounces_, receivers, offerers);
+}
+
+bool CPeaceOffer::IsMoneyWithinMeans() const
+{
+    const CCharacter* offerer = GetOfferer();
+    const CCharacter* receiver = GetReceiver();
+    if (offerer == nullptr || receiver == nullptr) {
+        return false;
+    }
+    const float gold = money_.GetGold();
+    return gold <= std::max(receiver->GetScore().GetGold(), 0.0F) &&
+           -gold <= std::max(offerer->GetScore().GetGold(), 0.0F);
 }
 
 float CPeaceOffer::GetPeaceOfferValue() const

@@ -62,6 +62,10 @@ public:
     /// whose lists name it, on a title held in the other side's realm: what the host asks
     /// of terms a peer sends before it queues them.
     bool NamesOnlyClaimsBetweenTheSides() const;
+    /// The receiving party pays no more gold than it has, nor the offering party when
+    /// the gold runs the other way (none for a party in debt): the most any terms the
+    /// game builds ask. Both parties must exist.
+    bool IsMoneyWithinMeans() const;
     /// The worth of the terms to the offering party, in points of 500 gold; 0 when not
     /// valid.
     float GetPeaceOfferValue() const;

@@ -9,6 +9,7 @@
 #include "events/EventTypes.h"
 #include "events/MakeEvent.h"
 #include "events/UnitEvents.h"
+#include "military/CDivision.h"
 #include "military/CTQCombat.h"
 #include "military/CTQCombatServer.h"
 #include "military/CTQUnit.h"
@@ -104,6 +105,11 @@ void CTQCombatant::RetreatArmy(CTQUnit& army, std::int32_t target)
                      army.GetName());
         DestroyUnit(army);
         return;
+    }
+    // The battle has counted what today's volleys took: the divisions lose it as they
+    // march out, not in the first round of their next battle.
+    for (CDivision* division : army) {
+        division->PostLosses();
     }
     RemoveFromCombats(*combat_, army, IsAttacker());
     DebugMessage("%s: Unit #%d (%s) retreats NOW to %d!\n", TraceName(), army.GetId().number, army.GetName(),

@@ -193,6 +193,9 @@ public:
     /// Joins the combat of the id on a side; a march it was on is kept to resume.
     void EnterCombat(CTQID combat, bool attacker);
     void LeaveCombat(CTQID combat);
+    /// A deleted army leaves both sides of the battle it fights in, on every machine,
+    /// so that no side keeps it after it is gone.
+    void QuitCombat();
     /// A newly finished army asks to be disbanded into another army of its owner that
     /// stands idle in its province: 1 when asked.
     int DisbandIfNotAlone();

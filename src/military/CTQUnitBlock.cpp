@@ -18,6 +18,7 @@
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
+#include "military/CTQUnitServer.h"
 #include "realm/CCharacter.h"
 #include "world/ReadProvinceId.h"
 
@@ -89,6 +90,10 @@ int CTQUnit::Read(CScriptReader& reader)
         SetRetreatMode(static_cast<std::uint32_t>(location));
     }
     SetPath(true, path);
+    // The block keeps only the arrival; the step is taken to have begun its full travel
+    // time before it, so that a battle that breaks the march counts the days marched.
+    departure_ = arrival_;
+    departure_.AddDays(-CTQUnitServer::GetTravelTime(*this, GetProvinceId(), GetNextStepId()));
     // The unit server takes the step up when the unit reaches the head of its path;
     // only the authoritative machine moves armies. Without a scheduler the step could
     // never fall due.

@@ -39,7 +39,7 @@ bool CTQUnit::IsOpenToEnter(const CProvince& province) const
     if (IsWaterTerrain(province.GetTerrain())) {
         return false;
     }
-    for (const CTQUnit* other : const_cast<CProvince&>(province).GetUnits()) {
+    for (const CTQUnit* other : province.GetUnits()) {
         if (AreHostile(*other)) {
             return false;
         }

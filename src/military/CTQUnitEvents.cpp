@@ -253,6 +253,13 @@ void CTQUnit::LeaveCombat(CTQID combat)
     UpdateFigure();
 }
 
+void CTQUnit::QuitCombat()
+{
+    if (combat_ != nullptr) {
+        combat_->RemoveUnit(*this, attacker_ != 0);
+    }
+}
+
 int CTQUnit::DisbandIfNotAlone()
 {
     CProvince* province = GetProvince();

@@ -10,14 +10,14 @@
 #include "military/CTQUnitServer.h"
 #include "world/CProvince.h"
 #include "world/CTQLandPath.h"
+#include "world/MapFiles.h"
 #include "world/ProvinceTable.h"
 
 namespace {
 
 /// The message of an army of the local player arriving in a province.
 constexpr std::int32_t kArmyArrivedMessage = 21;
-/// One map width: a step across the map's edge is drawn the short way round.
-constexpr std::int32_t kMapWidth = 9472;
+/// A step farther than this across the map is drawn the short way round its edge.
 constexpr std::int32_t kAcrossTheEdge = 15000;
 
 /// The map point of the province; the origin for none.

@@ -7,12 +7,16 @@
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "military/CTQConstruction.h"
+#include "military/CTQConstructionList.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
+#include "game/HeadlessSteps.h"
 #include "game/HistoryLog.h"
 #include "game/SaveGameFile.h"
 #include "platform/win32/Timer.h"
 #include "support/GameWorld.h"
+#include "world/CGameMap.h"
 #include "world/CProvince.h"
 
 #include <gtest/gtest.h>
@@ -263,6 +267,28 @@ TEST_F(GameTest, TheStartAndEndEventsSetTheirFlagsAndALoadStartsThemAfresh)
     EXPECT_FALSE(game->HasEnded());
     ASSERT_NE(GetCountryAt(1263), nullptr);
     EXPECT_EQ(GetCountryAt(1263)->GetRuler()->GetId(), (CTQID{6, 1}));
+}
+
+TEST_F(GameTest, ADayStepWithoutDisplayEndsWithTheFramesTickForEveryProvince)
+{
+    // The map, made at start-up, hands the system's events to the provinces.
+    CreateGameMap();
+    CTQGame* game = Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    GetScheduler()->ExecuteDue();
+    CDate due = GetCurrentDate();
+    due.AddDays(10);
+    auto* building = new CTQConstruction(0, 0, due, 1, 1263, 0, true);
+    GetProvince(1)->GetConstructions().AddTail(building);
+    ASSERT_EQ(building->GetBar().GetFillCount(), 0);
+    // The frame that starts the timer ends with a tick: the bar shows 0 of the ten days.
+    StartGameTimer(*game);
+    EXPECT_EQ(building->GetBar().GetFillCount(), 1);
+    EXPECT_EQ(building->GetBar().GetProgress(), 0);
+    // Each day step's tick shows the day gone by.
+    StepOneDay(*game);
+    EXPECT_EQ(building->GetBar().GetFillCount(), 2);
+    EXPECT_EQ(building->GetBar().GetProgress(), 10);
+    DeleteGameMap();
 }
 
 TEST_F(GameTest, ValidationNamesEveryInconsistencyOfTheFile)

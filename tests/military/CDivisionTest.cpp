@@ -5,6 +5,7 @@
 #include "data/Keywords.h"
 #include "events/DivisionEvents.h"
 #include "events/EventTypes.h"
+#include "events/ClockEvents.h"
 #include "events/GenericEvents.h"
 #include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
@@ -260,6 +261,27 @@ TEST_F(DivisionTest, MoraleRecoversMonthlyOutsideCombatUpToFull)
     EXPECT_FLOAT_EQ(alone.GetMorale(), 0.5F) << "outside an army";
 }
 
+TEST_F(DivisionTest, TheCountrysMonthGivesTheDefaultLeaderToDivisionsWhoseLeaderIsGone)
+{
+    CTQUnit& army = MakeUnit(&a_);
+    CDivision& led = AddDivision(army, TroopsOf(MILITIA, 100));
+    CDivision& orphaned = AddDivision(army, TroopsOf(MILITIA, 100));
+    led.SetCommander(&rulerA_);
+    {
+        CCharacter gone;
+        gone.SetId(CTQID{kCharacterKind, 77});
+        orphaned.SetCommander(&gone);
+    }
+    ASSERT_EQ(orphaned.GetLeaderId(), (CTQID{kCharacterKind, 77}));
+    a_.GetUnits().AddTail(&army);
+    CTQTimerEvent month;
+    month.SetType(CTQEVT_TIMER_MONTH);
+    a_.HandleEvent(&month);
+    a_.GetUnits().RemoveAll();
+    EXPECT_EQ(led.GetLeaderId(), rulerA_.GetId());
+    EXPECT_EQ(orphaned.GetLeaderId(), (CTQID{10, -2})) << "the default character";
+}
+
 TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
 {
     folder_.Write("db/advances.txt",
@@ -319,6 +341,13 @@ TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
         EXPECT_FLOAT_EQ(division.GetMoraleValue(ARCHERS), c.morale) << c.held;
         EXPECT_FLOAT_EQ(division.GetShockValue(ARCHERS), c.shock) << c.held;
         EXPECT_FLOAT_EQ(division.GetSiegeFactor(), c.siege) << c.held;
+
+        // An army's strength is morale x troops x the attack its best bow gives.
+        CTQUnit& army = MakeUnit(&a_);
+        CDivision& armed = AddDivision(army, TroopsOf(ARCHERS, 10));
+        armed.SetAdvances(advances);
+        armed.SetMorale(0.5F);
+        EXPECT_FLOAT_EQ(army.GetStrength(), 0.5F * 10 * c.attack) << c.held;
     }
 }
 
@@ -406,6 +435,15 @@ TEST_F(DivisionTest, MercenariesLeaveTheirHomeAndAGoneDivisionGivesUpItsLeaderAn
     EXPECT_EQ(GetProvince(6)->GetDivision(), levy.get());
     levy.reset();
     EXPECT_EQ(GetProvince(6)->GetDivisionId(), kNullId);
+    EXPECT_EQ(general.GetCommandedUnit(), nullptr);
+
+    // A division he left for another goes without taking his new command away.
+    std::unique_ptr<CDivision> first = Created(TroopsOf(MILITIA, 100), &general, 6);
+    std::unique_ptr<CDivision> second = Created(TroopsOf(MILITIA, 100), &general, 7);
+    ASSERT_EQ(general.GetCommandedUnit(), second.get());
+    first.reset();
+    EXPECT_EQ(general.GetCommandedUnit(), second.get());
+    second.reset();
     EXPECT_EQ(general.GetCommandedUnit(), nullptr);
 
     std::unique_ptr<CDivision> hired = Created(TroopsOf(MILITIA, 100), nullptr, 6);

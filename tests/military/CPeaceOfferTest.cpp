@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,56 @@ TEST_F(PeaceOfferTest, TheHostQueuesOnlyTermsOfOneSidesClaimsOnTheOthersTitles)
         RequestQueueHandleEvent(queue, arrived.get());
         EXPECT_EQ(queue.GetCount(), c.queued ? 1U : 0U) << c.what;
         EXPECT_EQ(QueuedOfType(CTQEVT_REQUEST_SUE_FOR_PEACE).size(), c.queued ? 1U : 0U) << "shown to the receiver: " << c.what;
+        DeleteRequestQueue(queue);
+        GetScheduler()->Clear();
+    }
+}
+
+TEST_F(PeaceOfferTest, TheHostRefusesAmountsThatAreNoNumbersOrMoreGoldThanThePayerHas)
+{
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // The receiving party pays positive gold, the offering party negative gold; each at
+    // most what it has, and nothing when it is in debt.
+    const struct {
+        const char* what;
+        float offererGold;
+        float receiverGold;
+        CSimpleScore money;
+        bool finite;
+        bool queued;
+    } cases[] = {
+        {"the receiver pays all it has", 100.0F, 300.0F, {300.0F, 0.0F, 0.0F}, true, true},
+        {"the receiver pays more than it has", 100.0F, 300.0F, {300.5F, 0.0F, 0.0F}, true, false},
+        {"the offerer pays all it has", 100.0F, 300.0F, {-100.0F, 0.0F, 0.0F}, true, true},
+        {"the offerer pays more than it has", 100.0F, 300.0F, {-100.5F, 0.0F, 0.0F}, true, false},
+        {"a receiver in debt pays nothing", 100.0F, -50.0F, {1.0F, 0.0F, 0.0F}, true, false},
+        {"an offerer in debt pays nothing", -50.0F, 300.0F, {-1.0F, 0.0F, 0.0F}, true, false},
+        {"a white peace between debtors", -50.0F, -50.0F, {0.0F, 0.0F, 0.0F}, true, true},
+        {"prestige and piety beside the gold", 100.0F, 300.0F, {10.0F, 5.0F, -5.0F}, true, true},
+        {"gold that is no number", 100.0F, 300.0F, {nan, 0.0F, 0.0F}, false, false},
+        {"endless gold", 100.0F, 300.0F, {inf, 0.0F, 0.0F}, false, false},
+        {"endless gold the other way", 100.0F, 300.0F, {-inf, 0.0F, 0.0F}, false, false},
+        {"prestige that is no number", 100.0F, 300.0F, {0.0F, nan, 0.0F}, false, false},
+        {"endless piety", 100.0F, 300.0F, {0.0F, 0.0F, -inf}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        O().AddScore(CSimpleScore(c.offererGold - O().GetScore().GetGold(), 0.0F, 0.0F));
+        R().AddScore(CSimpleScore(c.receiverGold - R().GetScore().GetGold(), 0.0F, 0.0F));
+        CPeaceOffer offer = Offer();
+        offer.SetMoney(c.money);
+        const CSueForPeaceRequest sent(kOffering, kReceiving, offer);
+        sent.PostRequestEvent();
+        const std::vector<CTQEvent*> posted = QueuedOfType(CTQEVT_REQUEST_SUE_FOR_PEACE);
+        ASSERT_EQ(posted.size(), 1U);
+        const std::unique_ptr<CTQEvent> arrived(CreateEventFromNet(posted.front()));
+        GetScheduler()->Clear();
+
+        EXPECT_EQ(CPeaceOffer::CPeaceOfferFromEvent(*arrived).IsValid(), c.finite);
+        CRequestQueue queue;
+        RequestQueueHandleEvent(queue, arrived.get());
+        EXPECT_EQ(queue.GetCount(), c.queued ? 1U : 0U);
         DeleteRequestQueue(queue);
         GetScheduler()->Clear();
     }

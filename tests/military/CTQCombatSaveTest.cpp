@@ -11,11 +11,14 @@
 #include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
+#include "events/EventTypes.h"
+#include "support/QueuedEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -151,6 +154,24 @@ TEST_F(CombatSaveTest, TheHostDropsABattleWhoseSideHasNoArmyLeft)
               nullptr);
     EXPECT_EQ(FindDynamicObject(CTQID{4712, 44}), nullptr);
     EXPECT_FALSE(GetProvince(7)->HasCombat());
+}
+
+TEST_F(CombatSaveTest, TheHostStartsABattleItReadsAndFightsItsNextRoundTomorrow)
+{
+    CTQUnit attacker(CTQID{4712, 1}, &a_);
+    CTQUnit defender(CTQID{4712, 2}, &b_);
+    CTQCombat* combat = Read("id = { type = 4712 id = 44 } province = 7 phase = front "
+                             "attackers = { id = { type = 4712 id = 1 } } defenders = { id = { type = 4712 id = 2 } } }");
+    ASSERT_NE(combat, nullptr);
+    EXPECT_EQ(attacker.GetCombat(), combat);
+    EXPECT_EQ(defender.GetCombat(), combat);
+    const std::vector<CTQEvent*> rounds = QueuedOfType(CTQEVT_COMBAT_PHASE);
+    ASSERT_EQ(rounds.size(), 1U);
+    CDate tomorrow = today_;
+    tomorrow.AddDays(1);
+    EXPECT_EQ(rounds[0]->GetDate(), tomorrow);
+    EXPECT_EQ(rounds[0]->GetReceiver(), combat->GetId());
+    GetProvince(7)->DeleteCombat(combat);
 }
 
 } // namespace

@@ -192,4 +192,34 @@ TEST_F(CombatServerTest, OnlyTheAuthoritativeMachineDecidesAndItTakesEveryEvent)
     EXPECT_EQ(GetProvince(2)->GetCombats()->GetCount(), 1U);
 }
 
+TEST_F(CombatServerTest, AnArmyJoinsABattleWhereItsCountryFightsBeforeAnEarlierOne)
+{
+    // West fights only the south. The first battle, west against south, would take a
+    // northern army as well as the second, where the north already fights.
+    BattleCountry west{7};
+    SetCountryAt(7, &west);
+    west.SetAtWarWith(south_.GetId().number, true);
+    south_.SetAtWarWith(7, true);
+    const auto battle = [this](CTQUnit& attacker, CTQUnit& defender) {
+        auto* combat = new NotingCombat(*GetProvince(2), NewDynamicId());
+        GetProvince(2)->AddCombat(combat);
+        combat->JoinAttackers(&attacker);
+        combat->JoinDefenders(&defender);
+        return combat;
+    };
+    CTQCombat* first = battle(Arrive(west), Arrive(south_));
+    CTQCombat* second = battle(Arrive(north_), Arrive(south_));
+    CTQUnit& northern = Arrive(north_);
+    EXPECT_EQ(server_.FindCombatToJoin(*GetProvince(2), northern), CTQCombat::kLandKind);
+    EXPECT_EQ(northern.GetCombat(), second);
+    EXPECT_TRUE(Holds(second->GetAttacker(), northern));
+    // A western army has its own battle to go to.
+    CTQUnit& western = Arrive(west);
+    server_.FindCombatToJoin(*GetProvince(2), western);
+    EXPECT_EQ(western.GetCombat(), first);
+    GetProvince(2)->DeleteCombat(second);
+    GetProvince(2)->DeleteCombat(first);
+    SetCountryAt(7, nullptr);
+}
+
 } // namespace

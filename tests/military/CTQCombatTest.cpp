@@ -192,6 +192,56 @@ TEST_F(CTQCombatTest, BothSidesLeavingInOneRoundIsADraw)
     EXPECT_EQ(battle.reports, 1);
 }
 
+TEST_F(CTQCombatTest, AnArmyDeletedInBattleLeavesItsSideAndTheLastOneEndsTheBattle)
+{
+    // Armies of a country that deletes them for real: the kill event frees them.
+    const auto fighter = [this](CTQCountry& owner) {
+        auto* army = new CTQUnit(NewDynamicId(), &owner);
+        army->SetInProvince(1);
+        AddDivision(*army, TroopsOf(6, 40));
+        return army;
+    };
+    CTQUnit& attacker = Army(north_, {TroopsOf(6, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(6, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    CTQUnit* joined = fighter(a_);
+    battle.JoinAttackers(joined);
+    ASSERT_EQ(joined->GetCombat(), &battle);
+
+    a_.DeleteUnit(joined->GetId());
+    EXPECT_EQ(joined->GetCombat(), nullptr);
+    EXPECT_EQ(battle.GetAttacker().GetUnits().GetCount(), 1U);
+    EXPECT_FALSE(GetProvince(1)->GetUnits().Contains(joined));
+    EXPECT_FALSE(battle.IsEnded()) << "the side still has an army";
+    // The kill frees the army; the rounds after it walk the side without it.
+    NextDay();
+    NextDay();
+    EXPECT_EQ(battle.phases.size(), 2U);
+    EXPECT_FALSE(battle.IsEnded());
+
+    // The last army of the defenders deleted: the battle is over and reported.
+    CTQUnit* last = fighter(b_);
+    NotingCombat& second = Open(Army(north_, {TroopsOf(6, 40)}), *last);
+    b_.DeleteUnit(last->GetId());
+    EXPECT_TRUE(second.GetDefender().GetUnits().IsEmpty());
+    EXPECT_TRUE(second.IsEnded());
+    EXPECT_EQ(second.reports, 1);
+    NextDay();
+}
+
+TEST_F(CTQCombatTest, ADivisionWithoutTroopsIsKilledInTheRoundAndItsArmyFightsOn)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40), CMilitaryComposition()});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    const CDivision* living = attacker.GetHead()->data;
+    NextRound();
+    EXPECT_EQ(attacker.GetDivisionCount(), 1U);
+    EXPECT_EQ(attacker.GetHead()->data, living);
+    EXPECT_EQ(attacker.GetCombat(), &battle);
+    EXPECT_FALSE(battle.IsEnded());
+}
+
 TEST_F(CTQCombatTest, APhaseOrStartEventAfterTheEndDoesNothing)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});

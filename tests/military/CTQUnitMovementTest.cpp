@@ -252,6 +252,36 @@ TEST_F(MarchTest, AMarchResumedAfterABattleCountsTheDaysMarchedBeforeIt)
     EXPECT_EQ(CTQUnitServerMoveUpdateEvent(*resumed).Get(CTQUnitServerMoveUpdateEventData::value), 2);
 }
 
+TEST_F(MarchTest, AMarchReadFromAFileCountsItsDaysMarchedWhenABattleBreaksIt)
+{
+    // The block dates only the arrival in province 2, five days of plains from 1.
+    folder_.Write("army.txt", "location = 1 movement = { 2 3 } movetime = { year = 1100 month = april day = 14 } }");
+    CTQUnit& army = MakeUnit(&a_, 0);
+    CScriptReader reader;
+    reader.Open("army.txt", "r");
+    army.Read(reader);
+    reader.Close();
+    const CDate arrival = army.GetArrivalDate();
+    ASSERT_EQ(arrival, CDate(14, 3, 1100));
+    EXPECT_EQ(army.GetDepartureDate(), DaysAfter(arrival, -5));
+
+    // Two days short of the arrival a battle breaks the march: three days were marched.
+    today_ = DaysAfter(arrival, -2);
+    CTQLandCombat battle(*GetProvince(1), CTQID{4712, 90});
+    army.EnterCombat(battle.GetId(), true);
+    EXPECT_EQ(army.GetResumeProvince(), 2U);
+    EXPECT_EQ(army.GetResumeDays(), 3);
+    army.LeaveCombat(battle.GetId());
+
+    // Resumed the same day, it arrives when it would have without the battle.
+    server_.ContinueMove(army);
+    EXPECT_EQ(army.GetDepartureDate(), DaysAfter(today_, -3));
+    EXPECT_EQ(army.GetArrivalDate(), arrival);
+    CTQEvent* resumed = army.GetPendingStep();
+    ASSERT_NE(resumed, nullptr);
+    EXPECT_EQ(resumed->GetDate(), arrival);
+}
+
 TEST_F(MarchTest, AStepIntoAProvinceThatClosedMeanwhileStopsTheArmy)
 {
     CTQUnit& army = Army(&a_, 1);
@@ -272,6 +302,42 @@ TEST_F(MarchTest, AStepIntoAProvinceThatClosedMeanwhileStopsTheArmy)
     ClearSent();
     FallDue(step);
     EXPECT_TRUE(SentTypes().empty());
+}
+
+TEST_F(MarchTest, AnExiledArmyThatArrivesWhereItHasAccessIsExiledNoMore)
+{
+    CTQUnit& army = Army(&a_, 1);
+    army.SetExiled(true);
+    army.ShowNormalFlag();
+    ASSERT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag_exiled.bmp");
+    Order(army, 2);
+    FallDue(PendingStep());
+    EXPECT_EQ(army.GetProvinceId(), 2U);
+    EXPECT_FALSE(army.IsExiled());
+    EXPECT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
+}
+
+TEST_F(MarchTest, ARetreatWhoseStepClosedTurnsToItsOwnChoiceOrWithNowhereToGoDeletesTheArmy)
+{
+    // A neighbour of 1 that passes to c, at peace, may not be entered.
+    const auto close = [this](std::int32_t id) {
+        GetProvince(id)->LinkController(&c_);
+        std::next(owners_.begin(), id - 1)->SetOwner(&c_);
+    };
+    CTQUnit& army = Army(&a_, 1);
+    Order(army, 2);
+    army.SetRetreatMode(2);
+    close(2);
+    FallDue(PendingStep());
+    EXPECT_EQ(PathOf(army), std::vector<int>{5}) << "the neighbour still open";
+    EXPECT_EQ(army.GetProvinceId(), 1U);
+
+    close(5);
+    ClearSent();
+    FallDue(PendingStep());
+    EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{CTQEVT_UNITDELETE});
+    EXPECT_EQ(LastSent(CTQEVT_UNITDELETE)->GetReceiver(), a_.GetId());
+    EXPECT_EQ(army.GetProvinceId(), 1U);
 }
 
 TEST_F(MarchTest, TheArrivalDateOfAPathAddsTheStepsAfterTheNextOne)

@@ -5,6 +5,7 @@
 #include "events/CTQEvent.h"
 #include "military/CPeaceOffer.h"
 #include "military/WarWorld.h"
+#include "realm/CAttributeTuple.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
 #include "support/ListValues.h"
@@ -161,6 +162,52 @@ TEST_F(WarScoreTest, BalancedTermsMakeTheSideThatGainsTooMuchPayNoMoreThanItHas)
         const CPeaceOffer terms = war.BuildBalancedTerms(&rulerA_, c.offset);
         EXPECT_FLOAT_EQ(terms.GetMoney().GetGold(), c.money) << c.what;
         EXPECT_TRUE(terms.GetOffererGains().IsEmpty()) << c.what;
+        DeleteWars(wars_);
+    }
+}
+
+TEST_F(WarScoreTest, BalancedTermsWeighEachClaimByTheRatioOfTheSidesDiplomacy)
+{
+    // Diplomacy 10 gives a factor of 1.0, diplomacy 0 one of 0.5. Each claim is on the
+    // other ruler's only title, worth 25, and undated, so also worth 25. With no battle
+    // the war score is 0 and the target is the offset. A gain is taken when
+    // (dO / dP) x 25 falls below the target; a claim is given up when the target lies
+    // below -(dP / dO) x 25.
+    enum List { kNone, kOffererGains, kOffererRenounces, kReceiverRenounces, kReceiverGains };
+    const struct {
+        const char* what;
+        float partyDiplomacy;
+        float opponentDiplomacy;
+        float offset;
+        bool partysClaim; ///< the claim is the party's on the opponent's title, else the reverse
+        List expected;
+    } cases[] = {
+        {"own claim, the opponent weaker: 12.5 < 20", 10.0F, 0.0F, 20.0F, true, kOffererGains},
+        {"own claim, the opponent stronger: 50 > 20", 0.0F, 10.0F, 20.0F, true, kNone},
+        {"own claim kept, the party stronger: -20 > -50", 10.0F, 0.0F, -20.0F, true, kNone},
+        {"own claim given up, the party weaker: -20 < -12.5", 0.0F, 10.0F, -20.0F, true, kOffererRenounces},
+        {"their claim ended, the opponent weaker: 12.5 < 20", 10.0F, 0.0F, 20.0F, false, kReceiverRenounces},
+        {"their claim stands, the opponent stronger: 50 > 20", 0.0F, 10.0F, 20.0F, false, kNone},
+        {"their claim not granted, the party stronger: -20 > -50", 10.0F, 0.0F, -20.0F, false, kNone},
+        {"their claim granted, the party weaker: -20 < -12.5", 0.0F, 10.0F, -20.0F, false, kReceiverGains},
+    };
+    rulerTitles_.Ensure(rulerA_);
+    rulerTitles_.Ensure(rulerB_);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rulerA_.SetBaseAttributes(CAttributeTuple(0.0F, c.partyDiplomacy, 0.0F, 0.0F, 0.0F, 0.0F));
+        rulerB_.SetBaseAttributes(CAttributeTuple(0.0F, c.opponentDiplomacy, 0.0F, 0.0F, 0.0F, 0.0F));
+        CWar& war = War(1, rulerA_, rulerB_);
+        const CClaim& claim = c.partysClaim ? Claim(rulerA_, rulerB_) : Claim(rulerB_, rulerA_);
+        const CPeaceOffer terms = war.BuildBalancedTerms(&rulerA_, c.offset);
+        const std::vector<CTQID> none;
+        const std::vector<CTQID> one{claim.GetId()};
+        EXPECT_EQ(ListValues(terms.GetOffererGains()), c.expected == kOffererGains ? one : none);
+        EXPECT_EQ(ListValues(terms.GetOffererRenounces()), c.expected == kOffererRenounces ? one : none);
+        EXPECT_EQ(ListValues(terms.GetReceiverRenounces()), c.expected == kReceiverRenounces ? one : none);
+        EXPECT_EQ(ListValues(terms.GetReceiverGains()), c.expected == kReceiverGains ? one : none);
+        claims_.back()->Detach();
+        claims_.pop_back();
         DeleteWars(wars_);
     }
 }

@@ -107,6 +107,30 @@ TEST_F(CombatRetreatTest, ASideWhollyRoutedLeavesAtOnceAndItsArmiesThatCannotMar
     EXPECT_EQ(battle.reports, 1);
 }
 
+TEST_F(CombatRetreatTest, ARoutedSideMarchesOutHavingLostWhatTheBattleCountsAgainstIt)
+{
+    // Knights in the front phase: they fire before the morale check.
+    UseCombatData("size = { heavy_cav = 50 militia = 50 }\n"
+                  "attack = { heavy_cav = 1 }\n"
+                  "morale = { heavy_cav = 1 militia = 1 }\n");
+    CTQUnit& attacker = Army(north_, {TroopsOf(0, 40)});
+    CTQUnit& routed = Army(south_, {TroopsOf(6, 40)});
+    NotingCombat& battle = Open(attacker, routed, CTQCombat::kFront, 1);
+    Rout(routed);
+    NextRound();
+    ASSERT_TRUE(battle.GetDefender().IsGone());
+    ASSERT_EQ(g_marches, (std::vector<March>{{routed.GetId(), 2, 1, CDate()}}));
+    const float counted = battle.GetDefenderLosses().GetTotal();
+    ASSERT_GT(counted, 0.0F);
+    ASSERT_LT(counted, 40.0F) << "some are left to march out";
+
+    // The losses reach the division with their event, the same day.
+    GetScheduler()->ExecuteDue();
+    const CDivision& division = *routed.GetHead()->data;
+    EXPECT_EQ(division.GetPendingLosses().GetTotal(), 0.0F);
+    EXPECT_EQ(division.GetTotalTroops(), 40 - static_cast<std::int32_t>(counted));
+}
+
 TEST_F(CombatRetreatTest, OneArmyRetreatsAloneReadyToMarchAndTheSideStays)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
@@ -149,6 +173,61 @@ TEST_F(CombatRetreatTest, TheWinnersCarryOnWithTheMarchTheBattleBroke)
     EXPECT_TRUE(battle.IsEnded());
     EXPECT_EQ(attacker.GetCombat(), nullptr);
     EXPECT_EQ(ListValues(attacker.GetPath()), std::vector<int>{3});
+    SetInstalledUnitServer(nullptr);
+}
+
+TEST_F(CombatRetreatTest, ASideAskedToRetreatWhileItsEnemyRetreatsWaitsAndNewcomersRetreatWithIt)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    // The defenders are leaving the field, their march not yet begun.
+    battle.GetDefender().SetRetreat(nullptr, 2);
+    ASSERT_TRUE(defender.IsRetreating());
+
+    // The attackers' retreat is noted, but nobody marches out or dies for it.
+    battle.GetAttacker().RequestRetreat(nullptr, 2);
+    EXPECT_TRUE(battle.GetAttacker().IsRetreating());
+    EXPECT_TRUE(attacker.IsRetreating());
+    EXPECT_TRUE(g_marches.empty());
+    EXPECT_TRUE(north_.deleted.empty());
+    EXPECT_FALSE(battle.GetAttacker().IsGone());
+
+    // An army that joins a retreating side retreats with it.
+    CTQUnit& late = Army(south_, {TroopsOf(1, 40)});
+    battle.JoinDefenders(&late);
+    EXPECT_TRUE(late.IsRetreating());
+    CTQUnit& fresh = Army(north_, {TroopsOf(1, 40)});
+    battle.GetAttacker().SetRetreat(nullptr, 0);
+    battle.JoinAttackers(&fresh);
+    EXPECT_TRUE(fresh.IsRetreating());
+}
+
+TEST_F(CombatRetreatTest, ADrawnBattleSendsNeitherSideOnWithTheMarchItBroke)
+{
+    Link(1, {2, 3});
+    Link(3, {1});
+    CTQUnitServer server;
+    SetInstalledUnitServer(&server);
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    for (auto [army, to] : {std::pair{&attacker, 3}, std::pair{&defender, 2}}) {
+        CList<int> path;
+        path.AddTail(to);
+        army->SetPath(true, path);
+    }
+    // A pursuit read from a save with both sides on the field ends in a draw.
+    NotingCombat& battle = Open(attacker, defender, CTQCombat::kPursue, 4);
+    ASSERT_EQ(attacker.GetResumeProvince(), 3U);
+    ASSERT_EQ(defender.GetResumeProvince(), 2U);
+    NextRound();
+    ASSERT_TRUE(battle.IsEnded());
+    EXPECT_FALSE(battle.GetAttacker().IsGone());
+    EXPECT_FALSE(battle.GetDefender().IsGone());
+    EXPECT_TRUE(attacker.GetPath().IsEmpty());
+    EXPECT_TRUE(defender.GetPath().IsEmpty());
+    EXPECT_TRUE(battle.GetAttacker().GetUnits().IsEmpty()) << "every army has left";
+    EXPECT_TRUE(battle.GetDefender().GetUnits().IsEmpty());
     SetInstalledUnitServer(nullptr);
 }
 

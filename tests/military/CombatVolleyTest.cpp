@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -206,6 +207,58 @@ TEST_F(CombatVolleyTest, OnlyReadyCompaniesOfTheTypeFireAndAnEmptyEnemyDrawsNoth
     const int next = GameRand();
     GameSrand(7);
     EXPECT_EQ(next, GameRand());
+}
+
+TEST_F(CombatVolleyTest, BelowAHundredHitsKillOneOnlyWhenTheyExceedTheThirdDraw)
+{
+    // A seed whose third draw d is a multiple of its strength r = 8 x (second draw % 100):
+    // an attack of d / r makes exactly d hits on a target of no defence.
+    std::uint32_t seed = 1;
+    std::int32_t draw = 0;
+    std::int32_t strength = 0;
+    for (;; ++seed) {
+        GameSrand(seed);
+        GameRand();
+        strength = 8 * (GameRand() % 100);
+        draw = GameRand() % 100;
+        if (strength > 0 && draw > 0 && draw % strength == 0) {
+            break;
+        }
+    }
+    const struct {
+        std::int32_t attack;
+        std::int32_t kills;
+    } cases[] = {{draw / strength, 0}, {draw / strength + 1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.attack);
+        UseCombatData(("size = { heavy_cav = 50 militia = 50 }\nattack = { heavy_cav = " + std::to_string(c.attack) +
+                       " }\nmorale = { militia = 1 }\n")
+                          .c_str());
+        NotingCombat& battle = Face(TroopsOf(HEAVY_CAV, 40), TroopsOf(MILITIA, 40));
+        EXPECT_EQ(Volley(battle, seed, HEAVY_CAV, 1.0F).kills, c.kills);
+    }
+}
+
+TEST_F(CombatVolleyTest, ADivisionOfEitherSideIsRoutedWhenItsMoraleIsNotAboveOneThousandth)
+{
+    const struct {
+        float morale;
+        bool routed;
+    } cases[] = {{0.0F, true}, {0.001F, true}, {0.0011F, false}, {1.0F, false}};
+    for (const auto& c : cases) {
+        for (const bool attacker : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.morale << (attacker ? " attacker" : " defender"));
+            NotingCombat& battle = Face(TroopsOf(MILITIA, 40), TroopsOf(MILITIA, 40));
+            CTQCombatant& side = attacker ? battle.GetAttacker() : battle.GetDefender();
+            CDivision& division = FirstDivision(side);
+            division.SetMorale(c.morale);
+            // A steady division keeps the side on the field, whose retreat would rally all.
+            AddDivision(*side.GetUnits().GetHead()->data, TroopsOf(MILITIA, 40)).SetMorale(1.0F);
+            side.CheckMorale();
+            EXPECT_EQ(division.GetState(), c.routed ? CDivision::kRouted : CDivision::kReady);
+            EXPECT_EQ(division.IsAbleToFight(), !c.routed);
+        }
+    }
 }
 
 } // namespace

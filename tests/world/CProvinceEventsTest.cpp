@@ -10,6 +10,7 @@
 #include "military/CTQCombatList.h"
 #include "military/CTQConstruction.h"
 #include "military/CTQLandCombat.h"
+#include "support/QueuedEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,45 @@ TEST_F(ProvinceEventsTest, ACombatIsCreatedDatedAndDeletedOnlyFromThisProvince)
     ASSERT_NE(p.GetCombats(), nullptr);
     p.HandleEvent(remove.get());
     EXPECT_EQ(p.GetCombats(), nullptr);
+}
+
+TEST_F(ProvinceEventsTest, ABuildingStartedByItsCountryIsShownUntilItsCompletionDate)
+{
+    CreateScheduler();
+    Improvement(26, "construction_time = 2");
+    CProvince& p = Province(5, &a_);
+    p.SetCentrePoint(CPoint{400, 300});
+    CTQIntIntEvent start;
+    start.SetType(CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT);
+    start.Set(CTQIntIntEventData::first, 5);
+    start.Set(CTQIntIntEventData::second, 26);
+    a_.CTQCountry::HandleEvent(&start);
+
+    ASSERT_TRUE(p.IsConstructing());
+    ASSERT_EQ(p.GetConstructions().GetCount(), 1U);
+    const CTQConstruction& shown = *p.GetConstructions().GetHead()->data;
+    CDate due = today_;
+    due.AddMonths(2);
+    EXPECT_EQ(shown.GetStartDate(), today_);
+    EXPECT_EQ(shown.GetEndDate(), due);
+    EXPECT_EQ(shown.GetTag(), 1) << "the building country";
+    EXPECT_EQ(shown.GetProvinceId(), 5);
+    EXPECT_EQ(shown.GetFigure().GetX(), 400);
+    EXPECT_EQ(shown.GetFigure().GetY(), 300);
+    EXPECT_NE(shown.GetId(), CTQID{});
+
+    // Its expiry waits for the completion date, addressed to the province.
+    const std::vector<CTQEvent*> expiries = QueuedOfType(CTQEVT_EXPIRE_CONSTRUCTION);
+    ASSERT_EQ(expiries.size(), 1U);
+    const CTQConstructionSpriteEvent expiry(*expiries[0]);
+    EXPECT_EQ(expiry.GetDate(), due);
+    EXPECT_EQ(expiry.GetReceiver(), p.GetId());
+    EXPECT_EQ(expiry.Get(CTQConstructionSpriteEventData::construction), shown.GetId());
+    EXPECT_EQ(expiry.Get(CTQConstructionSpriteEventData::value), 5);
+    today_ = due;
+    GetScheduler()->ExecuteDue();
+    EXPECT_TRUE(p.GetConstructions().IsEmpty());
+    DeleteScheduler();
 }
 
 TEST_F(ProvinceEventsTest, AnExpiredConstructionOfThisProvinceGoesAndTheEventIsConsumedEitherWay)

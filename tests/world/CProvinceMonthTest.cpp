@@ -209,6 +209,18 @@ TEST_F(ProvinceMonthTest, ThreatCountsHalfTheNeighboursAndEveryForeignHeldOne)
     p.UpdateThreatValue();
     EXPECT_EQ(p.GetThreatValue(), 5); // 5 / 2 + 3
 
+    // A foreign-held neighbour adds 0.02 of its fortress level too, the sum truncated
+    // at each neighbour: a level of 100 adds 2, one of 49 nothing.
+    const struct {
+        std::int32_t fortress;
+        std::int32_t threat;
+    } fortresses[] = {{100, 7}, {49, 5}, {0, 5}};
+    for (const auto& f : fortresses) {
+        GetProvince(6)->SetFortressLevel(f.fortress);
+        p.UpdateThreatValue();
+        EXPECT_EQ(p.GetThreatValue(), f.threat) << "fortress " << f.fortress;
+    }
+
     CTQOwnerArea alone(kAreaLand);
     alone.AddProvince(&p);
     p.SetArea(&alone);

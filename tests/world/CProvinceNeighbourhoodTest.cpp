@@ -111,6 +111,7 @@ TEST_F(ProvinceNeighbourhoodTest, TheTestsOfAProvinceAndItsNeighbours)
         {"13 shore beside a's port", [&] { return P(13).HasNeighbourPortOf(1); }, true},
         {"13 no port of c", [&] { return P(13).HasNeighbourPortOf(3); }, false},
         {"10 is no shore", [&] { return P(10).HasNeighbourPortOf(1); }, false},
+        {"11 beside a's port is land, no shore", [&] { return P(11).HasNeighbourPortOf(1); }, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.test(), c.expected) << c.what;
@@ -121,6 +122,17 @@ TEST_F(ProvinceNeighbourhoodTest, TheTestsOfAProvinceAndItsNeighbours)
     // 13 holds b's fleet, 17 lies next to b's army: no safe one, 17 the clear one.
     EXPECT_EQ(P(19).FindSafeNeighbour(1), &P(17));
     EXPECT_EQ(P(16).FindSafeNeighbour(1), nullptr);
+}
+
+TEST_F(ProvinceNeighbourhoodTest, ABorderIsLandOfAnotherOwnerNeverTheSea)
+{
+    P(2).SetTerrain(kTerrainOcean);
+    Hold(a_, {1, 3});
+    Link(1, 2);
+    Link(1, 3);
+    EXPECT_FALSE(P(1).IsBorderProvince()) << "beside its owner's land and the sea";
+    Link(1, 4);
+    EXPECT_TRUE(P(1).IsBorderProvince()) << "beside land nobody owns";
 }
 
 TEST_F(ProvinceNeighbourhoodTest, AChainOfThreeGivesEachTheCount)

@@ -172,6 +172,17 @@ TEST_F(ProvinceSiegeTest, TheCommanderWithMostTitlesAndDiplomacyLeadsForHisDivis
     province_->GetUnits().Remove(&second);
 }
 
+TEST_F(ProvinceSiegeTest, AnArmyWithoutACommanderOfItsOwnNamesNoBesiegerWhileItFights)
+{
+    // Its battle is elsewhere: the province itself sees no battle.
+    CTQLandCombat battle(*GetProvince(6), CTQID{4712, 11});
+    army_.EnterCombat(battle.GetId(), true);
+    ASSERT_FALSE(province_->HasCombat());
+    EXPECT_FLOAT_EQ(SiegeFrom(0.3F), 0.0F) << "nobody besieges";
+    army_.LeaveCombat(battle.GetId());
+    EXPECT_NEAR(SiegeFrom(0.3F), 0.305F, 1e-6F) << "its country besieges again";
+}
+
 TEST_F(ProvinceSiegeTest, TheDefendersLuckIsDrawnOnlyOnTheAuthoritativeMachineAndSentToAll)
 {
     CreateScheduler();

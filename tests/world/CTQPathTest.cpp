@@ -184,6 +184,33 @@ TEST_F(PathTest, AProvinceReachedMoreCheaplyInTheHeapStaysInItOnce)
     ExpectSearchCleared();
 }
 
+TEST_F(PathTest, TheHeapGivesTheSmallestEstimateFirstAndSettlesTiesByPlace)
+{
+    // Pushed 1 (f 2), 2, 3, 4 (f 1 each): 2 rises above 1, 3 stays below 2 (it rises only
+    // above a larger f), 4 rises above 1 but not above 2. The slots are then 2, 4, 3, 1;
+    // popping 2 moves up the left child 4 of two equals, and 3 then settles above 1.
+    CTQPathHeap& heap = GetPathHeap();
+    const struct {
+        std::int32_t id;
+        float estimate;
+    } pushed[] = {{1, 2.0F}, {2, 1.0F}, {3, 1.0F}, {4, 1.0F}};
+    for (const auto& p : pushed) {
+        P(p.id).SetPathCosts(0.0F, p.estimate);
+        heap.PushProvince(P(p.id));
+        EXPECT_TRUE(P(p.id).IsInHeap());
+    }
+    std::vector<std::int32_t> popped;
+    while (heap.GetCount() > 0) {
+        CProvince& top = heap.PopProvince();
+        EXPECT_FALSE(top.IsInHeap());
+        popped.push_back(top.GetProvinceId());
+    }
+    EXPECT_EQ(popped, (std::vector<std::int32_t>{2, 4, 3, 1}));
+    for (const auto& p : pushed) {
+        P(p.id).SetPathCosts(0.0F, 0.0F);
+    }
+}
+
 TEST_F(PathTest, TotalAttritionKeepsTheRunningTotalWhole)
 {
     // An army of b crowds every province of the path: each 1,000 troops over the
