@@ -115,11 +115,6 @@ float ComputerClaimMultiplier(std::int32_t aggressiveness)
     }
 }
 
-bool IsHumanController(std::uint32_t controller)
-{
-    return controller == 1 || controller == 2;
-}
-
 } // namespace
 
 CTitle::CTitle(std::uint32_t index) : index_(index), tier_(TierOfIndex(index))

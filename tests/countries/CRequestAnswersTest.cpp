@@ -354,6 +354,20 @@ TEST_F(AnswerTest, ANewVassalCostsBadboyPerCountyAndGivesHalfHisTitlesWorthInPre
     EXPECT_EQ(Claims(), claims) << "the former liege claims every title of the new vassal";
 }
 
+TEST_F(AnswerTest, AVassalizationAcceptedFromASenderWithoutARulerLeavesTheVassalsLiege)
+{
+    CTQCountry& liege = Place(1);
+    CTQCountry& vassal = Place(2);
+    CTQCountry& former = Place(3);
+    CCharacter& ruler = *vassal.GetRuler();
+    rulerTitles_.MakeVassal(ruler, former.GetRuler());
+    CCharacter* lord = liege.GetRuler();
+    liege.SetRuler(nullptr);
+    COfferVassalizationRequest(1, 2).OnAnswer(1);
+    EXPECT_EQ(ruler.GetLiege(), former.GetRuler());
+    liege.SetRuler(lord);
+}
+
 TEST_F(AnswerTest, APledgeCostsTwentyFivePrestigeWhateverTheAnswer)
 {
     CTQCountry& pledging = Place(1);

@@ -2,10 +2,12 @@
 #include "countries/CTQCountry.h"
 
 #include "core/ControllerTable.h"
+#include "core/IdRegistries.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
+#include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "world/ProvinceMessages.h"
@@ -117,6 +119,80 @@ TEST_F(CountryUnitsTest, AUnitDeletedTwiceIsKilledOnce)
     EXPECT_EQ(CTQCountry::FindUnit(id), nullptr);
     EXPECT_EQ(a_.DeleteUnit(id), 0);
     EXPECT_TRUE(TakeQueued().empty());
+}
+
+TEST_F(CountryUnitsTest, ThePlayerHearsOfAnArmyLeftWithoutATroopWastedOnTheMarchOrLost)
+{
+    constexpr std::int32_t kNone = 0;
+    constexpr std::int32_t kLost = 19;
+    constexpr std::int32_t kWasted = 20;
+    Owned(5, &a_);
+    const struct {
+        const char* name;
+        bool player;
+        float troops;
+        bool marching;
+        bool disbanded;
+        std::int32_t message;
+    } cases[] = {
+        {"destroyed where it stands", true, 0.0F, false, false, kLost},
+        {"wasted on the march", true, 0.5F, true, false, kWasted},
+        {"disbanded with no troop", true, 0.0F, false, true, kLost},
+        {"a troop left", true, 1.0F, false, false, kNone},
+        {"a computer's army", false, 0.0F, true, false, kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCountryControl();
+        if (c.player) {
+            SetCountryController(2, kLocalPlayerController);
+        }
+        g_messages.clear();
+        const CTQID id = NewDynamicId();
+        CTQUnit* army = a_.CreateUnit(5, id);
+        if (c.troops > 0.0F) {
+            auto* division = new CDivision(NewDynamicId());
+            division->SetTroops(TroopsOf(6, c.troops));
+            division->SetUnit(army);
+            army->AddTail(division);
+        }
+        if (c.marching) {
+            army->GetPath().AddTail(6);
+        }
+        if (c.disbanded) {
+            army->SetDisbanded();
+        }
+        a_.DeleteUnit(id);
+        if (c.message == kNone) {
+            EXPECT_TRUE(g_messages.empty());
+            continue;
+        }
+        ASSERT_EQ(g_messages.size(), 1U);
+        EXPECT_EQ(g_messages[0].type, c.message);
+        EXPECT_EQ(g_messages[0].country, 2);
+        EXPECT_EQ(g_messages[0].province, 5);
+    }
+    // The kills free the armies.
+    for (std::unique_ptr<CTQEvent>& kill : TakeQueued()) {
+        ProcessAndDeleteEvent(kill.release());
+    }
+}
+
+TEST_F(CountryUnitsTest, AChangeOfWarAndTheGameStartRefreshWhereTheArmiesStand)
+{
+    Owned(5, &a_);
+    CTQUnit* army = a_.CreateUnit(5, CTQID{4712, 1});
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release);
+        army->SetExiled(true);
+        a_.RefreshAfterWarChange(release);
+        EXPECT_FALSE(army->IsExiled());
+    }
+    army->SetExiled(true);
+    CTQGenericEvent started;
+    started.SetType(CTQEVT_GAME_STARTED);
+    a_.OnGameStarted(&started);
+    EXPECT_FALSE(army->IsExiled());
 }
 
 TEST_F(CountryUnitsTest, AfterAPeaceTheLandOfFormerEnemiesGoesBackUnlessASiegeIsLeftUnopposed)
