@@ -3,6 +3,7 @@
 
 #include "core/CCompositeScore.h"
 #include "core/CDate.h"
+#include "core/CTQObj.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -41,8 +42,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kTaken = 3;
 
 /// The trait an exposed murderer of his own kin earns.
 constexpr int kKinslayerTrait = 26;

@@ -1,6 +1,7 @@
 /** @file CTQCountryUnitHandlers.cpp The country's handlers of its armies: the levy raised province by province, divisions made, moved and lost, armies made, disbanded, renamed and handed over. */
 #include "countries/CTQCountry.h"
 
+#include "core/CTQObj.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -26,8 +27,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kTaken = 3;
 
 // The messages of the levy: a liege raises a regiment in the local player's land, and
 // a regiment of the local player's goes home.

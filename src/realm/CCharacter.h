@@ -80,6 +80,8 @@ public:
     // The traits that bar a character from the succession.
     static constexpr int kTraitBastard = 45;
     static constexpr int kTraitExcommunicated = 70;
+    /// The trait of a Christian who left the church's teaching.
+    static constexpr int kTraitHeretic = 27;
     /// Room of the portrait genes: 14 digits, a terminator and what a longer text leaves.
     static constexpr std::size_t kDnaSize = 32;
     static constexpr std::size_t kDnaDigits = 14;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kTraitExcommunicated = 70;
 constexpr std::int32_t kNoSlot = -1;
 
 /// The session slot whose excommunication was taken last; its price may follow once.
@@ -44,11 +43,12 @@ bool IsTakenFrom(const CTQEvent& request, std::int32_t played)
         const CTQCharacterTraitEvent trait(request);
         CTQCountry* country = GetCountryAt(played);
         CCharacter* character = Character(trait.Get(CTQCharacterTraitEventData::character));
-        return trait.Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated && character != nullptr &&
-               country != nullptr && country->CanExcommunicate(*character);
+        return trait.Get(CTQCharacterTraitEventData::trait) == CCharacter::kTraitExcommunicated
+            && character != nullptr && country != nullptr && country->CanExcommunicate(*character);
     }
     case CTQEVT_REMOVE_TRAIT:
-        return CTQCharacterTraitEvent(request).Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated;
+        return CTQCharacterTraitEvent(request).Get(CTQCharacterTraitEventData::trait)
+            == CCharacter::kTraitExcommunicated;
     case CTQEVT_PRESTIGE: {
         const CTQCharacterFloatEvent price(request);
         CPapacy* papacy = GetPapacy();

@@ -299,7 +299,7 @@ TEST_F(CCharacterDeathTest, YoungerHeirsClaimsFollowTheSuccessionLawInFeudalReal
     } cases[] = {
         {0, CTQCountry::kFeudal, 4},   {1, CTQCountry::kFeudal, 3},   {2, CTQCountry::kFeudal, 4},
         {3, CTQCountry::kFeudal, 3},   {4, CTQCountry::kFeudal, 1},   {5, CTQCountry::kFeudal, 0},
-        {0, CTQCountry::kRepublic, 0},
+        {6, CTQCountry::kFeudal, 1},   {0, CTQCountry::kRepublic, 0},
     };
     Sons(6);
     Title(1000, Dead());
@@ -393,13 +393,15 @@ TEST_F(CCharacterDeathTest, WithNoHeirOfTheDynastyTheFirstHeirRulesUnlessAPerson
     }
     const struct {
         const char* name;
+        bool firstOfDynasty;
         bool firstRulesPlayed; // the first son rules country 2, which a person plays
         bool secondOfDynasty;  // the second son is of the dead ruler's dynasty and rules a played country
         const CCharacter* successor;
     } cases[] = {
-        {"no heir of the dynasty: the first heir", false, false, sons[0]},
-        {"the only heir of the dynasty is passed over: the first heir", false, true, sons[0]},
-        {"the first heir rules a played country: nobody", true, false, nullptr},
+        {"no heir of the dynasty: the first heir", false, false, false, sons[0]},
+        {"the only heir of the dynasty is passed over: the first heir", false, false, true, sons[0]},
+        {"the first heir rules a played country: nobody", false, true, false, nullptr},
+        {"the first heir, of the dynasty, rules a played country: nobody", true, true, false, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -410,6 +412,7 @@ TEST_F(CCharacterDeathTest, WithNoHeirOfTheDynastyTheFirstHeirRulesUnlessAPerson
         for (CCharacter* son : sons) {
             son->SetCountry(&Country(1));
         }
+        sons[0]->SetDynastyId(c.firstOfDynasty ? own.GetId() : other.GetId());
         sons[1]->SetDynastyId(c.secondOfDynasty ? own.GetId() : other.GetId());
         if (c.firstRulesPlayed) {
             Country(2).SetRuler(sons[0]);
