@@ -62,12 +62,6 @@ constexpr float kOtherScore = 1.0F;
 constexpr float kSameCultureScore = 20.0F;
 constexpr float kSameReligionScore = 10.0F;
 
-/// The province of an id an event names: 1..1003; null for any other.
-CProvince* EventProvince(std::int32_t id)
-{
-    return id > 0 && id < kProvinceCount ? GetProvince(id) : nullptr;
-}
-
 /// The province command's operation on the province with the type of the event's index;
 /// nothing when the event names an unknown province or type.
 template <class T>

@@ -44,12 +44,6 @@ constexpr float kForeignLevyReturn = 0.5F;
 /// The mode of a province called up by its ruler's own order.
 constexpr std::int32_t kOwnOrder = 0;
 
-/// The province of an id an event names: 1..1003; null for any other.
-CProvince* EventProvince(std::int32_t id)
-{
-    return id > 0 && id < kProvinceCount ? GetProvince(id) : nullptr;
-}
-
 /// The division registered under the id; null when the id names nothing or something else.
 CDivision* FindDivision(CTQID id)
 {

@@ -89,6 +89,8 @@ public:
     /// The character registered under the default character's id: the reserved
     /// character who leads troops when nobody else can; null when none is registered.
     static CCharacter* GetDefaultCharacter();
+    /// The character registered under the id; null when it names nobody.
+    static CCharacter* Find(CTQID id);
 
     /// The null id, a male catholic courtier of culture 0 at no court, born and dead on
     /// the zero date, with loyalty 1.0 and the default portrait genes.

@@ -230,6 +230,27 @@ TEST_F(CountryUnitsTest, AfterAPeaceTheLandOfFormerEnemiesGoesBackUnlessASiegeIs
     GetProvince(8)->RemoveUnit(&hostile);
 }
 
+TEST_F(CountryUnitsTest, ASiegeIsOneWhoseOccupationLiesStrictlyBetweenNoneAndTwo)
+{
+    // After the peace no enemy army stands anywhere: a siege ends, anything else of the
+    // former enemy's goes back. On a client, so that the siege's end keeps the control.
+    BecomeClient();
+    const struct {
+        float occupied;
+        bool siegeEnds;
+    } cases[] = {{0.0F, false}, {0.01F, true}, {1.99F, true}, {2.0F, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.occupied);
+        Owned(5, &b_).LinkController(&a_);
+        GetProvince(5)->SetOccupied(c.occupied);
+        a_.RefreshAfterWarChange(true);
+        EXPECT_EQ(GetProvince(5)->GetController(), c.siegeEnds ? static_cast<CTQCountry*>(&a_) : &b_);
+        if (c.siegeEnds) {
+            EXPECT_FLOAT_EQ(GetProvince(5)->GetOccupied(), 0.0F);
+        }
+    }
+}
+
 TEST_F(CountryUnitsTest, OnAClientTheSiegeEndsWithoutTellingTheOwner)
 {
     ControlRecordingCountry owner(4);
