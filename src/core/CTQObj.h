@@ -6,6 +6,9 @@
 class CScriptReader;
 class CTQEvent;
 
+/// The answer of a handler that took an event and carried it out.
+constexpr int kTaken = 3;
+
 /// An object with a name of its own that can take events and read its block of a
 /// data file. Derived classes override HandleEvent to receive events and Read to read
 /// their block.

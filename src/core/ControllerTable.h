@@ -14,6 +14,12 @@ enum CountryController : std::uint32_t {
     kRebelController = 4,        ///< the rebels' slot alone
 };
 
+/// Whether a person plays under the controller, at this machine or another.
+inline bool IsHumanController(std::uint32_t controller)
+{
+    return controller == kLocalPlayerController || controller == kRemotePlayerController;
+}
+
 /// The controller of the slot; a slot outside 0..1422 is played by no person.
 std::uint32_t GetCountryController(std::int32_t slot);
 /// The slot that the player at this machine plays; -1 when he plays none.

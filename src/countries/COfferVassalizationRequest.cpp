@@ -57,7 +57,10 @@ void COfferVassalizationRequest::OnAnswer(std::int32_t answer)
         }
     }
     vassal->SetLoyalty(1.0F);
-    vassal->SetLiege(liege->GetRuler());
+    // A sender left without a ruler has nobody to swear to: the vassal keeps his liege.
+    if (CCharacter* lord = liege->GetRuler()) {
+        vassal->SetLiege(lord);
+    }
 }
 
 void COfferVassalizationRequest::ShowAnswer(std::int32_t answer) const

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kTraitHeretic = 27;
 /// The form of government of the realms whose lords may protect the papacy.
 constexpr std::int32_t kFeudalGovernment = 0;
 /// The pope looks this many heirs deep for the controller.
@@ -43,7 +42,7 @@ CPapacy* g_papacy = nullptr;
 /// Neither cast out of the church nor fallen from its teaching.
 bool IsInGoodStanding(const CCharacter& character)
 {
-    return !character.HasTrait(CCharacter::kTraitExcommunicated) && !character.HasTrait(kTraitHeretic);
+    return !character.HasTrait(CCharacter::kTraitExcommunicated) && !character.HasTrait(CCharacter::kTraitHeretic);
 }
 
 bool IsCatholicMan(const CCharacter& character)

@@ -166,10 +166,12 @@ void CTQCountry::ClearTruceAndAllianceMarks()
 
 CTQLandArea* CTQCountry::GetCapitalArea() const
 {
-    if (capitalId_ <= 0 || capitalId_ >= kProvinceSlotCount) {
+    // While the capital is occupied the country's centre is its fallback capital.
+    const std::int32_t active = GetActiveCapitalId();
+    if (active <= 0 || active >= kProvinceSlotCount) {
         return nullptr;
     }
-    const CProvince* capital = GetProvince(capitalId_);
+    const CProvince* capital = GetProvince(active);
     return capital != nullptr && capital->GetArea() != nullptr ? capital->GetArea()->AsLandArea() : nullptr;
 }
 

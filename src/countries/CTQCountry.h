@@ -188,7 +188,8 @@ public:
     CList<CTQLandArea*>& GetLandAreas() { return landAreas_; }
     void AddLandArea(CTQLandArea* area) { landAreas_.AddTail(area); }
     void RemoveLandArea(CTQLandArea* area) { landAreas_.Remove(area); }
-    /// The land area of its capital province; null without a capital or outside a game.
+    /// The land area of its active capital (the fallback capital while the capital is
+    /// not its own to hold); null without one or outside a game.
     CTQLandArea* GetCapitalArea() const;
 
     /// The armies and fleets, which the country does not own here.
@@ -256,10 +257,10 @@ public:
     /// What a liege asks of his vassals instead of their service, 0..1.
     float GetScutageRate() const { return scutage_; }
     void SetScutageRate(float rate) { scutage_ = rate; }
-    /// The difficulty setting minus 2 for a human player's country, 0 for the others;
-    /// set directly here.
-    std::int32_t GetDifficultyModifier() const { return difficultyModifier_; }
-    void SetDifficultyModifier(std::int32_t modifier) { difficultyModifier_ = modifier; }
+    /// The difficulty setting minus 2 for a human player's country, 0 for the others.
+    std::int32_t GetDifficultyModifier() const;
+    /// The difficulty of the player's settings; the neutral level without settings.
+    static std::int32_t GetDifficultySetting();
     /// Whether law 0..14 is in force.
     bool HasLaw(int law) const { return laws_.GetLaw(law); }
     /// Enacts law 0..14, repealing the others of its group, or repeals it alone.
@@ -560,8 +561,9 @@ public:
     /// Takes one of its armies out of the game: out of its list, its province and the
     /// player's selection, its deletion queued once however often it is asked. 0.
     virtual int DeleteUnit(CTQID unitId);
-    /// After a change of war: with the release flag, the provinces it holds of owners no
-    /// longer its enemies go back to them, and a siege that no enemy army keeps up ends.
+    /// After a change of war: its armies' standing in their provinces is refreshed; with
+    /// the release flag, the provinces it holds of owners no longer its enemies go back
+    /// to them, and a siege that no enemy army keeps up ends.
     void RefreshAfterWarChange(bool release);
 
     // What the computer players and the local player add to the country; nothing here.
@@ -933,6 +935,9 @@ public:
     virtual int OnSwitchAllegiance(CTQEvent* event);
 
 private:
+    // A new realm's founder is its ruler from the start, without a ruler's change.
+    friend CTQCountry* CreateRealm(const CList<CTQID>& titles, CCharacter* character, std::int32_t slot);
+
     /// What the province is worth as the capital, measured from the current capital's
     /// province (none: no distance); never below 1.
     float GetCapitalScore(const CProvince& province, bool isCapital, const CProvince* capital) const;
@@ -1029,7 +1034,6 @@ private:
     float realmLevyTotal_ = 0.0F;
     float church_ = 0.5F;
     float scutage_ = 0.5F;
-    std::int32_t difficultyModifier_ = 0;
     std::int32_t fallbackCapitalId_ = 0;
 
     // What the border pass keeps.

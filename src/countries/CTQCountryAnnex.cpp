@@ -249,11 +249,14 @@ void CTQCountry::TakeOverDemesne(CTQCountry& annexed, bool dateFlag)
         CTQCountry* owner = controller != nullptr && IsRealCountryId(controller->GetId().number) && controller != &annexed
             ? controller
             : this;
+        // The province changes hands before its county does: the hand-over compares the
+        // new owner with the one the county still names.
+        const bool changesHands = owner != province->GetOwner();
+        province->ChangeOwner(owner);
         CTitle* county = province->GetCountyTitle();
-        if (county != nullptr && owner != province->GetOwner() && owner->GetRuler() != nullptr) {
+        if (county != nullptr && changesHands && owner->GetRuler() != nullptr) {
             county->SetHolder(owner->GetRuler());
         }
-        province->ChangeOwner(owner);
         // What the annexed country still owns the annexer holds, unless rebels or its
         // own enemies hold it.
         controller = province->GetController();

@@ -5,6 +5,7 @@
 #include "core/CSimpleScore.h"
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
+#include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "countries/CCrusade.h"
 #include "countries/CountryMessages.h"
@@ -12,6 +13,7 @@
 #include "countries/CreateRealm.h"
 #include "events/CombatEvents.h"
 #include "events/ProvinceEvents.h"
+#include "military/CTQCombat.h"
 #include "military/CTQUnit.h"
 #include "platform/sound/PlaySample.h"
 #include "realm/CCharacter.h"
@@ -205,8 +207,11 @@ int CTQCountry::OnProvBattleWon(CTQEvent* event)
     const CProvince* province = GetProvince(record.Get(D::value));
     const char* provinceName = province != nullptr ? province->GetName() : "";
     const std::int32_t location = province != nullptr ? province->GetProvinceId() : kNoMessageLocation;
-    // The combats keep no result text yet: the messages show none.
-    const char* combatText = "";
+    // The combat still stands while its result is told; the text is copied, for every
+    // combat writes its report into one shared buffer.
+    auto* combat = dynamic_cast<CTQCombat*>(FindDynamicObject(record.Get(D::id)));
+    const std::string report = combat != nullptr ? combat->GetReportText() : "";
+    const char* combatText = report.c_str();
     const std::uint32_t losers = record.Get(D::count);
     CTQCountry* firstLoser = nullptr;
     for (std::uint32_t i = 0; i < losers; ++i) {

@@ -21,6 +21,7 @@ int CTQCountry::OnGameStarted(CTQEvent* /*event*/)
     UpdateCapitalDistances();
     UpdateBorders();
     ClearPendingBootUp();
+    units_.RefreshProvinceStatus();
     ResetMonthlyFactors();
     ResetAI();
     if (IsServer()) {

@@ -1,8 +1,6 @@
 /** @file CTQCountryMonth.cpp The country's month: borders and court, reputation, rank, the ruler's dues, the armies' recovery and the capital. */
 #include "countries/CTQCountry.h"
 
-#include "core/CConfig.h"
-#include "core/ConfigBlock.h"
 #include "core/TagTable.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
@@ -17,12 +15,6 @@ namespace {
 /// The most reputation a month's piety can mend, before the division by 12.
 constexpr float kMostYearlyDecay = 5.0F;
 
-std::int32_t Difficulty()
-{
-    const CConfig* config = GetConfig();
-    return config != nullptr ? config->GetBlock().GetDifficulty() : ConfigBlock::kDefaultDifficulty;
-}
-
 } // namespace
 
 int CTQCountry::TimerMonth(CTQEvent*)
@@ -30,7 +22,7 @@ int CTQCountry::TimerMonth(CTQEvent*)
     ResetMonthlyFactors();
     UpdateBorders();
     RebuildCourtiers();
-    const float decay = ruler_ != nullptr ? GetBadboyDecay(ruler_->GetScore().GetPiety(), Difficulty()) : 0.0F;
+    const float decay = ruler_ != nullptr ? GetBadboyDecay(ruler_->GetScore().GetPiety(), GetDifficultySetting()) : 0.0F;
     badboy_ = std::max(badboy_ - decay, 0.0F);
     UpdateVictoryPointRank();
     PayRulerMonth();

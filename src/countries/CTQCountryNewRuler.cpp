@@ -1,6 +1,7 @@
 /** @file CTQCountryNewRuler.cpp A country takes a new ruler: loyalties capped, his former realm annexed, the papacy told. */
 #include "countries/CTQCountry.h"
 
+#include "core/CTQObj.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "countries/CPapacy.h"
@@ -15,8 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int kTaken = 3;
 
 bool IsDebugging()
 {

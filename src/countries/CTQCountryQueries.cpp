@@ -1,6 +1,9 @@
 /** @file CTQCountryQueries.cpp What the rest of the game asks a country: its demesne, its place in the realm, its borders, its passage and its choice of an event's option. */
 #include "countries/CTQCountry.h"
 
+#include "core/CConfig.h"
+#include "core/ConfigBlock.h"
+#include "core/ControllerTable.h"
 #include "core/GameRandom.h"
 #include "core/WellKnownIds.h"
 #include "events/EventPosting.h"
@@ -99,6 +102,19 @@ bool CTQCountry::CanPassThrough(std::int32_t slot)
         }
     }
     return GetTopLiege() == other->GetTopLiege();
+}
+
+std::int32_t CTQCountry::GetDifficultySetting()
+{
+    const CConfig* config = GetConfig();
+    return config != nullptr ? config->GetBlock().GetDifficulty() : ConfigBlock::kDefaultDifficulty;
+}
+
+std::int32_t CTQCountry::GetDifficultyModifier() const
+{
+    // Only a person's country feels the setting; the computers play at the neutral level.
+    return IsHumanController(GetCountryController(GetId().number)) ? GetDifficultySetting() - ConfigBlock::kDefaultDifficulty
+                                                                   : 0;
 }
 
 std::int32_t CTQCountry::GetActiveCapitalId() const

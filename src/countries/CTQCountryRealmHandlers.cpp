@@ -3,6 +3,7 @@
 
 #include "core/CCompositeScore.h"
 #include "core/CDate.h"
+#include "core/CTQObj.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -45,8 +46,6 @@
 
 namespace {
 
-constexpr int kTaken = 3;
-
 /// The trait an exposed murderer of his own kin earns.
 constexpr int kKinslayerTrait = 26;
 // The plot messages: the local player's own plot, a plot against his realm, any other.
@@ -65,12 +64,6 @@ constexpr float kCoreScore = 101.0F;
 constexpr float kOtherScore = 1.0F;
 constexpr float kSameCultureScore = 20.0F;
 constexpr float kSameReligionScore = 10.0F;
-
-/// The province of an id an event names: 1..1003; null for any other.
-CProvince* EventProvince(std::int32_t id)
-{
-    return id > 0 && id < kProvinceCount ? GetProvince(id) : nullptr;
-}
 
 /// The province command's operation on the province with the type of the event's index;
 /// nothing when the event names an unknown province or type.

@@ -1,6 +1,7 @@
 /** @file CTQCountryUnitHandlers.cpp The country's handlers of its armies: the levy raised province by province, divisions made, moved and lost, armies made, disbanded, renamed and handed over. */
 #include "countries/CTQCountry.h"
 
+#include "core/CTQObj.h"
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -27,8 +28,6 @@
 
 namespace {
 
-constexpr int kTaken = 3;
-
 // The messages of the levy: a liege raises a regiment in the local player's land, and
 // a regiment of the local player's goes home.
 constexpr std::int32_t kRegimentRaisedMessage = 12;
@@ -44,12 +43,6 @@ constexpr float kCallManyRaised = -0.1F;
 constexpr float kForeignLevyReturn = 0.5F;
 /// The mode of a province called up by its ruler's own order.
 constexpr std::int32_t kOwnOrder = 0;
-
-/// The province of an id an event names: 1..1003; null for any other.
-CProvince* EventProvince(std::int32_t id)
-{
-    return id > 0 && id < kProvinceCount ? GetProvince(id) : nullptr;
-}
 
 /// The division registered under the id; null when the id names nothing or something else.
 CDivision* FindDivision(CTQID id)

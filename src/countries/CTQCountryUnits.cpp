@@ -20,7 +20,9 @@ namespace {
 
 /// A rebel army rises where the local player holds the land.
 constexpr std::int32_t kRebelsRiseMessage = 17;
-// The local player's army is wiped out: a routed one, or one destroyed in the field.
+// The local player's army is gone: one that wasted away on the march, or one that
+// ended anywhere else (destroyed in the field, or disbanded with no troop left).
+constexpr std::int32_t kArmyWastedMessage = 20;
 constexpr std::int32_t kArmyLostMessage = 19;
 
 /// A siege that has begun but not yet taken the province.
@@ -70,9 +72,9 @@ int CTQCountry::DeleteUnit(CTQID unitId)
         return 0;
     }
     units_.Remove(unit);
-    if (!unit->IsBeingDeleted() && !unit->IsDisbanded() && IsLocalPlayer() && unit->GetTotalTroops() < 1.0F) {
+    if (!unit->IsBeingDeleted() && IsLocalPlayer() && unit->GetTotalTroops() < 1.0F) {
         const CProvince* province = unit->GetProvince();
-        PostProvinceMessage(kArmyLostMessage, GetId().number, "", unit->GetName(),
+        PostProvinceMessage(unit->IsMoving() ? kArmyWastedMessage : kArmyLostMessage, GetId().number, "", unit->GetName(),
                             province != nullptr ? province->GetName() : "", static_cast<std::int32_t>(unit->GetProvinceId()));
     }
     if (unit->IsSelected()) {
@@ -97,6 +99,8 @@ int CTQCountry::DeleteUnit(CTQID unitId)
 
 void CTQCountry::RefreshAfterWarChange(bool release)
 {
+    // Its armies' access changes with the war: each may now stand exiled, or no longer.
+    units_.RefreshProvinceStatus();
     if (!release) {
         return;
     }

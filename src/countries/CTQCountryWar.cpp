@@ -186,15 +186,19 @@ int CTQCountry::OnExecSetupWar(CTQEvent* event)
             liege->OnWarOnVassal(*attacker, *defender);
         }
     }
-    // An ally who joins calls no allies of his own: his declaration carries flag B.
+    // An ally who joins calls no allies of his own: his declaration carries flag B. A
+    // ruler who attacks his own ally still lists him until the lists are rebuilt: neither
+    // side is asked to fight for the other against himself.
     for (CCharacter* ally : defenderRuler->GetAllies()) {
-        if (CTQCountry* country = ally->GetCountry()) {
+        CTQCountry* country = ally->GetCountry();
+        if (country != nullptr && ally != attackerRuler) {
             country->OnWarOnAlly(*defender, *attacker);
         }
     }
     if (!joinAlly) {
         for (CCharacter* ally : attackerRuler->GetAllies()) {
-            if (CTQCountry* country = ally->GetCountry()) {
+            CTQCountry* country = ally->GetCountry();
+            if (country != nullptr && ally != defenderRuler) {
                 country->OnWarOnAlly(*attacker, *defender);
             }
         }

@@ -49,9 +49,10 @@ CTQCountry* CreateRealm(const CList<CTQID>& titles, CCharacter* character, std::
     }
     CreateCountryObject(slot);
     CTQCountry* country = GetCountryAt(slot);
-    // Ruler first, then the court: he joins the members but not the courtiers, as a
-    // rebuild of the lists would leave him.
-    country->SetRuler(character);
+    // The founder is no successor: he rules at once, with none of a new ruler's steps,
+    // and then joins the court, among the members but not the courtiers, as a rebuild
+    // of the lists would leave him.
+    country->ruler_ = character;
     character->SetCountry(country);
     country->UpdateCapital();
     country->ResetAI();

@@ -219,7 +219,9 @@ void ExecuteCancelBuilding(const CTQEvent& request)
     const std::int32_t id = CTQIntEvent(request).Get(CTQIntData::value);
     const CProvince* province = GetProvince(id);
     const CTQCountry* owner = province->GetOwner();
-    if (owner == nullptr || province->GetController() != owner || province->HasCombat()) {
+    // Nothing is called off while a battle or a siege goes on there.
+    if (owner == nullptr || province->GetController() != owner || province->HasCombat()
+        || province->GetOccupied() > 0.0F) {
         return;
     }
     auto event = MakeExecution<CTQIntEvent>(CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT, *owner);

@@ -27,8 +27,6 @@ namespace {
 
 /// The message that tells the local player of a peace and its terms.
 constexpr std::int32_t kPeaceMessage = 6;
-/// The sound of a peace of the local player's country.
-constexpr int kPeaceSample = 22;
 /// The composite score's term of what a peace settles.
 constexpr int kPeaceTerm = 4;
 /// Piety each side loses for a peace with another faith.

@@ -1,6 +1,7 @@
 /** @file CDivision.cpp The division's leader, troops, losses, morale and its count of divisions below one troop. */
 #include "military/CDivision.h"
 
+#include "core/CTQObj.h"
 #include "core/CountrySlots.h"
 #include "core/CRef.h"
 #include "core/GameState.h"
@@ -22,8 +23,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kTaken = 3;
 
 std::uint32_t g_belowOneTroop = 0;
 

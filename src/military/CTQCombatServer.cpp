@@ -1,6 +1,7 @@
 /** @file CTQCombatServer.cpp The host's decisions on battles, and the installed combat server. */
 #include "military/CTQCombatServer.h"
 
+#include "core/CTQObj.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
@@ -23,9 +24,6 @@
 namespace {
 
 CTQCombatServer* g_server = nullptr;
-
-/// The host's result for every event it took.
-constexpr int kTaken = 3;
 
 template <class T>
 T* Resolve(CTQID id)

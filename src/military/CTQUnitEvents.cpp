@@ -1,6 +1,7 @@
 /** @file CTQUnitEvents.cpp The army's events: the tick and day checks, the dates of its steps, the end of a march, the handler states, and entering and leaving combat. */
 #include "military/CTQUnit.h"
 
+#include "core/CTQObj.h"
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kTaken = 3;
 constexpr int kGoOn = -1;
 
 /// Catholic and orthodox (religions 0 and 1) count as one faith for a levy.

@@ -73,6 +73,11 @@ const char* GetCourtPositionName(std::int32_t position)
     return LookupText(kKeys[static_cast<std::size_t>(position)]);
 }
 
+CCharacter* CCharacter::Find(CTQID id)
+{
+    return CRef<CCharacter>(id).Get();
+}
+
 CCharacter* CCharacter::GetDefaultCharacter()
 {
     return CRef<CCharacter>(kDefaultCharacterId).Get();

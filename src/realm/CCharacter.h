@@ -80,6 +80,8 @@ public:
     // The traits that bar a character from the succession.
     static constexpr int kTraitBastard = 45;
     static constexpr int kTraitExcommunicated = 70;
+    /// The trait of a Christian who left the church's teaching.
+    static constexpr int kTraitHeretic = 27;
     /// Room of the portrait genes: 14 digits, a terminator and what a longer text leaves.
     static constexpr std::size_t kDnaSize = 32;
     static constexpr std::size_t kDnaDigits = 14;
@@ -87,6 +89,8 @@ public:
     /// The character registered under the default character's id: the reserved
     /// character who leads troops when nobody else can; null when none is registered.
     static CCharacter* GetDefaultCharacter();
+    /// The character registered under the id; null when it names nobody.
+    static CCharacter* Find(CTQID id);
 
     /// The null id, a male catholic courtier of culture 0 at no court, born and dead on
     /// the zero date, with loyalty 1.0 and the default portrait genes.

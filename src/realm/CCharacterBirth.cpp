@@ -50,11 +50,6 @@ constexpr int kTraitHarelip = 42;
 
 constexpr std::int32_t kBirthMessage = 33; ///< 33 the player's, 34 his realm's, 35 another's
 
-CCharacter* Resolve(CTQID id)
-{
-    return CRef<CCharacter>(id).Get();
-}
-
 bool BarsMarriage(const CCharacter& character)
 {
     if (!character.IsRuler()) {
@@ -97,7 +92,7 @@ float NearParent(float parent)
 
 bool CCharacter::CanMarry(CCharacter& a, CCharacter& b)
 {
-    if (Resolve(a.GetFirstPartnerId()) != nullptr || Resolve(b.GetFirstPartnerId()) != nullptr) {
+    if (CCharacter::Find(a.GetFirstPartnerId()) != nullptr || CCharacter::Find(b.GetFirstPartnerId()) != nullptr) {
         return false;
     }
     if (a.gender_ == b.gender_ || a.GetAge() < kAdultAge || b.GetAge() < kAdultAge) {
@@ -164,7 +159,7 @@ void CCharacter::PostBirthEvent(CTQID fatherId)
 {
     // Without a father the mother stands in for him; the birth then ends the pregnancy
     // without a child.
-    const CCharacter* father = Resolve(fatherId);
+    const CCharacter* father = CCharacter::Find(fatherId);
     const CCharacter& sire = father != nullptr ? *father : *this;
     std::array<float, CAttributeTuple::kAttributeCount> values{};
     for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
@@ -217,7 +212,7 @@ void CCharacter::PostBirthEvent(CTQID fatherId)
 int CCharacter::OnBirth(CTQEvent* event)
 {
     ClearPregnancy();
-    const CCharacter* father = Resolve(childsFatherId_);
+    const CCharacter* father = CCharacter::Find(childsFatherId_);
     CCharacterServer* server = CCharacterServer::GetCurrent();
     const CTQBirthEvent record(*event);
     const CTQID id = record.Get(CTQBirthEventData::child);
@@ -231,7 +226,7 @@ int CCharacter::OnBirth(CTQEvent* event)
     CCharacter* born = child.release();
     server->GetCharacters().AddTail(born);
     for (const CTQID parent : {born->motherId_, born->fatherId_}) {
-        if (CCharacter* character = Resolve(parent)) {
+        if (CCharacter* character = CCharacter::Find(parent)) {
             character->AddChild(born);
         }
     }

@@ -48,11 +48,6 @@ constexpr std::int32_t kLateBirthDay = 265;
 constexpr std::int32_t kLastBirthDay = 275;
 constexpr float kBirthHealthMargin = 85.0F;
 
-CCharacter* Resolve(CTQID id)
-{
-    return CRef<CCharacter>(id).Get();
-}
-
 /// The check that runs every n days runs today for the id.
 bool IsCheckDay(CTQID id, std::uint32_t days)
 {
@@ -124,7 +119,7 @@ int CCharacter::TimerDay(CTQEvent*)
 
     // A courtier follows a spouse who has a place of her own, and a young one his parents.
     CTQCountry* target = nullptr;
-    if (CCharacter* spouse = Resolve(GetFirstPartnerId())) {
+    if (CCharacter* spouse = CCharacter::Find(GetFirstPartnerId())) {
         if (gender_ != kMale || !spouse->titles_.IsEmpty() || spouse->courtPosition_ != kCourtier) {
             target = HostCourt(spouse);
         }
@@ -146,7 +141,7 @@ int CCharacter::TimerDay(CTQEvent*)
     }
 
     // The homeless go to any living relative at a court, else to the best court.
-    target = HostCourt(Resolve(GetFirstPartnerId()));
+    target = HostCourt(CCharacter::Find(GetFirstPartnerId()));
     if (target == nullptr) {
         target = HostCourt(GetFather());
     }
@@ -216,7 +211,7 @@ std::optional<double> CCharacter::GetConceptionChance() const
     if (age < kFirstFertileAge) {
         return std::nullopt;
     }
-    const CCharacter* husband = Resolve(GetFirstPartnerId());
+    const CCharacter* husband = CCharacter::Find(GetFirstPartnerId());
     if (husband == nullptr || age > kLastFertileAge) {
         return std::nullopt;
     }
@@ -279,7 +274,7 @@ void CCharacter::CheckPregnancy()
     }
     const auto children = static_cast<float>(children_.GetCount());
     if (static_cast<float>(roll % 100) + children <= attributes_.GetHealth() + kBirthHealthMargin) {
-        const CCharacter* father = Resolve(childsFatherId_);
+        const CCharacter* father = CCharacter::Find(childsFatherId_);
         PostBirthEvent(father != nullptr ? father->GetId() : kNullId);
     } else if (GameRand() % 2 == 1) {
         auto* miscarriage = new CTQIdEvent;

@@ -106,7 +106,8 @@ bool RulesPlayedCountry(const CCharacter& character)
 }
 
 /// The successor: the first heir when of the dead ruler's dynasty, else the first heir
-/// of that dynasty who rules no country a person plays; null for none.
+/// of that dynasty who rules no country a person plays, else the first heir (a realm
+/// whose line has died out still passes to its heir); null for none.
 CCharacter* ChooseSuccessor(const CCharacter& dead, const HeirList& heirs)
 {
     if (heirs.IsEmpty()) {
@@ -122,7 +123,7 @@ CCharacter* ChooseSuccessor(const CCharacter& dead, const HeirList& heirs)
             return heir;
         }
     }
-    return nullptr;
+    return first;
 }
 
 void InstallSuccessor(CTQCountry& realm, const CCharacter& successor)

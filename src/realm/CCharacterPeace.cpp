@@ -13,8 +13,6 @@
 
 namespace {
 
-/// The sound of a peace of the local player's country.
-constexpr int kPeaceSample = 22;
 
 } // namespace
 

@@ -25,8 +25,6 @@ namespace {
 constexpr int kHeirSearchDepth = 10;
 constexpr float kDaysPerAgeYear = 360.0F;
 
-// The traits the church and the prices read.
-constexpr int kTraitHeretic = 27;
 constexpr int kTraitDetachedPriest = 49;
 constexpr int kTraitMartialCleric = 50;
 constexpr int kTraitScholarlyTheologian = 51;
@@ -335,7 +333,7 @@ float CCharacter::GetExcommunicationCost()
 {
     const float cost = std::max(1.0F, score_.GetPiety()) + 10.0F * static_cast<float>(titles_.GetCount()) +
                        12.0F * static_cast<float>(GetVassals().GetCount());
-    return HasTrait(kTraitHeretic) ? cost / 10.0F : cost;
+    return HasTrait(CCharacter::kTraitHeretic) ? cost / 10.0F : cost;
 }
 
 float CCharacter::GetPowerRating()

@@ -15,8 +15,6 @@
 
 namespace {
 
-/// The trait that bars a character from the sacraments.
-constexpr int kTraitExcommunicated = 70;
 
 } // namespace
 
@@ -71,7 +69,7 @@ void CCharacter::PostTraitEvent(std::uint32_t type, int trait)
 
 void CCharacter::Excommunicate()
 {
-    PostTraitEvent(CTQEVT_ADD_TRAIT, kTraitExcommunicated);
+    PostTraitEvent(CTQEVT_ADD_TRAIT, CCharacter::kTraitExcommunicated);
     CPapacy* papacy = GetPapacy();
     const CCharacter* pope = papacy != nullptr ? papacy->GetPope() : nullptr;
     if (pope == nullptr) {
@@ -87,7 +85,7 @@ void CCharacter::Excommunicate()
 
 void CCharacter::RevokeExcommunication()
 {
-    PostTraitEvent(CTQEVT_REMOVE_TRAIT, kTraitExcommunicated);
+    PostTraitEvent(CTQEVT_REMOVE_TRAIT, CCharacter::kTraitExcommunicated);
 }
 
 void CCharacter::PostSetPeaceEvent(const CCharacter& other)

@@ -2,7 +2,6 @@
 #include "realm/CCharacterServer.h"
 
 #include "core/CharacterValueCounts.h"
-#include "core/CRef.h"
 #include "core/DiplomacyCheat.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
@@ -76,11 +75,6 @@ int CCharacterServer::ReadDynastyBlock(CScriptReader& reader)
 
 namespace {
 
-CCharacter* Character(CTQID id)
-{
-    return CRef<CCharacter>(id).Get();
-}
-
 /// The request's event for every machine: the same type and record, no date, the
 /// receiver given.
 template <class E>
@@ -111,7 +105,7 @@ template <class E, class F>
 void QueueToCharacter(const CTQEvent& request, const F& field)
 {
     const CTQID id = E(request).Get(field);
-    if (Character(id) != nullptr) {
+    if (CCharacter::Find(id) != nullptr) {
         Queue<E>(request, id);
     }
 }
@@ -168,8 +162,8 @@ void Assassinate(const CTQEvent& request)
 {
     using D = CTQAssassinateEventData;
     const CTQAssassinateEvent plot(request);
-    CCharacter* plotter = Character(plot.Get(D::actor));
-    CCharacter* target = Character(plot.Get(D::target));
+    CCharacter* plotter = CCharacter::Find(plot.Get(D::actor));
+    CCharacter* target = CCharacter::Find(plot.Get(D::target));
     CTQCountry* country = plotter != nullptr ? plotter->GetCountry() : nullptr;
     if (target == nullptr || country == nullptr || !country->CanAssassinate(*target)) {
         return;
@@ -184,9 +178,9 @@ void Assassinate(const CTQEvent& request)
 void Impregnate(const CTQEvent& request)
 {
     const CTQID id = CTQImpregnationEvent(request).Get(CTQImpregnationEventData::first);
-    CCharacter* mother = Character(id);
+    CCharacter* mother = CCharacter::Find(id);
     if (mother != nullptr && mother->IsAlive() && !mother->IsPregnant() &&
-        Character(mother->GetFirstPartnerId()) != nullptr) {
+        CCharacter::Find(mother->GetFirstPartnerId()) != nullptr) {
         Queue<CTQImpregnationEvent>(request, id);
     }
 }
@@ -194,7 +188,7 @@ void Impregnate(const CTQEvent& request)
 void GiveBirth(const CTQEvent& request)
 {
     const CTQID id = CTQBirthEvent(request).Get(CTQBirthEventData::first);
-    CCharacter* mother = Character(id);
+    CCharacter* mother = CCharacter::Find(id);
     if (mother != nullptr && mother->IsAlive() && mother->IsPregnant()) {
         // A second birth request for the same child finds her no longer pregnant.
         mother->ClearPregnancy();
@@ -280,7 +274,7 @@ void AnswerRequest(const CTQEvent& request)
         break;
     case CTQEVT_NEW_RULER: {
         const CTQNewRulerEvent ruler(request);
-        CCharacter* character = Character(ruler.Get(CTQNewRulerEventData::first));
+        CCharacter* character = CCharacter::Find(ruler.Get(CTQNewRulerEventData::first));
         if (character != nullptr && character->IsAlive()) {
             Queue<CTQNewRulerEvent>(request, ruler.Get(CTQNewRulerEventData::second));
         }

@@ -29,7 +29,6 @@ namespace {
 
 constexpr std::uint32_t kLastCounty = 999;
 constexpr std::uint32_t kLastDuchy = 1262;
-constexpr int kTraitExcommunicated = 70;
 constexpr std::int32_t kNoTitle = 0;
 
 const CTier* TierOfIndex(std::uint32_t index)
@@ -113,11 +112,6 @@ float ComputerClaimMultiplier(std::int32_t aggressiveness)
     default:
         return 5.0F;
     }
-}
-
-bool IsHumanController(std::uint32_t controller)
-{
-    return controller == 1 || controller == 2;
 }
 
 } // namespace
@@ -224,7 +218,7 @@ float CTitle::GetClaimValue(const CTQCountry& country) const
 {
     const CCharacter* holder = GetHolder();
     const CCharacter* ruler = country.GetRuler();
-    const bool excommunicated = holder != nullptr && holder->HasTrait(kTraitExcommunicated);
+    const bool excommunicated = holder != nullptr && holder->HasTrait(CCharacter::kTraitExcommunicated);
     const float factor = excommunicated && ruler != nullptr && ruler->GetReligion() == 0 ? 0.1F : 1.0F;
     float multiplier = 0.0F;
     if (IsHumanController(GetCountryController(country.GetId().number))) {
@@ -239,7 +233,7 @@ float CTitle::GetClaimValue(const CTQCountry& country) const
 float CTitle::GetLossValue() const
 {
     const CCharacter* holder = GetHolder();
-    const float factor = holder != nullptr && holder->HasTrait(kTraitExcommunicated) ? 0.1F : 1.0F;
+    const float factor = holder != nullptr && holder->HasTrait(CCharacter::kTraitExcommunicated) ? 0.1F : 1.0F;
     return -GetValue() * factor;
 }
 

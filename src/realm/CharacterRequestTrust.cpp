@@ -1,7 +1,6 @@
 /** @file CharacterRequestTrust.cpp The character requests a player's machine may send, and the rest refused. */
 #include "realm/CharacterRequestTrust.h"
 
-#include "core/CRef.h"
 #include "countries/CPapacy.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
@@ -16,45 +15,41 @@
 
 namespace {
 
-constexpr int kTraitExcommunicated = 70;
 constexpr std::int32_t kNoSlot = -1;
 
 /// The session slot whose excommunication was taken last; its price may follow once.
 std::int32_t g_excommunicatingSlot = kNoSlot;
 
-CCharacter* Character(CTQID id)
-{
-    return CRef<CCharacter>(id).Get();
-}
-
 bool IsTakenFrom(const CTQEvent& request, std::int32_t played)
 {
     switch (request.GetType()) {
     case CTQEVT_CHANGE_COURT_POS: {
-        const CCharacter* character = Character(CTQChangeCourtPosEvent(request).Get(CTQChangeCourtPosEventData::character));
+        const CTQID id = CTQChangeCourtPosEvent(request).Get(CTQChangeCourtPosEventData::character);
+        const CCharacter* character = CCharacter::Find(id);
         return character != nullptr && character->GetRealmIndex() == played;
     }
     case CTQEVT_ASSASSINATE: {
         const CTQCountry* country = GetCountryAt(played);
-        const CCharacter* plotter = Character(CTQAssassinateEvent(request).Get(CTQAssassinateEventData::actor));
+        const CCharacter* plotter = CCharacter::Find(CTQAssassinateEvent(request).Get(CTQAssassinateEventData::actor));
         return country != nullptr && plotter != nullptr && country->GetRuler() == plotter;
     }
     case CTQEVT_ADD_TRAIT: {
         // An excommunication as the player's action window would allow it.
         const CTQCharacterTraitEvent trait(request);
         CTQCountry* country = GetCountryAt(played);
-        CCharacter* character = Character(trait.Get(CTQCharacterTraitEventData::character));
-        return trait.Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated && character != nullptr &&
-               country != nullptr && country->CanExcommunicate(*character);
+        CCharacter* character = CCharacter::Find(trait.Get(CTQCharacterTraitEventData::character));
+        return trait.Get(CTQCharacterTraitEventData::trait) == CCharacter::kTraitExcommunicated
+            && character != nullptr && country != nullptr && country->CanExcommunicate(*character);
     }
     case CTQEVT_REMOVE_TRAIT:
-        return CTQCharacterTraitEvent(request).Get(CTQCharacterTraitEventData::trait) == kTraitExcommunicated;
+        return CTQCharacterTraitEvent(request).Get(CTQCharacterTraitEventData::trait)
+            == CCharacter::kTraitExcommunicated;
     case CTQEVT_PRESTIGE: {
         const CTQCharacterFloatEvent price(request);
         CPapacy* papacy = GetPapacy();
         const CCharacter* pope = papacy != nullptr ? papacy->GetPope() : nullptr;
         return request.GetOrigin() == g_excommunicatingSlot && pope != nullptr &&
-               Character(price.Get(CTQCharacterFloatEventData::character)) == pope &&
+               CCharacter::Find(price.Get(CTQCharacterFloatEventData::character)) == pope &&
                price.Get(CTQCharacterFloatEventData::amount) <= 0.0F;
     }
     default:

@@ -40,6 +40,11 @@ CProvince* FindProvince(std::int32_t id)
     return id >= 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
 }
 
+CProvince* EventProvince(std::int32_t id)
+{
+    return id > 0 && id < kProvinceCount ? GetProvince(id) : nullptr;
+}
+
 CIdentity* GetProvinceIdentity(std::int32_t id)
 {
     if (id < 0 || id >= kProvinceCount) {

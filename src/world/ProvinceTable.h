@@ -32,6 +32,8 @@ CProvince* GetProvince(std::int32_t id);
 /// The province of an id that a save may have written (a demesne, a capital); null
 /// outside the table and while it does not exist.
 CProvince* FindProvince(std::int32_t id);
+/// The province of an id an event names: 1..1003; null for any other.
+CProvince* EventProvince(std::int32_t id);
 
 /// Lets every province 0..1003 draw its sprites: a game has been built for a player at
 /// this machine.

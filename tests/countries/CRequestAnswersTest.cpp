@@ -354,6 +354,20 @@ TEST_F(AnswerTest, ANewVassalCostsBadboyPerCountyAndGivesHalfHisTitlesWorthInPre
     EXPECT_EQ(Claims(), claims) << "the former liege claims every title of the new vassal";
 }
 
+TEST_F(AnswerTest, AVassalizationAcceptedFromASenderWithoutARulerLeavesTheVassalsLiege)
+{
+    CTQCountry& liege = Place(1);
+    CTQCountry& vassal = Place(2);
+    CTQCountry& former = Place(3);
+    CCharacter& ruler = *vassal.GetRuler();
+    rulerTitles_.MakeVassal(ruler, former.GetRuler());
+    CCharacter* lord = liege.GetRuler();
+    liege.SetRuler(nullptr);
+    COfferVassalizationRequest(1, 2).OnAnswer(1);
+    EXPECT_EQ(ruler.GetLiege(), former.GetRuler());
+    liege.SetRuler(lord);
+}
+
 TEST_F(AnswerTest, APledgeCostsTwentyFivePrestigeWhateverTheAnswer)
 {
     CTQCountry& pledging = Place(1);
@@ -480,6 +494,13 @@ TEST_F(RevokeDuchyTest, AVassalLeftWithoutLandIsAnnexedAtOnce)
     EXPECT_TRUE(duke_->annexed);
 }
 
+TEST_F(RevokeDuchyTest, AVassalWithoutLandWhoRefusesIsAnnexedAllTheSame)
+{
+    duke_->GetRuler()->GetDemesne().RemoveAll();
+    CRevokeTitleRequest(1, 2, IdOf(*duchy_)).OnAnswer(0);
+    EXPECT_TRUE(duke_->annexed);
+}
+
 TEST_F(RevokeDuchyTest, EitherAnswerRepaintsTheMapAndRefreshesThePlayersWindows)
 {
     static int repainted = 0;
@@ -493,6 +514,38 @@ TEST_F(RevokeDuchyTest, EitherAnswerRepaintsTheMapAndRefreshesThePlayersWindows)
     EXPECT_EQ(repainted, 2);
     EXPECT_EQ(invalidated, 2);
     EXPECT_EQ(liege_->refreshed, 2);
+}
+
+TEST_F(AnswerTest, AGivenUpCountyCostsABadboyAndAChurchmansTitleCostsTheLiegePiety)
+{
+    CTQCountry& liege = Place(1);
+    CTQCountry& vassal = Place(2);
+    rulerTitles_.MakeVassal(*vassal.GetRuler(), liege.GetRuler());
+    Land(vassal, 9);
+    const struct {
+        const char* what;
+        std::int32_t title;
+        std::int32_t government;
+        float badboy;
+        bool piety; // the liege loses five times the title's value in piety
+    } cases[] = {
+        {"a county", 5, CTQCountry::kFeudal, 1.0F, false},
+        {"a duchy", 1003, CTQCountry::kFeudal, 0.75F, false},
+        {"a bishop's county", 6, CTQCountry::kEcclesiastical, 1.0F, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTitle& title = Hold(*vassal.GetRuler(), c.title);
+        vassal.SetGovernment(c.government);
+        liege.SetBadboy(2.0F);
+        const float piety = liege.GetRuler()->GetScore().GetPiety();
+        const float scaled = 5.0F * title.GetValue();
+        ASSERT_GT(scaled, 0.0F);
+        CRevokeTitleRequest(1, 2, IdOf(title)).OnAnswer(1);
+        EXPECT_FLOAT_EQ(liege.GetBadboy(), 2.0F + c.badboy);
+        EXPECT_FLOAT_EQ(liege.GetRuler()->GetScore().GetPiety(), piety - (c.piety ? scaled : 0.0F));
+        EXPECT_EQ(title.GetHolder(), liege.GetRuler());
+    }
 }
 
 TEST_F(AnswerTest, ARefusedLiegeLosesFaceAndClaimsTheTitle)
@@ -537,7 +590,8 @@ TEST_F(AnswerTest, AComputerLiegeRefusedByALoyalVassalGoesToWarTwoTimesInThree)
         std::uint32_t seed;
         float otherLoyalty; // before the demand's -0.25
         bool war;
-    } cases[] = {{below, 1.0F, true}, {above, 1.0F, false}, {below, 0.9F, false}};
+    } cases[] = {{below, 1.0F, true}, {above, 1.0F, false}, {below, 0.9F, false},
+                 {below, 0.95F, false} /* exactly 0.7 left */};
     for (const auto& c : cases) {
         vassal.GetRuler()->SetLoyalty(1.0F);
         other.GetRuler()->SetLoyalty(c.otherLoyalty);

@@ -17,6 +17,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "realm/CTitleHolding.h"
+#include "world/WorldNotices.h"
 
 #include "RealmWorld.h"
 
@@ -166,6 +167,35 @@ TEST_F(CountryAnnexTest, AnHeirsRealmPassesWholeWithItsTitlesAndAnOccupiedProvin
     EXPECT_EQ(occupied.GetHolder(), &Ruler(3));
     EXPECT_EQ(P(14).GetOwner(), &Country(3));
     EXPECT_EQ(P(14).GetFirstDate(), CDate());
+}
+
+TEST_F(CountryAnnexTest, ATakenProvinceChangesOwnerFromTheAnnexedCountry)
+{
+    // The computer players hear of each change of owner with the owner it had.
+    static std::vector<CTQCountry*> oldOwners;
+    oldOwners.clear();
+    WorldListener listener;
+    listener.provinceChanged = [](std::int32_t topic, CTQCountry* oldOwner, CProvince&) {
+        if (topic == kOwnerChangeTopic) {
+            oldOwners.push_back(oldOwner);
+        }
+    };
+    SetWorldListener(listener);
+    // The landless ruler's demesne county is held at his court by a courtier.
+    CCharacter* courtier = Person(x_);
+    CTitle& county = Hold(*courtier, 12);
+    ruler_->GetDemesne().AddTail(12);
+    P(12).LinkController(&x_);
+    P(12).SetRevoltRisk(5);
+
+    Country(1).Annex(kAnnexedSlot, false);
+    SetWorldListener(WorldListener{});
+    EXPECT_EQ(county.GetHolder(), &Ruler(1));
+    EXPECT_EQ(P(12).GetOwner(), &Country(1));
+    EXPECT_EQ(P(12).GetController(), &Country(1));
+    EXPECT_EQ(P(12).GetRevoltRisk(), 0);
+    ASSERT_FALSE(oldOwners.empty());
+    EXPECT_EQ(oldOwners.front(), &x_);
 }
 
 TEST_F(CountryAnnexTest, ARulerWhoStillHoldsACountyLosesOnlyHisHigherTitles)

@@ -147,6 +147,33 @@ TEST_F(BudgetTest, TheRatesMoveTheEstatesAboveAndBelowHalf)
     }
 }
 
+TEST_F(BudgetTest, EachRateMovesItsOwnEstateAlone)
+{
+    // One rate raised to 1.0, the others at the neutral half: only its estate moves.
+    const struct {
+        const char* what;
+        void (CTQCountry::*set)(float);
+        int estate;
+        float effect;
+    } cases[] = {
+        {"census tax", &CTQCountry::SetCensusTaxRate, CStandsTuple::kPeasants, -0.01F},
+        {"tolls", &CTQCountry::SetTollsRate, CStandsTuple::kBurghers, -0.01F},
+        {"church", &CTQCountry::SetChurchRate, CStandsTuple::kClergy, 0.01F},
+        {"crown duty", &CTQCountry::SetCrownDutyRate, CStandsTuple::kNobles, -0.005F},
+    };
+    CTQCountry& country = Country(1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& reset : cases) {
+            (country.*reset.set)(0.5F);
+        }
+        (country.*c.set)(1.0F);
+        for (int estate = CStandsTuple::kPeasants; estate <= CStandsTuple::kNobles; ++estate) {
+            EXPECT_FLOAT_EQ(country.GetTaxRateEffect(estate), estate == c.estate ? c.effect : 0.0F) << estate;
+        }
+    }
+}
+
 TEST_F(BudgetTest, TheCouncilAddsEachOfficersOwnAttributeToTheRulers)
 {
     Ruler(1).SetBaseAttributes(CAttributeTuple(1.0F, 2.0F, 3.0F, 4.0F, 5.0F, 6.0F));

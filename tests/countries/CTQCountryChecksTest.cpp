@@ -1,20 +1,32 @@
 /** @file CTQCountryChecksTest.cpp Tests of the country's action checks: alliance, war, titles, vassalization, levies, plots. */
 #include "countries/CTQCountry.h"
 
+#include "core/CConfig.h"
+#include "core/ConfigBlock.h"
+#include "core/IdRegistries.h"
 #include "core/CSimpleScore.h"
 #include "countries/CPapacy.h"
+#include "military/CDivision.h"
+#include "military/CMilitaryComposition.h"
+#include "military/CTQUnit.h"
 #include "realm/CClaim.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
+#include "realm/CTitleHolding.h"
+#include "core/CountrySlots.h"
 
+#include "HandlerWorld.h"
 #include "RealmWorld.h"
 #include "support/PapalCountry.h"
+#include "support/TestWars.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -218,6 +230,374 @@ TEST_F(CountryChecksTest, OnlyACatholicRulerWhosePriceThePopesPrestigeMeetsIsExc
     courtier.SetCountry(&Country(2));
     EXPECT_FALSE(Country(1).CanExcommunicate(courtier)) << "not a ruler";
     DeletePapacy();
+}
+
+TEST_F(CountryChecksTest, AllianceFitsAFreeRealmOneOfTheSameTopLiegeOrADisloyalVassal)
+{
+    // Country 2 is a vassal of 3; 1 stands alone until the last case.
+    MakeVassal(2, 3);
+    const struct {
+        const char* what;
+        bool twoFree;
+        float loyalty;
+        bool oneUnderThree;
+        bool valid;
+    } cases[] = {
+        {"another's loyal vassal", false, 0.5F, false, false},
+        {"another's disloyal vassal", false, 0.49F, false, true},
+        {"an independent realm", true, 1.0F, false, true},
+        {"a vassal of the same top liege", false, 1.0F, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rulerTitles_.MakeVassal(Ruler(2), c.twoFree ? nullptr : &Ruler(3));
+        rulerTitles_.MakeVassal(Ruler(1), c.oneUnderThree ? &Ruler(3) : nullptr);
+        Ruler(2).SetLoyalty(c.loyalty);
+        EXPECT_EQ(Country(1).IsValidAlliancePartner(Country(2)), c.valid);
+    }
+}
+
+TEST_F(CountryChecksTest, EachPrivilegeShiftStopsWhenTheFavouredEstateHoldsThemAll)
+{
+    const struct {
+        const char* what;
+        CStandsTuple privileges; // peasants, burghers, clergy, nobles
+        float delta;
+        bool peasantsNobles;
+        bool burghersClergy;
+    } cases[] = {
+        {"towards the nobles, who hold all", CStandsTuple(0.0F, 0.0F, 0.0F, 1.0F), 0.1F, false, true},
+        {"towards the peasants, nobles holding all", CStandsTuple(0.0F, 0.0F, 0.0F, 1.0F), -0.1F, true, true},
+        {"towards the peasants, who hold all", CStandsTuple(1.0F, 0.0F, 0.0F, 0.0F), 0.0F, false, true},
+        {"towards the clergy, who hold all", CStandsTuple(0.0F, 0.0F, 1.0F, 0.0F), 0.1F, true, false},
+        {"towards the burghers, who hold all", CStandsTuple(0.0F, 1.0F, 0.0F, 0.0F), -0.1F, true, false},
+        {"towards the burghers, clergy holding all", CStandsTuple(0.0F, 0.0F, 1.0F, 0.0F), -0.1F, true, true},
+        {"shared", CStandsTuple(0.25F, 0.25F, 0.25F, 0.25F), 0.1F, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        P(5).SetPrivileges(c.privileges);
+        EXPECT_EQ(Country(1).CanShiftPeasantNoblesPrivileges(P(5), c.delta), c.peasantsNobles);
+        EXPECT_EQ(Country(1).CanShiftBurgherClergyPrivileges(P(5), c.delta), c.burghersClergy);
+    }
+}
+
+TEST_F(CountryChecksTest, AnUnheldRealDuchyOrKingdomOverARuledProvinceIsNearby)
+{
+    // Province 5 is the ruler's (through a county held at his court); it lies in the
+    // duchy and the kingdom of the case, each held by another or by nobody.
+    Own(Country(1), {5});
+    CCharacter other;
+    const struct {
+        const char* what;
+        std::int32_t duchyId;
+        bool duchyHeld;
+        std::int32_t kingdomId;
+        bool kingdomHeld;
+        bool nearby;
+    } cases[] = {
+        {"an unheld duchy", 1000, false, 1300, true, true},
+        {"an unheld kingdom", 1000, true, 1300, false, true},
+        {"both held", 1000, true, 1300, true, false},
+        {"the duchy of no realm", kNoneSlot, false, 1300, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::unique_ptr<CTitle>> titles;
+        for (const auto& [index, held] : {std::pair{c.duchyId, c.duchyHeld}, std::pair{c.kingdomId, c.kingdomHeld}}) {
+            titles.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(index)));
+            titles.back()->Unregister();
+            SetTitleAt(index, titles.back().get());
+            if (held) {
+                titles.back()->GetHoldings().Insert(new CTitleHolding(&other));
+            }
+        }
+        P(5).SetGroupIds(c.duchyId, c.kingdomId);
+        EXPECT_EQ(Country(1).HasUnheldTitleNearby(Ruler(1)), c.nearby);
+        // Nothing counts for a character who rules no province.
+        EXPECT_FALSE(Country(1).HasUnheldTitleNearby(Ruler(2)));
+        for (const auto& title : titles) {
+            SetTitleAt(static_cast<std::int32_t>(title->GetIndex()), nullptr);
+        }
+    }
+}
+
+/// The checks that look at wars, claims, vassals and armies: rulers with ids and the
+/// game's war list.
+class CountryChecksAtWarTest : public HandlerWorld {
+protected:
+    /// The title of the index, held by the character as the link pass gives it.
+    CTitle& Hold(CCharacter& holder, std::int32_t index)
+    {
+        titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(index)));
+        CTitle& title = *titles_.back();
+        title.Unregister();
+        SetTitleAt(index, &title);
+        title.GetHoldings().Insert(new CTitleHolding(&holder));
+        holder.AddTitle(title);
+        return title;
+    }
+    void TearDown() override
+    {
+        ReleaseTitles();
+        HandlerWorld::TearDown();
+    }
+    /// The titles given leave their holders and the table.
+    void ReleaseTitles()
+    {
+        for (const auto& title : titles_) {
+            if (CCharacter* holder = title->GetHolder()) {
+                holder->RemoveTitle(*title);
+            }
+            SetTitleAt(static_cast<std::int32_t>(title->GetIndex()), nullptr);
+        }
+        titles_.clear();
+    }
+    static void SetPiety(CCharacter& character, float piety)
+    {
+        character.AddScore(CSimpleScore(0.0F, 0.0F, piety - character.GetScore().GetPiety()));
+    }
+
+    std::vector<std::unique_ptr<CTitle>> titles_;
+};
+
+TEST_F(CountryChecksAtWarTest, PeaceAcrossFaithsWaitsForTheChristianSidesPiety)
+{
+    ListedWar(wars_, 1, &Ruler(1), &Ruler(2));
+    Country(1).SetAtWarWith(2, true);
+    const struct {
+        const char* what;
+        std::int32_t ours;
+        std::int32_t theirs;
+        float ourPiety;
+        float theirPiety;
+        bool allowed;
+    } cases[] = {
+        {"one faith", kReligionCatholic, kReligionOrthodox, 0.0F, 0.0F, true},
+        {"a Christian with 25 piety", kReligionCatholic, kReligionMuslim, 25.0F, 0.0F, true},
+        {"a Christian short of 25", kReligionOrthodox, kReligionMuslim, 24.9F, 100.0F, false},
+        {"facing Christians with 25", kReligionMuslim, kReligionCatholic, 0.0F, 25.0F, true},
+        {"facing Christians short of 25", kReligionMuslim, kReligionOrthodox, 100.0F, 24.9F, false},
+        {"no Christian side", kReligionMuslim, kReligionPagan, 0.0F, 0.0F, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ruler(1).SetReligion(c.ours);
+        Ruler(2).SetReligion(c.theirs);
+        SetPiety(Ruler(1), c.ourPiety);
+        SetPiety(Ruler(2), c.theirPiety);
+        EXPECT_EQ(Country(1).CanSueForPeace(Country(2)), c.allowed);
+    }
+    // Without the war flag there is no peace to sue for.
+    Country(1).SetAtWarWith(2, false);
+    EXPECT_FALSE(Country(1).CanSueForPeace(Country(2)));
+}
+
+TEST_F(CountryChecksAtWarTest, ACatholicAttacksAnOrthodoxRealmForAClaimAVassalsWarOrAnAllysWar)
+{
+    Ruler(1).SetReligion(kReligionCatholic);
+    Ruler(2).SetReligion(kReligionOrthodox);
+    Hold(Ruler(2), 5);
+    const struct {
+        const char* what;
+        bool claim;
+        bool vassalsWar; // Ruler 3, his vassal, fights ruler 2
+        bool allysWar;   // Ruler 4, his ally, fights ruler 2
+        bool allowed;
+    } cases[] = {
+        {"no reason", false, false, false, false},
+        {"a claim", true, false, false, true},
+        {"a vassal's war", false, true, false, true},
+        {"an ally's war", false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeleteWars(wars_);
+        Ruler(1).GetAllies().RemoveAll();
+        rulerTitles_.MakeVassal(Ruler(3), c.vassalsWar ? &Ruler(1) : nullptr);
+        Country(1).RebuildVassals();
+        if (c.vassalsWar) {
+            ListedWar(wars_, 1, &Ruler(3), &Ruler(2));
+        }
+        if (c.allysWar) {
+            Ruler(1).GetAllies().AddTail(&Ruler(4));
+            ListedWar(wars_, 2, &Ruler(2), &Ruler(4));
+        }
+        std::unique_ptr<CClaim> claim;
+        if (c.claim) {
+            claim = std::make_unique<CClaim>(5, Ruler(1).GetId());
+            claim->SetId(CTQID{14, 1});
+            claim->Register();
+            Ruler(1).GetClaims().AddTail(claim->GetId());
+        }
+        EXPECT_EQ(Country(1).CanDeclareWarOn(Country(2)), c.allowed);
+        if (claim) {
+            Ruler(1).GetClaims().RemoveAll();
+            claim->Detach();
+        }
+    }
+}
+
+TEST_F(CountryChecksAtWarTest, ATitleIsRevokedUnlessItIsTheLastDemesneCountyOfAHolderOfSeveral)
+{
+    // Ruler 2 holds the titles of the case; his demesne counts the given provinces.
+    const struct {
+        const char* what;
+        std::vector<std::int32_t> held;
+        std::int32_t demesne;
+        std::int32_t revoked;
+        bool allowed;
+    } cases[] = {
+        {"his only title", {5}, 1, 5, true},
+        {"a county of two with two demesne provinces", {5, 6}, 2, 5, true},
+        {"a county of two with one demesne province", {5, 1000}, 1, 5, false},
+        {"the duchy beside his one demesne province", {5, 1000}, 1, 1000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const std::int32_t index : c.held) {
+            Hold(Ruler(2), index);
+        }
+        Ruler(2).GetDemesne().RemoveAll();
+        for (std::int32_t id = 1; id <= c.demesne; ++id) {
+            Ruler(2).GetDemesne().AddTail(20 + id);
+        }
+        EXPECT_EQ(Country(1).CanRevokeTitle(*LookupTitle(c.revoked)), c.allowed);
+        ReleaseTitles();
+    }
+}
+
+TEST_F(CountryChecksAtWarTest, TitleGrabbingIsForAChristianFeudalRulerWithPrestigeEnoughAndNoClaim)
+{
+    // A computer's claim on a duchy, at the neutral aggressiveness 2, is worth ten times
+    // the duchy's value.
+    CreateConfig();
+    GetConfig()->GetBlock().SetAiAggressiveness(2);
+    CTitle& duchy = Hold(Ruler(2), 1000);
+    const float price = 10.0F * duchy.GetValue();
+    ASSERT_GT(price, 0.0F);
+    EXPECT_EQ(Country(1).GetGrabTitleScore(duchy).GetPrestige(), -price);
+    EXPECT_EQ(Country(1).GetGrabTitleScore(duchy).GetGold(), 0.0F);
+    const struct {
+        const char* what;
+        float prestige;
+        std::int32_t holderFaith;
+        std::int32_t government;
+        bool claim;
+        bool allowed;
+    } cases[] = {
+        {"prestige enough", price, kReligionOrthodox, CTQCountry::kFeudal, false, true},
+        {"short of prestige", price - 1.0F, kReligionCatholic, CTQCountry::kFeudal, false, false},
+        {"a holder of another faith", price, kReligionMuslim, CTQCountry::kFeudal, false, false},
+        {"not feudal", price, kReligionCatholic, CTQCountry::kEcclesiastical, false, false},
+        {"a claim of his own", price, kReligionCatholic, CTQCountry::kFeudal, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ruler(1).AddScore(CSimpleScore(0.0F, c.prestige - Ruler(1).GetScore().GetPrestige(), 0.0F));
+        Ruler(2).SetReligion(c.holderFaith);
+        Country(1).SetGovernment(c.government);
+        std::unique_ptr<CClaim> claim;
+        if (c.claim) {
+            claim = std::make_unique<CClaim>(1000, Ruler(1).GetId());
+            claim->SetId(CTQID{14, 1});
+            claim->Register();
+            Ruler(1).GetClaims().AddTail(claim->GetId());
+        }
+        EXPECT_EQ(Country(1).CanGrabTitle(duchy), c.allowed);
+        if (claim) {
+            Ruler(1).GetClaims().RemoveAll();
+            claim->Detach();
+        }
+    }
+    // A heathen ruler grabs nothing.
+    Country(1).SetGovernment(CTQCountry::kFeudal);
+    Ruler(2).SetReligion(kReligionMuslim);
+    Ruler(1).SetReligion(kReligionMuslim);
+    EXPECT_FALSE(Country(1).CanGrabTitle(duchy));
+    DeleteConfig();
+}
+
+TEST_F(CountryChecksAtWarTest, AHostIsRaisedFromAFreeDemesneProvinceAndAVassalsNeedsALevyAboveTen)
+{
+    // Ruler 2 is the vassal of ruler 1; each has demesne province 5 (1) or 6 (2).
+    rulerTitles_.MakeVassal(Ruler(2), &Ruler(1));
+    Country(1).RebuildVassals();
+    Ruler(1).GetDemesne().AddTail(5);
+    Ruler(2).GetDemesne().AddTail(6);
+    CDivision levy(NewDynamicId());
+    const struct {
+        const char* what;
+        CTQCountry* holdsFive;
+        bool divisionInFive;
+        CTQCountry* holdsSix;
+        bool divisionInSix;
+        int levySix;
+        bool own;
+        bool vassals;
+        bool grand;
+    } cases[] = {
+        {"both free", &Country(1), false, &Country(2), false, 11, true, true, true},
+        {"his own province occupied", &Country(3), false, &Country(2), false, 11, false, true, true},
+        {"his own province with a division", &Country(1), true, &Country(2), false, 11, false, true, true},
+        {"the vassal's levy at 10", &Country(1), false, &Country(2), false, 10, true, false, true},
+        {"the vassal's province occupied", &Country(3), false, &Country(3), false, 11, false, false, false},
+        {"the vassal's province with a division", &Country(3), false, &Country(2), true, 11, false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        P(5).LinkController(c.holdsFive);
+        P(6).LinkController(c.holdsSix);
+        P(5).SetDivisionId(c.divisionInFive ? levy.GetId() : CTQID{});
+        P(6).SetDivisionId(c.divisionInSix ? levy.GetId() : CTQID{});
+        CMilitaryComposition current(false);
+        current.SetCount(6, c.levySix);
+        P(6).SetRegimentSizes(current, current);
+        EXPECT_EQ(Country(1).CanMobilizeHost(Country(1)), c.own);
+        EXPECT_EQ(Country(1).CanMobilizeHost(Country(2)), c.vassals);
+        EXPECT_EQ(Country(1).CanGrandMobilization(), c.grand);
+    }
+    // Only a liege calls a host: not another realm's lord, nor over a free realm.
+    P(6).LinkController(&Country(2));
+    P(6).SetDivisionId(CTQID{});
+    EXPECT_FALSE(Country(3).CanMobilizeHost(Country(2)));
+    rulerTitles_.MakeVassal(Ruler(2), nullptr);
+    EXPECT_FALSE(Country(1).CanMobilizeHost(Country(2)));
+}
+
+TEST_F(CountryChecksAtWarTest, ArmiesMergeWhenTwoOrMoreOfTheCountrysOwnStandTogetherIdle)
+{
+    std::vector<std::unique_ptr<CTQUnit>> armies;
+    const auto army = [&](CTQCountry& owner, std::uint32_t province) {
+        armies.push_back(std::make_unique<CTQUnit>(NewDynamicId(), &owner));
+        armies.back()->SetInProvince(province);
+        return armies.back().get();
+    };
+    CTQUnit* first = army(Country(1), 5);
+    CTQUnit* second = army(Country(1), 5);
+    CTQUnit* elsewhere = army(Country(1), 6);
+    CTQUnit* foreign = army(Country(2), 5);
+    CTQUnit* marching = army(Country(1), 5);
+    marching->GetPath().AddTail(6);
+    const struct {
+        const char* what;
+        std::vector<CTQUnit*> units;
+        bool allowed;
+    } cases[] = {
+        {"one army", {first}, false},
+        {"two together", {first, second}, true},
+        {"one elsewhere", {first, second, elsewhere}, false},
+        {"another country's", {first, foreign}, false},
+        {"one on the march", {first, marching}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CList<CTQUnit*> units;
+        for (CTQUnit* unit : c.units) {
+            units.AddTail(unit);
+        }
+        EXPECT_EQ(Country(1).CanMergeUnits(units), c.allowed);
+    }
 }
 
 } // namespace

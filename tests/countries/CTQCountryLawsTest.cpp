@@ -203,4 +203,28 @@ TEST_F(CountryLawsTest, TheChurchLawsCostIsOnlyPreviewed)
     EXPECT_TRUE(country.GetChurchLawChangeCost(14).IsZero());
 }
 
+TEST_F(CountryLawsTest, EveryChurchLawChangeHasItsOwnPrestigeAndPiety)
+{
+    // Rows: the law in force, 11 "REGAL_SUPREMACY" .. 14 "CHURCH_SUPREMACY"; columns: the
+    // new law 11 .. 14; each cell (prestige, piety).
+    const float costs[4][4][2] = {
+        {{0, 0}, {100, 25}, {50, 25}, {200, 0}},
+        {{25, 100}, {0, 0}, {25, 50}, {50, 25}},
+        {{25, 50}, {50, 25}, {0, 0}, {100, 25}},
+        {{0, 200}, {25, 50}, {25, 100}, {0, 0}},
+    };
+    CTQCountry& country = Country(1);
+    for (int current = 0; current < 4; ++current) {
+        country.SetLaw(11 + current, true);
+        for (int next = 0; next < 4; ++next) {
+            SCOPED_TRACE(std::to_string(11 + current) + " to " + std::to_string(11 + next));
+            const CSimpleScore cost = country.GetChurchLawChangeCost(11 + next);
+            EXPECT_EQ(cost.GetGold(), 0.0F);
+            EXPECT_EQ(cost.GetPrestige(), costs[current][next][0]);
+            EXPECT_EQ(cost.GetPiety(), costs[current][next][1]);
+        }
+        EXPECT_TRUE(country.GetChurchLawChangeCost(15).IsZero()) << "a law outside the church's";
+    }
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include "realm/CTier.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
+#include "world/CTQLandArea.h"
 #include "world/CTQPort.h"
 #include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
@@ -165,6 +166,24 @@ TEST_F(CountryQueriesTest, CoastalShareAndCapitalAreaPorts)
     Country(1).UpdateBorders();
     EXPECT_EQ(Country(1).GetCoastalShare(), 0.0F);
     EXPECT_EQ(Country(1).GetCapitalAreaPorts(), 0);
+}
+
+TEST_F(CountryQueriesTest, WhileTheCapitalIsOccupiedTheFallbackCapitalsAreaIsTheCapitalArea)
+{
+    CTQLandArea capitalArea;
+    CTQLandArea fallbackArea;
+    P(10).SetArea(&capitalArea);
+    P(12).SetArea(&fallbackArea);
+    Country(1).SetCapitalId(10);
+    Country(1).SetFallbackCapitalId(12);
+    P(10).LinkController(&Country(1));
+    EXPECT_EQ(Country(1).GetCapitalArea(), &capitalArea);
+    P(10).LinkController(&Country(2));
+    EXPECT_EQ(Country(1).GetCapitalArea(), &fallbackArea);
+    Country(1).SetFallbackCapitalId(0);
+    EXPECT_EQ(Country(1).GetCapitalArea(), nullptr);
+    P(10).SetArea(nullptr);
+    P(12).SetArea(nullptr);
 }
 
 TEST_F(CountryQueriesTest, AForeignProvinceCountsForEveryDemesneProvinceItTouches)

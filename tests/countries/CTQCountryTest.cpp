@@ -3,6 +3,7 @@
 
 #include "core/ControllerTable.h"
 #include "core/TagTable.h"
+#include "countries/CountryTable.h"
 #include "data/CopyText.h"
 #include "data/KeywordTable.h"
 #include "realm/CCharacter.h"
@@ -117,6 +118,23 @@ TEST(CTQCountryTest, ItsIdAndItsPlayer)
     SetCountryController(0, kLocalPlayerController);
     EXPECT_FALSE(outside.IsLocalPlayer());
     ResetCountryControl();
+}
+
+TEST(CTQCountryTest, ACountryThatGoesEmptiesOnlyTheSlotThatHoldsIt)
+{
+    CTQCountry held(7);
+    SetCountryAt(7, &held);
+    {
+        // A second country of the slot, never entered in the table, leaves it alone.
+        const CTQCountry stray(7);
+    }
+    EXPECT_EQ(GetCountryAt(7), &held);
+    {
+        CTQCountry entered(8);
+        SetCountryAt(8, &entered);
+    }
+    EXPECT_EQ(GetCountryAt(8), nullptr);
+    SetCountryAt(7, nullptr);
 }
 
 } // namespace

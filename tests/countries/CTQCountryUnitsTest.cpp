@@ -2,10 +2,12 @@
 #include "countries/CTQCountry.h"
 
 #include "core/ControllerTable.h"
+#include "core/IdRegistries.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
+#include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "world/ProvinceMessages.h"
@@ -119,6 +121,80 @@ TEST_F(CountryUnitsTest, AUnitDeletedTwiceIsKilledOnce)
     EXPECT_TRUE(TakeQueued().empty());
 }
 
+TEST_F(CountryUnitsTest, ThePlayerHearsOfAnArmyLeftWithoutATroopWastedOnTheMarchOrLost)
+{
+    constexpr std::int32_t kNone = 0;
+    constexpr std::int32_t kLost = 19;
+    constexpr std::int32_t kWasted = 20;
+    Owned(5, &a_);
+    const struct {
+        const char* name;
+        bool player;
+        float troops;
+        bool marching;
+        bool disbanded;
+        std::int32_t message;
+    } cases[] = {
+        {"destroyed where it stands", true, 0.0F, false, false, kLost},
+        {"wasted on the march", true, 0.5F, true, false, kWasted},
+        {"disbanded with no troop", true, 0.0F, false, true, kLost},
+        {"a troop left", true, 1.0F, false, false, kNone},
+        {"a computer's army", false, 0.0F, true, false, kNone},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCountryControl();
+        if (c.player) {
+            SetCountryController(2, kLocalPlayerController);
+        }
+        g_messages.clear();
+        const CTQID id = NewDynamicId();
+        CTQUnit* army = a_.CreateUnit(5, id);
+        if (c.troops > 0.0F) {
+            auto* division = new CDivision(NewDynamicId());
+            division->SetTroops(TroopsOf(6, c.troops));
+            division->SetUnit(army);
+            army->AddTail(division);
+        }
+        if (c.marching) {
+            army->GetPath().AddTail(6);
+        }
+        if (c.disbanded) {
+            army->SetDisbanded();
+        }
+        a_.DeleteUnit(id);
+        if (c.message == kNone) {
+            EXPECT_TRUE(g_messages.empty());
+            continue;
+        }
+        ASSERT_EQ(g_messages.size(), 1U);
+        EXPECT_EQ(g_messages[0].type, c.message);
+        EXPECT_EQ(g_messages[0].country, 2);
+        EXPECT_EQ(g_messages[0].province, 5);
+    }
+    // The kills free the armies.
+    for (std::unique_ptr<CTQEvent>& kill : TakeQueued()) {
+        ProcessAndDeleteEvent(kill.release());
+    }
+}
+
+TEST_F(CountryUnitsTest, AChangeOfWarAndTheGameStartRefreshWhereTheArmiesStand)
+{
+    Owned(5, &a_);
+    CTQUnit* army = a_.CreateUnit(5, CTQID{4712, 1});
+    for (const bool release : {false, true}) {
+        SCOPED_TRACE(release);
+        army->SetExiled(true);
+        a_.RefreshAfterWarChange(release);
+        EXPECT_FALSE(army->IsExiled());
+    }
+    army->SetExiled(true);
+    CTQGenericEvent started;
+    started.SetType(CTQEVT_GAME_STARTED);
+    a_.OnGameStarted(&started);
+    EXPECT_FALSE(army->IsExiled());
+}
+
 TEST_F(CountryUnitsTest, AfterAPeaceTheLandOfFormerEnemiesGoesBackUnlessASiegeIsLeftUnopposed)
 {
     ControlRecordingCountry owner(4);
@@ -152,6 +228,27 @@ TEST_F(CountryUnitsTest, AfterAPeaceTheLandOfFormerEnemiesGoesBackUnlessASiegeIs
     EXPECT_FLOAT_EQ(GetProvince(8)->GetOccupied(), 0.0F);
     EXPECT_EQ(GetProvince(8)->GetController(), &b_);
     GetProvince(8)->RemoveUnit(&hostile);
+}
+
+TEST_F(CountryUnitsTest, ASiegeIsOneWhoseOccupationLiesStrictlyBetweenNoneAndTwo)
+{
+    // After the peace no enemy army stands anywhere: a siege ends, anything else of the
+    // former enemy's goes back. On a client, so that the siege's end keeps the control.
+    BecomeClient();
+    const struct {
+        float occupied;
+        bool siegeEnds;
+    } cases[] = {{0.0F, false}, {0.01F, true}, {1.99F, true}, {2.0F, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.occupied);
+        Owned(5, &b_).LinkController(&a_);
+        GetProvince(5)->SetOccupied(c.occupied);
+        a_.RefreshAfterWarChange(true);
+        EXPECT_EQ(GetProvince(5)->GetController(), c.siegeEnds ? static_cast<CTQCountry*>(&a_) : &b_);
+        if (c.siegeEnds) {
+            EXPECT_FLOAT_EQ(GetProvince(5)->GetOccupied(), 0.0F);
+        }
+    }
 }
 
 TEST_F(CountryUnitsTest, OnAClientTheSiegeEndsWithoutTellingTheOwner)

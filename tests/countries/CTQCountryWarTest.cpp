@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -189,6 +190,19 @@ TEST_F(CountryWarTest, TheFlagsDecideTheTypeTheAlliesCalledAndTheSurpriseRule)
         EXPECT_FLOAT_EQ(Ruler(5).GetScore().GetPrestige() - prestige, c.prestige);
         EXPECT_FLOAT_EQ(Country(5).GetBadboy(), c.badboy);
     }
+}
+
+TEST_F(CountryWarTest, ARulerAttackingHisAllyCallsNeitherToFightHimself)
+{
+    // Allies 5 and 6; 6 also allied with 7.
+    for (const auto& [one, other] : {std::pair{5, 6}, std::pair{6, 5}, std::pair{6, 7}}) {
+        Ruler(one).GetAllies().AddTail(&Ruler(other));
+    }
+    DeclareWar(5, 6);
+    using Calls = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    EXPECT_EQ(Recording(5).allyCalls, Calls{});
+    EXPECT_EQ(Recording(6).allyCalls, Calls{});
+    EXPECT_EQ(Recording(7).allyCalls, (Calls{{6, 5}}));
 }
 
 TEST_F(CountryWarTest, ABrokenTruceCostsTheAttackerAndEndsWithTheAlliance)

@@ -299,7 +299,7 @@ TEST_F(CCharacterDeathTest, YoungerHeirsClaimsFollowTheSuccessionLawInFeudalReal
     } cases[] = {
         {0, CTQCountry::kFeudal, 4},   {1, CTQCountry::kFeudal, 3},   {2, CTQCountry::kFeudal, 4},
         {3, CTQCountry::kFeudal, 3},   {4, CTQCountry::kFeudal, 1},   {5, CTQCountry::kFeudal, 0},
-        {0, CTQCountry::kRepublic, 0},
+        {6, CTQCountry::kFeudal, 1},   {0, CTQCountry::kRepublic, 0},
     };
     Sons(6);
     Title(1000, Dead());
@@ -377,6 +377,64 @@ TEST_F(CCharacterDeathTest, AFirstHeirOfAnotherDynastyYieldsToTheFirstLaterHeirO
     std::vector<CTQEvent*> rulers = QueuedOfType(CTQEVT_NEW_RULER);
     ASSERT_EQ(rulers.size(), 1U);
     EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), sons[2]->GetId());
+    ResetCountryControl();
+}
+
+TEST_F(CCharacterDeathTest, WithNoHeirOfTheDynastyTheFirstHeirRulesUnlessAPersonPlaysHisCountry)
+{
+    CDynasty own;
+    own.SetId(CTQID{kDynastyKind, 1});
+    CDynasty other;
+    other.SetId(CTQID{kDynastyKind, 2});
+    Dead().SetDynastyId(own.GetId());
+    const std::vector<CCharacter*> sons = Sons(2);
+    for (CCharacter* son : sons) {
+        son->SetDynastyId(other.GetId());
+    }
+    const struct {
+        const char* name;
+        bool firstOfDynasty;
+        bool firstRulesPlayed; // the first son rules country 2, which a person plays
+        bool secondOfDynasty;  // the second son is of the dead ruler's dynasty and rules a played country
+        const CCharacter* successor;
+    } cases[] = {
+        {"no heir of the dynasty: the first heir", false, false, false, sons[0]},
+        {"the only heir of the dynasty is passed over: the first heir", false, false, true, sons[0]},
+        {"the first heir rules a played country: nobody", false, true, false, nullptr},
+        {"the first heir, of the dynasty, rules a played country: nobody", true, true, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Revive(kSalicPrimogeniture);
+        ResetCountryControl();
+        Country(2).SetRuler(&Ruler(2));
+        Country(3).SetRuler(&Ruler(3));
+        for (CCharacter* son : sons) {
+            son->SetCountry(&Country(1));
+        }
+        sons[0]->SetDynastyId(c.firstOfDynasty ? own.GetId() : other.GetId());
+        sons[1]->SetDynastyId(c.secondOfDynasty ? own.GetId() : other.GetId());
+        if (c.firstRulesPlayed) {
+            Country(2).SetRuler(sons[0]);
+            sons[0]->SetCountry(&Country(2));
+            SetCountryController(2, kLocalPlayerController);
+        }
+        if (c.secondOfDynasty) {
+            Country(3).SetRuler(sons[1]);
+            sons[1]->SetCountry(&Country(3));
+            SetCountryController(3, kLocalPlayerController);
+        }
+        Dead().Die(today_);
+        const std::vector<CTQEvent*> rulers = QueuedOfType(CTQEVT_NEW_RULER);
+        if (c.successor == nullptr) {
+            EXPECT_TRUE(rulers.empty());
+            continue;
+        }
+        ASSERT_EQ(rulers.size(), 1U);
+        EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), c.successor->GetId());
+    }
+    Country(2).SetRuler(&Ruler(2));
+    Country(3).SetRuler(&Ruler(3));
     ResetCountryControl();
 }
 

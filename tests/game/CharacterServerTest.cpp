@@ -304,6 +304,8 @@ TEST_F(CharacterServerTest, EveryRequestBecomesItsEventForTheCharacterConcernedW
         {"plot", [&] { return PlotRequest(kingId, duke_->GetId()); }, queued(440, CTQID{3, 1263})},
         {"plot on nobody", [&] { return PlotRequest(kingId, nobody); }, {}},
         {"plot by nobody", [&] { return PlotRequest(nobody, kingId); }, {}},
+        {"plot on the dead, whom no plotter may kill", [&] { return PlotRequest(kingId, deadId); }, {}},
+        {"plot on the plotter himself", [&] { return PlotRequest(kingId, kingId); }, {}},
         {"new ruler", [&] { return newRuler(wifeId); }, queued(441, CTQID{3, 1264})},
         {"new ruler who is dead", [&] { return newRuler(deadId); }, {}},
         {"inheritance", inherit, queued(442, wifeId)},
@@ -328,6 +330,53 @@ TEST_F(CharacterServerTest, EveryRequestBecomesItsEventForTheCharacterConcernedW
     EXPECT_FALSE(wife->IsPregnant());
     king_->RemoveRelation(marriage.get());
     wife->RemoveRelation(marriage.get());
+}
+
+TEST_F(CharacterServerTest, AnImpregnationNeedsALivingWifeNotYetPregnant)
+{
+    const struct {
+        const char* what;
+        bool alive;
+        bool married;
+        bool pregnant;
+        bool queued;
+    } cases[] = {
+        {"a living wife", true, true, false, true},
+        {"a dead wife", false, true, false, false},
+        {"an unmarried woman", true, false, false, false},
+        {"a wife already pregnant", true, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingCharacter* woman = Person(kingdom_);
+        woman->SetGender(CCharacter::kFemale);
+        if (!c.alive) {
+            woman->SetDeathDate(CDate(0, 0, 1099));
+        }
+        auto marriage = std::make_unique<CRelation>(CRelation::kMarriage, king_->GetId(), woman->GetId());
+        if (c.married) {
+            woman->AddRelation(marriage.get());
+        }
+        const auto conception = [&] {
+            auto* event = Request<CTQImpregnationEvent>(CTQEVT_IMPREGNATION);
+            event->Set(CTQImpregnationEventData::first, woman->GetId());
+            event->Set(CTQImpregnationEventData::second, king_->GetId());
+            event->Set(CTQImpregnationEventData::date, today_);
+            return event;
+        };
+        if (c.pregnant) {
+            CTQEvent* first = conception();
+            first->SetReceiver(kCharacterServerId);
+            ProcessAndDeleteEvent(first);
+            GetScheduler()->ExecuteDue();
+            ASSERT_TRUE(woman->IsPregnant());
+        }
+        const std::vector<std::string> expected{"queued 417 to " + Describe(woman->GetId()) + " for all"};
+        EXPECT_EQ(Ask(conception()), c.queued ? expected : std::vector<std::string>{});
+        if (c.married) {
+            woman->RemoveRelation(marriage.get());
+        }
+    }
 }
 
 TEST_F(CharacterServerTest, ABirthEndsThePregnancyAtOnceSoASecondRequestIsDropped)

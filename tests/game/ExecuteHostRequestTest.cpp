@@ -101,6 +101,11 @@ TEST_F(ExecuteHostRequestTest, ABuildingNeedsAnOwnerInControlWhoCanPayAndACancel
     Request(CTQIntEvent(cancel));
     EXPECT_EQ(a_.received.size(), 1U);
     GetProvince(5)->RemoveCombat(GetProvince(5)->GetCombats()->GetHead()->data->GetId());
+    // Nor during a siege.
+    GetProvince(5)->SetOccupied(0.5F);
+    Request(CTQIntEvent(cancel));
+    EXPECT_EQ(a_.received.size(), 1U);
+    GetProvince(5)->SetOccupied(0.0F);
     Request(CTQIntEvent(cancel));
     EXPECT_EQ(a_.received.back(), CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT);
 }

@@ -7,6 +7,8 @@
 #include "countries/GlobalWarList.h"
 #include "events/CharacterEvents.h"
 #include "events/SystemReceivers.h"
+#include "core/ControllerTable.h"
+#include "countries/CountryMessages.h"
 #include "realm/ReligionTable.h"
 #include "events/EventTypes.h"
 #include "military/CBattleResult.h"
@@ -222,6 +224,29 @@ TEST_F(CombatResultsTest, TheReportNamesEachSidesLeaderAndListsOnlyTheLossesTher
     const std::string eastName = rulerE_.GetNameWithDynasty();
     EXPECT_EQ(std::string(combat.GetReportText()),
               westName + " lost 150 (Bowmen: 30, Levy: 120)\n" + eastName + " lost nobody");
+}
+
+TEST_F(CombatResultsTest, TheWinningPlayerIsToldOfTheBattleWithItsReport)
+{
+    LoadTestTexts(folder_, {{"COMBAT_NO_LOSS", "%s lost nobody"}});
+    static std::vector<std::string> combatTexts;
+    combatTexts.clear();
+    SetCountryMessagePoster([](std::int32_t type, std::int32_t, const CharacterMessageTexts& texts, std::int32_t) {
+        constexpr std::int32_t kBattleWon = 10; // "LBWIN": (empty, loser, province, combat text)
+        if (type == kBattleWon) {
+            combatTexts.emplace_back(texts[3]);
+        }
+    });
+    SetCountryController(7, kLocalPlayerController);
+    rulerW_.SetName("Odo");
+    rulerE_.SetName("Ivo");
+    CTQCombat& combat = Battle();
+    const std::string report = rulerW_.GetNameWithDynasty() + " lost nobody\n" + rulerE_.GetNameWithDynasty() + " lost nobody";
+    combat.GetDefender().SetGone(true);
+    combat.ReportResults();
+    SetCountryMessagePoster(nullptr);
+    ResetCountryControl();
+    EXPECT_EQ(combatTexts, std::vector<std::string>{report});
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/MilitaryWorld.h"
+#include "realm/CharacterMessages.h"
 #include "support/RulerTitles.h"
 #include "world/ProvinceMessages.h"
 
@@ -150,12 +151,14 @@ TEST_F(CTQCountryUnitHandlersTest, CallingUpAVassalsProvinceCostsHisLoyaltyUnles
 {
     rulerTitles_.MakeVassal(rulerB_, &rulerA_);
     // The liege's demesne: province 1 has sent its regiment, 2 and 3 not yet; then 1, 2 and 3 have.
+    // Last, four demesne provinces of which two have sent theirs: not fewer raised.
     struct Case {
         std::int32_t mode;
-        int raisedOfThree;
+        std::int32_t demesne;
+        int raised;
         float loss;
     };
-    const Case cases[] = {{0, 1, 0.2F}, {0, 3, 0.1F}, {1, 1, 0.0F}};
+    const Case cases[] = {{0, 3, 1, 0.2F}, {0, 3, 3, 0.1F}, {1, 3, 1, 0.0F}, {0, 4, 2, 0.1F}};
     std::int32_t vassalProvince = 10;
     // The host first, then a client: the event reaches both, and both charge alike.
     for (const bool client : {false, true}) {
@@ -164,14 +167,14 @@ TEST_F(CTQCountryUnitHandlersTest, CallingUpAVassalsProvinceCostsHisLoyaltyUnles
         }
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << (client ? "client" : "host") << ", mode " << c.mode << ", raised "
-                                            << c.raisedOfThree);
+                                            << c.raised << " of " << c.demesne);
             std::vector<std::unique_ptr<CDivision>> own;
-            for (std::int32_t id = 1; id <= 3; ++id) {
-                if (rulerA_.GetDemesne().GetCount() < 3) {
+            for (std::int32_t id = 1; id <= c.demesne; ++id) {
+                if (!rulerA_.GetDemesne().Contains(id)) {
                     Demesne(id, a_);
                 }
                 own.push_back(std::make_unique<CDivision>(NewDynamicId()));
-                GetProvince(id)->SetDivisionId(id <= c.raisedOfThree ? own.back()->GetId() : kNullId);
+                GetProvince(id)->SetDivisionId(id <= c.raised ? own.back()->GetId() : kNullId);
             }
             Demesne(vassalProvince, b_);
             rulerB_.SetLoyalty(1.0F);
@@ -227,6 +230,32 @@ TEST_F(CTQCountryUnitHandlersTest, AKilledLevyBringsHomeAllItsTroopsInItsTopReal
         EXPECT_EQ(home.GetCurrentRegimentSize().GetTotal(), c.returned);
     }
     SetCountryAt(4, nullptr);
+}
+
+TEST_F(CTQCountryUnitHandlersTest, OnlyTheLocalPlayerIsToldThatARegimentLeaves)
+{
+    static std::vector<std::int32_t> told;
+    told.clear();
+    SetCharacterMessagePoster([](std::int32_t type, std::int32_t country, const CharacterMessageTexts&) {
+        if (type == 11) { // "REGLEAVES"
+            told.push_back(country);
+        }
+    });
+    Demesne(1, a_);
+    for (const bool player : {false, true}) {
+        SCOPED_TRACE(player);
+        SetCountryController(a_.GetId().number, player ? kLocalPlayerController : kComputerController);
+        CTQUnit& unit = MakeUnit(&a_, 1);
+        CDivision& levy = AddDivision(unit, TroopsOf(kMilitia, 10.0F), 1);
+        CTQKillDivisionEvent event;
+        event.SetType(CTQEVT_KILL_DIVISION);
+        event.SetReceiver(a_.GetId());
+        event.Set(CTQKillDivisionEventData::division, levy.GetId());
+        event.Set(CTQKillDivisionEventData::flag2, true);
+        a_.HandleEvent(&event);
+    }
+    SetCharacterMessagePoster(nullptr);
+    EXPECT_EQ(told, std::vector<std::int32_t>{a_.GetId().number});
 }
 
 TEST_F(CTQCountryUnitHandlersTest, ADivisionJoinsOnlyAnArmyWhereItStands)

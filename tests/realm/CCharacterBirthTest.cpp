@@ -11,6 +11,8 @@
 #include "realm/CharacterNames.h"
 #include "realm/LivingCounts.h"
 #include "realm/ScriptedEventTrigger.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 #include "support/LifeWorld.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +312,50 @@ TEST_F(CharacterBirthTest, TheBirthRequestDrawsEachAttributeNearAParentsOrAnywhe
         EXPECT_TRUE(culture == 9U || culture == 7U) << culture;
     }
     EXPECT_EQ(sources, (std::set<std::string>{"anywhere", "father", "mother"}));
+}
+
+TEST_F(CharacterBirthTest, AChildMayTakeTheCultureOfTheCapitalOfItsMothersRealm)
+{
+    // The culture's draw is the eighth of the generator: one for each of the six
+    // attributes and one for the sex come first. Below 10 the mother's culture, 10..19
+    // her realm's capital's, else (and for a capital of culture 0) the father's.
+    CreateProvinceTable();
+    CCharacter* mother = Adult(Ruler(1)->GetCountry(), CCharacter::kFemale);
+    CCharacter* father = Adult(Ruler(2)->GetCountry(), CCharacter::kMale);
+    mother->SetCulture(7);
+    father->SetCulture(9);
+    Ruler(1)->GetCountry()->SetCapitalId(12);
+    const auto cultureRoll = [](std::uint32_t seed) {
+        GameSrand(seed);
+        for (int draw = 0; draw < 7; ++draw) {
+            GameRand();
+        }
+        return GameRand() % 100;
+    };
+    const struct {
+        const char* what;
+        int lowest;
+        int highest;
+        std::int32_t capitalCulture;
+        std::uint32_t culture;
+    } cases[] = {
+        {"the mother's", 0, 9, 5, 7},
+        {"the capital's", 10, 19, 5, 5},
+        {"a capital of culture 0: the father's", 10, 19, 0, 9},
+        {"the father's", 20, 99, 5, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GetProvince(12)->SetCulture(c.capitalCulture);
+        std::uint32_t seed = 1;
+        while (cultureRoll(seed) < c.lowest || cultureRoll(seed) > c.highest) {
+            ++seed;
+        }
+        GameSrand(seed);
+        SeedRandom(seed);
+        EXPECT_EQ(RequestBirth(*mother, father->GetId()).Get(CTQBirthEventData::value4), c.culture);
+    }
+    DeleteProvinceTable();
 }
 
 TEST_F(CharacterBirthTest, WithoutAFatherTheMotherStandsInForHimAndTheBirthEndsThePregnancyWithoutAChild)

@@ -1,6 +1,7 @@
 /** @file CCharacterCreationTest.cpp Characters made in play: courtiers of a kind, bastards, cousins and the anonymous soldier. */
 #include "realm/CCharacter.h"
 
+#include "core/GameRandom.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "data/CNewText.h"
@@ -193,6 +194,30 @@ TEST_F(CharacterCreationTest, ACousinIsALesserYoungerManOfTheRulersLineAtHisCour
 
     // An id already taken makes nobody.
     EXPECT_EQ(CCharacter::CreateCousin(*ruler, id, 5), nullptr);
+}
+
+TEST_F(CharacterCreationTest, TheCousinsEducationFollowsTheSecondDrawOfHisSeed)
+{
+    // The first draw gives the age, the second mod 5 the education: 0 "detached_priest",
+    // 1 "misguided_warrior", 2 "naive_wirepuller", 3 "amateurish_pettifogger",
+    // 4 "hole_in_the_pocket".
+    constexpr int kEducation[5] = {49, 57, 53, 61, 65};
+    CCharacter* ruler = Ruler(1);
+    std::int32_t number = 40;
+    for (int draw = 0; draw < 5; ++draw) {
+        SCOPED_TRACE(draw);
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            GameSrand(seed);
+            GameRand();
+            if (GameRand() % 5 == draw) {
+                break;
+            }
+        }
+        CCharacter* cousin = CCharacter::CreateCousin(*ruler, CTQID{kFirstDynamicKind, ++number}, seed);
+        ASSERT_NE(cousin, nullptr);
+        EXPECT_EQ(TraitsOf(*cousin), std::vector<int>{kEducation[draw]});
+    }
 }
 
 TEST_F(CharacterCreationTest, AnEmptyOrUnknownCountrySlotGivesTheNoneCourtAndNoHome)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -322,6 +323,31 @@ TEST_F(CharacterDayTest, AConceptionAsksTheCharacterServerForHerWithHerHusbandAn
     EXPECT_EQ(request.Get(CTQImpregnationEventData::date), today_);
 }
 
+TEST_F(CharacterDayTest, SheConceivesWhenTheDrawFallsBelowHerChance)
+{
+    auto [wife, husband] = Couple(Ruler(1)->GetCountry(), 20);
+    wife->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 10.0F));
+    husband->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 10.0F));
+    // Held at 10: 1 - 0.5^(10^4 / 900000).
+    const double chance = 1.0 - std::pow(0.5, 10000.0 / 900000.0);
+    // The first seeds whose draw |Random| / 32767 falls below the chance and not.
+    const auto seedWhere = [chance](bool below) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            SeedRandom(seed);
+            if ((std::abs(Random()) / 32767.0 < chance) == below) {
+                return seed;
+            }
+        }
+    };
+    for (const bool below : {true, false}) {
+        SCOPED_TRACE(below);
+        SeedRandom(seedWhere(below));
+        wife->CheckImpregnation();
+        EXPECT_EQ(Queued().size(), below ? 1U : 0U);
+        GetScheduler()->Clear();
+    }
+}
+
 TEST_F(CharacterDayTest, APregnancyEndsAfterItsTwoHundredFortiethDayAndNoLaterThanItsTwoHundredSeventySixth)
 {
     CTQCountry* court = Ruler(1)->GetCountry();
@@ -353,6 +379,72 @@ TEST_F(CharacterDayTest, APregnancyEndsAfterItsTwoHundredFortiethDayAndNoLaterTh
             }
             GetScheduler()->Clear();
         }
+    }
+}
+
+TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageOrDeath)
+{
+    // The draws, in order: r1 = (rand mod 10000) / 10000 for the day, r2 for the outcome,
+    // r3 (odd or even) after a failed birth. Each case takes the first seed whose draws
+    // fit; the childless mother has health 0, so a birth needs r2 mod 100 <= 85.
+    struct Draws {
+        float r1;
+        int r2;
+        int r3;
+    };
+    const auto draws = [](std::uint32_t seed) {
+        GameSrand(seed);
+        const float r1 = static_cast<float>(GameRand() % 10000) / 10000.0F;
+        const int r2 = GameRand();
+        return Draws{r1, r2, GameRand()};
+    };
+    const struct {
+        const char* what;
+        std::int32_t day;
+        bool (*fits)(const Draws&);
+        std::uint32_t outcome; // 0: not yet
+    } cases[] = {
+        {"day 241, r1 below 1 %", 241, [](const Draws& d) { return d.r1 < 0.01F && d.r2 % 100 <= 85; }, CTQEVT_BIRTH},
+        {"day 241, r1 at 1 %", 241, [](const Draws& d) { return d.r1 >= 0.01F && d.r1 < 0.15F; }, 0},
+        {"day 265, r1 below 15 %", 265, [](const Draws& d) { return d.r1 >= 0.01F && d.r1 < 0.15F; }, 0},
+        {"day 266, r1 below 15 %", 266, [](const Draws& d) { return d.r1 >= 0.01F && d.r1 < 0.15F && d.r2 % 100 <= 85; },
+         CTQEVT_BIRTH},
+        {"day 266, r1 at 15 %", 266, [](const Draws& d) { return d.r1 >= 0.15F; }, 0},
+        {"day 276: a birth", 276, [](const Draws& d) { return d.r2 % 100 <= 85; }, CTQEVT_BIRTH},
+        {"day 276: a miscarriage", 276, [](const Draws& d) { return d.r2 % 100 > 85 && d.r3 % 2 == 1; },
+         CTQEVT_MISSCARRIGE},
+        {"day 276: death in childbirth", 276, [](const Draws& d) { return d.r2 % 100 > 85 && d.r3 % 2 == 0; },
+         CTQEVT_DEATH_CHILDBIRTH},
+    };
+    CTQCountry* court = Ruler(1)->GetCountry();
+    CCharacter* husband = Person(court);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint32_t seed = 1;
+        while (!c.fits(draws(seed))) {
+            ++seed;
+        }
+        CCharacter* mother = Person(court);
+        mother->SetGender(CCharacter::kFemale);
+        mother->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+        CTQImpregnationEvent pregnancy;
+        pregnancy.SetType(CTQEVT_IMPREGNATION);
+        pregnancy.Set(CTQImpregnationEventData::second, husband->GetId());
+        CDate conceived = today_;
+        conceived.AddDays(-c.day);
+        pregnancy.Set(CTQImpregnationEventData::date, conceived);
+        mother->HandleEvent(&pregnancy);
+        ASSERT_EQ(mother->GetAttributes().GetHealth(), 0.0F);
+        GameSrand(seed);
+        mother->CheckPregnancy();
+        const std::vector<CTQEvent*> queued = Queued();
+        if (c.outcome == 0) {
+            EXPECT_TRUE(queued.empty());
+        } else {
+            ASSERT_EQ(queued.size(), 1U);
+            EXPECT_EQ(queued[0]->GetType(), c.outcome);
+        }
+        GetScheduler()->Clear();
     }
 }
 

@@ -173,16 +173,17 @@ TEST_F(TitleTest, AClaimIsWorthMoreToAHumanOnHarderSettingsAndToAComputerTheLess
     CreateConfig();
     const struct {
         std::uint32_t controller;
-        std::int32_t setting; ///< difficulty modifier for a human, aggressiveness for a computer
+        std::int32_t setting; ///< difficulty for a human, aggressiveness for a computer
         float multiplier;
     } cases[] = {
-        {1, -2, 1.0F}, {2, -1, 3.0F}, {1, 0, 5.0F}, {1, 1, 10.0F}, {2, 2, 20.0F}, {1, 3, 5.0F},
+        {1, 0, 1.0F}, {2, 1, 3.0F}, {1, 2, 5.0F}, {1, 3, 10.0F}, {2, 4, 20.0F},
         {0, 0, 40.0F}, {0, 1, 20.0F}, {0, 2, 10.0F}, {0, 3, 5.0F}, {0, 4, 3.0F},
     };
     for (const auto& c : cases) {
         SetCountryController(7, c.controller);
-        country.SetDifficultyModifier(c.setting);
-        GetConfig()->GetBlock().SetAiAggressiveness(c.setting);
+        // Each player's own setting: the other kind of player's stays at the neutral level.
+        GetConfig()->GetBlock().SetDifficulty(c.controller != 0 ? c.setting : 2);
+        GetConfig()->GetBlock().SetAiAggressiveness(c.controller == 0 ? c.setting : 1);
         EXPECT_FLOAT_EQ(T(1300).GetClaimValue(country), 25.0F * c.multiplier) << c.controller << " " << c.setting;
     }
     // An excommunicated holder's title is worth a tenth to a catholic ruler.

@@ -2,6 +2,9 @@
 #include "ProvinceEventWorld.h"
 
 #include "core/CCompositeScore.h"
+#include "core/CConfig.h"
+#include "core/ConfigBlock.h"
+#include "core/ControllerTable.h"
 #include "military/CMilitaryComposition.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CModifier.h"
@@ -152,17 +155,20 @@ TEST_F(ProvinceMonthTest, TheLevyRegainsATwelfthOfTheMaximumTimesTheRegeneration
     const Case cases[] = {
         {"martial 10", 10.0F, 0, 0, 0, 0.1F},
         {"martial 0", 0.0F, 0, 0, 0, 0.0F},
-        {"difficulty -2", 10.0F, -2, 0, 0, 0.2F},
-        {"difficulty -1", 10.0F, -1, 0, 0, 0.15F},
-        {"difficulty 1", 10.0F, 1, 0, 0, 0.066F},
-        {"difficulty 2", 10.0F, 2, 0, 0, 0.05F},
+        {"difficulty setting 0", 10.0F, -2, 0, 0, 0.2F},
+        {"difficulty setting 1", 10.0F, -1, 0, 0, 0.15F},
+        {"difficulty setting 3", 10.0F, 1, 0, 0, 0.066F},
+        {"difficulty setting 4", 10.0F, 2, 0, 0, 0.05F},
         {"muslim ruler of muslims", 10.0F, 0, 2, 2, 0.25F},
         {"catholic ruler of catholics", 10.0F, 0, 0, 0, 0.1F},
         {"muslim ruler of catholics", 10.0F, 0, 2, 0, 0.1F},
     };
+    // The owner is the player's: his difficulty setting is the neutral 2 plus the case's.
+    CreateConfig();
+    SetCountryController(a_.GetId().number, kLocalPlayerController);
     for (const Case& c : cases) {
         rulerA_.SetBaseAttributes(CAttributeTuple(c.martial, 0.0F, 0.0F, 10.0F, 0.0F, 0.0F));
-        a_.SetDifficultyModifier(c.difficulty);
+        GetConfig()->GetBlock().SetDifficulty(2 + c.difficulty);
         rulerA_.SetReligion(c.rulerReligion);
         CProvince& p = Province(5, &a_);
         p.ClearLevy();
@@ -172,6 +178,16 @@ TEST_F(ProvinceMonthTest, TheLevyRegainsATwelfthOfTheMaximumTimesTheRegeneration
 
         ExpectTroops(p.GetCurrentRegimentSize(), CMilitaryComposition::MakeScaled(maximum, c.factor / 12.0F), c.what);
     }
+    // A computer's country plays at the neutral level whatever the setting: as the last
+    // case, martial 10 and no faith bonus.
+    SetCountryController(a_.GetId().number, kComputerController);
+    GetConfig()->GetBlock().SetDifficulty(4);
+    CProvince& p = Province(5, &a_);
+    p.ClearLevy();
+    p.MonthlyUpdate();
+    ExpectTroops(p.GetCurrentRegimentSize(), CMilitaryComposition::MakeScaled(maximum, 0.1F / 12.0F), "a computer's");
+    DeleteConfig();
+    ResetCountryControl();
 }
 
 TEST_F(ProvinceMonthTest, LoyaltyDriftsByTheBudgetAndThePeriodicLoyaltyThenStaysWithinBounds)

@@ -1,5 +1,5 @@
-/** @file HostChannelStandIns.cpp The character channel as far as the provinces' days need it answered. */
-#include "game/HostChannelStandIns.h"
+/** @file HostChannelStandIns.h The character channel as far as the provinces' days need it answered, for the tests and benchmarks that run them without a character server. */
+#pragma once
 
 #include "countries/CountryTable.h"
 #include "events/CTQInheritEvent.h"
@@ -14,14 +14,12 @@
 #include <memory>
 #include <vector>
 
-namespace {
-
-constexpr int kTaken = 3;
+namespace host_channel_stand_ins {
 
 /// The characters the stand-in made; they live until it is removed.
-std::vector<std::unique_ptr<CCharacter>> g_characters;
+inline std::vector<std::unique_ptr<CCharacter>> g_characters;
 
-int CreateCharacter(const CTQEvent& event)
+inline int CreateCharacter(const CTQEvent& event)
 {
     using D = CTQCharacterCreationEventData;
     const CTQCharacterCreationEvent record(event);
@@ -34,7 +32,7 @@ int CreateCharacter(const CTQEvent& event)
     return kTaken;
 }
 
-int Inherit(const CTQEvent& event)
+inline int Inherit(const CTQEvent& event)
 {
     using D = CTQInheritEventData;
     const CTQInheritEvent record(event);
@@ -51,7 +49,7 @@ int Inherit(const CTQEvent& event)
     return kTaken;
 }
 
-int HandleCharacterRequest(CTQEvent* event)
+inline int HandleCharacterRequest(CTQEvent* event)
 {
     switch (event->GetType()) {
     case CTQEVT_CHARACTER_CREATION:
@@ -63,15 +61,22 @@ int HandleCharacterRequest(CTQEvent* event)
     }
 }
 
-} // namespace
+} // namespace host_channel_stand_ins
 
-void InstallHostChannelStandIns()
+/// In place of the character server {2, 10}, so that a game runs headless with its
+/// vacant counties carried through: "_CTQEVT_CHARACTER_CREATION_" (444) makes the
+/// character at the court the record names; "_CTQEVT_INHERIT_" (442) makes the heir
+/// holder of the record's titles. Installing takes the channel of the host event
+/// handler (ChannelTable.h); the characters made belong to the stand-in and go when it
+/// is removed.
+inline void InstallHostChannelStandIns()
 {
-    SetChannelHandler(HostChannel::Characters, &HandleCharacterRequest);
+    SetChannelHandler(HostChannel::Characters, &host_channel_stand_ins::HandleCharacterRequest);
 }
 
-void RemoveHostChannelStandIns()
+/// Empties the channel and deletes what the stand-in made.
+inline void RemoveHostChannelStandIns()
 {
     SetChannelHandler(HostChannel::Characters, nullptr);
-    g_characters.clear();
+    host_channel_stand_ins::g_characters.clear();
 }
