@@ -21,6 +21,7 @@
 #include "realm/CharacterNames.h"
 #include "realm/CultureTable.h"
 #include "realm/ReligionTable.h"
+#include "realm/TitleTable.h"
 
 #include <array>
 #include <climits>
@@ -87,6 +88,7 @@ CCharacter::~CCharacter()
     if (CTQCountry* country = GetCountry()) {
         country->RemoveCharacter(this);
     }
+    ForgetHolder(*this);
 }
 
 void CCharacter::InitRebelLeader()
