@@ -7,27 +7,19 @@
 #include "data/ReadBlockStatement.h"
 #include "data/Keywords.h"
 
-#include <cstdlib>
-
-namespace {
-
-/// atoi's result, without its undefined behaviour on numbers out of range.
-long ToNumber(const CToken& token)
-{
-    return std::strtol(token.text, nullptr, 10);
-}
-
-} // namespace
+#include <cstdint>
 
 int ReadIdentity(CTQID& id, CScriptReader& reader)
 {
     while (ReadBlockStatement(reader, "end of file inside an id")) {
         switch (reader.GetLhs().id) {
         case kw_type:
-            id.type = static_cast<std::uint16_t>(ToNumber(reader.GetRhs()));
+            id.type = reader.IntegerOf<std::uint16_t>(reader.GetRhs().text);
             break;
         case kw_id:
-            id.number = static_cast<std::int32_t>(ToNumber(reader.GetRhs()));
+            // The number keeps its 32 bits whichever way round they were written.
+            id.number = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+                reader.IntegerIn(reader.GetRhs().text, INT32_MIN, UINT32_MAX)));
             break;
         default:
             DebugMessage("unexpected field %s found in an id at about line %d\n", reader.GetLhs().text,

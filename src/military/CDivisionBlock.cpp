@@ -65,10 +65,10 @@ int CDivision::Read(CScriptReader& reader)
             break;
         }
         case kw_morale:
-            morale_ = std::max(StringToFloat(value.text), 0.0F);
+            morale_ = std::max(reader.FloatOf(value.text), 0.0F);
             break;
         case kw_maxspeed:
-            maxSpeed_ = StringToFloat(value.text);
+            maxSpeed_ = reader.FloatOf(value.text);
             break;
         case kw_siege_train:
             siegeTrain_ = value.id == kw_yes;

@@ -24,11 +24,6 @@ namespace {
 constexpr const char* kUnknownKey = "unknown lhs in scenario file (character)";
 constexpr const char* kEndOfFile = "end of file inside a character block";
 
-std::int32_t ToInt(const char* text)
-{
-    return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
-}
-
 /// A date given as a block or as the eight digits YYYYMMDD.
 void ReadDate(CScriptReader& reader, CDate& date)
 {
@@ -85,7 +80,7 @@ int CCharacter::Read(CScriptReader& reader)
             break;
         }
         case kw_dyn:
-            dynastyId_ = CTQID{kDynastyKind, ToInt(value.text)};
+            dynastyId_ = CTQID{kDynastyKind, reader.IntegerOf<std::int32_t>(value.text)};
             break;
         case kw_dynasty:
             ReadId(reader, dynastyId_);
@@ -107,7 +102,7 @@ int CCharacter::Read(CScriptReader& reader)
             break;
         case kw_home:
         case kw_location:
-            home_ = ToInt(value.text);
+            home_ = reader.IntegerOf<std::int32_t>(value.text);
             break;
         case kw_date:
         case kw_birthdate:
@@ -138,10 +133,10 @@ int CCharacter::Read(CScriptReader& reader)
             culture_ = GetCultureIndex(value.text);
             break;
         case kw_loyalty:
-            loyalty_ = StringToFloat(value.text);
+            loyalty_ = reader.FloatOf(value.text);
             break;
         case kw_court:
-            courtPosition_ = ToInt(value.text);
+            courtPosition_ = reader.IntegerOf<std::int32_t>(value.text);
             break;
         case kw_score:
             RequireBlock(reader);

@@ -54,7 +54,7 @@ int CProvince::Read(CScriptReader& reader)
             }
             break;
         case kw_occupied:
-            occupied_ = StringToFloat(value.text);
+            occupied_ = reader.FloatOf(value.text);
             break;
         case kw_improvements:
             RequireBlock(reader);

@@ -77,6 +77,35 @@ TEST_F(ScenarioReaderTest, EachRuleOfTheTopLevelHasItsFatalError)
     EXPECT_NO_THROW(Load("province = { id = 0 }"));
 }
 
+TEST_F(ScenarioReaderTest, ANumberBeyondItsFieldIsAScriptErrorNamingTheLineInsteadOfWrapping)
+{
+    const std::string country = "country = { tag = " + std::string(GetTagFromId(1)) + " ";
+    const std::string character = "character = { id = { type = 6 id = 1 } name = \"Ole\" date = { year = 1090 } ";
+    const std::string huge(40, '9');
+    struct Case {
+        std::string text;
+        std::string number;
+    };
+    const std::vector<Case> cases = {
+        {country + "controlledprovinces = { 4294967301 } }", "4294967301"}, // province 5 once wrapped
+        {"character = { id = { type = 65546 id = 1 } }", "65546"},           // type 10 once wrapped
+        {"character = { id = { type = 6 id = 4294967297 } }", "4294967297"},
+        {"globaldata = { startdate = { year = 99999 } }", "99999"},
+        {character + "score = { gold = " + huge + ".0 } }", huge + ".0"}, // no infinity in a save
+        {character + "court = 99999999999 }", "99999999999"},
+    };
+    for (const Case& c : cases) {
+        const std::string failure = LoadFailure("name = \"Wraps\"\n" + c.text);
+        EXPECT_THAT(failure, HasSubstr("number out of range: " + c.number)) << c.text;
+        EXPECT_THAT(failure, HasSubstr("Line = 2 file = scenarios\\test.tqg")) << c.text;
+    }
+    // The edges of each field still read.
+    Load("globaldata = { startdate = { year = 1100 month = may day = 9 } }\n" + character +
+         "court = 2147483647 score = { gold = 3.5 } }\n"
+         "character = { id = { type = 6 id = 2147483647 } name = \"Last\" date = { year = 1090 } }");
+    ASSERT_EQ(Characters().GetCount(), 2);
+}
+
 TEST_F(ScenarioReaderTest, TheNameIsTheTextOfItsKeyOrElseTheWordItself)
 {
     LoadTexts({{"SCENARIO_1066", "The Northern Crown"}});
