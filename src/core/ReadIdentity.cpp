@@ -1,6 +1,7 @@
 /** @file ReadIdentity.cpp Reading an id block from a data file or a save. */
 #include "core/ReadIdentity.h"
 
+#include "core/IdRegistries.h"
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/DebugLog.h"
@@ -8,6 +9,7 @@
 #include "data/Keywords.h"
 
 #include <cstdint>
+#include <cstdio>
 
 int ReadIdentity(CTQID& id, CScriptReader& reader)
 {
@@ -28,6 +30,16 @@ int ReadIdentity(CTQID& id, CScriptReader& reader)
         }
     }
     return 0;
+}
+
+void RefuseTakenId(const CScriptReader& reader, CTQID id)
+{
+    if (FindIdentity(id) == nullptr && FindDynamicObject(id) == nullptr) {
+        return;
+    }
+    char message[96];
+    std::snprintf(message, sizeof(message), "Database Mismatch: id (%d, %d) is taken", id.type, id.number);
+    reader.ScriptError(message);
 }
 
 CTQID ReadIdBlock(CScriptReader& reader, const char* unknownKeyMessage)

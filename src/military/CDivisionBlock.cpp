@@ -28,9 +28,12 @@ int CDivision::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a division")) {
         const CToken& value = reader.GetRhs();
         switch (reader.GetLhs().id) {
-        case kw_id:
-            SetId(ReadIdBlock(reader, kUnknownKey));
+        case kw_id: {
+            const CTQID id = ReadIdBlock(reader, kUnknownKey);
+            RefuseTakenId(reader, id);
+            SetId(id);
             break;
+        }
         case kw_name:
             if (value.id == kTokenString) {
                 SetName(value.text);

@@ -76,6 +76,7 @@ int CCharacter::Read(CScriptReader& reader)
         case kw_id: {
             CTQID id;
             ReadId(reader, id);
+            RefuseTakenId(reader, id);
             SetId(id);
             break;
         }

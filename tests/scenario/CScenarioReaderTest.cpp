@@ -106,6 +106,26 @@ TEST_F(ScenarioReaderTest, ANumberBeyondItsFieldIsAScriptErrorNamingTheLineInste
     ASSERT_EQ(Characters().GetCount(), 2);
 }
 
+TEST_F(ScenarioReaderTest, AnIdReadTwiceIsADatabaseMismatchNamingTheIdTheLineAndTheFile)
+{
+    const std::string country = "country = { tag = " + std::string(GetTagFromId(1)) + " ";
+    struct Case {
+        std::string text;
+        std::string id;
+    };
+    const std::vector<Case> cases = {
+        {Character(1, 1) + "\n" + Character(1, 2), "(6, 1)"},
+        // An army under its own division's id would get the division's events.
+        {country + "\nunit = { id = { type = 4712 id = 5 } division = { id = { type = 4712 id = 5 } } } }", "(4712, 5)"},
+        {country + "\ndivision = { id = { type = 4712 id = 8 } } division = { id = { type = 4712 id = 8 } } }", "(4712, 8)"},
+    };
+    for (const Case& c : cases) {
+        const std::string failure = LoadFailure(c.text);
+        EXPECT_THAT(failure, HasSubstr("ERROR : (Database Mismatch: id " + c.id + " is taken)")) << c.text;
+        EXPECT_THAT(failure, HasSubstr("Line = 2 file = scenarios\\test.tqg")) << c.text;
+    }
+}
+
 TEST_F(ScenarioReaderTest, TheNameIsTheTextOfItsKeyOrElseTheWordItself)
 {
     LoadTexts({{"SCENARIO_1066", "The Northern Crown"}});
@@ -231,11 +251,11 @@ TEST_F(ScenarioReaderTest, RelationsReadBeforeTheFirstDynastyJoinTheirPartiesThe
     EXPECT_EQ(wife->GetFirstPartnerId(), (CTQID{kCharacterKind, 1}));
 }
 
-TEST_F(ScenarioReaderTest, AParseErrorEndsTheFileAndKeepsWhatCameBefore)
+TEST_F(ScenarioReaderTest, AStrayWordAtTheTopLevelIsAScriptErrorNamingTheLineNotTheEndOfTheFile)
 {
-    Load("name = \"Before\" header = { startyear = 1066 } stray name = \"After\"");
-    EXPECT_STREQ(global_->GetName(), "Before");
-    EXPECT_EQ(global_->GetScenarioInfo()->GetStartYear(), 1066);
+    const std::string failure = LoadFailure("name = \"Before\" header = { startyear = 1066 }\nstray name = \"After\"");
+    EXPECT_THAT(failure, HasSubstr("ERROR : (a word without \"=\" in a game file) 'stray"));
+    EXPECT_THAT(failure, HasSubstr("Line = 2 file = scenarios\\test.tqg"));
 }
 
 TEST_F(ScenarioReaderTest, AClosingBraceAtTheTopLevelIsStepOverOnce)
@@ -273,6 +293,11 @@ TEST_F(ScenarioReaderTest, AnIncludedFileIsReadInPlaceButNeverInsideItselfNorFro
     std::ofstream(outside) << "name = \"Outside\" ";
     const std::string climbing = "include = \"..\\" + outside.filename().string() + "\"";
     cases.push_back({climbing, "Couldn't open file:..\\" + outside.filename().string()});
+    // A folder and a file that is no text would load as nothing at all.
+    WriteGameFile("db\\dynasties.txt", "");
+    WriteGameFile("scenarios\\packed.tqg", std::string("BZh91AY&SY\0\x01\xA4", 13));
+    cases.push_back({"include = \"db\"", "Couldn't open file:db"});
+    cases.push_back({"include = \"scenarios\\packed.tqg\"", "scenarios\\packed.tqg is no text file: a NUL byte in line 1"});
     for (const auto& [text, message] : cases) {
         EXPECT_THAT(LoadFailure(text), HasSubstr(message)) << text;
     }
