@@ -233,6 +233,7 @@ int CScenarioReader::ReadFile()
             break;
         }
     }
+    RaiseDynamicIdCounter();
     if (CTQGlobal* global = GetGlobal()) {
         global->RebuildLivingTable();
     }

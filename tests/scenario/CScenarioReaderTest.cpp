@@ -126,6 +126,16 @@ TEST_F(ScenarioReaderTest, AnIdReadTwiceIsADatabaseMismatchNamingTheIdTheLineAnd
     }
 }
 
+TEST_F(ScenarioReaderTest, TheIdCounterGoesAboveEveryIdInUseWhateverTheHeaderSays)
+{
+    Load("header = { id = { type = 4712 id = 3 } } country = { tag = " + std::string(GetTagFromId(1)) +
+         " division = { id = { type = 4712 id = 9 } } }");
+    EXPECT_EQ(NewDynamicId(), (CTQID{4712, 10}));
+    // A header above the ids in use keeps its counter.
+    Load("header = { id = { type = 4712 id = 40 } }");
+    EXPECT_EQ(NewDynamicId(), (CTQID{4712, 41}));
+}
+
 TEST_F(ScenarioReaderTest, TheNameIsTheTextOfItsKeyOrElseTheWordItself)
 {
     LoadTexts({{"SCENARIO_1066", "The Northern Crown"}});
