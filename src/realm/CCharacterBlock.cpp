@@ -174,7 +174,9 @@ CLScript* CCharacter::Write()
     block->Add(new CLSymbol(kw_gender, new CLIdentifier(gender_ == kMale ? kw_male : kw_female)));
     block->Add(new CLSymbol(kw_religion, new CLIdentifier(GetReligionKeyword(religion_))));
     block->Add(new CLSymbol(kw_culture, new CLString(GetCultureKeyword(culture_))));
-    if (!IsAlive()) {
+    // A death posted and not yet run is decided again after loading: its zero date
+    // would load as a man who neither lives nor ever dies.
+    if (!IsAlive() && !(deathDate_ == CDate())) {
         block->Add(new CLSymbol(kw_deathdate, DateText(deathDate_)));
     }
     if (IsPregnant()) {

@@ -257,6 +257,10 @@ TEST_F(CharacterTest, HeLivesWhileHisDeathDateIsZeroAndADateAfterTodayDoesNotSta
     EXPECT_EQ(death.GetReceiver(), kCharacterServerId);
     EXPECT_EQ(death.Get(CTQDeathEventData::character), (CTQID{10, 3}));
     EXPECT_EQ(death.Get(CTQDeathEventData::date), today_);
+    // Saved before his death runs, he is written as living: after loading his death is
+    // decided again instead of never coming.
+    EXPECT_EQ(Saved(dying).find("deathdate"), std::string::npos) << Saved(dying);
+    EXPECT_NE(Saved(character).find("deathdate = \"11000510\""), std::string::npos) << Saved(character);
     DeleteScheduler();
 }
 
