@@ -153,6 +153,27 @@ TEST_F(CBzipTest, AFailedExpansionKeepsTheCompressedFileAndLeavesNoPartialSave)
     EXPECT_FALSE(folder_.Exists("peer.tqg"));
 }
 
+TEST_F(CBzipTest, TwoStreamsOneAfterTheOtherExpandToBothOrBytesAfterThemKeepTheFile)
+{
+    folder_.Write("first.tqg", "name = \"First\"\n");
+    folder_.Write("second.tqg", SaveBytes());
+    ASSERT_EQ(bzip_.Compress("first", 0), 1);
+    ASSERT_EQ(bzip_.Compress("second", 0), 1);
+    const std::string both = folder_.Read("first.bz2") + folder_.Read("second.bz2");
+
+    folder_.Write("joined.bz2", both);
+    EXPECT_EQ(bzip_.Decompress("joined"), 1);
+    EXPECT_EQ(folder_.Read("joined.tqg"), "name = \"First\"\n" + SaveBytes());
+    EXPECT_FALSE(folder_.Exists("joined.bz2"));
+
+    folder_.Write("tail.bz2", both + "tail");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(bzip_.Decompress("tail"), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(folder_.Exists("tail.bz2"));
+    EXPECT_FALSE(folder_.Exists("tail.tqg"));
+}
+
 // A disk that fills up mid-copy: every write of the copy fails, and the copy reports
 // failure instead of passing a short file off as the save.
 TEST_F(CBzipTest, AWriteThatFailsLeavesNoCopyAndReportsFailure)
