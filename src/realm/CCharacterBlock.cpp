@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -201,6 +202,8 @@ CLScript* CCharacter::Write()
     if (courtPosition_ != kCourtier) {
         block->Add(new CLSymbol(kw_court, new CLInteger(courtPosition_)));
     }
-    block->Add(new CLSymbol(kw_dna, new CLString(dna_)));
+    // The reader keeps the 14 digits of the genes: a character made in play still holds
+    // the rest of the default text, which would not come back.
+    block->Add(new CLSymbol(kw_dna, new CLString(std::string(dna_, ::strnlen(dna_, kDnaDigits)).c_str())));
     return block;
 }

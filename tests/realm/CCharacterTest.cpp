@@ -185,6 +185,11 @@ TEST_F(CharacterTest, TheGenesTakeFourteenDigitsAndFillAShortTextWithThree)
         ReadInto(character, std::string("dna = \"") + c.text + "\" }");
         EXPECT_STREQ(character.GetDna(), c.dna) << c.text;
     }
+    // A character made in play holds the whole default text; he is saved with the
+    // fourteen digits that come back.
+    CCharacter made;
+    EXPECT_STREQ(made.GetDna(), "01234567890123456789");
+    EXPECT_NE(Saved(made).find("dna = \"01234567890123\" "), std::string::npos) << Saved(made);
 }
 
 TEST_F(CharacterTest, ReadingAddsTheTraitsBonusesToTheBaseAttributesAndRaisesNegativesToZero)
