@@ -232,13 +232,19 @@ TEST_F(ScenarioReaderTest, TheFirstDynastyLinksWhatWasReadBeforeItOncePerFile)
     };
     // A title read after the file's first dynasty statement is not linked.
     Load(Character(1, 1) + Character(2, 1) + "character = { id = { type = 6 id = 3 } name = \"Sigrid\" "
-         "date = { year = 1080 } mother = { type = 6 id = 2 } } " +
+         "date = { year = 1080 } mother = { type = 6 id = 2 } father = { type = 6 id = 1 } } " +
          HeldTitle(1, 1) + "dynasty = none " + HeldTitle(2, 1) + "dynasty = none");
     EXPECT_EQ(heldBy(1), (std::vector<std::uint32_t>{1}));
     // The characters were linked to their parents at the first dynasty.
     auto* mother = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 2}));
+    auto* father = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 1}));
+    auto* daughter = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 3}));
     ASSERT_NE(mother, nullptr);
-    EXPECT_EQ(mother->GetChildren().GetCount(), 1U);
+    ASSERT_NE(father, nullptr);
+    for (const CCharacter* parent : {mother, father}) {
+        ASSERT_EQ(parent->GetChildren().GetCount(), 1U) << parent->GetName();
+        EXPECT_EQ(parent->GetChildren().GetHead()->data.Get(), daughter) << parent->GetName();
+    }
 
     // A file named by include links at its own first dynasty.
     WriteGameFile("db\\more.tqg", HeldTitle(3, 4) + "dynasty = none");
