@@ -21,7 +21,6 @@
 #include "realm/CharacterNames.h"
 #include "realm/CultureTable.h"
 #include "realm/ReligionTable.h"
-#include "realm/TitleTable.h"
 
 #include <array>
 #include <climits>
@@ -88,7 +87,6 @@ CCharacter::~CCharacter()
     if (CTQCountry* country = GetCountry()) {
         country->RemoveCharacter(this);
     }
-    ForgetHolder(*this);
 }
 
 void CCharacter::InitRebelLeader()
