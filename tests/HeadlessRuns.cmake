@@ -1,6 +1,6 @@
 # Runs the headless runner on the demo world three times for two months: twice with the
 # same seed (the dates and checksums printed must agree), and once without checksums
-# (the game must end in the same save).
+# (the game must end in the same save); then loads the save and saves it again, twice.
 #   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
 
 function(run_headless save output_var)
@@ -40,6 +40,23 @@ endif()
 run_headless(again again "scenarios\\save games\\first.tqg" --days 0)
 run_headless(third third "scenarios\\save games\\again.tqg" --days 0)
 file(READ "${DATA}/scenarios/save games/again.tqg" again_save)
+
+# The first save and its reload saved again hold the same game but for what the start
+# of a game makes anew: a field the reader drops or misreads shows here. Allowed:
+# - the maximum levy of each province, which the start of a game recomputes.
+set(allowed_differences "maximum_regiment_size = {[^}]*}")
+set(first_masked "${first_save}")
+set(again_masked "${again_save}")
+foreach(field IN LISTS allowed_differences)
+  string(REGEX REPLACE "${field}" "(allowed to differ)" first_masked "${first_masked}")
+  string(REGEX REPLACE "${field}" "(allowed to differ)" again_masked "${again_masked}")
+endforeach()
+if(NOT first_masked STREQUAL again_masked)
+  file(WRITE "${DATA}/scenarios/save games/first.masked" "${first_masked}")
+  file(WRITE "${DATA}/scenarios/save games/again.masked" "${again_masked}")
+  message(FATAL_ERROR "a save loaded and saved again differs from it beyond the fields the start of a game "
+                      "makes anew: compare first.masked and again.masked in ${DATA}/scenarios/save games")
+endif()
 file(READ "${DATA}/scenarios/save games/third.tqg" third_save)
 if(NOT again_save STREQUAL third_save)
   message(FATAL_ERROR "a save loaded and saved again changes at the next load and save")

@@ -184,7 +184,7 @@ int CDate::Read(CScriptReader& reader)
         switch (reader.GetLhs().id) {
         case kw_year:
             if (isNumber) {
-                year = static_cast<std::int16_t>(Number(rhs.text));
+                year = reader.IntegerOf<std::int16_t>(rhs.text);
             }
             break;
         case kw_month: {

@@ -8,20 +8,27 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
 
-/// Converts a right side as "%f" does; a text that holds no number leaves the amount.
-void ReadAmount(const CToken& rhs, float& amount)
+/// Converts a right side as "%f" does; a text that holds no number leaves the amount,
+/// and one beyond the range of a float is a script error.
+void ReadAmount(const CScriptReader& reader, float& amount)
 {
+    const char* text = reader.GetRhs().text;
     char* end = nullptr;
-    const float value = std::strtof(rhs.text, &end);
-    if (end != rhs.text) {
-        amount = value;
+    const float value = std::strtof(text, &end);
+    if (end == text) {
+        return;
     }
+    if (!std::isfinite(value)) {
+        reader.NumberOutOfRange(text);
+    }
+    amount = value;
 }
 
 /// Adds "key = amount" for an amount that is not zero.
@@ -104,13 +111,13 @@ void CSimpleScore::Read(CScriptReader& reader)
     while (NextField(reader)) {
         switch (reader.GetLhs().id) {
         case kw_gold:
-            ReadAmount(reader.GetRhs(), gold_);
+            ReadAmount(reader, gold_);
             break;
         case kw_prestige:
-            ReadAmount(reader.GetRhs(), prestige_);
+            ReadAmount(reader, prestige_);
             break;
         case kw_piety:
-            ReadAmount(reader.GetRhs(), piety_);
+            ReadAmount(reader, piety_);
             break;
         default:
             UnknownField(reader);

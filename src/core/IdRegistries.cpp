@@ -109,6 +109,22 @@ void UpdateDynamicIdCounters(std::span<CTQID> table)
     g_registries->dynamicObjects.ForEach(raise);
 }
 
+void RaiseDynamicIdCounter()
+{
+    if (g_registries == nullptr) {
+        return;
+    }
+    const auto raise = [](const auto& object) {
+        const CTQID id = object.GetId();
+        if (id.type == g_dynamicIdCounter.type &&
+            static_cast<std::uint32_t>(id.number) > static_cast<std::uint32_t>(g_dynamicIdCounter.number)) {
+            g_dynamicIdCounter.number = id.number;
+        }
+    };
+    g_registries->identities.ForEach(raise);
+    g_registries->dynamicObjects.ForEach(raise);
+}
+
 void SetServerLookup(ServerLookup lookup)
 {
     g_serverLookup = lookup;

@@ -42,6 +42,9 @@ CTQID NewDynamicId();
 /// For the save: entry i becomes (kFirstDynamicKind + i, the highest number, compared
 /// unsigned, that a registered object of that kind carries; 0 when none does).
 void UpdateDynamicIdCounters(std::span<CTQID> table);
+/// Raises this machine's counter to the highest number of its kind in use, once a file
+/// has been read: a counter restored below it would hand out a used id again.
+void RaiseDynamicIdCounter();
 
 /// The host event handler (kind 2), the country slots (kind 3) and the province slots
 /// (kind 4) belong to tables that stand above the registries, in the game and the

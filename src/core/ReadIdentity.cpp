@@ -1,33 +1,27 @@
 /** @file ReadIdentity.cpp Reading an id block from a data file or a save. */
 #include "core/ReadIdentity.h"
 
+#include "core/IdRegistries.h"
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/DebugLog.h"
 #include "data/ReadBlockStatement.h"
 #include "data/Keywords.h"
 
-#include <cstdlib>
-
-namespace {
-
-/// atoi's result, without its undefined behaviour on numbers out of range.
-long ToNumber(const CToken& token)
-{
-    return std::strtol(token.text, nullptr, 10);
-}
-
-} // namespace
+#include <cstdint>
+#include <cstdio>
 
 int ReadIdentity(CTQID& id, CScriptReader& reader)
 {
     while (ReadBlockStatement(reader, "end of file inside an id")) {
         switch (reader.GetLhs().id) {
         case kw_type:
-            id.type = static_cast<std::uint16_t>(ToNumber(reader.GetRhs()));
+            id.type = reader.IntegerOf<std::uint16_t>(reader.GetRhs().text);
             break;
         case kw_id:
-            id.number = static_cast<std::int32_t>(ToNumber(reader.GetRhs()));
+            // The number keeps its 32 bits whichever way round they were written.
+            id.number = static_cast<std::int32_t>(static_cast<std::uint32_t>(
+                reader.IntegerIn(reader.GetRhs().text, INT32_MIN, UINT32_MAX)));
             break;
         default:
             DebugMessage("unexpected field %s found in an id at about line %d\n", reader.GetLhs().text,
@@ -36,6 +30,16 @@ int ReadIdentity(CTQID& id, CScriptReader& reader)
         }
     }
     return 0;
+}
+
+void RefuseTakenId(const CScriptReader& reader, CTQID id)
+{
+    if (FindIdentity(id) == nullptr && FindDynamicObject(id) == nullptr) {
+        return;
+    }
+    char message[96];
+    std::snprintf(message, sizeof(message), "Database Mismatch: id (%d, %d) is taken", id.type, id.number);
+    reader.ScriptError(message);
 }
 
 CTQID ReadIdBlock(CScriptReader& reader, const char* unknownKeyMessage)

@@ -134,14 +134,17 @@ CTQCountry* CPapacy::GetPapalCountry()
     return GetCountryAt(kPapalSlot);
 }
 
-CCharacter* CPapacy::GetPope()
+CCharacter* CPapacy::GetPope() const
 {
     const CTQCountry* papal = GetPapalCountry();
-    if (papal == nullptr) {
+    return papal != nullptr ? papal->GetRuler() : nullptr;
+}
+
+void CPapacy::ForgetControllerWithoutPapalCountry()
+{
+    if (GetPapalCountry() == nullptr) {
         controller_ = CTQID{};
-        return nullptr;
     }
-    return papal->GetRuler();
 }
 
 CCharacter* CPapacy::GetController() const
@@ -154,6 +157,7 @@ void CPapacy::UpdateController()
     if (!IsServer()) {
         return;
     }
+    ForgetControllerWithoutPapalCountry();
     CLawTuple laws;
     laws.SetLaw(kSemisalicPrimogenitureLaw);
     const CandidateList heirs = laws.GetSuccessionCandidates(CRef<CCharacter>(GetPope()), kControllerCandidates);
@@ -221,6 +225,7 @@ CTQID CPapacy::ElectPope()
 
 CList<CRef<CCharacter>> CPapacy::GetPopeHeirs()
 {
+    ForgetControllerWithoutPapalCountry();
     const CCharacter* pope = GetPope();
     std::vector<CTQID> ids;
     const auto add = [&](const CCharacter& character) {

@@ -40,9 +40,9 @@ public:
 
     /// The country in the papal slot; null when none exists.
     static CTQCountry* GetPapalCountry();
-    /// The papal country's ruler; null when he has none. Without a papal country
-    /// there is nothing to control: the controller is cleared and null answered.
-    CCharacter* GetPope();
+    /// The papal country's ruler; null when he has none or there is no papal country.
+    /// It changes nothing.
+    CCharacter* GetPope() const;
     /// The character the controller's id names; null when it names none.
     CCharacter* GetController() const;
     CTQID GetControllerId() const { return controller_; }
@@ -69,6 +69,10 @@ public:
     CList<CRef<CCharacter>> GetPopeHeirs();
 
 private:
+    /// Without a papal country there is nothing to control: the controller goes. A step
+    /// of choosing the controller and of naming the pope's heirs, never of a question.
+    void ForgetControllerWithoutPapalCountry();
+
     CTQID controller_;
 };
 

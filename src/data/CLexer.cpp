@@ -17,12 +17,6 @@ constexpr std::size_t kDirectiveLineSize = 512;
 /// The directive word before the option's tag is this long.
 constexpr std::size_t kDirectiveTagStart = 10;
 
-/// Tokenizers run on the main thread only, so they read without taking the stream's lock.
-int ReadChar(std::FILE* stream)
-{
-    return getc_unlocked(stream);
-}
-
 CLexer::OptionQuery g_optionQuery = nullptr;
 
 std::uint32_t GetParseOptionStatus(const char* tag)
@@ -91,6 +85,17 @@ CLexer::~CLexer()
     }
 }
 
+int CLexer::ReadChar()
+{
+    // Tokenizers run on the main thread only, so they read without taking the stream's lock.
+    const int c = getc_unlocked(stream_);
+    if (c == 0) {
+        // No text file holds a NUL: read on, a binary file would load as nothing at all.
+        FatalError("%s is no text file: a NUL byte in line %d\n", fileName_, static_cast<int>(line_) + 1);
+    }
+    return c;
+}
+
 int CLexer::GetToken()
 {
     if (held_ != 0) {
@@ -156,12 +161,12 @@ const char* CLexer::GetTokenText(std::uint32_t id)
 int CLexer::ReadToken()
 {
     for (;;) {
-        int c = ReadChar(stream_);
+        int c = ReadChar();
         while (c != EOF && IsBlank(c)) {
             if (c == '\n') {
                 ++line_;
             }
-            c = ReadChar(stream_);
+            c = ReadChar();
         }
         if (c == EOF) {
             return 0;
@@ -214,7 +219,7 @@ int CLexer::ReadToken()
 int CLexer::ReadComment()
 {
     for (;;) {
-        const int c = ReadChar(stream_);
+        const int c = ReadChar();
         if (c == EOF) {
             return 0;
         }
@@ -230,7 +235,7 @@ int CLexer::ReadDirective()
     char rest[kDirectiveLineSize];
     std::size_t length = 0;
     for (;;) {
-        const int c = ReadChar(stream_);
+        const int c = ReadChar();
         if (c == EOF) {
             return 0;
         }
@@ -272,7 +277,7 @@ int CLexer::ReadDirective()
 int CLexer::SkipSection()
 {
     for (;;) {
-        const int c = ReadChar(stream_);
+        const int c = ReadChar();
         if (c == EOF) {
             return 0;
         }
@@ -288,7 +293,7 @@ int CLexer::ReadQuotedString()
 {
     std::size_t length = 0;
     for (;;) {
-        const int c = ReadChar(stream_);
+        const int c = ReadChar();
         if (c == EOF || c == '"') {
             break;
         }
@@ -308,7 +313,7 @@ int CLexer::ReadWord()
     std::size_t length = 1;
     int result = 1;
     for (;;) {
-        const int c = ReadChar(stream_);
+        const int c = ReadChar();
         if (c == EOF) {
             // The last word of a file must have a blank behind it to count.
             result = 0;

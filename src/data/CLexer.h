@@ -63,6 +63,8 @@ public:
     std::FILE* GetStream() const { return stream_; }
 
 private:
+    /// The next character of the file; a NUL byte is fatal.
+    int ReadChar();
     int ReadToken();
     int ReadComment();
     int ReadDirective();

@@ -5,6 +5,7 @@
 #include "data/FatalError.h"
 #include "data/Keywords.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -90,8 +91,7 @@ void CScriptReader::ReadIntList(CList<int>& list)
         const bool isNumber = lexer_->PeekToken().id == kTokenNumber;
         if (isNumber) {
             lexer_->GetToken();
-            // atoi's result, without its undefined behaviour on numbers out of range.
-            const int value = static_cast<int>(std::strtol(lexer_->GetCurrentToken().text, nullptr, 10));
+            const int value = IntegerOf<int>(lexer_->GetCurrentToken().text);
             if (value != 0 || !holdsZero) {
                 list.AddTail(value);
                 holdsZero = holdsZero || value == 0;
@@ -108,7 +108,7 @@ void CScriptReader::ReadFloatList(CList<float>& list)
         const bool isNumber = lexer_->PeekToken().id == kTokenNumber;
         if (isNumber) {
             lexer_->GetToken();
-            list.AddTail(StringToFloat(lexer_->GetCurrentToken().text));
+            list.AddTail(FloatOf(lexer_->GetCurrentToken().text));
         }
         EndListItem(isNumber);
     }
@@ -170,6 +170,31 @@ void CScriptReader::ScriptError(const char* message) const
     const int line = lexer_ != nullptr ? static_cast<int>(lexer_->GetLine()) + 1 : 0;
     const char* file = lexer_ != nullptr ? lexer_->GetFileName() : "";
     FatalScriptError(message, lhs_.text, operator_.text, rhs_.text, line, file);
+}
+
+void CScriptReader::NumberOutOfRange(const char* text) const
+{
+    char message[CToken::kTextSize + 64];
+    std::snprintf(message, sizeof(message), "number out of range: %s", text);
+    ScriptError(message);
+}
+
+std::int64_t CScriptReader::IntegerIn(const char* text, std::int64_t min, std::int64_t max) const
+{
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value < min || value > max) {
+        NumberOutOfRange(text);
+    }
+    return value;
+}
+
+float CScriptReader::FloatOf(const char* text) const
+{
+    const float value = StringToFloat(text);
+    if (!std::isfinite(value)) {
+        NumberOutOfRange(text);
+    }
+    return value;
 }
 
 int CScriptReader::ReadDynasty()

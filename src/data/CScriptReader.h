@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 
 class CLexer;
@@ -40,7 +41,8 @@ public:
     /// appended when the list holds one already. Anything but numbers and commas,
     /// or the end of the file, is a script error.
     void ReadIntList(CList<int>& list);
-    /// Reads numbers up to and including the closing "}", appending every one.
+    /// Reads numbers up to and including the closing "}", appending every one. A
+    /// number outside the range of its type is a script error in either list.
     void ReadFloatList(CList<float>& list);
     /// Reads words up to and including the closing "}", commas skipped, handing each
     /// to `take`; the end of the file is a script error. What a word names (a tag, a
@@ -65,6 +67,23 @@ public:
     int WriteTokens(const CToken& token, int n);
     /// Writes the text followed by one blank; 0 or -2.
     int WriteText(const char* text);
+
+    /// The whole number of the text, as atoi reads it, checked against the field it goes
+    /// into: a number outside min .. max would wrap into another valid value, so it is
+    /// a script error naming the number, the line and the file.
+    std::int64_t IntegerIn(const char* text, std::int64_t min, std::int64_t max) const;
+    /// IntegerIn over the whole range of the field's type.
+    template <class T>
+    T IntegerOf(const char* text) const
+    {
+        return static_cast<T>(IntegerIn(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+    }
+    /// The text as a float, checked: a number beyond the range of a float would load
+    /// as infinity and be saved as "inf", so it is a script error.
+    float FloatOf(const char* text) const;
+
+    /// The script error of a number too large for the field it is read into.
+    [[noreturn]] void NumberOutOfRange(const char* text) const;
 
     /// Ends the reading with the fatal script error, naming the last statement read,
     /// the line and the file.

@@ -128,5 +128,13 @@ std::FILE* OpenDataFile(const char* path, const char* mode)
     EnterDataFolder();
     const DataPathUse use = (mode[0] == 'w' || mode[0] == 'a') ? DataPathUse::Write : DataPathUse::Read;
     const std::optional<std::string> resolved = ResolveDataPath(path, use);
-    return resolved ? std::fopen(resolved->c_str(), mode) : nullptr;
+    if (!resolved) {
+        return nullptr;
+    }
+    // A folder opens for reading here and then reads as an empty file.
+    std::error_code error;
+    if (std::filesystem::is_directory(*resolved, error)) {
+        return nullptr;
+    }
+    return std::fopen(resolved->c_str(), mode);
 }

@@ -54,6 +54,13 @@ bool ReadTopLevelStatement(CScriptReader& reader, const char* fileKind)
     }
 }
 
+void RequireValue(const CScriptReader& reader, const char* message)
+{
+    if (reader.GetRhs().id == kTokenOpen) {
+        reader.ScriptError(message);
+    }
+}
+
 void RequireBlock(const CScriptReader& reader, const char* message)
 {
     if (reader.GetRhs().id != kTokenOpen) {

@@ -21,3 +21,8 @@ bool ReadTopLevelStatement(CScriptReader& reader, const char* fileKind);
 /// A key whose value must be a block, given a plain value instead, would read the rest
 /// of the enclosing block (or file) as that block: the script error with the message.
 void RequireBlock(const CScriptReader& reader, const char* message = "a block must follow");
+
+/// A key whose value must be a plain word, given a block instead, would carry out the
+/// block's statements as the enclosing block's and end it at the block's "}": the
+/// script error with the message.
+void RequireValue(const CScriptReader& reader, const char* message);

@@ -113,7 +113,14 @@ CTQGame::CTQGame(const char* name, std::uint32_t mode) : mode_(mode)
         FatalError("The game name is longer than %d characters.\n", static_cast<int>(kNameSize - 1));
     }
     CopyText(name_, name);
-    Init();
+    // A fatal error while building leaves no game to delete: what was made so far goes
+    // now, in order, while the registries it is filed in still exist.
+    try {
+        Init();
+    } catch (...) {
+        Shutdown();
+        throw;
+    }
 }
 
 CTQGame::~CTQGame()

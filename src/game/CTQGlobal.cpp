@@ -35,6 +35,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "realm/LivingCounts.h"
+#include "realm/TitleTable.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -780,6 +781,7 @@ void CTQGlobal::PurgeDeadCharacters()
         CCharacter* character = node->data;
         if (node->deleted == 0 && IsForgotten(*character, today)) {
             characters.RemoveNode(CList<CCharacter*>::Position(node));
+            ForgetHolder(*character);
             delete character;
         }
     }

@@ -28,9 +28,12 @@ int CDivision::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a division")) {
         const CToken& value = reader.GetRhs();
         switch (reader.GetLhs().id) {
-        case kw_id:
-            SetId(ReadIdBlock(reader, kUnknownKey));
+        case kw_id: {
+            const CTQID id = ReadIdBlock(reader, kUnknownKey);
+            RefuseTakenId(reader, id);
+            SetId(id);
             break;
+        }
         case kw_name:
             if (value.id == kTokenString) {
                 SetName(value.text);
@@ -65,10 +68,10 @@ int CDivision::Read(CScriptReader& reader)
             break;
         }
         case kw_morale:
-            morale_ = std::max(StringToFloat(value.text), 0.0F);
+            morale_ = std::max(reader.FloatOf(value.text), 0.0F);
             break;
         case kw_maxspeed:
-            maxSpeed_ = StringToFloat(value.text);
+            maxSpeed_ = reader.FloatOf(value.text);
             break;
         case kw_siege_train:
             siegeTrain_ = value.id == kw_yes;

@@ -173,7 +173,7 @@ int CMilitaryComposition::Read(CScriptReader& reader)
         if (type < 0) {
             reader.ScriptError("unknown lhs in scenario file (military composition)");
         }
-        count_[type] = StringToFloat(reader.GetRhs().text);
+        count_[type] = reader.FloatOf(reader.GetRhs().text);
     }
     return 0;
 }

@@ -32,9 +32,12 @@ int CTQUnit::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a unit")) {
         const CToken& value = reader.GetRhs();
         switch (reader.GetLhs().id) {
-        case kw_id:
-            SetId(ReadIdBlock(reader, "unknown key in the id of a unit"));
+        case kw_id: {
+            const CTQID id = ReadIdBlock(reader, "unknown key in the id of a unit");
+            RefuseTakenId(reader, id);
+            SetId(id);
             break;
+        }
         case kw_name:
             if (value.id == kTokenString) {
                 SetName(value.text);

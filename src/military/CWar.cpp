@@ -6,6 +6,7 @@
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
 #include "core/ReadIdentity.h"
+#include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
@@ -24,7 +25,6 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
-#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -107,7 +107,7 @@ int CWar::Read(CScriptReader& reader)
             SetId(ReadIdBlock(reader, kUnknownKey));
             break;
         case kw_type:
-            type_ = static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10));
+            type_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
             break;
         case kw_startdate:
             RequireBlock(reader);
@@ -129,6 +129,10 @@ int CWar::Read(CScriptReader& reader)
         default:
             reader.ScriptError(kUnknownKey);
         }
+    }
+    // A war written without an id could never be found, inherited or ended.
+    if (GetId() == kNullId) {
+        AssignNewId();
     }
     return 0;
 }

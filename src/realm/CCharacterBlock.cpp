@@ -18,16 +18,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
 constexpr const char* kUnknownKey = "unknown lhs in scenario file (character)";
 constexpr const char* kEndOfFile = "end of file inside a character block";
-
-std::int32_t ToInt(const char* text)
-{
-    return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
-}
 
 /// A date given as a block or as the eight digits YYYYMMDD.
 void ReadDate(CScriptReader& reader, CDate& date)
@@ -81,11 +77,12 @@ int CCharacter::Read(CScriptReader& reader)
         case kw_id: {
             CTQID id;
             ReadId(reader, id);
+            RefuseTakenId(reader, id);
             SetId(id);
             break;
         }
         case kw_dyn:
-            dynastyId_ = CTQID{kDynastyKind, ToInt(value.text)};
+            dynastyId_ = CTQID{kDynastyKind, reader.IntegerOf<std::int32_t>(value.text)};
             break;
         case kw_dynasty:
             ReadId(reader, dynastyId_);
@@ -107,7 +104,7 @@ int CCharacter::Read(CScriptReader& reader)
             break;
         case kw_home:
         case kw_location:
-            home_ = ToInt(value.text);
+            home_ = reader.IntegerOf<std::int32_t>(value.text);
             break;
         case kw_date:
         case kw_birthdate:
@@ -138,10 +135,10 @@ int CCharacter::Read(CScriptReader& reader)
             culture_ = GetCultureIndex(value.text);
             break;
         case kw_loyalty:
-            loyalty_ = StringToFloat(value.text);
+            loyalty_ = reader.FloatOf(value.text);
             break;
         case kw_court:
-            courtPosition_ = ToInt(value.text);
+            courtPosition_ = reader.IntegerOf<std::int32_t>(value.text);
             break;
         case kw_score:
             RequireBlock(reader);
@@ -178,7 +175,9 @@ CLScript* CCharacter::Write()
     block->Add(new CLSymbol(kw_gender, new CLIdentifier(gender_ == kMale ? kw_male : kw_female)));
     block->Add(new CLSymbol(kw_religion, new CLIdentifier(GetReligionKeyword(religion_))));
     block->Add(new CLSymbol(kw_culture, new CLString(GetCultureKeyword(culture_))));
-    if (!IsAlive()) {
+    // A death posted and not yet run is decided again after loading: its zero date
+    // would load as a man who neither lives nor ever dies.
+    if (!IsAlive() && !(deathDate_ == CDate())) {
         block->Add(new CLSymbol(kw_deathdate, DateText(deathDate_)));
     }
     if (IsPregnant()) {
@@ -203,6 +202,8 @@ CLScript* CCharacter::Write()
     if (courtPosition_ != kCourtier) {
         block->Add(new CLSymbol(kw_court, new CLInteger(courtPosition_)));
     }
-    block->Add(new CLSymbol(kw_dna, new CLString(dna_)));
+    // The reader keeps the 14 digits of the genes: a character made in play still holds
+    // the rest of the default text, which would not come back.
+    block->Add(new CLSymbol(kw_dna, new CLString(std::string(dna_, ::strnlen(dna_, kDnaDigits)).c_str())));
     return block;
 }

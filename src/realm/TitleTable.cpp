@@ -70,6 +70,20 @@ CTitle* GetTitleById(CTQID id)
     return id.type == kTitleKind ? LookupTitle(id.number) : nullptr;
 }
 
+void ForgetHolder(const CCharacter& character)
+{
+    for (CTitle* title : g_titles) {
+        if (title == nullptr) {
+            continue;
+        }
+        for (CTitleHolding* holding : title->GetHoldings()) {
+            if (holding->holder == &character) {
+                holding->holder = nullptr;
+            }
+        }
+    }
+}
+
 void LinkAllTitles()
 {
     for (CTitle* title : g_titles) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+class CCharacter;
 class CTitle;
 
 /// The kind of a title's identity; its number is the title's index.
@@ -22,6 +23,10 @@ CTitle* LookupTitle(std::int32_t index);
 /// The title whose identity is {11, index}; null for another kind, an empty index and
 /// an index outside the table.
 CTitle* GetTitleById(CTQID id);
+/// Takes a character who is about to be deleted out of every tenure that still names
+/// him, ended ones too: the last tenure's holder is written with the title long after
+/// he died, and the purge of the dead deletes him.
+void ForgetHolder(const CCharacter& character);
 /// Gives each holder his titles and each claimant his claims, drops the claims whose
 /// claimant is gone, and lists every title with its liege title: the pass after a
 /// scenario or save has been read.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -136,21 +137,31 @@ bool CompressInto(std::FILE* source, FileGuard& target, int level)
     return CloseWriteStream(stream, target.Get(), !copied) && copied && target.Close();
 }
 
-/// Expands the bzip2 stream of the source file into the target file, at most
-/// CBzip::kMaxExpandedSize bytes; false on a damaged stream, a failed read, write or
-/// close, or a save beyond the limit.
-bool ExpandInto(std::FILE* source, FileGuard& target)
+/// Whether nothing is left to read; the byte peeked at goes back.
+bool AtEnd(std::FILE* source)
+{
+    const int c = std::fgetc(source);
+    if (c == EOF) {
+        return true;
+    }
+    std::ungetc(c, source);
+    return false;
+}
+
+/// Expands one bzip2 stream that starts with the bytes `unused` and goes on in the source
+/// file; `unused` then holds the bytes read past its end. false on a damaged stream, a
+/// failed read or write, or a total beyond CBzip::kMaxExpandedSize.
+bool ExpandStream(std::FILE* source, std::vector<char>& unused, FileGuard& target, std::uint64_t& total)
 {
     int error = BZ_OK;
-    BZFILE* stream = BZ2_bzReadOpen(&error, source, 0, 0, nullptr, 0);
+    BZFILE* stream = BZ2_bzReadOpen(&error, source, 0, 0, unused.data(), static_cast<int>(unused.size()));
     if (error != BZ_OK) {
         BZ2_bzReadClose(&error, stream);
         ReportNoStream();
         return false;
     }
     char buffer[kChunk];
-    std::uint64_t total = 0;
-    bool expanded = false;
+    bool ended = false;
     for (;;) {
         const int got = BZ2_bzRead(&error, stream, buffer, static_cast<int>(sizeof(buffer)));
         if (error != BZ_OK && error != BZ_STREAM_END) {
@@ -162,12 +173,36 @@ bool ExpandInto(std::FILE* source, FileGuard& target)
             break;
         }
         if (error == BZ_STREAM_END) {
-            expanded = true;
+            ended = true;
             break;
         }
     }
+    if (ended) {
+        void* rest = nullptr;
+        int restCount = 0;
+        BZ2_bzReadGetUnused(&error, stream, &rest, &restCount);
+        const char* bytes = static_cast<const char*>(rest);
+        unused.assign(bytes, bytes + (error == BZ_OK ? restCount : 0));
+        ended = error == BZ_OK;
+    }
     BZ2_bzReadClose(&error, stream);
-    return expanded && target.Close();
+    return ended;
+}
+
+/// Expands every bzip2 stream of the source file, one after the other as bzip2 itself
+/// does, into the target file, at most CBzip::kMaxExpandedSize bytes; false on a
+/// damaged stream, bytes after the last stream that begin no other, a failed read,
+/// write or close, or a save beyond the limit.
+bool ExpandInto(std::FILE* source, FileGuard& target)
+{
+    std::vector<char> unused;
+    std::uint64_t total = 0;
+    do {
+        if (!ExpandStream(source, unused, target, total)) {
+            return false;
+        }
+    } while (!unused.empty() || !AtEnd(source));
+    return std::ferror(source) == 0 && target.Close();
 }
 
 } // namespace

@@ -138,8 +138,12 @@ int CScenarioReader::ReadStatement()
     ServiceSession();
 
     const int read = reader_.ReadStatement();
-    if (read == CScriptReader::kEndOfFile || read == CScriptReader::kNoOperator) {
+    if (read == CScriptReader::kEndOfFile) {
         return read;
+    }
+    if (read == CScriptReader::kNoOperator) {
+        // Stopping here would load the rest of the file as missing, with no word of it.
+        reader_.ScriptError("a word without \"=\" in a game file");
     }
     if (read == CScriptReader::kBlockEnd) {
         // A "}" that closes no block is taken, so that the statement before it is not
@@ -229,6 +233,7 @@ int CScenarioReader::ReadFile()
             break;
         }
     }
+    RaiseDynamicIdCounter();
     if (CTQGlobal* global = GetGlobal()) {
         global->RebuildLivingTable();
     }

@@ -38,11 +38,6 @@ constexpr std::size_t kDynamicKinds = 4711;
 /// in the session's player table.
 constexpr std::uint32_t kLocalPlayerIndex = 0;
 
-std::int32_t ToInt(const char* text)
-{
-    return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
-}
-
 /// Reads a brace list of numbers into the table from its start; numbers past its end
 /// are passed over. Anything but numbers and commas is a script error.
 void ReadNumberTable(CScriptReader& reader, std::span<std::int32_t> table)
@@ -54,7 +49,7 @@ void ReadNumberTable(CScriptReader& reader, std::span<std::int32_t> table)
             reader.ScriptError("ScenarioInfo : a list holds something else than numbers");
         }
         if (count < table.size()) {
-            table[count] = ToInt(word);
+            table[count] = reader.IntegerOf<std::int32_t>(word);
         }
         ++count;
     });
@@ -142,10 +137,10 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
             tutorial_ = rhs.id == kw_yes;
             break;
         case kw_startyear:
-            startYear_ = ToInt(rhs.text);
+            startYear_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_endyear:
-            endYear_ = ToInt(rhs.text);
+            endYear_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_saved:
             saved_ = 1;
@@ -160,7 +155,7 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
             break;
         }
         case kw_optionmode:
-            optionMode_ = ToInt(rhs.text);
+            optionMode_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_optionfile:
             if (rhs.id == kTokenString) {
@@ -173,13 +168,13 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
             }
             break;
         case kw_set_ai_aggresive:
-            aiAggressiveness_ = ToInt(rhs.text);
+            aiAggressiveness_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_set_difficulty:
-            difficulty_ = ToInt(rhs.text);
+            difficulty_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_set_gamespeed:
-            gameSpeed_ = ToInt(rhs.text);
+            gameSpeed_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_id: {
             RequireBlock(reader, kUnexpectedField);

@@ -37,11 +37,6 @@ constexpr std::int32_t kFirstKingdomSlot = 1263;
 /// The forms of government by their number.
 constexpr std::array<std::uint32_t, 4> kGovernmentWords = {kw_feudal, kw_republican, kw_ecclestical, kw_knight_order};
 
-std::int32_t ToInt(const char* text)
-{
-    return static_cast<std::int32_t>(std::strtol(text, nullptr, 10));
-}
-
 bool IsNumber(const CToken& token)
 {
     return token.id == kTokenNumber;
@@ -78,7 +73,7 @@ void ReadEventChances(CTQCountry& country, CScriptReader& reader)
     auto& chances = country.GetEventChances();
     chances.clear();
     while (ReadBlockStatement(reader, kEndOfFile)) {
-        chances.push_back({ToInt(reader.GetLhs().text), StringToFloat(reader.GetRhs().text)});
+        chances.push_back({reader.IntegerOf<std::int32_t>(reader.GetLhs().text), reader.FloatOf(reader.GetRhs().text)});
     }
 }
 
@@ -103,9 +98,9 @@ void ReadDate(CScriptReader& reader, CDate& date)
     date.Read(reader);
 }
 
-void ReadFocus(CTQCountry& country, const CToken& value)
+void ReadFocus(const CScriptReader& reader, CTQCountry& country, const CToken& value)
 {
-    const std::int32_t group = ToInt(value.text);
+    const std::int32_t group = reader.IntegerOf<std::int32_t>(value.text);
     if (const CAdvanceTypeGroup* found = GetAdvanceTypeGroup(group)) {
         country.SetFocus(found->GetCategory(), group);
     }
@@ -129,30 +124,30 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             SkipReplacement(reader);
             break;
         case kw_scutage:
-            country.SetScutageRate(StringToFloat(value.text));
+            country.SetScutageRate(reader.FloatOf(value.text));
             break;
         case kw_crown_duty:
-            country.SetCrownDutyRate(StringToFloat(value.text));
+            country.SetCrownDutyRate(reader.FloatOf(value.text));
             break;
         case kw_census_tax:
-            country.SetCensusTaxRate(StringToFloat(value.text));
+            country.SetCensusTaxRate(reader.FloatOf(value.text));
             break;
         case kw_tolls:
-            country.SetTollsRate(StringToFloat(value.text));
+            country.SetTollsRate(reader.FloatOf(value.text));
             break;
         case kw_upkeep:
-            country.SetUpkeepRate(StringToFloat(value.text));
+            country.SetUpkeepRate(reader.FloatOf(value.text));
             break;
         case kw_church:
-            country.SetChurchRate(StringToFloat(value.text));
+            country.SetChurchRate(reader.FloatOf(value.text));
             break;
         case kw_event_chance:
             ReadEventChances(country, reader);
             break;
         case kw_capital:
             if (IsNumber(value)) {
-                country.SetCapitalId(ToInt(value.text));
-                country.SetStartingCapitalId(ToInt(value.text));
+                country.SetCapitalId(reader.IntegerOf<std::int32_t>(value.text));
+                country.SetStartingCapitalId(reader.IntegerOf<std::int32_t>(value.text));
             }
             break;
         case kw_unit:
@@ -174,7 +169,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             break;
         case kw_vp:
             if (IsNumber(value)) {
-                country.SetVictoryPoints(StringToFloat(value.text));
+                country.SetVictoryPoints(reader.FloatOf(value.text));
                 if (firstVictoryPoints) {
                     country.SetInitialVictoryPoints(country.GetVictoryPoints());
                     firstVictoryPoints = false;
@@ -198,7 +193,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             break;
         }
         case kw_badboy:
-            country.SetBadboy(StringToFloat(value.text));
+            country.SetBadboy(reader.FloatOf(value.text));
             break;
         case kw_archivedgameevents:
             RequireBlock(reader, "country.archivedgameevents");
@@ -233,7 +228,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
         case kw_warfare_dev_focus:
         case kw_production_dev_focus:
         case kw_culture_dev_focus:
-            ReadFocus(country, value);
+            ReadFocus(reader, country, value);
             break;
         default:
             reader.ScriptError("Country : Unexpected field");

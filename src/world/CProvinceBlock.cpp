@@ -32,9 +32,11 @@ int CProvince::Read(CScriptReader& reader)
         const CToken& value = reader.GetRhs();
         switch (reader.GetLhs().id) {
         case kw_culture:
+            RequireValue(reader, kUnexpectedField);
             culture_ = GetCultureIndex(value.text);
             break;
         case kw_religion:
+            RequireValue(reader, kUnexpectedField);
             religion_ = GetReligionFromToken(value.id);
             break;
         case kw_loyalty:
@@ -54,7 +56,8 @@ int CProvince::Read(CScriptReader& reader)
             }
             break;
         case kw_occupied:
-            occupied_ = StringToFloat(value.text);
+            RequireValue(reader, kUnexpectedField);
+            occupied_ = reader.FloatOf(value.text);
             break;
         case kw_improvements:
             RequireBlock(reader);
@@ -81,6 +84,7 @@ int CProvince::Read(CScriptReader& reader)
             completionDate_.Read(reader);
             break;
         case kw_under_construction:
+            RequireValue(reader, kUnexpectedField);
             underConstruction_ = GetImprovementIndexFromToken(value.id);
             break;
         case kw_current_regiment_size:

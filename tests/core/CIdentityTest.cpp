@@ -345,8 +345,8 @@ TEST_F(ReadIdentityTest, ReadsTheBlockAndTakesItsBrace)
         {"id = { type = 7 id = 12 } after = 1\n", 0, {7, 12}},
         {"id = { id = -12 type = 4712 } after = 1\n", 0, {4712, -12}},
         {"id = { } after = 1\n", 0, {1, 1}},
-        // The type keeps 16 bits: 70000 is 4464.
-        {"id = { type = 70000 id = 4294967295 } after = 1\n", 0, {4464, -1}},
+        // The number keeps its 32 bits whichever way round they were written.
+        {"id = { type = 4712 id = 4294967295 } after = 1\n", 0, {4712, -1}},
         // A stray word is skipped with the token after it.
         {"id = { type = 9 odd pair id = 3 } after = 1\n", 0, {9, 3}},
         {"id = { type = 9 odd id = 3 } after = 1\n", 0, {9, 1}},
@@ -358,6 +358,19 @@ TEST_F(ReadIdentityTest, ReadsTheBlockAndTakesItsBrace)
         EXPECT_EQ(ReadIdentity(id, reader_), c.result);
         EXPECT_EQ(id, c.id);
         EXPECT_EQ(NextKey(), "after");
+        reader_.Close();
+    }
+}
+
+TEST_F(ReadIdentityTest, ANumberBeyondItsBitsIsAScriptErrorInsteadOfAnotherId)
+{
+    for (const char* text : {"id = { type = 70000 id = 1 }\n", "id = { type = -1 id = 1 }\n",
+                             "id = { type = 6 id = 4294967296 }\n", "id = { type = 6 id = -2147483649 }\n"}) {
+        SCOPED_TRACE(text);
+        Open(text);
+        CTQID id;
+        EXPECT_THROW(ReadIdentity(id, reader_), CFatalDataError);
+        EXPECT_NE(std::string(GetFatalErrorText()).find("number out of range"), std::string::npos) << text;
         reader_.Close();
     }
 }

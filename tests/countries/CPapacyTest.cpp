@@ -163,9 +163,15 @@ TEST_F(PapacyTest, ThePopeRulesThePapalSlotAndTheControllerNeedsAPapalCountry)
     SetController(king);
     EXPECT_EQ(papacy_->GetController(), &king);
 
-    // Without a papal country there is no pope and nothing to control.
+    // Without a papal country there is no pope; asking for him changes nothing, or a
+    // game saved at once and one played on would disagree about the controller.
     EXPECT_EQ(papacy_->GetPope(), nullptr);
-    EXPECT_EQ(papacy_->GetController(), nullptr);
+    EXPECT_EQ(papacy_->GetController(), &king);
+    // Naming the pope's heirs and choosing the controller find nothing to control.
+    papacy_->GetPopeHeirs();
+    EXPECT_EQ(papacy_->GetControllerId(), CTQID{});
+    SetController(king);
+    papacy_->UpdateController();
     EXPECT_EQ(papacy_->GetControllerId(), CTQID{});
 
     CCharacter& pope = Man(nullptr);

@@ -107,7 +107,7 @@ TEST_F(CScriptReaderTest, IntListDropsRepeatedZerosAndTakesTheBrace)
         {"0, 0, 4, 0 }\n", {5}, {5, 0, 4}},
         {"-4 1.9 , , 7 }\n", {}, {-4, 1, 7}},
         {"}\n", {5}, {5}},
-        {"99999999999 }\n", {}, {static_cast<int>(99999999999LL)}},
+        {"2147483647 -2147483648 }\n", {}, {INT32_MAX, INT32_MIN}},
     };
     for (const auto& c : cases) {
         Open(c.input);
@@ -155,6 +155,23 @@ TEST_F(CScriptReaderTest, BadListsAreScriptErrorsNotEndlessLoops)
         EXPECT_THROW(reader_.ReadFloatList(floats), CFatalDataError) << c.input;
         EXPECT_STREQ(GetFatalErrorText(), c.error);
     }
+}
+
+TEST_F(CScriptReaderTest, ANumberBeyondItsTypeIsAScriptErrorAndNeverWraps)
+{
+    const std::string huge(40, '9');
+    Open("ids = { 1 4294967301 }\n");
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    CList<int> ints;
+    EXPECT_THROW(reader_.ReadIntList(ints), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "ERROR : (number out of range: 4294967301) 'ids = {' Line = 1 file = db\\test.txt");
+
+    Open("ids = { 1\n" + huge + " }\n");
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    CList<float> floats;
+    EXPECT_THROW(reader_.ReadFloatList(floats), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(),
+                 ("ERROR : (number out of range: " + huge + ") 'ids = {' Line = 2 file = db\\test.txt").c_str());
 }
 
 TEST_F(CScriptReaderTest, ScriptErrorNamesStatementLineAndFile)

@@ -21,7 +21,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -361,6 +365,50 @@ TEST_F(GameTest, AFailedSaveLeavesTheOldFileWhole)
     EXPECT_EQ(game->SaveAs("scenarios\\kept.tqg"), 1);
     EXPECT_EQ(folder_.Read("scenarios/kept.tqg").rfind("name = ", 0), 0U);
     EXPECT_FALSE(folder_.Exists("scenarios/kept.tqg.tmp"));
+}
+
+TEST_F(GameTest, APendingSaveWritesTheGameOverItsFileAndItsOptionFileOnce)
+{
+    CreateConfig();
+    // The option file is named after the game as the save names it.
+    CTQGame* game = Start("name = \"Mine\" header = { optionfile = \"Old.cfg\" } " + Character(1, king_) +
+                          Held(1263, 1) + Country(king_, 1));
+    const std::string scenario = folder_.Read("scenarios/test.tqg");
+    game->ProcessPending();
+    EXPECT_EQ(folder_.Read("scenarios/test.tqg"), scenario) << "nothing pending, nothing saved";
+    EXPECT_FALSE(folder_.Exists("Mine.cfg"));
+
+    game->SetSavePending(true);
+    game->ProcessPending();
+    EXPECT_EQ(folder_.Read("scenarios/test.tqg").rfind("name = ", 0), 0U);
+    EXPECT_NE(folder_.Read("scenarios/test.tqg"), scenario);
+    EXPECT_TRUE(folder_.Exists("Mine.cfg"));
+
+    std::filesystem::remove(folder_.Root() / "Mine.cfg");
+    game->ProcessPending();
+    EXPECT_FALSE(folder_.Exists("Mine.cfg")) << "the save is done once";
+    DeleteConfig();
+}
+
+// A disk that fills up in the last part of the save: every write but the final flush
+// reaches the file, and the save must still fail and keep the old one.
+TEST_F(GameTest, ASaveWhoseLastBytesDoNotReachTheDiskFailsAndKeepsTheOldFile)
+{
+    CTQGame* game = Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    ASSERT_EQ(game->SaveAs("scenarios\\sized.tqg"), 1);
+    const auto size = std::filesystem::file_size(folder_.Root() / "scenarios/sized.tqg");
+    folder_.Write("scenarios/kept.tqg", "old save");
+    // In a child, as the limit holds for the whole process.
+    const auto saveOnAFullDisk = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = static_cast<rlim_t>(size - 1);
+        limit.rlim_max = static_cast<rlim_t>(size - 1);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool failed = game->SaveAs("scenarios\\kept.tqg") == 0;
+        std::_Exit(failed && folder_.Read("scenarios/kept.tqg") == "old save" ? 0 : 1);
+    };
+    EXPECT_EXIT(saveOnAFullDisk(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GameTest, TheOptionFileNeverReplacesTheGameOwnSettings)

@@ -26,6 +26,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
+#include "realm/TitleTable.h"
 #include "support/BlockFileTest.h"
 #include "support/KillRecordingCountry.h"
 #include "support/ProvinceOwner.h"
@@ -1054,6 +1055,29 @@ TEST_F(GlobalWorld, OnlyTheLongDeadWhomNothingRefersToArePurged)
         EXPECT_EQ(kept[i].second, expected[i].second) << expected[i].first;
     }
     EXPECT_FALSE(server_->GetCharacters().IsLocked());
+}
+
+TEST_F(GlobalWorld, APurgedLastHolderLeavesHisTenureAndTheTitleIsSavedWithoutHim)
+{
+    // The tenure ended when the title went to nobody; a year later its holder is
+    // forgotten and the game is saved.
+    today_ = CDate(0, 0, 1101);
+    CTitle title(5);
+    SetTitleAt(5, &title);
+    CCharacter* holder = AddCharacter();
+    const CTQID holderId = holder->GetId();
+    holder->SetDeathDate(CDate(29, 11, 1099));
+    auto* tenure = new CTitleHolding(holder);
+    tenure->end = CDate(29, 11, 1099);
+    title.GetHoldings().Insert(tenure);
+
+    global_->PurgeDeadCharacters();
+    ASSERT_TRUE(server_->GetCharacters().IsEmpty());
+    EXPECT_EQ(tenure->holder, nullptr);
+    const std::string written = Written(kw_title, title.Write());
+    EXPECT_EQ(written.find("holder"), std::string::npos) << written;
+    EXPECT_EQ(written.find("id = " + std::to_string(holderId.number)), std::string::npos) << written;
+    SetTitleAt(5, nullptr);
 }
 
 // ---------------------------------------------------------------- the tables beside it

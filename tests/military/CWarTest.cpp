@@ -358,6 +358,14 @@ TEST_F(WarBlockTest, WithoutAStartDateTheWarBeginsOnTheDayItIsRead)
     EXPECT_TRUE(CWar().GetStartDate() == CDate()) << "a war made to be read starts on the zero date";
 }
 
+TEST_F(WarBlockTest, AWarWrittenWithoutAnIdGetsANewOneAndCanBeFound)
+{
+    const CTQID next = NewDynamicId();
+    const CWar& war = ReadWar("attacker = { type = 6 id = 1 } defender = { type = 6 id = 2 } }");
+    EXPECT_EQ(war.GetId(), (CTQID{next.type, next.number + 1}));
+    EXPECT_EQ(FindIdentity(war.GetId()), &war);
+}
+
 TEST_F(WarBlockTest, AnUnknownKeyIsFatal)
 {
     EXPECT_THROW(ReadWar("attacker = { type = 6 id = 1 } winner = 3 }"), CFatalDataError);

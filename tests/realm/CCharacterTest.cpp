@@ -185,6 +185,11 @@ TEST_F(CharacterTest, TheGenesTakeFourteenDigitsAndFillAShortTextWithThree)
         ReadInto(character, std::string("dna = \"") + c.text + "\" }");
         EXPECT_STREQ(character.GetDna(), c.dna) << c.text;
     }
+    // A character made in play holds the whole default text; he is saved with the
+    // fourteen digits that come back.
+    CCharacter made;
+    EXPECT_STREQ(made.GetDna(), "01234567890123456789");
+    EXPECT_NE(Saved(made).find("dna = \"01234567890123\" "), std::string::npos) << Saved(made);
 }
 
 TEST_F(CharacterTest, ReadingAddsTheTraitsBonusesToTheBaseAttributesAndRaisesNegativesToZero)
@@ -257,6 +262,10 @@ TEST_F(CharacterTest, HeLivesWhileHisDeathDateIsZeroAndADateAfterTodayDoesNotSta
     EXPECT_EQ(death.GetReceiver(), kCharacterServerId);
     EXPECT_EQ(death.Get(CTQDeathEventData::character), (CTQID{10, 3}));
     EXPECT_EQ(death.Get(CTQDeathEventData::date), today_);
+    // Saved before his death runs, he is written as living: after loading his death is
+    // decided again instead of never coming.
+    EXPECT_EQ(Saved(dying).find("deathdate"), std::string::npos) << Saved(dying);
+    EXPECT_NE(Saved(character).find("deathdate = \"11000510\""), std::string::npos) << Saved(character);
     DeleteScheduler();
 }
 

@@ -5,8 +5,11 @@
 
 #include <bzlib.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -151,6 +154,61 @@ TEST_F(CBzipTest, AFailedExpansionKeepsTheCompressedFileAndLeavesNoPartialSave)
     EXPECT_EQ(bzip_.Decompress("peer"), 0);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "can't bz2openstream\n");
     EXPECT_FALSE(folder_.Exists("peer.tqg"));
+}
+
+TEST_F(CBzipTest, TwoStreamsOneAfterTheOtherExpandToBothOrBytesAfterThemKeepTheFile)
+{
+    folder_.Write("first.tqg", "name = \"First\"\n");
+    folder_.Write("second.tqg", SaveBytes());
+    ASSERT_EQ(bzip_.Compress("first", 0), 1);
+    ASSERT_EQ(bzip_.Compress("second", 0), 1);
+    const std::string both = folder_.Read("first.bz2") + folder_.Read("second.bz2");
+
+    folder_.Write("joined.bz2", both);
+    EXPECT_EQ(bzip_.Decompress("joined"), 1);
+    EXPECT_EQ(folder_.Read("joined.tqg"), "name = \"First\"\n" + SaveBytes());
+    EXPECT_FALSE(folder_.Exists("joined.bz2"));
+
+    folder_.Write("tail.bz2", both + "tail");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(bzip_.Decompress("tail"), 0);
+    testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(folder_.Exists("tail.bz2"));
+    EXPECT_FALSE(folder_.Exists("tail.tqg"));
+}
+
+// A disk that fills up when the file is closed: the short copy, either way, must fail
+// and go, and the file copied from must stay.
+TEST_F(CBzipTest, AFileWhoseCloseFailsIsNoCopyEitherWay)
+{
+    const std::string save = "name = \"Short\"\n";
+    folder_.Write("short.tqg", save);
+    ASSERT_EQ(bzip_.Compress("short", 0), 1);
+    const std::string packed = folder_.Read("short.bz2");
+    std::filesystem::remove(folder_.Root() / "short.bz2");
+    // Both files are far smaller than the file buffer: only the close writes them.
+    const auto underLimit = [](std::size_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        limit.rlim_cur = static_cast<rlim_t>(bytes - 1);
+        limit.rlim_max = static_cast<rlim_t>(bytes - 1);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    };
+    const auto compress = [&] {
+        underLimit(packed.size());
+        const bool failed = bzip_.Compress("short", 0) == 0;
+        std::_Exit(failed && !folder_.Exists("short.bz2") && folder_.Read("short.tqg") == save ? 0 : 1);
+    };
+    EXPECT_EXIT(compress(), ::testing::ExitedWithCode(0), "");
+
+    std::filesystem::remove(folder_.Root() / "short.tqg");
+    folder_.Write("short.bz2", packed);
+    const auto expand = [&] {
+        underLimit(save.size());
+        const bool failed = bzip_.Decompress("short") == 0;
+        std::_Exit(failed && !folder_.Exists("short.tqg") && folder_.Read("short.bz2") == packed ? 0 : 1);
+    };
+    EXPECT_EXIT(expand(), ::testing::ExitedWithCode(0), "");
 }
 
 // A disk that fills up mid-copy: every write of the copy fails, and the copy reports

@@ -77,6 +77,65 @@ TEST_F(ScenarioReaderTest, EachRuleOfTheTopLevelHasItsFatalError)
     EXPECT_NO_THROW(Load("province = { id = 0 }"));
 }
 
+TEST_F(ScenarioReaderTest, ANumberBeyondItsFieldIsAScriptErrorNamingTheLineInsteadOfWrapping)
+{
+    const std::string country = "country = { tag = " + std::string(GetTagFromId(1)) + " ";
+    const std::string character = "character = { id = { type = 6 id = 1 } name = \"Ole\" date = { year = 1090 } ";
+    const std::string huge(40, '9');
+    struct Case {
+        std::string text;
+        std::string number;
+    };
+    const std::vector<Case> cases = {
+        {country + "controlledprovinces = { 4294967301 } }", "4294967301"}, // province 5 once wrapped
+        {"character = { id = { type = 65546 id = 1 } }", "65546"},           // type 10 once wrapped
+        {"character = { id = { type = 6 id = 4294967297 } }", "4294967297"},
+        {"globaldata = { startdate = { year = 99999 } }", "99999"},
+        {character + "score = { gold = " + huge + ".0 } }", huge + ".0"}, // no infinity in a save
+        {character + "court = 99999999999 }", "99999999999"},
+    };
+    for (const Case& c : cases) {
+        const std::string failure = LoadFailure("name = \"Wraps\"\n" + c.text);
+        EXPECT_THAT(failure, HasSubstr("number out of range: " + c.number)) << c.text;
+        EXPECT_THAT(failure, HasSubstr("Line = 2 file = scenarios\\test.tqg")) << c.text;
+    }
+    // The edges of each field still read.
+    Load("globaldata = { startdate = { year = 1100 month = may day = 9 } }\n" + character +
+         "court = 2147483647 score = { gold = 3.5 } }\n"
+         "character = { id = { type = 6 id = 2147483647 } name = \"Last\" date = { year = 1090 } }");
+    ASSERT_EQ(Characters().GetCount(), 2);
+}
+
+TEST_F(ScenarioReaderTest, AnIdReadTwiceIsADatabaseMismatchNamingTheIdTheLineAndTheFile)
+{
+    const std::string country = "country = { tag = " + std::string(GetTagFromId(1)) + " ";
+    struct Case {
+        std::string text;
+        std::string id;
+    };
+    const std::vector<Case> cases = {
+        {Character(1, 1) + "\n" + Character(1, 2), "(6, 1)"},
+        // An army under its own division's id would get the division's events.
+        {country + "\nunit = { id = { type = 4712 id = 5 } division = { id = { type = 4712 id = 5 } } } }", "(4712, 5)"},
+        {country + "\ndivision = { id = { type = 4712 id = 8 } } division = { id = { type = 4712 id = 8 } } }", "(4712, 8)"},
+    };
+    for (const Case& c : cases) {
+        const std::string failure = LoadFailure(c.text);
+        EXPECT_THAT(failure, HasSubstr("ERROR : (Database Mismatch: id " + c.id + " is taken)")) << c.text;
+        EXPECT_THAT(failure, HasSubstr("Line = 2 file = scenarios\\test.tqg")) << c.text;
+    }
+}
+
+TEST_F(ScenarioReaderTest, TheIdCounterGoesAboveEveryIdInUseWhateverTheHeaderSays)
+{
+    Load("header = { id = { type = 4712 id = 3 } } country = { tag = " + std::string(GetTagFromId(1)) +
+         " division = { id = { type = 4712 id = 9 } } }");
+    EXPECT_EQ(NewDynamicId(), (CTQID{4712, 10}));
+    // A header above the ids in use keeps its counter.
+    Load("header = { id = { type = 4712 id = 40 } }");
+    EXPECT_EQ(NewDynamicId(), (CTQID{4712, 41}));
+}
+
 TEST_F(ScenarioReaderTest, TheNameIsTheTextOfItsKeyOrElseTheWordItself)
 {
     LoadTexts({{"SCENARIO_1066", "The Northern Crown"}});
@@ -173,13 +232,19 @@ TEST_F(ScenarioReaderTest, TheFirstDynastyLinksWhatWasReadBeforeItOncePerFile)
     };
     // A title read after the file's first dynasty statement is not linked.
     Load(Character(1, 1) + Character(2, 1) + "character = { id = { type = 6 id = 3 } name = \"Sigrid\" "
-         "date = { year = 1080 } mother = { type = 6 id = 2 } } " +
+         "date = { year = 1080 } mother = { type = 6 id = 2 } father = { type = 6 id = 1 } } " +
          HeldTitle(1, 1) + "dynasty = none " + HeldTitle(2, 1) + "dynasty = none");
     EXPECT_EQ(heldBy(1), (std::vector<std::uint32_t>{1}));
     // The characters were linked to their parents at the first dynasty.
     auto* mother = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 2}));
+    auto* father = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 1}));
+    auto* daughter = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 3}));
     ASSERT_NE(mother, nullptr);
-    EXPECT_EQ(mother->GetChildren().GetCount(), 1U);
+    ASSERT_NE(father, nullptr);
+    for (const CCharacter* parent : {mother, father}) {
+        ASSERT_EQ(parent->GetChildren().GetCount(), 1U) << parent->GetName();
+        EXPECT_EQ(parent->GetChildren().GetHead()->data.Get(), daughter) << parent->GetName();
+    }
 
     // A file named by include links at its own first dynasty.
     WriteGameFile("db\\more.tqg", HeldTitle(3, 4) + "dynasty = none");
@@ -202,11 +267,11 @@ TEST_F(ScenarioReaderTest, RelationsReadBeforeTheFirstDynastyJoinTheirPartiesThe
     EXPECT_EQ(wife->GetFirstPartnerId(), (CTQID{kCharacterKind, 1}));
 }
 
-TEST_F(ScenarioReaderTest, AParseErrorEndsTheFileAndKeepsWhatCameBefore)
+TEST_F(ScenarioReaderTest, AStrayWordAtTheTopLevelIsAScriptErrorNamingTheLineNotTheEndOfTheFile)
 {
-    Load("name = \"Before\" header = { startyear = 1066 } stray name = \"After\"");
-    EXPECT_STREQ(global_->GetName(), "Before");
-    EXPECT_EQ(global_->GetScenarioInfo()->GetStartYear(), 1066);
+    const std::string failure = LoadFailure("name = \"Before\" header = { startyear = 1066 }\nstray name = \"After\"");
+    EXPECT_THAT(failure, HasSubstr("ERROR : (a word without \"=\" in a game file) 'stray"));
+    EXPECT_THAT(failure, HasSubstr("Line = 2 file = scenarios\\test.tqg"));
 }
 
 TEST_F(ScenarioReaderTest, AClosingBraceAtTheTopLevelIsStepOverOnce)
@@ -244,6 +309,11 @@ TEST_F(ScenarioReaderTest, AnIncludedFileIsReadInPlaceButNeverInsideItselfNorFro
     std::ofstream(outside) << "name = \"Outside\" ";
     const std::string climbing = "include = \"..\\" + outside.filename().string() + "\"";
     cases.push_back({climbing, "Couldn't open file:..\\" + outside.filename().string()});
+    // A folder and a file that is no text would load as nothing at all.
+    WriteGameFile("db\\dynasties.txt", "");
+    WriteGameFile("scenarios\\packed.tqg", std::string("BZh91AY&SY\0\x01\xA4", 13));
+    cases.push_back({"include = \"db\"", "Couldn't open file:db"});
+    cases.push_back({"include = \"scenarios\\packed.tqg\"", "scenarios\\packed.tqg is no text file: a NUL byte in line 1"});
     for (const auto& [text, message] : cases) {
         EXPECT_THAT(LoadFailure(text), HasSubstr(message)) << text;
     }

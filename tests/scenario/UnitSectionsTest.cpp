@@ -101,6 +101,10 @@ TEST_F(UnitSectionsTest, AnArmyAndItsDivisionsTakeWhatTheBlocksNameAndTheCountry
     EXPECT_EQ(unit.GetOwnerCountry(), &country);
     EXPECT_EQ(unit.GetProvinceId(), 7U);
     EXPECT_EQ(unit.GetPreviousProvince(), 6U);
+    // It stands in its province's army list, where battles and sieges look for it.
+    ASSERT_NE(GetProvince(7), nullptr);
+    EXPECT_EQ(GetProvince(7)->GetUnits().GetCount(), 1U);
+    EXPECT_TRUE(GetProvince(7)->GetUnits().Contains(&unit));
     EXPECT_FALSE(unit.IsMoving());
     EXPECT_EQ(unit.GetStatusBarValue(), 16); // 320 troops / 20
     ASSERT_EQ(unit.GetDivisionCount(), 2U);

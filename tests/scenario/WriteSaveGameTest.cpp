@@ -88,7 +88,7 @@ TEST_F(WriteSaveGameTest, TheWholeSaveOfASmallGame)
                 "    date = \"10700000\" \n    gender = male \n    religion = catholic \n    culture = \"none\" \n"
                 "    attributes = { \n        martial = 0.000 \n        diplomacy = 0.000 \n        intrigue = 0.000 \n"
                 "        stewardship = 0.000 \n        health = 0.000 \n        fertility = 0.000 \n        } \n"
-                "    traits = { } \n    loyalty = 1.000 \n    dna = \"01234567890123456789\" \n    } "
+                "    traits = { } \n    loyalty = 1.000 \n    dna = \"01234567890123\" \n    } "
                 "\n\ntitle = { \n    tag = " + king_ + " \n    tier = kingdom \n    liege = ---- \n"
                 "    holder = { character = { type = 6 id = 1 } startdate = { year = 1090 month = may day = 9 } } \n    } "
                 "\n\n\ninclude = \"db\\dynasties.txt\"\n\n"

@@ -437,12 +437,26 @@ TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
         EXPECT_EQ(added.Get(CTQAddDivisionEventData::unit),
                   posted.sent[0].As<CTQBuildArmyEvent>().Get(CTQBuildArmyEventData::unit));
         EXPECT_EQ(added.Get(CTQAddDivisionEventData::division), Dynamic(3));
-        ASSERT_EQ(posted.queued.size(), 1U);
-        EXPECT_EQ(posted.queued[0].type, CTQEVT_SWITCH_ALLEGIANCE);
-        EXPECT_EQ(posted.queued[0].receiver, receiver);
-        EXPECT_EQ(posted.queued[0].As<CTQUnitEvent>().Get(CTQUnitEventData::flag), 1U);
+        // The new army is made at once, and the windows are told; its change of sides
+        // waits in the queue.
+        ASSERT_EQ(posted.queued.size(), 2U);
+        EXPECT_EQ(posted.queued[0].type, CTQEVT_REFRESHWINDOWS);
+        EXPECT_EQ(posted.queued[1].type, CTQEVT_SWITCH_ALLEGIANCE);
+        EXPECT_EQ(posted.queued[1].receiver, receiver);
+        EXPECT_EQ(posted.queued[1].As<CTQUnitEvent>().Get(CTQUnitEventData::flag), 1U);
+        EXPECT_EQ(posted.queued[1].As<CTQUnitEvent>().Get(CTQUnitEventData::unit), added.Get(CTQAddDivisionEventData::unit));
     };
     defectsTo(GetIdName(Slot("POLA")), CTQID{kCountryKind, Slot("POLA")});
+    // The free company stands in an army of its own now; it goes back to the host of
+    // ALEP before the next draw.
+    auto* company = dynamic_cast<CDivision*>(FindDynamicObject(Dynamic(3)));
+    ASSERT_NE(company, nullptr);
+    ASSERT_NE(company->GetUnit(), nullptr);
+    EXPECT_NE(company->GetUnit()->GetId(), Dynamic(1));
+    CountryOf("ALEP")->PostAddDivisionEvent(Dynamic(1), company);
+    GetScheduler()->ExecuteDue();
+    GetScheduler()->Clear();
+    ASSERT_EQ(company->GetUnit()->GetId(), Dynamic(1));
     // At peace, the rebels take them.
     DeleteWars(GetGlobal()->GetWars());
     GetGlobal()->UpdateWarTables();

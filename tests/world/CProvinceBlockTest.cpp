@@ -154,6 +154,12 @@ TEST_F(ProvinceBlockTest, AnUnknownKeyARepeatedIdOrACutFileIsAScriptError)
     EXPECT_NE(FailureOf("province = { id = 17 division = { type = 4712 number = 2 } }").find(unexpected),
               std::string::npos);
     EXPECT_NE(FailureOf("province = { id = 17 loyalty = 1 }").find("block"), std::string::npos);
+    // A block where a plain value belongs would carry out its statements on the province.
+    for (const char* key : {"occupied", "religion", "culture", "under_construction"}) {
+        EXPECT_NE(FailureOf("province = { id = 17 " + std::string(key) + " = { religion = muslim } }").find(unexpected),
+                  std::string::npos)
+            << key;
+    }
     EXPECT_NE(FailureOf("province = { id = 17 culture = \"danish\"").find("end of file"), std::string::npos);
 }
 

@@ -97,9 +97,26 @@ double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
     return seconds > 0.0 ? static_cast<double>(days) / seconds : 0.0;
 }
 
-int Run(const Options& options)
+/// Ends the game and its servers in order on every way out of a run, a fatal data error
+/// too: left to the end of the program, the countries would free their divisions
+/// through registries that are already gone.
+struct GameTeardown {
+    GameTeardown() = default;
+    GameTeardown(const GameTeardown&) = delete;
+    GameTeardown& operator=(const GameTeardown&) = delete;
+    ~GameTeardown()
+    {
+        DeleteGame();
+        CTQTimer::Shutdown();
+        DeleteScheduler();
+        DeleteGlobal();
+    }
+};
+
+/// Runs the game of the options and saves it; 0 when the save was written.
+int RunGame(const Options& options)
 {
-    StartUp();
+    const GameTeardown teardown;
     CreateGlobal()->Init();
     CreateScheduler();
     CreateTimer(15);
@@ -136,12 +153,22 @@ int Run(const Options& options)
     std::printf("%s %s after %ld days, %.0f days/s\n", saved != 0 ? "saved" : "could not save", options.save.c_str(), days,
                 pace);
 
-    DeleteGame();
-    CTQTimer::Shutdown();
-    DeleteScheduler();
-    DeleteGlobal();
-    ShutDown();
     return saved != 0 ? 0 : 1;
+}
+
+/// Frees the start-up data on every way out of a run, after the game.
+struct StartUpTeardown {
+    StartUpTeardown() = default;
+    StartUpTeardown(const StartUpTeardown&) = delete;
+    StartUpTeardown& operator=(const StartUpTeardown&) = delete;
+    ~StartUpTeardown() { ShutDown(); }
+};
+
+int Run(const Options& options)
+{
+    const StartUpTeardown teardown;
+    StartUp();
+    return RunGame(options);
 }
 
 } // namespace
