@@ -446,21 +446,25 @@ TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
         EXPECT_EQ(posted.queued[1].As<CTQUnitEvent>().Get(CTQUnitEventData::flag), 1U);
         EXPECT_EQ(posted.queued[1].As<CTQUnitEvent>().Get(CTQUnitEventData::unit), added.Get(CTQAddDivisionEventData::unit));
     };
+    // The free company stands in an army of its own after each defection; it goes back
+    // to the host of ALEP before the next draw.
+    const auto backToAleppo = [] {
+        auto* company = dynamic_cast<CDivision*>(FindDynamicObject(Dynamic(3)));
+        ASSERT_NE(company, nullptr);
+        ASSERT_NE(company->GetUnit(), nullptr);
+        EXPECT_NE(company->GetUnit()->GetId(), Dynamic(1));
+        CountryOf("ALEP")->PostAddDivisionEvent(Dynamic(1), company);
+        GetScheduler()->ExecuteDue();
+        GetScheduler()->Clear();
+        ASSERT_EQ(company->GetUnit()->GetId(), Dynamic(1));
+    };
     defectsTo(GetIdName(Slot("POLA")), CTQID{kCountryKind, Slot("POLA")});
-    // The free company stands in an army of its own now; it goes back to the host of
-    // ALEP before the next draw.
-    auto* company = dynamic_cast<CDivision*>(FindDynamicObject(Dynamic(3)));
-    ASSERT_NE(company, nullptr);
-    ASSERT_NE(company->GetUnit(), nullptr);
-    EXPECT_NE(company->GetUnit()->GetId(), Dynamic(1));
-    CountryOf("ALEP")->PostAddDivisionEvent(Dynamic(1), company);
-    GetScheduler()->ExecuteDue();
-    GetScheduler()->Clear();
-    ASSERT_EQ(company->GetUnit()->GetId(), Dynamic(1));
+    backToAleppo();
     // At peace, the rebels take them.
     DeleteWars(GetGlobal()->GetWars());
     GetGlobal()->UpdateWarTables();
     defectsTo(GetIdName(kRebelSlot), CTQID{kCountryKind, kRebelSlot});
+    backToAleppo();
 
     // Carried out, the kill takes the regiment drawn out of the army.
     PostedEvents lost = Executed(*remove, CharacterScope(1, 1));
