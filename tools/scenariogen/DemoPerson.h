@@ -28,7 +28,6 @@ struct DemoPerson {
     int gold = 0;
     int prestige = 0;
     int piety = 0;
-    bool married = false;
 
     int Intrigue() const { return attributes[2]; }
     void Write(std::ostream& out) const;

@@ -158,13 +158,14 @@ int DemoScenario::NewRuler(const std::string& tag, const LandProvince& home, con
         return ruler.id;
     }
     const int id = ruler.id;
-    Marry(people_[static_cast<std::size_t>(id - 1)]);
+    Marry(id);
     return id;
 }
 
-void DemoScenario::Marry(DemoPerson& groom)
+void DemoScenario::Marry(int groomId)
 {
-    const int groomId = groom.id;
+    // A copy: the people drawn below move the list.
+    const DemoPerson groom = people_[static_cast<std::size_t>(groomId - 1)];
     if (kStartYear - groom.year < 20) {
         return;
     }
@@ -179,52 +180,32 @@ void DemoScenario::Marry(DemoPerson& groom)
             break;
         }
     }
-    const LandProvince* home = &land_.front();
-    for (const LandProvince& province : land_) {
-        if (province.culture == groom.culture) {
-            home = &province;
-            break;
-        }
-    }
     if (bride == 0) {
+        const LandProvince& home = HomeOfCulture(groom.culture);
         // A bride of another house: one of those already drawn, or a new one of her land.
         int dynasty = dynasty_ > 1 ? Between(1, dynasty_ - 1) : 0;
         if (dynasty == 0 || dynasty == groom.dynasty) {
-            dynasty = NewDynasty(*home);
+            dynasty = NewDynasty(home);
         }
-        bride = NewPerson(groom.tag, *home, groom.religion, dynasty, groom.year + Between(0, 12), false).id;
+        bride = NewPerson(groom.tag, home, groom.religion, dynasty, groom.year + Between(0, 12), false).id;
     }
     DemoPerson& wife = people_[static_cast<std::size_t>(bride - 1)];
     DemoPerson& husband = people_[static_cast<std::size_t>(groomId - 1)];
     wife.tag = husband.tag;
-    wife.married = true;
-    husband.married = true;
     const int wedding = std::min(std::max(wife.year, husband.year) + Between(17, 21), kStartYear - 1);
     relations_ << "marrige = { primary = " << CharacterId(husband.id) << " secondary = " << CharacterId(wife.id)
                << " startdate = " << DateBlock(wedding, Between(0, 11), Between(0, 29)) << " } ";
-    AddChildren(husband, wife, wedding);
+    AddChildren(groomId, bride, wedding);
 }
 
-void DemoScenario::AddChildren(DemoPerson& father, DemoPerson& mother, int wedding)
+void DemoScenario::AddChildren(int fatherId, int motherId, int wedding)
 {
-    const int fatherId = father.id;
-    const int motherId = mother.id;
-    const int motherYear = mother.year;
+    const int motherYear = people_[static_cast<std::size_t>(motherId - 1)].year;
     const int children = Between(0, 3);
     int year = wedding + Between(1, 2);
     for (int child = 0; child < children && year < kStartYear && year < motherYear + 45; ++child) {
-        const DemoPerson& dad = people_[static_cast<std::size_t>(fatherId - 1)];
-        const LandProvince* home = &land_.front();
-        for (const LandProvince& province : land_) {
-            if (province.culture == dad.culture) {
-                home = &province;
-                break;
-            }
-        }
-        const std::string tag = dad.tag;
-        const std::string religion = dad.religion;
-        const int dynasty = dad.dynasty;
-        DemoPerson& born = NewPerson(tag, *home, religion, dynasty, year, Between(0, 1) == 1);
+        const DemoPerson dad = people_[static_cast<std::size_t>(fatherId - 1)];
+        DemoPerson& born = NewPerson(dad.tag, HomeOfCulture(dad.culture), dad.religion, dad.dynasty, year, Between(0, 1) == 1);
         born.father = fatherId;
         born.mother = motherId;
         born.gold = 0;
@@ -233,6 +214,16 @@ void DemoScenario::AddChildren(DemoPerson& father, DemoPerson& mother, int weddi
         }
         year += Between(1, 4);
     }
+}
+
+const LandProvince& DemoScenario::HomeOfCulture(const std::string& culture) const
+{
+    for (const LandProvince& province : land_) {
+        if (province.culture == culture) {
+            return province;
+        }
+    }
+    return land_.front();
 }
 
 DemoScenario::Realm& DemoScenario::NewRealm(const std::string& tag, const std::string& liege, int ruler,
@@ -265,11 +256,10 @@ void DemoScenario::Hold(const std::string& tag, const std::string& liege, int ho
     titles_.push_back(Title{tag, liege, holder, {}});
 }
 
-void DemoScenario::HoldCounties(Realm& realm, const Duchy& duchy, std::size_t held, const std::string& religion)
+void DemoScenario::HoldCounties(const std::string& tag, const Duchy& duchy, std::size_t held,
+                                const std::string& religion)
 {
-    // The realm may be moved by the counts' realms pushed behind it: work on its tag.
-    const std::string tag = realm.tag;
-    const int lord = realm.ruler;
+    const int lord = RulerOf(tag);
     std::vector<int> demesne;
     std::vector<const LandProvince*> granted;
     for (std::size_t i = 0; i < duchy.counties.size(); ++i) {
@@ -325,12 +315,7 @@ void DemoScenario::BuildKingdom(const Kingdom& kingdom)
     // A king holds himself no more counties than his intrigue lets him keep whole: a
     // kingdom doubles half his intrigue.
     const int limit = std::max(1, EffectiveIntrigue(people_[static_cast<std::size_t>(king - 1)]));
-    for (Realm& found : realms_) {
-        if (found.tag == kingdom.tag) {
-            HoldCounties(found, home, static_cast<std::size_t>(limit), kingdom.religion);
-            break;
-        }
-    }
+    HoldCounties(kingdom.tag, home, static_cast<std::size_t>(limit), kingdom.religion);
     for (std::size_t d = 1; d < kingdom.duchies.size(); ++d) {
         const Duchy& duchy = kingdom.duchies[d];
         // A few duchies of the Christian kingdoms are a bishop's.
@@ -351,12 +336,7 @@ void DemoScenario::BuildKingdom(const Kingdom& kingdom)
             chancellor.court = kChancellor;
             chancellor.attributes[1] = Between(6, 9);
         }
-        for (Realm& found : realms_) {
-            if (found.tag == duchy.tag) {
-                HoldCounties(found, duchy, static_cast<std::size_t>(dukeLimit), kingdom.religion);
-                break;
-            }
-        }
+        HoldCounties(duchy.tag, duchy, static_cast<std::size_t>(dukeLimit), kingdom.religion);
     }
 }
 
@@ -369,12 +349,7 @@ void DemoScenario::BuildPapacy(const Duchy& duchy)
     NewRealm(papal, "", pope, "catholic", true);
     Hold(papal, "----", pope);
     Hold(duchy.tag, papal, pope);
-    for (Realm& found : realms_) {
-        if (found.tag == papal) {
-            HoldCounties(found, duchy, duchy.counties.size(), "catholic");
-            break;
-        }
-    }
+    HoldCounties(papal, duchy, duchy.counties.size(), "catholic");
 }
 
 void DemoScenario::BuildHorde(const Duchy& duchy)
@@ -387,12 +362,12 @@ void DemoScenario::BuildHorde(const Duchy& duchy)
     NewRealm(horde, "", khan, "pagan", false);
     Hold(horde, "----", khan);
     Hold(duchy.tag, horde, khan);
+    // A Mongol realm holds what it takes: its demesne is never too large.
+    HoldCounties(horde, duchy, duchy.counties.size(), "pagan");
+    const std::string army = Army(duchy.counties.front()->id, duchy.counties.front()->id, "mongol", khan, 0, true);
     for (Realm& found : realms_) {
         if (found.tag == horde) {
-            // A Mongol realm holds what it takes: its demesne is never too large.
-            HoldCounties(found, duchy, duchy.counties.size(), "pagan");
-            found.army = Army(duchy.counties.front()->id, duchy.counties.front()->id, "mongol", khan, 0, true);
-            break;
+            found.army = army;
         }
     }
 }

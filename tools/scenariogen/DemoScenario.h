@@ -59,12 +59,13 @@ private:
     int EffectiveIntrigue(const DemoPerson& person) const;
     int NewRuler(const std::string& tag, const LandProvince& home, const std::string& religion, int oldest,
                  int youngest, bool churchman);
-    void Marry(DemoPerson& ruler);
-    void AddChildren(DemoPerson& ruler, DemoPerson& spouse, int wedding);
+    const LandProvince& HomeOfCulture(const std::string& culture) const;
+    void Marry(int groomId);
+    void AddChildren(int fatherId, int motherId, int wedding);
     Realm& NewRealm(const std::string& tag, const std::string& liege, int ruler, const std::string& religion,
                     bool ecclesiastical);
     void Hold(const std::string& tag, const std::string& liege, int holder);
-    void HoldCounties(Realm& realm, const Duchy& duchy, std::size_t held, const std::string& religion);
+    void HoldCounties(const std::string& tag, const Duchy& duchy, std::size_t held, const std::string& religion);
     void BuildKingdom(const Kingdom& kingdom);
     void BuildPapacy(const Duchy& duchy);
     void BuildHorde(const Duchy& duchy);
