@@ -3,9 +3,8 @@
 #include "world/AdjacencyTable.h"
 #include "world/CBorderBitmap.h"
 #include "world/CGameMapCreate.h"
-#include "world/CProvince.h"
 #include "world/CScanLineIds.h"
-#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,12 +13,13 @@
 namespace {
 
 /// The staircase map filled; every seventh province is a river.
-void MakeRaster(CScanLineIds& raster)
+void MakeRaster(CScanLineIds& raster, ProvinceTerrains& terrains)
 {
     std::vector<MapSeed> seeds;
     CBorderBitmap bitmap = MakeStaircaseBorderMap(seeds);
+    terrains.fill(kTerrainOcean);
     for (int id = 1; id <= 1003; ++id) {
-        GetProvince(id)->SetTerrain(id % 7 == 0 ? kTerrainRiver : kTerrainPlains);
+        terrains[static_cast<std::size_t>(id)] = id % 7 == 0 ? kTerrainRiver : kTerrainPlains;
     }
     CGameMapCreate create;
     create.FillProvinces(bitmap, seeds, raster);
@@ -27,15 +27,14 @@ void MakeRaster(CScanLineIds& raster)
 
 void BM_BuildAdjacencyFullMap(benchmark::State& state)
 {
-    CreateProvinceTable();
     CScanLineIds raster;
-    MakeRaster(raster);
+    ProvinceTerrains terrains {};
+    MakeRaster(raster, terrains);
     for (auto _ : state) {
-        const AdjacencyTable table = BuildAdjacencyTable(raster, kAdjacencyBuildSlots);
+        const AdjacencyTable table = BuildAdjacencyTable(raster, kAdjacencyBuildSlots, terrains);
         benchmark::DoNotOptimize(table.records.data());
         state.counters["records"] = static_cast<double>(table.records.size());
     }
-    DeleteProvinceTable();
 }
 BENCHMARK(BM_BuildAdjacencyFullMap)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 /** @file AdjacencyFuzz.cpp Fuzzing the adjacency file map\adjacent.tbl. */
 #include "MapFuzzChecks.h"
 
+#include "world/AdjacencyLoading.h"
 #include "world/AdjacencyTable.h"
 #include "world/MapFiles.h"
 

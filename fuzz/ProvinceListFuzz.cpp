@@ -3,7 +3,7 @@
 
 #include "core/TagTable.h"
 #include "world/AdjacencyTable.h"
-#include "world/AreaNames.h"
+#include "world/AreaLists.h"
 #include "world/CGameMapProvince.h"
 
 #include <string>

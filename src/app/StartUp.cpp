@@ -21,7 +21,7 @@
 #include "widgets/CTQPlayer.h"
 #include "widgets/MessageTypeTable.h"
 #include "windows/CTQTutorial.h"
-#include "world/AreaNames.h"
+#include "world/AreaLists.h"
 #include "world/CGameMap.h"
 #include "world/CGameMapProvince.h"
 #include "world/MapLoader.h"

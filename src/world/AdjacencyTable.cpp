@@ -4,10 +4,9 @@
 #include "data/ByteOrder.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
-#include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"
-#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
 
 #include <array>
 
@@ -156,13 +155,11 @@ AdjacencyTable DecodeAdjacencyTable(std::span<const std::uint8_t> bytes, const c
     return table;
 }
 
-AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots)
+AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const ProvinceTerrains& provinceTerrains)
 {
     std::vector<std::int32_t> terrains(static_cast<std::size_t>(slots) + 1, kTerrainOcean);
     for (std::int32_t id = 0; id <= slots && id < kProvinceSlotCount; ++id) {
-        if (const CProvince* province = GetProvince(id)) {
-            terrains[static_cast<std::size_t>(id)] = province->GetTerrain();
-        }
+        terrains[static_cast<std::size_t>(id)] = provinceTerrains[static_cast<std::size_t>(id)];
     }
 
     ContactCounts counts(slots);
@@ -218,38 +215,12 @@ AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slot
     return table;
 }
 
-void BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const std::string& path)
+void BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const ProvinceTerrains& terrains,
+                         const std::string& path)
 {
-    if (!WritePlainFile(path, EncodeAdjacencyTable(BuildAdjacencyTable(raster, slots)))) {
+    if (!WritePlainFile(path, EncodeAdjacencyTable(BuildAdjacencyTable(raster, slots, terrains)))) {
         FatalError("Could not write %s", path.c_str());
     }
-}
-
-int LoadAdjacencyFile(const char* path)
-{
-    const AdjacencyTable table = DecodeAdjacencyTable(ReadWholeMapFile(path), path);
-    CProvince* const none = GetProvince(0);
-    none->SetNeighbourCounts(0, 0);
-    for (std::int32_t p = 1; p <= static_cast<std::int32_t>(kHighestProvince); ++p) {
-        CProvince* const province = GetProvince(p);
-        const std::uint32_t first = table.offsets[static_cast<std::size_t>(p)];
-        const auto count = static_cast<std::int32_t>(table.offsets[static_cast<std::size_t>(p) + 1] - first);
-        std::int32_t movement = 0;
-        while (movement < count
-               && GetProvince(static_cast<std::int32_t>(table.records[first + static_cast<std::uint32_t>(movement)].neighbour))
-                          ->GetTerrain()
-                      != kTerrainRiver) {
-            ++movement;
-        }
-        province->SetNeighbourCounts(count, movement);
-        for (std::int32_t i = 0; i < count; ++i) {
-            province->SetAdjacency(i, table.records[first + static_cast<std::uint32_t>(i)]);
-        }
-        if (movement < 1) {
-            DebugMessage("#%d have no neighbours!\n", p);
-        }
-    }
-    return 1;
 }
 
 std::span<const ExtraNeighbour> GetExtraNeighbours()
@@ -258,11 +229,4 @@ std::span<const ExtraNeighbour> GetExtraNeighbours()
         {741, 496}, {496, 741}, {742, 496}, {496, 742}, {744, 495}, {495, 744},
     }};
     return kPairs;
-}
-
-void AddExtraNeighbours()
-{
-    for (const ExtraNeighbour& pair : GetExtraNeighbours()) {
-        GetProvince(pair.province)->AddAdjacency({pair.neighbour, 0, 0});
-    }
 }

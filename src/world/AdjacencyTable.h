@@ -2,6 +2,7 @@
 #pragma once
 
 #include "world/AdjacencyRecord.h"
+#include "world/ProvinceListSlots.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,16 +35,12 @@ AdjacencyTable DecodeAdjacencyTable(std::span<const std::uint8_t> bytes, const c
 
 /// Counts the contacts across every border pixel of the raster and makes each province's
 /// records for table slots 0..slots-1: the other neighbours first, the rivers last, both
-/// in increasing id. Terrains come from the province table. Prints the land province
-/// with the most neighbours.
-AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots);
+/// in increasing id. Notes the land province with the most neighbours in the debug log.
+AdjacencyTable BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const ProvinceTerrains& terrains);
 /// The map-building step: builds from the raster and writes the adjacency file to a
 /// plain path; fatal when it cannot be written.
-void BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const std::string& path);
-
-/// Loads an adjacency file into provinces 1..1003: their records, their movement
-/// neighbours (those in front of the first river) and the derived flags; returns 1.
-int LoadAdjacencyFile(const char* path);
+void BuildAdjacencyTable(const CScanLineIds& raster, std::int32_t slots, const ProvinceTerrains& terrains,
+                         const std::string& path);
 
 /// A neighbour a province has whatever the raster says.
 struct ExtraNeighbour {
@@ -54,5 +51,3 @@ struct ExtraNeighbour {
 /// The three pairs of provinces that are neighbours whatever the raster says, each
 /// pair both ways.
 std::span<const ExtraNeighbour> GetExtraNeighbours();
-/// Adds them to the provinces' movement neighbours.
-void AddExtraNeighbours();

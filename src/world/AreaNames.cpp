@@ -1,10 +1,8 @@
-/** @file AreaNames.cpp The named regions, areas and climates of the provinces, and the province lists that group them. */
+/** @file AreaNames.cpp The named regions, areas and climates of the provinces. */
 #include "world/AreaNames.h"
 
 #include "data/CNewText.h"
 #include "data/FatalError.h"
-#include "world/CProvince.h"
-#include "world/ProvinceTable.h"
 
 #include <array>
 #include <strings.h>
@@ -78,26 +76,6 @@ std::int32_t IndexByName(const std::array<const char*, N>& names, const char* na
     return 0;
 }
 
-struct AreaLists {
-    std::array<CList<CProvince*>, kRegionCount> regions;
-    std::array<CList<CProvince*>, kAreaCount> areas;
-    std::array<CList<TQArea>, kAreaCount> neighbours;
-};
-
-AreaLists& Lists()
-{
-    static AreaLists lists;
-    return lists;
-}
-
-std::size_t CheckedIndex(std::int32_t index, std::int32_t count, const char* what)
-{
-    if (index < 0 || index >= count) {
-        FatalError("%s index %d is not 0..%d", what, index, count - 1);
-    }
-    return static_cast<std::size_t>(index);
-}
-
 } // namespace
 
 std::int32_t GetRegionIndexByName(const char* name)
@@ -117,17 +95,17 @@ std::int32_t GetClimateIndexByName(const char* name)
 
 const char* GetRegionFileName(std::int32_t region)
 {
-    return kRegionNames[CheckedIndex(region, kRegionCount, "Region")];
+    return kRegionNames[CheckedNameIndex(region, kRegionCount, "Region")];
 }
 
 const char* GetAreaFileName(TQArea area)
 {
-    return kAreaNames[CheckedIndex(area, kAreaCount, "Area")];
+    return kAreaNames[CheckedNameIndex(area, kAreaCount, "Area")];
 }
 
 const char* GetAreaTextKey(TQArea area)
 {
-    return kAreaTextKeys[CheckedIndex(area, kAreaCount, "Area")];
+    return kAreaTextKeys[CheckedNameIndex(area, kAreaCount, "Area")];
 }
 
 const char* GetAreaName(TQArea area)
@@ -135,58 +113,10 @@ const char* GetAreaName(TQArea area)
     return LookupText(GetAreaTextKey(area));
 }
 
-CList<CProvince*>& GetRegionProvinces(std::int32_t region)
+std::size_t CheckedNameIndex(std::int32_t index, std::int32_t count, const char* what)
 {
-    return Lists().regions[CheckedIndex(region, kRegionCount, "Region")];
-}
-
-CList<CProvince*>& GetAreaProvinces(TQArea area)
-{
-    return Lists().areas[CheckedIndex(area, kAreaCount, "Area")];
-}
-
-CList<TQArea>& GetNeighbourAreas(TQArea area)
-{
-    return Lists().neighbours[CheckedIndex(area, kAreaCount, "Area")];
-}
-
-void ClearAreaLists()
-{
-    AreaLists& lists = Lists();
-    for (CList<CProvince*>& list : lists.areas) {
-        list.RemoveAll();
+    if (index < 0 || index >= count) {
+        FatalError("%s index %d is not 0..%d", what, index, count - 1);
     }
-    for (CList<TQArea>& list : lists.neighbours) {
-        list.RemoveAll();
-    }
-    for (CList<CProvince*>& list : lists.regions) {
-        list.RemoveAll();
-    }
-}
-
-void AddProvinceToAreaLists(CProvince& province)
-{
-    GetRegionProvinces(province.GetRegionIndex()).AddTail(&province);
-    GetAreaProvinces(province.GetAreaIndex()).AddTail(&province);
-}
-
-void BuildAreaNeighbourLists()
-{
-    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
-        const CProvince& province = *GetProvince(id);
-        const TQArea area = province.GetAreaIndex();
-        if (IsWaterTerrain(province.GetTerrain()) || area == 0) {
-            continue;
-        }
-        CList<TQArea>& touching = GetNeighbourAreas(area);
-        const std::vector<AdjacencyRecord>& records = province.GetNeighbours();
-        for (std::int32_t i = 0; i < province.GetMovementNeighbourCount(); ++i) {
-            const CProvince& neighbour = *GetProvince(static_cast<std::int32_t>(records[static_cast<std::size_t>(i)].neighbour));
-            const TQArea other = neighbour.GetAreaIndex();
-            if (IsWaterTerrain(neighbour.GetTerrain()) || other == area || touching.Contains(other)) {
-                continue;
-            }
-            touching.AddTail(other);
-        }
-    }
+    return static_cast<std::size_t>(index);
 }

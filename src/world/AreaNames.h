@@ -1,11 +1,8 @@
-/** @file AreaNames.h The named regions, areas and climates of the provinces, and the province lists that group them. */
+/** @file AreaNames.h The named regions, areas and climates of the provinces. */
 #pragma once
 
-#include "data/CList.h"
-
+#include <cstddef>
 #include <cstdint>
-
-class CProvince;
 
 /// A named area of the province list, 0..121; 0 is no area.
 using TQArea = std::int32_t;
@@ -29,16 +26,6 @@ const char* GetAreaTextKey(TQArea area);
 /// The display text of an area 0..121.
 const char* GetAreaName(TQArea area);
 
-/// The provinces of a region 0..16, of an area 0..121, in the order the list read them.
-CList<CProvince*>& GetRegionProvinces(std::int32_t region);
-CList<CProvince*>& GetAreaProvinces(TQArea area);
-/// The named areas touching an area 0..121 over land, each once.
-CList<TQArea>& GetNeighbourAreas(TQArea area);
-
-/// Empties the area province lists, the neighbouring-area lists and the region lists.
-void ClearAreaLists();
-/// Appends the province to the lists of its region and its area.
-void AddProvinceToAreaLists(CProvince& province);
-/// For every land province 1..1003 with an area, records the areas of its land movement
-/// neighbours in other areas, from the neighbours the provinces hold now.
-void BuildAreaNeighbourLists();
+/// An index 0..count-1 of one of these tables as a position in it; any other index is
+/// fatal, naming what it indexes.
+std::size_t CheckedNameIndex(std::int32_t index, std::int32_t count, const char* what);

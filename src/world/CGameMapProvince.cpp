@@ -4,15 +4,18 @@
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "drawing/CPaletteDB.h"
+#include "world/AdjacencyLoading.h"
 #include "world/AdjacencyTable.h"
-#include "world/AreaNames.h"
+#include "world/AreaLists.h"
 #include "world/CProvince.h"
 #include "world/CProvinceListFile.h"
 #include "world/MapLoader.h"
+#include "world/ProvinceListSlots.h"
 #include "world/ProvinceTable.h"
 #include "world/SpreadNeighbours.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -37,23 +40,14 @@ CPalette* FindTilePalette()
     return ResolveDataPath("gfx\\palette\\tile.bmp", DataPathUse::Read) ? GetPalette("tile.bmp") : nullptr;
 }
 
-/// Hands every slot 0..1003 its record of the list, from the first record after the
-/// header. Every slot the game walks must have its record: a short list would leave
-/// provinces of an earlier game in this one.
-template <typename ReadRecord>
-void ReadEverySlot(ReadRecord read)
+/// The list is opened once and walked again for every load.
+void ReadEverySlot(const std::function<int(std::int32_t, CProvinceListFile&)>& read)
 {
     std::unique_ptr<CProvinceListFile>& file = ProvinceListFile();
     if (!file) {
         file = std::make_unique<CProvinceListFile>("db\\province.csv");
     }
-    file->Rewind();
-    file->NextRecord();
-    for (std::int32_t slot = 0; slot < kProvinceCount; ++slot) {
-        if (read(slot, *file) == 0) {
-            FatalError("db\\province.csv holds %d provinces; %d are needed", slot, kProvinceCount);
-        }
-    }
+    ReadEveryProvinceListSlot(*file, read);
 }
 
 } // namespace

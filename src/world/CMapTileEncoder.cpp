@@ -4,7 +4,6 @@
 #include "data/ByteOrder.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
-#include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"
 #include "world/TerrainTable.h"
@@ -118,7 +117,7 @@ void FillHoles(CMapTileEncoder::IdGrid& grid)
 }
 
 /// The position of a province in a neighbour list, -1 when it is not there.
-std::int32_t FindNeighbour(const std::vector<AdjacencyRecord>& neighbours, std::int32_t id)
+std::int32_t FindNeighbour(std::span<const AdjacencyRecord> neighbours, std::int32_t id)
 {
     const auto found = std::find_if(neighbours.begin(), neighbours.end(), [id](const AdjacencyRecord& record) {
         return record.neighbour == static_cast<std::uint32_t>(id);
@@ -162,25 +161,32 @@ int GetIndexWidth(std::size_t paletteSize)
 
 } // namespace
 
-CMapTileEncoder::CMapTileEncoder(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap)
+CMapTileEncoder::CMapTileEncoder(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap,
+    const ProvinceTerrains& terrains, const AdjacencyTable& adjacency)
     : raster_(raster)
     , borderMap_(borderMap)
+    , adjacency_(adjacency)
+    , terrains_(terrains)
     , slots_(kSlotTableSize, -1)
 {
     const std::size_t borderSize = static_cast<std::size_t>(kMapWidth) * kMapHeight;
     if (borderMap.size() != borderSize) {
         FatalError("The border map holds %zu bytes, %zu expected", borderMap.size(), borderSize);
     }
-    for (std::int32_t id = 0; id < kProvinceSlotCount; ++id) {
-        const CProvince* province = GetProvince(id);
-        if (province == nullptr) {
-            FatalError("The tile encoder needs the province table");
-        }
-        terrains_[static_cast<std::size_t>(id)] = province->GetTerrain();
-        if (id < kMapIdCount) {
-            water_[static_cast<std::size_t>(id)] = IsWaterTerrain(province->GetTerrain()) ? 1 : 0;
-        }
+    for (std::int32_t id = 0; id < kMapIdCount; ++id) {
+        water_[static_cast<std::size_t>(id)] = IsWaterTerrain(terrains_[static_cast<std::size_t>(id)]) ? 1 : 0;
     }
+}
+
+std::span<const AdjacencyRecord> CMapTileEncoder::GetNeighbours(std::int32_t id) const
+{
+    const auto entry = static_cast<std::size_t>(id);
+    if (id < 0 || entry + 1 >= adjacency_.offsets.size()) {
+        return {};
+    }
+    const std::uint32_t first = adjacency_.offsets[entry];
+    const std::uint32_t end = adjacency_.offsets[entry + 1];
+    return std::span<const AdjacencyRecord>(adjacency_.records).subspan(first, end - first);
 }
 
 std::vector<std::uint8_t> CMapTileEncoder::EncodeTileFile(std::span<const std::uint8_t> shading, int scale)
@@ -397,7 +403,7 @@ std::uint32_t CMapTileEncoder::GetSampleSlot(std::int32_t x, std::int32_t y)
     }
     // The search gives land or, when there is none, P itself: a water Q never comes back.
     const std::int32_t q = raster_.FindNearestLand(mapX, mapY, p, water_);
-    const std::vector<AdjacencyRecord>& neighbours = GetProvince(p)->GetNeighbours();
+    const std::span<const AdjacencyRecord> neighbours = GetNeighbours(p);
     const std::int32_t n = q == p ? -1 : FindNeighbour(neighbours, q);
     if (n < 0) {
         return GetOrAssignSlot(static_cast<std::uint32_t>(p));
@@ -462,8 +468,8 @@ void CMapTileEncoder::CannotFit(const std::string& what) const
     FatalError("Tile (level %d, column %d, row %d) cannot fit %s", level_, column_, row_, what.c_str());
 }
 
-void EncodeTileFile(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap,
-    const std::string& shadingPath, const std::string& outputPath, int scale)
+void EncodeTileFile(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap, const ProvinceTerrains& terrains,
+    const AdjacencyTable& adjacency, const std::string& shadingPath, const std::string& outputPath, int scale)
 {
     CheckScale(scale);
     std::vector<std::uint8_t> shading;
@@ -474,7 +480,7 @@ void EncodeTileFile(const CScanLineIds& raster, std::span<const std::uint8_t> bo
         FatalError("Shading image %s holds %zu bytes, %zu expected", shadingPath.c_str(), shading.size(),
             GetShadingSize(scale));
     }
-    CMapTileEncoder encoder(raster, borderMap);
+    CMapTileEncoder encoder(raster, borderMap, terrains, adjacency);
     if (!WritePlainFile(outputPath, encoder.EncodeTileFile(shading, scale))) {
         FatalError("Tile file %s could not be written", outputPath.c_str());
     }

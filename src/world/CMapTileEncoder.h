@@ -1,8 +1,9 @@
 /** @file CMapTileEncoder.h The encoder of the map tile files map\lightmap1.tbl .. lightmap3.tbl. */
 #pragma once
 
+#include "world/AdjacencyTable.h"
 #include "world/MapFiles.h"
-#include "world/ProvinceTable.h"
+#include "world/ProvinceListSlots.h"
 
 #include <array>
 #include <cstdint>
@@ -18,9 +19,7 @@ class CScanLineIds;
 /// palette indices and their light values. The state is that of the tile being encoded;
 /// one encoder does any number of files, one tile at a time.
 ///
-/// Terrains are taken from the province table when the encoder is made, neighbour lists
-/// when a border sample needs them. The raster and the border map must outlive the
-/// encoder.
+/// The raster, the border map and the adjacency must outlive the encoder.
 class CMapTileEncoder {
 public:
     static constexpr std::int32_t kTileSide = 32;
@@ -28,11 +27,12 @@ public:
     using IdGrid = std::array<std::uint32_t, kTileSide * kTileSide>;
 
     /// raster: the full id raster; borderMap: 9472 x 6016 bytes row by row from y 0,
-    /// 0 off any border, else the border kind + 1 (1 or 2). Terrains and neighbour
-    /// lists come from the province table (as loaded from map\adjacent.tbl, before the
-    /// extra neighbours are added). Fatal when the border map has another size or the
-    /// province table does not exist.
-    CMapTileEncoder(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap);
+    /// 0 off any border, else the border kind + 1 (1 or 2); terrains: of every map id;
+    /// adjacency: the neighbour lists of map\adjacent.tbl, before the extra neighbours
+    /// are added, which the border codes address by position. Fatal when the border map
+    /// has another size.
+    CMapTileEncoder(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap, const ProvinceTerrains& terrains,
+        const AdjacencyTable& adjacency);
 
     /// The whole tile file (offset table, u32 data size, data) for scale 1, 2 or 4 from
     /// a shading image of (9472 / f) x (6016 / f) bytes, row by row.
@@ -67,10 +67,13 @@ private:
     [[noreturn]] void CannotFit(const std::string& what) const;
 
     std::uint8_t GetLight(std::int32_t x, std::int32_t y) const { return light_[y * kLightSide + x]; }
+    /// A province's records in the adjacency; none for an id the table has no entry for.
+    std::span<const AdjacencyRecord> GetNeighbours(std::int32_t id) const;
 
     const CScanLineIds& raster_;
     std::span<const std::uint8_t> borderMap_;
-    std::array<std::int32_t, kProvinceSlotCount> terrains_ {};
+    const AdjacencyTable& adjacency_;
+    ProvinceTerrains terrains_ {};
     std::array<std::uint8_t, kMapIdCount> water_ {}; ///< non-zero for ocean, river and lake ids
 
     // The tile being encoded.
@@ -94,5 +97,5 @@ private:
 
 /// The tool step: reads the plain shading file (fatal when it is not (9472/f)*(6016/f)
 /// bytes) and writes the tile file to the plain output path (fatal when it cannot).
-void EncodeTileFile(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap,
-    const std::string& shadingPath, const std::string& outputPath, int scale);
+void EncodeTileFile(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap, const ProvinceTerrains& terrains,
+    const AdjacencyTable& adjacency, const std::string& shadingPath, const std::string& outputPath, int scale);

@@ -7,6 +7,28 @@
 #include <string>
 #include <vector>
 
+/// The fields of a record that the game reads, numbered from 1.
+enum ProvinceListField : int {
+    kFieldId = 1,
+    kFieldName = 2,
+    kFieldRegion = 4,
+    kFieldArea = 5,
+    kFieldSeaZone = 6,
+    kFieldTerrain = 7,
+    kFieldCulture = 9,
+    kFieldEconomy = 10,
+    kFieldDuchy = 11,
+    kFieldKingdom = 12,
+    kFieldTitle3 = 13,
+    kFieldTitle4 = 14,
+    kFieldTitle5 = 15,
+    kFieldCastle = 16,
+    kFieldCentre = 18,
+    kFieldHarbour = 20,
+    kFieldWorks = 22,
+    kFieldTerrainSprites = 24,
+};
+
 /// The province list, read with the tables' reader a whole record at a time: a record
 /// with fewer fields than the list asks for reads them as empty, and one with more
 /// leaves the next record where it starts, so one bad record never shifts the

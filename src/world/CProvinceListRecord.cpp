@@ -5,72 +5,35 @@
 #include "data/CNewText.h"
 #include "data/DebugLog.h"
 #include "realm/CultureTable.h"
-#include "world/AreaNames.h"
+#include "world/AreaLists.h"
 #include "world/CProvinceListFile.h"
 #include "world/CTQPort.h"
+#include "world/ProvinceListSlots.h"
 
 namespace {
-
-constexpr std::int32_t kHighestProvince = 1003;
-
-enum ListField : int {
-    kFieldId = 1,
-    kFieldName = 2,
-    kFieldRegion = 4,
-    kFieldArea = 5,
-    kFieldSeaZone = 6,
-    kFieldTerrain = 7,
-    kFieldCulture = 9,
-    kFieldEconomy = 10,
-    kFieldDuchy = 11,
-    kFieldKingdom = 12,
-    kFieldTitle3 = 13,
-    kFieldTitle4 = 14,
-    kFieldTitle5 = 15,
-    kFieldCastle = 16,
-    kFieldCentre = 18,
-    kFieldHarbour = 20,
-    kFieldWorks = 22,
-    kFieldTerrainSprites = 24,
-};
 
 CProvince::Point ReadPoint(const CProvinceListFile& file, int field)
 {
     return {file.GetInt(field), file.GetInt(field + 1)};
 }
 
-/// What the next record of the list holds.
-enum class ListRecord { Ended, NoProvince, Province };
-
-/// Takes the next record. One that stands for no province leaves the slot as the
-/// reset gave it; a negative id passes the list's own "above 1003" test, so it is
-/// refused here too.
-ListRecord TakeRecord(CProvinceListFile& file)
-{
-    if (!file.NextRecord()) {
-        return ListRecord::Ended;
-    }
-    const std::int32_t id = file.GetInt(kFieldId);
-    return id >= 0 && id <= kHighestProvince ? ListRecord::Province : ListRecord::NoProvince;
-}
-
 } // namespace
 
 int CProvince::ReadListTerrain(CProvinceListFile& file)
 {
-    const ListRecord record = TakeRecord(file);
-    if (record == ListRecord::Province) {
+    const ProvinceListRecord record = TakeProvinceListRecord(file);
+    if (record == ProvinceListRecord::Province) {
         SetProvinceId(file.GetInt(kFieldId));
-        terrain_ = GetTerrainFromName(file.GetText(kFieldTerrain));
+        terrain_ = ReadProvinceListTerrain(file);
     }
-    return record == ListRecord::Ended ? 0 : 1;
+    return record == ProvinceListRecord::Ended ? 0 : 1;
 }
 
 int CProvince::ReadListRecord(CProvinceListFile& file, Point boxCentre)
 {
-    const ListRecord record = TakeRecord(file);
-    if (record != ListRecord::Province) {
-        return record == ListRecord::Ended ? 0 : 1;
+    const ProvinceListRecord record = TakeProvinceListRecord(file);
+    if (record != ProvinceListRecord::Province) {
+        return record == ProvinceListRecord::Ended ? 0 : 1;
     }
     const std::int32_t id = file.GetInt(kFieldId);
     SetProvinceId(id);
@@ -79,7 +42,7 @@ int CProvince::ReadListRecord(CProvinceListFile& file, Point boxCentre)
     areaIndex_ = GetAreaIndexByName(file.GetText(kFieldArea));
     AddProvinceToAreaLists(*this);
     seaZone_ = file.GetInt(kFieldSeaZone);
-    terrain_ = GetTerrainFromName(file.GetText(kFieldTerrain));
+    terrain_ = ReadProvinceListTerrain(file);
     culture_ = GetCultureIndex(file.GetText(kFieldCulture));
     economy_ = file.GetFloat(kFieldEconomy, economy_);
     duchyId_ = GetIdFromTag(file.GetText(kFieldDuchy));

@@ -1,4 +1,4 @@
-/** @file ProvinceImprovementTable.cpp The improvement keywords, the table of improvement types and the reader of the improvement files. */
+/** @file ProvinceImprovementTable.cpp The table of improvement types and the reader of the improvement files. */
 #include "world/ProvinceImprovementTable.h"
 
 #include "data/CScriptReader.h"
@@ -14,26 +14,6 @@
 #include <utility>
 
 namespace {
-
-/// The keyword of each improvement, in index order.
-constexpr std::uint32_t kImprovementKeyword[kProvinceImprovementCount] = {
-    kw_fishing_wharf, kw_civilian_harbour, kw_naval_harbour, kw_grand_shipyard, kw_sawmill,
-    kw_forestry, kw_smithy, kw_armory, kw_mine, kw_improved_mine,
-    kw_watermills, kw_windmills, kw_cheese_dairy, kw_brewery, kw_dyeworks,
-    kw_glassworks, kw_spinningmill, kw_tilefactory, kw_library, kw_school,
-    kw_traininggrounds, kw_templar_house, kw_university, kw_waracademy, kw_moneylenders,
-    kw_monastery, kw_church, kw_large_church, kw_domed_church, kw_cathedral,
-    kw_theater, kw_grand_palace, kw_roadnet, kw_extensive_roadnet, kw_royal_post,
-    kw_court_of_justice, kw_thieves_guild, kw_smugglers_ring, kw_highway_robber_band, kw_hill_fort,
-    kw_small_castle, kw_medium_castle, kw_large_castle, kw_huge_castle,
-};
-
-static_assert(kImprovementKeyword[kHillFort] == kw_hill_fort && kImprovementKeyword[kSmallCastle] == kw_small_castle &&
-              kImprovementKeyword[kMediumCastle] == kw_medium_castle &&
-              kImprovementKeyword[kLargeCastle] == kw_large_castle && kImprovementKeyword[kHugeCastle] == kw_huge_castle);
-
-constexpr int kFirstCriminal = 36;
-constexpr int kLastCriminal = 38;
 
 template <std::size_t... Index>
 std::array<CProvinceImprovementType, sizeof...(Index)> MakeTypes(std::index_sequence<Index...>)
@@ -88,7 +68,7 @@ void LinkRequirementsFrom(int index, std::array<Visit, kProvinceImprovementCount
         }
         if (visits[static_cast<std::size_t>(next)] == Visit::kOpen) {
             FatalError("provinceimprovement %s requires itself through required_province_improvements",
-                       GetKeywordText(kImprovementKeyword[next]));
+                       GetKeywordText(GetImprovementToken(next)));
         }
         if (visits[static_cast<std::size_t>(next)] == Visit::kNew) {
             LinkRequirementsFrom(next, visits);
@@ -111,26 +91,6 @@ void LinkRequirements()
 }
 
 } // namespace
-
-int GetImprovementIndexFromToken(std::uint32_t token)
-{
-    for (int index = 0; index < kProvinceImprovementCount; ++index) {
-        if (kImprovementKeyword[index] == token) {
-            return index;
-        }
-    }
-    return kNoProvinceImprovement;
-}
-
-std::uint32_t GetImprovementToken(int index)
-{
-    return IsProvinceImprovementIndex(index) ? kImprovementKeyword[index] : kw_yes;
-}
-
-bool IsCriminalImprovement(int index)
-{
-    return index >= kFirstCriminal && index <= kLastCriminal;
-}
 
 CProvinceImprovementType* GetProvinceImprovementType(int index)
 {

@@ -4,6 +4,7 @@
 #include "MapRasterHelpers.h"
 #include "data/FatalError.h"
 #include "support/TempDataFolder.h"
+#include "world/AdjacencyLoading.h"
 #include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"
@@ -61,18 +62,25 @@ std::vector<std::int32_t> SpreadIds(CProvince& province)
 /// The province table in a throw-away data folder.
 class AdjacencyTest : public ::testing::Test {
 protected:
-    void SetUp() override { CreateProvinceTable(); }
+    void SetUp() override
+    {
+        CreateProvinceTable();
+        terrains_.fill(kTerrainOcean);
+    }
     void TearDown() override { DeleteProvinceTable(); }
 
     static CProvince& P(std::int32_t id) { return *GetProvince(id); }
-    static void SetTerrains(std::initializer_list<std::pair<std::int32_t, std::int32_t>> terrains)
+    /// The terrains of the build and of the provinces that load its file.
+    void SetTerrains(std::initializer_list<std::pair<std::int32_t, std::int32_t>> terrains)
     {
         for (const auto& [id, terrain] : terrains) {
+            terrains_[static_cast<std::size_t>(id)] = terrain;
             P(id).SetTerrain(terrain);
         }
     }
 
     TempDataFolder folder_;
+    ProvinceTerrains terrains_ {};
 };
 
 // ---------------------------------------------------------------- file layout
@@ -160,7 +168,7 @@ TEST_F(AdjacencyTest, NineContactsMakeNeighboursAndEightDoNot)
     SetTerrains({{1, kTerrainPlains}, {2, kTerrainPlains}, {6, kTerrainHill}, {7, kTerrainForest}});
     CScanLineIds raster;
     BuildTestRaster(raster);
-    const AdjacencyTable table = BuildAdjacencyTable(raster, 1004);
+    const AdjacencyTable table = BuildAdjacencyTable(raster, 1004, terrains_);
 
     ASSERT_EQ(table.offsets.size(), 1005U);
     const auto list = [&table](std::size_t p) {
@@ -178,7 +186,7 @@ TEST_F(AdjacencyTest, NineContactsMakeNeighboursAndEightDoNot)
 
     // The land province with the most neighbours is noted in the debug log, not printed.
     testing::internal::CaptureStdout();
-    BuildAdjacencyTable(raster, 1004);
+    BuildAdjacencyTable(raster, 1004, terrains_);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     CloseSaveDebug();
     EXPECT_EQ(folder_.Read("savedebug.txt"), "\nMax adjacencies (prov 6): 1\n\nMax adjacencies (prov 6): 1\n");
@@ -190,7 +198,7 @@ TEST_F(AdjacencyTest, ARiverStandsLastAndTheLandsAcrossItAreRiverNeighbours)
     CScanLineIds raster;
     BuildTestRaster(raster);
     std::filesystem::create_directory("map"); // the data folder is the working folder
-    BuildAdjacencyTable(raster, 1004, "map/adjacent.tbl");
+    BuildAdjacencyTable(raster, 1004, terrains_, "map/adjacent.tbl");
 
     const std::string file = folder_.Read("map/adjacent.tbl");
     const AdjacencyTable table = DecodeAdjacencyTable(

@@ -8,7 +8,7 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "support/TempDataFolder.h"
-#include "world/AreaNames.h"
+#include "world/AreaLists.h"
 #include "world/AreaOperations.h"
 #include "world/AreaUpdate.h"
 #include "world/CProvince.h"

@@ -5,9 +5,11 @@
 #include "data/CNewText.h"
 #include "support/TempDataFolder.h"
 #include "world/AdjacencyTable.h"
-#include "world/AreaNames.h"
+#include "world/AreaLists.h"
 #include "world/CProvince.h"
+#include "world/CProvinceListFile.h"
 #include "world/CTQPort.h"
+#include "world/ProvinceListSlots.h"
 #include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>
@@ -232,10 +234,17 @@ TEST_F(ProvinceListTest, MapPointsDefaultToTheBoxCentreAndSeaZonesBelowOneMakeNo
 TEST_F(ProvinceListTest, IdsOutsideTheListLeaveTheirSlotAsTheResetLeftIt)
 {
     WriteList({{4, ListRecord(5000).Set(7, "plains")}, {5, ListRecord(-1).Set(7, "plains")},
-               {6, ListRecord(6).Set(7, "forest")}});
+               {6, ListRecord(6).Set(7, "forest")}, {7, ListRecord(0).Set(7, "hills")}});
     // The map-building steps read only the terrains, slot for slot as the full load.
     map_.LoadProvinceTerrains();
     EXPECT_EQ(P(6).GetTerrain(), kTerrainForest);
+    CProvinceListFile list("db\\province.csv");
+    const ProvinceTerrains terrains = ReadProvinceListTerrains(list);
+    EXPECT_EQ(terrains[4], kTerrainOcean);
+    EXPECT_EQ(terrains[5], kTerrainOcean);
+    EXPECT_EQ(terrains[6], kTerrainForest);
+    EXPECT_EQ(terrains[7], kTerrainHill); // id 0 is a province of the list, whatever its slot
+    EXPECT_EQ(terrains[1004], kTerrainOcean); // a border pseudo-province: no record
     map_.LoadProvinces();
 
     for (const std::int32_t slot : {4, 5}) {
@@ -251,6 +260,9 @@ TEST_F(ProvinceListTest, AListShortOfTheProvincesIsFatal)
 {
     WriteList({}, kProvinceCount - 1);
     EXPECT_EQ(FatalTextOf([this] { map_.LoadProvinces(); }), "db\\province.csv holds 1003 provinces; 1004 are needed");
+    CProvinceListFile list("db\\province.csv");
+    EXPECT_EQ(FatalTextOf([&list] { ReadProvinceListTerrains(list); }),
+              "db\\province.csv holds 1003 provinces; 1004 are needed");
 }
 
 TEST_F(ProvinceListTest, BorderPseudoProvincesGetTheirColoursAndVisibility)

@@ -4,10 +4,9 @@
 #include "MapRasterHelpers.h"
 #include "TileRecordReader.h"
 #include "data/ByteOrder.h"
-#include "world/CProvince.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"
-#include "world/ProvinceTable.h"
+#include "world/TerrainTable.h"
 #include "world/TileLight.h"
 
 #include "support/TempDataFolder.h"
@@ -54,10 +53,9 @@ class MapTileEncoderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        CreateProvinceTable();
+        terrains_.fill(kTerrainOcean);
         borders_.assign(static_cast<std::size_t>(kMapWidth) * kMapHeight, 0);
     }
-    void TearDown() override { DeleteProvinceTable(); }
     /// Clears the borders set so far, for the next case of a table.
     void ClearBorders()
     {
@@ -67,20 +65,28 @@ protected:
         borderPixels_.clear();
     }
 
-    static void SetTerrain(std::initializer_list<int> ids, int terrain)
+    void SetTerrain(std::initializer_list<int> ids, int terrain)
     {
         for (const int id : ids) {
-            GetProvince(id)->SetTerrain(terrain);
+            terrains_[static_cast<std::size_t>(id)] = terrain;
         }
     }
-    static void SetNeighbours(int id, const std::vector<int>& neighbours)
+    void SetNeighbours(int id, const std::vector<int>& neighbours) { neighbours_[id] = neighbours; }
+    /// The neighbours set so far as the adjacency file lists them.
+    AdjacencyTable Adjacency() const
     {
-        CProvince& province = *GetProvince(id);
-        const int count = static_cast<int>(neighbours.size());
-        province.SetNeighbourCounts(count, count);
-        for (int i = 0; i < count; ++i) {
-            province.SetAdjacency(i, {static_cast<std::uint32_t>(neighbours[i]), 0, 0});
+        AdjacencyTable table;
+        for (int id = 0; id < kAdjacencyEntryCount - 1; ++id) {
+            table.offsets.push_back(static_cast<std::uint32_t>(table.records.size()));
+            const auto found = neighbours_.find(id);
+            if (found != neighbours_.end()) {
+                for (const int neighbour : found->second) {
+                    table.records.push_back({static_cast<std::uint32_t>(neighbour), 0, 0});
+                }
+            }
         }
+        table.offsets.push_back(static_cast<std::uint32_t>(table.records.size()));
+        return table;
     }
     /// A shading image of the scale, all of one byte.
     static Bytes FlatShading(int scale, std::uint8_t shade = 128)
@@ -97,19 +103,23 @@ protected:
     Bytes EncodeTile(const Bytes& shading, int scale = 1, int column = 0, int row = 0)
     {
         Bytes record;
-        CMapTileEncoder(raster_, borders_).EncodeTile(shading, scale, column, row, record);
+        const AdjacencyTable adjacency = Adjacency();
+        CMapTileEncoder(raster_, borders_, terrains_, adjacency).EncodeTile(shading, scale, column, row, record);
         return record;
     }
     CMapTileEncoder::IdGrid Reduce(int mapX, int mapY, int span)
     {
         CMapTileEncoder::IdGrid grid {};
-        CMapTileEncoder(raster_, borders_).ReduceTileIds(mapX, mapY, grid, span);
+        const AdjacencyTable adjacency = Adjacency();
+        CMapTileEncoder(raster_, borders_, terrains_, adjacency).ReduceTileIds(mapX, mapY, grid, span);
         return grid;
     }
 
     CScanLineIds raster_;
     Bytes borders_;
     std::vector<std::size_t> borderPixels_;
+    ProvinceTerrains terrains_ {};
+    std::map<int, std::vector<int>> neighbours_;
 };
 
 // ---------------------------------------------------------------- light
@@ -513,7 +523,7 @@ TEST_F(MapTileEncoderTest, InputsOfTheWrongShapeAreRefused)
         const char* message;
     };
     const Case cases[] = {
-        {"short border map", [&] { CMapTileEncoder {raster_, std::span(borders_).first(100)}; },
+        {"short border map", [&] { CMapTileEncoder {raster_, std::span(borders_).first(100), terrains_, AdjacencyTable {}}; },
             "The border map holds 100 bytes, 56983552 expected"},
         {"scale 3", [&] { EncodeTile(shading, 3); }, "Tile scale 3 is not 1, 2 or 4"},
         {"image of another scale", [&] { EncodeTile(shading, 4); },
@@ -530,8 +540,6 @@ TEST_F(MapTileEncoderTest, InputsOfTheWrongShapeAreRefused)
     for (const Case& c : cases) {
         EXPECT_EQ(FatalTextOf(c.call), c.message) << c.what;
     }
-    DeleteProvinceTable();
-    EXPECT_EQ(FatalTextOf([&] { CMapTileEncoder {raster_, borders_}; }), "The tile encoder needs the province table");
 }
 
 // ---------------------------------------------------------------- the tile file
@@ -547,8 +555,9 @@ TEST_F(MapTileEncoderTest, TheToolStepWritesOffsetsSizeAndRecords)
     const std::string shadingPath = (folder / "shade2.raw").string();
     const std::string outputPath = (folder / "lightmap3.tbl").string();
     ASSERT_TRUE(WritePlainFile(shadingPath, FlatShading(4)));
+    const AdjacencyTable adjacency = Adjacency();
 
-    EncodeTileFile(raster_, borders_, shadingPath, outputPath, 4);
+    EncodeTileFile(raster_, borders_, terrains_, adjacency, shadingPath, outputPath, 4);
     Bytes file;
     ASSERT_TRUE(ReadPlainFile(outputPath, file));
     const std::size_t tiles = 74 * 47;
@@ -564,11 +573,11 @@ TEST_F(MapTileEncoderTest, TheToolStepWritesOffsetsSizeAndRecords)
     const std::string shortPath = (folder / "short.raw").string();
     ASSERT_TRUE(WritePlainFile(shortPath, Bytes(10)));
     const std::pair<std::function<void()>, std::string> failures[] = {
-        {[&] { EncodeTileFile(raster_, borders_, shortPath, outputPath, 4); },
+        {[&] { EncodeTileFile(raster_, borders_, terrains_, adjacency, shortPath, outputPath, 4); },
             "Shading image " + shortPath + " holds 10 bytes, 3561472 expected"},
-        {[&] { EncodeTileFile(raster_, borders_, (folder / "missing").string(), outputPath, 4); },
+        {[&] { EncodeTileFile(raster_, borders_, terrains_, adjacency, (folder / "missing").string(), outputPath, 4); },
             "Shading image " + (folder / "missing").string() + " could not be read"},
-        {[&] { EncodeTileFile(raster_, borders_, shadingPath, outputPath, 8); }, "Tile scale 8 is not 1, 2 or 4"},
+        {[&] { EncodeTileFile(raster_, borders_, terrains_, adjacency, shadingPath, outputPath, 8); }, "Tile scale 8 is not 1, 2 or 4"},
     };
     for (const auto& [call, message] : failures) {
         EXPECT_EQ(FatalTextOf(call), message);

@@ -4,12 +4,12 @@
 #include "world/AdjacencyTable.h"
 #include "world/CBorderBitmap.h"
 #include "world/CGameMapCreate.h"
-#include "world/CGameMapProvince.h"
 #include "world/CMapTileEncoder.h"
+#include "world/CProvinceListFile.h"
 #include "world/CScanLineIds.h"
 #include "world/IdGridBuilder.h"
 #include "world/MapFiles.h"
-#include "world/ProvinceTable.h"
+#include "world/ProvinceListSlots.h"
 #include "world/TileBorderMap.h"
 
 #include <cstdint>
@@ -39,29 +39,27 @@ void Build(char** argv, int argc)
     create.BuildIdRaster(paths[1], paths[2], raster, argc == 8 ? paths[6] : "");
     create.BuildBoundingBoxes(raster, map + "boundbox.tbl");
 
-    // The province list and the adjacency are read the way the game reads them.
+    // The province list's terrains are read the way the game reads them.
     if (!UseDataFolder(data)) {
         FatalError("Cannot enter the data folder %s", data.c_str());
     }
-    CreateProvinceTable();
-    CGameMapProvince provinces;
-    provinces.LoadProvinceTerrains();
+    CProvinceListFile list("db\\province.csv");
+    const ProvinceTerrains terrains = ReadProvinceListTerrains(list);
     CScanLineIds ids;
     ids.LoadPlainFile(raster);
-    BuildAdjacencyTable(ids, kAdjacencyBuildSlots, map + "adjacent.tbl");
+    BuildAdjacencyTable(ids, kAdjacencyBuildSlots, terrains, map + "adjacent.tbl");
     // The tiles address neighbours by their place in the file's lists, before the
     // extra pairs are added.
-    provinces.LoadAdjacency("map\\adjacent.tbl");
+    const AdjacencyTable adjacency = DecodeAdjacencyTable(ReadWholeMapFile("map\\adjacent.tbl"), "map\\adjacent.tbl");
 
     BuildIdGridFile(ids, map + "idgrid.tbl");
     // Every line of the painted map is a border of the first kind.
     CBorderBitmap bitmap;
     bitmap.LoadRawFile(paths[1]);
     for (int level = 0; level < kTileLevelCount; ++level) {
-        EncodeTileFile(ids, MakeTileBorderMap(bitmap, 1 << level), paths[3 + static_cast<std::size_t>(level)],
+        EncodeTileFile(ids, MakeTileBorderMap(bitmap, 1 << level), terrains, adjacency, paths[3 + static_cast<std::size_t>(level)],
                        map + "lightmap" + std::to_string(level + 1) + ".tbl", 1 << level);
     }
-    DeleteProvinceTable();
 }
 
 } // namespace
