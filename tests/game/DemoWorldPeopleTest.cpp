@@ -178,7 +178,12 @@ TEST_F(DemoWorldPeopleTest, RealmsUseEveryLawAndEveryFaithAndThePopeAndTheKhanHo
     float leastLoyalty = 1.0F;
     float mostLoyalty = 0.0F;
     for (CTQCountry* country : Countries()) {
-        churchRealms += country->GetGovernment() == CTQCountry::kEcclesiastical ? 1 : 0;
+        if (country->GetGovernment() == CTQCountry::kEcclesiastical) {
+            // A see is held by a man the church has schooled.
+            ++churchRealms;
+            EXPECT_TRUE(country->GetRuler()->HasClericalEducation()) << country->GetTag();
+            EXPECT_EQ(country->GetRuler()->GetGender(), CCharacter::kMale) << country->GetTag();
+        }
         if (!country->IsIndependent()) {
             leastLoyalty = std::min(leastLoyalty, country->GetRuler()->GetLoyalty());
             mostLoyalty = std::max(mostLoyalty, country->GetRuler()->GetLoyalty());

@@ -114,7 +114,6 @@ DemoPerson& DemoScenario::NewPerson(const std::string& tag, const LandProvince& 
 
 void DemoScenario::DrawTraits(DemoPerson& person, bool churchman)
 {
-    person.traits.clear();
     if (churchman) {
         person.traits = kChurchmanTraits;
     }
