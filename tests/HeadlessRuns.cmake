@@ -4,7 +4,7 @@
 #   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
 
 function(run_headless save output_var)
-  execute_process(COMMAND "${RUNNER}" --days 60 --seed 7 --save "scenarios\\save games\\${save}.tqg" ${ARGN}
+  execute_process(COMMAND "${RUNNER}" --days 60 --seed 7 --save "${save}" ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "brannoch-headless ${ARGN} failed (${result}):\n${output}\n${errors}")

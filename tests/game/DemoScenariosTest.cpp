@@ -27,7 +27,7 @@ protected:
         GameWorld::SetUp();
         for (const char* file : {"scenarios/demo.tqg", "scenarios/small.tqg", "db/dynasties.txt", "db/events.txt",
                                  "db/events/characters.txt", "db/events/provinces.txt", "db/events/borders.txt",
-                                 "db/events/meetings.txt", "db/events/realm.txt"}) {
+                                 "db/events/meetings.txt", "db/events/realm.txt", "db/events/life.txt"}) {
             std::filesystem::create_directories((folder_.Root() / file).parent_path());
             std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
         }
@@ -70,7 +70,7 @@ TEST_F(DemoScenariosTest, TheFullSizeDemoHasNoFindingSelectableKingsAndAnArmyOnT
     CTQGame* game = CreateGame("scenarios\\demo.tqg", 0);
     EXPECT_EQ(game->GetFindings(), std::vector<std::string>{});
 
-    // Every kingdom's king may be chosen, with his looks and his kingdom first among his titles.
+    // Every independent realm's ruler may be chosen, with his looks and his realm first among his titles.
     const CTQScenarioInformation* info = GetGlobal()->GetScenarioInfo();
     ASSERT_NE(info, nullptr);
     int kingdoms = 0;
@@ -86,7 +86,8 @@ TEST_F(DemoScenariosTest, TheFullSizeDemoHasNoFindingSelectableKingsAndAnArmyOnT
         ASSERT_FALSE(nation->GetTitles().empty());
         EXPECT_EQ(nation->GetTitles().front(), slot);
     }
-    EXPECT_EQ(kingdoms, 32);
+    // The demo world's 32 kingdoms, the papal realm and the Mongol realm.
+    EXPECT_EQ(kingdoms, 34);
 
     // No province starts occupied: the vassal counts control their own counties.
     int occupied = 0;

@@ -138,8 +138,10 @@ TEST_F(EffectTargetsTest, CourtiersAnyoneAtCourtKnightsOnlyGrownMen)
 
 TEST_F(EffectTargetsTest, NeighboursAreWorldlyRulersOutsideTheRealmAroundTheCapital)
 {
-    // ALEP's capital area touches those of C449 (count 12, a vassal's vassal, not the
-    // king's) and POLA (queen 20); MILA (duke 10) touches nobody but lies in their region.
+    // ALEP's army takes 447, which joins its counties 445 and 448 into one capital area
+    // that touches those of C449 (count 12, a vassal's vassal, not the king's) and POLA
+    // (queen 20); MILA (duke 10) touches nobody but lies in their region.
+    Prov(447)->SetController(Prov(448)->GetController());
     EXPECT_EQ(Drawn(1, kw_random_neighbor), (std::set<std::int32_t>{12, 20}));
     EXPECT_EQ(Target(1, kw_worst_neighbor), 12); // equals: the first slot
     EXPECT_EQ(Target(1, kw_best_neighbor), 12);

@@ -44,12 +44,12 @@ TEST_F(ProvinceConditionTest, TheProvinceItself)
     ExpectCases({
         {"type = province value = 445", 445, true},
         {"type = province value = 445", 448, false},
-        {"type = terrain value = forest", 445, true},
-        {"type = terrain value = march", 450, true},
+        {"type = terrain value = hill", 445, true},
+        {"type = terrain value = forest", 450, true},
         {"type = terrain value = plains", 445, false},
         {"type = region value = netherlands", 445, true},
         {"type = region value = atlantis", 445, false},
-        {"type = area value = 448", 450, true}, // both in massif_central
+        {"type = area value = 448", 450, true}, // both in papal_states
         {"type = area value = 448", 441, false},
         {"type = area value = 1004", 441, false},
         {"type = area value = -5", 445, false},

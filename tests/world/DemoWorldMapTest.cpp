@@ -293,7 +293,7 @@ TEST(DemoWorldMapTest, EveryRiverRunsIntoTheSeaOrALake)
 TEST(DemoWorldMapTest, RegionsAreasAndCulturesAreContiguous)
 {
     // Counties are linked over land, and across the water where their coasts lie on
-    // one sea zone or on two neighbouring ones.
+    // one sea zone.
     const BuiltWorld& world = World();
     std::vector<std::set<int>> links(kSlots);
     std::vector<std::set<int>> coasts(kSlots);
@@ -304,11 +304,6 @@ TEST(DemoWorldMapTest, RegionsAreasAndCulturesAreContiguous)
             }
             if (world.IsCounty(id) && world.Is(neighbour, kTerrainOcean)) {
                 coasts[neighbour].insert(id);
-                for (const int next : world.MovementNeighbours(neighbour)) {
-                    if (world.Is(next, kTerrainOcean)) {
-                        coasts[next].insert(id);
-                    }
-                }
             }
         }
     }

@@ -10,6 +10,7 @@
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
 #include "game/HeadlessSteps.h"
+#include "game/SaveGameName.h"
 #include "game/SaveGameFile.h"
 
 #include <chrono>
@@ -30,7 +31,7 @@ constexpr const char* kUsage =
     "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
     "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
     "  --seed S   the seed of the game's random numbers (default 1066)\n"
-    "  --save N   the file the game is saved into at the end (default scenarios\\save games\\headless.tqg)\n"
+    "  --save N   the game is saved at the end as scenarios\\save games\\N.tqg (default headless)\n"
     "  --no-checksums  no checksum of the save each month\n";
 
 /// The checksum's own save, written beside the saves and removed again.
@@ -40,7 +41,7 @@ struct Options {
     std::string scenario = "scenarios\\demo.tqg";
     long days = 360;
     std::uint32_t seed = 1066;
-    std::string save = "scenarios\\save games\\headless.tqg";
+    std::string save = "headless";
     bool checksums = true;
 };
 
@@ -63,6 +64,12 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.seed = static_cast<std::uint32_t>(value);
         } else if (arg == "--save" && hasValue) {
             options.save = argv[++i];
+            if (!IsPlainSaveName(options.save)) {
+                std::fprintf(stderr, "brannoch-headless: the save name \"%s\" may name no folder; give a plain name, "
+                                     "saved as scenarios\\save games\\NAME.tqg\n",
+                             options.save.c_str());
+                return false;
+            }
         } else if (arg == "--no-checksums") {
             options.checksums = false;
         } else if (!arg.empty() && arg[0] != '-') {
@@ -149,9 +156,9 @@ int RunGame(const Options& options)
         }
     }
     const double pace = DaysPerSecond(days, start);
-    const int saved = game->SaveAs(options.save.c_str());
-    std::printf("%s %s after %ld days, %.0f days/s\n", saved != 0 ? "saved" : "could not save", options.save.c_str(), days,
-                pace);
+    const std::string file = SaveGamePathOfName(options.save);
+    const int saved = game->SaveAs(file.c_str());
+    std::printf("%s %s after %ld days, %.0f days/s\n", saved != 0 ? "saved" : "could not save", file.c_str(), days, pace);
 
     return saved != 0 ? 0 : 1;
 }

@@ -203,8 +203,8 @@ struct ProvinceLinks {
 };
 
 /// The counties are linked where they touch or face each other across a river, and
-/// counties of different land masses where their coasts lie on one sea zone or on two
-/// neighbouring ones; the sea zones where they touch.
+/// counties of different land masses where their coasts lie on one sea zone; the sea
+/// zones where they touch.
 ProvinceLinks LinkProvinces(const ProvincePlan& plan)
 {
     const int total = static_cast<int>(plan.provinces.size());
@@ -252,14 +252,10 @@ ProvinceLinks LinkProvinces(const ProvincePlan& plan)
             }
         }
     }
+    // A crossing spans one sea zone: the counties on its shores face each other.
     for (std::size_t zone = 0; zone < seaZones.size(); ++zone) {
-        std::vector<int> shores = links.coasts[zone];
-        for (const GraphLink& link : links.sea[zone]) {
-            const std::vector<int>& beyond = links.coasts[static_cast<std::size_t>(link.to)];
-            shores.insert(shores.end(), beyond.begin(), beyond.end());
-        }
         for (const int a : links.coasts[zone]) {
-            for (const int b : shores) {
+            for (const int b : links.coasts[zone]) {
                 const int massA = plan.provinces[static_cast<std::size_t>(counties[static_cast<std::size_t>(a)])].landMass;
                 const int massB = plan.provinces[static_cast<std::size_t>(counties[static_cast<std::size_t>(b)])].landMass;
                 if (massA != massB) {

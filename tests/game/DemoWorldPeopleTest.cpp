@@ -1,0 +1,283 @@
+/** @file DemoWorldPeopleTest.cpp The generated full-size demo scenario: its people, its realms and their relations. */
+#include "countries/CCrusade.h"
+#include "countries/CPapacy.h"
+#include "countries/CRelation.h"
+#include "countries/CRelations.h"
+#include "countries/CTQCountry.h"
+#include "data/KeywordTable.h"
+#include "game/CTQGame.h"
+#include "military/CWar.h"
+#include "realm/CCharacter.h"
+#include "realm/CCharacterServer.h"
+#include "realm/CTitle.h"
+#include "realm/CTraitType.h"
+#include "realm/CultureTable.h"
+#include "realm/LawTable.h"
+#include "realm/ReligionTable.h"
+#include "realm/TitleTable.h"
+#include "realm/TraitTable.h"
+#include "support/GameWorld.h"
+#include "world/CProvince.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kPapalSlot = 1323;
+constexpr std::int32_t kMongolSlot = 1347;
+constexpr int kMongolCulture = 36;
+constexpr int kStartYear = 1066;
+
+class DemoWorldPeopleTest : public GameWorld {
+protected:
+    void SetUp() override
+    {
+        GameWorld::SetUp();
+        for (const char* file : {"scenarios/demo.tqg", "db/dynasties.txt", "db/events.txt", "db/events/characters.txt",
+                                 "db/events/provinces.txt", "db/events/borders.txt", "db/events/meetings.txt",
+                                 "db/events/realm.txt", "db/events/life.txt", "db/traits.txt", "db/laws.txt"}) {
+            std::filesystem::create_directories((folder_.Root() / file).parent_path());
+            std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
+        }
+        LoadTraitTable();
+        game_ = CreateGame("scenarios\\demo.tqg", 0);
+    }
+
+    void TearDown() override
+    {
+        GameWorld::TearDown();
+        FreeTraitTable();
+    }
+
+    /// The characters of the scenario, without the game's own reserved ones.
+    static std::vector<CCharacter*> Characters()
+    {
+        std::vector<CCharacter*> all;
+        for (CCharacter* character : GetGlobal()->GetCharacterServer()->GetCharacters()) {
+            if (!character->IsReservedCharacter()) {
+                all.push_back(character);
+            }
+        }
+        return all;
+    }
+
+    static std::vector<CTQCountry*> Countries()
+    {
+        std::vector<CTQCountry*> all;
+        for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+            CTQCountry* country = GetCountryAt(slot);
+            if (country != nullptr && country->GetRuler() != nullptr && !country->GetRuler()->IsReservedCharacter()) {
+                all.push_back(country);
+            }
+        }
+        return all;
+    }
+
+    CTQGame* game_ = nullptr;
+};
+
+TEST_F(DemoWorldPeopleTest, EveryCharacterHasANameOfHisCultureAttributesOfHisOwnAndTraitsThatAgree)
+{
+    ASSERT_EQ(game_->GetFindings(), std::vector<std::string>{});
+    // The given names of the name table, by culture and sex.
+    std::map<std::pair<std::string, std::string>, std::set<std::string>> table;
+    std::ifstream names(std::filesystem::path(BRANNOCH_DEMO_DATA) / "db" / "character_names.csv");
+    const std::regex row("([^#;][^;]*);(male|female);([^;\r]+)\r?");
+    for (std::string line; std::getline(names, line);) {
+        std::smatch match;
+        if (std::regex_match(line, match, row)) {
+            table[{match[1], match[2]}].insert(match[3]);
+        }
+    }
+    const std::regex placeholder("P[0-9]+");
+    std::set<std::vector<float>> attributeSets;
+    for (CCharacter* character : Characters()) {
+        const std::string name = character->GetName();
+        EXPECT_FALSE(std::regex_match(name, placeholder)) << name;
+        const std::string sex = character->GetGender() == CCharacter::kMale ? "male" : "female";
+        const std::set<std::string>& given = table[std::make_pair(std::string(GetCultureKeyword(character->GetCulture())), sex)];
+        EXPECT_EQ(given.count(name), 1U) << name << " of " << GetCultureKeyword(character->GetCulture());
+
+        std::vector<float> attributes;
+        for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+            attributes.push_back(character->GetBaseAttributes().GetAttribute(i));
+        }
+        attributeSets.insert(attributes);
+        EXPECT_GT(character->GetBaseAttributes().GetFertility(), 0.0F) << name;
+        EXPECT_GT(character->GetBaseAttributes().GetHealth(), 0.0F) << name;
+
+        std::vector<int> traits;
+        for (int trait = 0; trait < kTraitCount; ++trait) {
+            if (character->HasTrait(trait)) {
+                traits.push_back(trait);
+            }
+        }
+        EXPECT_GE(traits.size(), 2U) << name;
+        EXPECT_LE(traits.size(), 4U) << name;
+        for (const int a : traits) {
+            for (const int b : traits) {
+                EXPECT_FALSE(GetTraitType(a)->GetAntithesis().HasTrait(b))
+                    << name << ": " << GetTraitTextSuffix(a) << " excludes " << GetTraitTextSuffix(b);
+            }
+        }
+    }
+    // Drawn per character, not one set for all.
+    EXPECT_GT(attributeSets.size(), Characters().size() / 2);
+}
+
+TEST_F(DemoWorldPeopleTest, RulersAreOfAgeAndKingsHoldNoMoreDemesneThanTheirIntrigueKeeps)
+{
+    std::set<float> kingIntrigue;
+    for (CTQCountry* country : Countries()) {
+        CCharacter* ruler = country->GetRuler();
+        const int age = kStartYear - ruler->GetBirthDate().year;
+        EXPECT_GE(age, 18) << country->GetTag();
+        EXPECT_LE(age, 65) << country->GetTag();
+        if (country->IsIndependent() && country->IsKingdom() && !country->IsMongol() &&
+            country->GetGovernment() == 0) {
+            // A feudal kingdom before 1100: half the intrigue, doubled; at least one.
+            const float limit = std::max(1.0F, ruler->GetAttributes().GetIntrigue() / 2.0F * 2.0F);
+            EXPECT_LE(static_cast<float>(country->GetDemesne().GetCount()), limit) << country->GetTag();
+            EXPECT_FLOAT_EQ(country->GetDemesneFactor(0.0F), 1.0F) << country->GetTag();
+            kingIntrigue.insert(ruler->GetBaseAttributes().GetIntrigue());
+        }
+    }
+    // Kings range from poor to excellent schemers.
+    ASSERT_FALSE(kingIntrigue.empty());
+    EXPECT_LE(*kingIntrigue.begin(), 3.0F);
+    EXPECT_GE(*kingIntrigue.rbegin(), 7.0F);
+}
+
+TEST_F(DemoWorldPeopleTest, RealmsUseEveryLawAndEveryFaithAndThePopeAndTheKhanHoldTheirSlots)
+{
+    const std::vector<std::string> laws = {
+        "salic_primogeniture_law", "semisalic_primogeniture_law", "salic_consanguinity_law",
+        "semisalic_consanguinity_law", "salic_gavelkind_law", "semisalic_gavelkind_law", "elective_law",
+        "royal_preorgatory_law", "feudal_contract_law", "traditional_custom_law", "popular_law", "regal_supremacy",
+        "monastic_supremacy", "ecclesical_balance", "church_supremacy"};
+    for (const std::string& law : laws) {
+        const int index = GetLawIndex(LookupKeyword(law.c_str()));
+        int realms = 0;
+        for (CTQCountry* country : Countries()) {
+            realms += country->HasLaw(index) ? 1 : 0;
+        }
+        EXPECT_GT(realms, 0) << law;
+    }
+
+    // The four faiths rule realms that border realms of the others.
+    std::set<std::pair<std::int32_t, std::int32_t>> meetings;
+    int churchRealms = 0;
+    float leastLoyalty = 1.0F;
+    float mostLoyalty = 0.0F;
+    for (CTQCountry* country : Countries()) {
+        if (country->GetGovernment() == CTQCountry::kEcclesiastical) {
+            // A see is held by a man the church has schooled.
+            ++churchRealms;
+            EXPECT_TRUE(country->GetRuler()->HasClericalEducation()) << country->GetTag();
+            EXPECT_EQ(country->GetRuler()->GetGender(), CCharacter::kMale) << country->GetTag();
+        }
+        if (!country->IsIndependent()) {
+            leastLoyalty = std::min(leastLoyalty, country->GetRuler()->GetLoyalty());
+            mostLoyalty = std::max(mostLoyalty, country->GetRuler()->GetLoyalty());
+        }
+    }
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        CProvince* here = GetProvince(id);
+        if (here == nullptr || here->GetOwner() == nullptr) {
+            continue;
+        }
+        const std::int32_t faith = here->GetOwner()->GetTopLiege()->GetRuler()->GetReligion();
+        EXPECT_EQ(here->GetReligion(), faith) << id;
+        for (const AdjacencyRecord& record : here->GetMovementNeighbours()) {
+            const CProvince* there = GetProvince(static_cast<std::int32_t>(record.neighbour));
+            if (there != nullptr && there->GetOwner() != nullptr) {
+                meetings.insert({faith, there->GetOwner()->GetTopLiege()->GetRuler()->GetReligion()});
+            }
+        }
+    }
+    for (const std::int32_t faith : {kReligionCatholic, kReligionOrthodox, kReligionMuslim, kReligionPagan}) {
+        bool meetsAnother = false;
+        for (const auto& [a, b] : meetings) {
+            meetsAnother = meetsAnother || (a == faith && b != faith);
+        }
+        EXPECT_TRUE(meetsAnother) << faith;
+    }
+    EXPECT_EQ(meetings.count(std::make_pair(kReligionCatholic, kReligionMuslim)), 1U);
+    // A few churchmen rule their own sees besides the pope; vassals range from disloyal to devoted.
+    EXPECT_GE(churchRealms, 3);
+    EXPECT_LT(leastLoyalty, 0.3F);
+    EXPECT_GT(mostLoyalty, 0.9F);
+
+    const CTQCountry* papal = GetCountryAt(kPapalSlot);
+    ASSERT_NE(papal, nullptr);
+    EXPECT_EQ(papal->GetRuler()->GetReligion(), kReligionCatholic);
+    EXPECT_EQ(papal->GetRuler()->GetGender(), CCharacter::kMale);
+    ASSERT_NE(GetPapacy()->GetController(), nullptr);
+    EXPECT_EQ(GetPapacy()->GetController()->GetReligion(), kReligionCatholic);
+
+    const CTQCountry* horde = GetCountryAt(kMongolSlot);
+    ASSERT_NE(horde, nullptr);
+    EXPECT_EQ(horde->GetRuler()->GetCulture(), kMongolCulture);
+
+    // The crusade is called on a province of a Moslem ruler.
+    ASSERT_NE(GetCrusade()->GetTarget(), 0);
+    const CProvince* target = GetProvince(GetCrusade()->GetTarget());
+    ASSERT_NE(target->GetOwner(), nullptr);
+    EXPECT_EQ(target->GetOwner()->GetTopLiege()->GetRuler()->GetReligion(), kReligionMuslim);
+}
+
+TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAlliancesAndTruces)
+{
+    int wars = 0;
+    for (CWar* war : GetGlobal()->GetWars()) {
+        ++wars;
+        EXPECT_NE(war->GetId(), CTQID{});
+    }
+    EXPECT_GE(wars, 2);
+    EXPECT_LE(wars, 3);
+
+    int marriagesAcrossCourts = 0;
+    int alliances = 0;
+    int truces = 0;
+    for (CRelation* relation : *GetRelationList()) {
+        const CCharacter* primary = relation->GetPrimary();
+        const CCharacter* secondary = relation->GetSecondary();
+        ASSERT_NE(primary, nullptr);
+        ASSERT_NE(secondary, nullptr);
+        if (relation->GetType() == CRelation::kMarriage) {
+            // A bride whose father keeps another court.
+            const CCharacter* father = secondary->GetFather();
+            marriagesAcrossCourts += father != nullptr && father->GetCountry() != primary->GetCountry() ? 1 : 0;
+        }
+        alliances += relation->GetType() == CRelation::kAlliance ? 1 : 0;
+        truces += relation->GetType() == CRelation::kTruce ? 1 : 0;
+    }
+    EXPECT_GT(marriagesAcrossCourts, 0);
+    EXPECT_GT(alliances, 0);
+    EXPECT_GT(truces, 0);
+
+    int claims = 0;
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+        if (CTitle* title = LookupTitle(slot)) {
+            claims += title->GetClaims().GetCount();
+        }
+    }
+    EXPECT_GT(claims, 0);
+
+    // Children of the courts, some grown, some small.
+    int children = 0;
+    for (CCharacter* character : Characters()) {
+        children += character->GetFather() != nullptr ? 1 : 0;
+    }
+    EXPECT_GT(children, 100);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+/** @file DemoScenario.h The full-size demo scenario: its realms, families, relations and wars, drawn and written. */
+#pragma once
+
+#include "DemoPerson.h"
+#include "DemoSources.h"
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+/// Draws the demo game from the world and writes it in the order a save writes it. The
+/// draws come from a generator of its own, so that one world always gives one game.
+class DemoScenario {
+public:
+    DemoScenario(const std::vector<LandProvince>& land, const std::map<int, std::vector<int>>& neighbours,
+                 const std::map<std::string, std::map<std::string, std::vector<std::string>>>& names,
+                 const std::vector<TraitEntry>& traits);
+
+    void Write(std::ostream& out, std::ostream& dynasties);
+
+private:
+    /// One country of the game: a king's, a duke's, a count's, the pope's or the khan's.
+    struct Realm {
+        std::string tag;
+        std::string liege; ///< the tag of the liege's country, empty for an independent realm
+        int ruler = 0;
+        std::string religion;
+        std::vector<int> demesne; ///< the province ids of the counties the ruler holds
+        bool ecclesiastical = false;
+        std::vector<std::string> laws;
+        std::string army;
+    };
+    struct Title {
+        std::string tag;
+        std::string liege;
+        int holder = 0;
+        std::vector<int> claimants;
+    };
+    struct Duchy {
+        std::string tag;
+        std::vector<const LandProvince*> counties;
+    };
+    struct Kingdom {
+        std::string tag;
+        std::string religion;
+        std::vector<Duchy> duchies;
+    };
+
+    std::uint32_t Draw();
+    int Between(int lowest, int highest);
+    int NewDynasty(const LandProvince& home);
+    DemoPerson& NewPerson(const std::string& tag, const LandProvince& home, const std::string& religion, int dynasty,
+                          int year, bool male);
+    void DrawTraits(DemoPerson& person, bool churchman);
+    int EffectiveIntrigue(const DemoPerson& person) const;
+    int NewRuler(const std::string& tag, const LandProvince& home, const std::string& religion, int oldest,
+                 int youngest, bool churchman);
+    const LandProvince& HomeOfCulture(const std::string& culture) const;
+    void Marry(int groomId);
+    void AddChildren(int fatherId, int motherId, int wedding);
+    Realm& NewRealm(const std::string& tag, const std::string& liege, int ruler, const std::string& religion,
+                    bool ecclesiastical);
+    void Hold(const std::string& tag, const std::string& liege, int holder);
+    void HoldCounties(const std::string& tag, const Duchy& duchy, std::size_t held, const std::string& religion);
+    void BuildKingdom(const Kingdom& kingdom);
+    void BuildPapacy(const Duchy& duchy);
+    void BuildHorde(const Duchy& duchy);
+    std::vector<Kingdom> GatherKingdoms() const;
+    std::string TopOf(const std::string& tag) const;
+    std::set<std::pair<std::string, std::string>> BorderingRealms() const;
+    std::string Army(int location, int home, const std::string& culture, int leader, int target, bool riders);
+    std::string War(int attacker, int defender);
+    void Claim(const std::string& title, int claimant);
+    int RulerOf(const std::string& tag) const;
+    std::string ReligionOf(const std::string& tag) const;
+    void WriteNations(std::ostream& out) const;
+    void WriteCountries(std::ostream& out) const;
+
+    const std::vector<LandProvince>& land_;
+    const std::map<int, std::vector<int>>& neighbours_;
+    const std::map<std::string, std::map<std::string, std::vector<std::string>>>& names_;
+    const std::vector<TraitEntry>& traits_;
+
+    std::uint32_t state_ = 1066U;
+    std::vector<DemoPerson> people_;
+    std::vector<Realm> realms_;
+    std::vector<Title> titles_;
+    std::map<int, std::string> ownerOf_; ///< the realm that holds each province
+    std::vector<int> brides_;            ///< unwed daughters who may marry into another court
+    std::string dynastyText_;
+    std::ostringstream relations_;
+    int dynasty_ = 0;
+    int dynamic_ = 0; ///< the last id given to an army, a division, a war or a claim
+    int realmCount_ = 0;
+};
