@@ -12,7 +12,7 @@ foreach(entry IN LISTS cases)
   list(GET entry 0 fixture)
   list(GET entry 1 words)
   file(COPY "${FIXTURES}/${fixture}" DESTINATION "${DATA}/scenarios/save games")
-  execute_process(COMMAND "${RUNNER}" "scenarios\\save games\\${fixture}" --days 0 --save "scenarios\\save games\\fatal.tqg"
+  execute_process(COMMAND "${RUNNER}" "scenarios\\save games\\${fixture}" --days 0 --save fatal
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT result STREQUAL "1")
     message(FATAL_ERROR "${fixture}: the runner ended with ${result}, not 1:\n${output}\n${errors}")

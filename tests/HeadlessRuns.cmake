@@ -43,8 +43,11 @@ file(READ "${DATA}/scenarios/save games/again.tqg" again_save)
 
 # The first save and its reload saved again hold the same game but for what the start
 # of a game makes anew: a field the reader drops or misreads shows here. Allowed:
-# - the maximum levy of each province, which the start of a game recomputes.
-set(allowed_differences "maximum_regiment_size = {[^}]*}")
+# - the maximum levy of each province, which the start of a game recomputes;
+# - the capitals (each country's and the list of them), which every country's start
+#   chooses anew as its best-scoring demesne province, the current one favoured: in a
+#   game that has lived a while another may now score more.
+set(allowed_differences "maximum_regiment_size = {[^}]*}" "capital = {[^}]*}" "capital = [0-9]+")
 set(first_masked "${first_save}")
 set(again_masked "${again_save}")
 foreach(field IN LISTS allowed_differences)

@@ -234,7 +234,9 @@ CLScript* CTQScenarioInformation::Write()
 
     const CTQGlobal* global = GetGlobal();
     char optionFile[kFileNameSize];
-    std::snprintf(optionFile, sizeof optionFile, "%s.cfg", global != nullptr ? global->GetName() : "");
+    // A name too long for the field loses its end, never the extension.
+    constexpr int kNameRoom = static_cast<int>(sizeof optionFile) - 5;
+    std::snprintf(optionFile, sizeof optionFile, "%.*s.cfg", kNameRoom, global != nullptr ? global->GetName() : "");
     CopyText(optionFile_, optionFile);
     block->Add(new CLSymbol(kw_optionfile, new CLString(optionFile_)));
 

@@ -9,6 +9,7 @@
 #include "realm/CCharacter.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/CTQSelectableNation.h"
+#include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
 #include "world/CProvince.h"
 
@@ -25,12 +26,7 @@ protected:
     void SetUp() override
     {
         GameWorld::SetUp();
-        for (const char* file : {"scenarios/demo.tqg", "scenarios/small.tqg", "db/dynasties.txt", "db/events.txt",
-                                 "db/events/characters.txt", "db/events/provinces.txt", "db/events/borders.txt",
-                                 "db/events/meetings.txt", "db/events/realm.txt", "db/events/life.txt"}) {
-            std::filesystem::create_directories((folder_.Root() / file).parent_path());
-            std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
-        }
+        CopyDemoGameFiles(folder_.Root());
     }
 
     /// The armies of every country that are on the march.

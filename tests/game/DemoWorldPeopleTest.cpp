@@ -16,6 +16,7 @@
 #include "realm/ReligionTable.h"
 #include "realm/TitleTable.h"
 #include "realm/TraitTable.h"
+#include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
 #include "world/CProvince.h"
 
@@ -41,12 +42,7 @@ protected:
     void SetUp() override
     {
         GameWorld::SetUp();
-        for (const char* file : {"scenarios/demo.tqg", "db/dynasties.txt", "db/events.txt", "db/events/characters.txt",
-                                 "db/events/provinces.txt", "db/events/borders.txt", "db/events/meetings.txt",
-                                 "db/events/realm.txt", "db/events/life.txt", "db/traits.txt", "db/laws.txt"}) {
-            std::filesystem::create_directories((folder_.Root() / file).parent_path());
-            std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
-        }
+        CopyDemoGameFiles(folder_.Root(), {"db/traits.txt", "db/laws.txt"});
         LoadTraitTable();
         game_ = CreateGame("scenarios\\demo.tqg", 0);
     }

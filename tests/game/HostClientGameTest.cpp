@@ -18,9 +18,10 @@
 #include "game/HeadlessSteps.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
+#include "support/DemoGameFiles.h"
+#include "support/GameWorld.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
-#include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
 
@@ -298,12 +299,7 @@ protected:
     void SetUp() override
     {
         GameWorld::SetUp();
-        for (const char* file : {"scenarios/demo.tqg", "scenarios/small.tqg", "db/dynasties.txt", "db/events.txt",
-                                 "db/events/characters.txt", "db/events/provinces.txt", "db/events/borders.txt",
-                                 "db/events/meetings.txt", "db/events/realm.txt"}) {
-            std::filesystem::create_directories((folder_.Root() / file).parent_path());
-            std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
-        }
+        CopyDemoGameFiles(folder_.Root());
         std::filesystem::create_directories(folder_.Root() / "scenarios" / "save games");
     }
     void TearDown() override

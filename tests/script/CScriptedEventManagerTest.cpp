@@ -345,23 +345,24 @@ TEST_F(ScriptedEventManagerTest, AnUnansweredTriggerWaitsOnlyUntilItsScopeIsGone
 
 TEST_F(ScriptedEventManagerTest, ASpreadNeighbourIsTriedForAPairWithoutAController)
 {
-    // The kingdom holds only province 25: none of its neighbours has a controller, and
-    // neither have its spread neighbours 46 and 48, which are tried all the same, in
-    // their order. Event 17 holds only for a pair with 48: it fires after 46 failed.
+    // The kingdom holds only province 44: none of its neighbours has a controller, and
+    // neither have its spread neighbours 177 and 248 (the demo world's), which are tried
+    // all the same, in their order. Event 17 holds only for a pair with 248: it fires
+    // after 177 failed.
     folder_.Write("db/events/test.txt",
                   Certain("province_x_province_event", 16) +
                       "province_x_province_event = { id = 17 trigger = { condition = { type = from "
-                      "condition = { type = province value = 48 } } } mean_time_to_happen = { days = 0 } }");
+                      "condition = { type = province value = 248 } } } mean_time_to_happen = { days = 0 } }");
     const std::string king = GetTagFromId(kKingdom);
-    Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(25, 1) + Country(king, 1));
+    Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(44, 1) + Country(king, 1));
     GetScheduler()->ExecuteDue();
     GetScheduler()->Clear();
-    ASSERT_EQ(GetProvince(46)->GetController(), nullptr);
-    ASSERT_EQ(GetProvince(48)->GetController(), nullptr);
+    ASSERT_EQ(GetProvince(177)->GetController(), nullptr);
+    ASSERT_EQ(GetProvince(248)->GetController(), nullptr);
     SetPollEventsDaily(1);
     RunPass(3);
     // The pass draws one start for each event and one seed for each pair it tries:
-    // event 16 tries (46, 25); event 17 tries (46, 25), then (48, 25).
+    // event 16 tries (177, 44); event 17 tries (177, 44), then (248, 44).
     GameSrand(3);
     GameSrand(static_cast<std::uint32_t>(GameRand()));
     std::vector<std::uint32_t> seeds;
@@ -372,8 +373,8 @@ TEST_F(ScriptedEventManagerTest, ASpreadNeighbourIsTriedForAPairWithoutAControll
         }
     }
     EXPECT_EQ(TakeTriggers(),
-              (std::vector<Trigger>{{16, TQEventScope{3, CTQID{kProvinceKind, 46}, CTQID{kProvinceKind, 25}, seeds[0]}},
-                                    {17, TQEventScope{3, CTQID{kProvinceKind, 48}, CTQID{kProvinceKind, 25}, seeds[2]}}}));
+              (std::vector<Trigger>{{16, TQEventScope{3, CTQID{kProvinceKind, 177}, CTQID{kProvinceKind, 44}, seeds[0]}},
+                                    {17, TQEventScope{3, CTQID{kProvinceKind, 248}, CTQID{kProvinceKind, 44}, seeds[2]}}}));
 }
 
 TEST_F(ScriptedEventManagerTest, AnEventWithoutAChanceNeverFiresEvenOnADrawOfNone)

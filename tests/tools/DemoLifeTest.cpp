@@ -7,6 +7,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/LawTable.h"
 #include "realm/TraitTable.h"
+#include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
 
 #include <gtest/gtest.h>
@@ -34,12 +35,7 @@ protected:
     void SetUp() override
     {
         GameWorld::SetUp();
-        for (const char* file : {"scenarios/demo.tqg", "db/dynasties.txt", "db/events.txt", "db/events/characters.txt",
-                                 "db/events/provinces.txt", "db/events/borders.txt", "db/events/meetings.txt",
-                                 "db/events/realm.txt", "db/events/life.txt", "db/traits.txt", "db/laws.txt"}) {
-            std::filesystem::create_directories((folder_.Root() / file).parent_path());
-            std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / file, folder_.Root() / file);
-        }
+        CopyDemoGameFiles(folder_.Root(), {"db/traits.txt", "db/laws.txt"});
         LoadTraitTable();
     }
 
