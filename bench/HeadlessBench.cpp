@@ -70,15 +70,21 @@ void MakeAgedSaves()
     benchmark::DoNotOptimize(made);
 }
 
-/// One month of the game from the file: 30 days, of which one ends a month. Every
-/// iteration builds the game from the same file again (untimed) with the same seed,
-/// so that every iteration times the same 30 days.
-void BM_GameMonth(benchmark::State& state, const char* file)
+/// The program started and, for an aged game, its save made.
+void PrepareFile(const char* file)
 {
     StartProgram();
     if (file != kStart) {
         MakeAgedSaves();
     }
+}
+
+/// One month of the game from the file: 30 days, of which one ends a month. Every
+/// iteration builds the game from the same file again (untimed) with the same seed,
+/// so that every iteration times the same 30 days.
+void BM_GameMonth(benchmark::State& state, const char* file)
+{
+    PrepareFile(file);
     for (auto _ : state) {
         state.PauseTiming();
         CTQGame& game = Begin(file);
@@ -97,10 +103,7 @@ BENCHMARK_CAPTURE(BM_GameMonth, after_40_years, kAfter40Years)->Unit(benchmark::
 /// builds the game from the file again and runs the month's other 29 days untimed.
 void BM_MonthEndDay(benchmark::State& state, const char* file)
 {
-    StartProgram();
-    if (file != kStart) {
-        MakeAgedSaves();
-    }
+    PrepareFile(file);
     for (auto _ : state) {
         state.PauseTiming();
         CTQGame& game = Begin(file);
