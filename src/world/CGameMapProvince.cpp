@@ -87,12 +87,6 @@ int CGameMapProvince::LoadProvinces()
     return 1;
 }
 
-int CGameMapProvince::LoadProvinceTerrains()
-{
-    ReadEverySlot([](std::int32_t slot, CProvinceListFile& file) { return GetProvince(slot)->ReadListTerrain(file); });
-    return 1;
-}
-
 int CGameMapProvince::LoadAdjacency(const char* path)
 {
     return LoadAdjacencyFile(path);

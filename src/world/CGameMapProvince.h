@@ -5,8 +5,8 @@
 /// paint the borders, the first two visible and the last two hidden.
 constexpr int kFirstBorderProvince = 1004;
 
-/// What the game map, the map codec and the map-building tool share: loading every
-/// province's fixed data and neighbours.
+/// What the game map and the map codec share: loading every province's fixed data and
+/// neighbours. The map-building tool reads the terrains alone (ReadProvinceListTerrains).
 class CGameMapProvince {
 public:
     CGameMapProvince() = default;
@@ -17,10 +17,6 @@ public:
     /// the extra pairs and the spread neighbours; returns 1. A list with fewer than
     /// 1004 provinces is fatal.
     int LoadProvinces();
-    /// Reads only the terrains of provinces 0..1003 from db\province.csv: the
-    /// map-building steps need them before map\adjacent.tbl exists. Returns 1; a short
-    /// list is fatal.
-    int LoadProvinceTerrains();
     /// Loads an adjacency file into provinces 1..1003; returns 1.
     int LoadAdjacency(const char* path);
     /// End-of-game hook; the fixed data stays until the next load.

@@ -94,9 +94,6 @@ public:
     /// ended before the record's id, else 1. Map points the record leaves out fall back
     /// to the centre of the province's box.
     int ReadListRecord(CProvinceListFile& file, Point boxCentre);
-    /// Reads only the terrain of the next record, for the map-building steps; the same
-    /// results as ReadListRecord.
-    int ReadListTerrain(CProvinceListFile& file);
 
     /// The values a load of the province list starts from. The list resets every
     /// province in one go, so the sound and the network session get their time first.

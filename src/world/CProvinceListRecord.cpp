@@ -19,16 +19,6 @@ CProvince::Point ReadPoint(const CProvinceListFile& file, int field)
 
 } // namespace
 
-int CProvince::ReadListTerrain(CProvinceListFile& file)
-{
-    const ProvinceListRecord record = TakeProvinceListRecord(file);
-    if (record == ProvinceListRecord::Province) {
-        SetProvinceId(file.GetInt(kFieldId));
-        terrain_ = ReadProvinceListTerrain(file);
-    }
-    return record == ProvinceListRecord::Ended ? 0 : 1;
-}
-
 int CProvince::ReadListRecord(CProvinceListFile& file, Point boxCentre)
 {
     const ProvinceListRecord record = TakeProvinceListRecord(file);

@@ -238,8 +238,6 @@ TEST_F(ProvinceListTest, IdsOutsideTheListLeaveTheirSlotAsTheResetLeftIt)
     WriteList({{4, ListRecord(5000).Set(7, "plains")}, {5, ListRecord(-1).Set(7, "plains")},
                {6, ListRecord(6).Set(7, "forest")}, {7, ListRecord(0).Set(7, "hills")}});
     // The map-building steps read only the terrains, slot for slot as the full load.
-    map_.LoadProvinceTerrains();
-    EXPECT_EQ(P(6).GetTerrain(), kTerrainForest);
     CProvinceListFile list("db\\province.csv");
     const ProvinceTerrains terrains = ReadProvinceListTerrains(list);
     EXPECT_EQ(terrains[4], kTerrainOcean);
