@@ -93,6 +93,9 @@ void BM_GameMonth(benchmark::State& state, const char* file)
     }
     state.counters["days/s"] = benchmark::Counter(static_cast<double>(state.iterations() * CDate::kDaysPerMonth),
                                                   benchmark::Counter::kIsRate);
+    // The last game ends here, as the runner ends its own: left to the end of the
+    // program, its countries would go with their list and leave their armies behind.
+    DeleteGame();
 }
 
 BENCHMARK_CAPTURE(BM_GameMonth, start, kStart)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -111,6 +114,7 @@ void BM_MonthEndDay(benchmark::State& state, const char* file)
         state.ResumeTiming();
         StepOneDay(game);
     }
+    DeleteGame();
 }
 BENCHMARK_CAPTURE(BM_MonthEndDay, start, kStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_CAPTURE(BM_MonthEndDay, after_40_years, kAfter40Years)

@@ -57,6 +57,7 @@ CTQCountry::~CTQCountry()
             delete node->data;
         }
     }
+    FreeDisbandedUnits();
     for (const CTQID id : looseDivisions_) {
         auto* division = dynamic_cast<CDivision*>(FindDynamicObject(id));
         if (division != nullptr && division->GetUnit() == nullptr) {

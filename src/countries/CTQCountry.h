@@ -559,8 +559,14 @@ public:
     /// the land tell him so.
     CTQUnit* CreateUnit(std::int32_t provinceId, CTQID unitId);
     /// Takes one of its armies out of the game: out of its list, its province and the
-    /// player's selection, its deletion queued once however often it is asked. 0.
+    /// player's selection, its deletion queued once however often it is asked. The
+    /// country keeps the army until that deletion runs. 0.
     virtual int DeleteUnit(CTQID unitId);
+    /// Deletes every army taken out of the game whose queued deletion has not run: a
+    /// game that ends, or a country that goes, before that day still frees them.
+    void FreeDisbandedUnits();
+    /// A taken-out army that goes leaves the country's keeping (its destructor).
+    void ForgetDisbandedUnit(CTQUnit& unit) { disbandedUnits_.Remove(&unit); }
     /// After a change of war: its armies' standing in their provinces is refreshed; with
     /// the release flag, the provinces it holds of owners no longer its enemies go back
     /// to them, and a siege that no enemy army keeps up ends.
@@ -1015,6 +1021,7 @@ private:
     CList<std::int32_t> controlledProvinces_;
     CList<CTQLandArea*> landAreas_;
     CTQUnitList units_;
+    CList<CTQUnit*> disbandedUnits_; ///< out of the game, owned until their queued kill runs
     std::int32_t heathenCount_ = 0;
     // What the day and the month keep.
     std::uint32_t realmCoastal_ = 0;

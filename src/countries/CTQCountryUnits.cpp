@@ -94,7 +94,22 @@ int CTQCountry::DeleteUnit(CTQID unitId)
     kill->SetReceiver(unitId);
     kill->Set(CTQIdentityEventData::id, unitId);
     QueueEvent(kill.release());
+    // The kill deletes the army through its id alone; until it runs, the army is its
+    // owner's to free.
+    if (CTQCountry* owner = unit->GetOwnerCountry()) {
+        owner->disbandedUnits_.AddTail(unit);
+    }
     return 0;
+}
+
+void CTQCountry::FreeDisbandedUnits()
+{
+    // Each army leaves the list as it goes: the walk is over a copy.
+    const CList<CTQUnit*> disbanded(disbandedUnits_);
+    disbandedUnits_.RemoveAll();
+    for (CTQUnit* unit : disbanded) {
+        delete unit;
+    }
 }
 
 void CTQCountry::RefreshAfterWarChange(bool release)

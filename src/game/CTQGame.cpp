@@ -327,6 +327,8 @@ void CTQGame::DeleteArmies()
                 delete unit;
             }
             country->GetUnits().RemoveAll();
+            // Those taken out of the game lately: their queued deletion will not run.
+            country->FreeDisbandedUnits();
         }
     }
 }

@@ -56,6 +56,10 @@ CTQUnit::~CTQUnit()
 {
     armyFigure_.reset();
     --g_units;
+    // A taken-out army is its country's until its queued deletion runs.
+    if (deleted_ != 0 && owner_ != nullptr) {
+        owner_->ForgetDisbandedUnit(*this);
+    }
     for (CDivision* division : *this) {
         if (division != nullptr) {
             division->SetUnit(nullptr);

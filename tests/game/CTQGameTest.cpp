@@ -9,15 +9,20 @@
 #include "events/GenericEvents.h"
 #include "military/CTQConstruction.h"
 #include "military/CTQConstructionList.h"
+#include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
+#include "realm/CTitle.h"
+#include "realm/TitleTable.h"
 #include "game/HeadlessSteps.h"
 #include "game/HistoryLog.h"
 #include "game/SaveGameFile.h"
 #include "platform/win32/Timer.h"
 #include "support/GameWorld.h"
+#include "world/AreaBuild.h"
 #include "world/CGameMap.h"
 #include "world/CProvince.h"
+#include "world/CTQLandArea.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +278,66 @@ TEST_F(GameTest, TheStartAndEndEventsSetTheirFlagsAndALoadStartsThemAfresh)
     EXPECT_EQ(GetCountryAt(1263)->GetRuler()->GetId(), (CTQID{6, 1}));
 }
 
+TEST_F(GameTest, TheAreasAreBuiltOnceTheFileIsReadAndGoWithTheGame)
+{
+    Start(Character(1, king_) + Held(1263, 1) + Held(1, 1) + Country(king_, 1));
+    CTQCountry* kingdom = GetCountryAt(1263);
+    ASSERT_NE(kingdom, nullptr);
+    EXPECT_TRUE(AreAreasBuilt());
+    // The kingdom's province lies in one of its land areas; the sea has its areas too.
+    CTQOwnerArea* area = GetProvince(1)->GetArea();
+    ASSERT_NE(area, nullptr);
+    bool listed = false;
+    for (CTQLandArea* own : kingdom->GetLandAreas()) {
+        listed = listed || static_cast<CTQOwnerArea*>(own) == area;
+    }
+    EXPECT_TRUE(listed);
+    EXPECT_FALSE(GetSeaAreas().IsEmpty());
+
+    DeleteGame();
+    EXPECT_FALSE(AreAreasBuilt());
+    EXPECT_TRUE(GetSeaAreas().IsEmpty());
+}
+
+// An army taken out of the game waits for its queued deletion; a game that ends, or
+// is replaced by a load, before that runs must still free it, and one whose deletion
+// ran must not be freed again.
+TEST_F(GameTest, AnArmyTakenOutOfTheGameIsFreedOnceWhetherItsDeletionRunsOrTheGameEndsFirst)
+{
+    const std::string file = Character(1, king_) + Held(1263, 1) + Held(1, 1) + "country = { tag = " + king_ +
+                             " ruler = { character = { type = 6 id = 1 } } unit = { id = { type = 4712 id = 40 } "
+                             "location = 1 division = { id = { type = 4712 id = 41 } strength = { militia = 100 } } } } ";
+    enum class End { kGameDeleted, kGameLoadedAgain, kDeletionRuns };
+    for (const End end : {End::kGameDeleted, End::kGameLoadedAgain, End::kDeletionRuns}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        CTQGame* game = Start(file);
+        GetScheduler()->ExecuteDue();
+        CTQCountry* kingdom = GetCountryAt(1263);
+        ASSERT_NE(kingdom, nullptr);
+        ASSERT_EQ(kingdom->GetUnits().GetCount(), 1U);
+        ASSERT_EQ(CTQUnit::CountUnits(), 1U);
+        kingdom->DeleteUnit(CTQID{4712, 40});
+        EXPECT_TRUE(kingdom->GetUnits().IsEmpty());
+        EXPECT_EQ(CTQUnit::CountUnits(), 1U) << "its deletion waits in the queue";
+        switch (end) {
+        case End::kGameDeleted:
+            break;
+        case End::kGameLoadedAgain:
+            game->Shutdown();
+            EXPECT_EQ(CTQUnit::CountUnits(), 0U);
+            game->SetName(WriteGame("other", WithStart(Character(1, king_) + Held(1263, 1) + Country(king_, 1))).c_str());
+            ASSERT_NO_THROW(game->Init()) << GetFatalErrorText();
+            break;
+        case End::kDeletionRuns:
+            GetScheduler()->ExecuteDue();
+            EXPECT_EQ(CTQUnit::CountUnits(), 0U);
+            break;
+        }
+        DeleteGame();
+        EXPECT_EQ(CTQUnit::CountUnits(), 0U);
+    }
+}
+
 TEST_F(GameTest, ADayStepWithoutDisplayEndsWithTheFramesTickForEveryProvince)
 {
     // The map, made at start-up, hands the system's events to the provinces.
@@ -309,6 +374,24 @@ TEST_F(GameTest, ValidationNamesEveryInconsistencyOfTheFile)
     EXPECT_TRUE(has("Character id: 1 (Name: Lone) has no country.\n"));
     EXPECT_TRUE(has("Character id: 1 (Name: Lone) has no culture.\n"));
     EXPECT_TRUE(has("Province 3 is a land province without an owner.\n"));
+}
+
+TEST_F(GameTest, ValidationClearsTheLiegeOfARulerOutsideHisCourtWhoIsHisOwnLiege)
+{
+    CTQGame* game = Start("character = { id = { type = 6 id = 1 } name = \"Lone\" date = { year = 1030 } } " +
+                          Held(1263, 1) + Held(1, 1) + dynasty_ + Country(king_, 1));
+    CCharacter* ruler = GetCountryAt(1263)->GetRuler();
+    ASSERT_NE(ruler, nullptr);
+    // His kingdom stands under his own county: he is his own liege.
+    LookupTitle(1263)->SetLiege(LookupTitle(1));
+    ASSERT_EQ(ruler->GetLiege(), ruler);
+    game->ValidateGameData();
+    const std::vector<std::string>& findings = game->GetFindings();
+    EXPECT_NE(std::find(findings.begin(), findings.end(), "Lone (id: 1) has himself as his liege.\n"), findings.end());
+    EXPECT_EQ(ruler->GetLiege(), nullptr);
+    // The court finding still follows the repair.
+    EXPECT_NE(std::find(findings.begin(), findings.end(), "Lone (id: 1) is ruler of " + king_ + " but coded as part of no court.\n"),
+              findings.end());
 }
 
 TEST_F(GameTest, ValidationNamesEachPairOfMarriagesToTheSameSpouse)
