@@ -11,6 +11,8 @@
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/SessionEvents.h"
+#include "military/CTQCombat.h"
+#include "military/CTQCombatList.h"
 #include "military/CTQUnit.h"
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
@@ -289,6 +291,9 @@ void CTQCountry::RemoveAnnexed(CTQCountry& annexed)
         delete unit;
     }
     annexed.units_.RemoveAll();
+    // The battles its armies left list their sides' countries anew: the annexed
+    // country fights in none of them any more.
+    ForEachCombat([](CTQCombat& combat) { combat.RebuildCountries(); });
     SetCountryAt(annexed.GetId().number, nullptr);
     if (CTQObjectList* list = GetCountryObjectList()) {
         // Inside the list's own walk the country may be the one running: the list

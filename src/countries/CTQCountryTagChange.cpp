@@ -20,8 +20,6 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
-#include "world/CProvince.h"
-#include "world/ProvinceTable.h"
 
 namespace {
 
@@ -134,15 +132,7 @@ int CTQCountry::OnChangeTag(CTQEvent* event)
         country->RebuildVassals();
     }
     BuildCoatOfArms();
-    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
-        const CProvince* province = FindProvince(id);
-        if (province == nullptr || province->GetCombats() == nullptr) {
-            continue;
-        }
-        for (CTQCombat* combat : *province->GetCombats()) {
-            combat->ReplaceCountry(oldSlot, newSlot);
-        }
-    }
+    ForEachCombat([oldSlot, newSlot](CTQCombat& combat) { combat.ReplaceCountry(oldSlot, newSlot); });
 
     if (const std::int32_t government = GetGovernmentOfSlot(newSlot); government >= 0) {
         SetGovernment(government);

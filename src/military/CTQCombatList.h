@@ -5,6 +5,7 @@
 #include "military/CTQCombat.h"
 
 #include <cstdint>
+#include <functional>
 
 /// A list of combats. A province's own list, made on its first combat and deleted when
 /// it empties, owns its combats: when it goes it ends each one still listed and deletes
@@ -22,3 +23,7 @@ public:
 private:
     std::uint32_t owning_; ///< 1: the combats belong to the list
 };
+
+/// Runs the step on every battle of the game, province by province in id order and in
+/// each province's list order. The step must not end a battle.
+void ForEachCombat(const std::function<void(CTQCombat&)>& step);

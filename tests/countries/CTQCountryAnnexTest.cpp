@@ -13,10 +13,15 @@
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
+#include "military/CTQCombatList.h"
+#include "military/CTQCombatant.h"
+#include "military/CTQLandCombat.h"
+#include "military/CTQUnit.h"
 #include "military/CWar.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "realm/CTitleHolding.h"
+#include "support/ListValues.h"
 #include "world/WorldNotices.h"
 
 #include "RealmWorld.h"
@@ -236,6 +241,29 @@ TEST_F(CountryAnnexTest, ALandlessRulerAndHisCourtLeaveAndHisWarsEnd)
     EXPECT_TRUE(wars.IsEmpty());
     EXPECT_FALSE(Country(2).IsAtWarWith(kAnnexedSlot));
     father.SetCountry(nullptr);
+}
+
+// Its army fought beside an ally's against a third country: the battle goes on, and
+// its defenders are the ally's alone.
+TEST_F(CountryAnnexTest, ABattleItsArmyLeftNoLongerListsItAmongTheSides)
+{
+    auto* army = new CTQUnit(NewDynamicId(), &x_);
+    x_.GetUnits().AddTail(army);
+    CTQUnit ally(NewDynamicId(), &Country(2));
+    CTQUnit enemy(NewDynamicId(), &Country(3));
+    CProvince& field = P(7);
+    CTQLandCombat* battle = field.CreateLandCombat(CDate(), NewDynamicId());
+    battle->JoinAttackers(&enemy);
+    battle->JoinDefenders(army);
+    battle->JoinDefenders(&ally);
+    ASSERT_EQ(ListValues(battle->GetDefender().GetCountries()), (std::vector<std::int32_t>{kAnnexedSlot, 2}));
+
+    Country(1).Annex(kAnnexedSlot, false);
+    ASSERT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+    ASSERT_EQ(field.GetCombats()->GetCount(), 1U);
+    EXPECT_EQ(ListValues(battle->GetDefender().GetCountries()), std::vector<std::int32_t>{2});
+    EXPECT_EQ(ListValues(battle->GetAttacker().GetCountries()), std::vector<std::int32_t>{3});
+    field.DeleteCombat(battle);
 }
 
 TEST_F(CountryAnnexTest, TheEventsToAndFromTheAnnexedCountryNeverRun)
