@@ -131,6 +131,12 @@ TEST_F(ScenarioReaderTest, TheIdCounterGoesAboveEveryIdInUseWhateverTheHeaderSay
     Load("header = { id = { type = 4712 id = 3 } } country = { tag = " + std::string(GetTagFromId(1)) +
          " division = { id = { type = 4712 id = 9 } } }");
     EXPECT_EQ(NewDynamicId(), (CTQID{4712, 10}));
+    // A character made in play bears this machine's kind too, and is found among the
+    // identities, not the dynamic objects.
+    Load("globaldata = { startdate = { year = 1100 } } header = { id = { type = 4712 id = 3 } } "
+         "character = { id = { type = 4712 id = 20 } name = \"Born in play\" date = { year = 1090 } }");
+    ASSERT_EQ(Characters().GetCount(), 1);
+    EXPECT_EQ(NewDynamicId(), (CTQID{4712, 21}));
     // A header above the ids in use keeps its counter.
     Load("header = { id = { type = 4712 id = 40 } }");
     EXPECT_EQ(NewDynamicId(), (CTQID{4712, 41}));

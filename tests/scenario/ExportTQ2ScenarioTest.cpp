@@ -388,6 +388,20 @@ TEST_F(ExportTQ2ScenarioTest, TheChurchsCountriesAreCatholicWhoeverRulesThem)
     EXPECT_THAT(file, HasSubstr("        group = exotic\r\n"));
 }
 
+// The merged vassals' term is taken from the provinces' average: each vassal merged
+// into its liege's number lowers it by 3, and so raises the centralization by 3.
+TEST_F(ExportTQ2ScenarioTest, EachVassalMergedIntoItsLiegeRaisesTheCentralizationByThree)
+{
+    AddCountry(1000, "ENG");
+    Own(1000, 1, 10); // a province's centralization of 3
+    EXPECT_THAT(Export(), HasSubstr("        centralization = 3\r\n"));
+    for (const int vassal : {1001, 1002}) {
+        AddCountry(vassal, "ENG", false);
+        MakeVassal(vassal, 1000);
+    }
+    EXPECT_THAT(Export(), HasSubstr("        centralization = 9\r\n"));
+}
+
 TEST_F(ExportTQ2ScenarioTest, AnArmyIsWrittenOnlyAboveAHundredOfAQuarterOfTheLevies)
 {
     AddCountry(1000, "ENG");
