@@ -327,8 +327,6 @@ void CTQGame::DeleteArmies()
                 delete unit;
             }
             country->GetUnits().RemoveAll();
-            // Those taken out of the game lately: their queued deletion will not run.
-            country->FreeDisbandedUnits();
         }
     }
 }
