@@ -562,9 +562,6 @@ public:
     /// player's selection, its deletion queued once however often it is asked. The
     /// country keeps the army until that deletion runs. 0.
     virtual int DeleteUnit(CTQID unitId);
-    /// Deletes every army taken out of the game whose queued deletion has not run: a
-    /// game that ends, or a country that goes, before that day still frees them.
-    void FreeDisbandedUnits();
     /// A taken-out army that goes leaves the country's keeping (its destructor).
     void ForgetDisbandedUnit(CTQUnit& unit) { disbandedUnits_.Remove(&unit); }
     /// After a change of war: its armies' standing in their provinces is refreshed; with
@@ -952,6 +949,9 @@ private:
     bool SendAwayCourt(CTQCountry& annexed, bool inherits);
     void TakeOverDemesne(CTQCountry& annexed, bool dateFlag);
     void RemoveAnnexed(CTQCountry& annexed);
+    /// Deletes every army taken out of the game whose queued deletion has not run: a
+    /// country that goes before that day, at a game's end or annexed, still frees them.
+    void FreeDisbandedUnits();
     /// An army of a country it is at war with, not in retreat, stands in the province.
     bool HasHostileArmyIn(CProvince& province) const;
     /// A war between two rulers of one top realm: the top ruler claims the attacker's
