@@ -46,7 +46,7 @@ std::string LibraryFolder(const char* variable, const char* underHome)
         return WithSlash(*folder);
     }
     if (std::optional<std::string> home = AbsoluteFolderVariable("HOME")) {
-        return WithSlash(*home) + underHome;
+        return WithSlash(WithSlash(*home) + underHome);
     }
     throw std::runtime_error(std::string("no user folder: neither ") + variable + " nor HOME is set");
 }
