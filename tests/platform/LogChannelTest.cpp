@@ -78,7 +78,8 @@ TEST(LogChannelTest, WithoutLoggingPreferencesChannelsKeepTheirOwnLevel)
     file.Error("shown %d", 2);
     cards.Info("card %s", "info");
     cards.Debug("hidden");
-    EXPECT_EQ(prefs.Lines(), (std::vector<std::string>{"ERROR [Window.cpp] shown 2", "INFO [info] card info"}));
+    EXPECT_EQ(prefs.LinesOf("Window.cpp"), std::vector<std::string>{"ERROR [Window.cpp] shown 2"});
+    EXPECT_EQ(prefs.LinesOf("info"), std::vector<std::string>{"INFO [info] card info"});
 }
 
 TEST(LogChannelTest, TheDefaultLevelServesEveryChannelWithoutAKeyOfItsOwn)
@@ -109,7 +110,7 @@ TEST(LogChannelTest, AssertLevelZeroOrFiveSilencesAssertions)
         Tarsk::LogChannel assertions("com.Marrowind.assert", nullptr, 4);
         assertions.Error("%s (%s:%d)", "x", "file.cpp", 1);
         EXPECT_EQ(Shown(assertions), "----") << level;
-        EXPECT_TRUE(prefs.Lines().empty()) << level;
+        EXPECT_TRUE(prefs.LinesOf("assert").empty()) << level;
     }
 }
 
@@ -130,17 +131,17 @@ TEST(LogChannelTest, TheLevelIsReadOnceAtTheFirstUse)
 TEST(LogChannelTest, LinesAndExceptionReportsHaveTheirFormats)
 {
     TempPreferences prefs;
-    Tarsk::LogChannel channel("code", "Prefs.cpp", 4);
+    Tarsk::LogChannel channel("code", "Window.cpp", 4);
     channel.Error("value %d of %s", 7, "seven");
     channel.ReportException("WARNING", RegException());
     channel.ReportException("ERROR", Tarsk::osExcept("create target dictionary", 0, "Prefs.cpp", 233));
-    EXPECT_EQ(prefs.Lines(), (std::vector<std::string>{
-                                 "ERROR [Prefs.cpp] value 7 of seven",
-                                 std::string("WARNING [Prefs.cpp] ") + typeid(RegException).name() +
-                                     ":Registry missing item",
-                                 std::string("ERROR [Prefs.cpp] ") + typeid(Tarsk::osExcept).name() +
-                                     ":create target dictionary (0) Prefs.cpp:233",
-                             }));
+    EXPECT_EQ(prefs.LinesOf("Window.cpp"), (std::vector<std::string>{
+                                               "ERROR [Window.cpp] value 7 of seven",
+                                               std::string("WARNING [Window.cpp] ") + typeid(RegException).name() +
+                                                   ":Registry missing item",
+                                               std::string("ERROR [Window.cpp] ") + typeid(Tarsk::osExcept).name() +
+                                                   ":create target dictionary (0) Prefs.cpp:233",
+                                           }));
 }
 
 TEST(LogChannelTest, ALongMessageIsCutTo3999Characters)
@@ -149,8 +150,7 @@ TEST(LogChannelTest, ALongMessageIsCutTo3999Characters)
     Tarsk::LogChannel channel("code", "Window.cpp", 4);
     const std::string message(5000, 'm');
     channel.Error("%s", message.c_str());
-    ASSERT_EQ(prefs.Lines().size(), 1u);
-    EXPECT_EQ(prefs.Lines()[0], "ERROR [Window.cpp] " + std::string(3999, 'm'));
+    EXPECT_EQ(prefs.LinesOf("Window.cpp"), std::vector<std::string>{"ERROR [Window.cpp] " + std::string(3999, 'm')});
 }
 
 TEST(LogChannelTest, AnAssertionLogsTheExpressionAndFileAndReturns)
@@ -158,8 +158,8 @@ TEST(LogChannelTest, AnAssertionLogsTheExpressionAndFileAndReturns)
     TempPreferences prefs;
     Tarsk::ReportAssert("count > 0", "/a/b/file.cpp", 12);
     Tarsk::ReportAssert("ok", nullptr, 3);
-    EXPECT_EQ(prefs.Lines(), (std::vector<std::string>{"ERROR [assert] count > 0 (file.cpp:12)",
-                                                       "ERROR [assert] ok (:3)"}));
+    EXPECT_EQ(prefs.LinesOf("assert"), (std::vector<std::string>{"ERROR [assert] count > 0 (file.cpp:12)",
+                                                               "ERROR [assert] ok (:3)"}));
 }
 
 TEST(LogChannelTest, OsExceptNamesMessageCodeFileAndLine)
@@ -186,7 +186,7 @@ TEST(LogChannelTest, ThreadsLoggingFirstOnAChannelAllSeeItConfigured)
             thread.join();
         }
     }
-    EXPECT_EQ(prefs.Lines().size(), static_cast<std::size_t>(kChannels * kThreads));
+    EXPECT_EQ(prefs.LinesOf("Race.cpp").size(), static_cast<std::size_t>(kChannels * kThreads));
 }
 
 TEST(LogChannelTest, TheDefaultSinkStampsLinesOnStandardError)

@@ -64,10 +64,18 @@ public:
     }
 
     std::string Root() const { return folder_.Root().string(); }
-    std::vector<std::string> Lines()
+    /// The lines caught of one channel key. (The preferences' own channel may be anywhere
+    /// from silent to talkative, as the test that configured it first left it.)
+    std::vector<std::string> LinesOf(const std::string& key)
     {
         std::lock_guard<std::mutex> lock(linesMutex_);
-        return lines_;
+        std::vector<std::string> lines;
+        for (const std::string& line : lines_) {
+            if (line.find(" [" + key + "] ") != std::string::npos) {
+                lines.push_back(line);
+            }
+        }
+        return lines;
     }
 
 private:

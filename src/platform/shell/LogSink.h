@@ -11,7 +11,7 @@ using LogSink = std::function<void(std::string_view line)>;
 
 /// Installs the sink that receives every line from now on and returns the one it replaces;
 /// an empty sink puts back the default, which writes each line to standard error behind
-/// the local time and the program's name and id.
+/// the local time and the program's name and id. A sink must not log itself.
 LogSink SetLogSink(LogSink sink);
 
 /// Hands one line to the installed sink. Lines from several threads never interleave.
