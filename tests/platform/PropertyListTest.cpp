@@ -36,7 +36,8 @@ TEST(PropertyListTest, ReadingKeepsTextsAndSkipsEverythingElse)
 
     folder.Write("broken.plist", "<plist><dict><key>x</key>");
     folder.Write("other.xml", "<list><dict/></list>");
-    for (const char* name : {"broken.plist", "other.xml", "missing.plist"}) {
+    folder.Write("folder.plist/inside", "");
+    for (const char* name : {"broken.plist", "other.xml", "missing.plist", "folder.plist"}) {
         const std::string file = (folder.Root() / name).string();
         EXPECT_FALSE(Tarsk::ReadPlistDictionaries(file)) << name;
         EXPECT_FALSE(Tarsk::ReadPlistTexts(file)) << name;

@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace Tarsk {
 
@@ -46,6 +48,11 @@ PlistTexts TextsOf(pugi::xml_node dictionary)
 
 bool Load(const std::string& path, pugi::xml_document& document)
 {
+    // The parser sizes its buffer by the file's length, which a folder does not have.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        return false;
+    }
     return document.load_file(path.c_str()) && TopDictionary(document);
 }
 
