@@ -41,7 +41,6 @@ thread_local RunLoop g_timers;
 thread_local bool g_polling = false;
 TimeSource g_source;
 
-
 void TakeInArrivals()
 {
     std::lock_guard lock(g_timers.arrivalsMutex);
