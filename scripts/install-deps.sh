@@ -14,6 +14,7 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   libbz2-dev
+  libpugixml-dev
 )
 
 # The fuzz build (scripts/fuzz.sh) alone needs clang and its sanitizer and libFuzzer

@@ -3,8 +3,7 @@
 
 #include "data/CFile.h"
 #include "data/CLexer.h"
-
-#include <strings.h>
+#include "platform/win32/WinStrings.h"
 
 namespace {
 
@@ -118,7 +117,7 @@ CParseOption* CConfig::FindParseOption(const char* tag)
         return nullptr;
     }
     for (CParseOption* option : options_) {
-        if (strcasecmp(option->tag, tag) == 0) {
+        if (Windows::stricmp(option->tag, tag) == 0) {
             return option;
         }
     }

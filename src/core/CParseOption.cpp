@@ -3,11 +3,10 @@
 
 #include "data/CNewText.h"
 #include "data/CScriptReader.h"
-#include "data/ReadBlockStatement.h"
 #include "data/CopyText.h"
 #include "data/Keywords.h"
-
-#include <strings.h>
+#include "data/ReadBlockStatement.h"
+#include "platform/win32/WinStrings.h"
 
 void CParseOption::SetTag(const char* value)
 {
@@ -26,7 +25,7 @@ namespace {
 const char* OptionText(const char* key)
 {
     const char* found = LookupText(key);
-    return strcasecmp(found, CNewText::kUnknownString) != 0 ? found : key;
+    return Windows::stricmp(found, CNewText::kUnknownString) != 0 ? found : key;
 }
 
 } // namespace

@@ -2,8 +2,7 @@
 #include "core/TagColours.h"
 
 #include "core/TagTable.h"
-
-#include <strings.h>
+#include "platform/win32/WinStrings.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ int ColourNameToIndex(const char* name)
         return kUnknownColour;
     }
     for (int index = 0; index < kTagColourCount; ++index) {
-        if (strcasecmp(kColours[static_cast<std::size_t>(index)].name, name) == 0) {
+        if (Windows::stricmp(kColours[static_cast<std::size_t>(index)].name, name) == 0) {
             return index;
         }
     }

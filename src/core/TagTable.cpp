@@ -114,7 +114,7 @@ std::vector<CTagEntry>& Table()
     return table;
 }
 
-/// A tag as the look-up compares it: A-Z lowered, as strcasecmp compares.
+/// A tag as the look-up compares it: A-Z lowered, as stricmp compares.
 std::string FoldTag(const char* tag)
 {
     std::string folded(tag);

@@ -10,11 +10,11 @@
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
 #include "drawing/CPaletteDB.h"
+#include "platform/win32/WinStrings.h"
 #include "realm/CultureTable.h"
 
 #include <array>
 #include <cstring>
-#include <strings.h>
 
 namespace {
 
@@ -75,7 +75,7 @@ void ReadCountryTable()
     table.SkipLines(1);
     for (;;) {
         const Field tag = ReadField(table);
-        if (strcasecmp(tag.data(), "END") == 0) {
+        if (Windows::stricmp(tag.data(), "END") == 0) {
             break;
         }
         // A file that ends before "END" reads an empty tag, which no slot has.

@@ -2,27 +2,11 @@
 #include "data/CText.h"
 
 #include "data/FatalError.h"
+#include "platform/win32/WinStrings.h"
 
 #include <cstring>
 
 namespace {
-
-/// Only A-Z fold, so the order is the same whatever the C library's locale says.
-int FoldCase(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c;
-}
-
-int CompareTags(const char* a, const char* b)
-{
-    const auto* x = reinterpret_cast<const unsigned char*>(a);
-    const auto* y = reinterpret_cast<const unsigned char*>(b);
-    while (*x != 0 && FoldCase(*x) == FoldCase(*y)) {
-        ++x;
-        ++y;
-    }
-    return FoldCase(*x) - FoldCase(*y);
-}
 
 std::unique_ptr<char[]> CopyText(const char* text)
 {
@@ -42,7 +26,7 @@ void CText::Insert(const char* tag, const char* text, std::int32_t id)
 {
     CText* node = this;
     while (node->tag_ != nullptr) {
-        const int order = CompareTags(tag, node->tag_.get());
+        const int order = Windows::stricmp(tag, node->tag_.get());
         if (order == 0) {
             FatalError(" Duplicate string in text database %s", tag);
         }
@@ -64,7 +48,7 @@ std::int32_t CText::FindIdByTag(const char* tag) const
     }
     const CText* node = this;
     while (node != nullptr && node->tag_ != nullptr) {
-        const int order = CompareTags(tag, node->tag_.get());
+        const int order = Windows::stricmp(tag, node->tag_.get());
         if (order == 0) {
             return node->id_;
         }

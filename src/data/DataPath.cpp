@@ -1,6 +1,7 @@
 /** @file DataPath.cpp The one file lookup of the game. */
 #include "data/DataPath.h"
 
+#include "platform/shell/PathSeparators.h"
 #include "platform/shell/TarskPaths.h"
 
 #include <algorithm>
@@ -51,14 +52,7 @@ std::optional<std::string> MatchComponent(const std::string& folder, const std::
 
 void ConvertPathSeparators(char* path)
 {
-    if (path == nullptr) {
-        return;
-    }
-    for (; *path != '\0'; ++path) {
-        if (*path == '\\') {
-            *path = '/';
-        }
-    }
+    Tarsk::ToSlashes(path);
 }
 
 bool EnterDataFolder()
@@ -67,7 +61,7 @@ bool EnterDataFolder()
         return dataFolderEntered;
     }
     dataFolderTried = true;
-    const std::string folder = Tarsk::GetApplicationFolder() + "Brannoch Data Files";
+    const std::string folder = Tarsk::GetBundleFolder() + "Brannoch Data Files";
     dataFolderEntered = chdir(folder.c_str()) == 0;
     if (!dataFolderEntered) {
         std::fprintf(stderr, "Cannot change directory into the data folder: %s\n", folder.c_str());

@@ -5,10 +5,10 @@
 #include "data/FatalError.h"
 #include "drawing/CBitmap.h"
 #include "drawing/CVideo.h"
+#include "platform/win32/WinStrings.h"
 
 #include <cstdio>
 #include <cstring>
-#include <strings.h>
 
 namespace {
 
@@ -31,7 +31,7 @@ bool HasEnding(const char* name, const char* ending)
 {
     const std::size_t length = std::strlen(name);
     const std::size_t endingLength = std::strlen(ending);
-    return length >= endingLength && strcasecmp(name + length - endingLength, ending) == 0;
+    return length >= endingLength && Windows::stricmp(name + length - endingLength, ending) == 0;
 }
 
 std::uint32_t PixelPair(int red, int green, int blue)

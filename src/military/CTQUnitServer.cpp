@@ -12,25 +12,16 @@
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
-
-#include <cctype>
+#include "platform/win32/WinStrings.h"
 
 namespace {
 
 CTQUnitServer* g_server = nullptr;
 
-/// The two texts are equal when each character is lowered first.
+/// The two texts are equal but for the case of their letters.
 bool EqualIgnoringCase(const char* first, const char* second)
 {
-    if (first == nullptr || second == nullptr) {
-        return false;
-    }
-    for (; *first != '\0' && *second != '\0'; ++first, ++second) {
-        if (std::tolower(static_cast<unsigned char>(*first)) != std::tolower(static_cast<unsigned char>(*second))) {
-            return false;
-        }
-    }
-    return *first == *second;
+    return first != nullptr && second != nullptr && Windows::stricmp(first, second) == 0;
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
+#include "platform/win32/WinStrings.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CDynasty.h"
 #include "realm/CharacterMessages.h"
@@ -27,7 +28,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <strings.h>
 
 namespace {
 
@@ -75,7 +75,7 @@ bool IsNameOfChild(const CCharacter& father, const char* name)
 {
     for (const CRef<CCharacter>& reference : father.GetChildren()) {
         const CCharacter* child = reference.Get();
-        if (child != nullptr && strcasecmp(child->GetName(), name) == 0) {
+        if (child != nullptr && Windows::stricmp(child->GetName(), name) == 0) {
             return true;
         }
     }

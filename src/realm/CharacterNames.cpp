@@ -5,11 +5,11 @@
 #include "data/CExcelParse.h"
 #include "data/CNewText.h"
 #include "data/FatalError.h"
+#include "platform/win32/WinStrings.h"
 #include "realm/CultureTable.h"
 
 #include <array>
 #include <string>
-#include <strings.h>
 #include <vector>
 
 namespace {
@@ -49,7 +49,7 @@ void LoadCharacterNames()
             // A name read from the next record would put every name after it in the wrong list.
             FatalError("Error in %s: record %d has no name", kNamesFile, record);
         }
-        const std::uint32_t sex = strcasecmp(fields[1].c_str(), "male") == 0 ? kMale : 1;
+        const std::uint32_t sex = Windows::stricmp(fields[1].c_str(), "male") == 0 ? kMale : 1;
         ListOf(GetCultureIndex(fields[0].c_str()), sex).push_back(fields[2]);
     }
 }

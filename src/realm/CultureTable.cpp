@@ -2,11 +2,11 @@
 #include "realm/CultureTable.h"
 
 #include "data/CNewText.h"
+#include "platform/win32/WinStrings.h"
 #include "realm/ReligionTable.h"
 
 #include <array>
 #include <cstddef>
-#include <strings.h>
 
 namespace {
 
@@ -91,7 +91,7 @@ int GetCultureIndex(const char* name)
         return 0;
     }
     for (int index = 0; index < kCultureCount; ++index) {
-        if (strcasecmp(kCultures[static_cast<std::size_t>(index)].keyword, name) == 0) {
+        if (Windows::stricmp(kCultures[static_cast<std::size_t>(index)].keyword, name) == 0) {
             return index;
         }
     }

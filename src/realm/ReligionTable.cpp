@@ -3,10 +3,10 @@
 
 #include "data/CNewText.h"
 #include "data/Keywords.h"
+#include "platform/win32/WinStrings.h"
 
 #include <array>
 #include <cstddef>
-#include <strings.h>
 
 namespace {
 
@@ -55,11 +55,11 @@ std::int32_t GetReligionFromName(const char* name)
     if (name == nullptr) {
         return kReligionOther;
     }
-    if (strcasecmp(name, "moslem") == 0) {
+    if (Windows::stricmp(name, "moslem") == 0) {
         return kReligionMuslim;
     }
     for (std::int32_t religion = 0; religion < kReligionOther; ++religion) {
-        if (strcasecmp(name, kReligionWords[static_cast<std::size_t>(religion)]) == 0) {
+        if (Windows::stricmp(name, kReligionWords[static_cast<std::size_t>(religion)]) == 0) {
             return religion;
         }
     }

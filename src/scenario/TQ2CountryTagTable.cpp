@@ -1,7 +1,7 @@
 /** @file TQ2CountryTagTable.cpp The second scenario format's country tags in their fixed order. */
 #include "scenario/TQ2CountryTagTable.h"
 
-#include <strings.h>
+#include "platform/win32/WinStrings.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ std::uint32_t FindTQ2CountryId(const char* tag)
         return 0;
     }
     for (const TQ2CountryTag& row : kTable) {
-        if (strcasecmp(row.tag, tag) == 0) {
+        if (Windows::stricmp(row.tag, tag) == 0) {
             return row.number;
         }
     }

@@ -3,9 +3,9 @@
 
 #include "data/CNewText.h"
 #include "data/FatalError.h"
+#include "platform/win32/WinStrings.h"
 
 #include <array>
-#include <strings.h>
 
 namespace {
 
@@ -69,7 +69,7 @@ std::int32_t IndexByName(const std::array<const char*, N>& names, const char* na
         return 0;
     }
     for (std::size_t i = 0; i < N; ++i) {
-        if (strcasecmp(names[i], name) == 0) {
+        if (Windows::stricmp(names[i], name) == 0) {
             return static_cast<std::int32_t>(i);
         }
     }

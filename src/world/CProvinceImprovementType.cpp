@@ -10,13 +10,13 @@
 #include "data/ReadBlockStatement.h"
 #include "drawing/CSprite.h"
 #include "drawing/CTQBtn.h"
+#include "platform/win32/WinStrings.h"
 #include "realm/CTier.h"
 #include "world/CProvince.h"
 
 #include <cctype>
 #include <cstdlib>
 #include <string>
-#include <strings.h>
 
 namespace {
 
@@ -81,7 +81,7 @@ std::uint32_t CProvinceImprovementType::ReadFlag(const CScriptReader& reader)
 bool CProvinceImprovementType::ReadTerrainFlag(const CScriptReader& reader)
 {
     for (const STerrainKey& key : kTerrainKeys) {
-        if (strcasecmp(reader.GetLhs().text, key.name) == 0) {
+        if (Windows::stricmp(reader.GetLhs().text, key.name) == 0) {
             terrainAllowed_[key.type] = ReadFlag(reader);
             return true;
         }

@@ -5,8 +5,7 @@
 #include "data/CFile.h"
 #include "data/CNewText.h"
 #include "data/FatalError.h"
-
-#include <strings.h>
+#include "platform/win32/WinStrings.h"
 
 std::array<double, kTerrainTypeCount> TerrainCost = {};
 
@@ -79,7 +78,7 @@ TerrainType GetTerrainFromName(const char* name)
 {
     if (name != nullptr) {
         for (const STerrainName& entry : kTerrainNames) {
-            if (strcasecmp(name, entry.name) == 0) {
+            if (Windows::stricmp(name, entry.name) == 0) {
                 return entry.type;
             }
         }

@@ -9,6 +9,7 @@
 #include "events/NetEventLock.h"
 
 #include "EventTestSupport.h"
+#include "support/AnotherThreadCanEnter.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST(EventFactoryTest, DayEventComesBackAsATimerEventWithItsRecord)
     EXPECT_TRUE(rebuilt->GetProcessLocal());
     EXPECT_EQ(rebuilt->GetDataIsArray(), 1U);
     EXPECT_EQ(std::vector<std::uint8_t>(raw.GetBuffer(), raw.GetBuffer() + raw.GetBufferSize()), before);
-    EXPECT_EQ(NetEventLock.depth, 0);
+    EXPECT_TRUE(AnotherThreadCanEnter(NetEventLock));
 }
 
 TEST(EventFactoryTest, CountedRecordsComeBackWhole)
@@ -112,7 +113,7 @@ TEST(EventFactoryTest, IdsWithoutNetworkSupportAreDroppedWithAWarning)
         EXPECT_NE(output.find("Event " + std::to_string(static_cast<int>(c.id)) + " has no network support! Needs fix"),
                   std::string::npos)
             << output;
-        EXPECT_EQ(NetEventLock.depth, 0) << c.id;
+        EXPECT_TRUE(AnotherThreadCanEnter(NetEventLock)) << c.id;
     }
 }
 
@@ -139,7 +140,7 @@ TEST(EventFactoryTest, RecordsThatDoNotFitTheirIdAreDropped)
         const std::string output = testing::internal::GetCapturedStderr();
         EXPECT_EQ(event, nullptr) << c.id << " " << c.size;
         EXPECT_NE(output.find("does not fit its type"), std::string::npos) << output;
-        EXPECT_EQ(NetEventLock.depth, 0);
+        EXPECT_TRUE(AnotherThreadCanEnter(NetEventLock));
     }
     // An empty raw event has no record at all.
     CTQNetEvent empty;

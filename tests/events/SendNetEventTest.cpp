@@ -8,6 +8,7 @@
 #include "network/CNetwork.h"
 
 #include "NetEventTestSupport.h"
+#include "support/AnotherThreadCanEnter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ TEST(SendNetEventTest, EachSenderHandsOneRoundedMessageToTheSession)
     ASSERT_EQ(raw.SetFromEvent(CTQChatEvent("abc", 2, CTQID{1, -1})), 1); // a 28-byte message
     ASSERT_TRUE(SendNetEventToPlayer(session, raw, 0x4711));
     ASSERT_TRUE(SendNetEventToAll(session, raw));
-    EXPECT_EQ(NetEventLock.depth, 0);
+    EXPECT_TRUE(AnotherThreadCanEnter(NetEventLock));
 
     const std::vector<std::uint8_t> message = PackMessage(CTQChatEvent("abc", 2, CTQID{1, -1}));
     ASSERT_EQ(session.GetSentMessages().size(), 2U);
@@ -37,7 +38,7 @@ TEST(SendNetEventTest, EachSenderHandsOneRoundedMessageToTheSession)
     ASSERT_EQ(raw.SetFromEvent(country), 1);
     StderrOf([&] { EXPECT_FALSE(SendNetEventToAll(session, raw)); });
     EXPECT_EQ(session.GetSentMessages().size(), 2U);
-    EXPECT_EQ(NetEventLock.depth, 0);
+    EXPECT_TRUE(AnotherThreadCanEnter(NetEventLock));
 }
 
 TEST(SendNetEventTest, TheFacadeSendsNothingWithoutASession)

@@ -1,17 +1,22 @@
 /** @file TarskAssert.cpp The platform layer's assertion report. */
 #include "platform/shell/TarskAssert.h"
 
-#include <cstdio>
-#include <cstring>
+#include "platform/shell/LogChannel.h"
 
 namespace Tarsk {
 
+namespace {
+
+constinit LogChannel assertLog("com.Marrowind.assert", nullptr, kDefaultLogLevel);
+
+} // namespace
+
 void ReportAssert(const char* expression, const char* file, int line)
 {
-    const char* slash = file ? std::strrchr(file, '/') : nullptr;
-    const char* name = slash ? slash + 1 : (file ? file : "");
-    // The assertion channel is standard error until the platform's logging arrives.
-    std::fprintf(stderr, "Assert [ERROR] %s (%s:%d)\n", expression ? expression : "", name, line);
+    if (!assertLog.IsOn(LogChannel::Level::Error)) {
+        return;
+    }
+    assertLog.Error("%s (%s:%d)", expression ? expression : "", FileNameOf(file ? file : ""), line);
 }
 
 } // namespace Tarsk

@@ -3,7 +3,8 @@
 
 namespace Tarsk {
 
-/// Logs "%s (%s:%d)" (expression, file name behind the last slash, line) on the assertion channel.
+/// Writes "expression (file:line)" at level ERROR on the assertion channel (key "assert"),
+/// with the file's name behind its last '/', when that channel shows errors; then returns.
 void ReportAssert(const char* expression, const char* file, int line);
 
 } // namespace Tarsk

@@ -1,16 +1,27 @@
-/** @file CriticalSection.cpp Entering and leaving critical sections on the one game thread. */
+/** @file CriticalSection.cpp Critical sections on recursive mutexes. */
 #include "platform/win32/CriticalSection.h"
 
 namespace Windows {
 
+void InitializeCriticalSection(CRITICAL_SECTION* section)
+{
+    section->region = new std::recursive_mutex;
+}
+
 void EnterCriticalSection(CRITICAL_SECTION* section)
 {
-    ++section->depth;
+    section->region->lock();
 }
 
 void LeaveCriticalSection(CRITICAL_SECTION* section)
 {
-    --section->depth;
+    section->region->unlock();
+}
+
+void DeleteCriticalSection(CRITICAL_SECTION* section)
+{
+    delete section->region;
+    section->region = nullptr;
 }
 
 } // namespace Windows

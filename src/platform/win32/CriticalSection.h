@@ -1,18 +1,20 @@
-/** @file CriticalSection.h Critical sections: the lock that serialises the senders of game events and the event factory. */
+/** @file CriticalSection.h Critical sections: recursive locks that wait without limit. */
 #pragma once
 
-#include <cstdint>
+#include <mutex>
 
 namespace Windows {
 
-/// Stand-in until the platform's threads arrive: the game takes its critical sections
-/// on the main thread only, so a section just counts how often its holder has
-/// entered it (sections are recursive).
+/// A recursive lock: the thread that holds it may enter again and leaves it as often as it
+/// entered. Usable from InitializeCriticalSection to DeleteCriticalSection.
 struct CRITICAL_SECTION {
-    std::int32_t depth = 0;
+    std::recursive_mutex* region = nullptr; ///< made by InitializeCriticalSection
 };
 
+void InitializeCriticalSection(CRITICAL_SECTION* section);
+/// Waits as long as another thread holds the section.
 void EnterCriticalSection(CRITICAL_SECTION* section);
 void LeaveCriticalSection(CRITICAL_SECTION* section);
+void DeleteCriticalSection(CRITICAL_SECTION* section);
 
 } // namespace Windows

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -22,19 +23,31 @@ namespace {
 /// nothing left to remove.
 thread_local bool g_timersGone = false;
 
-// A thread's timers are its own: another thread's poll never reaches them.
-struct TimerList {
+} // namespace
+
+// A thread's timers are its own: another thread's poll never reaches them. Another thread
+// may only hand it timers, through the arrivals, which the owner takes in when it polls.
+struct RunLoop {
     std::vector<std::unique_ptr<Timer>> items;
-    ~TimerList() { g_timersGone = true; }
+    std::mutex arrivalsMutex;
+    std::vector<std::unique_ptr<Timer>> arrivals; ///< installed by other threads, under the mutex
+    ~RunLoop() { g_timersGone = true; }
 };
-thread_local TimerList g_timers;
+
+namespace {
+
+thread_local RunLoop g_timers;
 /// While set, removals only mark the timer, so that the poll's walk stays valid.
 thread_local bool g_polling = false;
 TimeSource g_source;
 
-TimerClock::time_point Now()
+void TakeInArrivals()
 {
-    return g_source ? g_source() : TimerClock::now();
+    std::lock_guard lock(g_timers.arrivalsMutex);
+    for (std::unique_ptr<Timer>& timer : g_timers.arrivals) {
+        g_timers.items.push_back(std::move(timer));
+    }
+    g_timers.arrivals.clear();
 }
 
 void DropRemoved()
@@ -44,15 +57,38 @@ void DropRemoved()
 
 } // namespace
 
+TimerClock::time_point TimerNow()
+{
+    return g_source ? g_source() : TimerClock::now();
+}
+
+RunLoop* CurrentRunLoop()
+{
+    return &g_timers;
+}
+
 Timer* InstallTimer(TimerClock::duration firstDelay, TimerClock::duration period, TimerCallback callback,
                     void* userData)
 {
-    if (period <= TimerClock::duration::zero() || callback == nullptr) {
+    return InstallTimerOn(&g_timers, firstDelay, period, callback, userData);
+}
+
+Timer* InstallTimerOn(RunLoop* loop, TimerClock::duration firstDelay, TimerClock::duration period,
+                      TimerCallback callback, void* userData)
+{
+    if (loop == nullptr || period <= TimerClock::duration::zero() || callback == nullptr) {
         return nullptr;
     }
-    g_timers.items.push_back(std::make_unique<Timer>(
-        Timer{callback, userData, Now() + std::max(firstDelay, TimerClock::duration::zero()), period}));
-    return g_timers.items.back().get();
+    auto timer = std::make_unique<Timer>(
+        Timer{callback, userData, TimerNow() + std::max(firstDelay, TimerClock::duration::zero()), period});
+    Timer* handle = timer.get();
+    if (loop == &g_timers) {
+        g_timers.items.push_back(std::move(timer));
+    } else {
+        std::lock_guard lock(loop->arrivalsMutex);
+        loop->arrivals.push_back(std::move(timer));
+    }
+    return handle;
 }
 
 void RemoveTimer(Timer* timer)
@@ -72,7 +108,8 @@ void PollTimers()
         return;
     }
     g_polling = true;
-    const TimerClock::time_point now = Now();
+    TakeInArrivals();
+    const TimerClock::time_point now = TimerNow();
     // By index: a callback may install another timer, which moves the vector's storage.
     for (std::size_t i = 0; i < g_timers.items.size(); ++i) {
         Timer* timer = g_timers.items[i].get();
@@ -88,7 +125,7 @@ void PollTimers()
 std::uint32_t TickCount()
 {
     using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, 60>>;
-    const auto ticks = std::chrono::duration_cast<Ticks>(Now().time_since_epoch()).count();
+    const auto ticks = std::chrono::duration_cast<Ticks>(TimerNow().time_since_epoch()).count();
     return static_cast<std::uint32_t>(ticks);
 }
 

@@ -18,12 +18,24 @@ struct Timer;
 /// What a timer calls each time it fires: the timer and the user data it was installed with.
 using TimerCallback = void (*)(Timer* timer, void* userData);
 
+/// A thread's run loop: the timers that the thread's polls fire. It lasts as long as its thread.
+struct RunLoop;
+
+/// The calling thread's run loop.
+RunLoop* CurrentRunLoop();
+
 /// Installs a repeating timer that first fires `firstDelay` from now and then once per
 /// `period`. Timers never fire by themselves: PollTimers fires those that are due, on
 /// the thread that installed them, so a callback never runs beside the game code.
 /// Null when the period is not positive or there is no callback.
 Timer* InstallTimer(TimerClock::duration firstDelay, TimerClock::duration period, TimerCallback callback,
                     void* userData);
+
+/// InstallTimer on the run loop of any thread, which must outlive the call: a timer put on
+/// another thread's loop joins it at that thread's next poll and fires there, never on the
+/// calling thread. Only the owning thread may remove it.
+Timer* InstallTimerOn(RunLoop* loop, TimerClock::duration firstDelay, TimerClock::duration period,
+                      TimerCallback callback, void* userData);
 
 /// Removes a timer that this thread installed; it fires no more, even within a poll
 /// under way. A null timer is ignored.
@@ -34,6 +46,9 @@ void RemoveTimer(Timer* timer);
 /// installed: another thread's poll never fires the main thread's. The run loop polls
 /// while it waits, and so does whoever reads a count that the timers keep.
 void PollTimers();
+
+/// The time as the timers read it: the time source's, else the steady clock's.
+TimerClock::time_point TimerNow();
 
 /// The system tick count: 60 ticks a second, by the time the timers read, from an
 /// arbitrary start; it wraps around at 2^32. For measuring how long something took.

@@ -1,0 +1,15 @@
+/** @file MainRunLoop.h The main thread's run loop, known once the application has finished launching. */
+#pragma once
+
+#include "platform/win32/Timer.h"
+
+namespace Tarsk {
+
+/// Stand-in until the shell's application delegate arrives: the delegate saves the main
+/// thread's run loop here when launching has finished. Null forgets it.
+void SaveMainRunLoop(RunLoop* loop);
+
+/// The saved run loop; null until launching has finished.
+RunLoop* GetMainRunLoop();
+
+} // namespace Tarsk
