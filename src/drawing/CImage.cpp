@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using Windows::RECT;
 
@@ -149,19 +152,9 @@ void CImage::SetPenPixel(std::uint8_t* pixels, std::int32_t x, std::int32_t y)
     StorePixel(pixels + static_cast<std::ptrdiff_t>(y) * pitch_ + 2 * x, penColour_);
 }
 
-void CImage::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+void CImage::WalkLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                      const std::function<void(std::int32_t, std::int32_t)>& visit)
 {
-    if (bytesPerPixel_ != 2 || width_ <= 0 || height_ <= 0) {
-        return;
-    }
-    x1 = std::clamp(x1, 0, width_ - 1);
-    x2 = std::clamp(x2, 0, width_ - 1);
-    y1 = std::clamp(y1, 0, height_ - 1);
-    y2 = std::clamp(y2, 0, height_ - 1);
-    std::uint8_t* pixels = Lock();
-    if (pixels == nullptr) {
-        return;
-    }
     const std::int32_t dx = std::abs(x1 - x2);
     const std::int32_t dy = std::abs(y1 - y2);
     const std::int32_t stepX = x2 > x1 ? 1 : -1;
@@ -170,11 +163,11 @@ void CImage::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
     std::int32_t y = y1;
     if (dy == 0) {
         for (std::int32_t i = 0; i < dx; ++i) {
-            SetPenPixel(pixels, std::min(x1, x2) + i, y1);
+            visit(std::min(x1, x2) + i, y1);
         }
     } else if (dx == 0) {
         for (std::int32_t i = 0; i < dy; ++i, y += stepY) {
-            SetPenPixel(pixels, x, y);
+            visit(x, y);
         }
     } else if (dx >= dy) {
         std::int32_t error = dx - dy;
@@ -185,7 +178,7 @@ void CImage::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
                 y += stepY;
             }
             x += stepX;
-            SetPenPixel(pixels, x, y);
+            visit(x, y);
         }
     } else {
         std::int32_t error = dy - dx;
@@ -198,8 +191,117 @@ void CImage::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::in
                 --count;
             }
             y += stepY;
-            SetPenPixel(pixels, x, y);
+            visit(x, y);
+        }
+    }
+}
+
+void CImage::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    if (bytesPerPixel_ != 2 || width_ <= 0 || height_ <= 0) {
+        return;
+    }
+    x1 = std::clamp(x1, 0, width_ - 1);
+    x2 = std::clamp(x2, 0, width_ - 1);
+    y1 = std::clamp(y1, 0, height_ - 1);
+    y2 = std::clamp(y2, 0, height_ - 1);
+    std::uint8_t* pixels = Lock();
+    if (pixels != nullptr) {
+        WalkLine(x1, y1, x2, y2, [&](std::int32_t x, std::int32_t y) { SetPenPixel(pixels, x, y); });
+    }
+    Unlock();
+}
+
+void CImage::DrawSmoothLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
+{
+    // One pixel in from every edge, so that each neighbour blended lies in the picture.
+    if (bytesPerPixel_ != 2 || width_ < 3 || height_ < 3) {
+        return;
+    }
+    x1 = std::clamp(x1, 1, width_ - 2);
+    x2 = std::clamp(x2, 1, width_ - 2);
+    y1 = std::clamp(y1, 1, height_ - 2);
+    y2 = std::clamp(y2, 1, height_ - 2);
+    std::uint8_t* pixels = Lock();
+    if (pixels == nullptr) {
+        return;
+    }
+    const bool rgb565 = GetPixelFormat() == kRGB565;
+    const SChannels pen = SplitPixel(penColour_, rgb565);
+    const auto toward = [](unsigned channel, unsigned target) {
+        const int c = static_cast<int>(channel);
+        return static_cast<unsigned>(c + ((static_cast<int>(target) - c) >> 1));
+    };
+    const auto core = [&](std::int32_t x, std::int32_t y) {
+        const std::int32_t neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& [nx, ny] : neighbours) {
+            std::uint8_t* at = pixels + static_cast<std::ptrdiff_t>(ny) * pitch_ + 2 * nx;
+            SChannels channels = SplitPixel(LoadPixel(at), rgb565);
+            channels = {toward(channels.red, pen.red), toward(channels.green, pen.green),
+                        toward(channels.blue, pen.blue)};
+            StorePixel(at, JoinPixel(channels, rgb565));
+        }
+        SetPenPixel(pixels, x, y);
+    };
+    // The core runs from end to end: both end pixels are part of it, each pixel once.
+    std::vector<std::pair<std::int32_t, std::int32_t>> points{{x1, y1}};
+    WalkLine(x1, y1, x2, y2, [&points](std::int32_t x, std::int32_t y) { points.emplace_back(x, y); });
+    points.emplace_back(x2, y2);
+    std::vector<std::pair<std::int32_t, std::int32_t>> drawn;
+    for (const auto& point : points) {
+        if (std::find(drawn.begin(), drawn.end(), point) == drawn.end()) {
+            drawn.push_back(point);
+            core(point.first, point.second);
         }
     }
     Unlock();
+}
+
+void CImage::FloodFill(std::int32_t x, std::int32_t y, std::uint16_t colour)
+{
+    if (bytesPerPixel_ != 2 || width_ <= 0 || height_ <= 0) {
+        return;
+    }
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    std::uint8_t* pixels = Lock();
+    // A fill in the key itself would find its own pixels again and never end.
+    const std::uint16_t key = GetColorKey();
+    if (pixels != nullptr && colour != key
+        && LoadPixel(pixels + static_cast<std::ptrdiff_t>(y) * pitch_ + 2 * x) == key) {
+        FloodFillFrom(pixels, x, y, colour);
+    }
+    Unlock();
+}
+
+void CImage::FloodFillFrom(std::uint8_t* pixels, std::int32_t x, std::int32_t y, std::uint16_t colour)
+{
+    const std::uint16_t key = GetColorKey();
+    const auto isKey = [&](std::int32_t px, std::int32_t py) {
+        return LoadPixel(pixels + static_cast<std::ptrdiff_t>(py) * pitch_ + 2 * px) == key;
+    };
+    // The outermost rows and columns hold the frame's outline: the fill stays inside them.
+    std::vector<std::pair<std::int16_t, std::int16_t>> stack{{static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}};
+    while (!stack.empty()) {
+        const auto [px, py] = stack.back();
+        stack.pop_back();
+        StorePixel(pixels + static_cast<std::ptrdiff_t>(py) * pitch_ + 2 * px, colour);
+        const auto push = [&](std::int32_t nx, std::int32_t ny) {
+            if (isKey(nx, ny)) {
+                stack.emplace_back(static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny));
+            }
+        };
+        if (px + 1 < width_ - 1) {
+            push(px + 1, py);
+        }
+        if (py - 1 > 0) {
+            push(px, py - 1);
+        }
+        if (py + 1 < height_ - 1) {
+            push(px, py + 1);
+        }
+        if (px - 1 >= 1) {
+            push(px - 1, py);
+        }
+    }
 }

@@ -250,3 +250,61 @@ TEST(CImageTest, KeyedCopiesSkipTheKeyAndSampleTheZoom)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CImageTest, ASmoothLineBlendsEachNeighbourOnceItTouches)
+{
+    StandInVideo video(8, 4);
+    CImage image(7, 5, 16, 1);
+    image.SetPenColour(0x7FFF);
+    image.DrawSmoothLine(4, 2, 2, 2);
+    const std::uint16_t half = 15 << 10 | 15 << 5 | 15; // 0 + (31 - 0) >> 1
+    const std::uint16_t twice = 23 << 10 | 23 << 5 | 23; // 15 + (31 - 15) >> 1
+    for (std::int32_t x = 2; x <= 4; ++x) {
+        EXPECT_EQ(PixelAt(image, x, 2), 0x7FFF) << x;
+        EXPECT_EQ(PixelAt(image, x, 1), half) << x;
+        EXPECT_EQ(PixelAt(image, x, 3), half) << x;
+    }
+    EXPECT_EQ(PixelAt(image, 1, 2), half);
+    EXPECT_EQ(PixelAt(image, 5, 2), half);
+    EXPECT_EQ(PixelAt(image, 1, 1), 0);
+    // Clamped one pixel in from the edges, to (1, 1) - (2, 2); a pixel beside both core
+    // pixels is blended twice.
+    CImage corner(4, 4, 16, 1);
+    corner.SetPenColour(0x7FFF);
+    corner.DrawSmoothLine(0, 0, 3, 3);
+    EXPECT_EQ(PixelAt(corner, 1, 1), 0x7FFF);
+    EXPECT_EQ(PixelAt(corner, 2, 2), 0x7FFF);
+    EXPECT_EQ(PixelAt(corner, 2, 1), twice);
+    EXPECT_EQ(PixelAt(corner, 1, 2), twice);
+    EXPECT_EQ(PixelAt(corner, 1, 0), half);
+    EXPECT_EQ(PixelAt(corner, 3, 2), half);
+    EXPECT_EQ(PixelAt(corner, 0, 0), 0);
+}
+
+TEST(CImageTest, AFloodFillPaintsTheInsideOfAFrameOnly)
+{
+    StandInVideo video(8, 4);
+    // A 6 x 5 picture of the key, with a wall down column 3.
+    CImage image(6, 5, 16, 1);
+    FillImage(image, 0x03E0);
+    for (std::int32_t y = 0; y < 5; ++y) {
+        SetPixelAt(image, 3, y, 0x7FFF);
+    }
+    image.FloodFill(1, 2, 0x7C00);
+    for (std::int32_t y = 0; y < 5; ++y) {
+        for (std::int32_t x = 0; x < 6; ++x) {
+            const bool inside = x >= 1 && x <= 2 && y >= 1 && y <= 3;
+            const std::uint16_t expected = x == 3 ? 0x7FFF : inside ? 0x7C00 : 0x03E0;
+            EXPECT_EQ(PixelAt(image, x, y), expected) << x << ", " << y;
+        }
+    }
+    // Seeded on a pixel that is no key, or filling with the key: nothing.
+    image.FloodFill(3, 2, 0x001F);
+    EXPECT_EQ(PixelAt(image, 4, 2), 0x03E0);
+    image.FloodFill(4, 2, 0x03E0);
+    EXPECT_EQ(PixelAt(image, 4, 2), 0x03E0);
+}
+
+} // namespace
