@@ -314,3 +314,20 @@ void CDirectDraw::Release()
         DebugMessage(" Directdraw released\n ");
     }
 }
+
+std::vector<SModeRecord> CDirectDraw::ListModes() const
+{
+    std::vector<SModeRecord> records;
+    for (const DDSURFACEDESC2& mode : modes_) {
+        records.push_back({static_cast<std::int32_t>(mode.dwWidth), static_cast<std::int32_t>(mode.dwHeight),
+                           static_cast<std::int32_t>(mode.ddpfPixelFormat.dwRGBBitCount)});
+    }
+    return records;
+}
+
+std::vector<SModeRecord> CDirectDraw::ListModesOfDepth(std::int32_t bits) const
+{
+    std::vector<SModeRecord> records = ListModes();
+    std::erase_if(records, [bits](const SModeRecord& mode) { return mode.bitsPerPixel != bits; });
+    return records;
+}

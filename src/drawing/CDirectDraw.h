@@ -8,6 +8,14 @@
 
 class CImageBase;
 
+/// A display mode as the mode lists hold it.
+struct SModeRecord {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t bitsPerPixel = 0;
+    bool operator==(const SModeRecord&) const = default;
+};
+
 /// Wraps the DirectDraw object: makes the primary surface of the display mode and the
 /// off-screen surfaces of the images, locks them, draws the mouse cursor over a frame
 /// and flips it. Calls that may fail for a moment are tried a fixed number of times.
@@ -40,6 +48,10 @@ public:
     void DrawCursor(CImageBase& cursor, CImageBase& saveUnder);
     void Flip();
     void Release();
+    /// The display modes found when the device was made, in the device's order.
+    std::vector<SModeRecord> ListModes() const;
+    /// Those of the depth.
+    std::vector<SModeRecord> ListModesOfDepth(std::int32_t bits) const;
 
     std::int32_t GetWidth() const { return width_; }
     std::int32_t GetHeight() const { return height_; }

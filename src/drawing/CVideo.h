@@ -9,6 +9,7 @@
 class CDirectDraw;
 class CImage;
 class CPalette;
+struct SModeRecord;
 
 /// The display, held once for the whole run: which of the two 16-bit pixel layouts it
 /// uses and its transparent colour (pure green), the device, the drawing image each
@@ -73,6 +74,12 @@ public:
     static int GetCursor();
     static int GetCursorCount();
     static void ClearCursors();
+    /// Builds the list of display modes of the depth (0: all), by depth, then by size,
+    /// smallest first: the number of modes.
+    static int ListModes(std::int32_t depth);
+    /// The mode at the index, clamped into the list of the depth; the list is built
+    /// anew when the depth is not the last one's. All 0 when the list is empty.
+    static SModeRecord GetMode(std::int32_t depth, int index);
     /// Writes the drawing image to the first free "ScreenSave%d.bmp": 1, or 0.
     static int SaveScreenshot();
     static void Release();

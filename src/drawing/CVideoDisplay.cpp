@@ -3,6 +3,8 @@
 #include "drawing/CPaletteDB.h"
 #include "drawing/VideoState.h"
 
+#include <algorithm>
+
 using Windows::RECT;
 
 namespace {
@@ -217,9 +219,41 @@ CVideo::SCursorPosition CVideo::GetCursorPosition()
     return video.cursorPosition ? video.cursorPosition() : SCursorPosition{};
 }
 
+int CVideo::ListModes(std::int32_t depth)
+{
+    SVideoState& video = GetVideoState();
+    video.modes.clear();
+    video.modesDepth = depth;
+    if (video.device == nullptr) {
+        return 0;
+    }
+    video.modes = depth == 0 ? video.device->ListModes() : video.device->ListModesOfDepth(depth);
+    std::stable_sort(video.modes.begin(), video.modes.end(), [](const SModeRecord& a, const SModeRecord& b) {
+        if (a.bitsPerPixel != b.bitsPerPixel) {
+            return a.bitsPerPixel < b.bitsPerPixel;
+        }
+        return std::int64_t{a.width} * a.height < std::int64_t{b.width} * b.height;
+    });
+    return static_cast<int>(video.modes.size());
+}
+
+SModeRecord CVideo::GetMode(std::int32_t depth, int index)
+{
+    SVideoState& video = GetVideoState();
+    if (depth != video.modesDepth) {
+        ListModes(depth);
+    }
+    if (video.modes.empty()) {
+        return {};
+    }
+    return video.modes[static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(video.modes.size()) - 1))];
+}
+
 void CVideo::Release()
 {
     SVideoState& video = GetVideoState();
+    video.modes.clear();
+    video.modesDepth = -1;
     video.drawingImage.reset();
     video.screenImage.reset();
     for (auto& cursor : video.cursors) {

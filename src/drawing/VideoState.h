@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 /// The variables of the video class. Images die before the device that made their surfaces.
 struct SVideoState {
@@ -21,6 +22,8 @@ struct SVideoState {
     int currentCursor = 0;
     CPalette* globalPalette = nullptr;
     bool applicationActive = true;
+    std::vector<SModeRecord> modes;
+    std::int32_t modesDepth = -1; ///< the depth the mode list was built for; -1 before any
     std::function<int()> reloadCursors;
     std::function<CVideo::SCursorPosition()> cursorPosition;
 };

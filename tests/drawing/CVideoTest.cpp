@@ -2,6 +2,7 @@
 #include "drawing/CVideo.h"
 
 #include "data/DebugLog.h"
+#include "drawing/CDirectDraw.h"
 #include "drawing/CImage.h"
 #include "support/BitmapBytes.h"
 #include "support/PixelFormatFor.h"
@@ -204,6 +205,20 @@ TEST_F(CVideoDisplayTest, TheDisplayComingBackReloadsTheInterfacesCursors)
     EXPECT_EQ(CVideo::GetWidth(), 8);
     EXPECT_NE(CVideo::GetScreenImage(), nullptr);
     EXPECT_NE(CVideo::GetDrawingImage(), nullptr);
+}
+
+TEST_F(CVideoDisplayTest, ModesAreListedByDepthThenSize)
+{
+    StandInVideo video(8, 4);
+    // The stand-in lists 1024 x 768, 640 x 480 at 32 bits, 1280 x 1024, 640 x 480, 800 x 600.
+    EXPECT_EQ(CVideo::ListModes(0), 5);
+    EXPECT_EQ(CVideo::GetMode(0, 0), (SModeRecord{640, 480, 16}));
+    EXPECT_EQ(CVideo::GetMode(0, 3), (SModeRecord{1280, 1024, 16}));
+    EXPECT_EQ(CVideo::GetMode(0, 4), (SModeRecord{640, 480, 32}));
+    EXPECT_EQ(CVideo::GetMode(0, 99), (SModeRecord{640, 480, 32}));
+    EXPECT_EQ(CVideo::GetMode(16, -1), (SModeRecord{640, 480, 16})); // the list made anew for 16 bits
+    EXPECT_EQ(CVideo::GetMode(16, 9), (SModeRecord{1280, 1024, 16}));
+    EXPECT_EQ(CVideo::GetMode(8, 0), (SModeRecord{}));
 }
 
 /// Each screenshot row in the file: blue, green, red a pixel, padded to 4 bytes.

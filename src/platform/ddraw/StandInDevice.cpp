@@ -24,7 +24,8 @@ struct SMode {
     DWORD height;
     DWORD bits;
 };
-constexpr SMode kModes[] = {{640, 480, 16}, {800, 600, 16}, {1024, 768, 16}, {1280, 1024, 16}};
+/// In no particular order, as a display lists them.
+constexpr SMode kModes[] = {{1024, 768, 16}, {640, 480, 32}, {1280, 1024, 16}, {640, 480, 16}, {800, 600, 16}};
 
 /// Rows end beyond twice the width, as display memory does, so that code which takes the
 /// width for the pitch draws visibly wrong.
