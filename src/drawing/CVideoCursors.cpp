@@ -10,10 +10,8 @@ int CVideo::AddCursor(const char* fileName)
         Tarsk::ReportAssert("Cursors < MAX_CURSORS", __FILE__, __LINE__);
         return 0;
     }
-    auto& slot = video.cursors[static_cast<std::size_t>(video.cursorCount)];
-    slot.reset();
     if (video.cursorCount == 0) {
-        slot = std::make_unique<CImage>(fileName, 0);
+        video.cursors[0] = std::make_unique<CImage>(fileName, 0);
         video.cursorCount = 1;
     }
     auto& cursor = video.cursors[static_cast<std::size_t>(video.cursorCount)];

@@ -2,6 +2,7 @@
 #include "drawing/CImageBase.h"
 
 #include "drawing/CDirectDraw.h"
+#include "drawing/CPalette.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
@@ -172,6 +173,7 @@ TEST_F(CImageBaseTest, TheColourKeyIsLookedForAmongThePixelsOnly)
     // The stand-in's row ends hold pure green: only a picture's own pixels count.
     folder_.Write("opaque.bmp", SixteenBitRow({0x0001, 0x0002, 0x0003, 0x0004, 0x0005}));
     folder_.Write("keyed.bmp", SixteenBitRow({0x0001, 0x0002, 0x0003, 0x0004, 0x03E0}));
+    folder_.Write("first.bmp", SixteenBitRow({0x03E0, 0x0002, 0x0003, 0x0004, 0x0005}));
     folder_.Write("eight.bmp", EightBitFile(4, Bytes({0, 1, 2, 3})));
     CImageBase opaque("opaque.bmp", 1);
     CImageBase keyed("keyed.bmp", 1);
@@ -182,7 +184,9 @@ TEST_F(CImageBaseTest, TheColourKeyIsLookedForAmongThePixelsOnly)
     EXPECT_EQ(keyed.HasColorKeyPixels(), 1);
     EXPECT_TRUE(keyed.HasKey());
     EXPECT_EQ(eight.HasColorKeyPixels(), 0);
+    EXPECT_TRUE(CImageBase("first.bmp", 1).HasKey());
     EXPECT_FALSE(keyed.IsLocked());
+    EXPECT_FALSE(opaque.IsLocked());
     const int transparent[] = {1, 1, 0, 0};
     for (std::int32_t x = 0; x < 4; ++x) {
         EXPECT_EQ(eight.IsTransparentAt(x, 0), transparent[x]) << x;
@@ -201,8 +205,31 @@ TEST_F(CImageBaseTest, RectanglesFromCallersStayInsideThePictures)
     EXPECT_EQ(source.Blit(0, 0, 0, 0, 8, 4, &clip, small), 1);
     EXPECT_EQ(clip.left, -10);
     EXPECT_EQ(PixelAt(small, 3, 1), 0x1111);
-    // A source rectangle beyond the source.
-    EXPECT_EQ(small.Blit(0, 0, -4, 0, 50, 50, nullptr, source), 1);
+    // A source rectangle beyond the source: what lies before its left and top edges
+    // moves the point drawn at.
+    SetPixelAt(small, 0, 0, 0x2222);
+    EXPECT_EQ(small.Blit(0, 0, -4, -1, 50, 50, nullptr, source), 1);
+    EXPECT_EQ(PixelAt(source, 4, 1), 0x2222);
+    EXPECT_EQ(PixelAt(source, 0, 0), 0x1111);
+    // A clip rectangle's left and right round down to even columns.
+    CImageBase wide(8, 1, 16, 1);
+    RECT odd{0, 0, 5, 1};
+    EXPECT_EQ(source.Blit(0, 0, 0, 0, 8, 1, &odd, wide), 1);
+    EXPECT_EQ(odd.right, 4);
+    EXPECT_EQ(PixelAt(wide, 3, 0), 0x1111);
+    EXPECT_EQ(PixelAt(wide, 4, 0), 0);
+    // The copy through the palette goes round the destination's edges: a clip rectangle
+    // beyond the destination must not send rows round to its top.
+    CPalette palette;
+    palette.fullColours[5] = 0x05050505;
+    CImageBase eightTall(2, 8, 8, 1);
+    eightTall.SetPalette(&palette);
+    eightTall.FillBytes(5);
+    CImageBase shortTarget(4, 3, 16, 1);
+    EXPECT_EQ(eightTall.Blit(0, 1, 0, 0, 2, 8, &clip, shortTarget), 1);
+    EXPECT_EQ(PixelAt(shortTarget, 0, 1), 0x0505);
+    EXPECT_EQ(PixelAt(shortTarget, 1, 2), 0x0505);
+    EXPECT_EQ(PixelAt(shortTarget, 0, 0), 0);
     // An 8-bit copy pushed by the scroll offset past the right edge is cut there.
     CImageBase eightSource(4, 1, 8, 1);
     eightSource.FillBytes(7);
@@ -254,11 +281,18 @@ TEST_F(CImageBaseTest, WithoutVideoMemoryOffscreenPicturesGoToSystemMemory)
     ASSERT_NE(offscreen.GetSurface(), nullptr);
     EXPECT_EQ(offscreen.GetMemoryKind(), CImageBase::kOffscreen);
     EXPECT_EQ(CVideo::GetDevice()->GetSystemMemoryBytes(), before + 8);
-    // The device's fast copy draws it.
+    // The device's fast copy draws it, from an even column.
     SetPixelAt(offscreen, 1, 1, 0x4321);
-    CImageBase target(4, 2, 16, 1);
-    EXPECT_EQ(offscreen.BlitTo(0, 0, target), 1);
-    EXPECT_EQ(PixelAt(target, 1, 1), 0x4321);
+    CImageBase target(6, 2, 16, 1);
+    EXPECT_EQ(offscreen.BlitTo(3, 0, target), 1);
+    EXPECT_EQ(PixelAt(target, 3, 1), 0x4321);
+    // An off-screen picture drawn by software.
+    CImageBase software(2, 1, 16, 6);
+    ASSERT_NE(software.GetSurface(), nullptr);
+    EXPECT_EQ(software.GetMemoryKind(), CImageBase::kOffscreenSoftware);
+    SetPixelAt(software, 0, 0, 0x1357);
+    EXPECT_EQ(software.BlitTo(4, 1, target), 1);
+    EXPECT_EQ(PixelAt(target, 4, 1), 0x1357);
 }
 
 TEST_F(CImageBaseTest, FrameStylesWithoutFramesDrawNothing)

@@ -180,6 +180,12 @@ TEST(CImageTest, ThePaletteCopyDrawsEveryBlockOfTheZoomOnce)
     FillImage(target, 0x7FFF);
     source.image.ScaleBlit8To16(0, 0, 0, 0, 3, 4, target, 1);
     EXPECT_EQ(PixelAt(target, 0, 0), 0x7FFF);
+    // From an odd column and the third row: the column rounds down to even.
+    FillImage(target, 0x7FFF);
+    source.image.ScaleBlit8To16(0, 0, 1, 2, 4, 4, target, 0);
+    EXPECT_EQ(PixelAt(target, 0, 0), 0x3DEF); // index 1 at (0, 2)
+    EXPECT_EQ(PixelAt(target, 2, 0), 0x7FFF); // index 0 at (2, 2)
+    EXPECT_EQ(PixelAt(target, 0, 2), 0x7FFF); // two rows only
     // The half table.
     source.image.SetPaletteTable(CImageBase::kHalfTable);
     source.image.ScaleBlit8To16(0, 0, 0, 0, 4, 4, target, 1);

@@ -248,6 +248,11 @@ TEST_F(CVideoDisplayTest, AScreenshotTakesTheNextNumberAndTheDrawingImagesPitch)
         0x00, 0x00, 0xF8, 0xF8, 0x00, 0x00, 0, 0,                   // the top row: red, blue
     });
     EXPECT_EQ(folder_.Read("ScreenSave3.bmp"), expected);
+    EXPECT_FALSE(drawing.IsLocked());
+    // A display of neither layout writes the headers and answers 0.
+    PixelFormatFor unknown(CVideo::kFormatUnknown);
+    EXPECT_EQ(CVideo::SaveScreenshot(), 0);
+    EXPECT_EQ(folder_.Read("ScreenSave4.bmp").size(), 54U);
 }
 
 TEST_F(CVideoDisplayTest, AScreenshotThatCannotBeWrittenAnswersZero)
