@@ -104,6 +104,42 @@ TEST_F(CImageBaseTest, BlitsStartAndEndOnEvenColumns)
     EXPECT_EQ(PixelAt(target, 12, 0), 0x7777);
 }
 
+TEST_F(CImageBaseTest, ClippingCutsTheSourceAndMovesThePoint)
+{
+    struct Case {
+        std::int32_t shift;
+        std::int32_t x, y;
+        RECT source;
+        RECT clip;
+        int answer;
+        std::int32_t clippedX, clippedY;
+        RECT clipped;
+    };
+    const Case cases[] = {
+        {0, -2, -1, {0, 0, 8, 4}, {0, 0, 4, 2}, 1, 0, 0, {2, 1, 6, 3}},
+        {0, 1, 1, {2, 2, 10, 6}, {0, 0, 4, 4}, 1, 1, 1, {2, 2, 5, 5}},
+        {1, -1, 0, {0, 0, 8, 4}, {0, 0, 2, 2}, 1, 0, 0, {2, 0, 6, 4}},
+        {1, 0, -1, {2, 2, 6, 10}, {0, 0, 4, 2}, 1, 0, 0, {2, 4, 6, 8}},
+        {0, 10, 0, {0, 0, 4, 4}, {0, 0, 4, 4}, 0, 10, 0, {0, 0, -6, 4}},
+        {0, 0, 4, {0, 0, 4, 4}, {0, 0, 4, 4}, 0, 0, 4, {0, 0, 4, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "shift " << c.shift << " at " << c.x << ", " << c.y);
+        CImageBase image(8, 8, 16, 1);
+        image.SetZoomShift(c.shift);
+        std::int32_t x = c.x;
+        std::int32_t y = c.y;
+        RECT source = c.source;
+        EXPECT_EQ(image.ClipBlitRect(x, y, source, c.clip), c.answer);
+        EXPECT_EQ(x, c.clippedX);
+        EXPECT_EQ(y, c.clippedY);
+        EXPECT_EQ(source.left, c.clipped.left);
+        EXPECT_EQ(source.top, c.clipped.top);
+        EXPECT_EQ(source.right, c.clipped.right);
+        EXPECT_EQ(source.bottom, c.clipped.bottom);
+    }
+}
+
 TEST_F(CImageBaseTest, TheSkipRectangleDropsOnlyWhatItCoversWhole)
 {
     CImageBase source(4, 2, 16, 1);
@@ -154,6 +190,7 @@ TEST_F(CImageBaseTest, LocksDoNotNestAndGiveUpOnASurfaceThatStaysBusy)
     CImageBase image(4, 2, 16, 1);
     std::uint8_t* first = image.Lock();
     ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(image.IsLocked());
     EXPECT_EQ(image.Lock(), first);
     image.Unlock();
     EXPECT_FALSE(image.IsLocked());
@@ -211,6 +248,12 @@ TEST_F(CImageBaseTest, RectanglesFromCallersStayInsideThePictures)
     EXPECT_EQ(small.Blit(0, 0, -4, -1, 50, 50, nullptr, source), 1);
     EXPECT_EQ(PixelAt(source, 4, 1), 0x2222);
     EXPECT_EQ(PixelAt(source, 0, 0), 0x1111);
+    // A clip rectangle inside the destination cuts at its own edges.
+    CImageBase twoRows(4, 2, 16, 1);
+    RECT topRow{0, 0, 4, 1};
+    EXPECT_EQ(source.Blit(0, 0, 0, 0, 4, 2, &topRow, twoRows), 1);
+    EXPECT_EQ(PixelAt(twoRows, 0, 0), 0x1111);
+    EXPECT_EQ(PixelAt(twoRows, 0, 1), 0);
     // A clip rectangle's left and right round down to even columns.
     CImageBase wide(8, 1, 16, 1);
     RECT odd{0, 0, 5, 1};

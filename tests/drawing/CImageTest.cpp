@@ -243,6 +243,16 @@ TEST(CImageTest, KeyedCopiesSkipTheKeyAndSampleTheZoom)
     EXPECT_EQ(PixelAt(target, 0, 0), 0x0101);
     EXPECT_EQ(PixelAt(target, 4, 0), 0x0101);
     EXPECT_EQ(PixelAt(target, 5, 0), 0x03E0);
+    // Called with odd columns, the copy starts at the even one before each.
+    CImage pair(4, 1, 16, 1);
+    SetPixelAt(pair, 0, 0, 0x0A0A);
+    SetPixelAt(pair, 1, 0, 0x0B0B);
+    CImage odd(4, 1, 16, 1);
+    pair.BlitKeyed16(3, 0, 1, 0, 3, 1, odd);
+    EXPECT_EQ(PixelAt(odd, 2, 0), 0x0A0A);
+    EXPECT_EQ(PixelAt(odd, 3, 0), 0x0B0B);
+    EXPECT_FALSE(odd.IsLocked());
+    EXPECT_FALSE(pair.IsLocked());
     // 8-bit: index 0 is transparent, index 1 copied as any other.
     CImage eight(4, 1, 8, 1);
     CImage eightTarget(4, 1, 8, 1);

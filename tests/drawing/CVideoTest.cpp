@@ -158,6 +158,12 @@ TEST_F(CVideoDisplayTest, TheCursorIsCutAtTheScreensCorner)
     EXPECT_EQ(ScreenPixel(1023, 767), 0x7FFF); // the cursor's top left pixel, all that is left
     EXPECT_EQ(ScreenPixel(1022, 767), 0x0010);
     EXPECT_EQ(ScreenPixel(1023, 766), 0x0010);
+    // Outside the window at the bottom right: the one pixel stays on the screen.
+    CVideo::GetDrawingImage()->Fill(0x0010);
+    CVideo::SetCursorPositionHook([] { return CVideo::SCursorPosition{2000, 2000}; });
+    CVideo::Present();
+    EXPECT_EQ(ScreenPixel(1023, 767), 0x7FFF);
+    EXPECT_EQ(ScreenPixel(1022, 767), 0x0010);
     // Off the left and top: at 0.
     CVideo::SetCursorPositionHook([] { return CVideo::SCursorPosition{-5, -5}; });
     CVideo::Present();
