@@ -298,9 +298,13 @@ void CImageBase::ScaleBlit8To16(std::int32_t dstX, std::int32_t dstY, std::int32
             // Beyond the right or bottom edge the picture goes on at the other side, as
             // the map it draws into scrolls round.
             std::uint8_t* to = RowOf(target, destination.pitch_, (dstY + row) % destination.height_);
-            for (std::int32_t x = 0; x < columns; ++x) {
+            std::int32_t column = dstX % destination.width_;
+            for (std::int32_t x = 0; x < columns; ++x, ++column) {
+                if (column == destination.width_) {
+                    column = 0;
+                }
                 const std::uint8_t index = from[x * block];
-                std::uint8_t* at = to + ((dstX + x) % destination.width_) * 2;
+                std::uint8_t* at = to + column * 2;
                 if (index == 1) {
                     StorePixel(at, HalvePixel(LoadPixel(at)));
                 } else if (index != 0) {
