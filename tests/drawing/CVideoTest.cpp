@@ -192,6 +192,22 @@ TEST_F(CVideoDisplayTest, NoCursorOrAnInactiveApplicationDrawNone)
     EXPECT_EQ(ScreenPixel(0, 0), 0x0010);
 }
 
+TEST_F(CVideoDisplayTest, PresentingARectangleCopiesOnlyIt)
+{
+    StandInVideo video(8, 4);
+    CVideo::GetDrawingImage()->Fill(0x0010);
+    CVideo::Present();
+    CVideo::GetDrawingImage()->Fill(0x0020);
+    const std::uint32_t flips = Tarsk::GetFlipCount();
+    CVideo::PresentRect({2, 1, 4, 3});
+    EXPECT_EQ(Tarsk::GetFlipCount(), flips + 1);
+    EXPECT_EQ(ScreenPixel(2, 1), 0x0020);
+    EXPECT_EQ(ScreenPixel(3, 2), 0x0020);
+    EXPECT_EQ(ScreenPixel(1, 1), 0x0010);
+    EXPECT_EQ(ScreenPixel(4, 1), 0x0010);
+    EXPECT_EQ(ScreenPixel(2, 3), 0x0010);
+}
+
 TEST_F(CVideoDisplayTest, TheDisplayComingBackReloadsTheInterfacesCursors)
 {
     StandInVideo video(8, 4);
