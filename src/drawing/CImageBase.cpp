@@ -159,7 +159,7 @@ bool CImageBase::CreateBlankSurface(DWORD caps, std::int32_t surfaceWidth, std::
     return true;
 }
 
-int CImageBase::LoadFile(const char* fileName, std::int32_t loadMode)
+void CImageBase::LoadFile(const char* fileName, std::int32_t loadMode)
 {
     SetName(fileName);
     scrollX_ = 0;
@@ -169,7 +169,7 @@ int CImageBase::LoadFile(const char* fileName, std::int32_t loadMode)
     switch (loadMode) {
     case 0:
         if (LoadToVideoSurface(fileName) || LoadToSystemSurface(fileName)) {
-            return 1;
+            return;
         }
         DebugMessage("\nVideoImage could not be allocated!!! \n");
         if (!LoadToVideoSurface(kDummyFile) && !LoadToSystemSurface(kDummyFile)) {
@@ -178,19 +178,18 @@ int CImageBase::LoadFile(const char* fileName, std::int32_t loadMode)
         break;
     case 1:
         if (LoadToSystemSurface(fileName)) {
-            return 1;
+            return;
         }
         LoadToSystemSurface(kDummyFile);
         break;
     case 2:
         memoryKind_ = kScreen;
-        return 1;
+        return;
     default:
-        return 1;
+        return;
     }
     DebugMessage(" \nCImageBase FAILED to created surface %s \n", fileName);
     SetName(kDummyFile);
-    return 1;
 }
 
 int CImageBase::Load(const char* fileName, std::int32_t loadMode)

@@ -58,7 +58,7 @@ public:
     std::uint8_t* LockDirect();
     void UnlockDirect();
 
-    int LoadFile(const char* fileName, std::int32_t loadMode);
+    void LoadFile(const char* fileName, std::int32_t loadMode);
     int LoadToVideoSurface(const char* fileName);
     int LoadToSystemSurface(const char* fileName);
     /// One try of the mode's memory, no stand-in.

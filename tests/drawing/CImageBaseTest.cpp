@@ -283,9 +283,12 @@ TEST_F(CImageBaseTest, RectanglesFromCallersStayInsideThePictures)
     EXPECT_EQ(ByteAt(eightTarget, 7, 0), 7);
     EXPECT_EQ(ByteAt(eightTarget, 0, 1), 0);
     EXPECT_EQ(ByteAt(eightTarget, 0, 0), 0);
+    EXPECT_TRUE(RowEndsUntouched(eightTarget));
+    EXPECT_TRUE(RowEndsUntouched(small));
     // ClearRect takes both corners and nothing beyond the picture.
     small.ClearRect(-5, -5, 100, 100);
     EXPECT_EQ(PixelAt(small, 3, 1), 0);
+    EXPECT_TRUE(RowEndsUntouched(small));
     source.ClearRect(1, 1, 2, 2);
     EXPECT_EQ(PixelAt(source, 1, 1), 0);
     EXPECT_EQ(PixelAt(source, 2, 2), 0);
@@ -309,11 +312,24 @@ TEST_F(CImageBaseTest, AWrappedCopyRotatesThePicture)
             EXPECT_EQ(PixelAt(target, x, y), expected[y][x]) << x << ", " << y;
         }
     }
-    // A destination point near the edge: the copy stops at it.
+    EXPECT_FALSE(target.IsLocked());
+    // Offsets beyond the picture count round it: (5, -1) is (1, 1).
+    CImageBase again(6, 2, 16, 1);
+    source.CopyWrapped(0, 0, 5, -1, again);
+    EXPECT_EQ(PixelAt(again, 0, 0), 11);
+    EXPECT_EQ(PixelAt(again, 3, 1), 0);
+    // A destination point near the edge: the copy stops at it, in both blocks.
     CImageBase narrow(3, 1, 16, 1);
     source.CopyWrapped(1, 0, 0, 0, narrow);
     EXPECT_EQ(PixelAt(narrow, 1, 0), 0);
     EXPECT_EQ(PixelAt(narrow, 2, 0), 1);
+    EXPECT_TRUE(RowEndsUntouched(narrow));
+    CImageBase narrower(3, 1, 16, 1);
+    source.CopyWrapped(0, 0, 3, 0, narrower);
+    EXPECT_EQ(PixelAt(narrower, 0, 0), 3);
+    EXPECT_EQ(PixelAt(narrower, 1, 0), 0);
+    EXPECT_EQ(PixelAt(narrower, 2, 0), 1);
+    EXPECT_TRUE(RowEndsUntouched(narrower));
 }
 
 TEST_F(CImageBaseTest, WithoutVideoMemoryOffscreenPicturesGoToSystemMemory)
@@ -336,6 +352,32 @@ TEST_F(CImageBaseTest, WithoutVideoMemoryOffscreenPicturesGoToSystemMemory)
     SetPixelAt(software, 0, 0, 0x1357);
     EXPECT_EQ(software.BlitTo(4, 1, target), 1);
     EXPECT_EQ(PixelAt(target, 4, 1), 0x1357);
+}
+
+TEST_F(CImageBaseTest, LoadingAgainReplacesThePictureAndTakesTheSurfacesPitch)
+{
+    folder_.Write("eight.bmp", EightBitFile(4, Bytes({0, 1, 2, 3})));
+    folder_.Write("opaque.bmp", SixteenBitRow({0x0001, 0x0002, 0x0003, 0x0004, 0x0005}));
+    CImageBase image("eight.bmp", 1);
+    image.SetScrollOffset(1, 0);
+    image.LoadFile("opaque.bmp", 1); // the first surface is released: the leak check sees it
+    EXPECT_EQ(image.GetWidth(), 5);
+    EXPECT_EQ(image.GetBytesPerPixel(), 2);
+    EXPECT_EQ(image.GetScrollX(), 0);
+    Windows::DDSURFACEDESC2 description;
+    image.GetSurface()->GetSurfaceDesc(&description);
+    EXPECT_EQ(image.GetPitch(), description.lPitch);
+    EXPECT_EQ(PixelAt(image, 4, 0), 0x0005);
+    // A surface that will not lock gives no picture, and nothing is left behind.
+    Tarsk::GetStandInDeviceSwitches().busyLocks = true;
+    CImageBase busy("opaque.bmp", 1);
+    EXPECT_EQ(busy.GetSurface(), nullptr);
+    EXPECT_STREQ(busy.GetName(), "gfx/dummy.bmp");
+    Tarsk::GetStandInDeviceSwitches().busyLocks = false;
+    // Mode 2 is the screen: no file is read.
+    CImageBase screen("opaque.bmp", 2);
+    EXPECT_EQ(screen.GetMemoryKind(), CImageBase::kScreen);
+    EXPECT_EQ(screen.GetSurface(), nullptr);
 }
 
 TEST_F(CImageBaseTest, FrameStylesWithoutFramesDrawNothing)

@@ -54,6 +54,22 @@ TEST(CImageTest, FiltersStayInsideTheDisplay)
     EXPECT_EQ(PixelAt(image, 7, 3), 0x3DEF);
     EXPECT_EQ(PixelAt(image, 8, 0), 0x7FFF);
     EXPECT_EQ(PixelAt(image, 0, 4), 0x7FFF);
+    EXPECT_TRUE(RowEndsUntouched(image));
+    // The top and bottom of the rectangle hold, and its left and right round down to even.
+    FillImage(image, 0x7FFF);
+    image.DarkenRect({1, 2, 3, 3});
+    EXPECT_EQ(PixelAt(image, 0, 2), 0x3DEF);
+    EXPECT_EQ(PixelAt(image, 1, 2), 0x3DEF);
+    EXPECT_EQ(PixelAt(image, 2, 2), 0x7FFF);
+    EXPECT_EQ(PixelAt(image, 0, 1), 0x7FFF);
+    EXPECT_EQ(PixelAt(image, 0, 3), 0x7FFF);
+    // 8-bit pictures are left as they are.
+    CImage eight(4, 2, 8, 1);
+    eight.FillBytes(9);
+    eight.DarkenRect({0, 0, 4, 2});
+    eight.ShadeRect({0, 0, 4, 2}, 20);
+    EXPECT_EQ(ByteAt(eight, 0, 0), 9);
+    EXPECT_EQ(ByteAt(eight, 3, 1), 9);
     // A picture smaller than the display holds them too.
     CImage small(2, 1, 16, 1);
     FillImage(small, 0x7FFF);
@@ -203,6 +219,7 @@ TEST(CImageTest, ThePaletteCopyGoesRoundTheDestinationsEdges)
     EXPECT_EQ(PixelAt(target, 0, 3), 0x1111);
     EXPECT_EQ(PixelAt(target, 1, 0), 0x0909);
     EXPECT_EQ(PixelAt(target, 2, 0), 0);
+    EXPECT_TRUE(RowEndsUntouched(target));
 }
 
 TEST(CImageTest, ThePaletteCopyShadesInRGB565Too)

@@ -4,6 +4,8 @@
 #include "data/DebugLog.h"
 #include "drawing/CDirectDraw.h"
 #include "drawing/CImage.h"
+#include "drawing/CPalette.h"
+#include "drawing/CPaletteDB.h"
 #include "support/BitmapBytes.h"
 #include "support/PixelFormatFor.h"
 #include "support/StandInVideo.h"
@@ -111,6 +113,26 @@ TEST_F(CVideoDisplayTest, TheGreenMaskChoosesTheFormat)
     EXPECT_EQ(CVideo::MakeColor(0, 255, 0), 0x07E0);
 }
 
+TEST_F(CVideoDisplayTest, AModeRebuildsThePalettesAndARefusedOneLeavesNoImages)
+{
+    std::string act(768, '\0');
+    act[6] = static_cast<char>(255);
+    folder_.Write("gfx/palette/refresh.act", act);
+    CPalette* palette = nullptr;
+    {
+        PixelFormatFor unknown(CVideo::kFormatUnknown);
+        palette = GetPalette("refresh.act");
+        EXPECT_EQ(palette->fullColours[2], 0U);
+    }
+    StandInVideo video(8, 4);
+    EXPECT_EQ(palette->fullColours[2], 0x7C007C00U);
+    EXPECT_EQ(CVideo::SetVideoMode(8, 4, 8), 0); // the stand-in has 16 bits only
+    EXPECT_EQ(CVideo::GetDrawingImage(), nullptr);
+    EXPECT_EQ(CVideo::GetScreenImage(), nullptr);
+    EXPECT_EQ(CVideo::SetVideoMode(6, 2, 16), 1);
+    EXPECT_EQ(CVideo::GetWidth(), 6);
+}
+
 TEST_F(CVideoDisplayTest, WithoutADeviceNoModeIsSet)
 {
     CVideo::CVideoDevice(true);
@@ -155,6 +177,7 @@ TEST_F(CVideoDisplayTest, TheCursorIsCutAtTheScreensCorner)
     CVideo::SetCursorPositionHook([] { return CVideo::SCursorPosition{1023, 767}; });
     CVideo::Present(); // the device starts with the cursor counted as drawn
     CVideo::Present();
+    EXPECT_FALSE(CVideo::GetDrawingImage()->IsLocked());
     EXPECT_EQ(ScreenPixel(1023, 767), 0x7FFF); // the cursor's top left pixel, all that is left
     EXPECT_EQ(ScreenPixel(1022, 767), 0x0010);
     EXPECT_EQ(ScreenPixel(1023, 766), 0x0010);

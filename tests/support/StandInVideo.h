@@ -75,3 +75,24 @@ inline void SetByteAt(CImageBase& image, std::int32_t x, std::int32_t y, std::ui
     }
     image.Unlock();
 }
+
+/// Whether every row of the picture still ends as the stand-in device made it, in pure
+/// green beyond the pixels: nothing was drawn past the picture's right edge.
+inline bool RowEndsUntouched(CImageBase& image)
+{
+    const std::uint8_t* pixels = image.Lock();
+    bool untouched = pixels != nullptr;
+    const std::uint16_t green = CVideo::GetPixelFormat() == CVideo::kRGB565 ? 0x07E0 : 0x03E0;
+    for (std::int32_t y = 0; untouched && y < image.GetHeight(); ++y) {
+        const std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * image.GetPitch();
+        // An 8-bit picture fills only the first half of its 16-bit surface row.
+        const std::int32_t used = image.GetBytesPerPixel() == 1 ? (image.GetWidth() + 1) / 2 * 2 : image.GetWidth() * 2;
+        for (std::int32_t at = used; at + 1 < image.GetPitch(); at += 2) {
+            std::uint16_t value;
+            std::memcpy(&value, row + at, sizeof(value));
+            untouched = untouched && value == green;
+        }
+    }
+    image.Unlock();
+    return untouched;
+}
