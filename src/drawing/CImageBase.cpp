@@ -232,22 +232,16 @@ int CImageBase::LoadToVideoSurface(const char* fileName)
 
 int CImageBase::LoadToSystemSurface(const char* fileName)
 {
-    pitch_ = 0;
     CFile file(fileName);
     SBitmapInfoHeader header;
     if (!ReadHeader(file, header)) {
         return 0;
     }
     ReleaseSurface();
-    const bool converted = header.bitCount > 8;
-    bytesPerPixel_ = converted ? 2 : 1;
-    bitsPerPixel_ = converted ? 16 : header.bitCount;
-    width_ = header.width;
-    height_ = std::abs(header.height);
-    pitch_ = (width_ * bytesPerPixel_ + 7) & ~7;
+    // The size, depth and pitch are the file's and the surface's, taken as the pixels are read.
     DDSURFACEDESC2 description =
-        OffscreenDescription(width_, height_, DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY);
-    DescribeFormat(description, converted ? 16 : 8);
+        OffscreenDescription(header.width, std::abs(header.height), DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY);
+    DescribeFormat(description, header.bitCount > 8 ? 16 : 8);
     surface_ = CreateOnDevice(description);
     if (surface_ == nullptr) {
         return 0;

@@ -306,13 +306,14 @@ TEST_F(CImageBaseTest, AWrappedCopyRotatesThePicture)
     }
     CImageBase target(6, 2, 16, 1);
     source.CopyWrapped(0, 0, 1, 1, target);
+    EXPECT_FALSE(target.IsLocked());
+    EXPECT_FALSE(source.IsLocked());
     const std::uint16_t expected[2][4] = {{11, 12, 13, 10}, {1, 2, 3, 0}};
     for (std::int32_t y = 0; y < 2; ++y) {
         for (std::int32_t x = 0; x < 4; ++x) {
             EXPECT_EQ(PixelAt(target, x, y), expected[y][x]) << x << ", " << y;
         }
     }
-    EXPECT_FALSE(target.IsLocked());
     // Offsets beyond the picture count round it: (5, -1) is (1, 1).
     CImageBase again(6, 2, 16, 1);
     source.CopyWrapped(0, 0, 5, -1, again);
@@ -330,6 +331,20 @@ TEST_F(CImageBaseTest, AWrappedCopyRotatesThePicture)
     EXPECT_EQ(PixelAt(narrower, 1, 0), 0);
     EXPECT_EQ(PixelAt(narrower, 2, 0), 1);
     EXPECT_TRUE(RowEndsUntouched(narrower));
+    // Three rows from row 2 on, into two rows from row 1: rows 2 only, then the copy stops.
+    CImageBase tall(2, 3, 16, 1);
+    for (std::int32_t y = 0; y < 3; ++y) {
+        SetPixelAt(tall, 0, y, static_cast<std::uint16_t>(20 + y));
+    }
+    CImageBase low(2, 2, 16, 1);
+    tall.CopyWrapped(0, 1, 0, 2, low);
+    EXPECT_EQ(PixelAt(low, 0, 1), 22);
+    EXPECT_EQ(PixelAt(low, 0, 0), 0);
+    CImageBase three(2, 3, 16, 1);
+    tall.CopyWrapped(0, 0, 0, 2, three);
+    EXPECT_EQ(PixelAt(three, 0, 0), 22);
+    EXPECT_EQ(PixelAt(three, 0, 1), 20);
+    EXPECT_EQ(PixelAt(three, 0, 2), 21);
 }
 
 TEST_F(CImageBaseTest, WithoutVideoMemoryOffscreenPicturesGoToSystemMemory)
