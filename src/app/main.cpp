@@ -1,5 +1,6 @@
 /** @file main.cpp The entry of the brannoch program. */
 #include "app/StartUp.h"
+#include "app/VideoForTheRun.h"
 #include "data/CNewText.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
@@ -15,6 +16,7 @@ int main()
     }
     try {
         BuildImageTables();
+        VideoForTheRun video;
         StartUp();
         std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects, advances, map files and provinces loaded.\n", GetTextDatabase()->GetCount());
         ShutDown();

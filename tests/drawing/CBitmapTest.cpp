@@ -2,12 +2,16 @@
 #include "drawing/CBitmap.h"
 
 #include "data/CFile.h"
+#include "drawing/CVideo.h"
 #include "support/BitmapBytes.h"
 #include "support/PixelFormatFor.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -390,6 +394,95 @@ TEST(CBitmapTest, SizedBuffersAreClearedAndAligned)
         bitmap.FreePixels();
         EXPECT_EQ(bitmap.GetBits(), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+/// A fixture file of tests/fixtures/bitmaps, copied into the data folder.
+void CopyFixture(const TempDataFolder& folder, const std::string& name)
+{
+    std::ifstream in(std::string(BRANNOCH_FIXTURES) + "/bitmaps/" + name, std::ios::binary);
+    folder.Write(name, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+std::uint16_t Pixel16(CBitmap& bitmap, std::int32_t x, std::int32_t y)
+{
+    const std::uint8_t* at = bitmap.GetPixelAddress(x, y);
+    return static_cast<std::uint16_t>(at[0] | at[1] << 8);
+}
+
+TEST(CBitmapTest, ImageMagicksTrueColourFilesGiveTheirColours)
+{
+    TempDataFolder folder;
+    PixelFormatFor rgb555(CVideo::kRGB555);
+    // Red, green, blue; white, black, grey in RGB555. Grey 128 is 16 of 31 from 8-bit
+    // channels; the 16-bit files hold it as 15 already (0x3DEF, 0x7BEF).
+    struct Case {
+        const char* name;
+        std::uint16_t grey;
+    };
+    const Case cases[] = {{"rgb24.bmp", 0x4210},  {"rgb24-bmp3.bmp", 0x4210}, {"rgb565.bmp", 0x3DEF},
+                          {"rgb555.bmp", 0x3DEF}, {"alpha32.bmp", 0x4210}};
+    for (const auto& [name, grey] : cases) {
+        SCOPED_TRACE(name);
+        const std::uint16_t expected[2][3] = {{0x7C00, 0x03E0, 0x001F}, {0x7FFF, 0x0000, grey}};
+        CopyFixture(folder, name);
+        CBitmap bitmap(name);
+        ASSERT_EQ(bitmap.GetWidth(), 3);
+        ASSERT_EQ(bitmap.GetHeight(), 2);
+        EXPECT_EQ(bitmap.GetBitsPerPixel(), 16);
+        for (std::int32_t y = 0; y < 2; ++y) {
+            for (std::int32_t x = 0; x < 3; ++x) {
+                EXPECT_EQ(Pixel16(bitmap, x, y), expected[y][x]) << x << ", " << y;
+            }
+        }
+    }
+}
+
+TEST(CBitmapTest, ImageMagicksPaletteFilesGiveIndicesOfTheirColours)
+{
+    TempDataFolder folder;
+    struct Case {
+        const char* name;
+        std::int32_t width;
+        std::vector<std::array<int, 3>> colours; ///< red, green, blue of each pixel, top row first
+    };
+    std::vector<std::array<int, 3>> twenty;
+    for (int i = 0; i < 20; ++i) {
+        twenty.push_back({12 * i, 255 - 12 * i, 37 * i % 256});
+    }
+    const std::vector<std::array<int, 3>> six = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255},
+                                                 {255, 255, 255}, {0, 0, 0}, {128, 128, 128}};
+    const Case cases[] = {{"pal8.bmp", 5, twenty}, {"pal8-rle.bmp", 5, twenty}, {"pal4.bmp", 3, six}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CopyFixture(folder, c.name);
+        CBitmap bitmap(c.name);
+        CBitmap::ColourTable table{};
+        ASSERT_GT(CBitmap::ReadPalette(c.name, table), 0);
+        ASSERT_EQ(bitmap.GetWidth(), c.width);
+        EXPECT_EQ(bitmap.GetBitsPerPixel(), 8);
+        for (std::size_t i = 0; i < c.colours.size(); ++i) {
+            const std::int32_t x = static_cast<std::int32_t>(i) % c.width;
+            const std::int32_t y = static_cast<std::int32_t>(i) / c.width;
+            const std::size_t index = *bitmap.GetPixelAddress(x, y);
+            EXPECT_EQ(table[index * 4 + 2], c.colours[i][0]) << x << ", " << y;
+            EXPECT_EQ(table[index * 4 + 1], c.colours[i][1]) << x << ", " << y;
+            EXPECT_EQ(table[index * 4 + 0], c.colours[i][2]) << x << ", " << y;
+        }
+    }
+    // One bit a pixel stays packed, the leftmost pixel in the top bit.
+    CopyFixture(folder, "mono1.bmp");
+    CBitmap mono("mono1.bmp");
+    CBitmap::ColourTable table{};
+    ASSERT_EQ(CBitmap::ReadPalette("mono1.bmp", table), 2);
+    ASSERT_EQ(mono.GetBitsPerPixel(), 1);
+    const int white = table[4] == 255 ? 1 : 0;
+    const int top = white == 1 ? 0xA0 : 0x40; // white, black, white
+    EXPECT_EQ(*mono.GetPixelAddress(0, 0) & 0xE0, top);
+    EXPECT_EQ(*mono.GetPixelAddress(0, 1) & 0xE0, top ^ 0xE0);
 }
 
 } // namespace

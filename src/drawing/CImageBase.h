@@ -1,0 +1,147 @@
+/** @file CImageBase.h A picture on a display surface: loaded from a bitmap or blank, locked for its pixels, drawn into another. */
+#pragma once
+
+#include "drawing/CBitmap.h"
+#include "drawing/CVideo.h"
+#include "platform/ddraw/DirectDraw.h"
+
+#include <cstdint>
+
+class CPalette;
+
+/// A 16-bit (or 8-bit) picture whose pixels live on a surface of the display device
+/// instead of a buffer of its own. Its memory kind says how it is drawn: through the
+/// device's fast copy, by software copies that test the colour key and zoom, or as the
+/// screen itself. A picture that cannot be loaded shows the missing-picture stand-in
+/// and says so by its name.
+class CImageBase : public CBitmap, public CVideo {
+public:
+    enum MemoryKind : std::int32_t {
+        kOffscreen = 0,      ///< the device's fast copy; video memory if there is some
+        kSystemMemory = 1,   ///< software copies: keyed, through the palette, zoomed
+        kScreen = 2,         ///< the screen: the video attaches its surface
+        kOffscreenSoftware = 6, ///< an off-screen surface drawn by the keyed software copy
+    };
+    enum PaletteTable : std::int32_t {
+        kFullTable = 0,
+        kHalfTable = 1,
+        kBrightTable = 2,
+    };
+
+    static constexpr const char* kDummyFile = "gfx/dummy.bmp";
+    static constexpr std::size_t kMaxName = 512;
+    static constexpr std::int32_t kMaxZoomShift = 4; ///< of the copy through the palette
+
+    CImageBase();
+    /// Loads the file: mode 0 onto a surface in video memory or else system memory
+    /// (cursors), mode 1 into system memory (pictures, backgrounds, sprites), mode 2 as
+    /// the screen. Under modes 0 and 1 a file that does not load gives the stand-in.
+    CImageBase(const char* fileName, std::int32_t loadMode, std::int32_t encoded = 0);
+    /// A blank picture, all 0, in the memory the mode asks for.
+    CImageBase(std::int32_t width, std::int32_t height, std::int32_t bits, std::int32_t loadMode);
+    ~CImageBase() override;
+
+    // The picture's own size, not the display's.
+    using CBitmap::GetHeight;
+    using CBitmap::GetPitch;
+    using CBitmap::GetWidth;
+
+    std::uint8_t* GetBits() override { return Lock(); }
+    std::uint8_t* GetPixelAddress(std::int32_t x, std::int32_t y) override { return LockAt(x, y); }
+    void ReleaseBits() override { Unlock(); }
+
+    /// The address of the top left pixel, or null when the surface cannot be locked.
+    /// Locks do not nest: the first Unlock releases the surface.
+    std::uint8_t* Lock();
+    std::uint8_t* LockAt(std::int32_t x, std::int32_t y);
+    void Unlock();
+    std::uint8_t* LockDirect();
+    void UnlockDirect();
+
+    void LoadFile(const char* fileName, std::int32_t loadMode);
+    int LoadToVideoSurface(const char* fileName);
+    int LoadToSystemSurface(const char* fileName);
+    /// One try of the mode's memory, no stand-in.
+    int Load(const char* fileName, std::int32_t loadMode);
+
+    /// The screen's surface, described as the device gave it.
+    void AttachSurface(Windows::IDirectDrawSurface7* surface, const Windows::DDSURFACEDESC2& description);
+    void RestoreSurface();
+
+    /// Points drawn into this picture move by the offset, wrapping round its sides.
+    void SetScrollOffset(std::int32_t x, std::int32_t y);
+    void ScrollBy(std::int32_t dx, std::int32_t dy);
+
+    /// Index 0 or 1 of an 8-bit picture, the colour key of a 16-bit one.
+    int IsTransparentAt(std::int32_t x, std::int32_t y);
+    /// A 16-bit picture holding the colour key among its pixels.
+    int HasColorKeyPixels();
+
+    /// Draws the source rectangle into the destination at the point: 0 when the clip
+    /// rectangle leaves nothing or the skip rectangle covers all that would be drawn.
+    int Blit(std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft, std::int32_t srcTop, std::int32_t srcRight,
+             std::int32_t srcBottom, Windows::RECT* clipRect, CImageBase& destination,
+             const Windows::RECT* skipRect = nullptr);
+    int BlitTo(std::int32_t dstX, std::int32_t dstY, CImageBase& destination);
+    int BlitClipped(std::int32_t dstX, std::int32_t dstY, Windows::RECT* clipRect, CImageBase& destination,
+                    const Windows::RECT* skipRect = nullptr);
+    /// Cuts the source rectangle and moves the point so that the drawn area lies in the
+    /// clip rectangle: 1 when something is left.
+    int ClipBlitRect(std::int32_t& dstX, std::int32_t& dstY, Windows::RECT& srcRect, const Windows::RECT& clipRect) const;
+    void CopyToScreen(CImageBase& destination, const Windows::RECT& srcRect, std::int32_t dstX, std::int32_t dstY);
+    /// Copies this picture rotated by the offset, as the map's picture scrolls round.
+    void CopyWrapped(std::int32_t dstX, std::int32_t dstY, std::int32_t offsetX, std::int32_t offsetY,
+                     CImageBase& destination);
+
+    void Fill(std::uint16_t colour);
+    void FillBytes(std::uint8_t value);
+    void Clear();
+    /// Zeroes the rectangle, both corners included, within the picture.
+    void ClearRect(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+
+    void BlitKeyed8(std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft, std::int32_t srcTop,
+                    std::int32_t srcRight, std::int32_t srcBottom, CImageBase& destination);
+    void BlitKeyed16(std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft, std::int32_t srcTop,
+                     std::int32_t srcRight, std::int32_t srcBottom, CImageBase& destination);
+    /// An 8-bit picture through its palette into a 16-bit one at 1 / 2^shift of its size.
+    void ScaleBlit8To16(std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft, std::int32_t srcTop,
+                        std::int32_t srcRight, std::int32_t srcBottom, CImageBase& destination, std::int32_t shift);
+
+    Windows::IDirectDrawSurface7* GetSurface() const { return surface_; }
+    const char* GetName() const { return name_; }
+    std::int32_t GetMemoryKind() const { return memoryKind_; }
+    void SetMemoryKind(std::int32_t kind) { memoryKind_ = kind; }
+    std::int32_t GetZoomShift() const { return zoomShift_; }
+    void SetZoomShift(std::int32_t shift) { zoomShift_ = shift; }
+    std::int32_t GetOpacity() const { return opacity_; }
+    void SetOpacity(std::int32_t opacity) { opacity_ = opacity; }
+    const CPalette* GetPalette() const { return palette_; }
+    void SetPalette(const CPalette* palette) { palette_ = palette; }
+    std::int32_t GetPaletteTable() const { return paletteTable_; }
+    void SetPaletteTable(std::int32_t table) { paletteTable_ = table; }
+    std::int32_t GetScrollX() const { return scrollX_; }
+    std::int32_t GetScrollY() const { return scrollY_; }
+    bool HasKey() const { return hasKey_ != 0; }
+    bool IsLocked() const { return lockCount_ != 0; }
+
+private:
+    void SetName(const char* name);
+    void StartBlank(std::int32_t width, std::int32_t height, std::int32_t bits);
+    /// Makes the blank picture's surface and clears its pixels; false when none was made.
+    bool CreateBlankSurface(Windows::DWORD caps, std::int32_t surfaceWidth, std::int32_t bits);
+    void ReleaseSurface();
+
+    Windows::IDirectDrawSurface7* surface_ = nullptr;
+    std::int32_t opacity_ = 31; ///< 0..31
+    char name_[kMaxName] = {};
+    std::int32_t memoryKind_ = kSystemMemory;
+    std::int32_t lockedDirectly_ = 0;
+    std::int32_t zoomShift_ = 0;
+    const CPalette* palette_ = nullptr;
+    std::int32_t scrollX_ = 0;
+    std::int32_t scrollY_ = 0;
+    std::int32_t paletteTable_ = kFullTable;
+    std::int32_t hasKey_ = 0;
+    std::int32_t encoded_ = 0;
+    std::int32_t lockCount_ = 0;
+};
