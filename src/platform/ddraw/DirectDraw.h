@@ -1,14 +1,11 @@
 /** @file DirectDraw.h The DirectDraw interfaces the display and the images call, as the game knows them. */
 #pragma once
 
+#include "platform/win32/WinTypes.h"
+
 #include <cstdint>
 
 namespace Windows {
-
-using HRESULT = std::int32_t;
-using DWORD = std::uint32_t;
-using LONG = std::int32_t;
-using HWND = void*;
 
 /// The result codes the display code tells apart; any other non-zero code is a failure.
 inline constexpr HRESULT DD_OK = 0;
@@ -48,13 +45,6 @@ inline constexpr DWORD DDSCL_NORMAL = 0x8;
 inline constexpr DWORD DDSCL_EXCLUSIVE = 0x10;
 
 inline constexpr LONG DDENUMRET_OK = 1;
-
-struct RECT {
-    LONG left = 0;
-    LONG top = 0;
-    LONG right = 0;
-    LONG bottom = 0;
-};
 
 struct DDCOLORKEY {
     DWORD dwColorSpaceLowValue = 0;

@@ -13,6 +13,7 @@ using WPARAM = std::uint32_t;
 using LPARAM = std::uint32_t;
 using LRESULT = std::uint32_t;
 using HRESULT = std::int32_t;
+using LONG = std::int32_t;
 /// A kernel object: a thread, a mutex, a find handle.
 using HANDLE = void*;
 /// The game window; the shell's window wrapper.
@@ -21,6 +22,13 @@ using HINSTANCE = void*;
 using HICON = void*;
 using HCURSOR = void*;
 using HBRUSH = void*;
+
+struct RECT {
+    LONG left = 0;
+    LONG top = 0;
+    LONG right = 0;
+    LONG bottom = 0;
+};
 
 struct POINT {
     std::int32_t x = 0;
