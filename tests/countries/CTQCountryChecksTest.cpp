@@ -177,6 +177,30 @@ TEST_F(CountryChecksTest, AVassalIsWonOnlyBelowHalfLoyaltyAndPledgesOnlyBelowLow
     EXPECT_FALSE(Country(1).CanVassalize(Country(2)));
 }
 
+TEST_F(CountryChecksTest, AllegianceIsPledgedOnlyInPeaceToARealmOfHigherTier)
+{
+    Ruler(2).SetLoyalty(0.29F);
+    Give(Ruler(2), 0.0F, 25.0F, 0.0F);
+    const struct {
+        const char* what;
+        const CTier* own;
+        const CTier* theirs;
+        bool atWar;
+        bool pledge;
+    } cases[] = {
+        {"a duchy to a kingdom", GetDuchyTier(), GetKingdomTier(), false, true},
+        {"a duchy to a kingdom it fights", GetDuchyTier(), GetKingdomTier(), true, false},
+        {"a duchy to a duchy", GetDuchyTier(), GetDuchyTier(), false, false},
+        {"a kingdom to a duchy", GetKingdomTier(), GetDuchyTier(), false, false},
+    };
+    for (const auto& c : cases) {
+        Country(2).SetTier(c.own);
+        Country(1).SetTier(c.theirs);
+        Country(2).SetAtWarWith(1, c.atWar);
+        EXPECT_EQ(Country(2).CanPledgeAllegiance(Country(1)), c.pledge) << c.what;
+    }
+}
+
 TEST_F(CountryChecksTest, AProvinceMobilisesWhileItsLevyExceedsATenthOfItsMaximum)
 {
     Own(Country(1), {5});
@@ -192,9 +216,11 @@ TEST_F(CountryChecksTest, AProvinceMobilisesWhileItsLevyExceedsATenthOfItsMaximu
         P(5).SetRegimentSizes(maximum, current);
         EXPECT_EQ(Country(1).CanMobilizeProvince(5), c.allowed) << c.current;
     }
-    // Held by an enemy, the levy does not answer.
+    // Held by an enemy, the levy does not answer; nor does a province the map lacks.
     P(5).LinkController(&Country(2));
     EXPECT_FALSE(Country(1).CanMobilizeProvince(5));
+    EXPECT_FALSE(Country(1).CanMobilizeProvince(0));
+    EXPECT_FALSE(Country(1).CanMobilizeProvince(kProvinceCount));
 }
 
 TEST_F(CountryChecksTest, APlotNeedsALivingTargetOtherThanTheRulerAndItsPrice)

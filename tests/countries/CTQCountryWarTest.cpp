@@ -438,6 +438,51 @@ TEST_F(CountryConquestTest, AConquestAcrossFaithsTakesTheCountyAndItsLosersClaim
     }
 }
 
+TEST_F(CountryConquestTest, AVassalTakesTheCountyUnderHisLiegeAndACourtierWithoutARealmCostsABadboy)
+{
+    // A Catholic vassal ruler takes the county into his realm under his liege; a Catholic
+    // courtier for whom no realm can be made holds it under the conqueror's own title.
+    CTitle& crown = rulerTitles_.Ensure(Ruler(1));
+    MakeVassal(3, 1);
+    Ruler(3).SetReligion(kReligionCatholic);
+    CCharacter& courtier = Person(Country(1));
+    courtier.SetReligion(kReligionCatholic);
+    CTQCountry filler(1000);
+    std::vector<std::int32_t> filled;
+    const auto fillEverySlot = [&filler, &filled] {
+        for (std::int32_t slot = 1; slot < kRebelSlot; ++slot) {
+            if (GetCountryAt(slot) == nullptr) {
+                SetCountryAt(slot, &filler);
+                filled.push_back(slot);
+            }
+        }
+    };
+    const struct {
+        const char* what;
+        std::int32_t province;
+        CCharacter* taker;
+        float badboy;
+    } cases[] = {
+        {"his vassal", 7, &Ruler(3), 0.0F},
+        {"his courtier", 8, &courtier, 1.0F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Country(1).SetBadboy(0.0F);
+        if (c.taker == &courtier) {
+            fillEverySlot();
+        }
+        TakeControl(Country(1), c.province, c.taker);
+        CTitle* county = LookupTitle(c.province);
+        EXPECT_EQ(county->GetHolder(), c.taker);
+        EXPECT_EQ(county->GetLiegeIndex(), crown.GetIndex());
+        EXPECT_FLOAT_EQ(Country(1).GetBadboy(), c.badboy);
+    }
+    for (const std::int32_t slot : filled) {
+        SetCountryAt(slot, nullptr);
+    }
+}
+
 TEST_F(CountryConquestTest, BetweenRulersOfOneFaithOnlyControlChanges)
 {
     Ruler(2).SetReligion(kReligionCatholic);

@@ -187,6 +187,7 @@ TEST_F(CharacterCreationTest, ACousinIsALesserYoungerManOfTheRulersLineAtHisCour
     EXPECT_EQ(cousin->GetCountry(), ruler->GetCountry());
     EXPECT_EQ(cousin->GetDynastyId(), dynasty_.GetId());
     EXPECT_EQ(cousin->GetCulture(), static_cast<std::int32_t>(kNorwegian));
+    EXPECT_EQ(cousin->GetReligion(), 1);
     const std::vector<int> traits = TraitsOf(*cousin);
     ASSERT_EQ(traits.size(), 1U);
     EXPECT_TRUE(traits[0] == 49 || traits[0] == 53 || traits[0] == 57 || traits[0] == 61 || traits[0] == 65);
