@@ -216,11 +216,18 @@ TEST_F(CountryTitlesTest, AClaimPressedToTheRankOfTheLiegesTitleGoesUnderTheTitl
         duchy.SetLiege(&kingdom);
         county.SetLiege(&duchy);
         CTitle& claimed = Title(c.claimed);
+        Country(c.duke).RebuildVassals();
+        Country(c.king).RebuildVassals();
+        ASSERT_TRUE(Country(c.duke).GetVassals().Contains(c.count));
 
-        Command(CTQEVT_CLAIMTITLE, Country(c.count), Ruler(c.count), claimed);
+        EXPECT_EQ(Command(CTQEVT_CLAIMTITLE, Country(c.count), Ruler(c.count), claimed), 3);
         EXPECT_EQ(claimed.GetHolder(), &Ruler(c.count));
-        EXPECT_EQ(claimed.GetLiegeIndex(), c.underTheKing ? kingdom.GetIndex() : 0U);
+        const std::uint32_t liege = c.underTheKing ? kingdom.GetIndex() : 0U;
+        EXPECT_EQ(claimed.GetLiegeIndex(), liege);
+        EXPECT_EQ(county.GetLiegeIndex(), liege) << "his county follows";
         EXPECT_EQ(Ruler(c.count).GetLiege(), c.underTheKing ? &Ruler(c.king) : nullptr);
+        EXPECT_FALSE(Country(c.duke).GetVassals().Contains(c.count));
+        EXPECT_EQ(Country(c.king).GetVassals().Contains(c.count), c.underTheKing);
     }
 }
 

@@ -413,6 +413,7 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
         {"day 266, r1 below 15 %", 266, [](const Draws& d) { return d.r1 >= 0.01F && d.r1 < 0.15F && d.r2 % 100 <= 85; },
          CTQEVT_BIRTH},
         {"day 266, r1 at 15 %", 266, [](const Draws& d) { return d.r1 >= 0.15F; }, 0},
+        {"day 275, r1 at 15 %", 275, [](const Draws& d) { return d.r1 >= 0.15F; }, 0},
         {"day 276: a birth", 276, [](const Draws& d) { return d.r2 % 100 <= 85; }, CTQEVT_BIRTH},
         {"day 276: a miscarriage", 276, [](const Draws& d) { return d.r2 % 100 > 85 && d.r3 % 2 == 1; },
          CTQEVT_MISSCARRIGE},

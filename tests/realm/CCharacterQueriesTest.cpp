@@ -223,6 +223,12 @@ TEST_F(CharacterQueriesTest, IsLiegeOfWalksUpTheChainAndStopsAtACharacterMetTwic
     T(22).SetLiege(&T(23));
     T(23).SetLiege(&T(22));
     EXPECT_FALSE(first.IsLiegeOf(second));
+    // One whose liege stands in that circle, himself outside it: the walk ends too.
+    CCharacter& fourth = Character(24);
+    fourth.SetCountry(&court);
+    T(24).SetHolder(&fourth);
+    T(24).SetLiege(&T(22));
+    EXPECT_FALSE(first.IsLiegeOf(fourth));
 }
 
 TEST_F(CharacterQueriesTest, SettingALiegePutsEveryTitleUnderTheLiegesPrimaryTitle)
