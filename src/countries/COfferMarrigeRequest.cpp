@@ -20,11 +20,6 @@ constexpr std::uint32_t kKind = 56;
 constexpr std::int32_t kAcceptedMessage = 57;
 constexpr std::int32_t kDeclinedMessage = 60;
 
-std::string FullName(const CCharacter* character)
-{
-    return character != nullptr ? character->GetFullName() : std::string();
-}
-
 } // namespace
 
 COfferMarrigeRequest::COfferMarrigeRequest(std::int32_t sender, std::int32_t receiver, CTQID first, CTQID second)
@@ -80,16 +75,16 @@ void COfferMarrigeRequest::ShowAnswer(std::int32_t answer) const
 {
     const std::int32_t type = (answer == 1 ? kAcceptedMessage : kDeclinedMessage) + GetPlayerInvolvement();
     const std::string receiver = ReceiverRulerName();
-    const std::string second = FullName(GetSecondCharacter());
-    const std::string first = FullName(GetFirstCharacter());
+    const std::string second = CCharacter::FullNameOf(GetSecondCharacter());
+    const std::string first = CCharacter::FullNameOf(GetFirstCharacter());
     PostCharacterMessage(type, GetLocalPlayerSlot(), {"", receiver.c_str(), second.c_str(), first.c_str()});
 }
 
 void COfferMarrigeRequest::GetQuestionTexts(QuestionLines& lines) const
 {
     const std::string ruler = SenderRulerName();
-    const std::string first = FullName(GetFirstCharacter());
-    const std::string second = FullName(GetSecondCharacter());
+    const std::string first = CCharacter::FullNameOf(GetFirstCharacter());
+    const std::string second = CCharacter::FullNameOf(GetSecondCharacter());
     const std::string date = AnswerDateText();
     lines[0] = FormatText(LookupText("OFFERMARRIGE_HEADER"), "");
     lines[1] = FormatText(LookupText("OFFERMARRIGE_1"), ruler.c_str());
@@ -108,8 +103,8 @@ std::uint32_t COfferMarrigeRequest::GetKind() const
 void COfferMarrigeRequest::GetCurrentInfo(std::string& text) const
 {
     const std::string ruler = ReceiverRulerName();
-    const std::string first = FullName(GetFirstCharacter());
-    const std::string second = FullName(GetSecondCharacter());
+    const std::string first = CCharacter::FullNameOf(GetFirstCharacter());
+    const std::string second = CCharacter::FullNameOf(GetSecondCharacter());
     const std::string date = AnswerDateText();
     text = FormatText(LookupText("PLEDGE_MARRIAGE_INFO"), ruler.c_str(), first.c_str(), second.c_str(), date.c_str());
 }

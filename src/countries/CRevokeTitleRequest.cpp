@@ -7,6 +7,7 @@
 #include "countries/CRequestAnswerer.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "countries/LocalPlayerCountry.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
 #include "events/DiplomacyEvents.h"
@@ -16,7 +17,6 @@
 #include "realm/CharacterMessages.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
-#include "world/MapDisplay.h"
 #include "world/ProvinceTable.h"
 
 #include <algorithm>
@@ -124,11 +124,7 @@ void CRevokeTitleRequest::OnAnswer(std::int32_t answer)
     if (vassalCountry->GetDemesne().IsEmpty()) {
         liegeCountry->Annex(vassalCountry->GetId().number, false);
     }
-    RefreshMapMode();
-    if (CTQCountry* player = GetCountryAt(GetLocalPlayerSlot())) {
-        player->RequestRefresh();
-    }
-    InvalidateMap();
+    RefreshMapForLocalPlayer();
 }
 
 void CRevokeTitleRequest::ShowAnswer(std::int32_t answer) const

@@ -17,11 +17,6 @@ constexpr std::uint32_t kKind = 63;
 constexpr std::int32_t kAcceptedMessage = 64;
 constexpr std::int32_t kDeclinedMessage = 65;
 
-std::string FullName(const CCharacter* character)
-{
-    return character != nullptr ? character->GetFullName() : std::string();
-}
-
 } // namespace
 
 CSueForPeaceRequest::CSueForPeaceRequest(std::int32_t sender, std::int32_t receiver, const CPeaceOffer& offer)
@@ -76,8 +71,8 @@ void CSueForPeaceRequest::OnAnswer(std::int32_t answer)
 
 void CSueForPeaceRequest::ShowAnswer(std::int32_t answer) const
 {
-    const std::string receiving = FullName(offer_.GetReceiver());
-    const std::string offering = FullName(offer_.GetOfferer());
+    const std::string receiving = CCharacter::FullNameOf(offer_.GetReceiver());
+    const std::string offering = CCharacter::FullNameOf(offer_.GetOfferer());
     PostCharacterMessage(answer == 1 ? kAcceptedMessage : kDeclinedMessage, GetLocalPlayerSlot(), "",
                          receiving.c_str(), offering.c_str());
 }

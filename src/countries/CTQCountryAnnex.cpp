@@ -46,11 +46,6 @@ CTQCountry* OwnerOfHome(const CCharacter& character)
     return home != nullptr ? home->GetOwner() : nullptr;
 }
 
-CTQCountry* CountryOf(const CCharacter* character)
-{
-    return character != nullptr ? character->GetCountry() : nullptr;
-}
-
 /// Ends every war the ruler fights, clearing the war marks of both sides' countries.
 void EndWarsOf(const CCharacter& ruler)
 {
@@ -63,8 +58,8 @@ void EndWarsOf(const CCharacter& ruler)
         if (war->GetAttacker() != &ruler && war->GetDefender() != &ruler) {
             continue;
         }
-        CTQCountry* attacker = CountryOf(war->GetAttacker());
-        CTQCountry* defender = CountryOf(war->GetDefender());
+        CTQCountry* attacker = CCharacter::CountryOf(war->GetAttacker());
+        CTQCountry* defender = CCharacter::CountryOf(war->GetDefender());
         if (attacker != nullptr && defender != nullptr) {
             attacker->SetAtWarWith(defender->GetId().number, false);
             defender->SetAtWarWith(attacker->GetId().number, false);

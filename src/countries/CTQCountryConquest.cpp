@@ -11,6 +11,7 @@
 #include "countries/CountryMessages.h"
 #include "countries/CountrySubscribers.h"
 #include "countries/CreateRealm.h"
+#include "countries/TitleClaims.h"
 #include "events/CombatEvents.h"
 #include "events/ProvinceEvents.h"
 #include "military/CTQCombat.h"
@@ -38,9 +39,6 @@ constexpr int kBattleWonSample = 4;
 const CSimpleScore kCrusadeReward(0.0F, 10.0F, 20.0F);
 /// The commander who took the province gets this share of his ruler's reward.
 constexpr float kCommanderShare = 0.1F;
-/// The most lieges above a title's holder that a walk visits: a chain that comes round
-/// in a circle (a bad save) ends there.
-constexpr int kMostLieges = kCountrySlotCount;
 
 bool IsChristian(std::int32_t religion)
 {
@@ -182,11 +180,7 @@ void CTQCountry::ConquerCounty(CProvince& province, CCharacter* taker)
             }
             // The claims are requests: the host alone posts them, once.
             if (IsServer()) {
-                CCharacter* claimant = loser;
-                for (int step = 0; claimant != nullptr && step < kMostLieges; ++step) {
-                    claimant->PostCreateClaimEvent(static_cast<std::int32_t>(county->GetIndex()));
-                    claimant = claimant->GetLiege();
-                }
+                PostClaimsOfLosers(loser, static_cast<std::int32_t>(county->GetIndex()));
             }
         }
         county->SetHolder(holder);

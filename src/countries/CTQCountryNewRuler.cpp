@@ -15,23 +15,13 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsDebugging()
-{
-    const StateQuery& debugFlag = GetSystemReceivers().debugFlag;
-    return debugFlag && debugFlag();
-}
-
-} // namespace
-
 int CTQCountry::OnNewRuler(CTQEvent* event)
 {
     CCharacter* successor =
         dynamic_cast<CCharacter*>(FindIdentity(CTQNewRulerEvent(*event).Get(CTQNewRulerEventData::first)));
     CCharacter* old = GetRuler();
     if (old == nullptr || successor == nullptr) {
-        if (IsDebugging()) {
+        if (IsDebugFlagSet()) {
             LogSaveDebug("ERROR: new ruler without correct data.\r\n");
         }
         return kTaken;

@@ -24,7 +24,7 @@ constexpr std::int32_t kOwnHostLevel = 3;
 constexpr std::int32_t kVassalHostLevel = 2;
 
 /// The country slot of the character's court; none for a missing character or court.
-std::optional<std::int32_t> CountryOf(const CCharacter* character)
+std::optional<std::int32_t> CourtSlotOf(const CCharacter* character)
 {
     const CTQCountry* country = character != nullptr ? character->GetCountry() : nullptr;
     if (country == nullptr) {
@@ -67,7 +67,7 @@ void CTQCountry::RequestOfferMarrige(const CTQCountry& receiver, const CCharacte
 
 void CTQCountry::RequestRevokeTitle(const CTitle& title)
 {
-    const std::optional<std::int32_t> receiver = CountryOf(title.GetHolder());
+    const std::optional<std::int32_t> receiver = CourtSlotOf(title.GetHolder());
     if (receiver) {
         Send(*this, CRevokeTitleRequest(GetId().number, *receiver, title.GetId()));
     }
@@ -75,7 +75,7 @@ void CTQCountry::RequestRevokeTitle(const CTitle& title)
 
 void CTQCountry::RequestSueForPeace(const CPeaceOffer& offer)
 {
-    const std::optional<std::int32_t> receiver = CountryOf(offer.GetReceiver());
+    const std::optional<std::int32_t> receiver = CourtSlotOf(offer.GetReceiver());
     if (receiver) {
         Send(*this, CSueForPeaceRequest(GetId().number, *receiver, offer));
     }

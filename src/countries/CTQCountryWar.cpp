@@ -7,6 +7,7 @@
 #include "countries/CRelation.h"
 #include "countries/CountryMessages.h"
 #include "countries/GlobalWarList.h"
+#include "countries/LocalPlayerCountry.h"
 #include "countries/TitleClaims.h"
 #include "data/CNewText.h"
 #include "events/CombatEvents.h"
@@ -56,12 +57,6 @@ constexpr std::int32_t kLossSignal = 2;
 /// What the annexed country's base values hear of an annexation, and its code.
 constexpr float kAnnexSignal = 20.0F;
 constexpr std::int32_t kAnnexSignalCode = 3;
-
-/// The local player's country; null when he plays none.
-CTQCountry* LocalPlayerCountry()
-{
-    return GetCountryAt(GetLocalPlayerSlot());
-}
 
 /// The number of the text the local player's own declaration shows, 1..4. The choice
 /// is his screen's alone: it is taken from the war's id and draws nothing from the
@@ -313,11 +308,7 @@ int CTQCountry::HandleAnnexCountry(CTQEvent* event)
         annexed->GetBaseValues().Signal(kAnnexSignal, kAnnexSignalCode);
     }
     Annex(slot, false);
-    RefreshMapMode();
-    if (CTQCountry* player = LocalPlayerCountry()) {
-        player->RequestRefresh();
-    }
-    InvalidateMap();
+    RefreshMapForLocalPlayer();
     return 3;
 }
 

@@ -46,7 +46,7 @@ int Offer(const EventHook& hook, CTQEvent* event)
 
 void TraceDay(const CTQEvent* event, const char* line)
 {
-    if (event->GetType() == CTQEVT_TIMER_DAY && Ask(GetSystemReceivers().debugFlag)) {
+    if (event->GetType() == CTQEVT_TIMER_DAY && IsDebugFlagSet()) {
         LogSaveDebug("%s", line);
     }
 }
@@ -103,7 +103,7 @@ int RouteToObjectCreatedInPlay(CTQEvent* event, CTQID receiver)
 void TraceProcessing(const CTQEvent& event)
 {
     const std::uint32_t type = event.GetType();
-    if (type == CTQEVT_TIMER_TICK_LOOP || !Ask(GetSystemReceivers().debugFlag)) {
+    if (type == CTQEVT_TIMER_TICK_LOOP || !IsDebugFlagSet()) {
         return;
     }
     const CTQID receiver = event.GetReceiver();

@@ -93,11 +93,6 @@ std::int32_t SlotOf(const CTQCountry* country)
     return country->GetId().number;
 }
 
-CTQCountry* CountryOf(const CCharacter* character)
-{
-    return character != nullptr ? character->GetCountry() : nullptr;
-}
-
 /// The holder of the title above the title; null when there is none.
 const CCharacter* LiegeHolder(const CTitle* title)
 {
@@ -109,8 +104,8 @@ const CCharacter* LiegeHolder(const CTitle* title)
 /// present and at courts of the table. Otherwise both null.
 std::pair<CTQCountry*, CTQCountry*> WarringCountries(const CWar& war)
 {
-    CTQCountry* attacker = CountryOf(war.GetAttacker());
-    CTQCountry* defender = CountryOf(war.GetDefender());
+    CTQCountry* attacker = CCharacter::CountryOf(war.GetAttacker());
+    CTQCountry* defender = CCharacter::CountryOf(war.GetDefender());
     if (SlotOf(attacker) < 0 || SlotOf(defender) < 0) {
         return {nullptr, nullptr};
     }
@@ -234,8 +229,8 @@ void MarkRelation(const CRelation& relation)
     }
     CCharacter* first = relation.GetPrimary();
     CCharacter* second = relation.GetSecondary();
-    CTQCountry* firstCountry = CountryOf(first);
-    CTQCountry* secondCountry = CountryOf(second);
+    CTQCountry* firstCountry = CCharacter::CountryOf(first);
+    CTQCountry* secondCountry = CCharacter::CountryOf(second);
     if (firstCountry != nullptr && secondCountry != nullptr) {
         if (type == CRelation::kTruce) {
             firstCountry->SetTruceWith(secondCountry->GetId().number);

@@ -11,13 +11,14 @@
 #include "countries/CountryTable.h"
 #include "countries/CreateRealm.h"
 #include "countries/GlobalWarList.h"
+#include "countries/LocalPlayerCountry.h"
+#include "countries/TitleClaims.h"
 #include "military/CWar.h"
 #include "platform/sound/PlaySample.h"
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
-#include "world/MapDisplay.h"
 
 #include <algorithm>
 #include <string>
@@ -48,20 +49,6 @@ void RenounceClaims(const CList<CTQID>& ids, CTQCountry& country)
         AddBadboy(country, -1.0F);
         claim->Detach();
         delete claim;
-    }
-}
-
-/// The holder and every liege above him keep a claim on the title they lose.
-void PostClaimsOfLosers(CCharacter* holder, std::int32_t title)
-{
-    // A liege chain that comes round again (a bad save) would be walked for ever.
-    std::vector<const CCharacter*> met;
-    for (CCharacter* loser = holder; loser != nullptr; loser = loser->GetLiege()) {
-        if (std::find(met.begin(), met.end(), loser) != met.end()) {
-            return;
-        }
-        met.push_back(loser);
-        loser->PostCreateClaimEvent(title);
     }
 }
 
@@ -195,11 +182,7 @@ void CPeaceOffer::ApplyPeaceOffer() const
     AnnexIfEmpty(offeringSlot, receivingSlot);
     AnnexIfEmpty(receivingSlot, offeringSlot);
 
-    RefreshMapMode();
-    if (CTQCountry* local = GetCountryAt(GetLocalPlayerSlot())) {
-        local->RequestRefresh();
-    }
-    InvalidateMap();
+    RefreshMapForLocalPlayer();
     UpdateGlobalWarTables();
 }
 

@@ -49,11 +49,6 @@ std::vector<CTQID> ToVector(const CList<CTQID>& list)
     return ids;
 }
 
-CTQCountry* CountryOf(const CCharacter* character)
-{
-    return character != nullptr ? character->GetCountry() : nullptr;
-}
-
 float DiplomacyFactorOf(const CTQCountry& country)
 {
     return country.GetCouncilAttributes().GetDiplomacyFactor();
@@ -107,11 +102,6 @@ std::string ClaimTitlesText(const CList<CTQID>& ids)
         text.pop_back();
     }
     return text;
-}
-
-std::string FullName(const CCharacter* character)
-{
-    return character != nullptr ? character->GetFullName() : std::string();
 }
 
 const char* PronounOf(const CCharacter* character)
@@ -248,15 +238,15 @@ bool CPeaceOffer::IsValid() const
     if ((attacker != offerer && attacker != receiver) || (defender != offerer && defender != receiver)) {
         return false;
     }
-    const CTQCountry* offering = CountryOf(offerer);
-    const CTQCountry* receiving = CountryOf(receiver);
+    const CTQCountry* offering = CCharacter::CountryOf(offerer);
+    const CTQCountry* receiving = CCharacter::CountryOf(receiver);
     return offering != nullptr && receiving != nullptr && !offering->IsId(kNoneSlot) && !receiving->IsId(kNoneSlot);
 }
 
 bool CPeaceOffer::NamesOnlyClaimsBetweenTheSides() const
 {
-    CTQCountry* offering = CountryOf(GetOfferer());
-    CTQCountry* receiving = CountryOf(GetReceiver());
+    CTQCountry* offering = CCharacter::CountryOf(GetOfferer());
+    CTQCountry* receiving = CCharacter::CountryOf(GetReceiver());
     const CTQCountry* offerers = offering != nullptr ? offering->GetTopLiege() : nullptr;
     const CTQCountry* receivers = receiving != nullptr ? receiving->GetTopLiege() : nullptr;
     return ClaimsLieBetween(offererGains_, offerers, receivers) &&
@@ -282,8 +272,8 @@ float CPeaceOffer::GetPeaceOfferValue() const
     if (!IsValid()) {
         return 0.0F;
     }
-    const float offering = DiplomacyFactorOf(*CountryOf(GetOfferer()));
-    const float receiving = DiplomacyFactorOf(*CountryOf(GetReceiver()));
+    const float offering = DiplomacyFactorOf(*CCharacter::CountryOf(GetOfferer()));
+    const float receiving = DiplomacyFactorOf(*CCharacter::CountryOf(GetReceiver()));
     const float r = receiving / offering;
     const float q = offering / receiving;
     float value = 0.0F;
@@ -300,8 +290,8 @@ float CPeaceOffer::GetPeaceOfferBalance() const
         return 0.0F;
     }
     CCharacter* offerer = GetOfferer();
-    CTQCountry* offering = CountryOf(offerer);
-    CTQCountry* receiving = CountryOf(GetReceiver());
+    CTQCountry* offering = CCharacter::CountryOf(offerer);
+    CTQCountry* receiving = CCharacter::CountryOf(GetReceiver());
     const std::int32_t receivingSlot = receiving->GetId().number;
     const std::int32_t offeringSlot = offering->GetId().number;
     CWar* war = offering->FindWarWith(receivingSlot);
@@ -320,8 +310,8 @@ std::string CPeaceOffer::DescribeForMessage() const
 {
     const CCharacter* offerer = GetOfferer();
     const CCharacter* receiver = GetReceiver();
-    const std::string offererName = FullName(offerer);
-    const std::string receiverName = FullName(receiver);
+    const std::string offererName = CCharacter::FullNameOf(offerer);
+    const std::string receiverName = CCharacter::FullNameOf(receiver);
     std::string text;
     const auto part = [&text](const std::string& words, const CList<CTQID>& ids) {
         if (!ids.IsEmpty()) {

@@ -79,11 +79,6 @@ void AddWarsAgainst(CList<CTQID>& ids, const CCharacter* ruler, const CCharacter
 
 } // namespace
 
-CTQCountry* CWar::CountryOf(const CCharacter* character)
-{
-    return character != nullptr ? character->GetCountry() : nullptr;
-}
-
 CWar::CWar() = default;
 
 CWar::CWar(CTQID attacker, CTQID defender) : startDate_(GetCurrentDate()), attacker_(attacker), defender_(defender)
@@ -212,8 +207,8 @@ CCharacter* CWar::GetOpponent(const CCharacter* character) const
 
 bool CWar::HasOccupations() const
 {
-    CTQCountry* attacker = CountryOf(GetAttacker());
-    CTQCountry* defender = CountryOf(GetDefender());
+    CTQCountry* attacker = CCharacter::CountryOf(GetAttacker());
+    CTQCountry* defender = CCharacter::CountryOf(GetDefender());
     if (attacker == nullptr || defender == nullptr) {
         return false;
     }
@@ -233,8 +228,8 @@ bool CWar::IsActive() const
 {
     const CCharacter* attacker = GetAttacker();
     const CCharacter* defender = GetDefender();
-    const CTQCountry* attackerCountry = CountryOf(attacker);
-    const CTQCountry* defenderCountry = CountryOf(defender);
+    const CTQCountry* attackerCountry = CCharacter::CountryOf(attacker);
+    const CTQCountry* defenderCountry = CCharacter::CountryOf(defender);
     if (attackerCountry == nullptr || defenderCountry == nullptr) {
         return false;
     }

@@ -132,9 +132,6 @@ private:
     /// round in a circle: the walk stops there.
     static constexpr std::int32_t kMaxChainDepth = kCountrySlotCount;
 
-    /// The country the character is at; null for no character.
-    static CTQCountry* CountryOf(const CCharacter* character);
-
     bool IsUnderway(const CCharacter* character, std::int32_t depth) const;
     float GetWarScore(std::int32_t depth) const;
     /// The worth of the terms that Build makes for the party, or of a vassal's war against

@@ -32,7 +32,7 @@ void CWar::OfferPeaceMinorVictory(const CCharacter* party)
 void CWar::OfferPeaceTotalVictory(const CCharacter* party)
 {
     // An opponent who has lost every province is pressed again, whatever he answered.
-    CTQCountry* other = CountryOf(GetOpponent(party));
+    CTQCountry* other = CCharacter::CountryOf(GetOpponent(party));
     const bool beaten = other != nullptr && other->GetControlledProvinces().IsEmpty();
     SendOffer(party, BuildTotalVictoryTerms(party), "claiming total victory", beaten);
 }
@@ -40,8 +40,8 @@ void CWar::OfferPeaceTotalVictory(const CCharacter* party)
 void CWar::OfferPeaceDraw(const CCharacter* party)
 {
     const CCharacter* opponent = GetOpponent(party);
-    CTQCountry* own = CountryOf(party);
-    const CTQCountry* other = CountryOf(opponent);
+    CTQCountry* own = CCharacter::CountryOf(party);
+    const CTQCountry* other = CCharacter::CountryOf(opponent);
     if (own == nullptr || other == nullptr) {
         return;
     }
@@ -51,8 +51,8 @@ void CWar::OfferPeaceDraw(const CCharacter* party)
 
 void CWar::SendOffer(const CCharacter* party, const CPeaceOffer& terms, const char* claim, bool always)
 {
-    CTQCountry* own = CountryOf(party);
-    const CTQCountry* other = CountryOf(GetOpponent(party));
+    CTQCountry* own = CCharacter::CountryOf(party);
+    const CTQCountry* other = CCharacter::CountryOf(GetOpponent(party));
     if (own == nullptr || other == nullptr) {
         return;
     }

@@ -84,8 +84,8 @@ float CWar::GetWarScore(std::int32_t depth) const
 
     CCharacter* attacker = GetAttacker();
     CCharacter* defender = GetDefender();
-    CTQCountry* attackerCountry = CountryOf(attacker);
-    CTQCountry* defenderCountry = CountryOf(defender);
+    CTQCountry* attackerCountry = CCharacter::CountryOf(attacker);
+    CTQCountry* defenderCountry = CCharacter::CountryOf(defender);
     if (attackerCountry != nullptr && defenderCountry != nullptr) {
         const SideHold attackerHold = HoldOf(*attackerCountry, defenderCountry);
         const SideHold defenderHold = HoldOf(*defenderCountry, attackerCountry);
@@ -126,8 +126,8 @@ CPeaceOffer CWar::BuildTotalVictoryTerms(const CCharacter* party) const
 {
     const CCharacter* opponent = GetOpponent(party);
     CPeaceOffer terms(this, party, opponent);
-    CTQCountry* own = CountryOf(party);
-    CTQCountry* other = CountryOf(opponent);
+    CTQCountry* own = CCharacter::CountryOf(party);
+    CTQCountry* other = CCharacter::CountryOf(opponent);
     for (const CTQID id : ClaimsOn(own, other)) {
         if (const CClaim* claim = GetClaimById(id)) {
             terms.AddOffererGains(*claim);
@@ -146,8 +146,8 @@ CPeaceOffer CWar::BuildMinorVictoryTerms(const CCharacter* party) const
 {
     const CCharacter* opponent = GetOpponent(party);
     CPeaceOffer terms(this, party, opponent);
-    CTQCountry* own = CountryOf(party);
-    CTQCountry* other = CountryOf(opponent);
+    CTQCountry* own = CCharacter::CountryOf(party);
+    CTQCountry* other = CCharacter::CountryOf(opponent);
     for (const CTQID id : ClaimsOn(own, other)) {
         if (const CClaim* claim = GetClaimById(id)) {
             terms.AddOffererGains(*claim);
@@ -177,8 +177,8 @@ CPeaceOffer CWar::BuildBalancedTerms(const CCharacter* party, float offset) cons
     const float opponentFactor = opponent->GetAttributes().GetDiplomacyFactor();
     const float gainWeight = opponentFactor / partyFactor;
     const float renounceWeight = partyFactor / opponentFactor;
-    CTQCountry* own = CountryOf(party);
-    CTQCountry* other = CountryOf(opponent);
+    CTQCountry* own = CCharacter::CountryOf(party);
+    CTQCountry* other = CCharacter::CountryOf(opponent);
     const CList<CTQID> ownClaims = ClaimsOn(own, other);
     const CList<CTQID> otherClaims = ClaimsOn(other, own);
 

@@ -78,6 +78,16 @@ CCharacter* CCharacter::Find(CTQID id)
     return CRef<CCharacter>(id).Get();
 }
 
+CTQCountry* CCharacter::CountryOf(const CCharacter* character)
+{
+    return character != nullptr ? character->GetCountry() : nullptr;
+}
+
+std::string CCharacter::FullNameOf(const CCharacter* character)
+{
+    return character != nullptr ? character->GetFullName() : std::string();
+}
+
 CCharacter* CCharacter::GetDefaultCharacter()
 {
     return CRef<CCharacter>(kDefaultCharacterId).Get();

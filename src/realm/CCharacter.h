@@ -91,6 +91,10 @@ public:
     static CCharacter* GetDefaultCharacter();
     /// The character registered under the id; null when it names nobody.
     static CCharacter* Find(CTQID id);
+    /// The country the character is at; null for no character.
+    static CTQCountry* CountryOf(const CCharacter* character);
+    /// The character's full name; empty for no character.
+    static std::string FullNameOf(const CCharacter* character);
 
     /// The null id, a male catholic courtier of culture 0 at no court, born and dead on
     /// the zero date, with loyalty 1.0 and the default portrait genes.

@@ -6,10 +6,10 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
+#include "countries/LocalPlayerCountry.h"
 #include "events/WarEvents.h"
 #include "military/CWar.h"
 #include "platform/sound/PlaySample.h"
-#include "world/MapDisplay.h"
 
 namespace {
 
@@ -48,11 +48,7 @@ int CCharacter::OnSetPeace(CTQEvent* event)
     if (mine->IsLocalPlayer() || theirs->IsLocalPlayer()) {
         PlaySample(kPeaceSample);
     }
-    RefreshMapMode();
-    if (CTQCountry* local = GetCountryAt(GetLocalPlayerSlot())) {
-        local->RequestRefresh();
-    }
-    InvalidateMap();
+    RefreshMapForLocalPlayer();
     UpdateGlobalWarTables();
     return 0;
 }

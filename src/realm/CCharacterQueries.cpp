@@ -8,6 +8,7 @@
 #include "countries/CPapacy.h"
 #include "countries/CTQCountry.h"
 #include "countries/GlobalWarList.h"
+#include "countries/LocalPlayerCountry.h"
 #include "military/CWar.h"
 #include "realm/CDynasty.h"
 #include "realm/CTier.h"
@@ -29,12 +30,6 @@ constexpr int kTraitDetachedPriest = 49;
 constexpr int kTraitMartialCleric = 50;
 constexpr int kTraitScholarlyTheologian = 51;
 constexpr int kTraitMastermindTheologian = 52;
-
-/// The country whose player sits at this machine; null when none does.
-CTQCountry* LocalPlayerCountry()
-{
-    return GetCountryAt(GetLocalPlayerSlot());
-}
 
 /// The existing vassal countries of the country whose ruler's primary title passes.
 template <typename Test>

@@ -47,11 +47,6 @@ CProvince* ProvinceOfTitle(std::uint32_t index)
                                                               : nullptr;
 }
 
-CTQCountry* CountryOf(const CCharacter* character)
-{
-    return character != nullptr ? character->GetCountry() : nullptr;
-}
-
 /// After a change of holder or liege: the vassal lists of the countries concerned, in
 /// the order given, each that exists.
 void RebuildVassalsOf(std::initializer_list<CTQCountry*> countries)
@@ -259,8 +254,8 @@ void CTitle::MoveVassals(LiegeOf liege)
 
 void CTitle::SetHolder(CCharacter* holder)
 {
-    CTQCountry* const oldCountry = CountryOf(GetHolder());
-    CTQCountry* const newCountry = CountryOf(holder);
+    CTQCountry* const oldCountry = CCharacter::CountryOf(GetHolder());
+    CTQCountry* const newCountry = CCharacter::CountryOf(holder);
     const CDate& now = GetCurrentDate();
     if (holder == nullptr) {
         MoveVassals([] { return static_cast<CTitle*>(nullptr); });
@@ -318,15 +313,15 @@ void CTitle::SetHolder(CCharacter* holder)
 
 void CTitle::SetLiege(CTitle* liege)
 {
-    CTQCountry* const holderCountry = CountryOf(GetHolder());
+    CTQCountry* const holderCountry = CCharacter::CountryOf(GetHolder());
     CTQCountry* oldLiegeCountry = nullptr;
     if (liege_ != 0) {
         if (CTitle* old = GetLiegeTitle()) {
-            oldLiegeCountry = CountryOf(old->GetHolder());
+            oldLiegeCountry = CCharacter::CountryOf(old->GetHolder());
             old->vassals_.Remove(GetId());
         }
     }
-    CTQCountry* const newLiegeCountry = liege != nullptr ? CountryOf(liege->GetHolder()) : nullptr;
+    CTQCountry* const newLiegeCountry = liege != nullptr ? CCharacter::CountryOf(liege->GetHolder()) : nullptr;
     if (liege != nullptr) {
         liege_ = liege->index_;
         liege->vassals_.AddTail(GetId());

@@ -5,6 +5,7 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
+#include "realm/CCharacter.h"
 #include "realm/CTraitType.h"
 
 #include <array>
@@ -13,10 +14,9 @@ namespace {
 
 // Traits 0..26 and 28..71 are two runs of keyword ids; "heretic" came later and got
 // an id of its own, and the run after it goes on from where the first one stopped.
-constexpr int kHereticTrait = 27;
-static_assert(kw_chaste + kHereticTrait - 1 == kw_kinslayer);
+static_assert(kw_chaste + CCharacter::kTraitHeretic - 1 == kw_kinslayer);
 static_assert(kw_kinslayer + 1 == kw_illness);
-static_assert(kw_illness + (kTraitCount - 1) - (kHereticTrait + 1) == kw_crusader);
+static_assert(kw_illness + (kTraitCount - 1) - (CCharacter::kTraitHeretic + 1) == kw_crusader);
 
 /// The suffixes in trait order: the keyword in capitals, with "_" where the keywords
 /// of "plagueinfested" and "clubfooted" run two words together.
@@ -85,13 +85,13 @@ void ReadTraitFile(const char* path)
 int GetTraitIndex(std::uint32_t keyword)
 {
     if (keyword == kw_heretic) {
-        return kHereticTrait;
+        return CCharacter::kTraitHeretic;
     }
-    if (keyword >= kw_chaste && keyword < kw_chaste + kHereticTrait) {
+    if (keyword >= kw_chaste && keyword < kw_chaste + CCharacter::kTraitHeretic) {
         return static_cast<int>(keyword - kw_chaste);
     }
     if (keyword >= kw_illness && keyword <= kw_crusader) {
-        return static_cast<int>(keyword - kw_illness) + kHereticTrait + 1;
+        return static_cast<int>(keyword - kw_illness) + CCharacter::kTraitHeretic + 1;
     }
     return kNoTrait;
 }
@@ -101,13 +101,13 @@ std::uint32_t GetTraitKeyword(int index)
     if (!IsTraitIndex(index)) {
         return 0;
     }
-    if (index < kHereticTrait) {
+    if (index < CCharacter::kTraitHeretic) {
         return kw_chaste + static_cast<std::uint32_t>(index);
     }
-    if (index == kHereticTrait) {
+    if (index == CCharacter::kTraitHeretic) {
         return kw_heretic;
     }
-    return kw_illness + static_cast<std::uint32_t>(index - kHereticTrait - 1);
+    return kw_illness + static_cast<std::uint32_t>(index - CCharacter::kTraitHeretic - 1);
 }
 
 const char* GetTraitTextSuffix(int index)

@@ -4,6 +4,7 @@
 #include "countries/COfferMarrigeRequest.h"
 #include "countries/COfferVassalizationRequest.h"
 #include "countries/CPledgeAllegienceRequest.h"
+#include "countries/CRequestQueue.h"
 #include "countries/CRevokeTitleRequest.h"
 #include "countries/CSueForPeaceRequest.h"
 #include "countries/CTQCountry.h"
@@ -232,6 +233,32 @@ TEST_F(AnswerTest, ATitleDemandStandsWhileTheVassalsRulerHoldsTheTitleOrNobodyDo
     EXPECT_FALSE(request.CanAccept()) << "passed to another";
     title.SetHolder(nullptr);
     EXPECT_TRUE(request.CanAccept()) << "held by nobody";
+}
+
+TEST_F(AnswerTest, ATitleDemandNobodyAnswersIsGrantedWhenItsTimeRunsOut)
+{
+    CTQCountry& liege = Place(1);
+    CTQCountry& vassal = Place(2);
+    rulerTitles_.MakeVassal(*vassal.GetRuler(), liege.GetRuler());
+    Land(vassal, 9);
+    CTitle& title = Hold(*vassal.GetRuler(), 1003);
+    CRequestQueue queue;
+    auto* request = new CRevokeTitleRequest(1, 2, IdOf(title));
+    const CTQID id = request->GetId();
+    queue.Insert(request);
+
+    // Years later the vassal, still at his court, has not answered: the queue answers for him.
+    today_.AddYears(5);
+    CTQGenericEvent day;
+    day.SetType(CTQEVT_TIMER_DAY);
+    day.SetReceiver(CTQID{0xFFFF, -1});
+    RequestQueueHandleEvent(queue, &day);
+    const std::vector<std::pair<CTQID, std::int32_t>> answers = Answers();
+    ASSERT_EQ(answers.size(), 1U);
+    EXPECT_EQ(answers[0].first, id);
+    CRevokeTitleRequest(1, 2, IdOf(title)).OnAnswer(answers[0].second);
+    EXPECT_EQ(title.GetHolder(), liege.GetRuler());
+    DeleteRequestQueue(queue);
 }
 
 TEST_F(AnswerTest, YesMakesTheAllianceTheMarriageAndThePeaceAndNoMakesNothing)

@@ -266,6 +266,32 @@ TEST_F(CountryAnnexTest, ABattleItsArmyLeftNoLongerListsItAmongTheSides)
     field.DeleteCombat(battle);
 }
 
+TEST_F(CountryAnnexTest, AnotherAnnexerHasEveryCountryHandBackTheLandOfOwnersItIsAtPeaceWith)
+{
+    // Country 3 still holds a province of country 4, with whom it is at peace. A country
+    // that ends itself has the others only refresh their armies and battles.
+    Own(Country(4), {20});
+    const struct {
+        const char* what;
+        bool byItself;
+        CTQCountry* controller;
+    } cases[] = {
+        {"annexed by another", false, &Country(4)},
+        {"ending itself", true, &Country(3)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetCountryAt(kAnnexedSlot, &x_);
+        x_.SetRuler(ruler_);
+        ruler_->SetCountry(&x_);
+        P(20).LinkController(&Country(3));
+        CTQCountry& annexer = c.byItself ? x_ : Country(1);
+        annexer.Annex(kAnnexedSlot, false);
+        EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+        EXPECT_EQ(P(20).GetController(), c.controller);
+    }
+}
+
 TEST_F(CountryAnnexTest, TheEventsToAndFromTheAnnexedCountryNeverRun)
 {
     CreateScheduler();

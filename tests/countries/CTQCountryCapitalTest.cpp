@@ -87,6 +87,21 @@ TEST_F(CountryCapitalTest, ScoresBelowOneCountAsOneSoTheFirstProvinceWins)
     EXPECT_EQ(Choose(0, {6, 5}), 5);
 }
 
+TEST_F(CountryCapitalTest, AnOwnedProvincesEstatesAddTheirPrestigeAndGold)
+{
+    // Province 6 has an owner: its estates yield him 5.5 gold at the rates 0.5, so it
+    // scores 100 + 5.5 against 5's economic value alone.
+    Own(Country(2), {6});
+    const struct {
+        float economyOf5;
+        std::int32_t expected;
+    } cases[] = {{10.0F, 6}, {10.5F, 6}, {10.6F, 5}};
+    for (const auto& c : cases) {
+        P(5).SetEconomy(c.economyOf5);
+        EXPECT_EQ(Choose(0, {5, 6}), c.expected) << "province 5 of economic value " << c.economyOf5;
+    }
+}
+
 /// A new realm's county title and its holder.
 class CreateRealmTest : public CountryCapitalTest {
 protected:

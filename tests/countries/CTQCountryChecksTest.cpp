@@ -62,8 +62,12 @@ TEST_F(CountryChecksTest, ADifferentFaithIsReasonEnoughForWarButOrthodoxIsNoOthe
         Ruler(2).SetReligion(c.religion);
         EXPECT_EQ(Country(1).CanDeclareWarOn(Country(2)), c.allowed) << c.what;
     }
-    // Already at war: never again, whatever the faith.
+    // Without a ruler on the other side there is no reason for war, faith or none.
     Ruler(2).SetReligion(kReligionMuslim);
+    Country(2).SetRuler(nullptr);
+    EXPECT_FALSE(Country(1).CanDeclareWarOn(Country(2)));
+    Country(2).SetRuler(&Ruler(2));
+    // Already at war: never again, whatever the faith.
     Country(1).SetAtWarWith(2, true);
     EXPECT_FALSE(Country(1).CanDeclareWarOn(Country(2)));
 }
@@ -177,6 +181,33 @@ TEST_F(CountryChecksTest, AVassalIsWonOnlyBelowHalfLoyaltyAndPledgesOnlyBelowLow
     EXPECT_FALSE(Country(1).CanVassalize(Country(2)));
 }
 
+TEST_F(CountryChecksTest, AllegianceIsPledgedOnlyInPeaceToARealmOfHigherTier)
+{
+    Ruler(2).SetLoyalty(0.29F);
+    Give(Ruler(2), 0.0F, 25.0F, 0.0F);
+    const struct {
+        const char* what;
+        const CTier* own;
+        const CTier* theirs;
+        bool atWar;
+        std::int32_t government;
+        bool pledge;
+    } cases[] = {
+        {"a duchy to a kingdom", GetDuchyTier(), GetKingdomTier(), false, CTQCountry::kFeudal, true},
+        {"a duchy to a kingdom it fights", GetDuchyTier(), GetKingdomTier(), true, CTQCountry::kFeudal, false},
+        {"a duchy to a duchy", GetDuchyTier(), GetDuchyTier(), false, CTQCountry::kFeudal, false},
+        {"a kingdom to a duchy", GetKingdomTier(), GetDuchyTier(), false, CTQCountry::kFeudal, false},
+        {"a knightly order to a kingdom", GetDuchyTier(), GetKingdomTier(), false, CTQCountry::kKnightOrder, false},
+    };
+    for (const auto& c : cases) {
+        Country(2).SetTier(c.own);
+        Country(1).SetTier(c.theirs);
+        Country(2).SetAtWarWith(1, c.atWar);
+        Country(2).SetGovernment(c.government);
+        EXPECT_EQ(Country(2).CanPledgeAllegiance(Country(1)), c.pledge) << c.what;
+    }
+}
+
 TEST_F(CountryChecksTest, AProvinceMobilisesWhileItsLevyExceedsATenthOfItsMaximum)
 {
     Own(Country(1), {5});
@@ -192,9 +223,11 @@ TEST_F(CountryChecksTest, AProvinceMobilisesWhileItsLevyExceedsATenthOfItsMaximu
         P(5).SetRegimentSizes(maximum, current);
         EXPECT_EQ(Country(1).CanMobilizeProvince(5), c.allowed) << c.current;
     }
-    // Held by an enemy, the levy does not answer.
+    // Held by an enemy, the levy does not answer; nor does a province the map lacks.
     P(5).LinkController(&Country(2));
     EXPECT_FALSE(Country(1).CanMobilizeProvince(5));
+    EXPECT_FALSE(Country(1).CanMobilizeProvince(0));
+    EXPECT_FALSE(Country(1).CanMobilizeProvince(kProvinceCount));
 }
 
 TEST_F(CountryChecksTest, APlotNeedsALivingTargetOtherThanTheRulerAndItsPrice)

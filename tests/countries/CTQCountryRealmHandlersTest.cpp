@@ -231,9 +231,19 @@ TEST_F(CTQCountryRealmHandlersTest, TheHostsTickLoopMovesTheCountryToItsRulersEm
     ruler->GetDemesne().AddTail(40);
     const auto target = static_cast<std::int32_t>(ruler->GetPrimaryTitle()->GetIndex());
     ASSERT_EQ(GetCountryAt(target), nullptr);
-    for (const bool host : {false, true}) {
-        SCOPED_TRACE(host ? "host" : "client");
-        if (host) {
+    const struct {
+        const char* what;
+        bool host;
+        bool occupied; ///< another country holds the title's slot
+        bool moves;
+    } cases[] = {
+        {"client", false, false, false},
+        {"host", true, false, true},
+        {"host, the slot taken", true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.host) {
             SetSessionConnectedQuery(nullptr);
             SetSessionHostQuery(nullptr);
         } else {
@@ -250,17 +260,15 @@ TEST_F(CTQCountryRealmHandlersTest, TheHostsTickLoopMovesTheCountryToItsRulersEm
             }
             std::vector<std::pair<std::int32_t, std::uint32_t>> changes;
         } recorder(40);
+        CTQCountry occupant(target);
+        SetCountryAt(target, c.occupied ? &occupant : nullptr);
         SetCountryAt(40, &recorder);
         recorder.SetRuler(ruler);
         TickLoop(recorder);
         SetCountryAt(40, nullptr);
-        if (!host) {
-            EXPECT_TRUE(recorder.changes.empty());
-            continue;
-        }
-        ASSERT_EQ(recorder.changes.size(), 1U);
-        EXPECT_EQ(recorder.changes[0].first, target);
-        EXPECT_EQ(recorder.changes[0].second, 1U);
+        SetCountryAt(target, nullptr);
+        using Changes = std::vector<std::pair<std::int32_t, std::uint32_t>>;
+        EXPECT_EQ(recorder.changes, c.moves ? (Changes{{target, 1U}}) : Changes{});
     }
 }
 

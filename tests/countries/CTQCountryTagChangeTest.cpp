@@ -12,6 +12,10 @@
 #include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
 #include "realm/CCharacterServer.h"
+#include "realm/CTier.h"
+#include "realm/CTitle.h"
+#include "realm/CTitleHolding.h"
+#include "realm/TitleTable.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -246,6 +250,43 @@ TEST_F(TagChangeTest, TheChurchAndTheKnightlyOrdersSlotsGiveTheirGovernment)
         EXPECT_EQ(country.GetGovernment(), c.government);
     }
     ChangeTag(country, kOld); // back, for the fixture's teardown
+}
+
+TEST_F(TagChangeTest, TheCountryTakesTheTierOfItsRulersPrimaryTitle)
+{
+    const struct {
+        const char* what;
+        const CTier* before;
+        std::int32_t title; ///< the ruler's one title; 0: none
+        const CTier* after;
+    } cases[] = {
+        {"a county whose ruler holds a duchy", GetCountyTier(), 1010, GetDuchyTier()},
+        {"a county whose ruler holds a kingdom", GetCountyTier(), 1300, GetKingdomTier()},
+        {"a kingdom whose ruler holds a county", GetKingdomTier(), 12, GetCountyTier()},
+        {"a duchy whose ruler holds a duchy", GetDuchyTier(), 1010, GetDuchyTier()},
+        {"a duchy whose ruler holds nothing", GetDuchyTier(), 0, GetDuchyTier()},
+    };
+    CTQCountry& country = Country(kOld);
+    CCharacter& ruler = Ruler(kOld);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<CTitle> title;
+        if (c.title != 0) {
+            title = std::make_unique<CTitle>(static_cast<std::uint32_t>(c.title));
+            title->Unregister();
+            SetTitleAt(c.title, title.get());
+            title->GetHoldings().Insert(new CTitleHolding(&ruler));
+            ruler.AddTitle(*title);
+        }
+        country.SetTier(c.before);
+        ChangeTag(country, kNew);
+        EXPECT_EQ(country.GetTier(), c.after);
+        ChangeTag(country, kOld);
+        if (title != nullptr) {
+            ruler.RemoveTitle(*title);
+            SetTitleAt(c.title, nullptr);
+        }
+    }
 }
 
 } // namespace

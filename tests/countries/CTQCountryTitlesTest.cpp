@@ -112,6 +112,30 @@ TEST_F(CountryTitlesTest, ANewDukeTakesTheCountVassalsWhoseLandLiesInHisDuchy)
     EXPECT_FLOAT_EQ(Country(1).GetBadboy(), 0.9F);
 }
 
+TEST_F(CountryTitlesTest, ANewKingTakesTheVassalsWhoseCapitalLiesInHisKingdomWithTheirOwnVassals)
+{
+    // Vassal 3 has his capital in kingdom 1300 and vassals 5 and 6 of his own; vassal 4
+    // has his elsewhere.
+    P(11).SetGroupIds(1000, 1300);
+    P(12).SetGroupIds(1001, 1301);
+    Country(3).SetCapitalId(11);
+    Country(4).SetCapitalId(12);
+    for (const std::int32_t slot : {2, 3, 4}) {
+        rulerTitles_.MakeVassal(Ruler(slot), &Ruler(1));
+    }
+    rulerTitles_.MakeVassal(Ruler(5), &Ruler(3));
+    rulerTitles_.MakeVassal(Ruler(6), &Ruler(3));
+    Country(3).RebuildVassals();
+    Country(1).RebuildVassals();
+    Country(1).SetBadboy(3.0F);
+
+    Command(CTQEVT_GRANTTITLE, Country(1), Ruler(2), Title(1300));
+    EXPECT_EQ(Ruler(3).GetLiege(), &Ruler(2));
+    EXPECT_EQ(Ruler(4).GetLiege(), &Ruler(1));
+    // 0.5 for the grant, 0.3 for the vassal moved and for each of his two.
+    EXPECT_FLOAT_EQ(Country(1).GetBadboy(), 3.0F - 0.5F - 0.9F);
+}
+
 TEST_F(CountryTitlesTest, TheEldestLivingSonsFirstGreatTitleTriggersItsEventOnTheHost)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> triggered;
@@ -165,6 +189,46 @@ TEST_F(CountryTitlesTest, PressingAClaimCostsTheTitlesValueInGoldForAsMuchPresti
     EXPECT_FLOAT_EQ(Ruler(3).GetScore().GetPrestige(), 25.0F);
     ASSERT_EQ(RecordedMessages().size(), 1U);
     EXPECT_EQ(RecordedMessages()[0].type, 80); // "TITLECLAIMEDBO": no player is concerned
+}
+
+TEST_F(CountryTitlesTest, AClaimPressedToTheRankOfTheLiegesTitleGoesUnderTheTitleAboveItElseStandsFree)
+{
+    // A count's county answers to a duke's duchy, which answers to a king's kingdom.
+    const struct {
+        const char* what;
+        std::int32_t king; ///< the slots of the three rulers
+        std::int32_t duke;
+        std::int32_t count;
+        std::int32_t kingdom; ///< the indexes of their titles
+        std::int32_t duchy;
+        std::int32_t county;
+        std::int32_t claimed;
+        bool underTheKing;
+    } cases[] = {
+        {"a duchy, as great as his liege's", 1, 2, 3, 1300, 1000, 11, 1001, true},
+        {"a kingdom, greater", 4, 5, 6, 1302, 1002, 12, 1301, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CTitle& kingdom = Title(c.kingdom, &Ruler(c.king));
+        CTitle& duchy = Title(c.duchy, &Ruler(c.duke));
+        CTitle& county = Title(c.county, &Ruler(c.count));
+        duchy.SetLiege(&kingdom);
+        county.SetLiege(&duchy);
+        CTitle& claimed = Title(c.claimed);
+        Country(c.duke).RebuildVassals();
+        Country(c.king).RebuildVassals();
+        ASSERT_TRUE(Country(c.duke).GetVassals().Contains(c.count));
+
+        EXPECT_EQ(Command(CTQEVT_CLAIMTITLE, Country(c.count), Ruler(c.count), claimed), 3);
+        EXPECT_EQ(claimed.GetHolder(), &Ruler(c.count));
+        const std::uint32_t liege = c.underTheKing ? kingdom.GetIndex() : 0U;
+        EXPECT_EQ(claimed.GetLiegeIndex(), liege);
+        EXPECT_EQ(county.GetLiegeIndex(), liege) << "his county follows";
+        EXPECT_EQ(Ruler(c.count).GetLiege(), c.underTheKing ? &Ruler(c.king) : nullptr);
+        EXPECT_FALSE(Country(c.duke).GetVassals().Contains(c.count));
+        EXPECT_EQ(Country(c.king).GetVassals().Contains(c.count), c.underTheKing);
+    }
 }
 
 TEST_F(CountryTitlesTest, AGrabOrUsurpationLeavesTheHolderAndBringsAClaimFromTheHostOnly)

@@ -438,6 +438,58 @@ TEST_F(CountryConquestTest, AConquestAcrossFaithsTakesTheCountyAndItsLosersClaim
     }
 }
 
+TEST_F(CountryConquestTest, ARulerTakesTheCountyUnderHisOwnLiegeAndACourtierWithoutARealmCostsABadboy)
+{
+    // Catholic takers: a vassal ruler of the conqueror, an independent ruler, and a
+    // courtier for whom no realm can be made, who holds it under the conqueror's title.
+    CTitle& crown = rulerTitles_.Ensure(Ruler(1));
+    MakeVassal(3, 1);
+    Ruler(3).SetReligion(kReligionCatholic);
+    rulerTitles_.Ensure(Ruler(4));
+    Ruler(4).SetReligion(kReligionCatholic);
+    CCharacter& courtier = Person(Country(1));
+    courtier.SetReligion(kReligionCatholic);
+    Own(Country(2), {9});
+    rulerTitles_.MakeVassal(*LookupTitle(9)->GetHolder(), &Ruler(2));
+    CTQCountry filler(1000);
+    std::vector<std::int32_t> filled;
+    const auto fillEverySlot = [&filler, &filled] {
+        for (std::int32_t slot = 1; slot < kRebelSlot; ++slot) {
+            if (GetCountryAt(slot) == nullptr) {
+                SetCountryAt(slot, &filler);
+                filled.push_back(slot);
+            }
+        }
+    };
+    const struct {
+        const char* what;
+        std::int32_t province;
+        CCharacter* taker;
+        std::uint32_t liege;
+        float badboy;
+    } cases[] = {
+        {"his vassal", 7, &Ruler(3), crown.GetIndex(), 0.0F},
+        {"an independent ruler", 9, &Ruler(4), 0U, 0.0F},
+        {"his courtier", 8, &courtier, crown.GetIndex(), 1.0F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Country(1).SetBadboy(0.0F);
+        if (c.taker == &courtier) {
+            fillEverySlot();
+        }
+        TakeControl(Country(1), c.province, c.taker);
+        CTitle* county = LookupTitle(c.province);
+        EXPECT_EQ(county->GetHolder(), c.taker);
+        EXPECT_EQ(county->GetLiegeIndex(), c.liege);
+        EXPECT_FLOAT_EQ(Country(1).GetBadboy(), c.badboy);
+    }
+    for (const std::int32_t slot : filled) {
+        SetCountryAt(slot, nullptr);
+    }
+    Ruler(4).RemoveTitle(*LookupTitle(9));
+}
+
 TEST_F(CountryConquestTest, BetweenRulersOfOneFaithOnlyControlChanges)
 {
     Ruler(2).SetReligion(kReligionCatholic);

@@ -189,6 +189,19 @@ TEST_F(RebelsTest, ATakenProvinceIsLootedGivenBackAndItsRebelsDisbanded)
     EXPECT_FLOAT_EQ(ruler_.GetScore().GetPrestige(), 75.0F);
 }
 
+TEST_F(RebelsTest, AProvinceTheyTakeFromAnOccupierIsFreedForItsOwnerUnlooted)
+{
+    CTQCountry occupier(6);
+    SetCountryAt(6, &occupier);
+    owners_.emplace_back(*GetProvince(2), 2, &lord_);
+    GetProvince(2)->LinkController(&occupier);
+    Take(2);
+
+    EXPECT_EQ(GetProvince(2)->GetController(), &lord_);
+    EXPECT_TRUE(Commands(CTQEVT_ADD_PROVINCE_EFFECT).empty());
+    EXPECT_FLOAT_EQ(ruler_.GetScore().GetPrestige(), 100.0F);
+}
+
 TEST_F(RebelsTest, ThePlunderDestroysOneImprovementOfTwoOrMoreAndNoneOfOne)
 {
     const struct {

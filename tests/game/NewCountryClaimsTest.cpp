@@ -8,6 +8,8 @@
 #include "events/TitleEvents.h"
 #include "support/GameWorld.h"
 #include "support/QueuedEvents.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +56,30 @@ TEST_F(NewCountryClaimsTest, TheHolderOfAGivenCountyGetsAClaimFromTheHostAlone)
             host ? std::vector<std::pair<CTQID, std::int32_t>>{{CTQID{6, 1}, 1}}
                  : std::vector<std::pair<CTQID, std::int32_t>>{};
         EXPECT_EQ(claims, expected);
+    }
+}
+
+TEST_F(NewCountryClaimsTest, TheNewCountryControlsEveryGivenProvinceEvenAnOccupiedOne)
+{
+    // Province 1, the giver's, is occupied by country 2; province 2 is the giver's own.
+    Start(Character(1, "C001") + Character(2, "C001") + Character(3, "C002") + Held(1, 1) + Held(2, 1) +
+          Country("C001", 1) + Country("C002", 3));
+    CTQCountry* giver = GetCountryAt(1);
+    ASSERT_NE(giver, nullptr);
+    GetProvince(1)->SetController(GetCountryAt(2));
+    CTQCreateCountryEvent event(EventEntryCount{2});
+    event.SetType(CTQEVT_CREATE_COUNTRY);
+    event.SetReceiver(giver->GetId());
+    event.Set(CTQCreateCountryEventData::country, 1300);
+    event.Set(CTQCreateCountryEventData::value, 2);
+    event.Set(CTQCreateCountryEventData::holder, CTQID{6, 2});
+    event.Set(CTQCreateCountryEventData::entries.At(0), 1U);
+    event.Set(CTQCreateCountryEventData::entries.At(1), 2U);
+    giver->HandleEvent(&event);
+    CTQCountry* created = GetCountryAt(1300);
+    ASSERT_NE(created, nullptr);
+    for (const std::int32_t id : {1, 2}) {
+        EXPECT_EQ(GetProvince(id)->GetController(), created) << id;
     }
 }
 

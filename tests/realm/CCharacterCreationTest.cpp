@@ -11,6 +11,9 @@
 #include "realm/CharacterNames.h"
 #include "support/LifeWorld.h"
 
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -171,6 +174,9 @@ TEST_F(CharacterCreationTest, ACousinIsALesserYoungerManOfTheRulersLineAtHisCour
     ruler->SetReligion(1);
     ruler->SetDynastyId(dynasty_.GetId());
     ruler->AddScore(CSimpleScore(0.0F, 300.0F, 0.0F));
+    CreateProvinceTable();
+    GetProvince(7)->SetProvinceId(7);
+    ruler->GetCountry()->SetCapitalId(7);
 
     const CTQID id{kFirstDynamicKind, 40};
     CCharacter* cousin = CCharacter::CreateCousin(*ruler, id, 99);
@@ -187,6 +193,8 @@ TEST_F(CharacterCreationTest, ACousinIsALesserYoungerManOfTheRulersLineAtHisCour
     EXPECT_EQ(cousin->GetCountry(), ruler->GetCountry());
     EXPECT_EQ(cousin->GetDynastyId(), dynasty_.GetId());
     EXPECT_EQ(cousin->GetCulture(), static_cast<std::int32_t>(kNorwegian));
+    EXPECT_EQ(cousin->GetReligion(), 1);
+    EXPECT_EQ(cousin->GetHome(), 7) << "the capital of the ruler's realm";
     const std::vector<int> traits = TraitsOf(*cousin);
     ASSERT_EQ(traits.size(), 1U);
     EXPECT_TRUE(traits[0] == 49 || traits[0] == 53 || traits[0] == 57 || traits[0] == 61 || traits[0] == 65);
@@ -194,6 +202,8 @@ TEST_F(CharacterCreationTest, ACousinIsALesserYoungerManOfTheRulersLineAtHisCour
 
     // An id already taken makes nobody.
     EXPECT_EQ(CCharacter::CreateCousin(*ruler, id, 5), nullptr);
+    ruler->GetCountry()->SetCapitalId(0);
+    DeleteProvinceTable();
 }
 
 TEST_F(CharacterCreationTest, TheCousinsEducationFollowsTheSecondDrawOfHisSeed)

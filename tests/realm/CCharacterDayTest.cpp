@@ -3,8 +3,10 @@
 
 #include "core/GameRandom.h"
 #include "core/IdRegistries.h"
+#include "core/WellKnownIds.h"
 #include "events/CharacterEvents.h"
 #include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "realm/CClaim.h"
 #include "support/LifeWorld.h"
 
@@ -404,12 +406,14 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
         bool (*fits)(const Draws&);
         std::uint32_t outcome; // 0: not yet
     } cases[] = {
+        {"day 240, r1 below 1 %", 240, [](const Draws& d) { return d.r1 < 0.01F; }, 0},
         {"day 241, r1 below 1 %", 241, [](const Draws& d) { return d.r1 < 0.01F && d.r2 % 100 <= 85; }, CTQEVT_BIRTH},
         {"day 241, r1 at 1 %", 241, [](const Draws& d) { return d.r1 >= 0.01F && d.r1 < 0.15F; }, 0},
         {"day 265, r1 below 15 %", 265, [](const Draws& d) { return d.r1 >= 0.01F && d.r1 < 0.15F; }, 0},
         {"day 266, r1 below 15 %", 266, [](const Draws& d) { return d.r1 >= 0.01F && d.r1 < 0.15F && d.r2 % 100 <= 85; },
          CTQEVT_BIRTH},
         {"day 266, r1 at 15 %", 266, [](const Draws& d) { return d.r1 >= 0.15F; }, 0},
+        {"day 275, r1 at 15 %", 275, [](const Draws& d) { return d.r1 >= 0.15F; }, 0},
         {"day 276: a birth", 276, [](const Draws& d) { return d.r2 % 100 <= 85; }, CTQEVT_BIRTH},
         {"day 276: a miscarriage", 276, [](const Draws& d) { return d.r2 % 100 > 85 && d.r3 % 2 == 1; },
          CTQEVT_MISSCARRIGE},
@@ -443,6 +447,10 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
         } else {
             ASSERT_EQ(queued.size(), 1U);
             EXPECT_EQ(queued[0]->GetType(), c.outcome);
+            if (c.outcome == CTQEVT_MISSCARRIGE) {
+                EXPECT_EQ(queued[0]->GetReceiver(), kCharacterServerId);
+                EXPECT_EQ(CTQIdEvent(*queued[0]).Get(CTQIdEventData::id), mother->GetId());
+            }
         }
         GetScheduler()->Clear();
     }

@@ -198,6 +198,14 @@ TEST_F(CharacterQueriesTest, IsLiegeOfWalksUpTheChainAndStopsAtACharacterMetTwic
     EXPECT_TRUE(count.IsLiegeOf(count));
     EXPECT_FALSE(count.IsLiegeOf(duke)); // the other's title is the higher one
     EXPECT_FALSE(count.IsLiegeOf(king));
+    // Even a duchy put under a county (a bad save) leaves its duke no vassal of the
+    // count; a duchy under a duchy makes its duke the other duke's vassal.
+    T(1001).SetLiege(&T(5));
+    EXPECT_FALSE(count.IsLiegeOf(duke));
+    CCharacter& greater = Ruler(1002);
+    T(1002).SetHolder(&greater);
+    T(1001).SetLiege(&T(1002));
+    EXPECT_TRUE(greater.IsLiegeOf(duke));
 
     // Two counts at one court, each the other's liege through their titles (a bad save):
     // the walk from the second meets him again and answers false instead of looping.
@@ -215,6 +223,12 @@ TEST_F(CharacterQueriesTest, IsLiegeOfWalksUpTheChainAndStopsAtACharacterMetTwic
     T(22).SetLiege(&T(23));
     T(23).SetLiege(&T(22));
     EXPECT_FALSE(first.IsLiegeOf(second));
+    // One whose liege stands in that circle, himself outside it: the walk ends too.
+    CCharacter& fourth = Character(24);
+    fourth.SetCountry(&court);
+    T(24).SetHolder(&fourth);
+    T(24).SetLiege(&T(22));
+    EXPECT_FALSE(first.IsLiegeOf(fourth));
 }
 
 TEST_F(CharacterQueriesTest, SettingALiegePutsEveryTitleUnderTheLiegesPrimaryTitle)

@@ -159,6 +159,24 @@ TEST_F(CharacterTest, AReligionIsWrittenBackByItsOneSpelling)
     }
 }
 
+TEST_F(CharacterTest, AGenderOtherThanMaleReadsAsFemale)
+{
+    const struct {
+        const char* word;
+        std::uint32_t gender;
+    } cases[] = {
+        {"male", CCharacter::kMale}, {"female", CCharacter::kFemale}, {"unknown", CCharacter::kFemale},
+    };
+    for (const auto& c : cases) {
+        for (const std::uint32_t before : {CCharacter::kMale, CCharacter::kFemale}) {
+            CCharacter character;
+            character.SetGender(before);
+            ReadInto(character, std::string("gender = ") + c.word + " }");
+            EXPECT_EQ(character.GetGender(), c.gender) << c.word;
+        }
+    }
+}
+
 TEST_F(CharacterTest, TheDynastyIsTheSameWhetherGivenByNumberOrById)
 {
     CCharacter byNumber;

@@ -196,6 +196,7 @@ TEST_F(LawTupleTest, EachLawOrdersTheRulersFamily)
         {"salic gavelkind: the sons before any grandson", 4, {"A", "B", "A1"}},
         {"semi-salic gavelkind", 5, {"A", "B", "A1", "D1"}},
         {"salic consanguinity: by power rating, not age", 2, {"B", "A", "A1"}},
+        {"semi-salic consanguinity: by power rating, the daughter's son last", 3, {"B", "A", "A1", "D1"}},
         {"no succession law: daughters count like sons", kNoLaw, {"A", "A1", "B", "D", "D1"}},
     };
     for (const Case& c : cases) {

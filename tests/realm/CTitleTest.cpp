@@ -161,6 +161,14 @@ TEST_F(TitleTest, AGainedDuchyGoesUnderTheKingdomAboveTheHoldersPrimaryTitleOnly
     T(11).SetLiege(&T(12)); // a county-tier liege
     T(1004).SetHolder(&vassal);
     EXPECT_EQ(T(1004).GetLiegeIndex(), 0U);
+
+    // A count whose county answers to a duchy gains a duchy: it answers to no one, not
+    // to a duchy of its own rank.
+    CCharacter& dukesCount = Character(5);
+    T(13).SetHolder(&dukesCount);
+    T(13).SetLiege(&T(1001));
+    T(1005).SetHolder(&dukesCount);
+    EXPECT_EQ(T(1005).GetLiegeIndex(), 0U);
 }
 
 TEST_F(TitleTest, AClaimIsWorthMoreToAHumanOnHarderSettingsAndToAComputerTheLessAggressiveItIs)
