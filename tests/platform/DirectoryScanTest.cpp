@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utime.h>
@@ -33,6 +34,8 @@ protected:
                                  "dir/sub/inner.tqg"}) {
             folder_.Write(name, "x");
         }
+        // A link's own type says nothing of what it points to.
+        std::filesystem::create_directory_symlink("sub", folder_.Root() / "dir/link");
     }
     TempDataFolder folder_; ///< also the current directory
 };
@@ -46,8 +49,8 @@ TEST_F(DirectoryScanTest, PatternsChooseNamesByPrefixAndSuffix)
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {"dir\\*.*", {"./", "a.tqg", "b.TQG", "save1.txt", "savegame.tqg", "sub/"}},
-        {"dir\\*", {"./", "a.tqg", "b.TQG", "save1.txt", "savegame.tqg", "sub/"}},
+        {"dir\\*.*", {"./", "a.tqg", "b.TQG", "link/", "save1.txt", "savegame.tqg", "sub/"}},
+        {"dir\\*", {"./", "a.tqg", "b.TQG", "link/", "save1.txt", "savegame.tqg", "sub/"}},
         {"dir\\*.tqg", {"a.tqg", "savegame.tqg"}},
         {"dir\\save", {"save1.txt", "savegame.tqg"}},
         {"dir/save*.tqg", {"savegame.tqg"}},

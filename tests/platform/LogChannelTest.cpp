@@ -42,6 +42,7 @@ TEST(LogChannelTest, KeysAreTheFileNameOrTheLastPartOfTheName)
         {"x", "y", "x.y"},
         {"code", "Window.h", "Window.h"},
         {"code", nullptr, "code"},
+        {"", "cpp", ".cpp"},
     };
     for (const Case& c : cases) {
         Tarsk::LogChannel channel(c.base, c.suffix, 4);

@@ -154,3 +154,36 @@ TEST(PrefsTest, MissingOrBrokenDefaultsLeaveOnlyTheCallersDefaults)
     EXPECT_EQ(prefs.GetInt("video", "width", value, 640, true), 1);
     EXPECT_EQ(value, 1024);
 }
+
+TEST(PrefsTest, WithoutAUserFolderNothingCanBeSet)
+{
+    TempPreferences files;
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("HOME");
+    TempPreferences::Refresh();
+    Tarsk::Prefs prefs;
+    EXPECT_EQ(prefs.Set("logging", "assert", "2"), 0);
+    EXPECT_EQ(prefs.Set(nullptr, "assert", "2"), 0);
+    EXPECT_EQ(prefs.Set("logging", nullptr, "2"), 0);
+    EXPECT_EQ(prefs.Set("logging", "assert", nullptr), 0);
+    std::string text;
+    EXPECT_EQ(prefs.GetString("logging", "assert", text, "unset", true), 1);
+    EXPECT_EQ(text, "unset");
+}
+
+TEST(PrefsTest, AFailedSetIsReportedAsAnError)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // A fresh process, so that the preferences' channel takes its level (errors) here.
+    EXPECT_EXIT(
+        {
+            TempPreferences files;
+            unsetenv("XDG_DATA_HOME");
+            unsetenv("HOME");
+            TempPreferences::Refresh();
+            Tarsk::SetLogSink(nullptr);
+            std::exit(Tarsk::Prefs().Set("logging", "assert", "2"));
+        },
+        testing::ExitedWithCode(0),
+        "ERROR \\[Prefs.cpp\\] [^:]*osExcept[^:]*:no user data folder for the preferences \\(0\\) Prefs.cpp:[0-9]+");
+}

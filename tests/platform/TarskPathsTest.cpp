@@ -29,6 +29,14 @@ TEST(TarskPathsTest, TheBundleFolderHoldsTheProgram)
     EXPECT_TRUE(fs::exists(folder + "platform_tests"));
 }
 
+TEST(TarskPathsTest, TheResourceFolderLiesBesideTheProgramUnlessATestMovesIt)
+{
+    Tarsk::UseResourceFolder("/somewhere/else");
+    EXPECT_EQ(Tarsk::GetResourcePath(), "/somewhere/else/");
+    Tarsk::UseResourceFolder("");
+    EXPECT_EQ(Tarsk::GetResourcePath(), Tarsk::GetBundleFolder() + "Resources/");
+}
+
 TEST(TarskPathsTest, ResolvePathPrefersTheCurrentDirectoryThenTheResources)
 {
     TempPreferences prefs; // the current directory is its root

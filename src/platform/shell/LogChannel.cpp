@@ -71,7 +71,6 @@ void LogChannel::Configure()
         switches_[i] = level >= 1 && level <= 4 && i >= level - 1;
     }
     configured_.store(true, std::memory_order_release);
-    configurer_.store(0);
 }
 
 bool LogChannel::IsOn(Level level)
