@@ -52,12 +52,15 @@ std::unique_ptr<CTQUnitMoveAddDestEvent> MakeDestination(const CTQUnit& unit, co
     return event;
 }
 
-/// Every province of the path in turn, the first replacing the army's march.
+/// Every province of the path in turn, the first replacing the army's march; the unit
+/// server on this machine (the only one with agents) takes each at once.
 void SendPath(const CTQUnit& unit, const CTQPath& path)
 {
     bool first = true;
     for (const CProvince* province : path) {
-        ProcessAndDeleteEvent(MakeDestination(unit, *province, first).release());
+        auto order = MakeDestination(unit, *province, first);
+        order->SetProcessLocal(true);
+        ProcessAndDeleteEvent(order.release());
         first = false;
     }
 }

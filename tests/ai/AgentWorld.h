@@ -71,9 +71,9 @@ protected:
     {
         MarchWorld::SetUp();
         Chain({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-        // The server was made before the registries: the agents' orders reach it by its id.
-        server_.ClearId();
-        server_.SetId(kUnitServerId);
+        // Without the host's handler the agents' orders to the servers go to the unit server.
+        UnitServer() = &server_;
+        SetServerLookup([]() -> CTQStaticObject* { return UnitServer(); });
         SetInstalledUnitServer(&server_);
         SetGameRunning(true);
         InstallAISubscribers();
@@ -93,6 +93,8 @@ protected:
         SetGameRunning(false);
         SetTutorial(false);
         SetInstalledUnitServer(nullptr);
+        SetServerLookup(nullptr);
+        UnitServer() = nullptr;
         MarchWorld::TearDown();
     }
 
@@ -103,6 +105,12 @@ protected:
         agents_.push_back(std::make_unique<NotingAgent>(&a_, king_.get(), log_, name, plan));
         agents_.back()->Attach(boss != nullptr ? boss : king_.get());
         return *agents_.back();
+    }
+
+    static CTQUnitServer*& UnitServer()
+    {
+        static CTQUnitServer* server = nullptr;
+        return server;
     }
 
     /// Every queued kill event's receiver number, taking them out of the scheduler.

@@ -5,6 +5,7 @@
 #include "ai/RandomTickDelay.h"
 #include "core/CConfig.h"
 #include "core/GameRandom.h"
+#include "military/CTQLandCombat.h"
 #include "world/AreaBuild.h"
 #include "world/CTQLandArea.h"
 #include "world/CTQLandPath.h"
@@ -214,6 +215,20 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
                     (army.IsMoving() ? " marching" : " standing");
          },
          "1 marching 1 standing"},
+        {"OrderUnitAlongPath sends one order a province, the first replacing the march (flags 1, 0, 0)",
+         [this] {
+             NotingAgent& agent = Agent("A");
+             CTQUnit& army = Army(&a_, 1);
+             Order(army, 9); // an earlier march, which the first order replaces
+             CTQLandPath path;
+             const std::int32_t result = agent.OrderUnitAlongPath(&army, GetProvince(4), path, 0);
+             std::string text = std::to_string(result);
+             for (const int id : PathOf(army)) {
+                 text += " " + std::to_string(id);
+             }
+             return text;
+         },
+         "0 2 3 4"},
         {"SendUnitTo in the tutorial answers true and changes nothing",
          [this] {
              NotingAgent& agent = Agent("A");
@@ -226,12 +241,62 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
                     (army.GetAIAgent() == nullptr ? " free" : " taken");
          },
          "true standing free"},
+        {"MergeUnits merges nothing while a battle goes on in the province, and its own armies there after",
+         [this] {
+             NotingAgent& agent = Agent("A");
+             agent.Start();
+             CTQUnit& army = Army(&a_, 2);
+             CTQUnit& other = Army(&a_, 2);
+             agent.AdoptUnit(&army);
+             agent.AdoptUnit(&other);
+             CTQLandCombat* battle = GetProvince(2)->CreateLandCombat(today_, NewDynamicId());
+             const bool during = agent.MergeOwnedUnits(&army);
+             GetProvince(2)->DeleteCombat(battle);
+             const bool after = agent.MergeOwnedUnits(&army);
+             return std::string(during ? "merged" : "not merged") + " " + (after ? "merged" : "not merged") + " " +
+                    std::to_string(agent.armies.GetCount()) + (other.GetAIAgent() == nullptr ? " free" : " kept");
+         },
+         "not merged merged 1 free"},
     };
     for (const EdgeCase& c : cases) {
         log_.clear();
         GetScheduler()->Clear();
         ClearAllTopics();
         EXPECT_EQ(c.run(), c.expected) << c.name;
+    }
+}
+
+TEST_F(AgentTest, AProvinceIsWorthMostAsAnOwnedCoreCapitalAndLittleAsAWellFortifiedNeighbour)
+{
+    // Country a holds 1 and 2 (its capital 1, a core) and, around 6, also controls 5,
+    // which b owns; b holds 3, 4 and 7, which borders a's 6.
+    for (const std::int32_t id : {1, 2, 6}) {
+        Owned(id, &a_);
+    }
+    for (const std::int32_t id : {3, 4, 5, 7}) {
+        Owned(id, &b_);
+    }
+    GetProvince(5)->LinkController(&a_);
+    a_.SetCapitalId(1);
+    a_.GetCoreProvinces().AddTail(1);
+    BuildAreas();
+    ASSERT_EQ(GetProvince(1)->GetArea(), a_.GetCapitalArea());
+    ASSERT_NE(GetProvince(5)->GetArea(), a_.GetCapitalArea());
+
+    struct Case {
+        std::int32_t province;
+        std::int32_t fortress;
+        float worth;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, 165.0F}, // 6 x 2 capital x 2 owned x 5 core x 1.1 capital's area x 2.5 controlled x 0.5
+        {5, 1, 9.375F}, // 5 x 1.5 controlled x 2.5 controlled x 0.5
+        {7, 2, 5.0F},   // 4 x 2.5 bordering a province a owns and controls x 0.5
+    };
+    const NotingAgent& agent = Agent("A");
+    for (const Case& c : cases) {
+        GetProvince(c.province)->SetFortressLevel(c.fortress);
+        EXPECT_FLOAT_EQ(agent.EvaluateProvince(*GetProvince(c.province)), c.worth) << "province " << c.province;
     }
 }
 
