@@ -1,7 +1,9 @@
 /** @file CAIAgent.cpp The agent's life, its peons, the armies it watches and commands, and the hand-overs of means. */
 #include "ai/CAIAgent.h"
 
+#include "core/CountrySlots.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "data/DebugLog.h"
 #include "events/CTQEvent.h"
 #include "events/EventNames.h"
@@ -9,7 +11,6 @@
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
-#include "core/IdRegistries.h"
 #include "military/CTQUnit.h"
 
 CAIAgent::CAIAgent(CTQCountry* country) : country_(country) {}
@@ -31,10 +32,13 @@ CAIAgent::~CAIAgent()
         }
     }
     watchedUnits_.RemoveAll();
-    if (country_ != nullptr) {
-        for (CTQUnit* unit : country_->GetUnits()) {
-            if (unit->GetAIAgent() == this) {
-                unit->SetAIAgent(nullptr);
+    // Every country's: an army it commanded may serve another country by now.
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            for (CTQUnit* unit : country->GetUnits()) {
+                if (unit->GetAIAgent() == this) {
+                    unit->SetAIAgent(nullptr);
+                }
             }
         }
     }
