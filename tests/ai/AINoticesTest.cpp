@@ -209,4 +209,34 @@ TEST_F(UnitNoticeTest, AnArmyThatIsDestroyedLeavesTheAgentsThatCommandOrWatchIt)
     EXPECT_TRUE(watcher.GetWatchedUnits().IsEmpty());
 }
 
+TEST_F(UnitNoticeTest, TheCountriesAndTheWorldReachTheirTopicsAndABattleAsksTheArmysOwnerAgent)
+{
+    NotingAgent& agent = Agent("A");
+    for (const std::int32_t topic : {kUnitDeletedTopic, kControlChangeTopic, kOwnerChangeTopic, kRebelsRaisedTopic}) {
+        agent.Subscribe(topic, false);
+    }
+    // A country deletes one of its armies: its king lets go of it first.
+    CTQUnit& army = Army(&d_, 2);
+    d_.GetUnits().AddTail(&army);
+    dKing_->TakeUnit(&army);
+    d_.DeleteUnit(army.GetId());
+    EXPECT_EQ(army.GetAIAgent(), nullptr);
+    EXPECT_TRUE(dKing_->GetArmies().IsEmpty());
+
+    NotifyCountryPairSubscribers(kControlChangeTopic, kControlChangeHook, 0, &b_, *GetProvince(3));
+    NotifyProvinceSubscribers(kOwnerChangeTopic, &a_, *GetProvince(4));
+    CTQUnit* rebels = rebels_.CreateUnit(6, NewDynamicId());
+    EXPECT_EQ(log_, (Log{"A deleted", "A control 3 3", "A owner 2 4", "A rebels 6"}));
+    rebels_.GetUnits().Remove(rebels);
+    GetProvince(6)->RemoveUnit(rebels);
+    delete rebels;
+
+    // The battle asks the army's commanding agent whether its side should leave.
+    CTQUnit& fighting = Army(&a_, 1);
+    EXPECT_EQ(WantsRetreat(fighting), 0) << "without an agent it stays";
+    agent.AdoptUnit(&fighting);
+    agent.retreat = 1;
+    EXPECT_EQ(WantsRetreat(fighting), 1);
+}
+
 } // namespace

@@ -32,6 +32,19 @@ public:
     void Think(std::int32_t value) override { Note("think " + std::to_string(value)); }
     void OnUnitEnteredProvince(CTQUnit*) override { Note("entered"); }
     void OnUnitCreated(CTQUnit*) override { Note("created"); }
+    void OnUnitDeleted(CTQUnit*) override { Note("deleted"); }
+    void OnProvinceControlChanged(CTQCountry* previous, CProvince* province) override
+    {
+        Note("control " + std::to_string(previous != nullptr ? previous->GetId().number : 0) + " " +
+             std::to_string(province->GetProvinceId()));
+    }
+    void OnProvinceOwnerChanged(CTQCountry* old, CProvince* province) override
+    {
+        Note("owner " + std::to_string(old != nullptr ? old->GetId().number : 0) + " " +
+             std::to_string(province->GetProvinceId()));
+    }
+    void OnRebelsRaised(CProvince* province) override { Note("rebels " + std::to_string(province->GetProvinceId())); }
+    std::int32_t WantsRetreat(const CTQUnit&) const override { return retreat; }
     void OnBattleResult(std::int32_t slot, CTQCombat*, std::int32_t outcome) override
     {
         Note("battle " + std::to_string(slot) + ":" + std::to_string(outcome));
@@ -54,6 +67,7 @@ public:
     CTQArmyList armies;
     bool refuse = false;
     bool unsubscribeInHook = false;
+    std::int32_t retreat = 0;
 
 private:
     void Note(const std::string& what) { log_.push_back(name_ + " " + what); }
