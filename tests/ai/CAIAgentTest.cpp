@@ -138,6 +138,25 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              return Joined(log_);
          },
          ""},
+        {"Stop cancels an active peon and releases a stopped one, each killed",
+         [this] {
+             NotingAgent& boss = Agent("B");
+             auto* active = new NotingAgent(&a_, king_.get(), log_, "1");
+             auto* stopped = new NotingAgent(&a_, king_.get(), log_, "2");
+             for (NotingAgent* peon : {active, stopped}) {
+                 peon->Attach(&boss);
+                 boss.AddPeon(peon);
+             }
+             active->Start();
+             boss.Stop();
+             const std::string text = std::to_string(boss.GetPeons().GetCount()) +
+                                      (active->IsCanceled() ? " canceled" : " running") +
+                                      (stopped->IsCanceled() ? " canceled" : " released") + " " +
+                                      std::to_string(GetScheduler()->GetTotalCount()) + " kills";
+             GetScheduler()->ExecuteDue();
+             return text;
+         },
+         "0 canceled released 2 kills"},
         {"Stop on an agent with three active peons cancels all three and empties its peons",
          [this] {
              NotingAgent& boss = Agent("B");
@@ -199,9 +218,12 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              const bool all = giver.GiveUnitsTo(&refusing, armies);
              log_.push_back(all ? "all" : "not all");
              log_.push_back(std::to_string(refusing.armies.GetCount()) + " taken");
+             NotingAgent& taker = Agent("T");
+             taker.Start();
+             log_.push_back(giver.GiveUnitsTo(&taker, armies) ? "all" : "not all");
              return Joined(log_);
          },
-         "R offered, R offered, not all, 1 taken"},
+         "R offered, R offered, not all, 1 taken, T offered, T offered, T offered, all"},
         {"OrderUnitAlongPath to where the army stands orders nothing (1); with skip as long as the path it halts (1)",
          [this] {
              NotingAgent& agent = Agent("A");
