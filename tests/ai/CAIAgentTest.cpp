@@ -5,6 +5,7 @@
 #include "ai/RandomTickDelay.h"
 #include "core/CConfig.h"
 #include "core/GameRandom.h"
+#include "events/GenericEvents.h"
 #include "military/CTQLandCombat.h"
 #include "world/AreaBuild.h"
 #include "world/CTQLandArea.h"
@@ -320,6 +321,74 @@ TEST_F(AgentTest, AProvinceIsWorthMostAsAnOwnedCoreCapitalAndLittleAsAWellFortif
         GetProvince(c.province)->SetFortressLevel(c.fortress);
         EXPECT_FLOAT_EQ(agent.EvaluateProvince(*GetProvince(c.province)), c.worth) << "province " << c.province;
     }
+}
+
+TEST_F(AgentTest, ArmiesPassBetweenAgentsAndBackToTheKingWhenAnAgentIsKilled)
+{
+    king_->Start();
+    NotingAgent& first = Agent("F");
+    NotingAgent& second = Agent("S");
+    first.Start();
+    second.Start();
+    CTQUnit& army = Army(&a_, 1);
+    CTQUnit& watched = Army(&a_, 2);
+    a_.GetUnits().AddTail(&army);
+    a_.GetUnits().AddTail(&watched);
+
+    // Taken from another agent, the army leaves that one's list; taken again, it is
+    // listed once.
+    first.AdoptUnit(&army);
+    second.AdoptUnit(&army);
+    second.AdoptUnit(&army);
+    EXPECT_TRUE(first.armies.IsEmpty());
+    EXPECT_EQ(second.armies.GetCount(), 1U);
+    EXPECT_EQ(army.GetAIAgent(), &second);
+
+    // Killed, the agent hands its armies to its active king, lets go of what it
+    // watches and asks for its own deletion.
+    second.AttachUnit(&watched);
+    second.Kill();
+    EXPECT_EQ(army.GetAIAgent(), king_.get());
+    EXPECT_TRUE(king_->GetArmies().Contains(&army));
+    EXPECT_TRUE(watched.GetAgents().IsEmpty());
+    EXPECT_TRUE(second.GetWatchedUnits().IsEmpty());
+    std::vector<std::unique_ptr<CTQEvent>> queued = TakeQueued();
+    ASSERT_EQ(queued.size(), 1U);
+    EXPECT_EQ(queued[0]->GetType(), CTQEVT_KILL);
+    EXPECT_EQ(queued[0]->GetReceiver(), second.GetId());
+    EXPECT_EQ(CTQIdentityEvent(*queued[0]).Get(CTQIdentityEventData::id), second.GetId());
+
+    // Another agent going leaves the king's army alone.
+    first.Kill();
+    TakeQueued();
+    auto third = std::make_unique<NotingAgent>(&a_, king_.get(), log_, "T");
+    third.reset();
+    EXPECT_EQ(army.GetAIAgent(), king_.get());
+
+    // An inactive king gets nothing back.
+    NotingAgent& last = Agent("L");
+    last.Start();
+    CTQUnit& kept = Army(&a_, 3);
+    last.AdoptUnit(&kept);
+    king_->Stop();
+    last.Kill();
+    EXPECT_FALSE(king_->GetArmies().Contains(&kept));
+}
+
+TEST_F(AgentTest, OnlyAnAITickIsTakenAndItsValueReachesThink)
+{
+    NotingAgent& agent = Agent("A");
+    agent.Start();
+    CTQIntEvent tick;
+    tick.SetType(CTQEVT_AI_TICK);
+    tick.Set(CTQIntData::value, 5);
+    CTQIntEvent other;
+    other.SetType(CTQEVT_KILL_DIVISION);
+    EXPECT_EQ(agent.CAISubscriber::HandleEvent(&tick), 3);
+    EXPECT_EQ(agent.CAISubscriber::HandleEvent(&other), 0);
+    agent.Stop();
+    EXPECT_EQ(agent.CAISubscriber::HandleEvent(&tick), 3) << "swallowed";
+    EXPECT_EQ(log_, (Log{"A think 5"}));
 }
 
 } // namespace
