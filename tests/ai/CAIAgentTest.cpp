@@ -391,4 +391,42 @@ TEST_F(AgentTest, OnlyAnAITickIsTakenAndItsValueReachesThink)
     EXPECT_EQ(log_, (Log{"A think 5"}));
 }
 
+TEST_F(AgentTest, SendingAnArmyTakesItsCommandAndAHaltKeepsIt)
+{
+    NotingAgent& agent = Agent("A");
+    agent.Start();
+    CTQUnit& army = Army(&a_, 1);
+    CTQUnit& other = Army(&a_, 1);
+    a_.GetUnits().AddTail(&army);
+
+    // Sent two short of province 5: commanded, marching to 3.
+    EXPECT_TRUE(agent.SendUnitToSafely(&army, GetProvince(5), 2));
+    EXPECT_EQ(army.GetAIAgent(), &agent);
+    EXPECT_EQ(PathOf(army), (std::vector<int>{2, 3}));
+
+    // Halted, it stops and stays commanded, now last in the list.
+    agent.AdoptUnit(&other);
+    agent.HaltUnit(&army);
+    EXPECT_FALSE(army.IsMoving());
+    EXPECT_EQ(army.GetAIAgent(), &agent);
+    ASSERT_EQ(agent.armies.GetCount(), 2U);
+    EXPECT_EQ(agent.armies.GetTail()->data, &army);
+
+    // Sent where it stands, a marching army halts there and is commanded.
+    Order(army, 4);
+    EXPECT_TRUE(agent.SendUnitToSafely(&army, GetProvince(1), 0));
+    EXPECT_FALSE(army.IsMoving());
+
+    // A cancelled agent sends nothing and takes nothing.
+    NotingAgent& gone = Agent("G");
+    gone.Start();
+    gone.Cancel();
+    CTQUnit& free = Army(&a_, 1);
+    EXPECT_FALSE(gone.SendUnitToSafely(&free, GetProvince(4), 0));
+    EXPECT_FALSE(gone.SendUnitToSafely(&free, GetProvince(1), 0));
+    EXPECT_EQ(free.GetAIAgent(), nullptr);
+    EXPECT_FALSE(free.IsMoving());
+    TakeQueued();
+}
+
 } // namespace
