@@ -13,7 +13,9 @@
 #include "data/KeywordTable.h"
 #include "events/CScheduler.h"
 #include "events/CTQEvent.h"
+#include "military/CDivision.h"
 #include "military/CMilitaryComposition.h"
+#include "military/CTQUnit.h"
 #include "military/CombatData.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CCharacter.h"
@@ -162,3 +164,21 @@ protected:
     std::list<ProvinceOwner> owners_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
 };
+
+inline CTQUnit& MilitaryWorld::MakeUnit(CTQCountry* owner, std::uint32_t province)
+{
+    units_.push_back(std::make_unique<CTQUnit>(NewDynamicId(), owner));
+    units_.back()->SetInProvince(province);
+    return *units_.back();
+}
+
+inline CDivision& MilitaryWorld::AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home)
+{
+    auto* division = new CDivision(NewDynamicId());
+    division->SetTroops(troops);
+    division->SetHome(home);
+    division->SetCountry(unit.GetOwnerCountry());
+    division->SetUnit(&unit);
+    unit.AddTail(division);
+    return *division;
+}
