@@ -44,6 +44,9 @@ public:
     /// Deletes unanswered the requests whose sender is the country of the slot.
     void DropRequestsFrom(std::int32_t slot) override;
     void ReplaceRequestIdsToAnswer(std::int32_t oldSlot, std::int32_t newSlot) override;
+    /// The requests due today are answered; each other one may be, by the chance of the
+    /// ruler's diplomacy in 100 (0 without a ruler). Requests not valid stay.
+    void AnswerDueRequests();
     /// The requests it keeps to answer, oldest first; it owns them.
     const CList<CRequest*>& GetRequestsToAnswer() const { return pendingRequests_; }
 
@@ -137,8 +140,6 @@ private:
     void SweepSteppe();
     /// Its armies loot the enemy provinces they hold.
     void Loot();
-    /// The requests due today are answered; the others may be, by the ruler's diplomacy.
-    void AnswerDueRequests();
     /// Posts the war request against the slot (both flags 0 but for a vassal's defence).
     void DeclareWar(std::int32_t target, bool defendVassal);
     /// Posts the answer to the request of the kind (CAIStats::Kind); counted for the runner.

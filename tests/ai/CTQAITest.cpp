@@ -93,7 +93,7 @@ TEST_F(ComputerRequestTest, AnInvalidRequestItWouldHaveToAcceptIsKept)
     auto* peace = new CSueForPeaceRequest(kNoneSlot, kComputer, offer_);
     ASSERT_TRUE(peace->IsForcedAccept());
     ASSERT_FALSE(peace->IsValid());
-    computer_->HandleRequest(peace);
+    EXPECT_EQ(computer_->HandleRequest(peace), 0) << "queued";
     EXPECT_TRUE(Answers().empty());
     EXPECT_EQ(computer_->GetRequestsToAnswer().GetCount(), 1U);
 }

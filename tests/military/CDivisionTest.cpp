@@ -19,24 +19,6 @@
 #include <memory>
 #include <string>
 
-CTQUnit& MilitaryWorld::MakeUnit(CTQCountry* owner, std::uint32_t province)
-{
-    units_.push_back(std::make_unique<CTQUnit>(NewDynamicId(), owner));
-    units_.back()->SetInProvince(province);
-    return *units_.back();
-}
-
-CDivision& MilitaryWorld::AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home)
-{
-    auto* division = new CDivision(NewDynamicId());
-    division->SetTroops(troops);
-    division->SetHome(home);
-    division->SetCountry(unit.GetOwnerCountry());
-    division->SetUnit(&unit);
-    unit.AddTail(division);
-    return *division;
-}
-
 namespace {
 
 TEST(CDivision, TheDivisionsBelowOneTroopAreCounted)

@@ -13,7 +13,9 @@
 #include "data/KeywordTable.h"
 #include "events/CScheduler.h"
 #include "events/CTQEvent.h"
+#include "military/CDivision.h"
 #include "military/CMilitaryComposition.h"
+#include "military/CTQUnit.h"
 #include "military/CombatData.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CCharacter.h"
@@ -138,9 +140,23 @@ protected:
     }
 
     /// An army of the country standing in the province, kept by the fixture.
-    CTQUnit& MakeUnit(CTQCountry* owner, std::uint32_t province = 1);
+    CTQUnit& MakeUnit(CTQCountry* owner, std::uint32_t province = 1)
+    {
+        units_.push_back(std::make_unique<CTQUnit>(NewDynamicId(), owner));
+        units_.back()->SetInProvince(province);
+        return *units_.back();
+    }
     /// A division of the unit, which owns it: the troops, and the home province.
-    CDivision& AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home = 0);
+    CDivision& AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home = 0)
+    {
+        auto* division = new CDivision(NewDynamicId());
+        division->SetTroops(troops);
+        division->SetHome(home);
+        division->SetCountry(unit.GetOwnerCountry());
+        division->SetUnit(&unit);
+        unit.AddTail(division);
+        return *division;
+    }
 
     /// Every event the scheduler holds, taken out in order.
     static std::vector<std::unique_ptr<CTQEvent>> TakeQueued()
