@@ -7,6 +7,7 @@
 #include "core/IdRegistries.h"
 #include "realm/CClaim.h"
 
+#include "SeedNextDraw.h"
 #include "WarRequests.h"
 #include "countries/RequestWorld.h"
 
@@ -37,18 +38,6 @@ protected:
         SetSessionConnectedQuery(nullptr);
         claims_.clear();
         RequestWorld::TearDown();
-    }
-
-    /// The next draw of GameRand() % modulus gives the value.
-    static void SeedNextDraw(int modulus, int value)
-    {
-        for (std::uint32_t seed = 1;; ++seed) {
-            GameSrand(seed);
-            if (GameRand() % modulus == value) {
-                GameSrand(seed);
-                return;
-            }
-        }
     }
 
     /// The ruler of the claimant's country claims the primary title of the target's ruler.

@@ -29,11 +29,19 @@ inline std::vector<WarRequest>& WarRequests()
     return requests;
 }
 
+/// The type of every event the host's channels were handed, in order.
+inline std::vector<std::uint32_t>& ServerTypes()
+{
+    static std::vector<std::uint32_t> types;
+    return types;
+}
+
 /// The host's channels: war requests are noted with their switches.
 class WarRecordingServer : public CTQStaticObject {
 public:
     int HandleEvent(CTQEvent* event) override
     {
+        ServerTypes().push_back(event->GetType());
         if (event->GetType() == CTQEVT_REQ_SETUP_WAR) {
             using D = CTQWarEventData;
             const CTQWarEvent war(*event);
