@@ -82,6 +82,41 @@ TEST_F(ComputerWarTest, NoDivisionGoesAtWarNorAtTheTarget)
     EXPECT_TRUE(ai_.kills.empty());
 }
 
+TEST_F(ComputerWarTest, AtWarTheTargetCallsEveryLevyWhenOutnumberedOrFacingTheSteppe)
+{
+    Owned(1, &ai_);
+    ruler_.GetDemesne().AddTail(1);
+    Army(ai_, 1, {1000.0F, 1000.0F, 1000.0F});
+    ListedWar(wars_, 1, &ruler_, &rulerB_);
+    ai_.SetAtWar(true);
+    ai_.SetAtWarWith(3, true);
+    b_.SetAtWarWith(kComputer, true);
+    CTQUnit& enemy = Army(b_, 2, {1000.0F});
+    struct Case {
+        float enemyTroops;
+        bool steppeWar;
+        bool enemyFights;
+        std::int32_t target;
+        bool outnumbered;
+    };
+    // Three divisions for one demesne province, and little strength to spare: 3 + 1.
+    const Case cases[] = {
+        {1000.0F, false, true, 4, false},
+        {2307.0F, false, true, 4, false},
+        {2308.0F, false, true, 10003, true},
+        {1000.0F, true, true, 10003, false},
+        {1000.0F, false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        enemy.GetHead()->data->SetTroops(TroopsOf(6, c.enemyTroops));
+        ai_.SetAtWarWith(1347, c.steppeWar);
+        b_.SetAtWarWith(kComputer, c.enemyFights);
+        bool outnumbered = !c.outnumbered;
+        EXPECT_EQ(ai_.GetDivisionTarget(outnumbered), c.target) << c.enemyTroops << " " << c.steppeWar;
+        EXPECT_EQ(outnumbered, c.outnumbered) << c.enemyTroops << " " << c.steppeWar;
+    }
+}
+
 TEST_F(ComputerWarTest, AWarNobodyFightsBackAsksForNoDivision)
 {
     ListedWar(wars_, 1, &ruler_, &rulerB_);
