@@ -9,9 +9,13 @@
 #include "game/CTQGlobal.h"
 
 /// Builds the demo game on the first call and gives the same one on every later call,
-/// so that each program pays for loading it once.
+/// so that each program pays for loading it once. The game is torn down at exit, as the
+/// program tears it down: nothing else frees what it built (its areas among them).
 inline CTQGame& BuildDemoGame()
 {
+    struct Teardown {
+        ~Teardown() { DeleteGame(); }
+    };
     static CTQGame* game = [] {
         UseDataFolder(BRANNOCH_DEMO_DATA);
         StartUp();
@@ -20,5 +24,6 @@ inline CTQGame& BuildDemoGame()
         CreateTimer(15);
         return CreateGame("scenarios\\demo.tqg", 0);
     }();
+    static const Teardown teardown;
     return *game;
 }

@@ -6,6 +6,7 @@
 #include "core/GameState.h"
 #include "core/TagTable.h"
 #include "countries/CountryClasses.h"
+#include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 
 namespace {
@@ -15,18 +16,73 @@ constexpr std::int32_t kUrgentDays = 3;
 
 } // namespace
 
+CTQAI::CTQAI() : king_(std::make_unique<CAIKing>(this))
+{
+    king_->AssignNewId();
+}
+
 CTQAI::~CTQAI()
 {
+    king_.reset();
     for (CRequest* request : pendingRequests_) {
         delete request;
     }
     pendingRequests_.RemoveAll();
+    recentContacts_.RemoveAll();
 }
 
 int CTQAI::ResetAI()
 {
+    if (king_ != nullptr) {
+        king_->Start();
+    }
     ChooseEnemies();
     return 0;
+}
+
+void CTQAI::DetachAI()
+{
+    if (king_ != nullptr) {
+        // The kill event that Cancel queues deletes it.
+        king_.release()->Cancel();
+    }
+    for (CTQUnit* unit : GetUnits()) {
+        unit->SetAIAgent(nullptr);
+    }
+}
+
+void CTQAI::ReleaseAI()
+{
+    king_.reset();
+    for (CTQUnit* unit : GetUnits()) {
+        unit->GetAgents().RemoveAll();
+        unit->SetAIAgent(nullptr);
+    }
+}
+
+int CTQAI::DeleteUnit(CTQID unitId)
+{
+    const int result = CTQCountry::DeleteUnit(unitId);
+    if (CTQUnit* unit = FindUnit(unitId); unit != nullptr && king_ != nullptr) {
+        king_->GetUnitList()->Remove(unit);
+    }
+    return result;
+}
+
+void CTQAI::AddLandArea(CTQLandArea* area)
+{
+    if (king_ != nullptr && king_->IsActive()) {
+        king_->AddLandArea(area);
+    }
+    CTQCountry::AddLandArea(area);
+}
+
+void CTQAI::RemoveLandArea(CTQLandArea* area)
+{
+    if (king_ != nullptr && king_->IsActive()) {
+        king_->RemoveLandArea(area);
+    }
+    CTQCountry::RemoveLandArea(area);
 }
 
 int CTQAI::HandleRequest(CRequest* request)

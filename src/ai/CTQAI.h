@@ -1,11 +1,13 @@
 /** @file CTQAI.h A country that the computer plays: its requests to answer, its realm day and its wars. */
 #pragma once
 
+#include "ai/CAIKing.h"
 #include "countries/CRequest.h"
 #include "countries/CRequestAnswerer.h"
 #include "countries/CTQCountry.h"
 
 #include <cstddef>
+#include <memory>
 #include <cstdint>
 
 class CCharacter;
@@ -25,15 +27,30 @@ public:
     /// The most countries it remembers having proposed to.
     static constexpr std::uint32_t kRecentContacts = 10;
 
-    CTQAI() = default;
-    /// Deletes the requests it has yet to answer.
+    /// With its king, inactive until ResetAI, and nothing to answer yet.
+    CTQAI();
+    /// Deletes its king, if it still has one, and the requests it has yet to answer.
     ~CTQAI() override;
 
     bool IsAI() const override { return true; }
-    /// Chooses its enemies; 0.
+    /// Its king; null once detached or released.
+    CAIKing* GetAIKing() const override { return king_.get(); }
+    /// A king commands its agents.
+    bool HasAI() const { return king_ != nullptr; }
+    /// Starts the king and chooses its enemies; 0.
     int ResetAI() override;
-    void DetachAI() override {}
-    void ReleaseAI() override {}
+    /// Annexed: the king is cancelled (it goes with its own kill event) and forgotten,
+    /// and no army of the country keeps it as commander.
+    void DetachAI() override;
+    /// The end of the game: the king and its agents go at once, and the armies keep no
+    /// agent.
+    void ReleaseAI() override;
+    /// The country's removal of the army, then the king forgets it.
+    int DeleteUnit(CTQID unitId) override;
+    /// The king, while active, makes a general for the area first.
+    void AddLandArea(CTQLandArea* area) override;
+    /// The king, while active, cancels the area's generals first.
+    void RemoveLandArea(CTQLandArea* area) override;
 
     /// A valid request it must accept is answered yes at once (3); any other is kept to
     /// be answered on a later day (0).
@@ -149,6 +166,7 @@ private:
     /// Kills the division that it can spare most.
     void DisbandOneDivision();
 
+    std::unique_ptr<CAIKing> king_;
     CTQCountryList recentContacts_;
     CList<CRequest*> pendingRequests_;
     CCharacter* weakestEnemy_ = nullptr;

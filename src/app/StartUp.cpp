@@ -1,8 +1,8 @@
 /** @file StartUp.cpp What start-up loads before any game, in the game's order, and what shutdown frees. */
 #include "app/StartUp.h"
 
+#include "ai/AINotices.h"
 #include "ai/CTQAI.h"
-#include "ai/ProvinceSubscribers.h"
 #include "core/CConfig.h"
 #include "core/FormatDate.h"
 #include "core/TagTable.h"
@@ -33,7 +33,7 @@
 void StartUp()
 {
     InstallMessageSettings();
-    InstallProvinceSubscribers();
+    InstallAISubscribers();
     InstallComputerCountries();
     InstallLocalPlayerCountry();
     InstallTutorialCountry();

@@ -23,6 +23,7 @@
 #include <optional>
 #include <vector>
 
+class CAIKing;
 class CAdvanceTuple;
 class CAdvanceType;
 class CAdvanceTypeGroup;
@@ -130,6 +131,8 @@ public:
     const char* GetAIFile() const { return aiFile_; }
     /// The computer plays it.
     virtual bool IsAI() const { return false; }
+    /// The root of its computer player's agents; null while none commands it.
+    virtual CAIKing* GetAIKing() const { return nullptr; }
     /// Sets its computer player back; 0.
     virtual int ResetAI() { return 0; }
 

@@ -15,6 +15,7 @@
 #include "events/ProvinceEvents.h"
 #include "military/CTQCombat.h"
 #include "military/CTQUnit.h"
+#include "military/UnitNotices.h"
 #include "platform/sound/PlaySample.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
@@ -92,6 +93,7 @@ void HandUnitsToTopLiege(CTQCountry& country)
         units.Remove(unit);
         unit->SetOwner(top);
         top->GetUnits().AddTail(unit);
+        NotifyUnitHandedOver(*unit);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
+#include "countries/CountrySubscribers.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -10,6 +11,7 @@
 #include "events/UnitEvents.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
+#include "military/UnitNotices.h"
 #include "world/CProvince.h"
 #include "world/ProvinceMessages.h"
 #include "world/ProvinceTable.h"
@@ -56,6 +58,9 @@ CTQUnit* CTQCountry::CreateUnit(std::int32_t provinceId, CTQID unitId)
         province->AddUnit(unit);
     }
     units_.AddTail(unit);
+    if (IsId(kRebelSlot) && province != nullptr) {
+        NotifyCountryPairSubscribers(kRebelsRaisedTopic, kRebelsRaisedHook, 0, this, *province);
+    }
 
     auto finished = std::make_unique<CTQUnitFinishedEvent>();
     finished->SetType(CTQEVT_UNIT_FINISH);
@@ -70,6 +75,10 @@ int CTQCountry::DeleteUnit(CTQID unitId)
     CTQUnit* unit = FindUnit(unitId);
     if (unit == nullptr) {
         return 0;
+    }
+    // The computer players hear of it once, while it still stands in its province.
+    if (!unit->IsBeingDeleted()) {
+        NotifyUnitDeleting(*unit);
     }
     units_.Remove(unit);
     if (!unit->IsBeingDeleted() && IsLocalPlayer() && unit->GetTotalTroops() < 1.0F) {

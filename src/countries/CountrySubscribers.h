@@ -9,6 +9,9 @@ class CTQCountry;
 /// The topic of a province that changed its controller, and the hook its subscribers run.
 constexpr std::int32_t kControlChangeTopic = 18;
 constexpr std::int32_t kControlChangeHook = 101;
+/// The topic of the rebels raising an army in a province, and its hook.
+constexpr std::int32_t kRebelsRaisedTopic = 20;
+constexpr std::int32_t kRebelsRaisedHook = 102;
 
 /// The computer players stand above the countries; they install their notice when they
 /// are made and take it back (null) when they go. Without one nobody is told.

@@ -1,7 +1,7 @@
 /** @file CTQGame.cpp Building, saving and tearing down a game. */
 #include "game/CTQGame.h"
 
-#include "ai/ProvinceSubscribers.h"
+#include "ai/AINotices.h"
 #include "core/CConfig.h"
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"

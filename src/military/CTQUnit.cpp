@@ -9,6 +9,7 @@
 #include "drawing/CSprite.h"
 #include "military/CDivision.h"
 #include "military/CTQUnitStatusBar.h"
+#include "military/UnitNotices.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "world/CProvince.h"
@@ -54,6 +55,9 @@ CTQUnit::CTQUnit(CTQID id, CTQCountry* owner) : CTQUnit(owner)
 
 CTQUnit::~CTQUnit()
 {
+    NotifyUnitReleased(*this);
+    aiAgent_ = nullptr;
+    agents_.RemoveAll();
     armyFigure_.reset();
     --g_units;
     for (CDivision* division : *this) {

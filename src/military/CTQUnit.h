@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+class CAIAgent;
 class CCharacter;
 class CDivision;
 class CProvince;
@@ -32,8 +33,7 @@ class CTQUnitStatusBar;
 /// keeps it; the decisions that create, move and delete it come as game events, and
 /// three handler states (idle, moving, in combat) decide what the movement events do.
 ///
-/// Still stand-ins: the combat server's check of the province on arrival and each day;
-/// the computer players' agents and their notifications.
+/// Still a stand-in: the combat server's check of the province on arrival and each day.
 class CTQUnit : public CTQObj,
                 public CTQWorldBase,
                 public CTQDynamicObject,
@@ -51,7 +51,8 @@ public:
     explicit CTQUnit(CTQCountry* owner = nullptr);
     /// The same, registered at once under the id.
     explicit CTQUnit(CTQID id, CTQCountry* owner = nullptr);
-    /// Deletes its divisions and its figures.
+    /// Leaves its computer agents (none may keep it), then deletes its divisions and
+    /// its figures.
     ~CTQUnit() override;
 
     /// How many armies exist.
@@ -149,6 +150,15 @@ public:
     /// Two armies fight: hostile, neither exiled, deleted nor retreating, different
     /// owners and both with divisions.
     bool CanFight(const CTQUnit& other) const;
+
+    // The computer player's agents.
+    /// The agent that commands it; null for none.
+    CAIAgent* GetAIAgent() const { return aiAgent_; }
+    /// Stores the commanding agent; null detaches it. Tells nobody.
+    void SetAIAgent(CAIAgent* agent) { aiAgent_ = agent; }
+    /// The agents that watch it, the latest first.
+    CList<CAIAgent*>& GetAgents() { return agents_; }
+    const CList<CAIAgent*>& GetAgents() const { return agents_; }
 
     // Flags.
     bool IsRetreating() const { return retreating_ != 0; }
@@ -300,4 +310,6 @@ private:
     std::uint32_t previousProvince_ = 0;
     CTQEvent* pendingStep_ = nullptr;
     CTQCountry* owner_ = nullptr;
+    CAIAgent* aiAgent_ = nullptr;
+    CList<CAIAgent*> agents_;
 };

@@ -18,6 +18,7 @@
 #include "military/CTQCombat.h"
 #include "military/CTQCombatServer.h"
 #include "military/CTQUnitList.h"
+#include "military/UnitNotices.h"
 #include "realm/CCharacter.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -71,6 +72,7 @@ int CTQUnit::HandleEvent(CTQEvent* event)
     }
     case CTQEVT_UNIT_FINISH:
         if (!IsBeingDeleted() && IsGameRunning() && IsServer()) {
+            NotifyUnitFinished(*this);
             CheckForBattle(*this);
             if (CTQUnitFinishedEvent(*event).Get(CTQUnitFinishedEventData::flag) == 0 && owner_ != nullptr &&
                 !owner_->IsAI()) {
@@ -230,6 +232,7 @@ void CTQUnit::EnterCombat(CTQID combat, bool attacker)
     SetPositionMode(attacker ? kAttackerPlace : kDefenderPlace);
     ShowCombatFigure();
     handler_ = Handler::kCombat;
+    NotifyUnitCombatStarted(*this);
 }
 
 void CTQUnit::LeaveCombat(CTQID combat)
@@ -251,6 +254,7 @@ void CTQUnit::LeaveCombat(CTQID combat)
     }
     UpdateStatusBar();
     UpdateFigure();
+    NotifyUnitCombatEnded(*this);
 }
 
 void CTQUnit::QuitCombat()

@@ -8,6 +8,7 @@
 #include "events/SystemReceivers.h"
 #include "military/CTQCombatServer.h"
 #include "military/CTQUnitServer.h"
+#include "military/UnitNotices.h"
 #include "world/CProvince.h"
 #include "world/CTQLandPath.h"
 #include "world/MapFiles.h"
@@ -129,8 +130,8 @@ void CTQUnit::SetInProvince(std::uint32_t province)
     if (owner_ != nullptr) {
         owner_->RequestRefresh();
     }
-    // The computer players' notice of the arrival comes with their agents.
     if (IsServer() && IsGameRunning() && province != previous) {
+        NotifyUnitEntered(*this);
         if (CTQCombatServer* combats = GetInstalledCombatServer()) {
             combats->CheckUnit(*this, static_cast<std::int32_t>(province));
         }
@@ -156,6 +157,7 @@ void CTQUnit::CancelAllMovement()
     path_.RemoveAll();
     if (GetProvinceId() != 0 && hadPath && IsServer()) {
         DebugMessage("Notify AI that Unit #%d has stopped!", GetId().number);
+        NotifyUnitStopped(*this);
     }
 }
 

@@ -33,14 +33,14 @@ void AdjustNeighbourArea(CTQOwnerArea& a, CTQOwnerArea& b, std::int32_t n)
             return;
         }
         a.RemoveNeighbour(&b);
-        NotifySeaNeighbourRemoved(a, b);
+        NotifyAreaRemoved(a, b);
         return;
     }
     if (n <= 0) {
         return;
     }
     a.GetNeighbours().AddTail(new CTQNeighborArea{&b, n});
-    NotifySeaNeighbourAdded(a, b);
+    NotifyAreaAdded(a, b);
 }
 
 void RebuildNeighbourAreas(CTQOwnerArea& area)

@@ -53,7 +53,7 @@ void DeleteEmptyArea(CTQLandArea* area, CTQCountry* controller)
     if (controller != nullptr) {
         controller->RemoveLandArea(area);
     }
-    NotifyLandAreaRemoved(*area);
+    NotifyAreaDissolved(*area);
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         if (CTQCountry* country = GetCountryAt(slot)) {
             for (CTQLandArea* land : country->GetLandAreas()) {
@@ -79,7 +79,7 @@ CTQLandArea* Merge(CTQLandArea* first, CTQLandArea* second, CTQCountry* controll
         }
     }
     controller->RemoveLandArea(smaller);
-    NotifyLandAreaRemoved(*smaller);
+    NotifyAreaDissolved(*smaller);
     delete smaller;
     return larger;
 }

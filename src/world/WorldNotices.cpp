@@ -19,23 +19,23 @@ void NotifyProvinceSubscribers(std::int32_t topic, CTQCountry* oldOwner, CProvin
     }
 }
 
-void NotifySeaNeighbourAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour)
+void NotifyAreaAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour)
 {
-    if (g_listener.seaNeighbourAdded != nullptr) {
-        g_listener.seaNeighbourAdded(area, neighbour);
+    if (g_listener.areaAdded != nullptr) {
+        g_listener.areaAdded(area, neighbour);
     }
 }
 
-void NotifySeaNeighbourRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour)
+void NotifyAreaRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour)
 {
-    if (g_listener.seaNeighbourRemoved != nullptr) {
-        g_listener.seaNeighbourRemoved(area, neighbour);
+    if (g_listener.areaRemoved != nullptr) {
+        g_listener.areaRemoved(area, neighbour);
     }
 }
 
-void NotifyLandAreaRemoved(CTQOwnerArea& area)
+void NotifyAreaDissolved(CTQOwnerArea& area)
 {
-    if (g_listener.landAreaRemoved != nullptr) {
-        g_listener.landAreaRemoved(area);
+    if (g_listener.areaDissolved != nullptr) {
+        g_listener.areaDissolved(area);
     }
 }

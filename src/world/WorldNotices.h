@@ -14,16 +14,16 @@ constexpr std::int32_t kOwnerChangeTopic = 19;
 /// (an empty one takes it back); a call with no listener installed tells nobody.
 struct WorldListener {
     void (*provinceChanged)(std::int32_t topic, CTQCountry* oldOwner, CProvince& province) = nullptr;
-    void (*seaNeighbourAdded)(CTQOwnerArea& area, CTQOwnerArea& neighbour) = nullptr;
-    void (*seaNeighbourRemoved)(CTQOwnerArea& area, CTQOwnerArea& neighbour) = nullptr;
-    void (*landAreaRemoved)(CTQOwnerArea& area) = nullptr;
+    void (*areaAdded)(CTQOwnerArea& area, CTQOwnerArea& neighbour) = nullptr;
+    void (*areaRemoved)(CTQOwnerArea& area, CTQOwnerArea& neighbour) = nullptr;
+    void (*areaDissolved)(CTQOwnerArea& area) = nullptr;
 };
 void SetWorldListener(const WorldListener& listener);
 
 /// Hands the province and its old owner to the subscribers of the topic.
 void NotifyProvinceSubscribers(std::int32_t topic, CTQCountry* oldOwner, CProvince& province);
-/// A land area gained or lost a sea area (a coast) as its neighbour.
-void NotifySeaNeighbourAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour);
-void NotifySeaNeighbourRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour);
-/// A land area is about to be freed; the listener must not keep its address.
-void NotifyLandAreaRemoved(CTQOwnerArea& area);
+/// An area gained or lost a neighbouring area.
+void NotifyAreaAdded(CTQOwnerArea& area, CTQOwnerArea& neighbour);
+void NotifyAreaRemoved(CTQOwnerArea& area, CTQOwnerArea& neighbour);
+/// An area is taken apart and about to be freed; the listener must not keep its address.
+void NotifyAreaDissolved(CTQOwnerArea& area);

@@ -46,7 +46,7 @@ protected:
         sender_ = &Place(kSender);
         computer_ = &Place<CTQAI>(kComputer);
         sender_->SetAtWarWith(kComputer, true);
-        war_.SetId(CTQID{4712, 1});
+        war_.AssignNewId();
         AddBattle(war_);
         offer_ = CPeaceOffer(&war_, nullptr, nullptr);
     }

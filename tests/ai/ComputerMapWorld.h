@@ -62,6 +62,8 @@ protected:
     }
     void TearDown() override
     {
+        // The king lets go of its armies while they still exist.
+        ai_.ReleaseAI();
         for (CTQCountry* country : {static_cast<CTQCountry*>(&ai_), static_cast<CTQCountry*>(&b_)}) {
             country->GetUnits().RemoveAll();
         }

@@ -140,23 +140,9 @@ protected:
     }
 
     /// An army of the country standing in the province, kept by the fixture.
-    CTQUnit& MakeUnit(CTQCountry* owner, std::uint32_t province = 1)
-    {
-        units_.push_back(std::make_unique<CTQUnit>(NewDynamicId(), owner));
-        units_.back()->SetInProvince(province);
-        return *units_.back();
-    }
+    CTQUnit& MakeUnit(CTQCountry* owner, std::uint32_t province = 1);
     /// A division of the unit, which owns it: the troops, and the home province.
-    CDivision& AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home = 0)
-    {
-        auto* division = new CDivision(NewDynamicId());
-        division->SetTroops(troops);
-        division->SetHome(home);
-        division->SetCountry(unit.GetOwnerCountry());
-        division->SetUnit(&unit);
-        unit.AddTail(division);
-        return *division;
-    }
+    CDivision& AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home = 0);
 
     /// Every event the scheduler holds, taken out in order.
     static std::vector<std::unique_ptr<CTQEvent>> TakeQueued()
@@ -178,3 +164,21 @@ protected:
     std::list<ProvinceOwner> owners_;
     std::vector<std::unique_ptr<CTQUnit>> units_;
 };
+
+inline CTQUnit& MilitaryWorld::MakeUnit(CTQCountry* owner, std::uint32_t province)
+{
+    units_.push_back(std::make_unique<CTQUnit>(NewDynamicId(), owner));
+    units_.back()->SetInProvince(province);
+    return *units_.back();
+}
+
+inline CDivision& MilitaryWorld::AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home)
+{
+    auto* division = new CDivision(NewDynamicId());
+    division->SetTroops(troops);
+    division->SetHome(home);
+    division->SetCountry(unit.GetOwnerCountry());
+    division->SetUnit(&unit);
+    unit.AddTail(division);
+    return *division;
+}

@@ -2,7 +2,7 @@
 #include "world/AreaBuild.h"
 
 #include "ProvinceLinks.h"
-#include "ai/ProvinceSubscribers.h"
+#include "WorldNoticeLog.h"
 #include "core/CDate.h"
 #include "core/GameState.h"
 #include "countries/CTQCountry.h"
@@ -56,7 +56,7 @@ class AreaTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallProvinceSubscribers();
+        InstallWorldNoticeLog();
         CreateProvinceTable();
         SetClockDate(&today_);
         for (CTQCountry* country : {&a_, &b_, &c_}) {
@@ -73,7 +73,7 @@ protected:
         ClearAreaLists();
         ClearCountryTable();
         SetClockDate(nullptr);
-        ClearAreaNotice();
+        RemoveWorldNoticeLog();
         DeleteProvinceTable();
     }
 
@@ -175,7 +175,7 @@ TEST_F(AreaTest, ATakenProvinceWithoutFriendlyNeighboursStartsANewArea)
     EXPECT_EQ(Members(home), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(Contacts(home, AreaOf(3)), 1);
     EXPECT_EQ(Contacts(AreaOf(3), home), 1);
-    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kSeaNeighbourAdded);
+    EXPECT_EQ(LastAreaNotice().kind, AreaNotice::kNeighbourAdded);
 
     // Giving a province to its own controller changes nothing.
     UpdateProvinceArea(P(3), &b_, &b_);
@@ -199,7 +199,7 @@ void ExpectMerge(CTQCountry& taker, CTQCountry& loser, bool largerEast)
                                             : (std::vector<std::int32_t>{1, 2, 4, 5, 3}));
     EXPECT_EQ(LandAreas(taker), std::vector<CTQLandArea*>{survivor->AsLandArea()});
     EXPECT_TRUE(loser.GetLandAreas().IsEmpty());
-    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kLandAreaRemoved);
+    EXPECT_EQ(LastAreaNotice().kind, AreaNotice::kDissolved);
     EXPECT_EQ(Contacts(survivor, lost), 0);
     EXPECT_EQ(Contacts(survivor, survivor), 0);
     if (!largerEast) {
@@ -241,7 +241,7 @@ TEST_F(AreaTest, TheLastProvinceLeavingRemovesItsAreaEverywhere)
     P(2).SetController(&c_);
 
     EXPECT_TRUE(b_.GetLandAreas().IsEmpty());
-    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kSeaNeighbourAdded);
+    EXPECT_EQ(LastAreaNotice().kind, AreaNotice::kNeighbourAdded);
     for (const std::int32_t id : {1, 3}) {
         // The new area may take the freed one's address, so the old entry is proved gone
         // by the count: the new area is the one neighbour left.
@@ -278,8 +278,8 @@ TEST_F(AreaTest, ContactCountsFollowEveryProvincePairBetweenTwoAreas)
     EXPECT_EQ(Contacts(west, taken), 3);
     EXPECT_EQ(Contacts(taken, west), 3);
     EXPECT_EQ(west->GetNeighbours().GetCount(), 1U);
-    EXPECT_EQ(GetLastAreaNotice().kind, AreaNotice::kLandAreaRemoved);
-    EXPECT_EQ(GetLastAreaNotice().area, east);
+    EXPECT_EQ(LastAreaNotice().kind, AreaNotice::kDissolved);
+    EXPECT_EQ(LastAreaNotice().area, east);
 }
 
 TEST_F(AreaTest, ALeavingProvincesFormerNeighboursJoinANewAreaOrAnotherOne)

@@ -1,7 +1,7 @@
 /** @file CProvinceTest.cpp Tests of the province object and the province table: life, owner and controller, estates and ids. */
 #include "world/CProvince.h"
 
-#include "ai/ProvinceSubscribers.h"
+#include "WorldNoticeLog.h"
 #include "core/CDate.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
@@ -80,7 +80,7 @@ class ProvinceTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        InstallProvinceSubscribers();
+        InstallWorldNoticeLog();
         SetClockDate(&today_);
         for (CTQCountry* country : {&a_, &b_, &c_, &rebels_}) {
             SetCountryAt(country->GetId().number, country);
@@ -91,7 +91,7 @@ protected:
         SetClockDate(nullptr);
         ClearCountryTable();
         ClearTitleTable();
-        ClearProvinceNotice();
+        RemoveWorldNoticeLog();
     }
 
     TempDataFolder folder_;
@@ -399,9 +399,9 @@ TEST_F(ProvinceTest, ChangeOwnerPassesControlOnlyFromTheOldOwner)
     EXPECT_EQ(province_.GetRevoltRisk(), 0);
     EXPECT_EQ(province_.GetController(), &b_);
     EXPECT_EQ(province_.GetOwnerChangeDate().GetOrdinal(), today_.GetOrdinal());
-    EXPECT_EQ(GetLastProvinceNotice().topic, kOwnerChangeTopic);
-    EXPECT_EQ(GetLastProvinceNotice().oldOwner, &a_);
-    EXPECT_EQ(GetLastProvinceNotice().province, &province_);
+    EXPECT_EQ(LastProvinceNotice().topic, kOwnerChangeTopic);
+    EXPECT_EQ(LastProvinceNotice().oldOwner, &a_);
+    EXPECT_EQ(LastProvinceNotice().province, &province_);
     owner.SetOwner(&b_);
 
     // Occupied by a third country, the province stays occupied.
@@ -427,7 +427,7 @@ TEST_F(ProvinceTest, ChangeOwnerOfAnUnownedProvinceKeepsTheRevoltRisk)
     EXPECT_EQ(province_.GetRevoltRisk(), 2);
     // No owner and no controller: control passes too.
     EXPECT_EQ(province_.GetController(), &a_);
-    EXPECT_EQ(GetLastProvinceNotice().oldOwner, nullptr);
+    EXPECT_EQ(LastProvinceNotice().oldOwner, nullptr);
 }
 
 TEST_F(ProvinceTest, IsRuledByTheOwnersRulerItsLiegeOrTheKingAbove)
