@@ -42,9 +42,11 @@ int CTQAI::ResetAI()
 
 void CTQAI::DetachAI()
 {
-    if (king_ != nullptr) {
-        // The kill event that Cancel queues deletes it.
-        king_.release()->Cancel();
+    if (CAIKing* king = king_.release()) {
+        // The kill event that Cancel queues deletes it. It gives up its armies now: the
+        // annexation takes them off the map before the kill comes.
+        king->Cancel();
+        king->GetUnitList()->RemoveAll();
     }
     for (CTQUnit* unit : GetUnits()) {
         unit->SetAIAgent(nullptr);

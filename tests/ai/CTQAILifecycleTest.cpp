@@ -48,6 +48,7 @@ TEST_F(ComputerKingTest, AnAnnexedCountryDetachesItsKingAndItsArmiesForgetHim)
     EXPECT_FALSE(ai_.HasAI());
     EXPECT_EQ(ai_.GetAIKing(), nullptr);
     EXPECT_EQ(army.GetAIAgent(), nullptr);
+    EXPECT_TRUE(king->GetUnitList()->IsEmpty()) << "the annexation may delete the army before the king goes";
     // The king goes with its kill event; after that a deletion touches no agent.
     bool killed = false;
     for (const auto& event : TakeQueued()) {
