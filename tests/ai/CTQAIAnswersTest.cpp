@@ -299,6 +299,65 @@ TEST_F(JoinWarTest, AComputerCountryJoinsItsRealmsWarsAndShunsTheOthers)
     }
 }
 
+TEST_F(JoinWarTest, OtherWarsAreJoinedByTheChanceOfTheirScore)
+{
+    // Rulers without traits think 50 of each other; the party's realm is strong enough
+    // that a stronger opponent outweighs the computer alone, not the two together.
+    sender_->SetRealmLevyTotal(20.0F);
+    struct Case {
+        const char* name;
+        bool partyAttacks;
+        bool inRealm; ///< both in the realm, else both allied or the party alone
+        bool opponentAllied;
+        float partyBadboy;
+        float opponentBadboy;
+        float opponentLevy;
+        bool truce;
+        std::int32_t score;
+    };
+    const Case cases[] = {
+        {"two vassals, the party attacking: half of 40", true, true, false, 0.0F, 40.0F, 0.0F, false, 20},
+        {"two allies: the badboys' difference", false, false, true, 0.0F, 40.0F, 0.0F, false, 40},
+        {"two allies under a truce", false, false, true, 0.0F, 40.0F, 0.0F, true, -35},
+        {"an ally against an outsider: 75 less the badboy", false, false, false, 30.0F, 0.0F, 0.0F, false, 45},
+        {"an ally against a stronger outsider", false, false, false, 30.0F, 0.0F, 10.0F, false, 25},
+        {"an ally attacking an outsider", true, false, false, 30.0F, 0.0F, 0.0F, false, 20},
+    };
+    for (const Case& c : cases) {
+        wars_.AddTail(new CWar(c.partyAttacks ? sender_->GetRuler()->GetId() : opponent_->GetRuler()->GetId(),
+                               c.partyAttacks ? opponent_->GetRuler()->GetId() : sender_->GetRuler()->GetId()));
+        rulerTitles_.MakeVassal(*sender_->GetRuler(), c.inRealm ? computer_->GetRuler() : nullptr);
+        rulerTitles_.MakeVassal(*opponent_->GetRuler(), c.inRealm ? computer_->GetRuler() : nullptr);
+        computer_->ClearTruceAndAllianceMarks();
+        if (!c.inRealm) {
+            computer_->SetAlliedWith(kSender);
+        }
+        if (c.opponentAllied) {
+            computer_->SetAlliedWith(kOpponent);
+        }
+        if (c.truce) {
+            computer_->SetTruceWith(kOpponent);
+        }
+        sender_->SetBadboy(c.partyBadboy);
+        opponent_->SetBadboy(c.opponentBadboy);
+        opponent_->SetLevyTotal(c.opponentLevy);
+        for (const int draw : {c.score - 1, c.score}) {
+            if (draw < 0) {
+                continue;
+            }
+            WarRequests().clear();
+            SeedNextDraw(100, draw);
+            if (c.inRealm) {
+                computer_->OnWarOnVassal(*sender_, *opponent_);
+            } else {
+                computer_->OnWarOnAlly(*sender_, *opponent_);
+            }
+            EXPECT_EQ(WarRequests().size(), draw < c.score ? 1U : 0U) << c.name << ", draw " << draw;
+        }
+        DeleteWars(wars_);
+    }
+}
+
 TEST_F(JoinWarTest, NobodyJoinsAgainstItselfOrAWarItFightsAlready)
 {
     rulerTitles_.MakeVassal(*sender_->GetRuler(), computer_->GetRuler());
