@@ -163,6 +163,33 @@ TEST_F(ComputerWarTest, TheMonthsOfPeaceARulerKeepsShrinkWithHisMartialAndTheSte
     }
 }
 
+TEST_F(ComputerWarTest, TheRulersTraitsSetTheChanceInAThousandOfWarOnTheWeakestEnemy)
+{
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ai_.ChooseEnemies();
+    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    struct Case {
+        int trait; ///< -1 for none
+        int chance;
+    };
+    // b's ruler is of another faith, and no crusade is on.
+    const Case cases[] = {{13, 50}, {19, 50}, {25, 1}, {12, 2}, {-1, 15}, {16, 50}, {71, 50}};
+    for (const Case& c : cases) {
+        for (int trait = 0; trait < 72; ++trait) {
+            ruler_.SetTrait(trait, trait == c.trait);
+        }
+        // The second draw, for the worst enemy (b too), never beats a chance.
+        for (const int draw : {c.chance - 1, c.chance}) {
+            WarRequests().clear();
+            SeedNextDraws(1000, {draw, 999});
+            ai_.DecideWar();
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+        }
+    }
+}
+
 TEST_F(ComputerWarTest, EnemiesFartherThanFiftyAreNoneAndASharedCapitalCountsAsOneApart)
 {
     b_.SetCapitalId(3);
