@@ -57,8 +57,11 @@ file(READ "${DATA}/scenarios/save games/again.tqg" again_save)
 # - the maximum levy of each province, which the start of a game recomputes;
 # - the capitals (each country's and the list of them), which every country's start
 #   chooses anew as its best-scoring demesne province, the current one favoured: in a
-#   game that has lived a while another may now score more.
-set(allowed_differences "maximum_regiment_size = {[^}]*}" "capital = {[^}]*}" "capital = [0-9]+")
+#   game that has lived a while another may now score more;
+# - the header's next object id, from which the computer countries' kings, made anew
+#   with the game, draw theirs.
+set(next_id "optionfile = \"[^\"]*\"[ \n]+id = {[^}]*}")
+set(allowed_differences "maximum_regiment_size = {[^}]*}" "capital = {[^}]*}" "capital = [0-9]+" "${next_id}")
 set(first_masked "${first_save}")
 set(again_masked "${again_save}")
 foreach(field IN LISTS allowed_differences)
@@ -71,7 +74,10 @@ if(NOT first_masked STREQUAL again_masked)
   message(FATAL_ERROR "a save loaded and saved again differs from it beyond the fields the start of a game "
                       "makes anew: compare first.masked and again.masked in ${DATA}/scenarios/save games")
 endif()
+# Each load makes the kings anew, so the next object id moves on with every load.
 file(READ "${DATA}/scenarios/save games/third.tqg" third_save)
-if(NOT again_save STREQUAL third_save)
+string(REGEX REPLACE "${next_id}" "(allowed to differ)" again_unnumbered "${again_save}")
+string(REGEX REPLACE "${next_id}" "(allowed to differ)" third_unnumbered "${third_save}")
+if(NOT again_unnumbered STREQUAL third_unnumbered)
   message(FATAL_ERROR "a save loaded and saved again changes at the next load and save")
 endif()
