@@ -27,11 +27,7 @@ CAIAgent::~CAIAgent()
     // none may keep a pointer to an agent that is gone.
     for (CTQUnit* unit : watchedUnits_) {
         unit->GetAgents().Remove(this);
-        if (unit->GetAIAgent() == this) {
-            unit->SetAIAgent(nullptr);
-        }
     }
-    watchedUnits_.RemoveAll();
     // Every country's: an army it commanded may serve another country by now.
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         if (CTQCountry* country = GetCountryAt(slot)) {

@@ -187,8 +187,17 @@ TEST_F(UnitNoticeTest, AnAgentThatGoesWhileArmiesNameItLeavesNoneOfThemPointingA
     agent->AttachUnit(&watched);
     agent->AttachUnit(&both);
     both.SetAIAgent(agent.get());
+    // A peon still listed goes with it, and lets go of its army too.
+    auto* peon = new NotingAgent(&a_, king_.get(), log_, "P");
+    peon->Attach(agent.get());
+    agent->AddPeon(peon);
+    peon->Start();
+    CTQUnit& peons = Army(&a_, 4);
+    a_.GetUnits().AddTail(&peons);
+    peon->AdoptUnit(&peons);
+    peon->AttachUnit(&peons);
     agent.reset();
-    for (const CTQUnit* unit : {&commanded, &watched, &both}) {
+    for (const CTQUnit* unit : {&commanded, &watched, &both, &peons}) {
         EXPECT_EQ(unit->GetAIAgent(), nullptr);
         EXPECT_TRUE(unit->GetAgents().IsEmpty());
     }

@@ -5,6 +5,7 @@
 #include "ai/RandomTickDelay.h"
 #include "core/CConfig.h"
 #include "core/GameRandom.h"
+#include "events/GenericEvents.h"
 #include "military/CTQLandCombat.h"
 #include "world/AreaBuild.h"
 #include "world/CTQLandArea.h"
@@ -138,6 +139,25 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              return Joined(log_);
          },
          ""},
+        {"Stop cancels an active peon and releases a stopped one, each killed",
+         [this] {
+             NotingAgent& boss = Agent("B");
+             auto* active = new NotingAgent(&a_, king_.get(), log_, "1");
+             auto* stopped = new NotingAgent(&a_, king_.get(), log_, "2");
+             for (NotingAgent* peon : {active, stopped}) {
+                 peon->Attach(&boss);
+                 boss.AddPeon(peon);
+             }
+             active->Start();
+             boss.Stop();
+             const std::string text = std::to_string(boss.GetPeons().GetCount()) +
+                                      (active->IsCanceled() ? " canceled" : " running") +
+                                      (stopped->IsCanceled() ? " canceled" : " released") + " " +
+                                      std::to_string(GetScheduler()->GetTotalCount()) + " kills";
+             GetScheduler()->ExecuteDue();
+             return text;
+         },
+         "0 canceled released 2 kills"},
         {"Stop on an agent with three active peons cancels all three and empties its peons",
          [this] {
              NotingAgent& boss = Agent("B");
@@ -199,9 +219,12 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              const bool all = giver.GiveUnitsTo(&refusing, armies);
              log_.push_back(all ? "all" : "not all");
              log_.push_back(std::to_string(refusing.armies.GetCount()) + " taken");
+             NotingAgent& taker = Agent("T");
+             taker.Start();
+             log_.push_back(giver.GiveUnitsTo(&taker, armies) ? "all" : "not all");
              return Joined(log_);
          },
-         "R offered, R offered, not all, 1 taken"},
+         "R offered, R offered, not all, 1 taken, T offered, T offered, T offered, all"},
         {"OrderUnitAlongPath to where the army stands orders nothing (1); with skip as long as the path it halts (1)",
          [this] {
              NotingAgent& agent = Agent("A");
@@ -298,6 +321,112 @@ TEST_F(AgentTest, AProvinceIsWorthMostAsAnOwnedCoreCapitalAndLittleAsAWellFortif
         GetProvince(c.province)->SetFortressLevel(c.fortress);
         EXPECT_FLOAT_EQ(agent.EvaluateProvince(*GetProvince(c.province)), c.worth) << "province " << c.province;
     }
+}
+
+TEST_F(AgentTest, ArmiesPassBetweenAgentsAndBackToTheKingWhenAnAgentIsKilled)
+{
+    king_->Start();
+    NotingAgent& first = Agent("F");
+    NotingAgent& second = Agent("S");
+    first.Start();
+    second.Start();
+    CTQUnit& army = Army(&a_, 1);
+    CTQUnit& watched = Army(&a_, 2);
+    a_.GetUnits().AddTail(&army);
+    a_.GetUnits().AddTail(&watched);
+
+    // Taken from another agent, the army leaves that one's list; taken again, it is
+    // listed once.
+    first.AdoptUnit(&army);
+    second.AdoptUnit(&army);
+    second.AdoptUnit(&army);
+    EXPECT_TRUE(first.armies.IsEmpty());
+    EXPECT_EQ(second.armies.GetCount(), 1U);
+    EXPECT_EQ(army.GetAIAgent(), &second);
+
+    // Killed, the agent hands its armies to its active king, lets go of what it
+    // watches and asks for its own deletion.
+    second.AttachUnit(&watched);
+    second.Kill();
+    EXPECT_EQ(army.GetAIAgent(), king_.get());
+    EXPECT_TRUE(king_->GetArmies().Contains(&army));
+    EXPECT_TRUE(watched.GetAgents().IsEmpty());
+    EXPECT_TRUE(second.GetWatchedUnits().IsEmpty());
+    std::vector<std::unique_ptr<CTQEvent>> queued = TakeQueued();
+    ASSERT_EQ(queued.size(), 1U);
+    EXPECT_EQ(queued[0]->GetType(), CTQEVT_KILL);
+    EXPECT_EQ(queued[0]->GetReceiver(), second.GetId());
+    EXPECT_EQ(CTQIdentityEvent(*queued[0]).Get(CTQIdentityEventData::id), second.GetId());
+
+    // Another agent going leaves the king's army alone.
+    first.Kill();
+    TakeQueued();
+    auto third = std::make_unique<NotingAgent>(&a_, king_.get(), log_, "T");
+    third.reset();
+    EXPECT_EQ(army.GetAIAgent(), king_.get());
+
+    // An inactive king gets nothing back.
+    NotingAgent& last = Agent("L");
+    last.Start();
+    CTQUnit& kept = Army(&a_, 3);
+    last.AdoptUnit(&kept);
+    king_->Stop();
+    last.Kill();
+    EXPECT_FALSE(king_->GetArmies().Contains(&kept));
+}
+
+TEST_F(AgentTest, OnlyAnAITickIsTakenAndItsValueReachesThink)
+{
+    NotingAgent& agent = Agent("A");
+    agent.Start();
+    CTQIntEvent tick;
+    tick.SetType(CTQEVT_AI_TICK);
+    tick.Set(CTQIntData::value, 5);
+    CTQIntEvent other;
+    other.SetType(CTQEVT_KILL_DIVISION);
+    EXPECT_EQ(agent.CAISubscriber::HandleEvent(&tick), 3);
+    EXPECT_EQ(agent.CAISubscriber::HandleEvent(&other), 0);
+    agent.Stop();
+    EXPECT_EQ(agent.CAISubscriber::HandleEvent(&tick), 3) << "swallowed";
+    EXPECT_EQ(log_, (Log{"A think 5"}));
+}
+
+TEST_F(AgentTest, SendingAnArmyTakesItsCommandAndAHaltKeepsIt)
+{
+    NotingAgent& agent = Agent("A");
+    agent.Start();
+    CTQUnit& army = Army(&a_, 1);
+    CTQUnit& other = Army(&a_, 1);
+    a_.GetUnits().AddTail(&army);
+
+    // Sent two short of province 5: commanded, marching to 3.
+    EXPECT_TRUE(agent.SendUnitToSafely(&army, GetProvince(5), 2));
+    EXPECT_EQ(army.GetAIAgent(), &agent);
+    EXPECT_EQ(PathOf(army), (std::vector<int>{2, 3}));
+
+    // Halted, it stops and stays commanded, now last in the list.
+    agent.AdoptUnit(&other);
+    agent.HaltUnit(&army);
+    EXPECT_FALSE(army.IsMoving());
+    EXPECT_EQ(army.GetAIAgent(), &agent);
+    ASSERT_EQ(agent.armies.GetCount(), 2U);
+    EXPECT_EQ(agent.armies.GetTail()->data, &army);
+
+    // Sent where it stands, a marching army halts there and is commanded.
+    Order(army, 4);
+    EXPECT_TRUE(agent.SendUnitToSafely(&army, GetProvince(1), 0));
+    EXPECT_FALSE(army.IsMoving());
+
+    // A cancelled agent sends nothing and takes nothing.
+    NotingAgent& gone = Agent("G");
+    gone.Start();
+    gone.Cancel();
+    CTQUnit& free = Army(&a_, 1);
+    EXPECT_FALSE(gone.SendUnitToSafely(&free, GetProvince(4), 0));
+    EXPECT_FALSE(gone.SendUnitToSafely(&free, GetProvince(1), 0));
+    EXPECT_EQ(free.GetAIAgent(), nullptr);
+    EXPECT_FALSE(free.IsMoving());
+    TakeQueued();
 }
 
 } // namespace

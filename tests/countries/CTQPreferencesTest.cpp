@@ -115,6 +115,10 @@ TEST_F(PreferencesTest, ATargetListSkipsIdsOutsideTheProvincesAndKeepsDuplicates
 
 TEST_F(PreferencesTest, AnUnknownKeyStopsTheLoad)
 {
+    // A block key with a plain value would read the rest of the file as its block.
+    for (const char* text : {"admiral = 5 war = 1", "garrison = 3 war = 1", "influence = FRA"}) {
+        EXPECT_FALSE(FailureOf(text, [](CScriptReader& reader) { CTQPreferences().Read(reader); }).empty()) << text;
+    }
     for (const char* text : {"war = 10 tactics = 3", "invasion = { speed = 2 }", "admiral = { base = 1 }"}) {
         EXPECT_NE(FailureOf(text, [](CScriptReader& reader) { CTQPreferences().Read(reader); })
                       .find("ai-prefs : Unexpected field"),
