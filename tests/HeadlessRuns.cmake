@@ -1,10 +1,12 @@
-# Runs the headless runner on the demo world three times for two months: twice with the
-# same seed (the dates and checksums printed must agree), and once without checksums
-# (the game must end in the same save); then loads the save and saves it again, twice.
+# Runs the headless runner on the demo world, every country played by the computer,
+# three times for a year: twice with the same seed (the dates, checksums and counts of
+# the computer countries' doings printed must agree; a war must have been declared by a
+# decision and a levy raised or disbanded), and once without checksums (the game must
+# end in the same save); then loads the save and saves it again, twice.
 #   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
 
 function(run_headless save output_var)
-  execute_process(COMMAND "${RUNNER}" --days 60 --seed 7 --save "${save}" ${ARGN}
+  execute_process(COMMAND "${RUNNER}" --days 360 --seed 7 --save "${save}" ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "brannoch-headless ${ARGN} failed (${result}):\n${output}\n${errors}")
@@ -14,16 +16,25 @@ function(run_headless save output_var)
   set(${output_var} "${output}" PARENT_SCOPE)
 endfunction()
 
-run_headless(first first)
-run_headless(second second)
+run_headless(first first --stats)
+run_headless(second second --stats)
 string(REPLACE "first" "second" first_renamed "${first}")
 if(NOT first_renamed STREQUAL second)
   message(FATAL_ERROR "two runs with one seed differ:\n${first}\n---\n${second}")
 endif()
 string(REGEX MATCHALL "checksum [0-9a-f]+" checksums "${first}")
 list(LENGTH checksums months)
-if(NOT months EQUAL 2)
-  message(FATAL_ERROR "expected a checksum for each of the two new months:\n${first}")
+if(NOT months EQUAL 12)
+  message(FATAL_ERROR "expected a checksum for each of the twelve new months:\n${first}")
+endif()
+if(NOT first MATCHES "wars declared ([0-9]+) joined [0-9]+ ended-by-peace [0-9]+  running [0-9]+ battles [0-9]+  levies raised ([0-9]+) disbanded ([0-9]+)")
+  message(FATAL_ERROR "no counts of the computer countries' doings:\n${first}")
+endif()
+if(CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "no computer country declared a war in a year:\n${first}")
+endif()
+if(CMAKE_MATCH_2 EQUAL 0 AND CMAKE_MATCH_3 EQUAL 0)
+  message(FATAL_ERROR "no computer country raised or disbanded a levy in a year:\n${first}")
 endif()
 if(first MATCHES "finding:")
   message(FATAL_ERROR "the demo scenario has validation findings:\n${first}")
@@ -46,8 +57,11 @@ file(READ "${DATA}/scenarios/save games/again.tqg" again_save)
 # - the maximum levy of each province, which the start of a game recomputes;
 # - the capitals (each country's and the list of them), which every country's start
 #   chooses anew as its best-scoring demesne province, the current one favoured: in a
-#   game that has lived a while another may now score more.
-set(allowed_differences "maximum_regiment_size = {[^}]*}" "capital = {[^}]*}" "capital = [0-9]+")
+#   game that has lived a while another may now score more;
+# - the header's next object id, from which the computer countries' kings, made anew
+#   with the game, draw theirs.
+set(next_id "optionfile = \"[^\"]*\"[ \n]+id = {[^}]*}")
+set(allowed_differences "maximum_regiment_size = {[^}]*}" "capital = {[^}]*}" "capital = [0-9]+" "${next_id}")
 set(first_masked "${first_save}")
 set(again_masked "${again_save}")
 foreach(field IN LISTS allowed_differences)
@@ -60,7 +74,10 @@ if(NOT first_masked STREQUAL again_masked)
   message(FATAL_ERROR "a save loaded and saved again differs from it beyond the fields the start of a game "
                       "makes anew: compare first.masked and again.masked in ${DATA}/scenarios/save games")
 endif()
+# Each load makes the kings anew, so the next object id moves on with every load.
 file(READ "${DATA}/scenarios/save games/third.tqg" third_save)
-if(NOT again_save STREQUAL third_save)
+string(REGEX REPLACE "${next_id}" "(allowed to differ)" again_unnumbered "${again_save}")
+string(REGEX REPLACE "${next_id}" "(allowed to differ)" third_unnumbered "${third_save}")
+if(NOT again_unnumbered STREQUAL third_unnumbered)
   message(FATAL_ERROR "a save loaded and saved again changes at the next load and save")
 endif()

@@ -1,40 +1,177 @@
-/** @file CTQAI.h A country that the computer plays. */
+/** @file CTQAI.h A country that the computer plays: its requests to answer, its realm day and its wars. */
 #pragma once
 
+#include "ai/CAIKing.h"
 #include "countries/CRequest.h"
 #include "countries/CRequestAnswerer.h"
 #include "countries/CTQCountry.h"
 
+#include <cstddef>
 #include <memory>
-#include <vector>
+#include <cstdint>
 
-/// Stand-in until the computer players arrive: a country that says the computer plays
-/// it, answers at once what it must accept and keeps the other requests put to it. The
-/// real one takes its realm decisions each day, answers the requests it keeps and keeps
-/// its land areas. It exists on the authoritative machine only.
+class CCharacter;
+class CWar;
+
+/// A country that the computer plays. It exists on the authoritative machine only: on a
+/// client the same country is a plain CTQCountry that applies what the host sends. It
+/// answers the requests put to it by their answer date, takes its realm decisions on
+/// its own days of the month and joins or shuns the wars of its vassals and allies;
+/// everything it decides leaves it as posted events and requests.
+///
+/// Stand-ins until the later computer players arrive: the decisions on sliders,
+/// marriages, titles, court, research, improvements, alliances, pledges, plots and the
+/// pope's excommunications decide nothing.
 class CTQAI : public CTQCountry, public CRequestAnswerer {
 public:
+    /// The most countries it remembers having proposed to.
+    static constexpr std::uint32_t kRecentContacts = 10;
+
+    /// With its king, inactive until ResetAI, and nothing to answer yet.
+    CTQAI();
+    /// Deletes its king, if it still has one, and the requests it has yet to answer.
+    ~CTQAI() override;
+
     bool IsAI() const override { return true; }
+    /// Its king; null once detached or released.
+    CAIKing* GetAIKing() const override { return king_.get(); }
+    /// A king commands its agents.
+    bool HasAI() const { return king_ != nullptr; }
+    /// Starts the king and chooses its enemies; 0.
+    int ResetAI() override;
+    /// Annexed: the king is cancelled (it goes with its own kill event) and forgotten,
+    /// and no army of the country keeps it as commander.
+    void DetachAI() override;
+    /// The end of the game: the king and its agents go at once, and the armies keep no
+    /// agent.
+    void ReleaseAI() override;
+    /// The country's removal of the army, then the king forgets it.
+    int DeleteUnit(CTQID unitId) override;
+    /// The king, while active, makes a general for the area first.
+    void AddLandArea(CTQLandArea* area) override;
+    /// The king, while active, cancels the area's generals first.
+    void RemoveLandArea(CTQLandArea* area) override;
 
-    /// A valid request it must accept is answered yes at once and released; any other
-    /// is kept to be answered. 3.
+    /// A valid request it must accept is answered yes at once (3); any other is kept to
+    /// be answered on a later day (0).
     int HandleRequest(CRequest* request) override;
+    /// Its realm decisions (a real country only), then the requests due today, then the
+    /// country's own day. 0.
+    int TimerDay(CTQEvent* event) override;
+    /// Deletes unanswered the requests whose sender is the country of the slot.
+    void DropRequestsFrom(std::int32_t slot) override;
     void ReplaceRequestIdsToAnswer(std::int32_t oldSlot, std::int32_t newSlot) override;
-    /// The requests it keeps to answer, in the order they came.
-    const std::vector<std::unique_ptr<CRequest>>& GetRequestsToAnswer() const { return requestsToAnswer_; }
+    /// The requests due today are answered; each other one may be, by the chance of the
+    /// ruler's diplomacy in 100 (0 without a ruler). Requests not valid stay.
+    void AnswerDueRequests();
+    /// The requests it keeps to answer, oldest first; it owns them.
+    const CList<CRequest*>& GetRequestsToAnswer() const { return pendingRequests_; }
 
-    // Its answers to each kind. Stand-ins: they answer nothing, so the host's queue
-    // answers in their place when the time is up.
-    void AnswerPledgeAllegienceRequest(CPledgeAllegienceRequest&) override {}
-    void AnswerOfferMarrigeRequest(COfferMarrigeRequest&) override {}
-    void AnswerOfferVassalizationRequest(COfferVassalizationRequest&) override {}
-    void AnswerMobilizeHostRequest(CMobilizeHostRequest&) override {}
-    void AnswerSueForPeaceRequest(CSueForPeaceRequest&) override {}
-    void AnswerRevokeTitleRequest(CRevokeTitleRequest&) override {}
-    void AnswerOfferAllianceRequest(COfferAllianceRequest&) override {}
+    // ------------------------------------------------ answers (CTQAIAnswers.cpp)
+    //
+    // Each posts one response, yes or no, but the peace answer, which posts none when
+    // the offer can no longer be accepted or its sender has no ruler. An answer that
+    // needs a ruler who is missing says no.
+
+    void AnswerPledgeAllegienceRequest(CPledgeAllegienceRequest& request) override;
+    void AnswerOfferMarrigeRequest(COfferMarrigeRequest& request) override;
+    void AnswerOfferVassalizationRequest(COfferVassalizationRequest& request) override;
+    void AnswerMobilizeHostRequest(CMobilizeHostRequest& request) override;
+    void AnswerSueForPeaceRequest(CSueForPeaceRequest& request) override;
+    void AnswerRevokeTitleRequest(CRevokeTitleRequest& request) override;
+    void AnswerOfferAllianceRequest(COfferAllianceRequest& request) override;
+
+    /// The score of a vassalization offer from the sender, before the sender's badboy.
+    float GetVassalizationScore(CTQCountry& sender);
+
+    // ------------------------------------------------ recent contacts
+
+    bool WasContacted(std::int32_t slot) const;
+    /// Appends the slot; past ten, the oldest goes.
+    void RememberContact(std::int32_t slot);
+
+    // ------------------------------------------------ the realm day (CTQAIRealmDay.cpp)
+
+    /// The day's decisions of the schedule, each on its days of the month by the id.
+    void RunRealmDecisions();
+    /// A decision run every `period` days runs today: id mod period = day mod period.
+    bool IsDayOf(std::int32_t period) const;
+
+    // ------------------------------------------------ enemies (CTQAIEnemies.cpp)
+
+    /// How strong the ruler's whole realm, with his allies, is against this country.
+    float GetEnemyStrengthRatio(const CCharacter& ruler);
+    /// How strong the ruler's own realm, with his allies, is against this whole realm.
+    float GetOwnStrengthRatio(const CCharacter& ruler);
+    /// Sets the weakest and the worst enemy anew; none without a ruler.
+    void ChooseEnemies();
+    CCharacter* GetWeakestEnemy() const { return weakestEnemy_; }
+    CCharacter* GetWorstEnemy() const { return worstEnemy_; }
+
+    // ------------------------------------------------ war and peace (CTQAIWar.cpp)
+
+    /// Declares war on the weakest or the worst enemy when the time and the odds allow.
+    void DecideWar();
+    /// Widens a war against an infidel to his nearest vassal.
+    void AttackInfidelVassals();
+    /// Steps into the wars its vassals fight.
+    void DefendVassals();
+    bool IsVassalAtWar() const { return vassalAtWar_ != 0; }
+    /// A disloyal vassal rises against his liege.
+    void DecideRebellion();
+    /// Offers peace in the wars that are ripe for it.
+    void DecidePeace();
+    /// Joins the war of the vassal (ally flag 0) or ally (1) against the opponent, or not.
+    void DecideJoinWar(CTQCountry& party, CTQCountry& opponent, bool ally);
+    void OnWarOnVassal(CTQCountry& vassal, CTQCountry& opponent) override { DecideJoinWar(vassal, opponent, false); }
+    void OnWarOnAlly(CTQCountry& ally, CTQCountry& opponent) override { DecideJoinWar(ally, opponent, true); }
+
+    // ------------------------------------------------ levies (CTQAIMobilization.cpp)
+
+    /// Raises levies up to the divisions it needs, or disbands one beyond them at peace.
+    void DecideMobilization();
+    /// The divisions it needs now; `outnumbered` tells whether its enemies outnumber it.
+    std::int32_t GetDivisionTarget(bool& outnumbered);
 
 private:
-    std::vector<std::unique_ptr<CRequest>> requestsToAnswer_;
+    // The decisions of the later computer players: they decide nothing yet.
+    void DecideSliders() {}
+    void DecideMarriages() {}
+    void DecideUsurpations() {}
+    void DecideImprovements() {}
+    void DecideResearch() {}
+    void ExcommunicateEnemies() {}
+    void DecideClaims() {}
+    void PreyOnEnemies() {}
+    bool WantsToRevoke() { return false; }
+    void DecideRevocations() {}
+    bool WantsBishopric() { return false; }
+    void DecideBishoprics() {}
+    void DecideGrants() {}
+    void DecideCourtPositions() {}
+    void DecideAlliances() {}
+    void DecideAssassinations() {}
+    void DecidePledge() {}
+
+    /// A steppe realm at war falls on the neighbours it can take.
+    void SweepSteppe();
+    /// Its armies loot the enemy provinces they hold.
+    void Loot();
+    /// Posts the war request against the slot (both flags 0 but for a vassal's defence).
+    void DeclareWar(std::int32_t target, bool defendVassal);
+    /// Posts the answer to the request of the kind (CAIStats::Kind); counted for the runner.
+    static void Answer(const CRequest& request, std::size_t kind, bool yes);
+    /// A fresh draw of the game's random numbers, 0 .. modulus - 1.
+    static int Draw(int modulus);
+    /// Kills the division that it can spare most.
+    void DisbandOneDivision();
+
+    std::unique_ptr<CAIKing> king_;
+    CTQCountryList recentContacts_;
+    CList<CRequest*> pendingRequests_;
+    CCharacter* weakestEnemy_ = nullptr;
+    CCharacter* worstEnemy_ = nullptr;
+    std::uint32_t vassalAtWar_ = 0;
 };
 
 /// Lets CreateCountryObject make the computer's countries as CTQAI.

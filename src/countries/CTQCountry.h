@@ -189,8 +189,10 @@ public:
 
     /// Its land areas, which the areas own and keep up to date.
     CList<CTQLandArea*>& GetLandAreas() { return landAreas_; }
-    void AddLandArea(CTQLandArea* area) { landAreas_.AddTail(area); }
-    void RemoveLandArea(CTQLandArea* area) { landAreas_.Remove(area); }
+    /// The computer player gives the area a general first.
+    virtual void AddLandArea(CTQLandArea* area) { landAreas_.AddTail(area); }
+    /// The computer player cancels the area's generals first.
+    virtual void RemoveLandArea(CTQLandArea* area) { landAreas_.Remove(area); }
     /// The land area of its active capital (the fallback capital while the capital is
     /// not its own to hold); null without one or outside a game.
     CTQLandArea* GetCapitalArea() const;
@@ -313,6 +315,9 @@ public:
     void UpdateBorders();
     /// A province of the country of the slot borders the demesne; false outside 0..1422.
     bool BordersOn(std::int32_t slot) const;
+    /// Marks the slot as bordering, or not, until the next border pass; outside 0..1422
+    /// nothing changes.
+    void SetBordersOn(std::int32_t slot, bool borders);
     /// The share of the demesne's foreign neighbours (counted once for each demesne
     /// province they touch) that the country of the slot owns; 0 outside 0..1422.
     float GetBorderShare(std::int32_t slot) const;

@@ -184,6 +184,13 @@ bool CTQCountry::BordersOn(std::int32_t slot) const
     return slot >= 0 && slot < kCountrySlotCount && borders_[static_cast<std::size_t>(slot)] != 0;
 }
 
+void CTQCountry::SetBordersOn(std::int32_t slot, bool borders)
+{
+    if (slot >= 0 && slot < kCountrySlotCount) {
+        borders_[static_cast<std::size_t>(slot)] = borders ? 1 : 0;
+    }
+}
+
 float CTQCountry::GetBorderShare(std::int32_t slot) const
 {
     return slot >= 0 && slot < kCountrySlotCount ? borderShares_[static_cast<std::size_t>(slot)] : 0.0F;

@@ -46,7 +46,7 @@ protected:
         sender_ = &Place(kSender);
         computer_ = &Place<CTQAI>(kComputer);
         sender_->SetAtWarWith(kComputer, true);
-        war_.SetId(CTQID{4712, 1});
+        war_.AssignNewId();
         AddBattle(war_);
         offer_ = CPeaceOffer(&war_, nullptr, nullptr);
     }
@@ -64,7 +64,7 @@ TEST_F(ComputerRequestTest, AValidRequestItMustAcceptIsAnsweredYesAtOnceAndNotKe
     ASSERT_TRUE(peace.IsForcedAccept());
     EXPECT_EQ(computer_->HandleEvent(Broadcast(peace).get()), 3);
     EXPECT_EQ(Answers(), (std::vector<std::pair<CTQID, std::int32_t>>{{peace.GetId(), 1}}));
-    EXPECT_TRUE(computer_->GetRequestsToAnswer().empty());
+    EXPECT_TRUE(computer_->GetRequestsToAnswer().IsEmpty());
     EXPECT_EQ(sender_->GetRequests().GetCount(), 1U) << "the sender's copy waits for the answer";
 }
 
@@ -73,8 +73,8 @@ TEST_F(ComputerRequestTest, AnyOtherRequestIsKeptUnansweredAsItsOwnCopy)
     const COfferAllianceRequest alliance(kSender, kComputer);
     computer_->HandleEvent(Broadcast(alliance).get());
     EXPECT_TRUE(Answers().empty());
-    ASSERT_EQ(computer_->GetRequestsToAnswer().size(), 1U);
-    const CRequest& kept = *computer_->GetRequestsToAnswer()[0];
+    ASSERT_EQ(computer_->GetRequestsToAnswer().GetCount(), 1U);
+    const CRequest& kept = *computer_->GetRequestsToAnswer().GetHead()->data;
     EXPECT_EQ(kept.GetId(), alliance.GetId());
 
     // Changing the sender's copy leaves the computer's alone.
@@ -93,9 +93,9 @@ TEST_F(ComputerRequestTest, AnInvalidRequestItWouldHaveToAcceptIsKept)
     auto* peace = new CSueForPeaceRequest(kNoneSlot, kComputer, offer_);
     ASSERT_TRUE(peace->IsForcedAccept());
     ASSERT_FALSE(peace->IsValid());
-    computer_->HandleRequest(peace);
+    EXPECT_EQ(computer_->HandleRequest(peace), 0) << "queued";
     EXPECT_TRUE(Answers().empty());
-    EXPECT_EQ(computer_->GetRequestsToAnswer().size(), 1U);
+    EXPECT_EQ(computer_->GetRequestsToAnswer().GetCount(), 1U);
 }
 
 TEST_F(ComputerRequestTest, ARequestFromNoRealCountryReachesNobody)
@@ -104,7 +104,7 @@ TEST_F(ComputerRequestTest, ARequestFromNoRealCountryReachesNobody)
         Place(slot);
         computer_->HandleEvent(Broadcast(COfferAllianceRequest(slot, kComputer)).get());
         EXPECT_TRUE(Answers().empty()) << slot;
-        EXPECT_TRUE(computer_->GetRequestsToAnswer().empty()) << slot;
+        EXPECT_TRUE(computer_->GetRequestsToAnswer().IsEmpty()) << slot;
         EXPECT_TRUE(GetCountryAt(slot)->GetRequests().IsEmpty()) << slot;
     }
 }
@@ -132,8 +132,8 @@ TEST_F(ComputerRequestTest, ItsRequestsToAnswerFollowACountryToItsNewSlot)
 {
     computer_->HandleEvent(Broadcast(COfferAllianceRequest(kSender, kComputer)).get());
     computer_->ReplaceRequestIdsToAnswer(kSender, 12);
-    EXPECT_EQ(computer_->GetRequestsToAnswer()[0]->GetSender(), 12);
-    EXPECT_EQ(computer_->GetRequestsToAnswer()[0]->GetReceiver(), kComputer);
+    EXPECT_EQ(computer_->GetRequestsToAnswer().GetHead()->data->GetSender(), 12);
+    EXPECT_EQ(computer_->GetRequestsToAnswer().GetHead()->data->GetReceiver(), kComputer);
 }
 
 } // namespace

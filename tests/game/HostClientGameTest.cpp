@@ -225,6 +225,18 @@ void Receive(const std::vector<std::uint8_t>& message, std::int32_t slot)
     }
 }
 
+/// Whether this machine is the host of the session; what a client knows before it
+/// builds the game, so that it builds no computer country of its own.
+void EnterSession(bool host)
+{
+    SetSessionConnectedQuery([] { return true; });
+    if (host) {
+        SetSessionHostQuery([] { return true; });
+    } else {
+        SetSessionHostQuery([] { return false; });
+    }
+}
+
 /// The session as every machine of the test sees it.
 void JoinSession(bool host)
 {
@@ -243,12 +255,7 @@ void JoinSession(bool host)
         return player == static_cast<std::uint32_t>(slot);
     };
     SetSessionSlotQueries(queries);
-    SetSessionConnectedQuery([] { return true; });
-    if (host) {
-        SetSessionHostQuery([] { return true; });
-    } else {
-        SetSessionHostQuery([] { return false; });
-    }
+    EnterSession(host);
     CTQNetEvent::SetSessionSender(&RecordMessage);
 }
 
@@ -313,8 +320,9 @@ protected:
     /// reach the client over one pipe, frame by frame, and the client's reach the host
     /// over another before the host's next frame. Each saves at the end. Whether the
     /// client ran to its save.
-    bool Play(const char* scenario, int days)
+    bool Play(const char* scenario, int days, bool scripted = true)
     {
+        scripted_ = scripted;
         int toClient[2];
         int toHost[2];
         if (pipe(toClient) != 0 || pipe(toHost) != 0) {
@@ -349,7 +357,9 @@ private:
         JoinSession(true);
         StartGameTimer(*game);
         for (int day = 0; day < days && !game->HasEnded(); ++day) {
-            PlayHostsDay(day);
+            if (scripted_) {
+                PlayHostsDay(day);
+            }
             StepOneDay(*game);
             if (!FlushFrame(out)) {
                 break;
@@ -366,6 +376,7 @@ private:
     {
         GameSrand(kSeed);
         SeedRandom(kSeed);
+        EnterSession(false);
         CTQGame* game = CreateGame(scenario, 0);
         JoinSession(false);
         StartGameTimer(*game);
@@ -378,7 +389,11 @@ private:
         }
         return game->SaveAs(kClientSave) != 0;
     }
+
+    static bool scripted_;
 };
+
+bool HostClientGameTest::scripted_ = true;
 
 TEST_F(HostClientGameTest, TheSmallScenarioEndsInTheSameSaveOnTheHostAndTheClient)
 {
@@ -392,6 +407,16 @@ TEST_F(HostClientGameTest, TheSmallScenarioEndsInTheSameSaveOnTheHostAndTheClien
 TEST_F(HostClientGameTest, TheFullSizeDemoEndsInTheSameSaveOnTheHostAndTheClientAfterTwoMonths)
 {
     ASSERT_TRUE(Play("scenarios\\demo.tqg", 60));
+    const std::string host = ReadSave(kHostSave);
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(FirstDifference(host, ReadSave(kClientSave)), "");
+}
+
+TEST_F(HostClientGameTest, TheComputerCountriesOfTheHostLeadTheClientToTheSameSave)
+{
+    // The players do nothing: every war, levy, answer and peace comes from the host's
+    // computer countries, and the client's countries are plain ones that follow them.
+    ASSERT_TRUE(Play("scenarios\\demo.tqg", 120, false));
     const std::string host = ReadSave(kHostSave);
     ASSERT_FALSE(host.empty());
     EXPECT_EQ(FirstDifference(host, ReadSave(kClientSave)), "");

@@ -1,8 +1,12 @@
 /** @file main.cpp brannoch-headless: runs a scenario or save without display, day by day, and saves it at the end. */
+#include "ai/CAIStats.h"
 #include "app/StartUp.h"
 #include "core/CDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "countries/GlobalWarList.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "events/CScheduler.h"
@@ -12,6 +16,7 @@
 #include "game/HeadlessSteps.h"
 #include "game/SaveGameName.h"
 #include "game/SaveGameFile.h"
+#include "military/CWar.h"
 
 #include <chrono>
 #include <cinttypes>
@@ -27,12 +32,13 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brannoch-headless [SCENARIO] [--days N | --years N] [--seed S] [--save NAME] [--no-checksums]\n"
+    "usage: brannoch-headless [SCENARIO] [--days N | --years N] [--seed S] [--save NAME] [--no-checksums] [--stats]\n"
     "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
     "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
     "  --seed S   the seed of the game's random numbers (default 1066)\n"
     "  --save N   the game is saved at the end as scenarios\\save games\\N.tqg (default headless)\n"
-    "  --no-checksums  no checksum of the save each month\n";
+    "  --no-checksums  no checksum of the save each month\n"
+    "  --stats    a row of what the computer countries did at the start of each year and at the end\n";
 
 /// The checksum's own save, written beside the saves and removed again.
 constexpr const char* kChecksumFile = "scenarios\\save games\\headless-checksum.tmp";
@@ -43,6 +49,7 @@ struct Options {
     std::uint32_t seed = 1066;
     std::string save = "headless";
     bool checksums = true;
+    bool stats = false;
 };
 
 bool ParseCount(const char* text, long& value)
@@ -72,6 +79,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             }
         } else if (arg == "--no-checksums") {
             options.checksums = false;
+        } else if (arg == "--stats") {
+            options.stats = true;
         } else if (!arg.empty() && arg[0] != '-') {
             options.scenario = arg;
         } else {
@@ -102,6 +111,44 @@ double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
 {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
     return seconds > 0.0 ? static_cast<double>(days) / seconds : 0.0;
+}
+
+/// One row of what the computer countries have done since the start of the run (the
+/// requests by kind as sent/yes/no; wars declared, joined for vassals and allies, ended
+/// by an accepted peace; levies raised and divisions disbanded), and of how things stand
+/// (running wars and their battles; armies and divisions of the countries at war and at
+/// peace).
+void PrintStats()
+{
+    const CAIStats& stats = GetAIStats();
+    const CDate& today = GetCurrentDate();
+    std::printf("stats %04d-%02d-%02d  requests", today.year, today.month + 1, today.day + 1);
+    for (std::size_t kind = 0; kind < CAIStats::kKinds; ++kind) {
+        std::printf(" %s %u/%u/%u", CAIStats::kKindNames[kind], stats.sent[kind], stats.answeredYes[kind],
+                    stats.answeredNo[kind]);
+    }
+    std::uint32_t wars = 0;
+    std::uint32_t battles = 0;
+    if (const CList<CWar*>* list = GetGlobalWarList()) {
+        for (const CWar* war : *list) {
+            ++wars;
+            battles += war->GetBattleResults().GetCount();
+        }
+    }
+    std::uint32_t armies[2] = {};
+    std::uint32_t divisions[2] = {};
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (const CTQCountry* country = GetCountryAt(slot)) {
+            const int atWar = country->IsAtWar() ? 1 : 0;
+            armies[atWar] += country->GetUnits().GetCount();
+            divisions[atWar] += country->GetUnits().CountDivisions();
+        }
+    }
+    std::printf("  wars declared %u joined %u ended-by-peace %u  running %u battles %u  levies raised %u "
+                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u\n",
+                stats.warsDeclared, stats.warsJoined, stats.answeredYes[CAIStats::kPeace], wars, battles,
+                stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0]);
+    std::fflush(stdout);
 }
 
 /// Ends the game and its servers in order on every way out of a run, a fatal data error
@@ -146,6 +193,9 @@ int RunGame(const Options& options)
         const CDate& today = GetCurrentDate();
         if (today.month != month) {
             month = today.month;
+            if (options.stats && today.month == 0) {
+                PrintStats();
+            }
             std::printf("%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1, today.day + 1, days,
                         DaysPerSecond(days, start));
             if (options.checksums) {
@@ -154,6 +204,9 @@ int RunGame(const Options& options)
             std::printf("\n");
             std::fflush(stdout);
         }
+    }
+    if (options.stats) {
+        PrintStats();
     }
     const double pace = DaysPerSecond(days, start);
     const std::string file = SaveGamePathOfName(options.save);

@@ -1,0 +1,26 @@
+/** @file CAIStats.h What the computer countries have done so far, counted for the headless runner. */
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+/// Counts of the computer countries' decisions and answers since the program started
+/// (or the counts were reset). Nothing of the game reads them: they only tell a run's
+/// story.
+struct CAIStats {
+    /// The kinds of request, in the order of the answers.
+    enum Kind : std::size_t { kPledge, kMarriage, kVassalization, kHost, kPeace, kRevoke, kAlliance, kKinds };
+    static constexpr std::array<const char*, kKinds> kKindNames = {"pledge",  "marriage", "vassalization", "host",
+                                                                   "peace",   "revoke",   "alliance"};
+
+    std::array<std::uint32_t, kKinds> sent = {};     ///< requests the computer countries sent
+    std::array<std::uint32_t, kKinds> answeredYes = {};
+    std::array<std::uint32_t, kKinds> answeredNo = {};
+    std::uint32_t warsDeclared = 0; ///< by a decision of their own
+    std::uint32_t warsJoined = 0;   ///< for a vassal or an ally
+    std::uint32_t leviesRaised = 0;
+    std::uint32_t divisionsDisbanded = 0;
+};
+
+/// The one set of counts.
+CAIStats& GetAIStats();

@@ -1,0 +1,195 @@
+/** @file CTQAIEnemies.cpp How a computer country measures the others' strength and chooses its weakest and its worst enemy. */
+#include "ai/CTQAI.h"
+
+#include "core/CountrySlots.h"
+#include "core/TagTable.h"
+#include "countries/CCrusade.h"
+#include "realm/CCharacter.h"
+#include "world/CProvince.h"
+#include "world/ProvinceDistance.h"
+#include "world/ProvinceTable.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Religions and traits that the choice weighs.
+constexpr std::int32_t kCatholic = 0;
+constexpr std::int32_t kPagan = 4;
+constexpr int kZealous = 16;
+constexpr int kSceptical = 17;
+constexpr int kWise = 18;
+constexpr int kReckless = 19;
+constexpr int kSchizophrenic = 34;
+constexpr int kManiac = 35;
+constexpr int kCrusader = 71;
+/// Candidates this far apart or farther are no enemies, unless the crusade calls.
+constexpr float kFarAway = 50.0F;
+/// The areas of the map (0..16); a capital in another area never crusades.
+constexpr std::int32_t kAreaCount = 17;
+constexpr std::int32_t kGermany = 6;
+
+float Max1(float value)
+{
+    return value > 1.0F ? value : 1.0F;
+}
+
+float AllyFactor(CCharacter& ruler)
+{
+    return 1.0F + 0.5F * static_cast<float>(ruler.GetAllies().GetCount());
+}
+
+/// Whether a capital in the area goes crusading against a target in the other.
+bool CrusadesFrom(std::int32_t area, std::int32_t target)
+{
+    constexpr std::array<std::int32_t, 8> south = {1, 2, 3, 5, 7, 8, 10, 16};
+    constexpr std::array<std::int32_t, 4> north = {4, 9, 14, 15};
+    constexpr std::array<std::int32_t, 5> northTargets = {4, 6, 9, 14, 15};
+    const auto in = [](const auto& set, std::int32_t value) {
+        return std::find(set.begin(), set.end(), value) != set.end();
+    };
+    if (area < 0 || area >= kAreaCount) {
+        return false;
+    }
+    if (in(south, area)) {
+        return in(south, target);
+    }
+    if (in(north, area)) {
+        return in(northTargets, target);
+    }
+    return area == kGermany;
+}
+
+/// The maniac's and the schizophrenic's whims.
+float Whim(const CCharacter& ruler, float score, int (*draw)(int))
+{
+    if (ruler.HasTrait(kManiac)) {
+        return score * static_cast<float>(1 + draw(10));
+    }
+    if (ruler.HasTrait(kSchizophrenic)) {
+        return score * static_cast<float>(1 + draw(5));
+    }
+    return score;
+}
+
+} // namespace
+
+float CTQAI::GetEnemyStrengthRatio(const CCharacter& ruler)
+{
+    CCharacter& other = const_cast<CCharacter&>(ruler);
+    const float own = Max1(GetLevyTotal());
+    const CTQCountry* country = other.GetCountry();
+    float theirs = Max1((country != nullptr ? country->GetRealmLevyTotal() : 0.0F) * AllyFactor(other));
+    if (country != nullptr && country->IsAtWar()) {
+        theirs /= 2.5F;
+    }
+    return theirs / own;
+}
+
+float CTQAI::GetOwnStrengthRatio(const CCharacter& ruler)
+{
+    CCharacter& other = const_cast<CCharacter&>(ruler);
+    const float own = Max1(GetRealmLevyTotal());
+    const CTQCountry* country = other.GetCountry();
+    const float theirs = Max1((country != nullptr ? country->GetLevyTotal() : 0.0F) * AllyFactor(other));
+    return theirs / own;
+}
+
+void CTQAI::ChooseEnemies()
+{
+    weakestEnemy_ = nullptr;
+    worstEnemy_ = nullptr;
+    CCharacter* ruler = GetRuler();
+    const CProvince* capital = GetCapital();
+    if (ruler == nullptr || capital == nullptr) {
+        return;
+    }
+    const std::int32_t self = GetId().number;
+    const std::int32_t area = capital->GetAreaIndex();
+    const CCrusade* crusade = GetCrusade();
+    const CProvince* target = crusade != nullptr && crusade->GetTarget() != 0 ? GetProvince(crusade->GetTarget()) : nullptr;
+    const bool crusading = target != nullptr && ruler->GetReligion() == kCatholic && IsKingdom()
+        && CrusadesFrom(area, target->GetAreaIndex());
+    CTQCountry* top = GetTopLiege();
+    float bestWorst = 0.0F;
+    float bestWeakest = 0.0F;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        CCharacter* other = country != nullptr ? country->GetRuler() : nullptr;
+        const CProvince* theirCapital = other != nullptr ? country->GetCapital() : nullptr;
+        if (other == nullptr || country == this || !IsRealCountryId(slot) || theirCapital == nullptr) {
+            continue;
+        }
+        const bool borders = BordersOn(slot);
+        const bool sameTop = country->GetTopLiege() == top;
+        const bool sameArea = theirCapital->GetAreaIndex() == area;
+        const bool candidate = crusading && theirCapital->GetAreaIndex() == target->GetAreaIndex();
+        if (!candidate) {
+            if (!borders && !sameTop && !(IsRealmCoastal() && country->IsRealmCoastal())) {
+                continue;
+            }
+            const bool wanted = (!country->IsAI() && country->GetBadboy() >= GetBadboyLimit()) || sameArea || borders;
+            if (!wanted) {
+                continue;
+            }
+        }
+        const bool sameFaith = other->GetReligion() == ruler->GetReligion();
+        float affinity = (sameFaith ? 0.2F : 0.0F) + (sameTop ? 0.3F : 0.0F);
+        affinity = std::max(affinity, 0.01F);
+        if (affinity >= 0.5F && country->IsAI()) {
+            continue;
+        }
+        float distance = GetProvinceDistance(*capital, *theirCapital);
+        if (distance >= kFarAway && !candidate) {
+            continue;
+        }
+        // Two countries sharing a capital would stand no distance apart: they count as
+        // neighbours a step away, not as infinitely near.
+        if (distance <= 0.0F) {
+            distance = 1.0F;
+        }
+        const bool truce = HasTruceWith(slot);
+
+        float worst = std::max(GetOwnStrengthRatio(*other) / distance, 0.001F) / affinity / distance;
+        worst /= borders ? 1.0F : 1000000.0F;
+        worst *= country->HasClaimOn(self) ? 5.0F : 1.0F;
+        worst *= sameArea ? 10.0F : 1.0F;
+        worst /= truce ? 10.0F : 1.0F;
+        worst = Whim(*ruler, worst, &CTQAI::Draw);
+        if (worst > bestWorst) {
+            bestWorst = worst;
+            worstEnemy_ = other;
+        }
+
+        const float ratio = GetEnemyStrengthRatio(*other) / distance;
+        const float base = ratio < 0.001F ? 99999.99F : 100.0F / ratio;
+        const int range = ruler->HasTrait(kWise) ? 1 : ruler->HasTrait(kReckless) ? 100 : 30;
+        float weakest = (static_cast<float>(Draw(range)) + base) * capital->GetEconomy() / distance;
+        weakest /= borders ? 1.0F : 1000000.0F;
+        weakest *= sameArea ? 10.0F : 1.0F;
+        weakest *= theirCapital->GetRegionIndex() == capital->GetRegionIndex() ? 5.0F : 1.0F;
+        if (!sameFaith) {
+            weakest *= ruler->HasTrait(kCrusader) ? 1000.0F
+                : ruler->HasTrait(kZealous)      ? 100.0F
+                : ruler->HasTrait(kSceptical)    ? 1.0F
+                                                 : 2.0F;
+        }
+        if (candidate) {
+            weakest = weakest * 500.0F + 10000.0F;
+        }
+        weakest *= HasClaimOn(slot) ? 5.0F : 1.0F;
+        if (IsMongol()) {
+            weakest = std::max(weakest, 1.0F);
+        }
+        weakest /= truce ? 1000.0F : 1.0F;
+        if ((ruler->GetReligion() == kPagan || IsMongol()) && !borders) {
+            weakest = -1.0F;
+        }
+        weakest = Whim(*ruler, weakest, &CTQAI::Draw);
+        if (weakest > bestWeakest && !sameTop) {
+            bestWeakest = weakest;
+            weakestEnemy_ = other;
+        }
+    }
+}

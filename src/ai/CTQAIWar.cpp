@@ -1,0 +1,359 @@
+/** @file CTQAIWar.cpp A computer country's wars: declaring, widening, defending vassals, rising, joining and making peace. */
+#include "ai/CAIStats.h"
+#include "ai/CTQAI.h"
+
+#include "core/CountrySlots.h"
+#include "core/GameState.h"
+#include "core/TruncateToInt.h"
+#include "countries/CCrusade.h"
+#include "countries/GlobalWarList.h"
+#include "military/CMilitaryComposition.h"
+#include "military/CWar.h"
+#include "realm/CCharacter.h"
+#include "world/CProvince.h"
+#include "world/ProvinceDistance.h"
+#include "world/ProvinceTable.h"
+
+#include <array>
+
+namespace {
+
+// Traits that weigh the declaration of war.
+constexpr int kMerciful = 12;
+constexpr int kCruel = 13;
+constexpr int kZealous = 16;
+constexpr int kWise = 18;
+constexpr int kReckless = 19;
+constexpr int kValorous = 24;
+constexpr int kCoward = 25;
+constexpr int kCrusader = 71;
+/// The law under which a liege always steps into his vassals' wars with each other.
+constexpr int kVassalWarLaw = 7;
+/// Months of peace a ruler of no martial skill keeps before the next war.
+constexpr std::int32_t kPeaceMonths = 24;
+/// A levy ready to march holds this share of its full strength.
+constexpr float kReadyLevy = 0.8F;
+// The ages of a war, in days, at which peace is weighed and a stale war is drawn.
+constexpr std::int32_t kPeaceAge = 30;
+constexpr std::int32_t kDrawAge = 1080;
+
+float Max1(float value)
+{
+    return value > 1.0F ? value : 1.0F;
+}
+
+std::int32_t MonthsSince(const CDate& date)
+{
+    const CDate difference = CDate::CDateDifference(GetCurrentDate(), date);
+    return difference.year * CDate::kMonthsPerYear + difference.month;
+}
+
+CTQCountry* CountryOf(const CCharacter* character)
+{
+    return character != nullptr ? character->GetCountry() : nullptr;
+}
+
+} // namespace
+
+void CTQAI::DecideWar()
+{
+    CCharacter* ruler = GetRuler();
+    if (weakestEnemy_ == nullptr || IsAtWar() || ruler == nullptr || ruler->HasLiege()) {
+        return;
+    }
+    const bool mongol = IsMongol();
+    if (!mongol && MonthsSince(GetLastWar()) < TruncateToInt(static_cast<float>(kPeaceMonths) - ruler->GetAttributes().GetMartial())) {
+        return;
+    }
+    // Wait while the levies of the demesne provinces that have none raised are low.
+    const CList<std::int32_t>& demesne = GetDemesne();
+    if (GetUnits().CountDivisions() < demesne.GetCount()) {
+        float full = 0.0F;
+        float current = 0.0F;
+        for (const std::int32_t id : demesne) {
+            CProvince* province = GetProvince(id);
+            if (province != nullptr && province->GetDivision() == nullptr) {
+                full += static_cast<float>(province->GetMaximumRegimentSize().GetTotal());
+                current += static_cast<float>(province->GetCurrentRegimentSize().GetTotal());
+            }
+        }
+        if (current / Max1(full) < kReadyLevy) {
+            return;
+        }
+    }
+    const bool crusade = GetCrusade() != nullptr && GetCrusade()->IsActive();
+    float threshold = ruler->HasTrait(kWise) ? 0.8F : ruler->HasTrait(kReckless) ? 1.5F : 1.0F;
+    if (weakestEnemy_->GetReligion() != ruler->GetReligion()) {
+        threshold *= crusade ? 4.0F : 1.0F;
+        threshold *= ruler->HasTrait(kZealous) ? 1.25F : 1.0F;
+        threshold *= ruler->HasTrait(kCrusader) ? 1.5F : 1.0F;
+    }
+    const bool sameFaith = weakestEnemy_->GetReligion() == ruler->GetReligion();
+    CTQCountry* weakest = CountryOf(weakestEnemy_);
+    float ratio = GetEnemyStrengthRatio(*weakestEnemy_);
+    ratio /= mongol ? 100.0F : 1.0F;
+    if (weakest != nullptr && ratio < threshold && CanDeclareWarOn(*weakest)) {
+        int chance = 15;
+        if (ruler->HasTrait(kCruel) || ruler->HasTrait(kReckless)) {
+            chance = 50;
+        } else if (ruler->HasTrait(kCoward)) {
+            chance = 1;
+        } else if (ruler->HasTrait(kMerciful)) {
+            chance = 2;
+        } else if (!sameFaith) {
+            chance = crusade ? 40 : ruler->HasTrait(kZealous) || ruler->HasTrait(kCrusader) ? 50 : 15;
+        }
+        const std::int32_t slot = weakest->GetId().number;
+        if (!HasTruceWith(slot) && (mongol || chance > Draw(1000))) {
+            DeclareWar(slot, false);
+            return;
+        }
+    }
+    CTQCountry* worst = CountryOf(worstEnemy_);
+    if (worst == nullptr || !(threshold > GetEnemyStrengthRatio(*worstEnemy_)) || !CanDeclareWarOn(*worst)) {
+        return;
+    }
+    int chance = 25;
+    if (ruler->HasTrait(kCruel) || ruler->HasTrait(kReckless)) {
+        chance = 50;
+    } else if (ruler->HasTrait(kCoward)) {
+        chance = 2;
+    } else if (ruler->HasTrait(kValorous)) {
+        chance = 50;
+    } else if (ruler->HasTrait(kMerciful)) {
+        chance = 4;
+    } else if (worstEnemy_->GetReligion() != ruler->GetReligion()) {
+        chance = ruler->HasTrait(kZealous) || ruler->HasTrait(kCrusader) ? 20 : 25;
+    }
+    const std::int32_t slot = worst->GetId().number;
+    if (!HasTruceWith(slot) && (mongol || chance > Draw(1000))) {
+        DeclareWar(slot, false);
+    }
+}
+
+void CTQAI::AttackInfidelVassals()
+{
+    const CCharacter* ruler = GetRuler();
+    const CProvince* capital = GetCapital();
+    if (ruler == nullptr || capital == nullptr || !IsIndependent() || GetUnits().IsEmpty() || GetWars().GetCount() > 2) {
+        return;
+    }
+    const std::int32_t self = GetId().number;
+    float nearest = 999999.0F;
+    std::int32_t target = -1;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* enemy = GetCountryAt(slot);
+        const CCharacter* enemyRuler = enemy != nullptr ? enemy->GetRuler() : nullptr;
+        if (enemyRuler == nullptr || !IsAtWarWith(slot) || !enemyRuler->IsOfOtherFaith(*ruler)) {
+            continue;
+        }
+        for (const std::int32_t vassalSlot : enemy->GetVassals()) {
+            const CTQCountry* vassal = GetCountryAt(vassalSlot);
+            if (vassal == nullptr || IsAtWarWith(vassalSlot) || vassal->HasTruceWith(self)) {
+                continue;
+            }
+            const CProvince* theirs = vassal->GetCapital();
+            const float distance = theirs != nullptr ? GetProvinceDistance(*capital, *theirs) : nearest;
+            if (distance < nearest) {
+                nearest = distance;
+                target = vassalSlot;
+            }
+        }
+    }
+    if (target >= 0) {
+        DeclareWar(target, false);
+    }
+}
+
+void CTQAI::DefendVassals()
+{
+    vassalAtWar_ = 0;
+    std::array<std::int8_t, kCountrySlotCount> marks = {};
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        marks[slot] = IsAtWarWith(slot) ? -1 : 0;
+    }
+    for (const std::int32_t slot : GetVassals()) {
+        const CTQCountry* vassal = GetCountryAt(slot);
+        if (vassal != nullptr && vassal->IsAtWar() && slot >= 0 && slot < kCountrySlotCount) {
+            marks[slot] = 1;
+            vassalAtWar_ = 1;
+        }
+    }
+    const CList<CWar*>* wars = GetGlobalWarList();
+    if (wars == nullptr || vassalAtWar_ == 0) {
+        return;
+    }
+    for (CWar* war : *wars) {
+        CCharacter* attacker = war->GetAttacker();
+        CCharacter* defender = war->GetDefender();
+        CTQCountry* a = CountryOf(attacker);
+        CTQCountry* d = CountryOf(defender);
+        if (!war->IsActive() || a == nullptr || d == nullptr || a == this || d == this) {
+            continue;
+        }
+        const std::int32_t aSlot = a->GetId().number;
+        const std::int32_t dSlot = d->GetId().number;
+        if (marks[aSlot] == 1 && marks[dSlot] == 1) {
+            const bool attackerLess = attacker->GetLoyalty() <= defender->GetLoyalty();
+            CCharacter* lessLoyal = attackerLess ? attacker : defender;
+            const std::int32_t slot = attackerLess ? aSlot : dSlot;
+            bool intervene = HasLaw(kVassalWarLaw);
+            if (!intervene) {
+                int chance = TruncateToInt(GetCountryAt(slot)->GetBadboy());
+                if (lessLoyal->GetLoyalty() < 0.5F) {
+                    chance = TruncateToInt(lessLoyal->GetLoyalty() * 10.0F + static_cast<float>(chance));
+                }
+                intervene = chance > Draw(100);
+            }
+            if (intervene) {
+                if (!HasTruceWith(slot)) {
+                    DeclareWar(slot, true);
+                }
+                marks[slot] = -1;
+            }
+        } else if (marks[aSlot] == 1 && marks[dSlot] == 0) {
+            if (GetEnemyStrengthRatio(*defender) < 1.0F && a->GetLevyTotal() < d->GetLevyTotal()) {
+                if (!HasTruceWith(dSlot)) {
+                    DeclareWar(dSlot, true);
+                }
+                marks[dSlot] = -1;
+            }
+        } else if (marks[dSlot] == 1 && marks[aSlot] == 0) {
+            if (GetEnemyStrengthRatio(*attacker) < 1.0F && a->GetLevyTotal() > d->GetLevyTotal()) {
+                if (!HasTruceWith(aSlot)) {
+                    DeclareWar(aSlot, true);
+                }
+                marks[aSlot] = -1;
+            }
+        }
+    }
+}
+
+void CTQAI::DecideRebellion()
+{
+    const CCharacter* ruler = GetRuler();
+    if (ruler == nullptr || IsAtWar() || IsIndependent() || !ruler->IsVeryLowLoyalty()) {
+        return;
+    }
+    CTQCountry* liege = CountryOf(ruler->GetLiege());
+    if (liege != nullptr && static_cast<float>(Draw(100)) < ruler->GetAttributes().GetIntrigue()) {
+        DeclareWar(liege->GetId().number, false);
+    }
+}
+
+void CTQAI::DecidePeace()
+{
+    CCharacter* ruler = GetRuler();
+    if (ruler == nullptr || !IsAtWar()) {
+        return;
+    }
+    CList<std::int32_t> self;
+    self.AddTail(GetId().number);
+    const float strength = GetAvailableStrength();
+    for (CWar* war : GetWars()) {
+        CCharacter* enemy = war->GetOpponent(ruler);
+        CTQCountry* enemyCountry = CountryOf(enemy);
+        if (!war->IsActive() || war->GetDaysSinceStart() <= kPeaceAge || enemyCountry == nullptr
+            || HasRequestWith(enemyCountry)) {
+            continue;
+        }
+        const bool stale = war->IsStale();
+        const float total = war->GetTotalVictoryValue(ruler);
+        const float minor = war->GetMinorVictoryValue(ruler);
+        const bool underway = war->IsUnderway(ruler) || war->IsUnderway(enemy);
+        const float score = war->FindAlly(self) ? war->GetWarScore() : -war->GetWarScore();
+        const float enemyStrength = enemyCountry->GetAvailableStrength();
+        CAIStats& stats = GetAIStats();
+        if (stale && war->GetDaysSinceStart() > kDrawAge && CanSueForPeace(*enemyCountry)) {
+            ++stats.sent[CAIStats::kPeace];
+            war->OfferPeaceDraw(ruler);
+        } else if (score > total && CanSueForPeace(*enemyCountry) && total > 0.1F) {
+            ++stats.sent[CAIStats::kPeace];
+            war->OfferPeaceTotalVictory(ruler);
+        } else if (underway && strength < 500.0F && score > minor) {
+            if (enemyStrength < strength && CanSueForPeace(*enemyCountry)) {
+                ++stats.sent[CAIStats::kPeace];
+                war->OfferPeaceMinorVictory(ruler);
+            }
+        } else if (underway && strength < 200.0F && enemyStrength > 7500.0F && CanSueForPeace(*enemyCountry)) {
+            ++stats.sent[CAIStats::kPeace];
+            war->OfferPeaceAdmittingLoss(ruler);
+        }
+    }
+}
+
+void CTQAI::DecideJoinWar(CTQCountry& party, CTQCountry& opponent, bool ally)
+{
+    const std::int32_t partySlot = party.GetId().number;
+    const std::int32_t opponentSlot = opponent.GetId().number;
+    if (IsAtWarWith(partySlot) || IsAtWarWith(opponentSlot) || &opponent == this) {
+        return;
+    }
+    const CWar* war = party.FindWarWith(opponentSlot);
+    const bool attacker = war != nullptr && CountryOf(war->GetAttacker()) == &party;
+    CTQCountry* top = GetTopLiege();
+    const bool partyInRealm = party.GetTopLiege() == top;
+    const bool opponentInRealm = opponent.GetTopLiege() == top;
+    const bool partyAllied = IsAlliedWith(partySlot);
+    const bool opponentAllied = IsAlliedWith(opponentSlot);
+    const bool truce = HasTruceWith(opponentSlot);
+    bool join = false;
+    if (partyInRealm && (!attacker || (!opponentInRealm && !opponentAllied))) {
+        join = true;
+    } else {
+        CCharacter* ours = GetRuler();
+        CCharacter* partyRuler = party.GetRuler();
+        CCharacter* opponentRuler = opponent.GetRuler();
+        if (ours == nullptr || partyRuler == nullptr || opponentRuler == nullptr) {
+            return;
+        }
+        const float affParty = 100.0F * ours->GetTraitOpinionOf(*partyRuler);
+        const float affOpponent = 100.0F * ours->GetTraitOpinionOf(*opponentRuler);
+        const std::int32_t badboys = TruncateToInt(opponent.GetBadboy() - party.GetBadboy());
+        std::int32_t score = 0;
+        bool scored = false;
+        if (opponentInRealm && partyInRealm) {
+            score = TruncateToInt(static_cast<float>(badboys) + affParty - affOpponent);
+            score = attacker ? TruncateToInt(static_cast<float>(score) * 0.5F) : score;
+            scored = true;
+        } else if (opponentAllied && partyInRealm) {
+            join = !truce;
+        } else if (partyAllied && opponentInRealm) {
+            join = false;
+        } else if (!partyAllied) {
+            join = false;
+        } else if (opponentAllied) {
+            score = TruncateToInt(static_cast<float>(badboys) + affParty - affOpponent) - (truce ? 75 : 0);
+            scored = true;
+        } else {
+            score = TruncateToInt(TruncateToInt(affParty + 25.0F) - party.GetBadboy());
+            score = TruncateToInt(static_cast<float>(score) + opponent.GetBadboy());
+            score -= opponent.GetLevyTotal() > GetRealmLevyTotal() ? 20 : 0;
+            score -= opponent.GetRealmLevyTotal() > GetLevyTotal() ? 50 : 0;
+            score -= opponent.GetLevyTotal() > GetRealmLevyTotal() + party.GetRealmLevyTotal() ? 50 : 0;
+            score += ours->GetDynasty() != nullptr && ours->GetDynasty() == partyRuler->GetDynasty() ? 10 : 0;
+            score -= ours->IsOfOtherFaith(*partyRuler) ? 20 : 0;
+            const std::int32_t months = kPeaceMonths - MonthsSince(GetLastWar());
+            score -= months > 0 ? months : 0;
+            score -= IsAtWar() ? 20 * static_cast<std::int32_t>(GetWars().GetCount()) : 0;
+            score -= attacker ? 25 : 0;
+            score -= truce ? 75 : 0;
+            const CProvince* ourCapital = GetCapital();
+            const CProvince* theirCapital = opponent.GetCapital();
+            if (ourCapital != nullptr && theirCapital != nullptr
+                && ourCapital->GetAreaIndex() != theirCapital->GetAreaIndex()) {
+                const std::int32_t distance = TruncateToInt(GetProvinceDistance(*ourCapital, *theirCapital));
+                score -= distance;
+                score -= ours->IsOfOtherFaith(*opponentRuler) ? distance : 0;
+            }
+            scored = true;
+        }
+        if (scored) {
+            join = Draw(100) < score;
+        }
+    }
+    if (join && !IsAtWarWith(opponentSlot)) {
+        ++GetAIStats().warsJoined;
+        PostReqSetupWarEvent(opponentSlot, !ally, ally);
+    }
+}

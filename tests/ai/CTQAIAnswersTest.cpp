@@ -1,0 +1,372 @@
+/** @file CTQAIAnswersTest.cpp Tests of a computer country's answers: when it answers, what it answers, the switch that makes it say yes, and its joining of wars. */
+#include "ai/CTQAI.h"
+
+#include "core/ControllerTable.h"
+#include "core/CountrySlots.h"
+#include "core/DiplomacyCheat.h"
+#include "countries/CMobilizeHostRequest.h"
+#include "countries/COfferAllianceRequest.h"
+#include "countries/COfferMarrigeRequest.h"
+#include "countries/COfferVassalizationRequest.h"
+#include "countries/CPledgeAllegienceRequest.h"
+#include "countries/CRevokeTitleRequest.h"
+#include "countries/CSueForPeaceRequest.h"
+#include "countries/GlobalWarList.h"
+#include "military/CPeaceOffer.h"
+#include "military/CWar.h"
+
+#include "ComputerWorld.h"
+#include "support/TestWars.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Answered = std::vector<std::pair<CTQID, std::int32_t>>;
+
+class ComputerAnswersTest : public ComputerWorld {
+protected:
+    /// A request of the sender's that the computer country keeps, its answer date the
+    /// given number of days from today.
+    CRequest* Keep(int daysAway)
+    {
+        auto* request = new COfferAllianceRequest(kSender, kComputer);
+        CDate sent = GetCurrentDate();
+        sent.AddDays(daysAway - CTQCountry::GetMessageDelay(*computer_, *sender_));
+        request->StampDate(sent);
+        EXPECT_EQ(request->GetAnswerDate().GetOrdinal() - GetCurrentDate().GetOrdinal(), daysAway);
+        EXPECT_EQ(computer_->HandleRequest(request), 0);
+        return request;
+    }
+};
+
+TEST_F(ComputerAnswersTest, ARequestIsAnsweredWhenDueOrByTheChanceOfTheRulersDiplomacy)
+{
+    struct Case {
+        int daysAway;
+        float diplomacy;
+        int draw; ///< the day's draw for the request
+        bool answered;
+    };
+    const Case cases[] = {
+        {-1, 0.0F, 99, true}, {0, 0.0F, 99, true},  {2, 0.0F, 99, true},  {3, 0.0F, 0, false},
+        {3, 50.0F, 49, true}, {3, 50.0F, 50, false}, {30, 100.0F, 99, true},
+    };
+    for (const Case& c : cases) {
+        SetDiplomacy(*computer_->GetRuler(), c.diplomacy);
+        const CTQID id = Keep(c.daysAway)->GetId();
+        SeedNextDraw(100, c.draw);
+        computer_->AnswerDueRequests();
+        const Answered answers = Answers();
+        if (c.answered) {
+            ASSERT_EQ(answers.size(), 1U) << c.daysAway << " days, diplomacy " << c.diplomacy;
+            EXPECT_EQ(answers[0].first, id);
+            EXPECT_TRUE(computer_->GetRequestsToAnswer().IsEmpty());
+        } else {
+            EXPECT_TRUE(answers.empty()) << c.daysAway << " days, diplomacy " << c.diplomacy;
+            EXPECT_EQ(computer_->GetRequestsToAnswer().GetCount(), 1U);
+            computer_->DropRequestsFrom(kSender);
+        }
+        GetScheduler()->Clear();
+    }
+}
+
+TEST_F(ComputerAnswersTest, ARulerlessCountryAnswersOnlyWhenARequestFallsDue)
+{
+    Keep(3);
+    Keep(2);
+    computer_->SetRuler(nullptr);
+    SeedNextDraw(100, 0);
+    computer_->AnswerDueRequests();
+    // Without a ruler the alliance answer says no.
+    ASSERT_EQ(Answers().size(), 1U);
+    EXPECT_EQ(Answers()[0].second, 0);
+    EXPECT_EQ(computer_->GetRequestsToAnswer().GetCount(), 1U);
+}
+
+TEST_F(ComputerAnswersTest, AnInvalidRequestStaysUntilItsSenderIsDropped)
+{
+    Keep(-5);
+    Keep(-5);
+    const CTQID third = Keep(-5)->GetId();
+    // Gone from the table, the sender makes them invalid.
+    SetCountryAt(kSender, nullptr);
+    computer_->AnswerDueRequests();
+    EXPECT_TRUE(Answers().empty());
+    EXPECT_EQ(computer_->GetRequestsToAnswer().GetCount(), 3U);
+
+    // Another country's request stays when the sender's go, unanswered.
+    SetCountryAt(kSender, sender_);
+    Place(7);
+    auto* other = new COfferAllianceRequest(7, kComputer);
+    computer_->HandleRequest(other);
+    computer_->DropRequestsFrom(kSender);
+    EXPECT_TRUE(Answers().empty());
+    ASSERT_EQ(computer_->GetRequestsToAnswer().GetCount(), 1U);
+    EXPECT_EQ(computer_->GetRequestsToAnswer().GetHead()->data, other);
+    EXPECT_NE(other->GetId(), third);
+}
+
+TEST_F(ComputerAnswersTest, AVassalizationOfferIsScoredByTheThreatOfTheClaimantsAgainstTheRealm)
+{
+    // The receiver's realm has a levy of 100; a third country claims its title.
+    computer_->SetRealmLevyTotal(100.0F);
+    CTQCountry& claimant = Place(7);
+    Claim(claimant, *computer_);
+    // Sender and receiver share neither faith nor culture.
+    sender_->GetRuler()->SetReligion(2);
+    sender_->GetRuler()->SetCulture(3);
+    struct Case {
+        float threat;
+        bool borders;
+        float score;
+    };
+    const Case cases[] = {
+        {1001.0F, true, 25.0F}, {501.0F, true, 20.0F}, {301.0F, true, 15.0F}, {201.0F, true, 10.0F},
+        {151.0F, true, 5.0F},   {150.0F, true, 0.0F},  {100.0F, true, 0.0F},  {100.0F, false, -25.0F},
+        {1001.0F, false, 0.0F},
+    };
+    for (const Case& c : cases) {
+        claimant.SetLevyTotal(c.threat);
+        computer_->SetBordersOn(kSender, c.borders);
+        EXPECT_FLOAT_EQ(computer_->GetVassalizationScore(*sender_), c.score) << c.threat << " " << c.borders;
+    }
+    // The sender's own claim does not threaten; it adds 10, faith and culture 5 each.
+    sender_->GetRuler()->SetReligion(0);
+    sender_->GetRuler()->SetCulture(0);
+    Claim(*sender_, *computer_);
+    sender_->SetLevyTotal(5000.0F);
+    claimant.SetLevyTotal(1001.0F);
+    computer_->SetBordersOn(kSender, true);
+    EXPECT_FLOAT_EQ(computer_->GetVassalizationScore(*sender_), 45.0F);
+}
+
+TEST_F(ComputerAnswersTest, AnAllianceOfAnotherComputerCountryIsAcceptedUnlessARulerHasAnAlly)
+{
+    // The sender's controller entry is the computer's: the score is 100.
+    const COfferAllianceRequest alliance(kSender, kComputer);
+    SeedNextDraw(100, 99);
+    computer_->AnswerOfferAllianceRequest(const_cast<COfferAllianceRequest&>(alliance));
+    SeedNextDraw(100, 0);
+    computer_->GetRuler()->GetAllies().AddTail(sender_->GetRuler());
+    computer_->AnswerOfferAllianceRequest(const_cast<COfferAllianceRequest&>(alliance));
+    computer_->GetRuler()->GetAllies().RemoveAll();
+    EXPECT_EQ(Answers(), (Answered{{alliance.GetId(), 1}, {alliance.GetId(), 0}}));
+}
+
+TEST_F(ComputerAnswersTest, TheSwitchMakesAHumanCountrysHopelessRequestsSucceedButThePledge)
+{
+    SetCountryController(kSender, kLocalPlayerController);
+    // Hopeless without the switch: an ally already, no loyalty, no border, a threat to
+    // the pledge from a human claimant stronger than both.
+    computer_->GetRuler()->GetAllies().AddTail(sender_->GetRuler());
+    computer_->GetRuler()->SetLoyalty(0.0F);
+    CTQCountry& claimant = Place(7);
+    SetCountryController(7, kLocalPlayerController);
+    Claim(claimant, *sender_);
+    claimant.SetRealmLevyTotal(1000.0F);
+    CCharacter* suitor = Person(sender_);
+    CCharacter* bride = Person(computer_);
+    suitor->SetTrait(26, true);
+    // A demesne of its own: a liege without one would have its title back at any price.
+    sender_->GetRuler()->GetDemesne().AddTail(1);
+
+    CWar war(sender_->GetRuler()->GetId(), computer_->GetRuler()->GetId());
+    war.AssignNewId();
+    sender_->SetAtWarWith(kComputer, true);
+    computer_->SetAtWarWith(kSender, true);
+    const CPeaceOffer offer(&war, sender_->GetRuler(), computer_->GetRuler());
+
+    std::vector<std::unique_ptr<CRequest>> requests;
+    requests.push_back(std::make_unique<CPledgeAllegienceRequest>(kSender, kComputer));
+    requests.push_back(std::make_unique<COfferMarrigeRequest>(kSender, kComputer, suitor->GetId(), bride->GetId()));
+    requests.push_back(std::make_unique<COfferVassalizationRequest>(kSender, kComputer));
+    requests.push_back(std::make_unique<CMobilizeHostRequest>(kSender, kComputer));
+    requests.push_back(std::make_unique<CSueForPeaceRequest>(kSender, kComputer, offer));
+    requests.push_back(std::make_unique<CRevokeTitleRequest>(kSender, kComputer, CTQID{11, 5}));
+    requests.push_back(std::make_unique<COfferAllianceRequest>(kSender, kComputer));
+    const auto answersWith = [&](bool cheat) {
+        SetDiplomacyCheat(cheat);
+        GetScheduler()->Clear();
+        for (const auto& request : requests) {
+            SeedNextDraw(100, 99);
+            request->AskCountry(*computer_);
+        }
+        std::vector<std::int32_t> answers;
+        for (const auto& [id, answer] : Answers()) {
+            answers.push_back(answer);
+        }
+        return answers;
+    };
+    // Peace on terms worth all that a total victory would bring is accepted anyway.
+    EXPECT_EQ(answersWith(false), (std::vector<std::int32_t>{0, 0, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(answersWith(true), (std::vector<std::int32_t>{0, 1, 1, 1, 1, 1, 1}));
+    // A computer country's alliance gains nothing by it.
+    SetCountryController(kSender, kComputerController);
+    Place<CTQAI>(kSender);
+    GetScheduler()->Clear();
+    SeedNextDraw(100, 0);
+    requests.back()->AskCountry(*computer_);
+    ASSERT_EQ(Answers().size(), 1U);
+    EXPECT_EQ(Answers()[0].second, 0);
+    computer_->GetRuler()->GetAllies().RemoveAll();
+}
+
+TEST_F(ComputerAnswersTest, TheConsoleSwitchTurnsOverOutsideAMultiplayerGameOnly)
+{
+    EXPECT_STREQ(ToggleDiplomacyCheat(), "[CHEAT ON] Diplomacy and Intrigues always succeeds!\n");
+    EXPECT_TRUE(IsDiplomacyCheatOn());
+    BeClient();
+    EXPECT_EQ(ToggleDiplomacyCheat(), nullptr);
+    EXPECT_TRUE(IsDiplomacyCheatOn());
+    SetSessionConnectedQuery(nullptr);
+    EXPECT_STREQ(ToggleDiplomacyCheat(), "[CHEAT OFF] Diplomacy and Intrigues is as unreliable as always!\n");
+    EXPECT_FALSE(IsDiplomacyCheatOn());
+}
+
+/// The computer country 6 is asked to join the war of 5 (the party) against 8.
+class JoinWarTest : public ComputerAnswersTest {
+protected:
+    void SetUp() override
+    {
+        ComputerAnswersTest::SetUp();
+        SetGlobalWarList(&wars_);
+        opponent_ = &Place(kOpponent);
+    }
+    void TearDown() override
+    {
+        SetGlobalWarList(nullptr);
+        DeleteWars(wars_);
+        ComputerAnswersTest::TearDown();
+    }
+    static constexpr std::int32_t kOpponent = 8;
+    CList<CWar*> wars_;
+    CTQCountry* opponent_ = nullptr;
+};
+
+TEST_F(JoinWarTest, AComputerCountryJoinsItsRealmsWarsAndShunsTheOthers)
+{
+    struct Case {
+        const char* name;
+        bool partyAttacks;
+        bool partyInRealm; ///< the party is the computer's vassal
+        bool partyAllied;
+        bool opponentInRealm;
+        bool opponentAllied;
+        bool truce;
+        bool ally; ///< asked as an ally, else as a liege
+        bool joins;
+    };
+    const Case cases[] = {
+        {"a vassal defends", false, true, false, false, false, false, false, true},
+        {"a vassal defends, asked as ally", false, true, false, false, false, false, true, true},
+        {"a vassal attacks an outsider", true, true, false, false, false, false, false, true},
+        {"a vassal attacks an ally", true, true, false, false, true, false, false, true},
+        {"a vassal attacks an ally under truce", true, true, false, false, true, true, false, false},
+        {"an ally attacks the realm", true, false, true, true, false, false, true, false},
+        {"a stranger", false, false, false, false, false, false, true, false},
+    };
+    for (const Case& c : cases) {
+        wars_.AddTail(new CWar(c.partyAttacks ? sender_->GetRuler()->GetId() : opponent_->GetRuler()->GetId(),
+                               c.partyAttacks ? opponent_->GetRuler()->GetId() : sender_->GetRuler()->GetId()));
+        rulerTitles_.MakeVassal(*sender_->GetRuler(), c.partyInRealm ? computer_->GetRuler() : nullptr);
+        rulerTitles_.MakeVassal(*opponent_->GetRuler(), c.opponentInRealm ? computer_->GetRuler() : nullptr);
+        computer_->ClearTruceAndAllianceMarks();
+        if (c.partyAllied) {
+            computer_->SetAlliedWith(kSender);
+        }
+        if (c.opponentAllied) {
+            computer_->SetAlliedWith(kOpponent);
+        }
+        if (c.truce) {
+            computer_->SetTruceWith(kOpponent);
+        }
+        WarRequests().clear();
+        if (c.ally) {
+            computer_->OnWarOnAlly(*sender_, *opponent_);
+        } else {
+            computer_->OnWarOnVassal(*sender_, *opponent_);
+        }
+        const std::vector<WarRequest> expected =
+            c.joins ? std::vector<WarRequest>{{kComputer, kOpponent, !c.ally, c.ally}} : std::vector<WarRequest>{};
+        EXPECT_EQ(WarRequests(), expected) << c.name;
+        DeleteWars(wars_);
+    }
+}
+
+TEST_F(JoinWarTest, OtherWarsAreJoinedByTheChanceOfTheirScore)
+{
+    // Rulers without traits think 50 of each other; the party's realm is strong enough
+    // that a stronger opponent outweighs the computer alone, not the two together.
+    sender_->SetRealmLevyTotal(20.0F);
+    struct Case {
+        const char* name;
+        bool partyAttacks;
+        bool inRealm; ///< both in the realm, else both allied or the party alone
+        bool opponentAllied;
+        float partyBadboy;
+        float opponentBadboy;
+        float opponentLevy;
+        bool truce;
+        std::int32_t score;
+    };
+    const Case cases[] = {
+        {"two vassals, the party attacking: half of 40", true, true, false, 0.0F, 40.0F, 0.0F, false, 20},
+        {"two allies: the badboys' difference", false, false, true, 0.0F, 40.0F, 0.0F, false, 40},
+        {"two allies under a truce", false, false, true, 0.0F, 40.0F, 0.0F, true, -35},
+        {"an ally against an outsider: 75 less the badboy", false, false, false, 30.0F, 0.0F, 0.0F, false, 45},
+        {"an ally against a stronger outsider", false, false, false, 30.0F, 0.0F, 10.0F, false, 25},
+        {"an ally attacking an outsider", true, false, false, 30.0F, 0.0F, 0.0F, false, 20},
+    };
+    for (const Case& c : cases) {
+        wars_.AddTail(new CWar(c.partyAttacks ? sender_->GetRuler()->GetId() : opponent_->GetRuler()->GetId(),
+                               c.partyAttacks ? opponent_->GetRuler()->GetId() : sender_->GetRuler()->GetId()));
+        rulerTitles_.MakeVassal(*sender_->GetRuler(), c.inRealm ? computer_->GetRuler() : nullptr);
+        rulerTitles_.MakeVassal(*opponent_->GetRuler(), c.inRealm ? computer_->GetRuler() : nullptr);
+        computer_->ClearTruceAndAllianceMarks();
+        if (!c.inRealm) {
+            computer_->SetAlliedWith(kSender);
+        }
+        if (c.opponentAllied) {
+            computer_->SetAlliedWith(kOpponent);
+        }
+        if (c.truce) {
+            computer_->SetTruceWith(kOpponent);
+        }
+        sender_->SetBadboy(c.partyBadboy);
+        opponent_->SetBadboy(c.opponentBadboy);
+        opponent_->SetLevyTotal(c.opponentLevy);
+        for (const int draw : {c.score - 1, c.score}) {
+            if (draw < 0) {
+                continue;
+            }
+            WarRequests().clear();
+            SeedNextDraw(100, draw);
+            if (c.inRealm) {
+                computer_->OnWarOnVassal(*sender_, *opponent_);
+            } else {
+                computer_->OnWarOnAlly(*sender_, *opponent_);
+            }
+            EXPECT_EQ(WarRequests().size(), draw < c.score ? 1U : 0U) << c.name << ", draw " << draw;
+        }
+        DeleteWars(wars_);
+    }
+}
+
+TEST_F(JoinWarTest, NobodyJoinsAgainstItselfOrAWarItFightsAlready)
+{
+    rulerTitles_.MakeVassal(*sender_->GetRuler(), computer_->GetRuler());
+    wars_.AddTail(new CWar(opponent_->GetRuler()->GetId(), sender_->GetRuler()->GetId()));
+    computer_->SetAtWarWith(kOpponent, true);
+    computer_->OnWarOnVassal(*sender_, *opponent_);
+    computer_->SetAtWarWith(kOpponent, false);
+    computer_->OnWarOnVassal(*sender_, *computer_);
+    EXPECT_TRUE(WarRequests().empty());
+}
+
+} // namespace

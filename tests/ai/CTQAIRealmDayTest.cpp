@@ -1,0 +1,88 @@
+/** @file CTQAIRealmDayTest.cpp Tests of a computer country's day: which decision runs on which day, and which countries take none. */
+#include "ai/CTQAI.h"
+
+#include "core/CountrySlots.h"
+#include "core/WellKnownIds.h"
+#include "events/GenericEvents.h"
+
+#include "ComputerMapWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using RealmDayTest = ComputerMapWorld;
+
+TEST_F(RealmDayTest, ACountrysDecisionsFallOnTheDaysOfItsId)
+{
+    // Country 47, days of the month counted 0..29.
+    ai_.SetId(CTQID{CTQCountry::kIdKind, 47});
+    struct Case {
+        std::int32_t period;
+        std::vector<int> days;
+    };
+    const Case cases[] = {
+        {30, {17}},
+        {10, {7, 17, 27}},
+        {15, {2, 17}},
+        {20, {7, 27}},
+        {17, {13}},
+        {6, {5, 11, 17, 23, 29}},
+        {5, {2, 7, 12, 17, 22, 27}},
+        {3, {2, 5, 8, 11, 14, 17, 20, 23, 26, 29}},
+    };
+    for (const Case& c : cases) {
+        std::vector<int> days;
+        for (int day = 0; day < CDate::kDaysPerMonth; ++day) {
+            today_.day = static_cast<std::int8_t>(day);
+            if (ai_.IsDayOf(c.period)) {
+                days.push_back(day);
+            }
+        }
+        EXPECT_EQ(days, c.days) << "every " << c.period << " days";
+    }
+    ai_.SetId(CTQID{CTQCountry::kIdKind, kComputer});
+}
+
+TEST_F(RealmDayTest, OnlyARealCountryTakesRealmDecisions)
+{
+    // At peace with a division and no province in need of one, a country disbands it
+    // on its every-six-days day.
+    CTQGenericEvent day;
+    day.SetType(CTQEVT_TIMER_DAY);
+    for (const std::int32_t slot : {0, kNoneSlot, kRebelSlot, 12}) {
+        RecordingComputer country;
+        country.SetId(CTQID{CTQCountry::kIdKind, slot});
+        CCharacter ruler;
+        ruler.SetId(CTQID{kCharacterKind, 100 + slot});
+        ruler.SetCountry(&country);
+        country.SetRuler(&ruler);
+        Army(country, 1, {100.0F});
+        today_.day = static_cast<std::int8_t>(slot % 6);
+        country.TimerDay(&day);
+        EXPECT_EQ(country.kills.size(), slot == 12 ? 1U : 0U) << slot;
+        country.GetUnits().RemoveAll();
+    }
+}
+
+TEST_F(RealmDayTest, TheMonthlyDayChoosesTheEnemiesAgainEvenWhenBothStillHoldTitles)
+{
+    titles_.Ensure(rulerB_);
+    today_.day = static_cast<std::int8_t>(kComputer % 30);
+    ai_.RunRealmDecisions();
+    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    // b moves its capital out of reach: only a new choice notices.
+    b_.SetCapitalId(3);
+    Capital(b_, 3, {0, 5000});
+    today_.day = static_cast<std::int8_t>(kComputer % 10 + 10);
+    ai_.RunRealmDecisions();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), &rulerB_) << "every ten days only a spent enemy is replaced";
+    today_.day = static_cast<std::int8_t>(kComputer % 30);
+    ai_.RunRealmDecisions();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+/** @file CTQAIWarTest.cpp Tests of a computer country's enemies, wars and levies on a small map. */
+#include "ai/CTQAI.h"
+
+#include "core/CountrySlots.h"
+#include "realm/CLawTuple.h"
+
+#include "ComputerMapWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using ComputerWarTest = ComputerMapWorld;
+
+TEST_F(ComputerWarTest, AtPeaceOneDivisionARunIsDisbandedAbroadFirstThenTheSmallestAndAMercenaryLast)
+{
+    // Province 1 is the computer's own, province 5 b's; no province of its demesne is
+    // threatened, so it needs no division.
+    Owned(1, &ai_);
+    Owned(5, &b_);
+    CTQUnit& home = Army(ai_, 1, {1000.0F, 20.0F, 100.0F});
+    home.GetHead()->next->data->SetMercenary(true);
+    CTQUnit& abroad = Army(ai_, 5, {5000.0F});
+    CDivision* big = home.GetHead()->data;
+    CDivision* mercenary = home.GetHead()->next->data;
+    CDivision* small = home.GetTail()->data;
+    CDivision* away = abroad.GetHead()->data;
+
+    const std::vector<std::pair<CDivision*, bool>> expected = {
+        {away, true}, {small, false}, {big, false}, {mercenary, true}};
+    for (const auto& [division, lastOfItsArmy] : expected) {
+        ai_.kills.clear();
+        TakeQueued();
+        ai_.DecideMobilization();
+        ASSERT_EQ(ai_.kills.size(), 1U);
+        EXPECT_EQ(ai_.kills[0], (RecordingComputer::Kill{division, 1, 0}));
+        EXPECT_EQ(DisbandRequests().size(), lastOfItsArmy ? 1U : 0U);
+        division->GetUnit()->Remove(division);
+        delete division;
+    }
+}
+
+TEST_F(ComputerWarTest, NoDivisionGoesAtWarNorAtTheTarget)
+{
+    Owned(1, &ai_);
+    ruler_.GetDemesne().AddTail(1);
+    Army(ai_, 1, {1000.0F, 1000.0F});
+    // At peace, one of the two provinces of the demesne besieged: one division is needed.
+    Owned(6, &ai_);
+    ruler_.GetDemesne().AddTail(6);
+    GetProvince(6)->SetOccupied(0.5F);
+    Army(b_, 6, {10.0F});
+    bool outnumbered = false;
+    EXPECT_EQ(ai_.GetDivisionTarget(outnumbered), 1);
+    ai_.DecideMobilization();
+    ASSERT_EQ(ai_.kills.size(), 1U) << "two divisions, one needed";
+    // b at war with it too: its army counts as a threat, and the target is met.
+    b_.SetAtWarWith(kComputer, true);
+    GetProvince(6)->SetOccupied(0.0F);
+    GetProvince(6)->LinkController(&ai_);
+    CDivision* killed = ai_.kills[0].division;
+    killed->GetUnit()->Remove(killed);
+    delete killed;
+    ai_.kills.clear();
+    EXPECT_EQ(ai_.GetDivisionTarget(outnumbered), 1);
+    ai_.DecideMobilization();
+    EXPECT_TRUE(ai_.kills.empty());
+
+    // At war with b, who fights back: the target is at least its divisions.
+    ListedWar(wars_, 1, &ruler_, &rulerB_);
+    ai_.SetAtWar(true);
+    ai_.SetAtWarWith(3, true);
+    Army(ai_, 1, {1000.0F, 1000.0F, 1000.0F});
+    EXPECT_GE(ai_.GetDivisionTarget(outnumbered), 4);
+    EXPECT_FALSE(outnumbered);
+    ai_.DecideMobilization();
+    EXPECT_TRUE(ai_.kills.empty());
+}
+
+TEST_F(ComputerWarTest, AtWarTheTargetCallsEveryLevyWhenOutnumberedOrFacingTheSteppe)
+{
+    Owned(1, &ai_);
+    ruler_.GetDemesne().AddTail(1);
+    Army(ai_, 1, {1000.0F, 1000.0F, 1000.0F});
+    ListedWar(wars_, 1, &ruler_, &rulerB_);
+    ai_.SetAtWar(true);
+    ai_.SetAtWarWith(3, true);
+    b_.SetAtWarWith(kComputer, true);
+    CTQUnit& enemy = Army(b_, 2, {1000.0F});
+    struct Case {
+        float enemyTroops;
+        bool steppeWar;
+        bool enemyFights;
+        std::int32_t target;
+        bool outnumbered;
+    };
+    // Three divisions for one demesne province, and little strength to spare: 3 + 1.
+    const Case cases[] = {
+        {1000.0F, false, true, 4, false},
+        {2307.0F, false, true, 4, false},
+        {2308.0F, false, true, 10003, true},
+        {1000.0F, true, true, 10003, false},
+        {1000.0F, false, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        enemy.GetHead()->data->SetTroops(TroopsOf(6, c.enemyTroops));
+        ai_.SetAtWarWith(1347, c.steppeWar);
+        b_.SetAtWarWith(kComputer, c.enemyFights);
+        bool outnumbered = !c.outnumbered;
+        EXPECT_EQ(ai_.GetDivisionTarget(outnumbered), c.target) << c.enemyTroops << " " << c.steppeWar;
+        EXPECT_EQ(outnumbered, c.outnumbered) << c.enemyTroops << " " << c.steppeWar;
+    }
+}
+
+TEST_F(ComputerWarTest, AWarNobodyFightsBackAsksForNoDivision)
+{
+    ListedWar(wars_, 1, &ruler_, &rulerB_);
+    ai_.SetAtWar(true);
+    ai_.SetAtWarWith(3, true);
+    Army(ai_, 1, {1000.0F});
+    bool outnumbered = true;
+    EXPECT_EQ(ai_.GetDivisionTarget(outnumbered), 0);
+    EXPECT_FALSE(outnumbered);
+    ai_.DecideMobilization();
+    EXPECT_EQ(ai_.kills.size(), 1U);
+}
+
+TEST_F(ComputerWarTest, TheMonthsOfPeaceARulerKeepsShrinkWithHisMartialAndTheSteppeKeepsNone)
+{
+    // b is weak: its realm's levy is a tenth of the computer's.
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    struct Case {
+        float martial;
+        int monthsSinceWar;
+        bool mongol;
+        bool declares;
+    };
+    const Case cases[] = {
+        {24.0F, 0, false, true}, {0.0F, 0, false, false}, {0.0F, 23, false, false},
+        {0.0F, 24, false, true}, {0.0F, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        ruler_.SetBaseAttributes(CAttributeTuple(c.martial, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+        ruler_.SetCulture(c.mongol ? 36 : 0);
+        CDate lastWar = GetCurrentDate();
+        lastWar.AddDays(-1 - c.monthsSinceWar * CDate::kDaysPerMonth);
+        ai_.GetLastWar() = lastWar;
+        ai_.ChooseEnemies();
+        ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+        WarRequests().clear();
+        // A draw that no chance in a thousand beats: only the steppe declares on it.
+        SeedNextDraw(1000, c.declares && !c.mongol ? 0 : 999);
+        ai_.DecideWar();
+        const std::vector<WarRequest> expected =
+            c.declares ? std::vector<WarRequest>{{kComputer, 3, false, false}} : std::vector<WarRequest>{};
+        EXPECT_EQ(WarRequests(), expected) << c.martial << " " << c.monthsSinceWar << " " << c.mongol;
+    }
+}
+
+TEST_F(ComputerWarTest, TheRulersTraitsSetTheChanceInAThousandOfWarOnTheWeakestEnemy)
+{
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ai_.ChooseEnemies();
+    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    struct Case {
+        int trait; ///< -1 for none
+        int chance;
+    };
+    // b's ruler is of another faith, and no crusade is on.
+    const Case cases[] = {{13, 50}, {19, 50}, {25, 1}, {12, 2}, {-1, 15}, {16, 50}, {71, 50}};
+    for (const Case& c : cases) {
+        for (int trait = 0; trait < 72; ++trait) {
+            ruler_.SetTrait(trait, trait == c.trait);
+        }
+        // The second draw, for the worst enemy (b too), never beats a chance.
+        for (const int draw : {c.chance - 1, c.chance}) {
+            WarRequests().clear();
+            SeedNextDraws(1000, {draw, 999});
+            ai_.DecideWar();
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+        }
+    }
+}
+
+TEST_F(ComputerWarTest, EnemiesFartherThanFiftyAreNoneAndASharedCapitalCountsAsOneApart)
+{
+    b_.SetCapitalId(3);
+    Capital(b_, 3, {0, 5000});
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr);
+    EXPECT_EQ(ai_.GetWorstEnemy(), nullptr);
+
+    // b shares the computer's capital; another country, its capital 0.5 away and
+    // otherwise alike, is nearer and so the worse enemy. The weakest score does not
+    // turn on the distance: both score alike and the earlier stays.
+    b_.SetCapitalId(1);
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(2);
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    ruler_.SetTrait(18, true); // wise: no random part in the weakest score
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    EXPECT_EQ(ai_.GetWorstEnemy(), &rulerC);
+    c.SetCapitalId(0);
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWorstEnemy(), &rulerB_) << "alone, the neighbour of one capital is the worst too";
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, TheWeakestEnemyIsNeverOfTheSameRealmThoughTheWorstMayBe)
+{
+    titles_.MakeVassal(rulerB_, &ruler_);
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr);
+    EXPECT_EQ(ai_.GetWorstEnemy(), &rulerB_) << "of another faith, so not skipped";
+}
+
+TEST_F(ComputerWarTest, UnderTheLawAgainstPrivateWarsTheLiegeFallsOnTheLessLoyalVassal)
+{
+    KillRecordingCountry v1{5};
+    KillRecordingCountry v2{6};
+    CCharacter ruler1;
+    CCharacter ruler2;
+    SeatRuler(v1, ruler1, CTQID{kCharacterKind, 5});
+    SeatRuler(v2, ruler2, CTQID{kCharacterKind, 6});
+    titles_.MakeVassal(ruler1, &ruler_);
+    titles_.MakeVassal(ruler2, &ruler_);
+    ai_.RebuildVassals();
+    v1.SetAtWar(true);
+    v2.SetAtWar(true);
+    ruler1.SetLoyalty(0.6F);
+    ruler2.SetLoyalty(0.9F);
+    ListedWar(wars_, 1, &ruler2, &ruler1);
+    CLawTuple laws;
+    laws.SetLaw(7);
+    ai_.SetLaws(laws);
+    ai_.DefendVassals();
+    EXPECT_TRUE(ai_.IsVassalAtWar());
+    EXPECT_EQ(WarRequests(), (std::vector<WarRequest>{{kComputer, 5, true, false}}));
+
+    WarRequests().clear();
+    ai_.SetTruceWith(5);
+    ai_.DefendVassals();
+    EXPECT_TRUE(WarRequests().empty()) << "a truce holds with the less loyal";
+
+    // Without the law a vassal of no ill repute is never fallen on.
+    ai_.ClearTruceAndAllianceMarks();
+    ai_.SetLaws(CLawTuple());
+    SeedNextDraw(100, 0);
+    ai_.DefendVassals();
+    EXPECT_TRUE(WarRequests().empty());
+    SetCountryAt(5, nullptr);
+    SetCountryAt(6, nullptr);
+}
+
+TEST_F(ComputerWarTest, AStaleWarIsOfferedADrawOnlyAfterThreeYears)
+{
+    // At war with b, nobody fights: the war is stale from its start.
+    CWar* war = ListedWar(wars_, 1, &ruler_, &rulerB_);
+    ai_.SetAtWar(true);
+    ai_.SetAtWarWith(3, true);
+    rulerB_.SetReligion(0);
+    for (const int age : {1080, 1081}) {
+        CDate start = GetCurrentDate();
+        start.AddDays(-age);
+        war->SetStartDate(start);
+        ai_.DecidePeace();
+        bool offered = false;
+        for (const auto& event : TakeQueued()) {
+            offered = offered || event->GetType() == CTQEVT_REQUEST_SUE_FOR_PEACE;
+        }
+        EXPECT_EQ(offered, age == 1081) << age;
+    }
+}
+
+} // namespace
