@@ -6,22 +6,6 @@
 #include "world/CTQLandArea.h"
 #include "world/ProvinceTable.h"
 
-namespace {
-
-/// A neighbour of the province is owned and controlled by the country.
-bool BordersHeldBy(const CProvince& province, const CTQCountry& country)
-{
-    for (const AdjacencyRecord& entry : province.GetNeighbours()) {
-        const CProvince* neighbour = FindProvince(static_cast<std::int32_t>(entry.neighbour));
-        if (neighbour != nullptr && neighbour->GetOwner() == &country && neighbour->GetController() == &country) {
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 float CAIAgent::EvaluateProvince(const CProvince& province) const
 {
     const CTQCountry* country = GetCountry();
@@ -36,7 +20,7 @@ float CAIAgent::EvaluateProvince(const CProvince& province) const
         value *= 2.0F;
     } else if (controlled) {
         value *= 1.5F;
-    } else if (country != nullptr && BordersHeldBy(province, *country)) {
+    } else if (country != nullptr && province.BordersHeldBy(*country)) {
         value *= 2.5F;
     }
     if (country != nullptr && province.IsCoreOf(*country)) {

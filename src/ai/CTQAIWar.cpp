@@ -48,11 +48,6 @@ std::int32_t MonthsSince(const CDate& date)
     return difference.year * CDate::kMonthsPerYear + difference.month;
 }
 
-CTQCountry* CountryOf(const CCharacter* character)
-{
-    return character != nullptr ? character->GetCountry() : nullptr;
-}
-
 } // namespace
 
 void CTQAI::DecideWar()
@@ -89,7 +84,7 @@ void CTQAI::DecideWar()
         threshold *= ruler->HasTrait(kCrusader) ? 1.5F : 1.0F;
     }
     const bool sameFaith = weakestEnemy_->GetReligion() == ruler->GetReligion();
-    CTQCountry* weakest = CountryOf(weakestEnemy_);
+    CTQCountry* weakest = CCharacter::CountryOf(weakestEnemy_);
     float ratio = GetEnemyStrengthRatio(*weakestEnemy_);
     ratio /= mongol ? 100.0F : 1.0F;
     if (weakest != nullptr && ratio < threshold && CanDeclareWarOn(*weakest)) {
@@ -109,7 +104,7 @@ void CTQAI::DecideWar()
             return;
         }
     }
-    CTQCountry* worst = CountryOf(worstEnemy_);
+    CTQCountry* worst = CCharacter::CountryOf(worstEnemy_);
     if (worst == nullptr || !(threshold > GetEnemyStrengthRatio(*worstEnemy_)) || !CanDeclareWarOn(*worst)) {
         return;
     }
@@ -186,8 +181,8 @@ void CTQAI::DefendVassals()
     for (CWar* war : *wars) {
         CCharacter* attacker = war->GetAttacker();
         CCharacter* defender = war->GetDefender();
-        CTQCountry* a = CountryOf(attacker);
-        CTQCountry* d = CountryOf(defender);
+        CTQCountry* a = CCharacter::CountryOf(attacker);
+        CTQCountry* d = CCharacter::CountryOf(defender);
         if (!war->IsActive() || a == nullptr || d == nullptr || a == this || d == this) {
             continue;
         }
@@ -235,7 +230,7 @@ void CTQAI::DecideRebellion()
     if (ruler == nullptr || IsAtWar() || IsIndependent() || !ruler->IsVeryLowLoyalty()) {
         return;
     }
-    CTQCountry* liege = CountryOf(ruler->GetLiege());
+    CTQCountry* liege = CCharacter::CountryOf(ruler->GetLiege());
     if (liege != nullptr && static_cast<float>(Draw(100)) < ruler->GetAttributes().GetIntrigue()) {
         DeclareWar(liege->GetId().number, false);
     }
@@ -252,7 +247,7 @@ void CTQAI::DecidePeace()
     const float strength = GetAvailableStrength();
     for (CWar* war : GetWars()) {
         CCharacter* enemy = war->GetOpponent(ruler);
-        CTQCountry* enemyCountry = CountryOf(enemy);
+        CTQCountry* enemyCountry = CCharacter::CountryOf(enemy);
         if (!war->IsActive() || war->GetDaysSinceStart() <= kPeaceAge || enemyCountry == nullptr
             || HasRequestWith(enemyCountry)) {
             continue;
@@ -290,7 +285,7 @@ void CTQAI::DecideJoinWar(CTQCountry& party, CTQCountry& opponent, bool ally)
         return;
     }
     const CWar* war = party.FindWarWith(opponentSlot);
-    const bool attacker = war != nullptr && CountryOf(war->GetAttacker()) == &party;
+    const bool attacker = war != nullptr && CCharacter::CountryOf(war->GetAttacker()) == &party;
     CTQCountry* top = GetTopLiege();
     const bool partyInRealm = party.GetTopLiege() == top;
     const bool opponentInRealm = opponent.GetTopLiege() == top;

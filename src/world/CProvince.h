@@ -399,6 +399,9 @@ public:
     bool IsHeldByOrEnemyOf(const CTQCountry& country) const;
     /// A neighbour with an owner is owned or controlled by the country.
     bool HasNeighbourHeldBy(const CTQCountry& country) const;
+    /// Some neighbour, river crossings included, is owned and controlled by the country:
+    /// the computer players' measure of a province on their border.
+    bool BordersHeldBy(const CTQCountry& country) const;
     /// A neighbour with an owner is controlled by the country.
     bool HasNeighbourControlledBy(const CTQCountry& country) const;
     /// A neighbour with an owner is owned and controlled by the country.

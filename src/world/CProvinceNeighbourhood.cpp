@@ -79,6 +79,17 @@ bool CProvince::HasNeighbourOwnedAndControlledBy(const CTQCountry& country) cons
     });
 }
 
+bool CProvince::BordersHeldBy(const CTQCountry& country) const
+{
+    for (const AdjacencyRecord& record : neighbours_) {
+        const CProvince* neighbour = FindProvince(static_cast<std::int32_t>(record.neighbour));
+        if (neighbour != nullptr && neighbour->IsOwnedAndControlledBy(country)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CProvince::HasNoNeighbourOwnedBy(const CTQCountry& country) const
 {
     return !AnyNeighbour(*this, [&country](const CProvince& neighbour) { return neighbour.GetOwner() == &country; });
