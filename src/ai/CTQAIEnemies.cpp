@@ -5,6 +5,7 @@
 #include "core/TagTable.h"
 #include "countries/CCrusade.h"
 #include "realm/CCharacter.h"
+#include "realm/ReligionTable.h"
 #include "world/CProvince.h"
 #include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
@@ -14,9 +15,7 @@
 
 namespace {
 
-// Religions and traits that the choice weighs.
-constexpr std::int32_t kCatholic = 0;
-constexpr std::int32_t kPagan = 4;
+// Traits that the choice weighs.
 constexpr int kZealous = 16;
 constexpr int kSceptical = 17;
 constexpr int kWise = 18;
@@ -109,7 +108,7 @@ void CTQAI::ChooseEnemies()
     const std::int32_t area = capital->GetAreaIndex();
     const CCrusade* crusade = GetCrusade();
     const CProvince* target = crusade != nullptr && crusade->GetTarget() != 0 ? GetProvince(crusade->GetTarget()) : nullptr;
-    const bool crusading = target != nullptr && ruler->GetReligion() == kCatholic && IsKingdom()
+    const bool crusading = target != nullptr && ruler->GetReligion() == kReligionCatholic && IsKingdom()
         && CrusadesFrom(area, target->GetAreaIndex());
     CTQCountry* top = GetTopLiege();
     float bestWorst = 0.0F;
@@ -183,7 +182,7 @@ void CTQAI::ChooseEnemies()
             weakest = std::max(weakest, 1.0F);
         }
         weakest /= truce ? 1000.0F : 1.0F;
-        if ((ruler->GetReligion() == kPagan || IsMongol()) && !borders) {
+        if ((ruler->GetReligion() == kReligionPagan || IsMongol()) && !borders) {
             weakest = -1.0F;
         }
         weakest = Whim(*ruler, weakest, &CTQAI::Draw);
