@@ -190,6 +190,34 @@ TEST_F(ComputerWarTest, TheRulersTraitsSetTheChanceInAThousandOfWarOnTheWeakestE
     }
 }
 
+TEST_F(ComputerWarTest, WhenTheWeakestEnemyIsSparedTheRulersTraitsSetTheChanceOfWarOnTheWorst)
+{
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ai_.ChooseEnemies();
+    ASSERT_EQ(ai_.GetWorstEnemy(), &rulerB_);
+    struct Case {
+        int trait; ///< -1 for none
+        int chance;
+    };
+    // b's ruler is of another faith: cruel, reckless, coward, valorous, merciful, none,
+    // zealous, crusader.
+    const Case cases[] = {{13, 50}, {19, 50}, {25, 2}, {24, 50}, {12, 4}, {-1, 25}, {16, 20}, {71, 20}};
+    for (const Case& c : cases) {
+        for (int trait = 0; trait < 72; ++trait) {
+            ruler_.SetTrait(trait, trait == c.trait);
+        }
+        // The first draw, for the weakest enemy, never beats a chance.
+        for (const int draw : {c.chance - 1, c.chance}) {
+            WarRequests().clear();
+            SeedNextDraws(1000, {999, draw});
+            ai_.DecideWar();
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+        }
+    }
+}
+
 TEST_F(ComputerWarTest, EnemiesFartherThanFiftyAreNoneAndASharedCapitalCountsAsOneApart)
 {
     b_.SetCapitalId(3);
