@@ -15,24 +15,11 @@
 
 namespace {
 
-// Traits that the choice weighs.
-constexpr int kZealous = 16;
-constexpr int kSceptical = 17;
-constexpr int kWise = 18;
-constexpr int kReckless = 19;
-constexpr int kSchizophrenic = 34;
-constexpr int kManiac = 35;
-constexpr int kCrusader = 71;
 /// Candidates this far apart or farther are no enemies, unless the crusade calls.
 constexpr float kFarAway = 50.0F;
 /// The areas of the map (0..16); a capital in another area never crusades.
 constexpr std::int32_t kAreaCount = 17;
 constexpr std::int32_t kGermany = 6;
-
-float Max1(float value)
-{
-    return value > 1.0F ? value : 1.0F;
-}
 
 float AllyFactor(CCharacter& ruler)
 {
@@ -63,10 +50,10 @@ bool CrusadesFrom(std::int32_t area, std::int32_t target)
 /// The maniac's and the schizophrenic's whims.
 float Whim(const CCharacter& ruler, float score, int (*draw)(int))
 {
-    if (ruler.HasTrait(kManiac)) {
+    if (ruler.HasTrait(CCharacter::kTraitManiac)) {
         return score * static_cast<float>(1 + draw(10));
     }
-    if (ruler.HasTrait(kSchizophrenic)) {
+    if (ruler.HasTrait(CCharacter::kTraitSchizophrenic)) {
         return score * static_cast<float>(1 + draw(5));
     }
     return score;
@@ -77,9 +64,9 @@ float Whim(const CCharacter& ruler, float score, int (*draw)(int))
 float CTQAI::GetEnemyStrengthRatio(const CCharacter& ruler)
 {
     CCharacter& other = const_cast<CCharacter&>(ruler);
-    const float own = Max1(GetLevyTotal());
+    const float own = std::max(1.0F, GetLevyTotal());
     const CTQCountry* country = other.GetCountry();
-    float theirs = Max1((country != nullptr ? country->GetRealmLevyTotal() : 0.0F) * AllyFactor(other));
+    float theirs = std::max(1.0F, (country != nullptr ? country->GetRealmLevyTotal() : 0.0F) * AllyFactor(other));
     if (country != nullptr && country->IsAtWar()) {
         theirs /= 2.5F;
     }
@@ -89,9 +76,9 @@ float CTQAI::GetEnemyStrengthRatio(const CCharacter& ruler)
 float CTQAI::GetOwnStrengthRatio(const CCharacter& ruler)
 {
     CCharacter& other = const_cast<CCharacter&>(ruler);
-    const float own = Max1(GetRealmLevyTotal());
+    const float own = std::max(1.0F, GetRealmLevyTotal());
     const CTQCountry* country = other.GetCountry();
-    const float theirs = Max1((country != nullptr ? country->GetLevyTotal() : 0.0F) * AllyFactor(other));
+    const float theirs = std::max(1.0F, (country != nullptr ? country->GetLevyTotal() : 0.0F) * AllyFactor(other));
     return theirs / own;
 }
 
@@ -163,16 +150,18 @@ void CTQAI::ChooseEnemies()
 
         const float ratio = GetEnemyStrengthRatio(*other) / distance;
         const float base = ratio < 0.001F ? 99999.99F : 100.0F / ratio;
-        const int range = ruler->HasTrait(kWise) ? 1 : ruler->HasTrait(kReckless) ? 100 : 30;
+        const int range = ruler->HasTrait(CCharacter::kTraitWise)   ? 1
+            : ruler->HasTrait(CCharacter::kTraitReckless)           ? 100
+                                                                    : 30;
         float weakest = (static_cast<float>(Draw(range)) + base) * capital->GetEconomy() / distance;
         weakest /= borders ? 1.0F : 1000000.0F;
         weakest *= sameArea ? 10.0F : 1.0F;
         weakest *= theirCapital->GetRegionIndex() == capital->GetRegionIndex() ? 5.0F : 1.0F;
         if (!sameFaith) {
-            weakest *= ruler->HasTrait(kCrusader) ? 1000.0F
-                : ruler->HasTrait(kZealous)      ? 100.0F
-                : ruler->HasTrait(kSceptical)    ? 1.0F
-                                                 : 2.0F;
+            weakest *= ruler->HasTrait(CCrusade::kCrusaderTrait) ? 1000.0F
+                : ruler->HasTrait(CCharacter::kTraitZealous)      ? 100.0F
+                : ruler->HasTrait(CCharacter::kTraitSceptical)    ? 1.0F
+                                                                  : 2.0F;
         }
         if (candidate) {
             weakest = weakest * 500.0F + 10000.0F;

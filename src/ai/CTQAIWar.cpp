@@ -14,19 +14,11 @@
 #include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
 
-// Traits that weigh the declaration of war.
-constexpr int kMerciful = 12;
-constexpr int kCruel = 13;
-constexpr int kZealous = 16;
-constexpr int kWise = 18;
-constexpr int kReckless = 19;
-constexpr int kValorous = 24;
-constexpr int kCoward = 25;
-constexpr int kCrusader = 71;
 /// The law under which a liege always steps into his vassals' wars with each other.
 constexpr int kVassalWarLaw = 7;
 /// Months of peace a ruler of no martial skill keeps before the next war.
@@ -36,11 +28,6 @@ constexpr float kReadyLevy = 0.8F;
 // The ages of a war, in days, at which peace is weighed and a stale war is drawn.
 constexpr std::int32_t kPeaceAge = 30;
 constexpr std::int32_t kDrawAge = 1080;
-
-float Max1(float value)
-{
-    return value > 1.0F ? value : 1.0F;
-}
 
 std::int32_t MonthsSince(const CDate& date)
 {
@@ -72,16 +59,18 @@ void CTQAI::DecideWar()
                 current += static_cast<float>(province->GetCurrentRegimentSize().GetTotal());
             }
         }
-        if (current / Max1(full) < kReadyLevy) {
+        if (current / std::max(1.0F, full) < kReadyLevy) {
             return;
         }
     }
     const bool crusade = GetCrusade() != nullptr && GetCrusade()->IsActive();
-    float threshold = ruler->HasTrait(kWise) ? 0.8F : ruler->HasTrait(kReckless) ? 1.5F : 1.0F;
+    float threshold = ruler->HasTrait(CCharacter::kTraitWise)       ? 0.8F
+        : ruler->HasTrait(CCharacter::kTraitReckless)               ? 1.5F
+                                                                    : 1.0F;
     if (weakestEnemy_->GetReligion() != ruler->GetReligion()) {
         threshold *= crusade ? 4.0F : 1.0F;
-        threshold *= ruler->HasTrait(kZealous) ? 1.25F : 1.0F;
-        threshold *= ruler->HasTrait(kCrusader) ? 1.5F : 1.0F;
+        threshold *= ruler->HasTrait(CCharacter::kTraitZealous) ? 1.25F : 1.0F;
+        threshold *= ruler->HasTrait(CCrusade::kCrusaderTrait) ? 1.5F : 1.0F;
     }
     const bool sameFaith = weakestEnemy_->GetReligion() == ruler->GetReligion();
     CTQCountry* weakest = CCharacter::CountryOf(weakestEnemy_);
@@ -89,14 +78,16 @@ void CTQAI::DecideWar()
     ratio /= mongol ? 100.0F : 1.0F;
     if (weakest != nullptr && ratio < threshold && CanDeclareWarOn(*weakest)) {
         int chance = 15;
-        if (ruler->HasTrait(kCruel) || ruler->HasTrait(kReckless)) {
+        if (ruler->HasTrait(CCharacter::kTraitCruel) || ruler->HasTrait(CCharacter::kTraitReckless)) {
             chance = 50;
-        } else if (ruler->HasTrait(kCoward)) {
+        } else if (ruler->HasTrait(CCharacter::kTraitCoward)) {
             chance = 1;
-        } else if (ruler->HasTrait(kMerciful)) {
+        } else if (ruler->HasTrait(CCharacter::kTraitMerciful)) {
             chance = 2;
         } else if (!sameFaith) {
-            chance = crusade ? 40 : ruler->HasTrait(kZealous) || ruler->HasTrait(kCrusader) ? 50 : 15;
+            const bool zealot =
+                ruler->HasTrait(CCharacter::kTraitZealous) || ruler->HasTrait(CCrusade::kCrusaderTrait);
+            chance = crusade ? 40 : zealot ? 50 : 15;
         }
         const std::int32_t slot = weakest->GetId().number;
         if (!HasTruceWith(slot) && (mongol || chance > Draw(1000))) {
@@ -109,16 +100,16 @@ void CTQAI::DecideWar()
         return;
     }
     int chance = 25;
-    if (ruler->HasTrait(kCruel) || ruler->HasTrait(kReckless)) {
+    if (ruler->HasTrait(CCharacter::kTraitCruel) || ruler->HasTrait(CCharacter::kTraitReckless)) {
         chance = 50;
-    } else if (ruler->HasTrait(kCoward)) {
+    } else if (ruler->HasTrait(CCharacter::kTraitCoward)) {
         chance = 2;
-    } else if (ruler->HasTrait(kValorous)) {
+    } else if (ruler->HasTrait(CCharacter::kTraitValorous)) {
         chance = 50;
-    } else if (ruler->HasTrait(kMerciful)) {
+    } else if (ruler->HasTrait(CCharacter::kTraitMerciful)) {
         chance = 4;
     } else if (worstEnemy_->GetReligion() != ruler->GetReligion()) {
-        chance = ruler->HasTrait(kZealous) || ruler->HasTrait(kCrusader) ? 20 : 25;
+        chance = ruler->HasTrait(CCharacter::kTraitZealous) || ruler->HasTrait(CCrusade::kCrusaderTrait) ? 20 : 25;
     }
     const std::int32_t slot = worst->GetId().number;
     if (!HasTruceWith(slot) && (mongol || chance > Draw(1000))) {

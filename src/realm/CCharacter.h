@@ -82,6 +82,17 @@ public:
     static constexpr int kTraitExcommunicated = 70;
     /// The trait of a Christian who left the church's teaching.
     static constexpr int kTraitHeretic = 27;
+    // The traits that the computer players weigh in war and in the choice of enemies.
+    static constexpr int kTraitMerciful = 12;
+    static constexpr int kTraitCruel = 13;
+    static constexpr int kTraitZealous = 16;
+    static constexpr int kTraitSceptical = 17;
+    static constexpr int kTraitWise = 18;
+    static constexpr int kTraitReckless = 19;
+    static constexpr int kTraitValorous = 24;
+    static constexpr int kTraitCoward = 25;
+    static constexpr int kTraitSchizophrenic = 34;
+    static constexpr int kTraitManiac = 35;
     /// Room of the portrait genes: 14 digits, a terminator and what a longer text leaves.
     static constexpr std::size_t kDnaSize = 32;
     static constexpr std::size_t kDnaDigits = 14;
