@@ -1,9 +1,11 @@
 /** @file main.cpp brannoch-headless: runs a scenario or save without display, day by day, and saves it at the end. */
 #include "ai/CAIStats.h"
+#include "ai/CTQAI.h"
 #include "app/StartUp.h"
 #include "core/CDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
@@ -19,6 +21,7 @@
 #include "military/CWar.h"
 
 #include <chrono>
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -28,6 +31,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -113,12 +117,52 @@ double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
     return seconds > 0.0 ? static_cast<double>(days) / seconds : 0.0;
 }
 
+/// The computer countries' realms as the runner watches them day by day: since when
+/// each has been at peace, its vassals too.
+class PeaceWatch {
+public:
+    /// A realm at war, or standing by a vassal at war, starts its peace anew tomorrow.
+    void Observe(long day)
+    {
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            const auto* computer = dynamic_cast<const CTQAI*>(GetCountryAt(slot));
+            if (computer == nullptr || computer->IsAtWar() || computer->IsVassalAtWar()) {
+                peaceSince_[slot] = day + 1;
+            }
+        }
+    }
+    /// The computer countries at peace for a year or more, the steppe's aside (it never
+    /// disbands): how many there are and how many of them keep more divisions than
+    /// they have threatened provinces.
+    std::pair<std::uint32_t, std::uint32_t> Count(long today) const
+    {
+        std::pair<std::uint32_t, std::uint32_t> counts;
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            auto* computer = dynamic_cast<CTQAI*>(GetCountryAt(slot));
+            if (computer == nullptr || !IsRealCountryId(slot) || computer->IsMongol()
+                || today - peaceSince_[slot] < kYear) {
+                continue;
+            }
+            ++counts.first;
+            bool outnumbered = false;
+            const auto threatened = static_cast<std::uint32_t>(computer->GetDivisionTarget(outnumbered));
+            counts.second += computer->GetUnits().CountDivisions() > threatened ? 1 : 0;
+        }
+        return counts;
+    }
+
+private:
+    static constexpr long kYear = static_cast<long>(CDate::kDaysPerMonth) * CDate::kMonthsPerYear;
+    std::array<long, kCountrySlotCount> peaceSince_ = {};
+};
+
 /// One row of what the computer countries have done since the start of the run (the
 /// requests by kind as sent/yes/no; wars declared, joined for vassals and allies, ended
 /// by an accepted peace; levies raised and divisions disbanded), and of how things stand
 /// (running wars and their battles; armies and divisions of the countries at war and at
-/// peace).
-void PrintStats()
+/// peace; the realms a year at peace, and those of them that keep more divisions than
+/// threatened provinces).
+void PrintStats(const PeaceWatch& peace, long days)
 {
     const CAIStats& stats = GetAIStats();
     const CDate& today = GetCurrentDate();
@@ -144,10 +188,12 @@ void PrintStats()
             divisions[atWar] += country->GetUnits().CountDivisions();
         }
     }
+    const std::pair<std::uint32_t, std::uint32_t> yearAtPeace = peace.Count(days);
     std::printf("  wars declared %u joined %u ended-by-peace %u  running %u battles %u  levies raised %u "
-                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u\n",
+                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened %u\n",
                 stats.warsDeclared, stats.warsJoined, stats.answeredYes[CAIStats::kPeace], wars, battles,
-                stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0]);
+                stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0],
+                yearAtPeace.first, yearAtPeace.second);
     std::fflush(stdout);
 }
 
@@ -185,16 +231,20 @@ int RunGame(const Options& options)
     StartGameTimer(*game);
 
     const auto start = std::chrono::steady_clock::now();
+    PeaceWatch peace;
     long days = 0;
     std::int32_t month = GetCurrentDate().month;
     while (days < options.days && !game->HasEnded()) {
         StepOneDay(*game);
+        if (options.stats) {
+            peace.Observe(days);
+        }
         ++days;
         const CDate& today = GetCurrentDate();
         if (today.month != month) {
             month = today.month;
             if (options.stats && today.month == 0) {
-                PrintStats();
+                PrintStats(peace, days);
             }
             std::printf("%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1, today.day + 1, days,
                         DaysPerSecond(days, start));
@@ -206,7 +256,7 @@ int RunGame(const Options& options)
         }
     }
     if (options.stats) {
-        PrintStats();
+        PrintStats(peace, days);
     }
     const double pace = DaysPerSecond(days, start);
     const std::string file = SaveGamePathOfName(options.save);
