@@ -4,12 +4,16 @@
 #include "core/CountrySlots.h"
 #include "core/WellKnownIds.h"
 #include "events/GenericEvents.h"
+#include "realm/CClaim.h"
+#include "world/ProvinceEffectTable.h"
 
 #include "ComputerMapWorld.h"
+#include "support/QueuedEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -83,6 +87,60 @@ TEST_F(RealmDayTest, TheMonthlyDayChoosesTheEnemiesAgainEvenWhenBothStillHoldTit
     today_.day = static_cast<std::int8_t>(kComputer % 30);
     ai_.RunRealmDecisions();
     EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr);
+}
+
+TEST_F(RealmDayTest, AnArmyLootsTheEnemyProvinceItHoldsUnlessItsRulerClaimsItOrItIsLootedAlready)
+{
+    // Country 4 loots every three days: day 1 of the month holds no other decision.
+    today_.day = 1;
+    CProvince& province = Owned(7, &b_);
+    Owned(8, &ai_);
+    Army(ai_, 7, {100.0F});
+    Army(ai_, 8, {100.0F});
+    CClaim claim(7, ruler_.GetId());
+    claim.AssignNewId();
+    const CProvinceEffectType& looted = *GetProvinceEffectType(0);
+    struct Case {
+        const char* name;
+        bool atWar;
+        bool controlled;
+        bool claimed;
+        bool lootedAlready;
+        bool loots;
+    };
+    const Case cases[] = {
+        {"held at war", true, true, false, false, true},
+        {"besieged, not held", true, false, false, false, false},
+        {"claimed by the ruler", true, true, true, false, false},
+        {"looted already", true, true, false, true, false},
+        {"held at peace", false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        ai_.SetAtWar(c.atWar);
+        ai_.SetAtWarWith(3, c.atWar);
+        province.LinkController(c.controlled ? static_cast<CTQCountry*>(&ai_) : &b_);
+        ruler_.GetClaims().RemoveAll();
+        if (c.claimed) {
+            ruler_.GetClaims().AddTail(claim.GetId());
+        }
+        if (c.lootedAlready) {
+            province.AddEffect(looted);
+        } else {
+            province.RemoveEffect(looted);
+        }
+        std::vector<std::pair<std::int32_t, std::int32_t>> effects;
+        ai_.RunRealmDecisions();
+        for (CTQEvent* event : QueuedOfType(CTQEVT_ADD_PROVINCE_EFFECT)) {
+            const CTQIntIntEvent command(*event);
+            effects.emplace_back(command.Get(CTQIntIntEventData::first), command.Get(CTQIntIntEventData::second));
+        }
+        GetScheduler()->Clear();
+        const std::vector<std::pair<std::int32_t, std::int32_t>> expected =
+            c.loots ? std::vector<std::pair<std::int32_t, std::int32_t>>{{7, 0}}
+                    : std::vector<std::pair<std::int32_t, std::int32_t>>{};
+        EXPECT_EQ(effects, expected) << c.name;
+    }
+    ruler_.GetClaims().RemoveAll();
 }
 
 } // namespace
