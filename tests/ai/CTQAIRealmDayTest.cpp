@@ -89,6 +89,48 @@ TEST_F(RealmDayTest, TheMonthlyDayChoosesTheEnemiesAgainEvenWhenBothStillHoldTit
     EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr);
 }
 
+TEST_F(RealmDayTest, TheSteppeAtWarFallsOnANeighbourItsEnemyShieldsPastTenThousandAndOnAnyPastFifteen)
+{
+    // A Mongol ruler at war with a; b borders it. Day 1 of the month holds no other
+    // decision of country 4 that declares war.
+    today_.day = 1;
+    ruler_.SetCulture(36);
+    ListedWar(wars_, 1, &ruler_, &rulerA_);
+    ai_.SetAtWar(true);
+    ai_.SetAtWarWith(2, true);
+    CTQUnit& horde = Army(ai_, 1, {0.0F});
+    struct Case {
+        const char* name;
+        float troops;
+        bool vassalOfA;  ///< b's ruler a vassal of a's
+        bool aFights;    ///< a at war with the steppe
+        bool truce;
+        bool declares;
+    };
+    const Case cases[] = {
+        {"a shielded neighbour, ten thousand", 10000.0F, true, true, false, false},
+        {"a shielded neighbour, past ten thousand", 10001.0F, true, true, false, true},
+        {"a shielded neighbour under truce", 10001.0F, true, true, true, false},
+        {"a vassal of a liege at peace", 10001.0F, true, false, false, false},
+        {"any neighbour, fifteen thousand", 15000.0F, false, false, false, false},
+        {"any neighbour, past fifteen thousand", 15001.0F, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        horde.GetHead()->data->SetTroops(TroopsOf(6, c.troops));
+        titles_.MakeVassal(rulerB_, c.vassalOfA ? &rulerA_ : nullptr);
+        a_.SetAtWarWith(kComputer, c.aFights);
+        ai_.ClearTruceAndAllianceMarks();
+        if (c.truce) {
+            ai_.SetTruceWith(3);
+        }
+        WarRequests().clear();
+        ai_.RunRealmDecisions();
+        const std::vector<WarRequest> expected =
+            c.declares ? std::vector<WarRequest>{{kComputer, 3, false, false}} : std::vector<WarRequest>{};
+        EXPECT_EQ(WarRequests(), expected) << c.name;
+    }
+}
+
 TEST_F(RealmDayTest, AnArmyLootsTheEnemyProvinceItHoldsUnlessItsRulerClaimsItOrItIsLootedAlready)
 {
     // Country 4 loots every three days: day 1 of the month holds no other decision.
