@@ -118,50 +118,63 @@ double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
 }
 
 /// The computer countries' realms as the runner watches them day by day: since when
-/// each has been at peace, its vassals too.
+/// each has been at peace, its vassals too, and since when it has kept more divisions
+/// than it has threatened provinces.
 class PeaceWatch {
 public:
+    PeaceWatch() { overSince_.fill(kNever); }
+
     /// A realm at war, or standing by a vassal at war, starts its peace anew tomorrow.
     void Observe(long day)
     {
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-            const auto* computer = dynamic_cast<const CTQAI*>(GetCountryAt(slot));
+            auto* computer = dynamic_cast<CTQAI*>(GetCountryAt(slot));
             if (computer == nullptr || computer->IsAtWar() || computer->IsVassalAtWar()) {
                 peaceSince_[slot] = day + 1;
+                overSince_[slot] = kNever;
+                continue;
+            }
+            bool outnumbered = false;
+            const auto threatened = static_cast<std::uint32_t>(computer->GetDivisionTarget(outnumbered));
+            if (computer->GetUnits().CountDivisions() <= threatened) {
+                overSince_[slot] = kNever;
+            } else if (overSince_[slot] == kNever) {
+                overSince_[slot] = day;
             }
         }
     }
     /// The computer countries at peace for a year or more, the steppe's aside (it never
-    /// disbands): how many there are and how many of them keep more divisions than
-    /// they have threatened provinces.
+    /// disbands): how many there are, and how many of them have kept more divisions
+    /// than threatened provinces for a month. A host raised for a liege at war comes
+    /// home to a realm at peace and goes a division a levy day.
     std::pair<std::uint32_t, std::uint32_t> Count(long today) const
     {
         std::pair<std::uint32_t, std::uint32_t> counts;
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-            auto* computer = dynamic_cast<CTQAI*>(GetCountryAt(slot));
+            const auto* computer = dynamic_cast<const CTQAI*>(GetCountryAt(slot));
             if (computer == nullptr || !IsRealCountryId(slot) || computer->IsMongol()
                 || today - peaceSince_[slot] < kYear) {
                 continue;
             }
             ++counts.first;
-            bool outnumbered = false;
-            const auto threatened = static_cast<std::uint32_t>(computer->GetDivisionTarget(outnumbered));
-            counts.second += computer->GetUnits().CountDivisions() > threatened ? 1 : 0;
+            counts.second += overSince_[slot] != kNever && today - overSince_[slot] >= CDate::kDaysPerMonth ? 1 : 0;
         }
         return counts;
     }
 
 private:
     static constexpr long kYear = static_cast<long>(CDate::kDaysPerMonth) * CDate::kMonthsPerYear;
+    static constexpr long kNever = -1;
     std::array<long, kCountrySlotCount> peaceSince_ = {};
+    std::array<long, kCountrySlotCount> overSince_ = {};
 };
 
 /// One row of what the computer countries have done since the start of the run (the
 /// requests by kind as sent/yes/no; wars declared, joined for vassals and allies, ended
 /// by an accepted peace; levies raised and divisions disbanded), and of how things stand
 /// (running wars and their battles; armies and divisions of the countries at war and at
-/// peace; the realms a year at peace, and those of them that keep more divisions than
-/// threatened provinces).
+/// peace; the realms a year at peace, and those of them that have kept more divisions
+/// than threatened provinces for a month).
 void PrintStats(const PeaceWatch& peace, long days)
 {
     const CAIStats& stats = GetAIStats();
@@ -190,7 +203,7 @@ void PrintStats(const PeaceWatch& peace, long days)
     }
     const std::pair<std::uint32_t, std::uint32_t> yearAtPeace = peace.Count(days);
     std::printf("  wars declared %u joined %u ended-by-peace %u  running %u battles %u  levies raised %u "
-                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened %u\n",
+                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened a month %u\n",
                 stats.warsDeclared, stats.warsJoined, stats.answeredYes[CAIStats::kPeace], wars, battles,
                 stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0],
                 yearAtPeace.first, yearAtPeace.second);
