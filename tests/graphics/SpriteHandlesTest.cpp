@@ -63,6 +63,9 @@ TEST_F(SpriteHandlesTest, ScreenSpritesArePlainAndMapSpritesWorldSprites)
     EXPECT_NE(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*map).GetSprite()), nullptr);
     EXPECT_EQ(static_cast<SpriteHandle&>(*map).GetSprite().GetImage(), static_cast<SpriteHandle&>(*screen).GetSprite().GetImage())
         << "one file, one picture";
+    const auto screenBlank = MakeBlankSprite(8, 6, 16);
+    EXPECT_NE(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*blank).GetSprite()), nullptr);
+    EXPECT_EQ(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*screenBlank).GetSprite()), nullptr);
     EXPECT_EQ(blank->GetWidth(), 8);
     EXPECT_EQ(blank->GetHeight(), 6);
     EXPECT_STREQ(screen->GetImageName(), "gfx\\none.bmp");
@@ -100,6 +103,13 @@ TEST_F(SpriteHandlesTest, TheHandleAsksAndSetsItsSprite)
     EXPECT_EQ(handle->GetWidth(), 5);
     EXPECT_TRUE(handle->HitTest(5, 6));
     EXPECT_FALSE(handle->HitTest(10, 6));
+
+    // Drawn into another, it keeps its own surface and clip.
+    const auto target = MakeBlankSprite(16, 16, 16);
+    handle->DrawInto(*target);
+    EXPECT_EQ(sprite.GetSurface(), CVideo::GetDrawingImage());
+    EXPECT_EQ(sprite.GetClipRect().right, 64);
+    EXPECT_EQ(sprite.GetClipRect().bottom, 48);
 }
 
 TEST_F(SpriteHandlesTest, TheCoatOfArmsIsUnderlayArmsAtAQuarterInTheMiddleAndOverlay)
