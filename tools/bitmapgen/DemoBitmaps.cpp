@@ -3,6 +3,7 @@
 
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
+#include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 
 #include "data/KeywordTable.h"
@@ -232,6 +233,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
+    AddFontBitmaps(bitmaps);
     return bitmaps;
 }
 
