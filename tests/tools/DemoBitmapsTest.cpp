@@ -58,7 +58,7 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
 {
     TempDataFolder folder;
     ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
-    for (const char* picture : {"gfx\\coa\\single.bmp", "gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp",
+    for (const char* picture : {"gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp",
                                 "gfx\\interface\\improvements\\fishing_wharf.bmp",
                                 "gfx\\interface\\improvements\\huge_castle.bmp"}) {
         EXPECT_EQ(CSprite(picture).GetWidth(), 1) << picture;

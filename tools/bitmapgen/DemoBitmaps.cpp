@@ -195,7 +195,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
 {
     std::vector<DemoBitmap> bitmaps;
     const ColourTable grey = GreyRamp();
-    for (const char* picture : {"coa/single", "interface/BDG_UC", "map/castle1_small", "map/castle2_small",
+    for (const char* picture : {"interface/BDG_UC", "map/castle1_small", "map/castle2_small",
                                 "map/castle3_small", "map/castle4_small", "map/castle5_small", "map/hammer",
                                 "map/harbour", "map/siege_v2_small"}) {
         bitmaps.push_back({std::string("gfx/") + picture + ".bmp", EncodeBitmap(grey, {kPicturePixel})});
