@@ -297,6 +297,9 @@ TEST_F(CFontTest, WrappingCountsTheLinesOfALeftAlignedText)
         {"ABCDEF", 5, 3},       // no space: breaks at the overflowing letter, AB CD EF
         {"AB CD", 4, 2},        // the overflowing word moves down
         {"A B", 5, 1},          // exactly the width still fits
+        {"A B", 4, 2},          // the space takes room
+        {"AB CDEFG", 4, 4},     // after the word moved down the line has no space: CDEFG breaks
+        {"AB\\ CD", 5, 2},      // a backslash makes the space a letter of the word
         {"AB\\nCD", 100, 2},    {"AB\nCD", 100, 2}, {"AB\\n", 100, 1},
         {"%123AB\xA7YCD", 8, 1}, // escapes take no room
     };
@@ -354,6 +357,10 @@ TEST_F(CFontTest, TheColourAtTheEndFollowsTheSectionSigns)
     for (const Case& c : cases) {
         EXPECT_EQ(font_.GetColourAtEnd(c.text, given), c.colour) << c.text;
     }
+    EXPECT_EQ(font_.GetColourAtEnd(nullptr, given), given);
+    // Only a font with a glyph for 0xA7 looks at it.
+    CFont empty;
+    EXPECT_EQ(empty.GetColourAtEnd("\xA7Y", given), given);
 }
 
 } // namespace
