@@ -1,11 +1,10 @@
-/** @file BitmapFuzz.cpp Fuzzing the bitmap reader: pictures, the sizes sprites take from them, and palettes. */
+/** @file BitmapFuzz.cpp Fuzzing the bitmap reader: pictures and palettes. */
 #include "FuzzTarget.h"
 
 #include "drawing/CBitmap.h"
 #include "drawing/CPalette.h"
-#include "drawing/CSprite.h"
 
-// Reads the input as a picture, a sprite's bitmap and a palette bitmap of gfx\palette.
+// Reads the input as a picture and a palette bitmap of gfx\palette.
 BRANNOCH_FUZZ_TARGET(BitmapFuzz)
 {
     WriteFuzzFile("gfx\\fuzz.bmp", FuzzText(data, size));
@@ -26,10 +25,6 @@ BRANNOCH_FUZZ_TARGET(BitmapFuzz)
     CBitmap::ColourTable table;
     const int colours = CBitmap::ReadPalette("gfx\\fuzz.bmp", table);
     FuzzRequire(colours >= 0 && colours <= CBitmap::kPaletteEntries, "a colour table has at most 256 entries");
-
-    const CSprite sprite("gfx\\fuzz.bmp");
-    FuzzRequire((sprite.GetWidth() > 0 && sprite.GetHeight() > 0) || (sprite.GetWidth() == 0 && sprite.GetHeight() == 0),
-        "a sprite is a picture or has no size");
 
     CPalette palette;
     ReadsWithoutFatalError([&] { palette.Load("fuzz.bmp"); });

@@ -10,7 +10,7 @@
 #include "data/CopyText.h"
 #include "data/DataPath.h"
 #include "drawing/CPaletteDB.h"
-#include "drawing/CSpriteWorld.h"
+#include "drawing/CSpriteHandle.h"
 #include "military/CDivision.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceTypeGroup.h"
@@ -35,7 +35,7 @@ const CPalette* CounterPalette()
 
 CTQCountry::CTQCountry()
     : flagPalette_(CounterPalette()), preferences_(std::make_unique<CTQPreferences>()),
-      flagSprite_(std::make_unique<CSprite>("")), tier_(GetCountyTier())
+      flagSprite_(MakeSprite("")), tier_(GetCountyTier())
 {
     laws_.SetLaw(1);
     laws_.SetLaw(9);
@@ -109,7 +109,10 @@ void CTQCountry::SetFocus(std::int32_t category, std::int32_t group)
 
 void CTQCountry::LoadFlagSprite()
 {
-    flagSprite_ = std::make_unique<CSprite>("gfx\\map\\flag_8bit.bmp");
+    flagSprite_ = MakeSprite("gfx\\map\\flag_8bit.bmp");
+    if (flagSprite_ == nullptr) {
+        return;
+    }
     flagSprite_->SetFrameCount(kFlagFrames);
     flagSprite_->SetPalette(flagPalette_);
 }

@@ -37,8 +37,7 @@ class CProvince;
 class CProvinceEffectType;
 class CProvinceImprovementType;
 class CRequest;
-class CSprite;
-class CSpriteWorld;
+class CSpriteHandle;
 class CTier;
 class CTitle;
 class CTQDiplomaticEvent;
@@ -112,11 +111,11 @@ public:
     /// The palette that colours its flag and coat of arms; null until it has one.
     const CPalette* GetFlagPalette() const { return flagPalette_; }
     /// The map flag.
-    const CSprite* GetFlagSprite() const { return flagSprite_.get(); }
+    const CSpriteHandle* GetFlagSprite() const { return flagSprite_.get(); }
     /// Loads the map flag, its frames coloured with the flag palette.
     void LoadFlagSprite();
     /// The coat of arms; null until built.
-    const CSpriteWorld* GetCoatOfArms() const { return coatOfArms_.get(); }
+    const CSpriteHandle* GetCoatOfArms() const { return coatOfArms_.get(); }
     /// The display name: without a ruler the name stored last; the rebels' with a ruler
     /// the rebels' tag name; else the realm name of the ruler's primary title, which is
     /// stored, or the name stored last when he has no title.
@@ -995,7 +994,7 @@ private:
     const CPalette* flagPalette_ = nullptr;
     std::unique_ptr<CTQPreferences> preferences_;
     char aiFile_[kTextSize] = "minor_default.ai";
-    std::unique_ptr<CSprite> flagSprite_;
+    std::unique_ptr<CSpriteHandle> flagSprite_;
     mutable char name_[kTextSize] = {};
     std::uint32_t willInherit_ = 0;
     std::uint32_t annexed_ = 0;
@@ -1008,7 +1007,7 @@ private:
     std::int32_t cultureFocus_ = 22;
     float upkeep_ = 1.0F;
     std::uint32_t godmode_ = 0;
-    std::unique_ptr<CSpriteWorld> coatOfArms_;
+    std::unique_ptr<CSpriteHandle> coatOfArms_;
     CTQBaseVP baseValues_;
 
     float crownDuty_ = 0.5F;

@@ -4,26 +4,25 @@
 #include "core/TagTable.h"
 #include "countries/CoatOfArmsImages.h"
 #include "data/CopyText.h"
-#include "drawing/CSpriteWorld.h"
+#include "drawing/CSpriteHandle.h"
 
 namespace {
 
 /// The coat of arms is a picture of 64 x 64 pixels at 16 bits.
 constexpr std::int32_t kArmsSize = 64;
 constexpr std::int32_t kArmsDepth = 16;
-/// The arms sit inside the frame, drawn at half their size.
+/// The arms sit inside the frame, drawn at a quarter of their size.
 constexpr std::int32_t kArmsOffset = 16;
 constexpr std::int32_t kArmsZoom = 2;
 
 /// Draws the picture, when there is one, into the coat of arms at the position.
-void DrawLayer(CSprite* layer, CSpriteWorld& coatOfArms, std::int32_t at)
+void DrawLayer(CSpriteHandle* layer, CSpriteHandle& coatOfArms, std::int32_t at)
 {
     if (layer == nullptr) {
         return;
     }
-    layer->SetTarget(&coatOfArms);
     layer->SetPosition(at, at);
-    layer->Draw();
+    layer->DrawInto(coatOfArms);
 }
 
 } // namespace
@@ -36,10 +35,13 @@ void CTQCountry::SetTag(const char* tag)
 
 void CTQCountry::BuildCoatOfArms()
 {
-    coatOfArms_ = std::make_unique<CSpriteWorld>(kArmsSize, kArmsSize, kArmsDepth);
-    coatOfArms_->UseKeyColourForTransparency();
+    // A blank sprite shows its key colour, so what lies beneath shows through where no layer is.
+    coatOfArms_ = MakeBlankSprite(kArmsSize, kArmsSize, kArmsDepth, CSpriteHandle::Kind::kMap);
+    if (coatOfArms_ == nullptr) {
+        return;
+    }
     DrawLayer(GetControlUnderlay(), *coatOfArms_, 0);
-    if (CSprite* arms = GetCountryArmsImage(GetId().number)) {
+    if (CSpriteHandle* arms = GetCountryArmsImage(GetId().number)) {
         arms->SetZoom(kArmsZoom);
         DrawLayer(arms, *coatOfArms_, kArmsOffset);
     }

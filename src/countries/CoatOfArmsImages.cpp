@@ -2,7 +2,7 @@
 #include "countries/CoatOfArmsImages.h"
 
 #include "core/TagTable.h"
-#include "drawing/CSprite.h"
+#include "drawing/CSpriteHandle.h"
 
 #include <memory>
 #include <string>
@@ -11,9 +11,9 @@
 namespace {
 
 struct ArmsImages {
-    std::vector<std::unique_ptr<CSprite>> arms; ///< by slot
-    std::unique_ptr<CSprite> underlay;
-    std::unique_ptr<CSprite> overlay;
+    std::vector<std::unique_ptr<CSpriteHandle>> arms; ///< by slot
+    std::unique_ptr<CSpriteHandle> underlay;
+    std::unique_ptr<CSpriteHandle> overlay;
 };
 
 std::unique_ptr<ArmsImages> g_images;
@@ -26,11 +26,13 @@ void LoadCoatOfArmsImages()
     images->arms.reserve(kCountrySlotCount);
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         const std::string path = std::string("gfx\\coa\\") + GetTagFromId(slot) + ".bmp";
-        images->arms.push_back(std::make_unique<CSprite>(path.c_str()));
-        images->arms.back()->SetPaletteName("coa.bmp");
+        images->arms.push_back(MakeSprite(path.c_str()));
+        if (images->arms.back() != nullptr) {
+            images->arms.back()->SetPaletteName("coa.bmp");
+        }
     }
-    images->underlay = std::make_unique<CSprite>("gfx\\interface\\control_underlay.bmp");
-    images->overlay = std::make_unique<CSprite>("gfx\\interface\\control_overlay.bmp");
+    images->underlay = MakeSprite("gfx\\interface\\control_underlay.bmp");
+    images->overlay = MakeSprite("gfx\\interface\\control_overlay.bmp");
     g_images = std::move(images);
 }
 
@@ -39,7 +41,7 @@ void FreeCoatOfArmsImages()
     g_images.reset();
 }
 
-CSprite* GetCountryArmsImage(std::int32_t slot)
+CSpriteHandle* GetCountryArmsImage(std::int32_t slot)
 {
     if (g_images == nullptr || slot < 0 || slot >= kCountrySlotCount) {
         return nullptr;
@@ -47,12 +49,12 @@ CSprite* GetCountryArmsImage(std::int32_t slot)
     return g_images->arms[static_cast<std::size_t>(slot)].get();
 }
 
-CSprite* GetControlUnderlay()
+CSpriteHandle* GetControlUnderlay()
 {
     return g_images != nullptr ? g_images->underlay.get() : nullptr;
 }
 
-CSprite* GetControlOverlay()
+CSpriteHandle* GetControlOverlay()
 {
     return g_images != nullptr ? g_images->overlay.get() : nullptr;
 }

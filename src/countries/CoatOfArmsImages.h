@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-class CSprite;
+class CSpriteHandle;
 
 // Stand-in until the coat-of-arms pictures of the windows arrive: the same pictures,
 // loaded once at start-up and kept until shut-down. The real module also loads the
@@ -15,8 +15,8 @@ class CSprite;
 void LoadCoatOfArmsImages();
 void FreeCoatOfArmsImages();
 
-/// The arms of the slot; null before loading and outside 0..1422.
-CSprite* GetCountryArmsImage(std::int32_t slot);
-/// Null before loading.
-CSprite* GetControlUnderlay();
-CSprite* GetControlOverlay();
+/// The arms of the slot; null before loading, outside 0..1422 and without sprites.
+CSpriteHandle* GetCountryArmsImage(std::int32_t slot);
+/// Null before loading and without sprites.
+CSpriteHandle* GetControlUnderlay();
+CSpriteHandle* GetControlOverlay();

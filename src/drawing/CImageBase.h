@@ -6,6 +6,8 @@
 #include "platform/ddraw/DirectDraw.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CPalette;
 
@@ -20,6 +22,9 @@ public:
         kOffscreen = 0,      ///< the device's fast copy; video memory if there is some
         kSystemMemory = 1,   ///< software copies: keyed, through the palette, zoomed
         kScreen = 2,         ///< the screen: the video attaches its surface
+        kLight = 3,          ///< run-length frames brightening what they cover
+        kBlend = 4,          ///< run-length frames blended at the opacity
+        kMultiply = 5,       ///< run-length frames darkening what they cover
         kOffscreenSoftware = 6, ///< an off-screen surface drawn by the keyed software copy
     };
     enum PaletteTable : std::int32_t {
@@ -31,6 +36,23 @@ public:
     static constexpr const char* kDummyFile = "gfx/dummy.bmp";
     static constexpr std::size_t kMaxName = 512;
     static constexpr std::int32_t kMaxZoomShift = 4; ///< of the copy through the palette
+    static constexpr std::int32_t kMaxFrameZoomShift = 5;
+
+    /// One frame's run-length code: counts in the low 6 bits, the top two bits telling
+    /// transparent (00), shadow (01), a run of one index that follows (10) or literal
+    /// indices that follow (11).
+    struct SFrame {
+        std::uint32_t codeCount = 0;
+        std::vector<std::uint8_t> data;
+    };
+    /// The frames of an 8-bit strip, coded once after loading in place of its pixels.
+    struct SFrameSet {
+        std::int16_t frameCount = 0;
+        std::int16_t currentFrame = 0; ///< the frame DrawFrame draws
+        std::int16_t frameWidth = 0;
+        std::int16_t frameHeight = 0;
+        std::vector<SFrame> frames;
+    };
 
     CImageBase();
     /// Loads the file: mode 0 onto a surface in video memory or else system memory
@@ -76,6 +98,17 @@ public:
     int IsTransparentAt(std::int32_t x, std::int32_t y);
     /// A 16-bit picture holding the colour key among its pixels.
     int HasColorKeyPixels();
+
+    /// Codes the strip of 8-bit frames side by side and lets go of its pixels and
+    /// surface: 0 for a 16-bit picture or one already coded. Fewer than 1 frame count as 1.
+    int EncodeFrames(std::int32_t frameCount);
+    /// Draws the current frame with its top left corner at the point, the window given
+    /// in frame columns and destination rows of the frame (the bottom and top in frame
+    /// rows, divided by the zoom), in the style of the memory kind.
+    void DrawFrame(CImageBase& destination, std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft,
+                   std::int32_t srcTop, std::int32_t srcRight, std::int32_t srcBottom);
+    bool HasFrames() const { return frameSet_ != nullptr; }
+    const SFrameSet* GetFrameSet() const { return frameSet_.get(); }
 
     /// Draws the source rectangle into the destination at the point: 0 when the clip
     /// rectangle leaves nothing or the skip rectangle covers all that would be drawn.
@@ -125,6 +158,32 @@ public:
     bool IsLocked() const { return lockCount_ != 0; }
 
 private:
+    /// Where a frame is decoded to: the locked destination, the frame's top left corner
+    /// on it, and the window of frame columns and destination rows drawn.
+    struct SFrameTarget {
+        std::uint8_t* pixels;
+        std::int32_t pitch;
+        std::int32_t width;
+        std::int32_t height;
+        std::int32_t x;
+        std::int32_t y;
+        Windows::RECT window;
+        std::int32_t shift;
+    };
+    /// Walks the codes, handing each pixel that shows to the style.
+    template <class Style>
+    void DecodeFrame(const SFrame& frame, const SFrameTarget& target, const Style& style) const;
+    /// The four styles, each in an RGB565 and an RGB555 form.
+    template <bool kRGB565>
+    void DrawFrameRuns(const SFrame& frame, const SFrameTarget& target) const;
+    template <bool kRGB565>
+    void DrawFrameLight(const SFrame& frame, const SFrameTarget& target) const;
+    template <bool kRGB565>
+    void DrawFrameBlend(const SFrame& frame, const SFrameTarget& target) const;
+    template <bool kRGB565>
+    void DrawFrameMultiply(const SFrame& frame, const SFrameTarget& target) const;
+    /// The 16-bit colours of the palette table the selector names; null without a palette.
+    const std::uint32_t* PaletteColours() const;
     void SetName(const char* name);
     void StartBlank(std::int32_t width, std::int32_t height, std::int32_t bits);
     /// Makes the blank picture's surface and clears its pixels; false when none was made.
@@ -144,4 +203,5 @@ private:
     std::int32_t hasKey_ = 0;
     std::int32_t encoded_ = 0;
     std::int32_t lockCount_ = 0;
+    std::unique_ptr<SFrameSet> frameSet_;
 };

@@ -65,6 +65,8 @@ int CImageBase::Blit(std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft,
                      std::int32_t srcRight, std::int32_t srcBottom, RECT* clipRect, CImageBase& destination,
                      const RECT* skipRect)
 {
+    const std::int32_t enteredX = dstX;
+    const std::int32_t enteredY = dstY;
     // Two 16-bit pixels make one 32-bit word: blits start and end on even columns.
     dstX = RoundDownToEven(dstX);
     RECT source{RoundDownToEven(srcLeft), srcTop, RoundDownToEven(srcRight), srcBottom};
@@ -96,6 +98,17 @@ int CImageBase::Blit(std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft,
         && dstX + ((source.right - source.left) >> s) <= skipRect->right
         && dstY + ((source.bottom - source.top) >> s) <= skipRect->bottom) {
         return 0;
+    }
+    if (frameSet_ != nullptr) {
+        // The frame stays at the point given; the clipped source is the window drawn of it.
+        const std::int32_t width = frameSet_->frameWidth;
+        const std::int32_t frame = width > 0 ? source.left / width : frameSet_->frameCount;
+        if (frame < frameSet_->frameCount) {
+            frameSet_->currentFrame = static_cast<std::int16_t>(frame);
+            DrawFrame(destination, enteredX, enteredY, source.left - frame * width, source.top,
+                      source.right - frame * width, source.bottom);
+        }
+        return 1;
     }
     dstX += destination.scrollX_;
     dstY += destination.scrollY_;
@@ -132,7 +145,7 @@ int CImageBase::Blit(std::int32_t dstX, std::int32_t dstY, std::int32_t srcLeft,
             UnlockDirect();
         }
         break;
-    default: // the screen is never a source; frame-set styles draw through their frames
+    default: // the screen is never a source; the frame styles draw frames only
         break;
     }
     return 1;

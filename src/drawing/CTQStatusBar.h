@@ -1,19 +1,20 @@
 /** @file CTQStatusBar.h A small bar on the map that fills to a percentage in a country's colour. */
 #pragma once
 
-#include "drawing/CSpriteWorld.h"
-
 #include <cstdint>
 
-/// Stand-in until the map's status bars arrive: a blank sprite of the bar's size that
-/// keeps its style, its map position, the percentage and the country tag it was last
-/// filled with, and how often it was filled, where the real bar repaints itself.
-class CTQStatusBar : public CSpriteWorld {
+/// Stand-in until the map's status bars arrive: a bar of a size that keeps its style,
+/// its map position, the percentage and the country tag it was last filled with, and
+/// how often it was filled, where the real bar is a map sprite that repaints itself.
+class CTQStatusBar {
 public:
     CTQStatusBar(std::int32_t width, std::int32_t height, std::int32_t style)
-        : CSpriteWorld(width, height, kDepth), style_(style)
+        : width_(width), height_(height), style_(style)
     {
     }
+
+    std::int32_t GetWidth() const { return width_; }
+    std::int32_t GetHeight() const { return height_; }
 
     /// Fills the bar to the percentage in the colour of the tag.
     void SetProgress(std::int32_t percent, std::int32_t tag)
@@ -32,7 +33,6 @@ public:
     {
         mapX_ = x;
         mapY_ = y;
-        SetPosition(x, y);
     }
     std::int32_t GetMapX() const { return mapX_; }
     std::int32_t GetMapY() const { return mapY_; }
@@ -43,8 +43,8 @@ public:
     }
 
 private:
-    static constexpr std::int32_t kDepth = 16;
-
+    std::int32_t width_;
+    std::int32_t height_;
     std::int32_t style_;
     std::int32_t progress_ = 0;
     std::int32_t tag_ = 0;

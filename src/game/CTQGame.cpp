@@ -23,7 +23,7 @@
 #include "data/CopyText.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
-#include "drawing/CSprite.h"
+#include "drawing/CSpriteHandle.h"
 #include "events/CCycleCounter.h"
 #include "events/CScheduler.h"
 #include "events/CTQClient.h"
@@ -152,7 +152,7 @@ int CTQGame::Init()
 
     ended_ = 0;
     started_ = 0;
-    sprite_ = std::make_unique<CSprite>("gfx\\dummy.bmp");
+    sprite_ = MakeSprite("gfx\\dummy.bmp");
     CallHook(GetGameHooks().loadPalette, "palette.act");
     SystemReceivers::Game& hook = GetSystemReceivers().game;
     hook.handleEvent = [this](CTQEvent* event) { return HandleEvent(event); };

@@ -10,7 +10,7 @@
 #include <vector>
 
 class CCharacter;
-class CSprite;
+class CSpriteHandle;
 class CTQEvent;
 
 /// The running game. Its start-up (Init) builds every per-game object in a fixed
@@ -111,7 +111,7 @@ private:
     std::vector<std::string> findings_;
     std::uint32_t loadTicks_ = 0;
     /// The default sprite, kept while the game lives.
-    std::unique_ptr<CSprite> sprite_;
+    std::unique_ptr<CSpriteHandle> sprite_;
     /// The placeholder who leads troops when nobody else can.
     std::unique_ptr<CCharacter> anonymousSoldier_;
 };

@@ -1,4 +1,4 @@
-/** @file CDrawable.cpp The base of everything drawn. */
+/** @file CDrawable.cpp The base drawable draws nothing. */
 #include "graphics/CDrawable.h"
 
 int CDrawable::Draw(std::int32_t)

@@ -6,12 +6,22 @@
 
 #include <cstdint>
 
-/// Drawn by the list that holds it, under the pass the list gives; answers events as
-/// the lists read them: 0 not taken, 1 taken and done (the list deletes it), 2 taken
-/// and brought to the top, any other taken.
+/// What a drawable answers to an event, as the lists that hold it read the answer; any
+/// other value is taken as well.
+enum DrawableAnswer : int {
+    kNotTaken = 0,
+    kTakenDelete = 1, ///< remove it from its list and delete it
+    kTakenToTop = 2,  ///< move it to the end of its list, drawn on top
+};
+
+/// Drawn by the lists that hold it: the pass is the number a display list holds it
+/// under, which drawables drawn one way only pass over.
 class CDrawable : public CTQObj, public CVideo {
 public:
     CDrawable() = default;
-    ~CDrawable() override = default;
+    CDrawable(const CDrawable&) = delete;
+    CDrawable& operator=(const CDrawable&) = delete;
+
+    /// 0: the base draws nothing.
     virtual int Draw(std::int32_t pass);
 };

@@ -29,7 +29,7 @@ void CTQSelectedUnitList::DeselectAll()
     RemoveAll();
 }
 
-void CTQSelectedUnitList::DrawMarkers(CSprite& surface, const std::function<bool(const CTQUnit&)>& shown, CSprite& marker)
+void CTQSelectedUnitList::DrawMarkers(CSpriteHandle& surface, const std::function<bool(const CTQUnit&)>& shown, CSpriteHandle& marker)
 {
     for (const CTQUnit* unit : *this) {
         CTQUnitList* local = unit->GetProvinceUnitList();

@@ -23,7 +23,7 @@ public:
 
     /// The markers through each selected army's province list where it has armies,
     /// else at the army's own bar.
-    void DrawMarkers(CSprite& surface, const std::function<bool(const CTQUnit&)>& shown, CSprite& marker) override;
+    void DrawMarkers(CSpriteHandle& surface, const std::function<bool(const CTQUnit&)>& shown, CSpriteHandle& marker) override;
     /// The first hit of each selected army's province list.
     CTQUnit* FindAt(std::int32_t x, std::int32_t y) override;
 };

@@ -6,7 +6,7 @@
 #include "data/CNewText.h"
 #include "data/DebugLog.h"
 #include "data/FormatText.h"
-#include "drawing/CSprite.h"
+#include "drawing/CSpriteHandle.h"
 #include "military/CDivision.h"
 #include "military/CTQUnitStatusBar.h"
 #include "military/UnitNotices.h"
@@ -35,15 +35,17 @@ float SumOverDivisions(const CTQUnit& unit, ValueOf valueOf)
 } // namespace
 
 CTQUnit::CTQUnit(CTQCountry* owner)
-    : armyFigure_(std::make_unique<CSprite>("gfx\\army.bmp")),
+    : armyFigure_(MakeSprite("gfx\\army.bmp")),
       statusBar_(std::make_unique<CTQUnitStatusBar>()),
-      flag_(std::make_unique<CSprite>("gfx\\map\\flags\\flag.bmp")),
-      flagPole_(std::make_unique<CSprite>("gfx\\map\\flagpole.bmp")),
+      flag_(MakeSprite("gfx\\map\\flags\\flag.bmp")),
+      flagPole_(MakeSprite("gfx\\map\\flagpole.bmp")),
       arrow_(std::make_unique<CTQArrow2>()),
       owner_(owner)
 {
-    flagPole_->SetPaletteName("flagpole_palette.bmp");
-    flagPole_->SetFrameCount(kFlagFrames);
+    if (flagPole_ != nullptr) {
+        flagPole_->SetPaletteName("flagpole_palette.bmp");
+        flagPole_->SetFrameCount(kFlagFrames);
+    }
     ++g_units;
     GetFigure().SetKey(0, owner != nullptr ? owner->GetCultureId() : 0, 0, 10, 1);
 }

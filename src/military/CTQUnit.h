@@ -20,7 +20,7 @@ class CAIAgent;
 class CCharacter;
 class CDivision;
 class CProvince;
-class CSprite;
+class CSpriteHandle;
 class CTQCombat;
 class CTQCountry;
 class CTQEvent;
@@ -191,8 +191,9 @@ public:
     void ShowCombatFigure();
     /// The status bar and the figure anew, after a change of its divisions.
     void UpdateAppearance();
-    CSprite& GetFlag() const { return *flag_; }
-    CSprite& GetFlagPole() const { return *flagPole_; }
+    /// Null without sprites.
+    CSpriteHandle* GetFlag() const { return flag_.get(); }
+    CSpriteHandle* GetFlagPole() const { return flagPole_.get(); }
     /// The unit list of the province it stands in; null without a province.
     CTQUnitList* GetProvinceUnitList() const;
 
@@ -291,10 +292,10 @@ private:
     std::uint32_t resumeProvince_ = 0;
     std::int32_t resumeDays_ = 0;
     std::int32_t positionMode_ = kCentre;
-    std::unique_ptr<CSprite> armyFigure_;
+    std::unique_ptr<CSpriteHandle> armyFigure_;
     std::unique_ptr<CTQUnitStatusBar> statusBar_;
-    std::unique_ptr<CSprite> flag_;
-    std::unique_ptr<CSprite> flagPole_;
+    std::unique_ptr<CSpriteHandle> flag_;
+    std::unique_ptr<CSpriteHandle> flagPole_;
     std::unique_ptr<CTQArrow2> arrow_;
     CTQCombat* combat_ = nullptr;
     std::int32_t attacker_ = 0;

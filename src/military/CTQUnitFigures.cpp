@@ -2,7 +2,7 @@
 #include "military/CTQUnit.h"
 
 #include "countries/CTQCountry.h"
-#include "drawing/CSprite.h"
+#include "drawing/CSpriteHandle.h"
 #include "military/CDivision.h"
 #include "military/CTQUnitStatusBar.h"
 #include "realm/CultureTable.h"
@@ -38,7 +38,10 @@ std::int32_t ShipKind(std::int32_t culture)
 
 void CTQUnit::ShowFlag(const char* picture, std::int32_t frames, const char* paletteName)
 {
-    flag_ = std::make_unique<CSprite>(picture);
+    flag_ = MakeSprite(picture);
+    if (flag_ == nullptr) {
+        return;
+    }
     flag_->SetFrameCount(frames);
     flag_->SetAnimationSpeed(kFlagDelay);
     flag_->SetPaletteName(paletteName);
@@ -49,7 +52,9 @@ void CTQUnit::ShowNormalFlag()
     retreating_ = 0;
     ShowFlag(IsExiled() && combat_ == nullptr ? "gfx\\map\\flags\\flag_exiled.bmp" : "gfx\\map\\flags\\flag.bmp",
              kFlagFrames, "");
-    flag_->SetPalette(owner_ != nullptr ? owner_->GetFlagPalette() : nullptr);
+    if (flag_ != nullptr) {
+        flag_->SetPalette(owner_ != nullptr ? owner_->GetFlagPalette() : nullptr);
+    }
 }
 
 void CTQUnit::SetRetreatMode(std::uint32_t)

@@ -11,7 +11,7 @@
 class CCharacter;
 class CDate;
 class CProvince;
-class CSprite;
+class CSpriteHandle;
 class CTQCountry;
 class CTQUnit;
 
@@ -91,24 +91,24 @@ public:
     bool HasSelectedUnit() const { return selected_; }
     /// The flags of the visible armies of the place (position mode) in a fan over the
     /// figure: at most the last nine, one retreat flag only. Notes a selected army.
-    virtual void DrawFlags(CSprite& surface, std::int32_t mode, bool zoom, bool barsOnly);
+    virtual void DrawFlags(CSpriteHandle& surface, std::int32_t mode, bool zoom, bool barsOnly);
     /// The flags, the figure of the army shown for the place (the first, or a later
     /// selected one) unless only bars are asked for, and the armies' strength bars
     /// under it, drawn while one of them is selected, with the selection marker at a
     /// selected army's bar.
-    virtual void Draw(CSprite& surface, std::int32_t mode, bool zoom, bool barsOnly);
+    virtual void Draw(CSpriteHandle& surface, std::int32_t mode, bool zoom, bool barsOnly);
     /// Draws the places centre, marching, defender and attacker, in that order.
-    virtual void DrawAll(CSprite& surface, bool barsOnly);
+    virtual void DrawAll(CSpriteHandle& surface, bool barsOnly);
     /// A tick of every army's flag and figure.
     virtual void AnimateAll();
     /// The marker at the bar of every army that the map shows (`shown`: held by the
     /// display list, its province on screen and visible).
-    virtual void DrawMarkers(CSprite& surface, const std::function<bool(const CTQUnit&)>& shown, CSprite& marker);
+    virtual void DrawMarkers(CSpriteHandle& surface, const std::function<bool(const CTQUnit&)>& shown, CSpriteHandle& marker);
     /// The first army whose strength bar holds the point; null for none.
     virtual CTQUnit* FindAt(std::int32_t x, std::int32_t y);
     /// The local player's selection marker, drawn at a selected army's bar: the map
     /// view hands it over while it exists (null: none is drawn).
-    static void SetSelectionMarker(CSprite* marker);
+    static void SetSelectionMarker(CSpriteHandle* marker);
 
     // ------------------------------------------------ tooltip
 
@@ -119,7 +119,7 @@ public:
 
 protected:
     /// The marker at the army's strength bar.
-    static void DrawMarkerAt(CSprite& surface, const CTQUnit& unit, CSprite& marker);
+    static void DrawMarkerAt(CSpriteHandle& surface, const CTQUnit& unit, CSpriteHandle& marker);
 
 private:
     bool selected_ = false;

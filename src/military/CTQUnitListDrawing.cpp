@@ -4,7 +4,7 @@
 #include "core/ControllerTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "drawing/CSprite.h"
+#include "drawing/CSpriteHandle.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitStatusBar.h"
 
@@ -26,7 +26,7 @@ constexpr std::int32_t kPoleDown = 20;
 /// The first strength bar stands this far below the figure's point.
 constexpr std::int32_t kFirstBarDown = 8;
 
-CSprite* g_selectionMarker = nullptr;
+CSpriteHandle* g_selectionMarker = nullptr;
 
 /// The local player sees the army. With no local player (a headless run) every army
 /// shows.
@@ -43,21 +43,20 @@ std::int32_t FlagOffset(std::int32_t n)
     return n % 2 != 0 ? kFlagSpacing - step : kFlagSpacing + step;
 }
 
-void DrawSpriteAt(CSprite& sprite, CSprite& surface, std::int32_t x, std::int32_t y)
+void DrawSpriteAt(CSpriteHandle& sprite, CSpriteHandle& surface, std::int32_t x, std::int32_t y)
 {
-    sprite.SetTarget(&surface);
     sprite.SetPosition(x, y);
-    sprite.Draw();
+    sprite.DrawInto(surface);
 }
 
 } // namespace
 
-void CTQUnitList::SetSelectionMarker(CSprite* marker)
+void CTQUnitList::SetSelectionMarker(CSpriteHandle* marker)
 {
     g_selectionMarker = marker;
 }
 
-void CTQUnitList::DrawFlags(CSprite& surface, std::int32_t mode, bool zoom, bool barsOnly)
+void CTQUnitList::DrawFlags(CSpriteHandle& surface, std::int32_t mode, bool zoom, bool barsOnly)
 {
     std::int32_t remaining = 0;
     for (const CTQUnit* unit : *this) {
@@ -78,23 +77,26 @@ void CTQUnitList::DrawFlags(CSprite& surface, std::int32_t mode, bool zoom, bool
             continue;
         }
         retreatFlagDrawn = retreatFlagDrawn || unit->IsRetreating();
-        CSprite& flag = unit->GetFlag();
+        CSpriteHandle* flag = unit->GetFlag();
+        CSpriteHandle* pole = unit->GetFlagPole();
+        if (flag == nullptr || pole == nullptr) {
+            continue;
+        }
         const CUnitSprite& figure = unit->GetFigure();
         const std::int32_t x = figure.GetX() + FlagOffset(n) - (zoom ? kZoomLeft : 0);
         const std::int32_t height = ((barsOnly ? kFlagHeightBarsOnly : kFlagHeight) + (zoom ? kZoomUp : 0))
-                                    >> (flag.GetZoom() - 1);
+                                    >> flag->GetZoom();
         const std::int32_t y = figure.GetY() - height;
         if (unit->GetDivisionCount() > 0 && unit->GetOwnerCountry() != nullptr) {
-            flag.SetPalette(unit->GetOwnerCountry()->GetFlagPalette());
+            flag->SetPalette(unit->GetOwnerCountry()->GetFlagPalette());
         }
-        CSprite& pole = unit->GetFlagPole();
-        pole.SetFrame(flag.GetFrame());
-        DrawSpriteAt(pole, surface, x + kPoleRight, y + kPoleDown);
-        DrawSpriteAt(flag, surface, x, y);
+        pole->SetFrame(flag->GetFrame());
+        DrawSpriteAt(*pole, surface, x + kPoleRight, y + kPoleDown);
+        DrawSpriteAt(*flag, surface, x, y);
     }
 }
 
-void CTQUnitList::Draw(CSprite& surface, std::int32_t mode, bool zoom, bool barsOnly)
+void CTQUnitList::Draw(CSpriteHandle& surface, std::int32_t mode, bool zoom, bool barsOnly)
 {
     selected_ = false;
     DrawFlags(surface, mode, zoom, barsOnly);
@@ -129,14 +131,14 @@ void CTQUnitList::Draw(CSprite& surface, std::int32_t mode, bool zoom, bool bars
         if (!selected_) {
             continue;
         }
-        DrawSpriteAt(bar, surface, bar.GetX(), bar.GetY());
+        bar.DrawInto(surface);
         if (unit->IsSelected() && g_selectionMarker != nullptr) {
             DrawMarkerAt(surface, *unit, *g_selectionMarker);
         }
     }
 }
 
-void CTQUnitList::DrawAll(CSprite& surface, bool barsOnly)
+void CTQUnitList::DrawAll(CSpriteHandle& surface, bool barsOnly)
 {
     for (const std::int32_t mode : {CTQUnit::kCentre, CTQUnit::kMarching, CTQUnit::kDefenderPlace, CTQUnit::kAttackerPlace}) {
         Draw(surface, mode, false, barsOnly);
@@ -146,11 +148,13 @@ void CTQUnitList::DrawAll(CSprite& surface, bool barsOnly)
 void CTQUnitList::AnimateAll()
 {
     for (const CTQUnit* unit : *this) {
-        unit->GetFlag().Animate();
+        if (CSpriteHandle* flag = unit->GetFlag()) {
+            flag->Animate();
+        }
     }
 }
 
-void CTQUnitList::DrawMarkers(CSprite& surface, const std::function<bool(const CTQUnit&)>& shown, CSprite& marker)
+void CTQUnitList::DrawMarkers(CSpriteHandle& surface, const std::function<bool(const CTQUnit&)>& shown, CSpriteHandle& marker)
 {
     for (const CTQUnit* unit : *this) {
         if (shown(*unit)) {
@@ -169,7 +173,7 @@ CTQUnit* CTQUnitList::FindAt(std::int32_t x, std::int32_t y)
     return nullptr;
 }
 
-void CTQUnitList::DrawMarkerAt(CSprite& surface, const CTQUnit& unit, CSprite& marker)
+void CTQUnitList::DrawMarkerAt(CSpriteHandle& surface, const CTQUnit& unit, CSpriteHandle& marker)
 {
     const CTQUnitStatusBar& bar = unit.GetStatusBar();
     DrawSpriteAt(marker, surface, bar.GetX(), bar.GetY());

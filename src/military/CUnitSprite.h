@@ -1,7 +1,7 @@
 /** @file CUnitSprite.h The animated figure of an army on the map, chosen by a key of five parts. */
 #pragma once
 
-#include "drawing/CSprite.h"
+#include "drawing/CSpriteHandle.h"
 
 #include <array>
 #include <cmath>
@@ -67,10 +67,10 @@ public:
     bool HitTest(std::int32_t, std::int32_t) const { return false; }
 
     /// Draws it into the surface at its position moved by (dx, dy), in its zoomed
-    /// picture when asked: the surface keeps "unit figure" or "unit figure zoomed".
-    void Draw(CSprite& surface, std::int32_t dx, std::int32_t dy, bool zoomed) const
+    /// picture when asked: "unit figure" or "unit figure zoomed" in the surface's place.
+    void Draw(CSpriteHandle& surface, std::int32_t dx, std::int32_t dy, bool zoomed) const
     {
-        surface.AddDrawing({zoomed ? "unit figure zoomed" : "unit figure", x_ + dx, y_ + dy, 1});
+        surface.DrawStandIn(zoomed ? "unit figure zoomed" : "unit figure", x_ + dx, y_ + dy);
     }
 
 private:

@@ -7,7 +7,7 @@
 #include "core/SessionService.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "drawing/CSpriteWorld.h"
+#include "drawing/CSpriteHandle.h"
 #include "military/CDivision.h"
 #include "military/CTQCombatList.h"
 #include "military/CTQUnitList.h"
@@ -33,10 +33,13 @@ constexpr float kDefaultEconomy = 10.0F;
 constexpr int kMapSpriteDepth = 16;
 
 /// A map sprite from a bitmap of "gfx\map", drawn with a palette of "gfx\palette".
-std::unique_ptr<CSpriteWorld> MakeMapSprite(const char* bitmap, const char* palette, std::int32_t frames,
-                                            std::int32_t ticksPerFrame)
+std::unique_ptr<CSpriteHandle> MakeMapSprite(const char* bitmap, const char* palette, std::int32_t frames,
+                                             std::int32_t ticksPerFrame)
 {
-    auto sprite = std::make_unique<CSpriteWorld>(bitmap);
+    auto sprite = MakeSprite(bitmap, CSpriteHandle::Kind::kMap);
+    if (sprite == nullptr) {
+        return nullptr;
+    }
     sprite->SetPaletteName(palette);
     sprite->SetFrameCount(frames);
     sprite->SetAnimationSpeed(ticksPerFrame);
@@ -61,8 +64,9 @@ CProvince::CProvince()
         castles_[static_cast<std::size_t>(level)] = MakeMapSprite(bitmap, palette, 1, 0);
     }
     // The arms are a coat of arms drawn at half size.
-    const CSprite coat("gfx\\coa\\single.bmp");
-    arms_ = std::make_unique<CSpriteWorld>(coat.GetWidth() / 2, coat.GetHeight() / 2, kMapSpriteDepth);
+    if (const auto coat = MakeSprite("gfx\\coa\\single.bmp")) {
+        arms_ = MakeBlankSprite(coat->GetWidth() / 2, coat->GetHeight() / 2, kMapSpriteDepth, CSpriteHandle::Kind::kMap);
+    }
     Reset();
 }
 
@@ -329,7 +333,7 @@ void CProvince::SetPort(CTQPort* port)
     }
 }
 
-const CSpriteWorld& CProvince::GetCastleSprite(int level) const
+const CSpriteHandle* CProvince::GetCastleSprite(int level) const
 {
-    return *castles_.at(static_cast<std::size_t>(level));
+    return castles_.at(static_cast<std::size_t>(level)).get();
 }

@@ -34,7 +34,7 @@ class CPalette;
 class CProvinceEffectType;
 class CProvinceImprovementType;
 class CScriptReader;
-class CSpriteWorld;
+class CSpriteHandle;
 class CProvinceListFile;
 class CTitle;
 class CTQOwnerArea;
@@ -463,12 +463,12 @@ public:
     bool IsInHeap() const { return inHeap_ != 0; }
     void SetInHeap(bool inHeap) { inHeap_ = inHeap ? 1 : 0; }
 
-    const CSpriteWorld& GetHammerSprite() const { return *hammer_; }
-    const CSpriteWorld& GetSiegeSprite() const { return *siege_; }
-    const CSpriteWorld& GetArmsSprite() const { return *arms_; }
-    const CSpriteWorld& GetHarbourSprite() const { return *harbour_; }
+    const CSpriteHandle* GetHammerSprite() const { return hammer_.get(); }
+    const CSpriteHandle* GetSiegeSprite() const { return siege_.get(); }
+    const CSpriteHandle* GetArmsSprite() const { return arms_.get(); }
+    const CSpriteHandle* GetHarbourSprite() const { return harbour_.get(); }
     /// The castle of a fortification level 0..4.
-    const CSpriteWorld& GetCastleSprite(int level) const;
+    const CSpriteHandle* GetCastleSprite(int level) const;
 
     // ------------------------------------------------ estates, holdings and sieges
 
@@ -608,11 +608,11 @@ private:
     Point castlePoint_;
     Point centrePoint_;
     Point worksPoint_;
-    std::unique_ptr<CSpriteWorld> hammer_;
-    std::unique_ptr<CSpriteWorld> siege_;
-    std::unique_ptr<CSpriteWorld> arms_;
-    std::unique_ptr<CSpriteWorld> harbour_;
-    std::array<std::unique_ptr<CSpriteWorld>, kCastleLevels> castles_;
+    std::unique_ptr<CSpriteHandle> hammer_;
+    std::unique_ptr<CSpriteHandle> siege_;
+    std::unique_ptr<CSpriteHandle> arms_;
+    std::unique_ptr<CSpriteHandle> harbour_;
+    std::array<std::unique_ptr<CSpriteHandle>, kCastleLevels> castles_;
     std::unique_ptr<CTQPort> port_;
     std::uint32_t visible_ = 0;
     std::uint32_t riverCrossing_ = 0;

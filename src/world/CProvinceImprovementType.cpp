@@ -8,8 +8,7 @@
 #include "data/KeywordTable.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
-#include "drawing/CSprite.h"
-#include "drawing/CTQBtn.h"
+#include "drawing/CSpriteHandle.h"
 #include "platform/win32/WinStrings.h"
 #include "realm/CTier.h"
 #include "world/CProvince.h"
@@ -21,6 +20,8 @@
 namespace {
 
 constexpr const char* kUnknownKey = "unknown lhs in provinceimprovement file";
+/// The build button's bitmap: normal, under the mouse, pressed, and a fourth state.
+constexpr std::int32_t kBuildButtonFrames = 4;
 
 /// The terrain keys of a block and the types they name. The water types are not
 /// among them: their flags always stay 1.
@@ -49,8 +50,8 @@ std::string NameKey(int index)
 /// Two icons at their offsets, right and bottom edges excluded, share a pixel.
 bool IconsOverlap(const CProvinceImprovementType& a, const CProvinceImprovementType& b)
 {
-    const CSprite* iconA = a.GetCompletedIcon();
-    const CSprite* iconB = b.GetCompletedIcon();
+    const CSpriteHandle* iconA = a.GetCompletedIcon();
+    const CSpriteHandle* iconB = b.GetCompletedIcon();
     if (iconA == nullptr || iconB == nullptr) {
         return false;
     }
@@ -150,10 +151,13 @@ void CProvinceImprovementType::Read(CScriptReader& reader)
             requiredTier_ = GetTierByToken(reader.GetRhs().id);
             break;
         case kw_completed_bitmap:
-            completedIcon_ = std::make_unique<CSprite>(value);
+            completedIcon_ = MakeSprite(value);
             break;
         case kw_possible_bitmap:
-            buildButton_ = std::make_unique<CTQBtn>(value);
+            buildButton_ = MakeSprite(value);
+            if (buildButton_ != nullptr) {
+                buildButton_->SetFrameCount(kBuildButtonFrames);
+            }
             break;
         default:
             if (!ReadTerrainFlag(reader)) {
@@ -165,7 +169,7 @@ void CProvinceImprovementType::Read(CScriptReader& reader)
 
 void CProvinceImprovementType::LoadUnderConstructionIcon()
 {
-    underConstructionIcon_ = std::make_unique<CSprite>("gfx\\interface\\BDG_UC.bmp");
+    underConstructionIcon_ = MakeSprite("gfx\\interface\\BDG_UC.bmp");
 }
 
 bool CProvinceImprovementType::IsTerrainAllowed(int terrain) const

@@ -16,8 +16,7 @@
 
 class CProvince;
 class CScriptReader;
-class CSprite;
-class CTQBtn;
+class CSpriteHandle;
 class CTQCountry;
 class CTier;
 
@@ -68,9 +67,10 @@ public:
     std::int32_t GetXOffset() const { return xOffset_; }
     std::int32_t GetYOffset() const { return yOffset_; }
     /// The icons; null while the files name none.
-    const CSprite* GetCompletedIcon() const { return completedIcon_.get(); }
-    const CTQBtn* GetBuildButton() const { return buildButton_.get(); }
-    const CSprite* GetUnderConstructionIcon() const { return underConstructionIcon_.get(); }
+    const CSpriteHandle* GetCompletedIcon() const { return completedIcon_.get(); }
+    /// Four frames side by side: normal, under the mouse, pressed, and a fourth state.
+    const CSpriteHandle* GetBuildButton() const { return buildButton_.get(); }
+    const CSpriteHandle* GetUnderConstructionIcon() const { return underConstructionIcon_.get(); }
 
     /// Tests set the values that the improvement files would give.
     void SetCost(const CSimpleScore& cost) { cost_ = cost; }
@@ -132,9 +132,9 @@ private:
     float returnOnInvestment_ = 0.0F;
     std::int32_t xOffset_ = 0;
     std::int32_t yOffset_ = 0;
-    std::unique_ptr<CSprite> completedIcon_;
-    std::unique_ptr<CTQBtn> buildButton_;
-    std::unique_ptr<CSprite> underConstructionIcon_;
+    std::unique_ptr<CSpriteHandle> completedIcon_;
+    std::unique_ptr<CSpriteHandle> buildButton_;
+    std::unique_ptr<CSpriteHandle> underConstructionIcon_;
 };
 
 /// The display name of an improvement type.

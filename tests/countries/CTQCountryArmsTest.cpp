@@ -3,10 +3,9 @@
 
 #include "core/TagTable.h"
 #include "countries/CoatOfArmsImages.h"
-#include "drawing/CSprite.h"
-#include "drawing/CSpriteWorld.h"
 
 #include "countries/TagTestFolder.h"
+#include "support/RecordingSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -28,32 +27,46 @@ TEST(CTQCountryArmsTest, TheTagChoosesTheFlagPaletteOfItsEntry)
     EXPECT_EQ(country.GetFlagPalette(), &GetTagEntry(0)->palette);
 }
 
-TEST(CTQCountryArmsTest, TheMarkerDrawsUnderlayArmsAtSixteenHalvedThenOverlay)
+TEST(CTQCountryArmsTest, TheMarkerDrawsUnderlayArmsAtSixteenAQuarterInSizeThenOverlay)
 {
     TagTestFolder folder;
+    const RecordingSprites sprites;
     LoadCoatOfArmsImages();
     CTQCountry country(1401);
     country.BuildCoatOfArms();
-    const CSpriteWorld* marker = country.GetCoatOfArms();
+    const CSpriteHandle* marker = country.GetCoatOfArms();
     ASSERT_NE(marker, nullptr);
-    EXPECT_TRUE(marker->IsKeyColourTransparent());
-    const std::vector<CSprite::Drawing> expected = {
-        {"gfx\\interface\\control_underlay.bmp", 0, 0, 1},
+    EXPECT_EQ(Recorded(*marker).GetDepth(), 16);
+    EXPECT_EQ(marker->GetWidth(), 64);
+    EXPECT_EQ(marker->GetHeight(), 64);
+    const std::vector<RecordingSprite::Drawing> expected = {
+        {"gfx\\interface\\control_underlay.bmp", 0, 0, 0},
         {"gfx\\coa\\NONE.bmp", 16, 16, 2},
-        {"gfx\\interface\\control_overlay.bmp", 0, 0, 1},
+        {"gfx\\interface\\control_overlay.bmp", 0, 0, 0},
     };
-    EXPECT_EQ(marker->GetDrawings(), expected);
-    EXPECT_EQ(GetCountryArmsImage(1401)->GetPaletteName(), "coa.bmp");
+    EXPECT_EQ(Recorded(*marker).GetDrawings(), expected);
+    EXPECT_EQ(Recorded(*GetCountryArmsImage(1401)).GetPaletteName(), "coa.bmp");
 
     // Built again (a tag change), the marker is a new one, drawn afresh.
     country.BuildCoatOfArms();
-    EXPECT_EQ(country.GetCoatOfArms()->GetDrawings(), expected);
+    EXPECT_EQ(Recorded(*country.GetCoatOfArms()).GetDrawings(), expected);
 
     // Without the pictures only the blank marker is left.
     FreeCoatOfArmsImages();
     EXPECT_EQ(GetCountryArmsImage(0), nullptr);
     country.BuildCoatOfArms();
-    EXPECT_TRUE(country.GetCoatOfArms()->GetDrawings().empty());
+    EXPECT_TRUE(Recorded(*country.GetCoatOfArms()).GetDrawings().empty());
+}
+
+TEST(CTQCountryArmsTest, WithoutTheDisplaysSpritesThereIsNoMarker)
+{
+    TagTestFolder folder;
+    LoadCoatOfArmsImages();
+    EXPECT_EQ(GetCountryArmsImage(1401), nullptr);
+    CTQCountry country(1401);
+    country.BuildCoatOfArms();
+    EXPECT_EQ(country.GetCoatOfArms(), nullptr);
+    FreeCoatOfArmsImages();
 }
 
 } // namespace

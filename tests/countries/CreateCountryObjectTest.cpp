@@ -11,10 +11,9 @@
 #include "countries/CountryClasses.h"
 #include "countries/CountryTable.h"
 #include "data/CopyText.h"
-#include "drawing/CSprite.h"
-#include "drawing/CSpriteWorld.h"
 #include "events/ClockEvents.h"
 #include "events/SystemReceivers.h"
+#include "support/RecordingSprite.h"
 #include "widgets/CTQPlayer.h"
 #include "windows/CTQTutorial.h"
 
@@ -76,6 +75,7 @@ TEST_F(CreateCountryObjectTest, TheControllerChoosesTheClassAndTheSlotGivesTheId
         {2, true, false, typeid(CTQCountry)},  {3, true, false, typeid(CTQCountry)},
         {4, true, false, typeid(CTQRebels)},   {4, false, false, typeid(CTQRebels)},
     };
+    const RecordingSprites sprites;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.controller) + (c.authoritative ? " host" : " client")
                      + (c.tutorial ? " tutorial" : ""));
@@ -95,13 +95,13 @@ TEST_F(CreateCountryObjectTest, TheControllerChoosesTheClassAndTheSlotGivesTheId
         EXPECT_EQ(country->GetId(), (CTQID{3, 1422}));
         EXPECT_EQ(Listed(), std::vector<CTQObj*>{country});
         ASSERT_NE(country->GetFlagSprite(), nullptr);
-        EXPECT_EQ(country->GetFlagSprite()->GetName(), "gfx\\map\\flag_8bit.bmp");
+        EXPECT_STREQ(country->GetFlagSprite()->GetImageName(), "gfx\\map\\flag_8bit.bmp");
         EXPECT_EQ(country->GetFlagSprite()->GetFrameCount(), 31);
         EXPECT_EQ(country->GetFlagSprite()->GetPalette(), country->GetFlagPalette());
         ASSERT_NE(country->GetCoatOfArms(), nullptr);
         EXPECT_EQ(country->GetCoatOfArms()->GetWidth(), 64);
         EXPECT_EQ(country->GetCoatOfArms()->GetHeight(), 64);
-        EXPECT_EQ(country->GetCoatOfArms()->GetDepth(), 16);
+        EXPECT_EQ(Recorded(*country->GetCoatOfArms()).GetDepth(), 16);
 
         // The list owns its countries; a deleted country empties its slot.
         DeleteCountryObjectList();

@@ -4,8 +4,6 @@
 #include "MilitaryWorld.h"
 #include "core/ControllerTable.h"
 #include "core/CTQStaticObject.h"
-#include "drawing/CSprite.h"
-#include "drawing/CSpriteWorld.h"
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
 #include "military/CDivision.h"
@@ -13,6 +11,7 @@
 #include "military/CTQUnit.h"
 #include "military/CTQUnitStatusBar.h"
 #include "realm/CTitle.h"
+#include "support/RecordingSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +207,7 @@ TEST_F(UnitListTest, CommandersAreFoundByTitlesOrderCountryAndId)
 
 TEST_F(UnitListTest, RefreshingShowsTheNormalFlagUnlessRetreating)
 {
+    const RecordingSprites sprites;
     CTQUnit& standing = Army(a_, {10}, 1);
     CTQUnit& retreating = Army(a_, {10}, 1);
     CTQUnit& nowhere = Army(a_, {10}, 0);
@@ -220,10 +220,10 @@ TEST_F(UnitListTest, RefreshingShowsTheNormalFlagUnlessRetreating)
 
     // The owner has access everywhere.
     EXPECT_FALSE(standing.IsExiled());
-    EXPECT_EQ(standing.GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
+    EXPECT_STREQ(standing.GetFlag()->GetImageName(), "gfx\\map\\flags\\flag.bmp");
     EXPECT_FALSE(retreating.IsExiled());
     EXPECT_TRUE(retreating.IsRetreating());
-    EXPECT_EQ(retreating.GetFlag().GetName(), "gfx\\map\\flags\\flag_retreat.bmp");
+    EXPECT_STREQ(retreating.GetFlag()->GetImageName(), "gfx\\map\\flags\\flag_retreat.bmp");
     EXPECT_TRUE(nowhere.IsExiled()) << "an army without a province is left alone";
 }
 
@@ -288,7 +288,7 @@ protected:
     void SetUp() override
     {
         UnitListTest::SetUp();
-        CTQUnitList::SetSelectionMarker(&marker_);
+        CTQUnitList::SetSelectionMarker(marker_.get());
     }
     void TearDown() override
     {
@@ -311,10 +311,10 @@ protected:
     }
 
     /// The drawings of the surface whose name is the picture's.
-    std::vector<CSprite::Drawing> Drawn(const std::string& name) const
+    std::vector<RecordingSprite::Drawing> Drawn(const std::string& name) const
     {
-        std::vector<CSprite::Drawing> found;
-        for (const CSprite::Drawing& drawing : surface_.GetDrawings()) {
+        std::vector<RecordingSprite::Drawing> found;
+        for (const RecordingSprite::Drawing& drawing : Recorded(*surface_).GetDrawings()) {
             if (drawing.name == name) {
                 found.push_back(drawing);
             }
@@ -324,25 +324,28 @@ protected:
 
     static constexpr const char* kFlag = "gfx\\map\\flags\\flag.bmp";
     static constexpr const char* kPole = "gfx\\map\\flagpole.bmp";
-    CSpriteWorld surface_{1024, 768, 16};
-    CSpriteWorld marker_{8, 8, 16};
+    static std::unique_ptr<CSpriteHandle> Surface() { return MakeBlankSprite(1024, 768, 16, CSpriteHandle::Kind::kMap); }
+
+    RecordingSprites sprites_;
+    std::unique_ptr<CSpriteHandle> surface_ = Surface();
+    std::unique_ptr<CSpriteHandle> marker_ = MakeBlankSprite(8, 8, 16, CSpriteHandle::Kind::kMap);
     CTQUnitList list_;
 };
 
 TEST_F(UnitListDrawingTest, TenArmiesOfOnePlaceShowTheLastNineFlagsInAFan)
 {
     Place(10);
-    list_.DrawFlags(surface_, CTQUnit::kCentre, false, false);
+    list_.DrawFlags(*surface_, CTQUnit::kCentre, false, false);
 
     // The n-th last army's flag stands 6 - 6 x (n / 2) right of the figure for odd n,
     // 6 + 6 x (n / 2) for even n, 58 above it; its pole 4 right and 20 below the flag.
     // The first of ten (n = 10) has none.
     const std::int32_t offsets[] = {-18, 30, -12, 24, -6, 18, 0, 12, 6}; // n = 9 .. 1
-    std::vector<CSprite::Drawing> flags;
-    std::vector<CSprite::Drawing> poles;
+    std::vector<RecordingSprite::Drawing> flags;
+    std::vector<RecordingSprite::Drawing> poles;
     for (const std::int32_t dx : offsets) {
-        flags.push_back({kFlag, kX + dx, kY - 58, 1});
-        poles.push_back({kPole, kX + dx + 4, kY - 58 + 20, 1});
+        flags.push_back({kFlag, kX + dx, kY - 58, 0});
+        poles.push_back({kPole, kX + dx + 4, kY - 58 + 20, 0});
     }
     EXPECT_EQ(Drawn(kFlag), flags);
     EXPECT_EQ(Drawn(kPole), poles);
@@ -363,10 +366,10 @@ TEST_F(UnitListDrawingTest, TheFlagsRiseLessWithBarsOnlyAndMoveWithTheZoomedFigu
     };
     Place(1);
     for (const auto& c : cases) {
-        CSpriteWorld surface(1024, 768, 16);
-        list_.DrawFlags(surface, CTQUnit::kCentre, c.zoom, c.barsOnly);
-        ASSERT_EQ(surface.GetDrawings().size(), 2U);
-        EXPECT_EQ(surface.GetDrawings()[1], (CSprite::Drawing{kFlag, c.x, c.y, 1})) << c.zoom << c.barsOnly;
+        const auto surface = Surface();
+        list_.DrawFlags(*surface, CTQUnit::kCentre, c.zoom, c.barsOnly);
+        ASSERT_EQ(Recorded(*surface).GetDrawings().size(), 2U);
+        EXPECT_EQ(Recorded(*surface).GetDrawings()[1], (RecordingSprite::Drawing{kFlag, c.x, c.y, 0})) << c.zoom << c.barsOnly;
     }
 }
 
@@ -376,22 +379,22 @@ TEST_F(UnitListDrawingTest, OnlyOneRetreatFlagAndOnlyTheArmiesOfThePlace)
     Place(2, CTQUnit::kMarching);
     armies[0]->SetRetreatMode(1);
     armies[1]->SetRetreatMode(1);
-    list_.DrawFlags(surface_, CTQUnit::kCentre, false, false);
+    list_.DrawFlags(*surface_, CTQUnit::kCentre, false, false);
     EXPECT_EQ(Drawn("gfx\\map\\flags\\flag_retreat.bmp").size(), 1U);
     EXPECT_EQ(Drawn(kFlag).size(), 1U);
 
-    CSpriteWorld all(1024, 768, 16);
-    list_.DrawAll(all, false);
+    const auto all = Surface();
+    list_.DrawAll(*all, false);
     // Centre: two flags with their poles and a figure; marching: the same.
-    EXPECT_EQ(all.GetDrawings().size(), 5U + 5U);
+    EXPECT_EQ(Recorded(*all).GetDrawings().size(), 5U + 5U);
 }
 
 TEST_F(UnitListDrawingTest, TheFirstOrALaterSelectedArmyIsShownAndBarsShowOnlyWithASelection)
 {
     std::vector<CTQUnit*> armies = Place(3);
-    list_.Draw(surface_, CTQUnit::kCentre, false, false);
-    EXPECT_EQ(Drawn("unit figure"), (std::vector<CSprite::Drawing>{{"unit figure", kX, kY, 1}}));
-    EXPECT_TRUE(Drawn("").empty()) << "no bar without a selected army";
+    list_.Draw(*surface_, CTQUnit::kCentre, false, false);
+    EXPECT_EQ(Drawn("unit figure"), (std::vector<RecordingSprite::Drawing>{{"unit figure", kX, kY, 0}}));
+    EXPECT_TRUE(Drawn("unit status bar").empty()) << "no bar without a selected army";
     EXPECT_FALSE(list_.HasSelectedUnit());
 
     // The bars stand under the shown figure, 8 below its point, one under the other.
@@ -404,21 +407,23 @@ TEST_F(UnitListDrawingTest, TheFirstOrALaterSelectedArmyIsShownAndBarsShowOnlyWi
     // A later selected army is shown instead; the bars are drawn, the marker at its bar.
     armies[2]->ShowArrow();
     armies[2]->GetFigure().SetPosition(kX + 1, kY);
-    CSpriteWorld surface(1024, 768, 16);
-    list_.Draw(surface, CTQUnit::kCentre, false, false);
+    const auto surface = Surface();
+    list_.Draw(*surface, CTQUnit::kCentre, false, false);
     EXPECT_TRUE(list_.HasSelectedUnit());
+    const std::vector<RecordingSprite::Drawing>& drawn = Recorded(*surface).GetDrawings();
     std::vector<std::string> names;
-    for (const CSprite::Drawing& drawing : surface.GetDrawings()) {
+    for (const RecordingSprite::Drawing& drawing : drawn) {
         names.push_back(drawing.name);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{kPole, kFlag, kPole, kFlag, kPole, kFlag, "unit figure", "", "", "", ""}));
-    EXPECT_EQ(surface.GetDrawings()[6].x, kX + 1);
-    EXPECT_EQ(surface.GetDrawings().back().y, kY + 8 + 2 * (CTQUnitStatusBar::kHeight + 1)) << "the marker at the third bar";
+    const char* bar = "unit status bar";
+    EXPECT_EQ(names, (std::vector<std::string>{kPole, kFlag, kPole, kFlag, kPole, kFlag, "unit figure", bar, bar, bar, ""}));
+    EXPECT_EQ(drawn[6].x, kX + 1);
+    EXPECT_EQ(drawn.back().y, kY + 8 + 2 * (CTQUnitStatusBar::kHeight + 1)) << "the marker at the third bar";
 
     // With bars only, no figure.
-    CSpriteWorld barsOnly(1024, 768, 16);
-    list_.Draw(barsOnly, CTQUnit::kCentre, false, true);
-    for (const CSprite::Drawing& drawing : barsOnly.GetDrawings()) {
+    const auto barsOnly = Surface();
+    list_.Draw(*barsOnly, CTQUnit::kCentre, false, true);
+    for (const RecordingSprite::Drawing& drawing : Recorded(*barsOnly).GetDrawings()) {
         EXPECT_NE(drawing.name, "unit figure");
     }
 }

@@ -1,6 +1,7 @@
 /** @file CTQUnitMovementTest.cpp Tests of marching: orders, dated steps, arrivals, stops, a march resumed after a battle, and the arrow. */
 #include "MarchWorld.h"
 #include "support/QueuedEvents.h"
+#include "support/RecordingSprite.h"
 
 #include "events/CTQUnitMovePathEvent.h"
 #include "events/CombatEvents.h"
@@ -306,15 +307,16 @@ TEST_F(MarchTest, AStepIntoAProvinceThatClosedMeanwhileStopsTheArmy)
 
 TEST_F(MarchTest, AnExiledArmyThatArrivesWhereItHasAccessIsExiledNoMore)
 {
+    const RecordingSprites sprites;
     CTQUnit& army = Army(&a_, 1);
     army.SetExiled(true);
     army.ShowNormalFlag();
-    ASSERT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag_exiled.bmp");
+    ASSERT_STREQ(army.GetFlag()->GetImageName(), "gfx\\map\\flags\\flag_exiled.bmp");
     Order(army, 2);
     FallDue(PendingStep());
     EXPECT_EQ(army.GetProvinceId(), 2U);
     EXPECT_FALSE(army.IsExiled());
-    EXPECT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
+    EXPECT_STREQ(army.GetFlag()->GetImageName(), "gfx\\map\\flags\\flag.bmp");
 }
 
 TEST_F(MarchTest, ARetreatWhoseStepClosedTurnsToItsOwnChoiceOrWithNowhereToGoDeletesTheArmy)

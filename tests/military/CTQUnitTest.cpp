@@ -2,7 +2,6 @@
 #include "military/CTQUnit.h"
 
 #include "MilitaryWorld.h"
-#include "drawing/CSprite.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
@@ -11,6 +10,7 @@
 #include "military/CTQUnitList.h"
 #include "realm/CTitle.h"
 #include "realm/ReligionTable.h"
+#include "support/RecordingSprite.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,7 @@ TEST_F(UnitTest, TroopsStrengthAndLife)
 
 TEST_F(UnitTest, AnArmyOwnsItsDivisionsAndHandsThemToItsNewOwner)
 {
+    const RecordingSprites sprites;
     const std::uint32_t armies = CTQUnit::CountUnits();
     const std::uint32_t empty = CDivision::CountBelowOneTroop();
     CCharacter general;
@@ -105,8 +106,8 @@ TEST_F(UnitTest, AnArmyOwnsItsDivisionsAndHandsThemToItsNewOwner)
     army->SetOwner(&b_);
     EXPECT_EQ(army->GetOwner(), b_.GetId());
     EXPECT_EQ(division.GetCountry(), &b_);
-    EXPECT_EQ(army->GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
-    EXPECT_EQ(army->GetFlag().GetFrameCount(), 31);
+    EXPECT_STREQ(army->GetFlag()->GetImageName(), "gfx\\map\\flags\\flag.bmp");
+    EXPECT_EQ(army->GetFlag()->GetFrameCount(), 31);
 
     army.reset();
     EXPECT_EQ(CTQUnit::CountUnits(), armies);
@@ -201,6 +202,7 @@ TEST_F(UnitTest, WhichArmiesFight)
 
 TEST_F(UnitTest, FlagsPlacesAndFigures)
 {
+    const RecordingSprites sprites;
     CTQUnit& army = MakeUnit(&a_, 4);
     GetProvince(4)->SetCentrePoint({100, 200});
     const struct {
@@ -221,17 +223,17 @@ TEST_F(UnitTest, FlagsPlacesAndFigures)
     army.SetRetreatMode(0);
     EXPECT_TRUE(army.IsRetreating());
     EXPECT_EQ(division.GetState(), CDivision::kReady);
-    EXPECT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag_retreat.bmp");
-    EXPECT_EQ(army.GetFlag().GetFrameCount(), 25);
-    EXPECT_EQ(army.GetFlag().GetPaletteName(), "flag palette.bmp");
+    EXPECT_STREQ(army.GetFlag()->GetImageName(), "gfx\\map\\flags\\flag_retreat.bmp");
+    EXPECT_EQ(army.GetFlag()->GetFrameCount(), 25);
+    EXPECT_EQ(Recorded(*army.GetFlag()).GetPaletteName(), "flag palette.bmp");
     army.SetExiled(true);
     army.ShowNormalFlag();
     EXPECT_FALSE(army.IsRetreating());
-    EXPECT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag_exiled.bmp");
-    EXPECT_EQ(army.GetFlag().GetFrameCount(), 31);
+    EXPECT_STREQ(army.GetFlag()->GetImageName(), "gfx\\map\\flags\\flag_exiled.bmp");
+    EXPECT_EQ(army.GetFlag()->GetFrameCount(), 31);
     army.SetExiled(false);
     army.ShowNormalFlag();
-    EXPECT_EQ(army.GetFlag().GetName(), "gfx\\map\\flags\\flag.bmp");
+    EXPECT_STREQ(army.GetFlag()->GetImageName(), "gfx\\map\\flags\\flag.bmp");
 
     // On water the first division's culture chooses the ship.
     GetProvince(4)->SetTerrain(kTerrainOcean);

@@ -6,8 +6,8 @@
 #include "drawing/CBitmap.h"
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
-#include "drawing/CSprite.h"
 #include "support/PixelFormatFor.h"
+#include "support/RecordingSprite.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +16,12 @@
 #include <string>
 
 namespace {
+
+/// The width of the picture, read from its file's header.
+std::int32_t WidthOf(const char* picture)
+{
+    return RecordingSprite(CSpriteHandle::Kind::kScreen, picture).GetWidth();
+}
 
 std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 {
@@ -61,11 +67,11 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     for (const char* picture : {"gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp",
                                 "gfx\\interface\\improvements\\fishing_wharf.bmp",
                                 "gfx\\interface\\improvements\\huge_castle.bmp"}) {
-        EXPECT_EQ(CSprite(picture).GetWidth(), 1) << picture;
+        EXPECT_EQ(WidthOf(picture), 1) << picture;
     }
-    EXPECT_EQ(CSprite("gfx\\interface\\improvements\\build.bmp").GetWidth(), 4);
+    EXPECT_EQ(WidthOf("gfx\\interface\\improvements\\build.bmp"), 4);
     // The trait icons are one strip of 72 frames, one per trait.
-    EXPECT_EQ(CSprite("gfx\\interface\\traits.bmp").GetWidth(), 72);
+    EXPECT_EQ(WidthOf("gfx\\interface\\traits.bmp"), 72);
 
     // A flag's palette rises from a third of its colour to the colour itself.
     CPalette red;
@@ -145,17 +151,18 @@ TEST(DemoBitmapsTest, EveryCountryHasItsArmsFlagAndMarkerFrame)
 {
     TempDataFolder folder;
     ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    const RecordingSprites sprites;
     LoadCoatOfArmsImages();
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        EXPECT_GT(GetCountryArmsImage(slot)->GetWidth(), 0) << GetCountryArmsImage(slot)->GetName();
+        EXPECT_GT(GetCountryArmsImage(slot)->GetWidth(), 0) << GetCountryArmsImage(slot)->GetImageName();
     }
-    EXPECT_EQ(GetCountryArmsImage(1401)->GetName(), "gfx\\coa\\NONE.bmp");
+    EXPECT_STREQ(GetCountryArmsImage(1401)->GetImageName(), "gfx\\coa\\NONE.bmp");
     EXPECT_EQ(GetControlUnderlay()->GetWidth(), 64);
     EXPECT_EQ(GetControlOverlay()->GetWidth(), 64);
     FreeCoatOfArmsImages();
 
     // The flag's 31 frames lie side by side, each as wide as the others.
-    const std::int32_t flagWidth = CSprite("gfx\\map\\flag_8bit.bmp").GetWidth();
+    const std::int32_t flagWidth = WidthOf("gfx\\map\\flag_8bit.bmp");
     EXPECT_GT(flagWidth, 0);
     EXPECT_EQ(flagWidth % 31, 0);
     CPalette palette;
@@ -167,7 +174,7 @@ TEST(DemoBitmapsTest, ArmiesHaveTheirFigureFlagsPoleAndPalettes)
 {
     TempDataFolder folder;
     ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
-    EXPECT_GT(CSprite("gfx\\army.bmp").GetWidth(), 0);
+    EXPECT_GT(WidthOf("gfx\\army.bmp"), 0);
     // The flags and the pole lie in frames side by side: 31 each, the retreat flag 25.
     const struct {
         const char* picture;
@@ -177,7 +184,7 @@ TEST(DemoBitmapsTest, ArmiesHaveTheirFigureFlagsPoleAndPalettes)
         {"gfx\\map\\flags\\flag_retreat.bmp", 25}, {"gfx\\map\\flagpole.bmp", 31},
     };
     for (const auto& strip : strips) {
-        const std::int32_t width = CSprite(strip.picture).GetWidth();
+        const std::int32_t width = WidthOf(strip.picture);
         EXPECT_GT(width, 0) << strip.picture;
         EXPECT_EQ(width % strip.frames, 0) << strip.picture;
     }

@@ -6,10 +6,9 @@
 #include "data/CScriptReader.h"
 #include "data/KeywordTable.h"
 #include "data/Keywords.h"
-#include "drawing/CSprite.h"
-#include "drawing/CTQBtn.h"
 #include "realm/CTier.h"
 #include "support/ProvinceOwner.h"
+#include "support/RecordingSprite.h"
 #include "world/CProvince.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +47,8 @@ CProvinceImprovementTuple TupleOf(std::initializer_list<int> indices)
 
 class ProvinceImprovementTypeTest : public WorldFixture {
 protected:
+    RecordingSprites sprites_;
+
     void TearDown() override
     {
         UnloadProvinceImprovements();
@@ -124,7 +125,7 @@ TEST_F(ProvinceImprovementTypeTest, ATypeNoFileNamesKeepsItsDefaults)
         EXPECT_EQ(type.GetBuildButton(), nullptr);
         // Every type holds its own under-construction icon.
         ASSERT_NE(type.GetUnderConstructionIcon(), nullptr);
-        EXPECT_EQ(type.GetUnderConstructionIcon()->GetName(), "gfx\\interface\\BDG_UC.bmp");
+        EXPECT_STREQ(type.GetUnderConstructionIcon()->GetImageName(), "gfx\\interface\\BDG_UC.bmp");
         EXPECT_EQ(type.GetUnderConstructionIcon()->GetWidth(), 12);
         if (index > 0) {
             EXPECT_NE(type.GetUnderConstructionIcon(), Type(index - 1).GetUnderConstructionIcon());
@@ -160,7 +161,7 @@ TEST_F(ProvinceImprovementTypeTest, TheSecondFileChangesOnlyWhatItNames)
     EXPECT_EQ(small.GetModifiers().GetSupportTerm(), 2.0F);
     EXPECT_EQ(small.GetModifiers().GetTollFactor(), 2.0F);
     ASSERT_NE(small.GetCompletedIcon(), nullptr);
-    EXPECT_EQ(small.GetCompletedIcon()->GetName(), "GFX\\Second.bmp");
+    EXPECT_STREQ(small.GetCompletedIcon()->GetImageName(), "GFX\\Second.bmp");
     EXPECT_EQ(small.GetCompletedIcon()->GetWidth(), 16);
     EXPECT_EQ(small.GetCompletedIcon()->GetHeight(), 4);
     ASSERT_NE(small.GetBuildButton(), nullptr);

@@ -11,13 +11,13 @@
 #include "data/CFile.h"
 #include "data/FatalError.h"
 #include "drawing/CPalette.h"
-#include "drawing/CSpriteWorld.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "realm/TitleTable.h"
+#include "support/RecordingSprite.h"
 #include "support/ProvinceOwner.h"
 #include "support/RulerTitles.h"
 #include "support/TempDataFolder.h"
@@ -183,9 +183,10 @@ TEST_F(ProvinceTest, ResetRestoresTheGameStateButNotTheFixedData)
 TEST_F(ProvinceTest, TheSpritesNameTheirBitmapsAndPalettes)
 {
     folder_.Write("gfx/coa/single.bmp", BitmapHeader(33, 20));
+    const RecordingSprites sprites;
     const CProvince province;
     struct Case {
-        const CSpriteWorld& sprite;
+        const CSpriteHandle* sprite;
         const char* bitmap;
         const char* palette;
         std::int32_t frames;
@@ -199,31 +200,38 @@ TEST_F(ProvinceTest, TheSpritesNameTheirBitmapsAndPalettes)
         {province.GetCastleSprite(4), "gfx\\map\\castle5_small.bmp", "castle5_palette.bmp", 1, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(c.sprite.GetName(), c.bitmap);
-        EXPECT_EQ(c.sprite.GetPaletteName(), c.palette) << c.bitmap;
-        EXPECT_EQ(c.sprite.GetFrameCount(), c.frames) << c.bitmap;
-        EXPECT_EQ(c.sprite.GetAnimationSpeed(), c.speed) << c.bitmap;
+        ASSERT_NE(c.sprite, nullptr) << c.bitmap;
+        EXPECT_EQ(Recorded(*c.sprite).GetKind(), CSpriteHandle::Kind::kMap) << c.bitmap;
+        EXPECT_STREQ(c.sprite->GetImageName(), c.bitmap);
+        EXPECT_EQ(Recorded(*c.sprite).GetPaletteName(), c.palette) << c.bitmap;
+        EXPECT_EQ(c.sprite->GetFrameCount(), c.frames) << c.bitmap;
+        EXPECT_EQ(c.sprite->GetAnimationSpeed(), c.speed) << c.bitmap;
     }
     // Half the coat of arms of 33 x 20, rounded down, in 16 bits.
-    EXPECT_EQ(province.GetArmsSprite().GetWidth(), 16);
-    EXPECT_EQ(province.GetArmsSprite().GetHeight(), 10);
-    EXPECT_EQ(province.GetArmsSprite().GetDepth(), 16);
+    ASSERT_NE(province.GetArmsSprite(), nullptr);
+    EXPECT_EQ(province.GetArmsSprite()->GetWidth(), 16);
+    EXPECT_EQ(province.GetArmsSprite()->GetHeight(), 10);
+    EXPECT_EQ(Recorded(*province.GetArmsSprite()).GetDepth(), 16);
 }
 
 TEST_F(ProvinceTest, TheDemoDataHoldsEverySpriteAndPalette)
 {
     const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     ASSERT_TRUE(UseDataFolder(demo.string()));
+    const RecordingSprites recording;
     const CProvince province;
-    std::vector<const CSpriteWorld*> sprites = {&province.GetHammerSprite(), &province.GetSiegeSprite(),
-                                                &province.GetHarbourSprite()};
+    std::vector<const CSpriteHandle*> sprites = {province.GetHammerSprite(), province.GetSiegeSprite(),
+                                                 province.GetHarbourSprite()};
     for (int level = 0; level < CProvince::kCastleLevels; ++level) {
-        sprites.push_back(&province.GetCastleSprite(level));
+        sprites.push_back(province.GetCastleSprite(level));
     }
-    for (const CSpriteWorld* sprite : sprites) {
-        EXPECT_GT(sprite->GetWidth(), 0) << sprite->GetName();
+    for (const CSpriteHandle* sprite : sprites) {
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_GT(RecordingSprite(CSpriteHandle::Kind::kMap, sprite->GetImageName()).GetWidth(), 0)
+            << sprite->GetImageName();
+        const std::string& name = Recorded(*sprite).GetPaletteName();
         CPalette palette;
-        EXPECT_EQ(palette.Load(sprite->GetPaletteName().c_str()), 1) << sprite->GetPaletteName();
+        EXPECT_EQ(palette.Load(name.c_str()), 1) << name;
     }
     EXPECT_TRUE(CFile::Exists("gfx\\coa\\single.bmp"));
 }

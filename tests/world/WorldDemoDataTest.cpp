@@ -3,9 +3,8 @@
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
-#include "drawing/CSprite.h"
-#include "drawing/CTQBtn.h"
 #include "realm/AdvanceTable.h"
+#include "support/RecordingSprite.h"
 #include "world/CProvinceEffectType.h"
 #include "world/CProvinceImprovementType.h"
 #include "world/ProvinceEffectTable.h"
@@ -99,6 +98,7 @@ TEST_F(WorldDemoDataTest, EveryEffectHasTextsAndEveryNamedOneAModifier)
 
 TEST_F(WorldDemoDataTest, EveryImprovementHasTextsIconsAndKnownAdvances)
 {
+    const RecordingSprites sprites;
     ASSERT_NO_THROW(LoadProvinceImprovements()) << GetFatalErrorText();
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
         const CProvinceImprovementType& type = *GetProvinceImprovementType(index);

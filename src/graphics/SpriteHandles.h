@@ -1,0 +1,47 @@
+/** @file SpriteHandles.h The display's sprites behind the handles the game state holds, and their maker. */
+#pragma once
+
+#include "drawing/CSpriteHandle.h"
+
+#include <memory>
+
+class CSprite;
+
+/// A handle over a sprite of the display, owning it.
+class SpriteHandle : public CSpriteHandle {
+public:
+    explicit SpriteHandle(std::unique_ptr<CSprite> sprite);
+    ~SpriteHandle() override;
+
+    CSprite& GetSprite() const { return *sprite_; }
+
+    const char* GetImageName() const override;
+    std::int32_t GetWidth() const override;
+    std::int32_t GetHeight() const override;
+    std::int32_t GetFrameCount() const override;
+    void SetFrameCount(std::int32_t count) override;
+    std::int32_t GetFrame() const override;
+    void SetFrame(std::int32_t frame) override;
+    std::int32_t GetAnimationSpeed() const override;
+    void SetAnimationSpeed(std::int32_t ticks) override;
+    void Animate() override;
+    const CPalette* GetPalette() const override;
+    void SetPalette(const CPalette* palette) override;
+    void SetPaletteName(const char* name) override;
+    void SetPosition(std::int32_t x, std::int32_t y) override;
+    std::int32_t GetX() const override;
+    std::int32_t GetY() const override;
+    void SetZoom(std::int32_t zoom) override;
+    std::int32_t GetZoom() const override;
+    bool HitTest(std::int32_t x, std::int32_t y) override;
+    /// Draws it as a plain sprite into the whole of the target's picture.
+    void DrawInto(CSpriteHandle& target) override;
+    void DrawStandIn(const char*, std::int32_t, std::int32_t) override {}
+
+private:
+    std::unique_ptr<CSprite> sprite_;
+};
+
+/// Lets the game state make the display's sprites: screen sprites as CSprite, map
+/// sprites as CSpriteWorld. Once at start-up, after the video.
+void InstallSpriteMaker();

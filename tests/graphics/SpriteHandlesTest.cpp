@@ -1,0 +1,106 @@
+/** @file SpriteHandlesTest.cpp Tests of the display's sprites behind the game state's handles: the kinds made and a coat of arms drawn through them. */
+#include "graphics/SpriteHandles.h"
+
+#include "countries/CTQCountry.h"
+#include "countries/CoatOfArmsImages.h"
+#include "graphics/CImageNode.h"
+#include "graphics/CSprite.h"
+#include "graphics/CSpriteWorld.h"
+#include "support/BitmapBytes.h"
+#include "support/StandInVideo.h"
+
+#include "countries/TagTestFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+/// An 8-bit bitmap of the size, each pixel the index the function gives its point.
+std::string EightBit(std::int32_t width, std::int32_t height, const std::function<int(int, int)>& index)
+{
+    BitmapBytes file;
+    file.width = width;
+    file.height = height;
+    file.bits = 8;
+    for (std::int32_t y = height - 1; y >= 0; --y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            file.pixels += static_cast<char>(index(x, y));
+        }
+    }
+    return file.Encode();
+}
+
+/// Colour i of a palette bitmap of the marker is (marker, i, 255 - i), as RGB555.
+std::uint16_t Colour(int marker, int i)
+{
+    return static_cast<std::uint16_t>((marker >> 3) << 10 | (i >> 3) << 5 | (255 - i) >> 3);
+}
+
+class SpriteHandlesTest : public testing::Test {
+protected:
+    void SetUp() override { InstallSpriteMaker(); }
+    void TearDown() override
+    {
+        SetSpriteMaker({});
+        CSprite::ClearImageCache();
+    }
+
+    TagTestFolder folder_;
+    StandInVideo video_{64, 48};
+};
+
+TEST_F(SpriteHandlesTest, ScreenSpritesArePlainAndMapSpritesWorldSprites)
+{
+    const auto screen = MakeSprite("gfx\\none.bmp");
+    const auto map = MakeSprite("gfx\\none.bmp", CSpriteHandle::Kind::kMap);
+    const auto blank = MakeBlankSprite(8, 6, 16, CSpriteHandle::Kind::kMap);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*screen).GetSprite()), nullptr);
+    EXPECT_NE(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*map).GetSprite()), nullptr);
+    EXPECT_EQ(static_cast<SpriteHandle&>(*map).GetSprite().GetImage(), static_cast<SpriteHandle&>(*screen).GetSprite().GetImage())
+        << "one file, one picture";
+    EXPECT_EQ(blank->GetWidth(), 8);
+    EXPECT_EQ(blank->GetHeight(), 6);
+    EXPECT_STREQ(screen->GetImageName(), "gfx\\none.bmp");
+}
+
+TEST_F(SpriteHandlesTest, TheCoatOfArmsIsUnderlayArmsAtAQuarterInTheMiddleAndOverlay)
+{
+    constexpr int kScreenMarker = 40;
+    constexpr int kArmsMarker = 200;
+    folder_.Write("gfx/palette/screen.bmp", PaletteBitmap(kScreenMarker));
+    folder_.Write("gfx/palette/coa.bmp", PaletteBitmap(kArmsMarker));
+    CVideo::SetGlobalPalette("screen.bmp");
+    folder_.Write("gfx/dummy.bmp", EightBit(2, 2, [](int, int) { return 0; }));
+    folder_.Write("gfx/interface/control_underlay.bmp", EightBit(64, 64, [](int x, int) { return x < 32 ? 8 : 0; }));
+    folder_.Write("gfx/interface/control_overlay.bmp", EightBit(64, 64, [](int, int y) { return y == 0 ? 64 : 0; }));
+    folder_.Write("gfx/coa/NONE.bmp", EightBit(128, 128, [](int x, int) { return x < 64 ? 16 : 32; }));
+    LoadCoatOfArmsImages();
+    CTQCountry country(1401);
+    country.BuildCoatOfArms();
+    ASSERT_NE(country.GetCoatOfArms(), nullptr);
+    CImageNode& marker = *static_cast<const SpriteHandle&>(*country.GetCoatOfArms()).GetSprite().GetImage();
+    ASSERT_EQ(marker.GetWidth(), 64);
+    ASSERT_EQ(marker.GetHeight(), 64);
+    for (std::int32_t y = 0; y < 64; ++y) {
+        for (std::int32_t x = 0; x < 64; ++x) {
+            std::uint16_t expected = 0x03E0; // the colour key shows what lies beneath
+            if (x < 32) {
+                expected = Colour(kScreenMarker, 8);
+            }
+            if (x >= 16 && x < 48 && y >= 16 && y < 48) {
+                expected = Colour(kArmsMarker, x < 32 ? 16 : 32);
+            }
+            if (y == 0) {
+                expected = Colour(kScreenMarker, 64);
+            }
+            ASSERT_EQ(PixelAt(marker, x, y), expected) << x << ", " << y;
+        }
+    }
+    FreeCoatOfArmsImages();
+}
+
+} // namespace
