@@ -120,10 +120,10 @@ int CDisplayList::HandleEvent(CTQEvent* event)
             continue;
         }
         CDrawable* drawable = node->data->drawable;
-        if (drawable->HandleEvent(event) == 1) {
+        if (drawable->HandleEvent(event) == kTakenDelete) {
             Remove(drawable);
             delete drawable;
-            return 3;
+            return kTaken;
         }
     }
     return 0;

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class CImageBase;
+class CImage;
 class CSprite;
 
 /// A font read from an 8-bit bitmap whose cells, one per character and each a line high,
@@ -59,17 +59,17 @@ public:
     /// of the current format), clipped to the rectangle (null: the whole image), and
     /// answers the pen's x after the last advance. The "InColor" forms set the shadow
     /// flag; centred forms start at x - width / 2, right-aligned ones at x - width.
-    std::int32_t DrawText(const char* text, std::int32_t x, std::int32_t y, CImageBase* image, std::uint16_t colour,
+    std::int32_t DrawText(const char* text, std::int32_t x, std::int32_t y, CImage* image, std::uint16_t colour,
                           const Windows::RECT* clip);
-    std::int32_t DrawTextInColor(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+    std::int32_t DrawTextInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                  std::uint16_t colour, const Windows::RECT* clip);
-    std::int32_t DrawTextCentered(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+    std::int32_t DrawTextCentered(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                   std::uint16_t colour, const Windows::RECT* clip);
-    std::int32_t DrawTextCenteredInColor(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+    std::int32_t DrawTextCenteredInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                          std::uint16_t colour, const Windows::RECT* clip);
-    std::int32_t DrawTextRight(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+    std::int32_t DrawTextRight(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                std::uint16_t colour, const Windows::RECT* clip);
-    std::int32_t DrawTextRightInColor(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+    std::int32_t DrawTextRightInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                       std::uint16_t colour, const Windows::RECT* clip);
 
     /// The glyph of the character; null for none.
@@ -87,9 +87,9 @@ public:
 
 private:
     std::int32_t DrawString(const char* text, std::int32_t x, std::int32_t y, const Windows::RECT* clip,
-                            CImageBase* image, std::uint16_t colour);
+                            CImage* image, std::uint16_t colour);
     /// Draws the picture of a character with its top left at the point of the image.
-    static void DrawPicture(CSprite& picture, CImageBase& image, std::int32_t x, std::int32_t y);
+    static void DrawPicture(CSprite& picture, CImage& image, std::int32_t x, std::int32_t y);
     /// The advance of a space: its glyph's, or the bitmap's width without one.
     std::int32_t SpaceWidth() const;
     /// What measuring gives a character: its glyph's width, or the bitmap's width.

@@ -1,7 +1,7 @@
 /** @file CFontDraw.cpp Drawing a text in a bitmap font into a picture, its escapes switching colours and lines. */
 #include "graphics/CFont.h"
 
-#include "drawing/CImageBase.h"
+#include "drawing/CImage.h"
 #include "graphics/TextEscapes.h"
 
 #include <algorithm>
@@ -67,7 +67,7 @@ void DrawGlyph(const CFont::SGlyph& glyph, std::int32_t x, std::int32_t y, std::
 
 } // namespace
 
-std::int32_t CFont::DrawString(const char* text, std::int32_t x, std::int32_t y, const RECT* clip, CImageBase* image,
+std::int32_t CFont::DrawString(const char* text, std::int32_t x, std::int32_t y, const RECT* clip, CImage* image,
                                std::uint16_t colour)
 {
     if (text == nullptr || image == nullptr) {
@@ -164,42 +164,42 @@ std::int32_t CFont::DrawString(const char* text, std::int32_t x, std::int32_t y,
     return x;
 }
 
-std::int32_t CFont::DrawText(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+std::int32_t CFont::DrawText(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                              std::uint16_t colour, const RECT* clip)
 {
     shadow_ = 0;
     return DrawString(text, x, y, clip, image, colour);
 }
 
-std::int32_t CFont::DrawTextInColor(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+std::int32_t CFont::DrawTextInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                     std::uint16_t colour, const RECT* clip)
 {
     shadow_ = 1;
     return DrawString(text, x, y, clip, image, colour);
 }
 
-std::int32_t CFont::DrawTextCentered(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+std::int32_t CFont::DrawTextCentered(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                      std::uint16_t colour, const RECT* clip)
 {
     shadow_ = 0;
     return DrawString(text, x - GetTextWidth(text) / 2, y, clip, image, colour);
 }
 
-std::int32_t CFont::DrawTextCenteredInColor(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+std::int32_t CFont::DrawTextCenteredInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                             std::uint16_t colour, const RECT* clip)
 {
     shadow_ = 1;
     return DrawString(text, x - GetTextWidth(text) / 2, y, clip, image, colour);
 }
 
-std::int32_t CFont::DrawTextRight(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+std::int32_t CFont::DrawTextRight(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                   std::uint16_t colour, const RECT* clip)
 {
     shadow_ = 0;
     return DrawString(text, x - GetTextWidth(text), y, clip, image, colour);
 }
 
-std::int32_t CFont::DrawTextRightInColor(const char* text, std::int32_t x, std::int32_t y, CImageBase* image,
+std::int32_t CFont::DrawTextRightInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                          std::uint16_t colour, const RECT* clip)
 {
     shadow_ = 1;

@@ -1,7 +1,8 @@
 /** @file CFontPictures.cpp The pictures a font draws in place of a few characters' glyphs. */
 #include "graphics/CFont.h"
 
-#include "drawing/CSprite.h"
+#include "drawing/CImage.h"
+#include "graphics/CSprite.h"
 
 CFont::CFont() = default;
 CFont::~CFont() = default;
@@ -12,6 +13,8 @@ void CFont::SetPictureGlyph(const char* fileName, unsigned char character)
         return;
     }
     auto picture = std::make_unique<CSprite>(fileName);
+    // Its own copy: a picture drawn into by nobody else.
+    picture->ReloadImage();
     auto& glyph = (*glyphs_)[character];
     if (glyph == nullptr) {
         glyph = std::make_unique<SGlyph>();
@@ -32,8 +35,9 @@ const CSprite* CFont::GetPicture(unsigned char character) const
     return pictures_[character].get();
 }
 
-void CFont::DrawPicture(CSprite& picture, CImageBase&, std::int32_t x, std::int32_t y)
+void CFont::DrawPicture(CSprite& picture, CImage& image, std::int32_t x, std::int32_t y)
 {
+    picture.SetSurface(&image);
     picture.SetPosition(x, y);
-    picture.Draw();
+    picture.Draw(0);
 }

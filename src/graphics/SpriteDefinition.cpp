@@ -4,6 +4,7 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
+#include "drawing/CImageBase.h"
 #include "drawing/CPaletteDB.h"
 
 #include <algorithm>
@@ -14,13 +15,6 @@ namespace {
 
 constexpr const char* kBitmapFolder = "gfx\\map\\units\\bmp\\";
 constexpr std::int32_t kOpaque = 32;
-
-enum FrameKind : std::int32_t {
-    kPlain = 1,
-    kLight = 3,
-    kBlend = 4,
-    kMultiply = 5,
-};
 
 /// The whole number of the right side as atoi reads it, held to 32 bits.
 std::int32_t IntegerOf(const CScriptReader& reader)
@@ -89,16 +83,16 @@ SSpriteDefinition ReadSpriteDefinition(CScriptReader& reader)
 SFrameStyle FrameStyleOf(std::int32_t transparency, std::int32_t opacity, bool runLength, SFrameStyle current)
 {
     if (transparency == 1 && opacity == 0) {
-        return {kLight, current.opacity};
+        return {CImageBase::kLight, current.opacity};
     }
     if (transparency == 2 && opacity == 0) {
-        return {kMultiply, current.opacity};
+        return {CImageBase::kMultiply, current.opacity};
     }
     if (transparency == 1 && runLength && opacity >= 1 && opacity < kOpaque) {
-        return {kBlend, opacity};
+        return {CImageBase::kBlend, opacity};
     }
     if (transparency == 1 && runLength && opacity >= kOpaque) {
-        return {kPlain, 0};
+        return {CImageBase::kSystemMemory, 0};
     }
     return current;
 }
