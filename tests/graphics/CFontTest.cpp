@@ -222,6 +222,51 @@ TEST_F(CFontTest, OnlyBackslashNBreaksALineWithTheseFonts)
     EXPECT_EQ(PixelAt(image_, 10, 5), kPaper);
     // A backslash before anything else draws that character.
     EXPECT_EQ(font_.DrawText("\\\\A", 0, 20, &image_, kInk, nullptr), 4);
+    EXPECT_EQ(font_.DrawText("\\@", 0, 20, &image_, kInk, nullptr), 4);
+
+    // A font with glyphs for CR and LF breaks lines at them, a CR LF pair once.
+    folder_.Write("gfx/fonts/lines.bmp", FontFile(4));
+    CFont lines;
+    ASSERT_EQ(lines.Load("gfx\\fonts\\lines.bmp", kLineHeight, "AB\r\n"), 1);
+    struct Case {
+        const char* text;
+        std::int32_t rowOfB;
+    };
+    for (const Case c : {Case{"A\r\nB", 3}, Case{"A\n\rB", 3}, Case{"A\n\nB", 3}, Case{"A\r\n\nB", 6}}) {
+        image_.Fill(kPaper);
+        EXPECT_EQ(lines.DrawText(c.text, 10, 0, &image_, kInk, nullptr), 12) << c.text;
+        EXPECT_EQ(PixelAt(image_, 10, c.rowOfB), kInk) << c.text;
+    }
+}
+
+TEST_F(CFontTest, TheSixFormsDifferInTheirStartAndTheirShadow)
+{
+    using Draw = std::int32_t (CFont::*)(const char*, std::int32_t, std::int32_t, CImage*, std::uint16_t, const RECT*);
+    struct Case {
+        const char* what;
+        Draw draw;
+        std::int32_t startX;
+        bool shadow;
+    };
+    // "@A" is 6 wide; drawn from (20, 1) at the left.
+    const Case cases[] = {
+        {"plain", &CFont::DrawText, 20, false},
+        {"in colour", &CFont::DrawTextInColor, 20, true},
+        {"centred", &CFont::DrawTextCentered, 17, false},
+        {"centred in colour", &CFont::DrawTextCenteredInColor, 17, true},
+        {"right", &CFont::DrawTextRight, 14, false},
+        {"right in colour", &CFont::DrawTextRightInColor, 14, true},
+    };
+    for (bool again : {false, true}) { // each form sets the flag of its own, whatever ran before
+        for (const Case& c : cases) {
+            CImage eight(40, 8, 8, 1);
+            eight.FillBytes(200);
+            EXPECT_EQ((font_.*c.draw)("@A", 20, 1, &eight, kInk, nullptr), c.startX + 6) << c.what << again;
+            EXPECT_EQ(ByteAt(eight, c.startX, 1), 1) << c.what << again;
+            // The shadow of the "@"'s ink at (2, 0), one below and right of it.
+            EXPECT_EQ(ByteAt(eight, c.startX + 3, 2), c.shadow ? 0 : 200) << c.what << again;
+        }
+    }
 }
 
 TEST_F(CFontTest, EscapesSwitchTheColour)
@@ -361,6 +406,37 @@ TEST_F(CFontTest, TheColourAtTheEndFollowsTheSectionSigns)
     // Only a font with a glyph for 0xA7 looks at it.
     CFont empty;
     EXPECT_EQ(empty.GetColourAtEnd("\xA7Y", given), given);
+}
+
+TEST_F(CFontTest, APictureIsDrawnInPlaceOfItsCharactersGlyph)
+{
+    // A 4 x 2 picture of colour 7 through the screen's palette, whose colour 7 is black.
+    BitmapBytes coin;
+    coin.width = 4;
+    coin.height = 2;
+    coin.pixels = std::string(8, '\x07');
+    folder_.Write("gfx/fonts/coin.bmp", coin.Encode());
+    font_.SetPictureGlyph("gfx\\fonts\\coin.bmp", '$');
+    font_.SetPictureGlyph("gfx\\fonts\\coin.bmp", 31); // no glyph yet: it gets one
+    ASSERT_NE(font_.GetPicture('$'), nullptr);
+    EXPECT_EQ(font_.GetGlyph('$')->width, 4);
+    ASSERT_NE(font_.GetGlyph(31), nullptr);
+    EXPECT_EQ(font_.GetGlyph(31)->width, 4);
+    EXPECT_EQ(font_.GetTextWidth("1$2"), 8);
+
+    // The picture sits at the pen, the letters on either side still drawn after it.
+    EXPECT_EQ(font_.DrawText("A$A", 10, 4, &image_, kInk, nullptr), 18);
+    EXPECT_EQ(PixelAt(image_, 10, 4), kInk);
+    EXPECT_EQ(PixelAt(image_, 12, 4), 0);
+    EXPECT_EQ(PixelAt(image_, 15, 5), 0);
+    EXPECT_EQ(PixelAt(image_, 16, 4), kInk);
+    EXPECT_EQ(PixelAt(image_, 12, 6), kPaper);
+
+    font_.FreePictureGlyphs();
+    EXPECT_EQ(font_.GetPicture('$'), nullptr);
+    image_.Fill(kPaper);
+    EXPECT_EQ(font_.DrawText("$", 10, 4, &image_, kInk, nullptr), 14); // the glyph again, at the picture's width
+    EXPECT_EQ(PixelAt(image_, 10, 4), kInk);
 }
 
 } // namespace
