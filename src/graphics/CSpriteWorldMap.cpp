@@ -40,8 +40,6 @@ void CSpriteWorld::SetMapPositionOfProvince(std::int32_t provinceId)
 
 int CSpriteWorld::Read(CScriptReader& reader)
 {
-    SetSpeed(kDefaultSpeed);
-    SetOrigin(0, 0);
     UseMapView();
     const SSpriteDefinition definition = ReadSpriteDefinition(reader);
     if (definition.isStatic) {

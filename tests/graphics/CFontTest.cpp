@@ -148,6 +148,13 @@ TEST_F(CFontTest, AMissingFileIsReportedAndNeverRegistered)
     EXPECT_EQ(CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\none.bmp"), nullptr);
     EXPECT_EQ(CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\other.bmp"), nullptr);
     EXPECT_EQ(CFontDB::GetFont(nullptr, "gfx\\fonts\\test.bmp"), nullptr);
+    // A file that is no bitmap is registered, logged and has no glyphs.
+    folder_.Write("gfx/fonts/bad.bmp", "not a bitmap");
+    CFont bad;
+    EXPECT_EQ(bad.Load("gfx\\fonts\\bad.bmp", 14), 0);
+    EXPECT_EQ(CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\bad.bmp"), &bad);
+    EXPECT_NE(folder_.Read("savedebug.txt").find("bitmap error gfx/fonts/bad.bmp."), std::string::npos);
+    EXPECT_EQ(bad.GetGlyph(' '), nullptr);
     // Such a font measures and draws nothing.
     EXPECT_EQ(missing.GetTextWidth("ABC"), 0);
     EXPECT_EQ(missing.DrawText("ABC", 5, 0, &image_, kInk, nullptr), 5);

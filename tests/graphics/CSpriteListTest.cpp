@@ -62,8 +62,9 @@ TEST_F(CSpriteListTest, TheListOwnsItsMembers)
 {
     Fill(0, 0, 0);
     log.clear();
-    list.DrawReverse(1);
-    EXPECT_EQ(log, (Log{"draw c 1", "draw b 1", "draw a 1"}));
+    EXPECT_EQ(list.Draw(1), 0);
+    EXPECT_EQ(list.DrawReverse(1), 0);
+    EXPECT_EQ(log, (Log{"draw a 1", "draw b 1", "draw c 1", "draw c 1", "draw b 1", "draw a 1"}));
     ASSERT_EQ(list.GetCount(), 3u);
 
     auto* extra = new RecordingDrawable("x", log);

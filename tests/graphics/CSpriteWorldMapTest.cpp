@@ -4,6 +4,7 @@
 #include "data/CScriptReader.h"
 #include "data/KeywordTable.h"
 #include "drawing/CImageBase.h"
+#include "drawing/CPaletteDB.h"
 #include "graphics/CImageNode.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
@@ -134,6 +135,18 @@ TEST_F(CSpriteWorldMapTest, OnTheMapTheSpriteDrawsAtItsScreenPointAtTheMapsZoom)
     EXPECT_EQ(Screen(17, 14), kPaper);
     EXPECT_EQ(Screen(18, 16), kPaper);
 
+    // Drawn within the view's sides and top, down to the screen's bottom.
+    CVideo::GetDrawingImage()->Fill(kPaper);
+    sprite->SetClip(0, 0, 64, 48);
+    sprite->SetMapPosition(100, 236); // screen (6, 40): left of the view, on its bottom
+    sprite->Draw(0);
+    EXPECT_EQ(Screen(6, 40), kPaper);
+    EXPECT_EQ(Screen(7, 41), kPaper);
+    sprite->SetMapPosition(102, 236); // screen (8, 40)
+    sprite->Draw(0);
+    EXPECT_NE(Screen(8, 40), kPaper);
+    EXPECT_NE(Screen(9, 41), kPaper);
+
     // Zoomed out once: 5, 5 from the corner, one pixel.
     CVideo::GetDrawingImage()->Fill(kPaper);
     MapZoomShift() = 1;
@@ -166,10 +179,41 @@ TEST_F(CSpriteWorldMapTest, PassSixPutsTheFramesCornerAtTheMapPointOnItsOwnSurfa
     EXPECT_EQ(Screen(18, 14), kPaper);
 }
 
+TEST_F(CSpriteWorldMapTest, AStaticSpriteDrawsIntoTheMapViewsImage)
+{
+    BitmapBytes palette;
+    palette.table = std::string(256 * 4, '\x40');
+    palette.pixels = std::string(4, '\0');
+    folder_.Write("gfx/palette/units.bmp", palette.Encode());
+    CImage view(32, 16, 16, 1);
+    MapViewImage() = &view;
+    CSpriteWorld sprite;
+    EXPECT_EQ(sprite.GetSurface(), CVideo::GetDrawingImage()); // made for the map view
+    reader_.Close();
+    folder_.Write("gfx/map/units/walk.spr", "sprite = { bitmap = walk.bmp static = yes palette = units.bmp } "
+                                            "sprite = { bitmap = walk.bmp } ");
+    reader_.Open("gfx\\map\\units\\walk.spr", "r");
+    sprite.Read(reader_);
+    EXPECT_TRUE(sprite.IsStatic());
+    EXPECT_EQ(sprite.GetSurface(), &view);
+    EXPECT_EQ(sprite.GetClipRect().right, 32);
+    EXPECT_EQ(sprite.GetClipRect().bottom, 16);
+    EXPECT_EQ(sprite.GetPalette(), GetPalette("units.bmp"));
+    // Read again without "static", it draws on the map view.
+    sprite.Read(reader_);
+    EXPECT_FALSE(sprite.IsStatic());
+    EXPECT_EQ(sprite.GetSurface(), CVideo::GetDrawingImage());
+    EXPECT_EQ(sprite.GetClipRect().left, 8);
+    EXPECT_EQ(sprite.GetClipRect().top, 4);
+    EXPECT_EQ(sprite.GetClipRect().right, 56);
+    EXPECT_EQ(sprite.GetClipRect().bottom, 40);
+    GetPaletteDatabase().DeleteAll();
+}
+
 TEST_F(CSpriteWorldMapTest, TheScreenBoxCountsItsEdgesAndHitsShowTheFramesPixels)
 {
-    const auto sprite = Read("sprite = { bitmap = walk.bmp frames = 4 }");
-    sprite->SetMapPosition(110, 210); // box (18, 14) to (20, 16)
+    const auto sprite = Read("sprite = { bitmap = walk.bmp frames = 4 origin = { x = 3 y = 2 } }");
+    sprite->SetMapPosition(113, 212); // box (18, 14) to (20, 16)
     struct Case {
         Windows::RECT rect;
         bool meets;
