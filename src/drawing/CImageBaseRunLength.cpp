@@ -78,10 +78,9 @@ int CImageBase::EncodeFrames(std::int32_t frameCount)
             frame.data.shrink_to_fit();
         }
     }
-    Unlock();
     FreePixels();
     encoded_ = 1;
-    ReleaseSurface();
+    ReleaseSurface(); // unlocked on the way
     frameSet_ = std::move(frames);
     return 1;
 }

@@ -37,20 +37,9 @@ CSprite::~CSprite()
 
 void CSprite::Init()
 {
+    // The rest starts at its defaults: no zoom, no animation, at (0, 0) with no hot spot.
     clip_ = {0, 0, CVideo::GetWidth(), CVideo::GetHeight()};
-    paletteTable_ = 0;
-    zoom_ = 0;
-    wholeBox_ = 0;
-    stopAtEnd_ = 0;
     surface_ = GetDrawingImage();
-    tickCounter_ = 0;
-    ticksPerFrame_ = 0;
-    x_ = 0;
-    y_ = 0;
-    originX_ = 0;
-    originY_ = 0;
-    reportFinished_ = 0;
-    cycleFinished_ = 0;
     SetFrameCount(1);
 }
 

@@ -109,7 +109,8 @@ protected:
     /// Run-length frames take the blend style at the sprite's opacity, or the plain one
     /// when it is opaque, unless they are lit or multiplied.
     void ChooseFrameStyle();
-    /// The common set-up of every constructor after its picture.
+    /// The common set-up of every constructor after its picture: the whole screen as
+    /// the clip, the drawing image as the surface, one frame.
     void Init();
 
 private:

@@ -85,6 +85,32 @@ TEST_F(SpriteTest, OneFileInTwoCasesSharesOnePictureThatGoesWithTheLastSprite)
     EXPECT_EQ(cache.Find("gfx\\arms.bmp"), nullptr);
 }
 
+TEST_F(SpriteTest, LoadingAnotherPictureDropsTheHotSpotAndTheFrames)
+{
+    folder_.Write("gfx/strip.bmp", EightBit({Row(8, 2)}));
+    folder_.Write("gfx/other.bmp", EightBit({Row(6, 2), Row(6, 2)}));
+    CSprite sprite("gfx\\strip.bmp");
+    sprite.SetFrameCount(4);
+    sprite.SetOrigin(3, 5);
+    ASSERT_EQ(sprite.LoadImage("gfx\\other.bmp"), 1);
+    EXPECT_EQ(sprite.GetOriginX(), 0);
+    EXPECT_EQ(sprite.GetOriginY(), 0);
+    EXPECT_EQ(sprite.GetFrameCount(), 1);
+    EXPECT_EQ(sprite.GetWidth(), 6);
+    EXPECT_EQ(GetImageCache().Find("gfx\\strip.bmp"), nullptr) << "its last sprite let go of it";
+}
+
+TEST_F(SpriteTest, AClearedCacheLeavesThePicturesWithTheirSprites)
+{
+    folder_.Write("gfx/strip.bmp", EightBit({Row(8, 2)}));
+    const CSprite before("gfx\\strip.bmp");
+    CSprite::ClearImageCache();
+    EXPECT_EQ(GetImageCache().GetCount(), 0U);
+    EXPECT_EQ(before.GetWidth(), 8);
+    const CSprite after("gfx\\strip.bmp");
+    EXPECT_NE(after.GetImage(), before.GetImage());
+}
+
 TEST_F(SpriteTest, AReloadedPictureIsPrivate)
 {
     folder_.Write("gfx/arms.bmp", EightBit({Row(4, 2)}));
@@ -270,6 +296,7 @@ TEST_F(SpriteTest, ItDrawsItsFrameAtThePositionLessTheHotSpotWithinTheClip)
     palette.fullColours[3] = 0x0022;
     CSprite sprite("gfx\\strip.bmp");
     sprite.SetPalette(&palette);
+    EXPECT_EQ(sprite.GetPalette(), &palette);
     sprite.SetFrameCount(2);
     sprite.SetFrame(1);
     CImage surface(16, 8, 16, 1);

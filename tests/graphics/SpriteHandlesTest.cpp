@@ -3,6 +3,7 @@
 
 #include "countries/CTQCountry.h"
 #include "countries/CoatOfArmsImages.h"
+#include "drawing/CPalette.h"
 #include "graphics/CImageNode.h"
 #include "graphics/CSprite.h"
 #include "graphics/CSpriteWorld.h"
@@ -62,9 +63,53 @@ TEST_F(SpriteHandlesTest, ScreenSpritesArePlainAndMapSpritesWorldSprites)
     EXPECT_NE(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*map).GetSprite()), nullptr);
     EXPECT_EQ(static_cast<SpriteHandle&>(*map).GetSprite().GetImage(), static_cast<SpriteHandle&>(*screen).GetSprite().GetImage())
         << "one file, one picture";
+    const auto screenBlank = MakeBlankSprite(8, 6, 16);
+    EXPECT_NE(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*blank).GetSprite()), nullptr);
+    EXPECT_EQ(dynamic_cast<CSpriteWorld*>(&static_cast<SpriteHandle&>(*screenBlank).GetSprite()), nullptr);
     EXPECT_EQ(blank->GetWidth(), 8);
     EXPECT_EQ(blank->GetHeight(), 6);
     EXPECT_STREQ(screen->GetImageName(), "gfx\\none.bmp");
+}
+
+TEST_F(SpriteHandlesTest, TheHandleAsksAndSetsItsSprite)
+{
+    folder_.Write("gfx/strip.bmp", EightBit(40, 4, [](int, int) { return 2; }));
+    const auto handle = MakeSprite("gfx\\strip.bmp");
+    CSprite& sprite = static_cast<SpriteHandle&>(*handle).GetSprite();
+    handle->SetFrameCount(4);
+    EXPECT_EQ(sprite.GetFrameCount(), 4);
+    EXPECT_EQ(handle->GetFrameCount(), 4);
+    EXPECT_EQ(handle->GetWidth(), 10);
+    EXPECT_EQ(handle->GetHeight(), 4);
+    handle->SetFrame(2);
+    EXPECT_EQ(sprite.GetFrame(), 2);
+    EXPECT_EQ(handle->GetFrame(), 2);
+    handle->SetAnimationSpeed(1);
+    EXPECT_EQ(sprite.GetTicksPerFrame(), 1);
+    EXPECT_EQ(handle->GetAnimationSpeed(), 1);
+    handle->Animate();
+    EXPECT_EQ(sprite.GetFrame(), 3);
+    const CPalette palette;
+    handle->SetPalette(&palette);
+    EXPECT_EQ(sprite.GetPalette(), &palette);
+    EXPECT_EQ(handle->GetPalette(), &palette);
+    handle->SetPosition(5, 6);
+    EXPECT_EQ(sprite.GetX(), 5);
+    EXPECT_EQ(handle->GetX(), 5);
+    EXPECT_EQ(handle->GetY(), 6);
+    handle->SetZoom(1);
+    EXPECT_EQ(sprite.GetZoom(), 1);
+    EXPECT_EQ(handle->GetZoom(), 1);
+    EXPECT_EQ(handle->GetWidth(), 5);
+    EXPECT_TRUE(handle->HitTest(5, 6));
+    EXPECT_FALSE(handle->HitTest(10, 6));
+
+    // Drawn into another, it keeps its own surface and clip.
+    const auto target = MakeBlankSprite(16, 16, 16);
+    handle->DrawInto(*target);
+    EXPECT_EQ(sprite.GetSurface(), CVideo::GetDrawingImage());
+    EXPECT_EQ(sprite.GetClipRect().right, 64);
+    EXPECT_EQ(sprite.GetClipRect().bottom, 48);
 }
 
 TEST_F(SpriteHandlesTest, TheCoatOfArmsIsUnderlayArmsAtAQuarterInTheMiddleAndOverlay)
