@@ -230,6 +230,8 @@ TEST_F(CSpriteWorldMapTest, TheScreenBoxCountsItsEdgesAndHitsShowTheFramesPixels
     EXPECT_TRUE(sprite->HitTestMap(19, 15, false));
     EXPECT_FALSE(sprite->HitTestMap(20, 14, false));
     EXPECT_FALSE(sprite->HitTestMap(17, 14, false));
+    EXPECT_FALSE(sprite->HitTestMap(18, 16, false));
+    EXPECT_FALSE(sprite->HitTestMap(18, 13, false));
 
     // A plain strip of 2 frames 4 wide: frame 1 is 5 5 0 0 in both rows. At zoom 1 the
     // second screen pixel of the box shows picture column 2 of the frame, transparent.
