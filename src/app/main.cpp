@@ -1,4 +1,5 @@
 /** @file main.cpp The entry of the brannoch program. */
+#include "app/GraphicsForTheRun.h"
 #include "app/StartUp.h"
 #include "app/VideoForTheRun.h"
 #include "data/CNewText.h"
@@ -17,6 +18,7 @@ int main()
     try {
         BuildImageTables();
         VideoForTheRun video;
+        GraphicsForTheRun graphics;
         StartUp();
         std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects, advances, map files and provinces loaded.\n", GetTextDatabase()->GetCount());
         ShutDown();

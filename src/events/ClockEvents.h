@@ -45,7 +45,12 @@ struct CTQAnimTickEventData : EventRecord<CTQAnimTickEventData> {
     static constexpr auto kRecord = DescribeRecord(ticks);
 };
 
+/// The clock's ticks for the animations, posted every tick on every machine: they go
+/// to the display list's drawables, not to any game object.
 class CTQAnimTickEvent : public CTQEventTemplate<CTQAnimTickEventData> {
 public:
     using CTQEventTemplate::CTQEventTemplate;
+
+    /// The display list's answer; 0 without a display list.
+    int Process() override;
 };

@@ -66,6 +66,10 @@ struct SystemReceivers {
     Game game;
     Clock clock;
 
+    /// CDisplayList::HandleEvent; installed while the display list exists. The clock's
+    /// animation ticks go here alone, never through the router.
+    EventHook displayList;
+
     /// CDirectPlay::HandleEvent; installed while a session wrapper exists.
     EventHook session;
 

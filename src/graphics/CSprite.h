@@ -100,6 +100,7 @@ public:
     void SetStopAtEnd(bool stop) { stopAtEnd_ = stop ? 1 : 0; }
     void SetReportFinished(bool report) { reportFinished_ = report ? 1 : 0; }
     void SetWholeBox(bool whole) { wholeBox_ = whole ? 1 : 0; }
+    bool IsWholeBox() const { return wholeBox_ != 0; }
     std::int32_t GetOpacity() const { return opacity_; }
     void SetOpacity(std::int32_t opacity) { opacity_ = opacity; }
     void SetParentOffset(std::int32_t x, std::int32_t y);

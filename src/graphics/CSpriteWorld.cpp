@@ -18,16 +18,19 @@ std::minstd_rand& StartFrames()
 CSpriteWorld::CSpriteWorld()
 {
     CentreOrigin();
+    UseMapView();
 }
 
 CSpriteWorld::CSpriteWorld(const char* file) : CSprite(file)
 {
     CentreOrigin();
+    UseMapView();
 }
 
 CSpriteWorld::CSpriteWorld(std::int32_t width, std::int32_t height, std::int32_t bits) : CSprite(width, height, bits)
 {
     CentreOrigin();
+    UseMapView();
 }
 
 void CSpriteWorld::CentreOrigin()

@@ -38,7 +38,12 @@ TEST_F(MainTest, AFatalDataErrorEndsTheProgramWithStatusOneAndIsLogged)
     EXPECT_EQ(Run(), 1);
     const std::string report = "Fatal data error: Couldn't open file:db\\terrain.csv\n";
     EXPECT_EQ(folder_.Read("Brannoch Data Files/savedebug.txt"), report);
-    EXPECT_EQ(folder_.Read("stderr"), report);
+    // The fonts come before the data, each missing one said on standard error.
+    std::string fonts;
+    for (const char* font : {"proforma12", "proformaB12", "Lafayette36", "Lafayette30", "arial8"}) {
+        fonts += std::string("Font gfx/fonts/") + font + ".bmp not found\n";
+    }
+    EXPECT_EQ(folder_.Read("stderr"), fonts + report);
 }
 
 TEST_F(MainTest, WithoutItsDataFolderTheProgramEndsWithStatusOne)

@@ -67,12 +67,13 @@ protected:
         client = CreateClient();
 
         // Every system event passes the game object while a game runs: it is the
-        // witness of what the clock raises.
+        // witness of what the clock raises. The animation ticks go to the display list.
+        GetSystemReceivers().displayList = [this](CTQEvent* event) {
+            EXPECT_EQ(event->GetType(), 26u);
+            animationTicks.push_back(static_cast<CTQAnimTickEvent*>(event)->Get(CTQAnimTickEventData::ticks));
+            return 0;
+        };
         GetSystemReceivers().game.handleEvent = [this](CTQEvent* event) {
-            if (event->GetType() == 26) {
-                animationTicks.push_back(static_cast<CTQAnimTickEvent*>(event)->Get(CTQAnimTickEventData::ticks));
-                return 0;
-            }
             const auto* dated = dynamic_cast<CTQTimerEvent*>(event);
             raised.push_back({event->GetType(), dated != nullptr ? dated->Get(CTQTimerEventData::date) : CDate()});
             return 0;

@@ -31,7 +31,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 1516u);
+    ASSERT_EQ(bitmaps.size(), 1522u);
     // The display's own: the cursors are 24-bit, the screen palette a raw colour table.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
                                            "gfx/palette/palette.act"};
@@ -64,7 +64,7 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
 {
     TempDataFolder folder;
     ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
-    for (const char* picture : {"gfx\\coa\\single.bmp", "gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp",
+    for (const char* picture : {"gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp",
                                 "gfx\\interface\\improvements\\fishing_wharf.bmp",
                                 "gfx\\interface\\improvements\\huge_castle.bmp"}) {
         EXPECT_EQ(WidthOf(picture), 1) << picture;

@@ -7,6 +7,7 @@
 
 /// Adds the country pictures: the palettes "counter.bmp" and "coa.bmp", the map flag
 /// "gfx/map/flag_8bit.bmp" of 31 frames side by side, the marker's
-/// "gfx/interface/control_underlay.bmp" and "control_overlay.bmp", and the arms
-/// "gfx/coa/<tag>.bmp" of every slot's tag.
+/// "gfx/interface/control_underlay.bmp" and "control_overlay.bmp" (64 x 64), and the arms
+/// "gfx/coa/<tag>.bmp" of every slot's tag and "gfx/coa/single.bmp": 128 x 128, run-length
+/// coded, a shield on the key colour in the tinctures of "coa.bmp".
 void AddCountryBitmaps(std::vector<DemoBitmap>& bitmaps);

@@ -3,6 +3,7 @@
 
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
+#include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 
 #include "data/KeywordTable.h"
@@ -194,7 +195,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
 {
     std::vector<DemoBitmap> bitmaps;
     const ColourTable grey = GreyRamp();
-    for (const char* picture : {"coa/single", "interface/BDG_UC", "map/castle1_small", "map/castle2_small",
+    for (const char* picture : {"interface/BDG_UC", "map/castle1_small", "map/castle2_small",
                                 "map/castle3_small", "map/castle4_small", "map/castle5_small", "map/hammer",
                                 "map/harbour", "map/siege_v2_small"}) {
         bitmaps.push_back({std::string("gfx/") + picture + ".bmp", EncodeBitmap(grey, {kPicturePixel})});
@@ -232,6 +233,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
+    AddFontBitmaps(bitmaps);
     return bitmaps;
 }
 

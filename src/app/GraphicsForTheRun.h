@@ -1,0 +1,31 @@
+/** @file GraphicsForTheRun.h The fonts, the display list and the sprite maker for as long as the program runs. */
+#pragma once
+
+#include "drawing/CSpriteHandle.h"
+#include "graphics/CDisplayList.h"
+#include "graphics/CSprite.h"
+#include "graphics/SpriteHandles.h"
+#include "graphics/SystemFonts.h"
+
+/// Made after the video and before the game's data, whose countries and provinces take
+/// their sprites from the maker; gone after the data and before the video. The headless
+/// runner makes none of it, so its games hold no sprite.
+class GraphicsForTheRun {
+public:
+    GraphicsForTheRun()
+    {
+        LoadSystemFonts();
+        CreateDisplayList();
+        InstallSpriteMaker();
+    }
+    ~GraphicsForTheRun()
+    {
+        SetSpriteMaker({});
+        FreeSystemFontPictures();
+        FreeSystemFonts();
+        DeleteDisplayList();
+        CSprite::ClearImageCache();
+    }
+    GraphicsForTheRun(const GraphicsForTheRun&) = delete;
+    GraphicsForTheRun& operator=(const GraphicsForTheRun&) = delete;
+};
