@@ -15,6 +15,12 @@ packages=(
   libbenchmark-dev
   libbz2-dev
   libpugixml-dev
+  libsdl2-dev
+  libgl-dev
+  libgl1-mesa-dri
+  libglu1-mesa-dev
+  xvfb
+  xauth
 )
 
 # The fuzz build (scripts/fuzz.sh) alone needs clang and its sanitizer and libFuzzer

@@ -82,6 +82,25 @@ std::optional<PlistTexts> ReadPlistTexts(const std::string& path)
     return TextsOf(TopDictionary(document));
 }
 
+std::optional<std::vector<std::string>> ReadPlistArray(const std::string& path, const char* key)
+{
+    pugi::xml_document document;
+    if (!Load(path, document)) {
+        return std::nullopt;
+    }
+    std::optional<std::vector<std::string>> texts;
+    ForEachEntry(TopDictionary(document), [&](const char* name, pugi::xml_node value) {
+        if (texts || std::strcmp(name, key) != 0 || std::strcmp(value.name(), "array") != 0) {
+            return;
+        }
+        texts.emplace();
+        for (pugi::xml_node entry : value.children("string")) {
+            texts->push_back(entry.child_value());
+        }
+    });
+    return texts;
+}
+
 bool WritePlistDictionaries(const std::string& path, const PlistDictionaries& dictionaries)
 {
     pugi::xml_document document;

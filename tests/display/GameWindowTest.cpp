@@ -1,0 +1,65 @@
+/** @file GameWindowTest.cpp The game window on a real display: its size, its first frame and presenting. */
+#include "platform/shell/GLContextRef.h"
+#include "platform/shell/GameWindowWrapper.h"
+#include "platform/win32/WindowCreation.h"
+
+#include "display/ShownPixel.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+/// The video started for each test, and the game window made at 1024 x 768.
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window_ = Windows::CreateWindowEx(0, "GameWindow", "Game", 0, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
+                                          nullptr);
+        ASSERT_NE(window_, nullptr);
+    }
+    void TearDown() override
+    {
+        if (window_ != nullptr) {
+            Windows::DestroyWindow(window_);
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    Tarsk::GameWindowWrapper& Wrapper() { return *static_cast<Tarsk::GameWindowWrapper*>(window_); }
+
+    std::array<int, 3> Shown(int x, int y) { return ShownPixel(Wrapper().GetGameWindow(), x, y); }
+
+    Windows::HWND window_ = nullptr;
+};
+
+TEST_F(GameWindowTest, AWindowedGameWindowOpensAtItsSizeAndShowsBlack)
+{
+    Wrapper().Open(0, 1024, 768, 16, false);
+
+    ASSERT_NE(Wrapper().GetGameWindow(), nullptr);
+    Windows::RECT client;
+    ASSERT_EQ(Windows::GetClientRect(window_, &client), 1);
+    EXPECT_EQ(client.left, 0);
+    EXPECT_EQ(client.top, 0);
+    EXPECT_EQ(client.right, 1024);
+    EXPECT_EQ(client.bottom, 768);
+    EXPECT_EQ(Shown(512, 384), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(GameWindowTest, APresentedFrameShowsWhatWasDrawn)
+{
+    Wrapper().Open(0, 1024, 768, 16, false);
+
+    EnsureMainContextCurrent();
+    glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Tarsk::PresentFrame();
+    EXPECT_EQ(Shown(100, 68), (std::array<int, 3>{255, 0, 255}));
+}
+
+} // namespace
