@@ -1,7 +1,7 @@
 /** @file GameOpenGLViewTest.cpp Tests of the view's input translation: SDL events pushed through SDL's queue come out as the game's window messages. */
 #include "platform/shell/GameOpenGLView.h"
 
-#include "platform/shell/ApplicationActive.h"
+#include "platform/shell/GameAppDelegate.h"
 #include "platform/win32/MessageQueue.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +73,12 @@ SDL_Event Focus(bool gained)
     return event;
 }
 
+/// The application is active as long as its window has the focus.
+void SetApplicationActive(bool active)
+{
+    Tarsk::DispatchEvent(Focus(active));
+}
+
 SDL_Event Wheel(float deltaY)
 {
     SDL_Event event{};
@@ -89,13 +95,13 @@ protected:
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
         Tarsk::DrainMessages(nullptr);
-        Tarsk::SetApplicationActive(true);
+        SetApplicationActive(true);
         SDL_SetModState(KMOD_NONE);
     }
     void TearDown() override
     {
         Tarsk::DrainMessages(nullptr);
-        Tarsk::SetApplicationActive(true);
+        SetApplicationActive(true);
         SDL_SetModState(KMOD_NONE);
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
@@ -151,7 +157,7 @@ TEST_F(GameOpenGLViewTest, APointerTheGameDoesNotOwnIsReportedAtTheCentre)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Tarsk::SetApplicationActive(c.active);
+        SetApplicationActive(c.active);
         EXPECT_EQ(Feed({Focus(c.focused), Motion(c.x, c.y)}), (std::vector<Message>{{kMove, 0, c.lParam}}));
         EXPECT_EQ(view.OwnMouse(), c.owned);
     }

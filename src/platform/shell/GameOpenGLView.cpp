@@ -1,7 +1,7 @@
 /** @file GameOpenGLView.cpp The view inside the game window: turns SDL's mouse and keyboard events into the game's window messages. */
 #include "platform/shell/GameOpenGLView.h"
 
-#include "platform/shell/ApplicationActive.h"
+#include "platform/shell/GameAppDelegate.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Timer.h"
 
