@@ -4,24 +4,16 @@
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/win32/MessageQueue.h"
 
+#include "support/SdlInput.h"
+
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
 
-struct Message {
-    Windows::UINT message;
-    Windows::WPARAM wParam;
-    Windows::LPARAM lParam;
-    bool operator==(const Message&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Message& m)
-{
-    return out << std::hex << "{0x" << m.message << ", 0x" << m.wParam << ", 0x" << m.lParam << "}";
-}
+using Message = WindowMessage;
 
 constexpr Windows::UINT kMove = 0x200;
 constexpr Windows::UINT kChar = 0x102;
@@ -30,47 +22,22 @@ constexpr Windows::UINT kKeyUp = 0x101;
 
 SDL_Event Motion(int x, int y)
 {
-    SDL_Event event{};
-    event.type = SDL_MOUSEMOTION;
-    event.motion.x = x;
-    event.motion.y = y;
-    return event;
+    return MotionEvent(x, y);
 }
 
 SDL_Event Button(bool down, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint8 clicks = 1)
 {
-    SDL_Event event{};
-    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    event.button.button = button;
-    event.button.clicks = clicks;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-}
-
-SDL_Event KeyEvent(bool down, SDL_Keycode key, Uint16 mod = KMOD_NONE)
-{
-    SDL_Event event{};
-    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    event.key.keysym.sym = key;
-    event.key.keysym.mod = mod;
-    return event;
+    return ButtonEvent(down, x, y, button, clicks);
 }
 
 SDL_Event Text(const char* text)
 {
-    SDL_Event event{};
-    event.type = SDL_TEXTINPUT;
-    std::strncpy(event.text.text, text, sizeof event.text.text - 1);
-    return event;
+    return TextEvent(text);
 }
 
 SDL_Event Focus(bool gained)
 {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = gained ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-    return event;
+    return FocusEvent(gained);
 }
 
 /// The application is active as long as its window has the focus.
@@ -106,33 +73,11 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
 
-    /// Pushes the events into SDL's queue and hands them to the view as the run loop does;
-    /// answers the messages they queued, checking the view's window handle, time and point.
     std::vector<Message> Feed(std::vector<SDL_Event> events)
     {
-        for (SDL_Event& event : events) {
-            EXPECT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
-        }
-        SDL_Event event;
-        while (SDL_PollEvent(&event) == 1) {
-            view.HandleEvent(event);
-        }
-        return Queued();
+        return FeedEvents(std::move(events), [this](const SDL_Event& event) { view.HandleEvent(event); });
     }
-
-    static std::vector<Message> Queued()
-    {
-        std::vector<Message> messages;
-        Windows::MSG msg;
-        while (Windows::PeekMessage(&msg, nullptr, 0, 0, Windows::PM_REMOVE) == 1) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(msg.hwnd), 0xFFFFFFFCu);
-            EXPECT_EQ(msg.time, 0u);
-            EXPECT_EQ(msg.pt.x, 0);
-            EXPECT_EQ(msg.pt.y, 0);
-            messages.push_back(Message{msg.message, msg.wParam, msg.lParam});
-        }
-        return messages;
-    }
+    static std::vector<Message> Queued() { return TakeViewMessages(); }
 
     Tarsk::GameOpenGLView view{1024, 768};
 };
