@@ -62,4 +62,28 @@ TEST_F(GameWindowTest, APresentedFrameShowsWhatWasDrawn)
     EXPECT_EQ(Shown(100, 68), (std::array<int, 3>{255, 0, 255}));
 }
 
+TEST_F(GameWindowTest, TheWindowsContextIsTheMainOneAndIsMadeCurrentOnlyWhenAsked)
+{
+    Wrapper().Open(0, 1024, 768, 16, false);
+
+    // A reset leaves no context current.
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    GLContextRef main;
+    GetMainContextRef(main);
+    ASSERT_NE(main.context, nullptr);
+    EXPECT_EQ(main.window, Wrapper().GetGameWindow());
+
+    EnsureMainContextCurrent();
+    GLContextRef current;
+    GetCurrentContextRef(current);
+    EXPECT_EQ(current, main);
+    MakeContextCurrent(GLContextRef{});
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+
+    Windows::DestroyWindow(window_);
+    window_ = nullptr;
+    GetMainContextRef(main);
+    EXPECT_TRUE(main.Empty());
+}
+
 } // namespace

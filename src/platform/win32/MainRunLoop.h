@@ -5,8 +5,8 @@
 
 namespace Tarsk {
 
-/// Stand-in until the shell's application delegate arrives: the delegate saves the main
-/// thread's run loop here when launching has finished. Null forgets it.
+/// The shell saves the main thread's run loop here when launching has finished, so that
+/// calls deferred to the main thread find it. Null forgets it.
 void SaveMainRunLoop(RunLoop* loop);
 
 /// The saved run loop; null until launching has finished.

@@ -78,8 +78,8 @@ void DrainMessages(MessageCallback callback);
 
 /// The game installs its window procedure here at start-up; null takes it back.
 void SetWindowProcedure(Windows::WNDPROC procedure);
-/// Stand-in until the shell's window wrapper arrives: it installs its idle hook here,
-/// which lets a thread waiting for the wrapper's lock in. Null while none is installed.
+/// The window wrapper installs its idle hook here, which lets a thread waiting for the
+/// wrapper's lock in. Null while none is installed.
 void SetIdleHook(IdleHook hook);
 
 } // namespace Tarsk
