@@ -77,6 +77,8 @@ public:
     /// True for OK, false for Cancel.
     bool Run()
     {
+        // SDL starts with text input on; the game window after the dialog needs it too.
+        const bool typing = SDL_IsTextInputActive() == SDL_TRUE;
         SDL_StartTextInput();
         while (!ended_) {
             Draw();
@@ -85,7 +87,9 @@ public:
                 Handle(event);
             }
         }
-        SDL_StopTextInput();
+        if (!typing) {
+            SDL_StopTextInput();
+        }
         return pressedOK_;
     }
 
