@@ -1,7 +1,10 @@
-/** @file DisplayTestMain.cpp The display tests' entry: keeps the graphics libraries loaded to the end. */
+/** @file DisplayTestMain.cpp The display tests' entry: one connection to the X server for the whole run, the graphics libraries kept loaded. */
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -21,6 +24,17 @@ int main(int argc, char** argv)
         // A library this system lacks is not opened later either.
         dlopen(library, RTLD_NOW | RTLD_NODELETE);
     }
+    // The virtual server starts afresh whenever its last client leaves, and refuses
+    // connections meanwhile: the video stays up from here to the end, so the tests' own
+    // starts and stops only nest. Only X will do: another driver would draw nowhere the
+    // tests can look.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "The display tests need an X server: %s\n", SDL_GetError());
+        return 1;
+    }
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return result;
 }
