@@ -130,6 +130,7 @@ void GameWindowWrapper::ResetToState(const ScreenState& state, int display)
     display_ = display;
     try {
         device_->Apply(now_, display_);
+        ShowInView();
         if (firstTimeEver_) {
             StartWaitState();
             firstTimeEver_ = false;
@@ -138,6 +139,19 @@ void GameWindowWrapper::ResetToState(const ScreenState& state, int display)
         if (g_log.IsOn(LogChannel::Level::Error)) {
             g_log.ReportException("ERROR", error);
         }
+    }
+}
+
+void GameWindowWrapper::ShowInView()
+{
+    if (!view_) {
+        view_ = std::make_unique<GameOpenGLView>(now_.mWide, now_.mHigh);
+        view_->AttachToWindow(device_->Window());
+    }
+    view_->SetSize(now_.mWide, now_.mHigh);
+    // Switching the display's mode shows the system cursor.
+    if (now_.mFullscreen != 0) {
+        view_->ResetSystemCursorFlag(true);
     }
 }
 
@@ -156,6 +170,7 @@ void GameWindowWrapper::Close()
     g_log.Info("close continues, calling prepareForReset");
     GlobalLockHolder lock;
     device_->Close();
+    view_.reset();
     closed_ = true;
     if (g_wrapper == this) {
         g_wrapper = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/shell/DisplayDevice.h"
+#include "platform/shell/GameOpenGLView.h"
 #include "platform/shell/ScreenState.h"
 #include "platform/win32/WinTypes.h"
 
@@ -63,9 +64,15 @@ public:
     Windows::RECT WindowRect() const;
     /// Brings the window to the front with the keyboard focus.
     void Raise();
+    /// The view in the window, which turns its input into messages; null before the first Open.
+    GameOpenGLView* RenderView() const { return view_.get(); }
 
 private:
+    /// The view takes the size of the state shown.
+    void ShowInView();
+
     std::unique_ptr<DisplayDevice> device_;
+    std::unique_ptr<GameOpenGLView> view_;
     int display_ = 0;
     ScreenState now_;
     std::array<ScreenState, 3> stateStack_; ///< slot 0 the most recent

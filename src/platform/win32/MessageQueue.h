@@ -10,6 +10,22 @@ constexpr UINT WM_QUIT = 18;
 constexpr UINT WM_SETICON = 0x80;
 constexpr UINT PM_REMOVE = 1;
 
+/// The input messages that the view queues.
+constexpr UINT WM_KEYDOWN = 0x100;
+constexpr UINT WM_KEYUP = 0x101;
+constexpr UINT WM_CHAR = 0x102;
+constexpr UINT WM_MOUSEMOVE = 0x200;
+constexpr UINT WM_LBUTTONDOWN = 0x201;
+constexpr UINT WM_LBUTTONUP = 0x202;
+constexpr UINT WM_LBUTTONDBLCLK = 0x203;
+constexpr UINT WM_RBUTTONDOWN = 0x204;
+constexpr UINT WM_RBUTTONUP = 0x205;
+constexpr UINT WM_RBUTTONDBLCLK = 0x206;
+constexpr UINT WM_MOUSEWHEEL = 0x20A;
+/// Button flags of the mouse messages' wParam.
+constexpr WPARAM MK_LBUTTON = 1;
+constexpr WPARAM MK_RBUTTON = 2;
+
 /// One queued message. The queue writes 0 into time and point: the view's messages carry
 /// their coordinates in lParam.
 struct MSG {
