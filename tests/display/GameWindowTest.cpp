@@ -3,7 +3,7 @@
 #include "platform/shell/GameWindowWrapper.h"
 #include "platform/win32/WindowCreation.h"
 
-#include "display/ShownPixel.h"
+#include "display/GameWindowFixture.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>
@@ -12,30 +12,7 @@
 
 namespace {
 
-/// The video started for each test, and the game window made at 1024 x 768.
-class GameWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-        window_ = Windows::CreateWindowEx(0, "GameWindow", "Game", 0, 0, 0, 1024, 768, nullptr, nullptr, nullptr,
-                                          nullptr);
-        ASSERT_NE(window_, nullptr);
-    }
-    void TearDown() override
-    {
-        if (window_ != nullptr) {
-            Windows::DestroyWindow(window_);
-        }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-
-    Tarsk::GameWindowWrapper& Wrapper() { return *static_cast<Tarsk::GameWindowWrapper*>(window_); }
-
-    std::array<int, 3> Shown(int x, int y) { return ShownPixel(Wrapper().GetGameWindow(), x, y); }
-
-    Windows::HWND window_ = nullptr;
-};
+using GameWindowTest = GameWindowFixture;
 
 TEST_F(GameWindowTest, AWindowedGameWindowOpensAtItsSizeAndShowsBlack)
 {
@@ -60,6 +37,30 @@ TEST_F(GameWindowTest, APresentedFrameShowsWhatWasDrawn)
     glClear(GL_COLOR_BUFFER_BIT);
     Tarsk::PresentFrame();
     EXPECT_EQ(Shown(100, 68), (std::array<int, 3>{255, 0, 255}));
+}
+
+TEST_F(GameWindowTest, TheWindowsContextIsTheMainOneAndIsMadeCurrentOnlyWhenAsked)
+{
+    Wrapper().Open(0, 1024, 768, 16, false);
+
+    // A reset leaves no context current.
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+    GLContextRef main;
+    GetMainContextRef(main);
+    ASSERT_NE(main.context, nullptr);
+    EXPECT_EQ(main.window, Wrapper().GetGameWindow());
+
+    EnsureMainContextCurrent();
+    GLContextRef current;
+    GetCurrentContextRef(current);
+    EXPECT_EQ(current, main);
+    MakeContextCurrent(GLContextRef{});
+    EXPECT_EQ(SDL_GL_GetCurrentContext(), nullptr);
+
+    Windows::DestroyWindow(window_);
+    window_ = nullptr;
+    GetMainContextRef(main);
+    EXPECT_TRUE(main.Empty());
 }
 
 } // namespace

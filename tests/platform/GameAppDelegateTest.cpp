@@ -59,25 +59,30 @@ void RecordEvent(const SDL_Event& event)
     }
 }
 
-/// A window whose closing the run's output shows.
-class ClosingDevice final : public Tarsk::DisplayDevice {
+/// A window that has every mode it is asked for, counts its raisings and says when it closes.
+class TestDevice final : public Tarsk::DisplayDevice {
 public:
-    std::optional<Tarsk::DisplayMode> BestMode(int, int, int, int, int, bool) override { return std::nullopt; }
-    Tarsk::DisplayMode CurrentMode(int) override { return {}; }
+    std::optional<Tarsk::DisplayMode> BestMode(int, int, int wide, int high, int, bool) override
+    {
+        return Tarsk::DisplayMode{wide, high, 16, 60};
+    }
+    Tarsk::DisplayMode CurrentMode(int) override { return {1280, 1024, 32, 60}; }
     bool HasPixelFormat(const Tarsk::ScreenState&, int) override { return true; }
     void Apply(Tarsk::ScreenState&, int) override {}
     void GiveBack(const Tarsk::ScreenState&) override {}
     void Close() override { Say(" window closed"); }
     void Present() override {}
-    void Raise() override {}
+    void Raise() override { ++raised; }
     SDL_Window* Window() override { return nullptr; }
     std::optional<Windows::RECT> ContentRect() override { return std::nullopt; }
     std::optional<Windows::RECT> FrameRect() override { return std::nullopt; }
+
+    static inline int raised = 0;
 };
 
-std::unique_ptr<Tarsk::DisplayDevice> MakeClosingDevice()
+std::unique_ptr<Tarsk::DisplayDevice> MakeTestDevice()
 {
-    return std::make_unique<ClosingDevice>();
+    return std::make_unique<TestDevice>();
 }
 
 void FireTimer(Tarsk::Timer*, void*)
@@ -88,7 +93,7 @@ void FireTimer(Tarsk::Timer*, void*)
 /// The game's entry: its window, a timer already due, and two events waiting.
 void StartGame()
 {
-    Tarsk::SetDisplayDeviceFactory(MakeClosingDevice);
+    Tarsk::SetDisplayDeviceFactory(MakeTestDevice);
     Windows::CreateWindowEx(0, "", "", 0, 0, 0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
     Tarsk::InstallTimer(std::chrono::milliseconds(0), std::chrono::hours(1), FireTimer, nullptr);
     PushEvents(2);
@@ -184,27 +189,6 @@ TEST_F(GameAppDelegateTest, WithoutVideoTheRunAnswersOneAndSaysWhy)
     SDL_SetHint(SDL_HINT_VIDEODRIVER, nullptr);
 }
 
-/// A full-screen window whose states the test reads.
-class StatesDevice final : public Tarsk::DisplayDevice {
-public:
-    std::optional<Tarsk::DisplayMode> BestMode(int, int, int wide, int high, int, bool) override
-    {
-        return Tarsk::DisplayMode{wide, high, 16, 60};
-    }
-    Tarsk::DisplayMode CurrentMode(int) override { return {1280, 1024, 32, 60}; }
-    bool HasPixelFormat(const Tarsk::ScreenState&, int) override { return true; }
-    void Apply(Tarsk::ScreenState&, int) override {}
-    void GiveBack(const Tarsk::ScreenState&) override {}
-    void Close() override {}
-    void Present() override {}
-    void Raise() override { ++raised; }
-    SDL_Window* Window() override { return nullptr; }
-    std::optional<Windows::RECT> ContentRect() override { return std::nullopt; }
-    std::optional<Windows::RECT> FrameRect() override { return std::nullopt; }
-
-    static inline int raised = 0;
-};
-
 SDL_Event WindowEvent(SDL_WindowEventID id)
 {
     SDL_Event event{};
@@ -217,8 +201,8 @@ TEST_F(GameAppDelegateTest, HidingAFullScreenGameGoesWindowedUntilItIsShownAgain
 {
     Tarsk::SetViewEventHandler(nullptr);
     for (const bool fullscreen : {true, false}) {
-        StatesDevice::raised = 0;
-        Tarsk::GameWindowWrapper wrapper(1024, 768, std::make_unique<StatesDevice>());
+        TestDevice::raised = 0;
+        Tarsk::GameWindowWrapper wrapper(1024, 768, std::make_unique<TestDevice>());
         wrapper.Open(0, 1024, 768, 16, fullscreen);
 
         Tarsk::DispatchEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
@@ -227,7 +211,7 @@ TEST_F(GameAppDelegateTest, HidingAFullScreenGameGoesWindowedUntilItIsShownAgain
         Tarsk::DispatchEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
         EXPECT_EQ(wrapper.IsFullscreen(), fullscreen);
         EXPECT_EQ(wrapper.SavedStates(), 0);
-        EXPECT_EQ(StatesDevice::raised, fullscreen ? 1 : 0);
+        EXPECT_EQ(TestDevice::raised, fullscreen ? 1 : 0);
         // Restored again without a hiding first: nothing to go back to.
         Tarsk::DispatchEvent(WindowEvent(SDL_WINDOWEVENT_RESTORED));
         EXPECT_EQ(wrapper.IsFullscreen(), fullscreen);

@@ -184,11 +184,4 @@ void EnterWaitState()
     }
 }
 
-void LeaveWaitState()
-{
-    if (GameWindowWrapper* wrapper = GetWindowWrapper()) {
-        wrapper->DoneWaitState();
-    }
-}
-
 } // namespace Tarsk

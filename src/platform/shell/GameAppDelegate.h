@@ -40,8 +40,7 @@ bool IsApplicationActive();
 void LockGlobalLock();
 void UnlockGlobalLock();
 
-/// The window wrapper's wait state.
+/// Asks the window wrapper for its wait state (nothing ends it).
 void EnterWaitState();
-void LeaveWaitState();
 
 } // namespace Tarsk

@@ -204,11 +204,6 @@ void GameWindowWrapper::StartWaitState()
     waiting_ = true;
 }
 
-void GameWindowWrapper::DoneWaitState()
-{
-    waiting_ = false;
-}
-
 void GameWindowWrapper::Present()
 {
     device_->Present();

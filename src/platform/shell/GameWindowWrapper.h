@@ -45,10 +45,9 @@ public:
     /// Back to the most recently saved state.
     void DoneTemporaryWindowedMode();
 
-    /// The wait panel never shows (its first request comes before it exists, its end from
-    /// nowhere): only whether it was asked for is kept.
+    /// The wait panel never shows (its first request comes before it exists, and nothing
+    /// ends it): only whether it was asked for is kept.
     void StartWaitState();
-    void DoneWaitState();
     bool InWaitState() const { return waiting_; }
 
     /// Shows the finished frame.
