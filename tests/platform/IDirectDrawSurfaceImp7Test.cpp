@@ -1,5 +1,6 @@
 /** @file IDirectDrawSurfaceImp7Test.cpp The surface base: descriptions, colour keys, the fast blit and the stubs. */
 #include "platform/ddraw/IDirectDrawSurfaceImp7.h"
+#include "platform/ddraw/SurfaceGoneHook.h"
 
 #include "support/HeldSurface.h"
 #include "support/TempPreferences.h"
@@ -302,6 +303,24 @@ TEST(SurfaceBaseTest, TheBaseCannotBeLockedAndItsStubsAnswerZeroWritingNothing)
     EXPECT_EQ(object, untouched);
     EXPECT_EQ(surface->AddRef(), 2U);
     EXPECT_EQ(surface->Release(), 0U);
+}
+
+TEST(SurfaceBaseTest, ASurfaceThatGoesIsToldWhileItStillHasItsTexture)
+{
+    std::vector<std::uint32_t> told;
+    const Tarsk::SurfaceGoneHook previous = Tarsk::SetSurfaceGoneHook(
+        [&told](Tarsk::IDirectDrawSurfaceImp7& surface) { told.push_back(surface.GetName()); });
+    auto* named = new MemorySurface(1, 1);
+    named->AssignName();
+    const std::uint32_t name = named->GetName();
+    named->AddRef();
+    named->Release();
+    EXPECT_TRUE(told.empty());
+    named->Release();
+    Tarsk::SetSurfaceGoneHook(previous);
+    EXPECT_EQ(told, std::vector<std::uint32_t>{name});
+    (new BareSurface)->Release(); // nobody listens now
+    EXPECT_EQ(told.size(), 1U);
 }
 
 } // namespace

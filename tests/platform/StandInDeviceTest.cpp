@@ -99,6 +99,11 @@ TEST_F(StandInDeviceTest, ADXT1DescriptionMakesACompressedSurfaceAndAnyOtherASta
     ASSERT_EQ(device_->CreateSurface(&description, &surface, nullptr), DD_OK);
     EXPECT_NE(dynamic_cast<Tarsk::IDirectDrawCompressedSurfaceImp7*>(surface), nullptr);
     surface->Release();
+
+    description.ddpfPixelFormat.dwFourCC = MakeFourCC('D', 'X', 'T', '3');
+    ASSERT_EQ(device_->CreateSurface(&description, &surface, nullptr), DD_OK);
+    EXPECT_NE(dynamic_cast<Tarsk::IDirectDrawStandardSurfaceImp7*>(surface), nullptr);
+    surface->Release();
 }
 
 TEST_F(StandInDeviceTest, SwitchesGiveRGB565NoVideoMemoryAndBusyLocks)
