@@ -278,7 +278,6 @@ TEST_F(CVideoDisplayTest, AScreenshotTakesTheNextNumberAndTheDrawingImagesPitch)
     }
     StandInVideo video(2, 2);
     CImage& drawing = *CVideo::GetDrawingImage();
-    ASSERT_GT(drawing.GetPitch(), 4); // the stand-in's rows are longer than their pixels
     SetPixelAt(drawing, 0, 0, 0x7C00);
     SetPixelAt(drawing, 1, 0, 0x001F);
     SetPixelAt(drawing, 0, 1, 0x03E0);

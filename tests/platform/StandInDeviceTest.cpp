@@ -1,6 +1,9 @@
 /** @file StandInDeviceTest.cpp Tests of the display device that stands in until the OpenGL one. */
 #include "platform/ddraw/StandInDevice.h"
 
+#include "platform/ddraw/IDirectDrawCompressedSurfaceImp7.h"
+#include "platform/ddraw/IDirectDrawStandardSurfaceImp7.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -45,6 +48,7 @@ protected:
     static void Put(IDirectDrawSurface7* surface, LONG x, LONG y, std::uint16_t pixel)
     {
         DDSURFACEDESC2 description;
+        description.dwSize = sizeof(description);
         ASSERT_EQ(surface->Lock(nullptr, &description, 0, nullptr), DD_OK);
         std::memcpy(static_cast<std::uint8_t*>(description.lpSurface) + y * description.lPitch + 2 * x, &pixel, 2);
         surface->Unlock(nullptr);
@@ -52,6 +56,7 @@ protected:
     static std::uint16_t Get(IDirectDrawSurface7* surface, LONG x, LONG y)
     {
         DDSURFACEDESC2 description;
+        description.dwSize = sizeof(description);
         std::uint16_t pixel = 0;
         if (surface->Lock(nullptr, &description, 0, nullptr) == DD_OK) {
             std::memcpy(&pixel, static_cast<std::uint8_t*>(description.lpSurface) + y * description.lPitch + 2 * x, 2);
@@ -64,9 +69,9 @@ protected:
     IDirectDraw2* device_ = nullptr;
 };
 
-TEST_F(StandInDeviceTest, SurfacesHoldTwoBytesAPixelInRowsLongerThanTheirPixels)
+TEST_F(StandInDeviceTest, ADXT1DescriptionMakesACompressedSurfaceAndAnyOtherAStandardOne)
 {
-    // An 8-bit picture asks for a pixel format of 8 bits: it still gets 16-bit pixels.
+    // An 8-bit picture asks for a pixel format of 8 bits without the flag: it gets 16-bit pixels.
     DDSURFACEDESC2 description;
     description.dwSize = sizeof(description);
     description.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
@@ -76,20 +81,28 @@ TEST_F(StandInDeviceTest, SurfacesHoldTwoBytesAPixelInRowsLongerThanTheirPixels)
     description.ddpfPixelFormat.dwRGBBitCount = 8;
     IDirectDrawSurface7* surface = nullptr;
     ASSERT_EQ(device_->CreateSurface(&description, &surface, nullptr), DD_OK);
-    DDSURFACEDESC2 told;
-    ASSERT_EQ(surface->GetSurfaceDesc(&told), DD_OK);
-    EXPECT_EQ(told.dwWidth, 5U);
-    EXPECT_EQ(told.dwHeight, 3U);
-    EXPECT_GT(told.lPitch, 10);
-    EXPECT_EQ(told.ddpfPixelFormat.dwRGBBitCount, 16U);
-    EXPECT_EQ(told.ddpfPixelFormat.dwGBitMask, 0x03E0U); // the emulation's RGB555
-    // Beyond the pixels the row's end holds pure green.
+    EXPECT_NE(dynamic_cast<Tarsk::IDirectDrawStandardSurfaceImp7*>(surface), nullptr);
     DDSURFACEDESC2 locked;
+    locked.dwSize = sizeof(locked);
     ASSERT_EQ(surface->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_WRITEONLY, nullptr), DD_OK);
-    std::uint16_t end = 0;
-    std::memcpy(&end, static_cast<std::uint8_t*>(locked.lpSurface) + 10, 2);
-    EXPECT_EQ(end, 0x03E0);
+    EXPECT_EQ(locked.dwWidth, 5U);
+    EXPECT_EQ(locked.dwHeight, 3U);
+    EXPECT_EQ(locked.lPitch, 10);
+    EXPECT_EQ(locked.ddpfPixelFormat.dwRGBBitCount, 16U);
+    EXPECT_EQ(locked.ddpfPixelFormat.dwGBitMask, 0x03E0U); // the emulation's RGB555
     surface->Unlock(nullptr);
+    surface->Release();
+
+    description.dwFlags |= DDSD_PIXELFORMAT;
+    description.ddpfPixelFormat.dwFlags = DDPF_FOURCC;
+    description.ddpfPixelFormat.dwFourCC = FOURCC_DXT1;
+    ASSERT_EQ(device_->CreateSurface(&description, &surface, nullptr), DD_OK);
+    EXPECT_NE(dynamic_cast<Tarsk::IDirectDrawCompressedSurfaceImp7*>(surface), nullptr);
+    surface->Release();
+
+    description.ddpfPixelFormat.dwFourCC = MakeFourCC('D', 'X', 'T', '3');
+    ASSERT_EQ(device_->CreateSurface(&description, &surface, nullptr), DD_OK);
+    EXPECT_NE(dynamic_cast<Tarsk::IDirectDrawStandardSurfaceImp7*>(surface), nullptr);
     surface->Release();
 }
 
@@ -101,6 +114,7 @@ TEST_F(StandInDeviceTest, SwitchesGiveRGB565NoVideoMemoryAndBusyLocks)
     IDirectDrawSurface7* surface = Offscreen(4, 4);
     ASSERT_NE(surface, nullptr);
     DDPIXELFORMAT format;
+    format.dwSize = sizeof(format);
     ASSERT_EQ(surface->GetPixelFormat(&format), DD_OK);
     EXPECT_EQ(format.dwGBitMask, 0x07E0U);
     EXPECT_EQ(format.dwRBitMask, 0xF800U);
@@ -162,6 +176,7 @@ TEST_F(StandInDeviceTest, TheModeSizesThePrimaryAndFlipKeepsItsPixels)
     IDirectDrawSurface7* primary = nullptr;
     ASSERT_EQ(device_->CreateSurface(&description, &primary, nullptr), DD_OK);
     DDSURFACEDESC2 told;
+    told.dwSize = sizeof(told);
     primary->GetSurfaceDesc(&told);
     EXPECT_EQ(told.dwWidth, 6U);
     EXPECT_EQ(told.dwHeight, 4U);
@@ -171,7 +186,8 @@ TEST_F(StandInDeviceTest, TheModeSizesThePrimaryAndFlipKeepsItsPixels)
     EXPECT_EQ(Tarsk::GetFlipCount(), flips + 1);
     EXPECT_EQ(Get(primary, 5, 3), 0x1234);
     IDirectDrawSurface7* offscreen = Offscreen(2, 2);
-    EXPECT_NE(offscreen->Flip(nullptr, DDFLIP_WAIT), DD_OK);
+    EXPECT_EQ(offscreen->Flip(nullptr, DDFLIP_WAIT), DD_OK);
+    EXPECT_EQ(Tarsk::GetFlipCount(), flips + 1);
     offscreen->Release();
     primary->Release();
 }

@@ -76,8 +76,9 @@ inline void SetByteAt(CImageBase& image, std::int32_t x, std::int32_t y, std::ui
     image.Unlock();
 }
 
-/// Whether every row of the picture still ends as the stand-in device made it, in pure
-/// green beyond the pixels: nothing was drawn past the picture's right edge.
+/// Whether every row of the picture still ends in pure green beyond the pixels: nothing was
+/// drawn past the picture's right edge. (The surfaces' rows end at their pixels unless
+/// their texture is padded to powers of two; then there is nothing beyond to look at.)
 inline bool RowEndsUntouched(CImageBase& image)
 {
     const std::uint8_t* pixels = image.Lock();

@@ -78,6 +78,13 @@ public:
         return lines;
     }
 
+    /// Every line caught, in order.
+    std::vector<std::string> AllLines()
+    {
+        std::lock_guard<std::mutex> lock(linesMutex_);
+        return lines_;
+    }
+
 private:
     void Remember(const char* name)
     {

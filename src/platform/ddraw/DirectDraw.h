@@ -1,6 +1,7 @@
 /** @file DirectDraw.h The DirectDraw interfaces the display and the images call, as the game knows them. */
 #pragma once
 
+#include "platform/win32/IUnknownImp.h"
 #include "platform/win32/WinTypes.h"
 
 #include <cstdint>
@@ -20,22 +21,46 @@ inline constexpr HRESULT E_NOINTERFACE = static_cast<HRESULT>(0x80004002);
 inline constexpr DWORD DDSD_CAPS = 0x1;
 inline constexpr DWORD DDSD_HEIGHT = 0x2;
 inline constexpr DWORD DDSD_WIDTH = 0x4;
+inline constexpr DWORD DDSD_PITCH = 0x8;
 inline constexpr DWORD DDSD_PIXELFORMAT = 0x1000;
+inline constexpr DWORD DDSD_CKDESTOVERLAY = 0x2000;
+inline constexpr DWORD DDSD_CKDESTBLT = 0x4000;
+inline constexpr DWORD DDSD_CKSRCOVERLAY = 0x8000;
+inline constexpr DWORD DDSD_CKSRCBLT = 0x10000;
 
 inline constexpr DWORD DDSCAPS_OFFSCREENPLAIN = 0x40;
 inline constexpr DWORD DDSCAPS_PRIMARYSURFACE = 0x200;
 inline constexpr DWORD DDSCAPS_SYSTEMMEMORY = 0x800;
 inline constexpr DWORD DDSCAPS_VIDEOMEMORY = 0x4000;
 
+inline constexpr DWORD DDSCAPS_ZBUFFER = 0x20000;
+
+inline constexpr DWORD DDPF_ALPHAPIXELS = 0x1;
+inline constexpr DWORD DDPF_FOURCC = 0x4;
 inline constexpr DWORD DDPF_RGB = 0x40;
 
+/// A FourCC code: four characters packed with the first in the lowest byte.
+constexpr DWORD MakeFourCC(char a, char b, char c, char d)
+{
+    return static_cast<DWORD>(static_cast<unsigned char>(a)) | static_cast<DWORD>(static_cast<unsigned char>(b)) << 8
+           | static_cast<DWORD>(static_cast<unsigned char>(c)) << 16
+           | static_cast<DWORD>(static_cast<unsigned char>(d)) << 24;
+}
+inline constexpr DWORD FOURCC_DXT1 = MakeFourCC('D', 'X', 'T', '1');
+
 inline constexpr DWORD DDLOCK_WAIT = 0x1;
+inline constexpr DWORD DDLOCK_READONLY = 0x10;
 inline constexpr DWORD DDLOCK_WRITEONLY = 0x20;
 
 inline constexpr DWORD DDBLTFAST_SRCCOLORKEY = 0x1;
+inline constexpr DWORD DDBLTFAST_DESTCOLORKEY = 0x2;
 inline constexpr DWORD DDBLTFAST_WAIT = 0x10;
 
+inline constexpr DWORD DDCKEY_COLORSPACE = 0x1;
+inline constexpr DWORD DDCKEY_DESTBLT = 0x2;
+inline constexpr DWORD DDCKEY_DESTOVERLAY = 0x4;
 inline constexpr DWORD DDCKEY_SRCBLT = 0x8;
+inline constexpr DWORD DDCKEY_SRCOVERLAY = 0x10;
 inline constexpr DWORD DDFLIP_WAIT = 0x1;
 
 inline constexpr DWORD DDSCL_FULLSCREEN = 0x1;
@@ -76,7 +101,10 @@ struct DDSURFACEDESC2 {
     DWORD dwFlags = 0;
     DWORD dwHeight = 0;
     DWORD dwWidth = 0;
-    LONG lPitch = 0;
+    union {
+        LONG lPitch = 0;
+        DWORD dwLinearSize; ///< a compressed surface's bytes, in place of the pitch
+    };
     DWORD dwBackBufferCount = 0;
     DWORD dwRefreshRate = 0;
     DWORD dwAlphaBitDepth = 0;
@@ -101,20 +129,69 @@ struct IID {
 inline constexpr IID IID_IDirectDraw2{2};
 inline constexpr IID IID_IDirectDraw7{7};
 
-class IDirectDrawSurface7 {
+class IDirectDrawSurface7;
+class IDirectDrawClipper;
+class IDirectDrawPalette;
+class IDirectDraw7;
+/// Records of slots that no caller of the emulation fills in; only their addresses pass.
+struct DDBLTFX;
+struct DDBLTBATCH;
+struct DDOVERLAYFX;
+
+using LPDDENUMSURFACESCALLBACK7 = HRESULT (*)(IDirectDrawSurface7* surface, DDSURFACEDESC2* description,
+                                              void* context);
+
+/// The surface interface, its 49 slots in the published order (after IUnknown's three).
+class IDirectDrawSurface7 : public IUnknown {
 public:
+    virtual HRESULT AddAttachedSurface(IDirectDrawSurface7* surface) = 0;
+    virtual HRESULT AddOverlayDirtyRect(RECT* rect) = 0;
+    virtual HRESULT Blt(RECT* destinationRect, IDirectDrawSurface7* source, RECT* sourceRect, DWORD flags,
+                        DDBLTFX* effects) = 0;
+    virtual HRESULT BltBatch(DDBLTBATCH* batch, DWORD count, DWORD flags) = 0;
+    virtual HRESULT BltFast(DWORD x, DWORD y, IDirectDrawSurface7* source, RECT* sourceRect, DWORD flags) = 0;
+    virtual HRESULT DeleteAttachedSurface(DWORD flags, IDirectDrawSurface7* surface) = 0;
+    virtual HRESULT EnumAttachedSurfaces(void* context, LPDDENUMSURFACESCALLBACK7 callback) = 0;
+    virtual HRESULT EnumOverlayZOrders(DWORD flags, void* context, LPDDENUMSURFACESCALLBACK7 callback) = 0;
+    virtual HRESULT Flip(IDirectDrawSurface7* target, DWORD flags) = 0;
+    virtual HRESULT GetAttachedSurface(DDSCAPS2* caps, IDirectDrawSurface7** surface) = 0;
+    virtual HRESULT GetBltStatus(DWORD flags) = 0;
+    virtual HRESULT GetCaps(DDSCAPS2* caps) = 0;
+    virtual HRESULT GetClipper(IDirectDrawClipper** clipper) = 0;
+    virtual HRESULT GetColorKey(DWORD flags, DDCOLORKEY* key) = 0;
+    virtual HRESULT GetDC(HDC* context) = 0;
+    virtual HRESULT GetFlipStatus(DWORD flags) = 0;
+    virtual HRESULT GetOverlayPosition(LONG* x, LONG* y) = 0;
+    virtual HRESULT GetPalette(IDirectDrawPalette** palette) = 0;
     virtual HRESULT GetPixelFormat(DDPIXELFORMAT* format) = 0;
     virtual HRESULT GetSurfaceDesc(DDSURFACEDESC2* description) = 0;
-    virtual HRESULT Lock(RECT* rect, DDSURFACEDESC2* description, DWORD flags, void* event) = 0;
-    virtual HRESULT Unlock(RECT* rect) = 0;
+    virtual HRESULT Initialize(IDirectDraw7* directDraw, DDSURFACEDESC2* description) = 0;
+    virtual HRESULT IsLost() = 0;
+    virtual HRESULT Lock(RECT* rect, DDSURFACEDESC2* description, DWORD flags, HANDLE event) = 0;
+    virtual HRESULT ReleaseDC(HDC context) = 0;
     virtual HRESULT Restore() = 0;
+    virtual HRESULT SetClipper(IDirectDrawClipper* clipper) = 0;
     virtual HRESULT SetColorKey(DWORD flags, DDCOLORKEY* key) = 0;
-    virtual HRESULT BltFast(DWORD x, DWORD y, IDirectDrawSurface7* source, RECT* sourceRect, DWORD flags) = 0;
-    virtual HRESULT Flip(IDirectDrawSurface7* target, DWORD flags) = 0;
-    virtual DWORD Release() = 0;
-
-protected:
-    virtual ~IDirectDrawSurface7() = default;
+    virtual HRESULT SetOverlayPosition(LONG x, LONG y) = 0;
+    virtual HRESULT SetPalette(IDirectDrawPalette* palette) = 0;
+    virtual HRESULT Unlock(RECT* rect) = 0;
+    virtual HRESULT UpdateOverlay(RECT* sourceRect, IDirectDrawSurface7* destination, RECT* destinationRect,
+                                  DWORD flags, DDOVERLAYFX* effects) = 0;
+    virtual HRESULT UpdateOverlayDisplay(DWORD flags) = 0;
+    virtual HRESULT UpdateOverlayZOrder(DWORD flags, IDirectDrawSurface7* reference) = 0;
+    virtual HRESULT GetDDInterface(void** directDraw) = 0;
+    virtual HRESULT PageLock(DWORD flags) = 0;
+    virtual HRESULT PageUnlock(DWORD flags) = 0;
+    virtual HRESULT SetSurfaceDesc(DDSURFACEDESC2* description, DWORD flags) = 0;
+    virtual HRESULT SetPrivateData(const GUID& tag, void* data, DWORD size, DWORD flags) = 0;
+    virtual HRESULT GetPrivateData(const GUID& tag, void* buffer, DWORD* size) = 0;
+    virtual HRESULT FreePrivateData(const GUID& tag) = 0;
+    virtual HRESULT GetUniquenessValue(DWORD* value) = 0;
+    virtual HRESULT ChangeUniquenessValue() = 0;
+    virtual HRESULT SetPriority(DWORD priority) = 0;
+    virtual HRESULT GetPriority(DWORD* priority) = 0;
+    virtual HRESULT SetLOD(DWORD level) = 0;
+    virtual HRESULT GetLOD(DWORD* level) = 0;
 };
 
 using LPDDENUMMODESCALLBACK2 = HRESULT (*)(DDSURFACEDESC2* mode, void* context);
@@ -145,3 +222,10 @@ protected:
 HRESULT DirectDrawCreateEx(void* driver, void** object, const IID& id, void* outer);
 
 } // namespace Windows
+
+namespace Tarsk {
+
+/// What the emulated DirectX calls answer for every failure of their own (0xFFFFF81C).
+inline constexpr Windows::HRESULT kDXFailure = -2020;
+
+} // namespace Tarsk

@@ -22,6 +22,8 @@ using HINSTANCE = void*;
 using HICON = void*;
 using HCURSOR = void*;
 using HBRUSH = void*;
+/// A device context: what a surface lends for drawing into its pixels.
+using HDC = void*;
 
 struct RECT {
     LONG left = 0;
