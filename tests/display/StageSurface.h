@@ -26,4 +26,6 @@ public:
         const unsigned char texel[4] = {255, 255, 255, 255};
         glTexImage2D(GetTarget(), 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, texel);
     }
+    void UpdateTexture() override { ++updates; }
+    int updates = 0;
 };

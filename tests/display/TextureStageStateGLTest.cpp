@@ -81,6 +81,7 @@ TEST_F(TextureStageStateGLTest, OperationsAndArgumentsBecomeCombinerFunctionsAnd
         {kAdd, kDiffuse, 1, kSelectArg1, kDiffuse, GL_COMBINE_ARB, GL_ADD, GL_PRIMARY_COLOR_ARB,
          GL_PRIMARY_COLOR_ARB, GL_PRIMARY_COLOR_ARB},
     };
+    stages_.SetRenderState(60, 0x80FF0033);
     for (const Case& c : cases) {
         EXPECT_EQ(stages_.SetTextureStageState(0, kColorOp, c.colorOp), 0);
         stages_.SetTextureStageState(0, kColorArg1, c.colorArg1);
@@ -95,6 +96,11 @@ TEST_F(TextureStageStateGLTest, OperationsAndArgumentsBecomeCombinerFunctionsAnd
         EXPECT_EQ(Env(0, GL_SOURCE1_RGB_ARB), c.rgbSource1) << c.colorOp;
         EXPECT_EQ(Env(0, GL_SOURCE0_ALPHA_ARB), c.alphaSource0) << c.colorOp;
     }
+    // The texture factor became the constant colour.
+    GLfloat constant[4] = {};
+    glGetTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, constant);
+    EXPECT_FLOAT_EQ(constant[0], 1.0f);
+    EXPECT_FLOAT_EQ(constant[2], 0.2f);
     // The texture alone for colour and alpha: the plain environment.
     stages_.SetTextureOnlyStages();
     stages_.ApplyTextureState(false);
@@ -117,6 +123,10 @@ TEST_F(TextureStageStateGLTest, AddressModesWrapOrdinaryTexturesAndClampRectangl
         stages_.SetTextureStageState(0, kAddressU, c.mode);
         stages_.SetTextureStageState(0, kAddressV, c.mode);
         stages_.ApplyTextureState(false);
+        EXPECT_EQ(surface->updates, 1);
+        Tarsk::IDirectDrawSurfaceImp7* held = nullptr;
+        stages_.GetStageTexture(0, &held);
+        EXPECT_EQ(held, surface);
         GLint s = 0;
         GLint t = 0;
         glGetTexParameteriv(surface->GetTarget(), GL_TEXTURE_WRAP_S, &s);
@@ -158,16 +168,18 @@ TEST_F(TextureStageStateGLTest, RenderStatesReachOpenGLAtOnceOrAreOnlyKept)
     stages_.SetOpaqueStates();
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
 
-    // The alpha test: GEQUAL and 51 / 255.
-    stages_.SetRenderState(25, 7);
-    stages_.SetRenderState(24, 51);
-    stages_.SetRenderState(25, 9);
+    // The alpha test: GEQUAL, then 51 / 255; a function outside 1 … 8 keeps GEQUAL.
     GLint function = 0;
     GLfloat reference = 0;
+    stages_.SetRenderState(25, 7);
     glGetIntegerv(GL_ALPHA_TEST_FUNC, &function);
-    glGetFloatv(GL_ALPHA_TEST_REF, &reference);
     EXPECT_EQ(function, GL_GEQUAL);
+    stages_.SetRenderState(24, 51);
+    glGetFloatv(GL_ALPHA_TEST_REF, &reference);
     EXPECT_NEAR(reference, 0.2f, 1e-6f);
+    stages_.SetRenderState(25, 9);
+    glGetIntegerv(GL_ALPHA_TEST_FUNC, &function);
+    EXPECT_EQ(function, GL_GEQUAL);
 
     EXPECT_EQ(stages_.SetRenderState(60, 0x80FF0033), 0);
     const float* factor = stages_.CurrentRecord().textureFactor;
@@ -193,6 +205,7 @@ TEST_F(TextureStageStateGLTest, ADisabledStageHoldsBackTheStagesAfterIt)
     stages_.SetTextureStageState(0, kColorOp, kDisable);
     stages_.SetTextureStageState(1, kColorOp, kModulate);
     stages_.ApplyTextureState(false);
+    EXPECT_EQ(stages_.CurrentRecord().stages[0].changed, 0U);
     EXPECT_EQ(stages_.CurrentRecord().stages[1].changed, 1U);
     stages_.SetTextureStageState(0, kColorOp, kSelectArg1);
     stages_.ApplyTextureState(false);
@@ -235,12 +248,14 @@ TEST_F(TextureStageStateGLTest, ASurfaceThatGoesLeavesEveryStageAndSavedRecord)
     Tarsk::IDirectDrawSurfaceImp7* held = nullptr;
     for (TextureStageState* state : {&stages_, &other}) {
         for (std::int32_t stage : {0, 1}) {
+            held = surface;
             state->GetStageTexture(stage, &held);
             EXPECT_EQ(held, nullptr) << stage;
         }
     }
     MakeContextCurrent(contexts_[0]);
     stages_.PopTextureState();
+    held = surface;
     stages_.GetStageTexture(0, &held);
     EXPECT_EQ(held, nullptr);
     GLint bound = -1;
