@@ -103,6 +103,19 @@ TEST(StandardSurfaceTest, LocksDoNotNestAndUnlocksDoNotGoBelowZero)
     EXPECT_EQ(surface->Unlock(nullptr), 0);
 }
 
+TEST(StandardSurfaceTest, ASurfaceWithoutPixelsToHaveCannotBeLocked)
+{
+    const DDSURFACEDESC2 empties[] = {SurfaceDescription(0, 4), SurfaceDescription(4, 0),
+                                      SurfaceDescription(0x80000000U, 1)};
+    for (const DDSURFACEDESC2& description : empties) {
+        Surface surface = MakeSurface(description);
+        DDSURFACEDESC2 locked;
+        locked.dwSize = sizeof(locked);
+        EXPECT_EQ(surface->Lock(nullptr, &locked, 0, nullptr), -2020) << description.dwWidth;
+        EXPECT_EQ(locked.lpSurface, nullptr);
+    }
+}
+
 TEST(StandardSurfaceTest, ALockWithoutADescriptionStillSetsThePixelsAndPitch)
 {
     Surface surface = MakeSurface(6, 2);
