@@ -47,6 +47,7 @@ protected:
 
 constexpr std::array<float, 16> kIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 constexpr std::array<float, 16> kMarker = {5, 0, 0, 0, 0, 5, 0, 0, 0, 0, 5, 0, 0, 0, 0, 1};
+constexpr std::array<float, 16> kShift = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 3, 4, 5, 1};
 
 TEST_F(TransformSetGLTest, ANewWorldReloadsOnlyTheModelViewAndForceReloadsBoth)
 {
@@ -81,9 +82,10 @@ TEST_F(TransformSetGLTest, ANewWorldReloadsOnlyTheModelViewAndForceReloadsBoth)
     EXPECT_EQ(GLErrors(), "");
 }
 
-TEST_F(TransformSetGLTest, PixelCoordinatesPutTheOriginAtTheTopLeftUntilPopped)
+TEST_F(TransformSetGLTest, PixelCoordinatesPutTheOriginAtTheTopLeftUntilPoppedAndIdentityGivesClipCoordinates)
 {
-    set_.LoadIdentity();
+    Load(GL_PROJECTION, kMarker);
+    Load(GL_MODELVIEW, kShift);
     set_.PushTransform();
     set_.SetPixelCoordsTL();
     const std::array<float, 16> p = Read(GL_PROJECTION_MATRIX);
@@ -100,7 +102,11 @@ TEST_F(TransformSetGLTest, PixelCoordinatesPutTheOriginAtTheTopLeftUntilPopped)
     // z from -10 to 10 stays inside the depth range.
     EXPECT_NEAR(p[10] * 10 + p[14], -1.0f, 1e-6f);
     set_.PopTransform();
+    EXPECT_EQ(Read(GL_PROJECTION_MATRIX), kMarker);
+    EXPECT_EQ(Read(GL_MODELVIEW_MATRIX), kShift);
+    set_.LoadIdentity();
     EXPECT_EQ(Read(GL_PROJECTION_MATRIX), kIdentity);
+    EXPECT_EQ(Read(GL_MODELVIEW_MATRIX), kIdentity);
     EXPECT_EQ(GLErrors(), "");
 }
 
