@@ -47,6 +47,7 @@ TEST(CompressedSurfaceTest, OnlyADXT1FourCCIsTaken)
         FourCC(8, 8, 0x31545844, DDPF_RGB),
         SurfaceDescription(8, 8, 16),
         SurfaceDescription(8, 8),
+        FourCC(0xFFFFFFFFU, 0xFFFFFFFFU, 0x31545844), // more blocks than a size can count
     };
     for (const DDSURFACEDESC2& description : refused) {
         Surface surface(new IDirectDrawCompressedSurfaceImp7);
