@@ -43,7 +43,7 @@ TEST_F(CardSettingsTest, TheDictionaryIsNamedByTheVendorWordOfTheVersion)
     };
     const Case cases[] = {
         {"2.1 KESTREL-1.4.18", "CardSettings#kestrel"},
-        {"1.5\t\r\n Heron 3", "CardSettings#heron"},
+        {"1.5\t\r\n Zarza 3", "CardSettings#zarza"},
         {"2.1", "CardSettings#"},
         {"4.5 (Compatibility Profile) Vendor", "CardSettings#"},
     };
