@@ -3,6 +3,7 @@
 
 #include "drawing/ImageTables.h"
 #include "drawing/PixelHalving.h"
+#include "drawing/PixelWords.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -14,18 +15,6 @@
 using Windows::RECT;
 
 namespace {
-
-std::uint16_t LoadPixel(const std::uint8_t* at)
-{
-    std::uint16_t pixel;
-    std::memcpy(&pixel, at, sizeof(pixel));
-    return pixel;
-}
-
-void StorePixel(std::uint8_t* at, std::uint16_t pixel)
-{
-    std::memcpy(at, &pixel, sizeof(pixel));
-}
 
 /// A pixel's three channels in the layout of the format; green keeps its sixth bit in
 /// RGB565.

@@ -4,6 +4,7 @@
 #include "drawing/CDirectDraw.h"
 #include "drawing/CPalette.h"
 #include "drawing/PixelHalving.h"
+#include "drawing/PixelWords.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -16,18 +17,6 @@ namespace {
 std::int32_t RoundDownToEven(std::int32_t value)
 {
     return value & ~1;
-}
-
-std::uint16_t LoadPixel(const std::uint8_t* at)
-{
-    std::uint16_t pixel;
-    std::memcpy(&pixel, at, sizeof(pixel));
-    return pixel;
-}
-
-void StorePixel(std::uint8_t* at, std::uint16_t pixel)
-{
-    std::memcpy(at, &pixel, sizeof(pixel));
 }
 
 std::uint8_t* RowOf(std::uint8_t* pixels, std::int32_t pitch, std::int32_t y)

@@ -4,9 +4,9 @@
 #include "drawing/CPalette.h"
 #include "drawing/ImageTables.h"
 #include "drawing/PixelHalving.h"
+#include "drawing/PixelWords.h"
 
 #include <algorithm>
-#include <cstring>
 
 using namespace Windows;
 
@@ -19,18 +19,6 @@ constexpr std::uint8_t kRunCode = 0x80;
 constexpr std::uint8_t kLiteralCode = 0xC0;
 constexpr std::uint8_t kLeavesPixel = 255; ///< the multiplied index that changes nothing
 constexpr std::int32_t kMaxOpacity = 31;
-
-std::uint16_t LoadPixel(const std::uint8_t* at)
-{
-    std::uint16_t pixel;
-    std::memcpy(&pixel, at, sizeof(pixel));
-    return pixel;
-}
-
-void StorePixel(std::uint8_t* at, std::uint16_t pixel)
-{
-    std::memcpy(at, &pixel, sizeof(pixel));
-}
 
 /// The three 5-bit channels of a pixel; RGB565 keeps the top 5 bits of its green and
 /// the lowest one apart.
