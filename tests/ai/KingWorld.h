@@ -3,6 +3,8 @@
 
 #include "AgentWorld.h"
 #include "SeedNextDraw.h"
+#include "support/RulerTitles.h"
+#include "support/TestWars.h"
 #include "ai/CAIGarrisonMinister.h"
 #include "ai/CAIKing.h"
 #include "ai/CAIMilitaryPlan.h"
@@ -43,6 +45,15 @@ private:
     bool releases_;
 };
 
+/// A computer country whose king the test gives it.
+class ComputerRealm : public KillRecordingCountry {
+public:
+    using KillRecordingCountry::KillRecordingCountry;
+    bool IsAI() const override { return true; }
+    CAIKing* GetAIKing() const override { return king; }
+    CAIKing* king = nullptr;
+};
+
 /// The agents' world with the king of country a (2) and every province 1..20 of plains.
 /// Provinces 11..20 are free of the chain 1..10 for maps of a test's own.
 class KingWorld : public AgentWorld {
@@ -56,6 +67,21 @@ protected:
             country->GetUnits().RemoveAll();
         }
         AgentWorld::TearDown();
+    }
+
+    /// Country c (4) becomes a vassal of a.
+    void MakeVassal()
+    {
+        SeatRuler(c_, rulerC_, CTQID{kCharacterKind, 3});
+        titles_.MakeVassal(rulerC_, &rulerA_);
+    }
+
+    /// Each province is held by the country, then the areas are built.
+    void Hold(CTQCountry* country, std::initializer_list<std::int32_t> ids)
+    {
+        for (const std::int32_t id : ids) {
+            Owned(id, country);
+        }
     }
 
     /// A started plan of the king, kept by the fixture.
@@ -117,4 +143,6 @@ protected:
     static void ClearQueued() { GetScheduler()->Clear(); }
 
     std::vector<std::unique_ptr<TestPlan>> plans_;
+    CCharacter rulerC_;
+    RulerTitles titles_;
 };
