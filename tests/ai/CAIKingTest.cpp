@@ -183,6 +183,32 @@ TEST_F(KingFrontTest, AProvinceTakenByAComputerIsCleanedUpByTheWinnersKing)
     SetCountryAt(5, nullptr);
 }
 
+TEST_F(KingFrontTest, TheAreaHandOutGivesAGarrisonAtItsLimitOnlyToANeedyFrontAndCancelsATransport)
+{
+    a_.SetCapitalId(11);
+    Build();
+    CFront* front = king_->GetFronts().GetHead()->data;
+    // 1 of the area's 10 divisions is the garrison's: exactly its hand-out limit of 0.1.
+    CTQUnit& big = Listed(&a_, 11, 9);
+    king_->TakeUnit(&big);
+    CTQUnit& guard = Listed(&a_, 12);
+    king_->GetGarrisonMinister()->TakeUnit(&guard);
+    TestPlan& plan = Plan(5.0F);
+    EXPECT_EQ(king_->HandOutUnits(1, &plan, 13), 0) << "a plan gets no garrison at its limit";
+    EXPECT_EQ(king_->HandOutUnits(1, front, 13), 1) << "a front short of its provinces + 3 does";
+    EXPECT_EQ(guard.GetAIAgent(), front);
+    EXPECT_EQ(PathOf(guard), (std::vector<int>{13}));
+
+    TestPlan& transport = Plan(1.0F, kPlanTransport);
+    CTQUnit& shipped = Listed(&a_, 12);
+    transport.TakeUnit(&shipped);
+    EXPECT_EQ(king_->HandOutUnits(2, &plan, 13), 2) << "the front's army and the shipped one; 9 divisions would overshoot";
+    EXPECT_EQ(shipped.GetAIAgent(), &plan);
+    EXPECT_TRUE(transport.IsCanceled());
+    EXPECT_EQ(king_->HandOutUnits(0, &plan, 13), 0);
+    ClearQueued();
+}
+
 TEST_F(KingTest, OnlyTheKingsOwnArmiesHeldByItOrItsGarrisonJoinAVassalsFront)
 {
     // a's vassal c holds 15 beside b's 16, next to a's 11.
