@@ -45,10 +45,13 @@ TEST_F(KingTest, WithTheDebugFlagAThinkNamesTheKingInTheDebugLog)
 {
     GetSystemReceivers().debugFlag = [] { return true; };
     king_->Think(0);
+    CloseSaveDebug();
+    EXPECT_EQ(folder_.Read("savedebug.txt"), " - ai_king\n");
     GetSystemReceivers().debugFlag = nullptr;
     king_->Think(0);
     CloseSaveDebug();
-    EXPECT_EQ(folder_.Read("savedebug.txt"), " - ai_king\n");
+    EXPECT_EQ(folder_.Read("savedebug.txt"), " - ai_king\n") << "nothing more without the flag";
+    ClearQueued();
 }
 
 TEST_F(KingTest, AreasJoinTheFirstAlliedAreaTheyTouchAndAVassalsAreasCountToo)
@@ -107,6 +110,37 @@ TEST_F(KingFrontTest, AProvinceFacingAnEnemyGetsAFrontWithTheKingsArmiesInAndBes
     EXPECT_EQ(behind.GetAIAgent(), king_.get()) << "two provinces away it stays with the king";
     EXPECT_EQ(front->GetPriority(), 1000.0F);
     EXPECT_TRUE(front->IsActive());
+}
+
+TEST_F(KingFrontTest, OnlyAnActiveKingsThinkRaisesTheFrontsOfANewWar)
+{
+    a_.SetAtWarWith(b_.GetId().number, false);
+    b_.SetAtWarWith(a_.GetId().number, false);
+    Build();
+    ASSERT_TRUE(Fronts().empty());
+    War(a_, b_);
+    // A request still waiting gets its tick again.
+    TestPlan& plan = Plan(5.0F);
+    king_->RequestDivisions(&plan, 1.0F, GetProvince(13));
+    king_->ProcessRequests(kDivisionRequest);
+    ClearQueued();
+    king_->Think(0);
+    EXPECT_EQ(Fronts(), (Ids{{13}}));
+    EXPECT_EQ(Waiting(CTQEVT_TICK_RESOURCE).size(), 1U);
+    // At peace again the province leaves its front, and the emptied front goes.
+    CFront* front = king_->GetFronts().GetHead()->data;
+    a_.SetAtWarWith(b_.GetId().number, false);
+    king_->UpdateFronts();
+    EXPECT_TRUE(Fronts().empty());
+    EXPECT_TRUE(front->IsCanceled());
+    EXPECT_EQ(GetProvince(13)->GetFront(), nullptr);
+    War(a_, b_);
+    king_->Think(0);
+    king_->Stop();
+    GetScheduler()->ExecuteDue();
+    king_->Think(0);
+    EXPECT_TRUE(Fronts().empty()) << "a stopped king only asks for its next think";
+    ClearQueued();
 }
 
 TEST_F(KingFrontTest, ALoneFrontDrawsEveryArmyTheGarrisonCanFindForIt)
