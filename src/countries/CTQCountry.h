@@ -200,6 +200,8 @@ public:
     /// The armies and fleets, which the country does not own here.
     CTQUnitList& GetUnits() { return units_; }
     const CTQUnitList& GetUnits() const { return units_; }
+    /// The computer players' tuning of the country.
+    CTQPreferences& GetPreferences() const { return *preferences_; }
     /// A division of the country read in no army: an army owns its divisions, and the
     /// country frees those still in no army when it goes.
     void AddLooseDivision(CTQID division) { looseDivisions_.push_back(division); }
