@@ -67,8 +67,9 @@ void OnAreaDissolved(CTQOwnerArea& area)
         return;
     }
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        // The last rebuild's allied areas may still list it: none may keep it once freed.
         if (CAIKing* king = KingOf(GetCountryAt(slot))) {
-            king->CancelGeneralsOf(&area);
+            king->ForgetArea(area.AsLandArea());
         }
     }
 }
@@ -205,7 +206,7 @@ void NotifyBattleResult(std::int32_t countrySlot, CTQCombat& combat, std::int32_
     if (check) {
         CProvince& province = combat.GetProvince();
         if (CAIKing* king = KingOf(province.GetOwner())) {
-            king->ExamineSite(&province);
+            king->TakeBarrackSite(&province);
         }
     }
     NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, countrySlot, &combat, outcome);

@@ -1,6 +1,9 @@
 /** @file CAIAgent.cpp The agent's life, its peons, the armies it watches and commands, and the hand-overs of means. */
 #include "ai/CAIAgent.h"
 
+#include "ai/CAIKing.h"
+#include "ai/CAIPlan.h"
+
 #include "core/CountrySlots.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
@@ -12,6 +15,7 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "military/CTQUnit.h"
+#include "world/CProvince.h"
 
 CAIAgent::CAIAgent(CTQCountry* country) : country_(country) {}
 
@@ -110,6 +114,18 @@ void CAIAgent::HandBackTo(CAIAgent& king)
     }
     if (const CTQUnitList* units = GetUnitList()) {
         GiveUnitsTo(&king, *units);
+    }
+    if (CList<CProvince*>* sites = GetBarrackSites()) {
+        for (CProvince* province : CList<CProvince*>(*sites)) {
+            ReleaseBarrackSite(province);
+            AssignBarrackSite(&king, province);
+        }
+    }
+    if (CList<CProvince*>* sites = GetPortSites()) {
+        for (CProvince* province : CList<CProvince*>(*sites)) {
+            ReleasePortSite(province);
+            AssignPortSite(&king, province);
+        }
     }
     if (king.IsActive() && country_ != nullptr) {
         for (CTQUnit* unit : country_->GetUnits()) {
@@ -259,7 +275,9 @@ bool CAIAgent::OfferUnit(CAIAgent* agent, CTQUnit* unit)
 
 void CAIAgent::TransferMoney(CAIAgent* giver, CAIAgent* receiver, float amount)
 {
-    // The plans' registration as money holders comes with the king's request system.
+    if (receiver->IsPlan()) {
+        static_cast<CAIKing*>(giver->GetKing())->AddHolder(kMoneyRequest, receiver->GetPlan());
+    }
     if (receiver->IsActive()) {
         giver->SpendMoney(amount);
         receiver->AddMoney(amount);
@@ -282,4 +300,43 @@ void CAIAgent::TransferMerchants(CAIAgent* giver, CAIAgent* receiver, float amou
 {
     giver->SpendMerchants(amount);
     receiver->AddMerchants(amount);
+}
+
+// ------------------------------------------------ building sites
+
+namespace {
+
+/// The province becomes the agent's site of the kind; a plan that still holds it
+/// afterwards is listed among the king's holders of the kind.
+void AssignSite(CAIAgent* agent, CProvince* province, void (CAIAgent::*take)(CProvince*), std::uint32_t kind)
+{
+    province->SetSiteHolder(agent);
+    (agent->*take)(province);
+    if (agent->IsPlan() && province->GetSiteHolder() == agent) {
+        static_cast<CAIKing*>(agent->GetKing())->AddHolder(kind, agent->GetPlan());
+    }
+}
+
+} // namespace
+
+void CAIAgent::AssignBarrackSite(CAIAgent* agent, CProvince* province)
+{
+    AssignSite(agent, province, &CAIAgent::TakeBarrackSite, kBarrackRequest);
+}
+
+void CAIAgent::AssignPortSite(CAIAgent* agent, CProvince* province)
+{
+    AssignSite(agent, province, &CAIAgent::TakePortSite, kPortRequest);
+}
+
+void CAIAgent::TransferBarrackSite(CAIAgent* giver, CAIAgent* receiver, CProvince* province)
+{
+    giver->ReleaseBarrackSite(province);
+    AssignBarrackSite(receiver, province);
+}
+
+void CAIAgent::TransferPortSite(CAIAgent* giver, CAIAgent* receiver, CProvince* province)
+{
+    giver->ReleasePortSite(province);
+    AssignPortSite(receiver, province);
 }

@@ -100,6 +100,15 @@ public:
     virtual void AddMerchants(float) {}
     virtual void SpendMerchants(float) {}
 
+    // ------------------------------------------------ building sites (the king offers its provinces)
+    virtual CList<CProvince*>* GetBarrackSites() { return nullptr; }
+    virtual void TakeBarrackSite(CProvince*) {}
+    /// Whether it held the province as a site; the callers go on either way.
+    virtual bool ReleaseBarrackSite(CProvince*) { return false; }
+    virtual CList<CProvince*>* GetPortSites() { return nullptr; }
+    virtual void TakePortSite(CProvince*) {}
+    virtual bool ReleasePortSite(CProvince*) { return false; }
+
     // ------------------------------------------------ armies
     /// A living army is watched, and lists this agent first among its agents.
     virtual void AttachUnit(CTQUnit* unit);
@@ -162,6 +171,11 @@ public:
     static void TransferColonists(CAIAgent* giver, CAIAgent* receiver, float amount);
     static void TransferDiplomats(CAIAgent* giver, CAIAgent* receiver, float amount);
     static void TransferMerchants(CAIAgent* giver, CAIAgent* receiver, float amount);
+    /// The province becomes the agent's site; a plan still holding it is listed by its king.
+    static void AssignBarrackSite(CAIAgent* agent, CProvince* province);
+    static void AssignPortSite(CAIAgent* agent, CProvince* province);
+    static void TransferBarrackSite(CAIAgent* giver, CAIAgent* receiver, CProvince* province);
+    static void TransferPortSite(CAIAgent* giver, CAIAgent* receiver, CProvince* province);
     /// Whether the agent is active and takes the army.
     static bool OfferUnit(CAIAgent* agent, CTQUnit* unit);
 

@@ -97,9 +97,9 @@ public:
     bool IsPanicNoted() const { return panicWait_ != 0; }
     CTQArmyList& GetArmies() { return armies_; }
     const CList<CFrontProvince*>& GetTargets() const { return targets_; }
-    /// The land area the king's hand-out draws from.
+    /// The land area the king gave it, which its hand-out draws from.
     CTQLandArea* GetLandArea() const { return area_; }
-    void SetLandArea(CTQLandArea* area) { area_ = area; }
+    void SetArea(CTQLandArea* area) { area_ = area; }
     /// Appends a record for the province, which now points to this front.
     CFrontProvince* AddProvince(CProvince& province);
     /// Takes the record out of the front and deletes it; the province points to no front.

@@ -24,6 +24,7 @@ public:
     float GetHostileStrength() const;
     /// Empties both lists and zeroes every other member but the province id.
     void Reset();
+    std::int32_t GetProvinceId() const { return provinceId; }
 
     std::int32_t provinceId;
     float ownStrength = 0.0F;

@@ -106,6 +106,8 @@ void CProvince::Reset()
     f_ = 0.0F;
     inHeap_ = 0;
     front_ = nullptr;
+    aiKing_ = nullptr;
+    siteHolder_ = nullptr;
     economy_ = kDefaultEconomy;
     privileges_ = CStandsTuple(0.5F, 0.5F, 0.5F, 0.5F);
     privileges_.Normalize();

@@ -26,6 +26,8 @@
 #include <vector>
 
 class CAdvanceType;
+class CAIAgent;
+class CAIKing;
 class CCharacter;
 class CDivision;
 class CDynasty;
@@ -385,6 +387,12 @@ public:
     /// The computer players' front holding the province; null for none.
     CFront* GetFront() const { return front_; }
     void SetFront(CFront* front) { front_ = front; }
+    /// The computer king whose provinces include it; null for none. Never followed here.
+    CAIKing* GetAIKing() const { return aiKing_; }
+    void SetAIKing(CAIKing* king) { aiKing_ = king; }
+    /// The computer agent holding it as a barrack or port site; null for none.
+    CAIAgent* GetSiteHolder() const { return siteHolder_; }
+    void SetSiteHolder(CAIAgent* holder) { siteHolder_ = holder; }
     /// Areas compare these between provinces; the same for all.
     int GetPortWeight() const { return 1; }
     int GetAreaWeight() const { return 1; }
@@ -625,6 +633,8 @@ private:
     std::uint32_t inHeap_ = 0;
     CTQOwnerArea* area_ = nullptr;
     CFront* front_ = nullptr;
+    CAIKing* aiKing_ = nullptr;
+    CAIAgent* siteHolder_ = nullptr;
     CModifier modifier_;
     CTQID divisionId_;
     float economy_ = 0.0F;

@@ -133,6 +133,7 @@ TEST_F(UnitNoticeTest, ANewArmyGoesToItsOwnerAgentElseToItsComputerCountrysActiv
     CTQUnit& humans = Army(&b_, 1);
     NotifyUnitCreated(humans);
     dKing_->Stop();
+    GetScheduler()->ExecuteDue(); // the kills delete the king's ministers
     CTQUnit& late = Army(&d_, 1);
     NotifyUnitCreated(late);
     EXPECT_EQ(humans.GetAIAgent(), nullptr);

@@ -182,12 +182,10 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
          [this] {
              auto finished = std::make_unique<CAIKing>(&b_);
              finished->AssignNewId();
-             finished->Start();
              finished->Finish();
              const std::size_t afterFinish = QueuedKills().size();
              CAIKing* canceled = new CAIKing(&b_);
              canceled->AssignNewId();
-             canceled->Start();
              canceled->Cancel();
              const std::vector<std::int32_t> kills = QueuedKills();
              const bool own = kills.size() == 1 && kills[0] == canceled->GetId().number;
@@ -371,6 +369,7 @@ TEST_F(AgentTest, ArmiesPassBetweenAgentsAndBackToTheKingWhenAnAgentIsKilled)
     CTQUnit& kept = Army(&a_, 3);
     last.AdoptUnit(&kept);
     king_->Stop();
+    GetScheduler()->ExecuteDue(); // the kills delete the king's ministers
     last.Kill();
     EXPECT_FALSE(king_->GetArmies().Contains(&kept));
 }

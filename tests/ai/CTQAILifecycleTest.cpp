@@ -56,6 +56,8 @@ TEST_F(ComputerKingTest, AnAnnexedCountryDetachesItsKingAndItsArmiesForgetHim)
             killed = true;
             // What the router does with a kill addressed to an agent.
             delete king;
+        } else if (event->GetType() == CTQEVT_KILL) {
+            delete FindIdentity(event->GetReceiver()); // the king's ministers
         }
     }
     EXPECT_TRUE(killed);
