@@ -5,6 +5,7 @@
 #include "SeedNextDraw.h"
 #include "data/DebugLog.h"
 #include "events/SystemReceivers.h"
+#include "world/AreaBuild.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,63 @@ TEST_F(FrontTest, IdleArmiesAreSplitSoThatEveryProvinceCanHoldOne)
         }
         front_->Assess();
         EXPECT_EQ(DivisionsIn(3), c.in3);
+    }
+}
+
+TEST_F(FrontTest, APanicFromTheFifthThinkAsksTheKingForAQuarterOfTheFrontsDivisionsOnceItLasts)
+{
+    // Fifteen enemy divisions face the front; the king's hand-out draws on six spare
+    // one-division armies in 4, in the front's land area.
+    struct Case {
+        const char* name;
+        bool human;                 ///< the enemy is played by a human
+        std::vector<std::int32_t> own; ///< the front's armies in 3, 4 and 5
+        bool twoMoreProvinces;      ///< the front holds 7 and 8 as well
+        int thinks;
+        std::uint32_t handedOut;
+        bool noted;
+    };
+    const std::vector<Case> cases = {
+        {"four thinks", false, {4, 3, 3}, false, 4, 0, false},
+        {"the fifth notes it", false, {4, 3, 3}, false, 5, 0, true},
+        {"the sixth asks round(2.5)", false, {4, 3, 3}, false, 6, 3, false},
+        {"a human enemy: the fifth asks", true, {4, 3, 3}, false, 5, 3, false},
+        {"no divisions: one a province", false, {}, true, 6, 5, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        enemy_.computer = !c.human;
+        us_.SetCapitalId(4);
+        if (c.twoMoreProvinces) {
+            for (const std::int32_t id : {7, 8}) {
+                Owned(id, &us_);
+                front_->AddProvince(*GetProvince(id));
+            }
+        }
+        for (std::size_t i = 0; i < c.own.size(); ++i) {
+            FrontHost(static_cast<std::uint32_t>(3 + i), c.own[i]);
+        }
+        for (const std::uint32_t at : {2U, 2U, 6U}) {
+            Host(enemy_, at, 5, 1000.0F);
+        }
+        std::vector<CTQUnit*> spares;
+        for (int i = 0; i < 6; ++i) {
+            spares.push_back(&Host(us_, 4, 1));
+        }
+        BuildAreas();
+        front_->Start();
+        for (int think = 0; think < c.thinks; ++think) {
+            front_->Think(0);
+        }
+        std::uint32_t handed = 0;
+        for (const CTQUnit* spare : spares) {
+            handed += spare->GetAIAgent() == front_.get() ? 1U : 0U;
+        }
+        EXPECT_EQ(handed, c.handedOut);
+        EXPECT_EQ(front_->IsPanicNoted(), c.noted);
+        DeleteAllAreas();
     }
 }
 
