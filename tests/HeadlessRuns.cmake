@@ -1,7 +1,8 @@
 # Runs the headless runner on the demo world, every country played by the computer,
 # three times for a year: twice with the same seed (the dates, checksums and counts of
 # the computer countries' doings printed must agree; a war must have been declared by a
-# decision and a levy raised or disbanded), and once without checksums (the game must
+# decision and a levy raised or disbanded, the kings' fronts must have sent armies and
+# the wars recorded battles), and once without checksums (the game must
 # end in the same save); then loads the save and saves it again, twice.
 #   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
 
@@ -35,6 +36,23 @@ if(CMAKE_MATCH_1 EQUAL 0)
 endif()
 if(CMAKE_MATCH_2 EQUAL 0 AND CMAKE_MATCH_3 EQUAL 0)
   message(FATAL_ERROR "no computer country raised or disbanded a levy in a year:\n${first}")
+endif()
+# The kings at war hold fronts on their hostile borders, whose armies march and fight
+# battles that their wars record.
+if(NOT first MATCHES "battles ([0-9]+)  levies")
+  message(FATAL_ERROR "no count of the wars' battles:\n${first}")
+endif()
+if(CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "no war recorded a battle in a year:\n${first}")
+endif()
+if(NOT first MATCHES "fronts ([0-9]+) provinces ([0-9]+) armies [0-9]+ sent ([0-9]+)")
+  message(FATAL_ERROR "no row of the kings' fronts:\n${first}")
+endif()
+if(CMAKE_MATCH_1 EQUAL 0 OR CMAKE_MATCH_2 EQUAL 0)
+  message(FATAL_ERROR "no king at war holds a front:\n${first}")
+endif()
+if(CMAKE_MATCH_3 EQUAL 0)
+  message(FATAL_ERROR "no front sent an army in a year:\n${first}")
 endif()
 if(first MATCHES "finding:")
   message(FATAL_ERROR "the demo scenario has validation findings:\n${first}")

@@ -2,6 +2,7 @@
 #include "ai/CFront.h"
 
 #include "ai/CAIKing.h"
+#include "ai/CAIStats.h"
 #include "ai/FrontArmies.h"
 #include "core/CountrySlots.h"
 #include "countries/CTQCountry.h"
@@ -240,7 +241,9 @@ void CFront::GuardCapital(const CTQUnitList& own, std::int32_t ownDivisions)
         if (at == nullptr || !IsIdleArmy(army) || HasHostileArmy(*at, country) || IsControllerAtWar(*at, country)) {
             continue;
         }
-        MoveUnitTo(army, capital, 0);
+        if (MoveUnitTo(army, capital, 0) == 0) {
+            ++GetAIStats().frontMarches;
+        }
         return;
     }
 }
@@ -277,7 +280,9 @@ void CFront::CallStraysIn(const CTQUnitList& own)
         if (best == nullptr) {
             best = GetHead()->data;
         }
-        MoveUnitTo(army, ::FindProvince(best->provinceId), 0);
+        if (MoveUnitTo(army, ::FindProvince(best->provinceId), 0) == 0) {
+            ++GetAIStats().frontMarches;
+        }
     }
 }
 

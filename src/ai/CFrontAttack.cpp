@@ -1,6 +1,7 @@
 /** @file CFrontAttack.cpp A front's attack step: which hostile provinces to strike, which armies go, the garrisons they leave and their shared arrival date. */
 #include "ai/CFront.h"
 
+#include "ai/CAIStats.h"
 #include "ai/FrontArmies.h"
 #include "core/CDate.h"
 #include "core/CountrySlots.h"
@@ -313,7 +314,9 @@ void CFront::Launch(CFrontProvince& target, CProvince& province, AttackStep& ste
     }
     for (CTQUnit* army : CTQUnitList(target.engagedArmies)) {
         committed_.AddTail(army);
-        MoveUnitToArriveBy(army, &province, arrival);
+        if (MoveUnitToArriveBy(army, &province, arrival) == 0) {
+            ++GetAIStats().frontMarches;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 /** @file main.cpp brannoch-headless: runs a scenario or save without display, day by day, and saves it at the end. */
+#include "ai/CAIKing.h"
 #include "ai/CAIStats.h"
+#include "ai/CFront.h"
 #include "app/StartUp.h"
 #include "core/CDate.h"
 #include "core/GameRandom.h"
@@ -113,6 +115,29 @@ double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
     return seconds > 0.0 ? static_cast<double>(days) / seconds : 0.0;
 }
 
+/// One row of the computer kings' fronts: how many hold how many provinces with how
+/// many armies, and how many armies the fronts have sent since the start of the run.
+void PrintFronts()
+{
+    std::uint32_t fronts = 0;
+    std::uint32_t provinces = 0;
+    std::uint32_t armies = 0;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        CAIKing* king = country != nullptr ? country->GetAIKing() : nullptr;
+        if (king == nullptr) {
+            continue;
+        }
+        for (CFront* front : king->GetFronts()) {
+            ++fronts;
+            provinces += front->GetCount();
+            armies += front->GetArmies().GetCount();
+        }
+    }
+    std::printf("fronts %u provinces %u armies %u sent %u\n", fronts, provinces, armies, GetAIStats().frontMarches);
+    std::fflush(stdout);
+}
+
 /// One row of what the computer countries have done since the start of the run (the
 /// requests by kind as sent/yes/no; wars declared, joined for vassals and allies, ended
 /// by an accepted peace; levies raised and divisions disbanded), and of how things stand
@@ -149,6 +174,7 @@ void PrintStats()
                 stats.warsDeclared, stats.warsJoined, stats.answeredYes[CAIStats::kPeace], wars, battles,
                 stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0]);
     std::fflush(stdout);
+    PrintFronts();
 }
 
 /// Ends the game and its servers in order on every way out of a run, a fatal data error
