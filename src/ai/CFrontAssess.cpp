@@ -346,10 +346,10 @@ CTQUnit* CFront::PickArmyToRelease()
     float lowest = 0.0F;
     for (CTQUnit* army : armies_) {
         const CProvince* at = army->GetProvince();
-        if (army->IsRetreating() || (at != nullptr && HasHostileArmy(*at, country))) {
+        if (army->IsRetreating() || at == nullptr || HasHostileArmy(*at, country)) {
             continue;
         }
-        const CFrontProvince* record = at != nullptr ? FindProvince(at->GetProvinceId()) : nullptr;
+        const CFrontProvince* record = FindProvince(at->GetProvinceId());
         float score = -1000.0F;
         if (record != nullptr) {
             std::int32_t idle = 0;

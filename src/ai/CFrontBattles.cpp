@@ -93,7 +93,6 @@ void CFront::ReviewBattles()
         if (province == nullptr || !province->HasCombat()) {
             continue;
         }
-        target->engagedArmies.RemoveAll();
         CollectFighters(*province, true, target->engagedArmies);
         const float defence = target->GetOwnStrength() * OriginFactor(CountOrigins(target->engagedArmies));
         const float odds = GetOdds(target->GetHostileStrength(), defence, *province);
@@ -113,7 +112,6 @@ void CFront::ReviewBattles()
             || !province->HasCombat()) {
             continue;
         }
-        record->engagedArmies.RemoveAll();
         CollectFighters(*province, false, record->engagedArmies);
         const float defence = record->GetOwnStrength() * OriginFactor(CountOrigins(record->engagedArmies));
         if (GetOdds(record->GetHostileStrength(), defence, *province) >= kHopelessDefence) {

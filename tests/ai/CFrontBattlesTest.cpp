@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +75,46 @@ TEST_F(FrontBattlesTest, TheReviewLeavesAnAttackAtTheRetreatOddsButNeverForAMong
         front_->Assess();
         front_->ReviewBattles();
         EXPECT_EQ(attacker.IsRetreating(), c.retreats);
+        // The odds of an attack that goes on count for the attack step.
+        EXPECT_FLOAT_EQ(Target(6).odds, c.retreats || c.mongol ? 0.0F : 1.0F / static_cast<float>(c.defenders));
+    }
+}
+
+TEST_F(FrontBattlesTest, AnAttackFromElevenOriginsOrMoreHoldsItsGroundAgainstAnyDefence)
+{
+    // One-division armies of ours attack 6, each come from a province of its own beside
+    // 5, where they can fall back, against forty enemy divisions: odds of 0.25 at most
+    // while the defence counts.
+    struct Case {
+        std::int32_t origins;
+        bool retreats;
+    };
+    for (const Case c : {Case{10, true}, Case{11, false}, Case{21, false}, Case{25, false}}) {
+        SCOPED_TRACE(std::to_string(c.origins) + " origins");
+        TearDown();
+        SetUp();
+        std::vector<CTQUnit*> attackers;
+        for (std::int32_t origin = 0; origin < c.origins; ++origin) {
+            const std::int32_t from = 100 + origin;
+            GetProvince(from)->SetProvinceId(from);
+            Link(from, 5);
+            CTQUnit& attacker = FrontHost(static_cast<std::uint32_t>(from), 1);
+            attacker.Arrive(6);
+            attacker.SetInProvince(6);
+            attackers.push_back(&attacker);
+        }
+        CTQUnit& defender = Host(enemy_, 6, 40);
+        CTQLandCombat& battle = Battle(6, *attackers.front(), defender);
+        for (std::size_t i = 1; i < attackers.size(); ++i) {
+            battle.JoinAttackers(attackers[i]);
+        }
+        front_->Assess();
+        front_->ReviewBattles();
+        bool any = false;
+        for (const CTQUnit* attacker : attackers) {
+            any = any || attacker->IsRetreating();
+        }
+        EXPECT_EQ(any, c.retreats);
     }
 }
 

@@ -189,6 +189,44 @@ TEST_F(FrontTest, TheCapitalIsGuardedByOneArmyAtATime)
     EXPECT_EQ(guard.GetDestinationId(), 4U);
 }
 
+TEST_F(FrontTest, TheFrontSparesAnArmyFromOutsideItsProvincesFirstThenTheStrongestOfTwoStandingTogether)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> in4; ///< divisions of the armies in 4, ours unless foreign
+        std::int32_t foreignIn4;       ///< divisions of an ally's army in 4 under the front, 0 for none
+        bool outside;                  ///< an army of ours in 8, outside the front
+        std::int32_t picked;           ///< the divisions of the army picked; 0 for none
+        bool pickedOutside;
+    };
+    const std::vector<Case> cases = {
+        {"alone in its province", {3}, 0, false, 0, false},
+        {"the stronger of two", {1, 3}, 0, false, 3, false},
+        {"an ally's before ours", {3}, 1, false, 1, false},
+        {"outside the front first", {1, 3}, 0, true, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        for (const std::int32_t divisions : c.in4) {
+            FrontHost(4, divisions);
+        }
+        if (c.foreignIn4 > 0) {
+            front_->TakeUnit(&Host(c_, 4, c.foreignIn4));
+        }
+        if (c.outside) {
+            FrontHost(8, 1);
+        }
+        const CTQUnit* picked = front_->PickArmyToRelease();
+        ASSERT_EQ(picked != nullptr, c.picked != 0);
+        if (picked != nullptr) {
+            EXPECT_EQ(static_cast<std::int32_t>(picked->GetDivisionCount()), c.picked);
+            EXPECT_EQ(picked->GetProvinceId() == 8U, c.pickedOutside);
+        }
+    }
+}
+
 TEST_F(FrontTest, EachThinkWritesItsLineToTheDebugFileWhenTheDebugFlagIsSet)
 {
     GetSystemReceivers().debugFlag = [] { return true; };
