@@ -8,6 +8,7 @@
 #include "ai/CAlliedArea.h"
 #include "ai/CFront.h"
 #include "core/GameRandom.h"
+#include "core/ProvinceIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountrySubscribers.h"
 #include "data/DebugLog.h"
@@ -33,8 +34,9 @@ CAIKing::CAIKing(CTQCountry* country) : CAIAgent(country) {}
 
 CAIKing::~CAIKing()
 {
-    for (CProvince* province : provinces_) {
-        if (province->GetAIKing() == this) {
+    // Every province, not only its list: one it lost keeps naming it.
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        if (CProvince* province = FindProvince(id); province != nullptr && province->GetAIKing() == this) {
             province->SetAIKing(nullptr);
         }
     }

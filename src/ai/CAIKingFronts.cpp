@@ -135,8 +135,13 @@ void CAIKing::UpdateFronts()
             TakeUnit(unit);
         }
     }
-    for (CFront* front : CList<CFront*>(fronts_)) {
-        if (!fronts_.Contains(front) || front->IsBusy()) {
+    // The next front is read first: handling one may take it out of the list or
+    // append the fronts split off from it.
+    CList<CFront*>::Node* node = fronts_.GetHead();
+    while (node != nullptr) {
+        CFront* front = node->data;
+        node = node->next;
+        if (front->IsBusy()) {
             continue;
         }
         if (front->IsEmpty() || front->GetThinkCount() > 50) {

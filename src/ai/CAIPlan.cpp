@@ -73,7 +73,7 @@ void CAIPlan::OnPeonCanceled(CAIAgent* peon)
 {
     ReleasePeon(peon);
     if (IsActive()) {
-        CAIAgent::Cancel();
+        Cancel();
     }
 }
 
