@@ -244,18 +244,26 @@ TEST_F(FrontBattlesTest, AStagingProvinceKeepsAGarrisonAgainstTheOtherTargetsNex
     struct Case {
         const char* name;
         std::int32_t divisions;
+        bool rebels;  ///< the rebels hold 6
+        bool capital; ///< 6 is the enemy's capital
         std::vector<std::uint32_t> in3; ///< the divisions of the armies in 3 afterwards
         bool sent;
     };
     const std::vector<Case> cases = {
-        {"the army is the garrison", 2, {2}, false},
-        {"the garrison is split off", 3, {1, 2}, true},
+        {"the army is the garrison", 2, false, false, {2}, false},
+        {"the garrison is split off", 3, false, false, {1, 2}, true},
+        {"no garrison against the rebels", 2, true, false, {2}, true},
+        {"no garrison against a capital", 2, false, true, {2}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         Link(3, 6);
+        if (c.rebels) {
+            GetProvince(6)->LinkController(&rebels_);
+        }
+        enemy_.SetCapitalId(c.capital ? 6 : 1);
         CTQUnit& army = FrontHost(3, c.divisions);
         FrontHost(4, 1);
         FrontHost(5, 1);
