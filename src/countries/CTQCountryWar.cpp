@@ -134,6 +134,15 @@ int CTQCountry::OnExecSetupWar(CTQEvent* event)
         SplitRealmAtWar(*attackerRuler, *defenderRuler, *top);
     }
 
+    // The day a war begins is the last of peace and the first of war, whichever the
+    // countries' own days ran before it: the host, where the computer's wars begin in
+    // the midst of the day, and its clients, where they arrive after it, agree.
+    for (CTQCountry* party : {attacker, defender}) {
+        if (!party->IsAtWar()) {
+            party->lastPeace_ = GetCurrentDate();
+        }
+        party->lastWar_ = GetCurrentDate();
+    }
     attacker->SetAtWar(true);
     defender->SetAtWar(true);
     attacker->SetAtWarWith(defender->GetId().number, true);

@@ -20,7 +20,9 @@ void CProvinceEstateEffect::Execute(const TQEventScope& scope)
     event->SetType(eventType_);
     event->SetReceiver(province->GetId());
     event->Set(CTQFloatEventData::value, GetValue());
-    QueueEventOnServer(event.release());
+    // The province applies it as it arrives: the authoritative machine, which alone
+    // executes the effects, sends it to every machine.
+    QueueEventLocalAndNet(event.release());
 }
 
 void CProvinceEstateEffect::Describe(CEffectDescription& text, const TQEventScope& scope)

@@ -14,6 +14,9 @@
 #include "countries/GlobalWarList.h"
 #include "military/CPeaceOffer.h"
 #include "military/CWar.h"
+#include "realm/CDynasty.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 
 #include "ComputerWorld.h"
 #include "support/TestWars.h"
@@ -356,6 +359,53 @@ TEST_F(JoinWarTest, OtherWarsAreJoinedByTheChanceOfTheirScore)
         }
         DeleteWars(wars_);
     }
+}
+
+TEST_F(JoinWarTest, AnAllyAgainstAnOutsiderIsJoinedForKinAndShunnedForAnotherFaithAndADistantFoe)
+{
+    // Capitals: the computer's in province 1; the opponent's in province 2, twenty
+    // hundred pixels away. The ally's war as the defender, no badboy: the score is 75
+    // before what the cases add.
+    CreateProvinceTable();
+    GetProvince(1)->SetAreaIndex(5);
+    GetProvince(2)->SetCentrePoint({2000, 0});
+    computer_->SetCapitalId(1);
+    opponent_->SetCapitalId(2);
+    CDynasty dynasty;
+    ASSERT_EQ(dynasty.Read(Open("id = { type = 12 id = 40 } name = \"Ulfing\" }")), 0);
+    computer_->SetAlliedWith(kSender);
+    wars_.AddTail(new CWar(opponent_->GetRuler()->GetId(), sender_->GetRuler()->GetId()));
+    struct Case {
+        const char* name;
+        bool kin;          ///< the computer's and the ally's rulers of one dynasty
+        bool allyHeathen;  ///< the ally's ruler of another faith
+        int foeReligion;   ///< of the opponent's ruler: 0 catholic, 1 orthodox, 2 moslem
+        int opponentArea;
+        std::int32_t score;
+    };
+    const Case cases[] = {
+        {"an ally in the area", false, false, 0, 5, 75},
+        {"an ally of the dynasty", true, false, 0, 5, 85},
+        {"an ally of another faith", false, true, 0, 5, 55},
+        {"a foe of another area twenty away", false, false, 0, 6, 55},
+        {"an orthodox foe of another area, of the faith", false, false, 1, 6, 55},
+        {"a heathen foe of another area", false, false, 2, 6, 35},
+        {"a heathen foe of the area", false, false, 2, 5, 75},
+    };
+    for (const Case& c : cases) {
+        computer_->GetRuler()->SetDynastyId(c.kin ? CTQID{12, 40} : CTQID{});
+        sender_->GetRuler()->SetDynastyId(CTQID{12, 40});
+        sender_->GetRuler()->SetReligion(c.allyHeathen ? 2 : 0);
+        opponent_->GetRuler()->SetReligion(c.foeReligion);
+        GetProvince(2)->SetAreaIndex(c.opponentArea);
+        for (const int draw : {c.score - 1, c.score}) {
+            WarRequests().clear();
+            SeedNextDraw(100, draw);
+            computer_->OnWarOnAlly(*sender_, *opponent_);
+            EXPECT_EQ(WarRequests().size(), draw < c.score ? 1U : 0U) << c.name << ", draw " << draw;
+        }
+    }
+    DeleteProvinceTable();
 }
 
 TEST_F(JoinWarTest, NobodyJoinsAgainstItselfOrAWarItFightsAlready)

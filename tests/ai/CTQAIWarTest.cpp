@@ -2,6 +2,7 @@
 #include "ai/CTQAI.h"
 
 #include "core/CountrySlots.h"
+#include "realm/CClaim.h"
 #include "realm/CLawTuple.h"
 
 #include "ComputerMapWorld.h"
@@ -216,6 +217,152 @@ TEST_F(ComputerWarTest, WhenTheWeakestEnemyIsSparedTheRulersTraitsSetTheChanceOf
             EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
         }
     }
+}
+
+TEST_F(ComputerWarTest, WarWaitsUntilTheLeviesNotRaisedStandAtFourFifthsOfTheirStrength)
+{
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ai_.ChooseEnemies();
+    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    // Two demesne provinces of 100 men each at full strength; province 6 has raised its
+    // own levy, which then stands in the field and so counts for nothing here.
+    ruler_.GetDemesne().AddTail(1);
+    ruler_.GetDemesne().AddTail(6);
+    CTQUnit& army = Army(ai_, 1, {10.0F});
+    CDivision* levy = army.GetHead()->data;
+    struct Case {
+        float current1;
+        float current6;
+        bool raised6;
+        bool secondDivision;
+        bool declares;
+    };
+    const Case cases[] = {
+        {80.0F, 80.0F, false, false, true},  {79.0F, 80.0F, false, false, false},
+        {80.0F, 0.0F, true, false, true},    {79.0F, 100.0F, true, false, false},
+        {10.0F, 10.0F, false, true, true},
+    };
+    for (const Case& c : cases) {
+        GetProvince(1)->SetRegimentSizes(TroopsOf(6, 100.0F), TroopsOf(6, c.current1));
+        GetProvince(6)->SetRegimentSizes(TroopsOf(6, 100.0F), TroopsOf(6, c.current6));
+        GetProvince(6)->SetDivisionId(c.raised6 ? levy->GetId() : CTQID{});
+        if (c.secondDivision) {
+            AddDivision(army, TroopsOf(6, 10.0F));
+        }
+        WarRequests().clear();
+        SeedNextDraws(1000, {0, 0});
+        ai_.DecideWar();
+        EXPECT_EQ(WarRequests().size(), c.declares ? 1U : 0U)
+            << c.current1 << " " << c.current6 << " " << c.raised6 << " " << c.secondDivision;
+    }
+}
+
+TEST_F(ComputerWarTest, TheRulersTraitsAndTheEnemysFaithSetTheOddsAtWhichHeGoesToWar)
+{
+    ai_.SetLevyTotal(100.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    // Against a ruler of his own faith he may go to war only on a claim.
+    CClaim claim(titles_.Ensure(rulerB_).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    struct Case {
+        std::vector<int> traits;
+        bool heathen; ///< b's ruler is of another religion
+        float threshold;
+    };
+    // Wise beats reckless; against a heathen only, the zealot takes a quarter more and
+    // the crusader half as much again.
+    const Case cases[] = {
+        {{}, true, 1.0F},          {{19}, false, 1.5F},         {{18, 19}, false, 0.8F},
+        {{16}, true, 1.25F},       {{16}, false, 1.0F},         {{71}, true, 1.5F},
+        {{16, 71}, true, 1.875F},  {{18, 16}, true, 1.0F},
+    };
+    for (const Case& c : cases) {
+        for (int trait = 0; trait < 72; ++trait) {
+            ruler_.SetTrait(trait, false);
+        }
+        for (const int trait : c.traits) {
+            ruler_.SetTrait(trait, true);
+        }
+        rulerB_.SetReligion(c.heathen ? 2 : 0);
+        ruler_.GetClaims().RemoveAll();
+        if (!c.heathen) {
+            ruler_.GetClaims().AddTail(claim.GetId());
+        }
+        // b's realm a hundredth of the threshold below it, then at it; b is the worst
+        // enemy too and is spared there for the same odds.
+        for (const float levy : {100.0F * c.threshold - 1.0F, 100.0F * c.threshold}) {
+            b_.SetRealmLevyTotal(levy);
+            ai_.ChooseEnemies();
+            ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+            WarRequests().clear();
+            SeedNextDraws(1000, {0, 0});
+            ai_.DecideWar();
+            EXPECT_EQ(WarRequests().size(), levy < 100.0F * c.threshold ? 1U : 0U)
+                << "threshold " << c.threshold << ", b's levy " << levy;
+        }
+    }
+    ruler_.GetClaims().RemoveAll();
+}
+
+TEST_F(ComputerWarTest, AtPeaceTheTargetIsTheThreatenedProvincesButAVassalsWarKeepsEveryDivision)
+{
+    // Four demesne provinces of its own, all held by it unless a case says otherwise;
+    // three divisions.
+    for (const std::int32_t id : {1, 6, 7, 8}) {
+        Owned(id, &ai_);
+        ruler_.GetDemesne().AddTail(id);
+    }
+    Army(ai_, 1, {1000.0F, 1000.0F, 1000.0F});
+    KillRecordingCountry c{7};
+    SetCountryAt(7, &c);
+    KillRecordingCountry vassal{5};
+    CCharacter vassalRuler;
+    SeatRuler(vassal, vassalRuler, CTQID{kCharacterKind, 5});
+    struct Case {
+        const char* name;
+        float occupied7;
+        bool heldByB8;
+        int armiesOfB;  ///< standing in province 6
+        bool bAtWar;    ///< b at war with the computer
+        int armiesOfC;  ///< c, at peace with it, in province 6
+        bool vassalAtWar;
+        std::int32_t target;
+    };
+    const Case cases[] = {
+        {"nothing threatened", 0.0F, false, 0, false, 0, false, 0},
+        {"a siege begun", 0.1F, false, 0, false, 0, false, 1},
+        {"a province held by another", 0.0F, true, 0, false, 0, false, 1},
+        {"two armies of an enemy", 0.0F, false, 2, true, 0, false, 2},
+        {"armies of countries at peace", 0.0F, false, 2, false, 1, false, 0},
+        {"all of it", 0.1F, true, 2, true, 1, false, 4},
+        // Four provinces for three divisions, little strength: the larger, no more.
+        {"a vassal at war", 0.0F, false, 0, false, 0, true, 4},
+    };
+    for (const Case& c0 : cases) {
+        GetProvince(7)->SetOccupied(c0.occupied7);
+        GetProvince(8)->LinkController(c0.heldByB8 ? static_cast<CTQCountry*>(&b_) : &ai_);
+        b_.SetAtWarWith(kComputer, c0.bAtWar);
+        // The armies of the earlier cases leave province 6's list.
+        GetProvince(6)->GetUnits().RemoveAll();
+        for (int i = 0; i < c0.armiesOfB; ++i) {
+            MakeUnit(&b_, 6);
+        }
+        for (int i = 0; i < c0.armiesOfC; ++i) {
+            MakeUnit(&c, 6);
+        }
+        titles_.MakeVassal(vassalRuler, c0.vassalAtWar ? &ruler_ : nullptr);
+        ai_.RebuildVassals();
+        vassal.SetAtWar(c0.vassalAtWar);
+        ai_.DefendVassals();
+        bool outnumbered = true;
+        EXPECT_EQ(ai_.GetDivisionTarget(outnumbered), c0.target) << c0.name;
+        EXPECT_FALSE(outnumbered) << c0.name;
+    }
+    GetProvince(6)->GetUnits().RemoveAll();
+    SetCountryAt(5, nullptr);
+    SetCountryAt(7, nullptr);
 }
 
 TEST_F(ComputerWarTest, EnemiesFartherThanFiftyAreNoneAndASharedCapitalCountsAsOneApart)

@@ -71,6 +71,12 @@ protected:
 
 TEST_F(CountryWarTest, TheWarJoinsTheGameAndBothSidesMarkEachOther)
 {
+    // Country 2 fights already; 1 had its last day of peace yesterday.
+    CDate yesterday = today_;
+    yesterday.AddDays(-1);
+    Country(1).GetLastPeace() = yesterday;
+    Country(2).SetAtWar(true);
+    Country(2).GetLastPeace() = CDate(0, 0, 1000);
     EXPECT_EQ(DeclareWar(1, 2), 3);
     ASSERT_EQ(wars_.GetCount(), 1U);
     const CWar* war = wars_.GetHead()->data;
@@ -81,7 +87,11 @@ TEST_F(CountryWarTest, TheWarJoinsTheGameAndBothSidesMarkEachOther)
     for (const std::int32_t slot : {1, 2}) {
         EXPECT_TRUE(Country(slot).IsAtWar()) << slot;
         EXPECT_TRUE(Country(slot).IsAtWarWith(3 - slot)) << slot;
+        // Today is its first day of war, whenever its own day runs.
+        EXPECT_EQ(Country(slot).GetLastWar(), today_) << slot;
     }
+    EXPECT_EQ(Country(1).GetLastPeace(), today_) << "today was a day of peace too";
+    EXPECT_EQ(Country(2).GetLastPeace(), CDate(0, 0, 1000)) << "at war before";
 
     // Without a ruler on either side there is no war.
     Country(3).SetRuler(nullptr);

@@ -1,6 +1,7 @@
 /** @file CharacterServerTest.cpp The character server behind the host channel {2, 10}: its table of requests, the plots, who may ask, and the day of the living. */
 #include "realm/CCharacterServer.h"
 
+#include "ai/CTQAI.h"
 #include "core/CSimpleScore.h"
 #include "core/DiplomacyCheat.h"
 #include "core/GameRandom.h"
@@ -505,20 +506,37 @@ TEST_F(CharacterServerTest, APlotDrawsExposureThenTwoRollsAgainstTheTargetsDefen
     }
 }
 
-TEST_F(CharacterServerTest, TheAlwaysSucceedSwitchLetsAHumanCountrysPlotSucceedUnexposedWithoutDrawing)
+TEST_F(CharacterServerTest, TheAlwaysSucceedSwitchLetsAHumanCountrysPlotSucceedUnexposedWithoutDrawingNotAComputers)
 {
     SetDiplomacyCheat(true);
-    GameSrand(5);
-    const int first = GameRand();
-    GameSrand(5);
-    auto* request = PlotRequest(king_->GetId(), duke_->GetId());
-    request->SetReceiver(kCharacterServerId);
-    ProcessAndDeleteEvent(request);
-    ASSERT_EQ(GetScheduler()->GetImmediateCount(), 1U);
-    const CTQAssassinateEvent outcome(*GetScheduler()->Peek());
-    EXPECT_TRUE(outcome.Get(CTQAssassinateEventData::flag1));
-    EXPECT_FALSE(outcome.Get(CTQAssassinateEventData::flag2));
-    EXPECT_EQ(GameRand(), first);
+    // A computer country's ruler, of no intrigue, plots against the duke, of none
+    // either, who holds no title: strength and defence are 2 each.
+    countries_.push_back(std::make_unique<CTQAI>());
+    CTQCountry* computer = countries_.back().get();
+    computer->SetId(CTQID{CTQCountry::kIdKind, 1265});
+    SetCountryAt(1265, computer);
+    RecordingCharacter* schemer = Person(computer);
+    computer->SetRuler(schemer);
+    schemer->AddScore(CSimpleScore(kPlotPurse, 0.0F, 0.0F));
+    for (RecordingCharacter* plotter : {king_, schemer}) {
+        const bool human = plotter == king_;
+        GameSrand(5);
+        const int exposure = GameRand();
+        const int a = GameRand();
+        const int b = GameRand();
+        const int fourth = GameRand();
+        GameSrand(5);
+        auto* request = PlotRequest(plotter->GetId(), duke_->GetId());
+        request->SetReceiver(kCharacterServerId);
+        ProcessAndDeleteEvent(request);
+        ASSERT_EQ(GetScheduler()->GetImmediateCount(), 1U) << human;
+        const CTQAssassinateEvent outcome(*GetScheduler()->Peek());
+        EXPECT_EQ(outcome.Get(CTQAssassinateEventData::flag1), human || a % 2 > b % 2) << human;
+        EXPECT_EQ(outcome.Get(CTQAssassinateEventData::flag2), !human && 2 > exposure % 20) << human;
+        EXPECT_EQ(GameRand(), human ? exposure : fourth) << human;
+        GetScheduler()->Clear();
+    }
+    SetCountryAt(1265, nullptr);
 }
 
 // ---------------------------------------------------------------- requests from other machines

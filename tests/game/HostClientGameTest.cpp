@@ -1,10 +1,12 @@
 /** @file HostClientGameTest.cpp One game played on a host and on a client as a session plays it: both end in the same save. */
+#include "ai/CTQAI.h"
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "countries/COfferMarrigeRequest.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryClasses.h"
 #include "countries/CountryTable.h"
 #include "data/DataPath.h"
 #include "events/CScheduler.h"
@@ -313,6 +315,7 @@ protected:
     {
         LeaveSession();
         GameWorld::TearDown();
+        GetCountryClasses() = CountryClasses{};
     }
 
     /// Plays the game file for `days` on this process as the host and, in a child
@@ -416,6 +419,7 @@ TEST_F(HostClientGameTest, TheComputerCountriesOfTheHostLeadTheClientToTheSameSa
 {
     // The players do nothing: every war, levy, answer and peace comes from the host's
     // computer countries, and the client's countries are plain ones that follow them.
+    InstallComputerCountries();
     ASSERT_TRUE(Play("scenarios\\demo.tqg", 120, false));
     const std::string host = ReadSave(kHostSave);
     ASSERT_FALSE(host.empty());

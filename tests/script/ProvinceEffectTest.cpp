@@ -175,7 +175,7 @@ TEST_F(ProvinceEffectTest, ReligionAndCultureComeFromTheValueOrTheRealmsRuler)
     }
 }
 
-TEST_F(ProvinceEffectTest, AnEstateEffectSendsItsChangeToTheProvince)
+TEST_F(ProvinceEffectTest, AnEstateEffectSendsItsChangeToTheProvinceOnEveryMachine)
 {
     const struct {
         const char* keyword;
@@ -195,6 +195,8 @@ TEST_F(ProvinceEffectTest, AnEstateEffectSendsItsChangeToTheProvince)
         ASSERT_EQ(posted.queued.size(), 1U);
         EXPECT_EQ(posted.queued[0].type, c.type);
         EXPECT_EQ(posted.queued[0].receiver, Prov(445)->GetId());
+        // The province changes as the event reaches it: here, and on every client.
+        EXPECT_TRUE(posted.queued[0].event->GetProcessLocal() && posted.queued[0].event->GetSendToNet());
         EXPECT_FLOAT_EQ(posted.queued[0].As<CTQFloatEvent>().Get(CTQFloatEventData::value), 0.25F);
     }
     // No province, nothing at all.

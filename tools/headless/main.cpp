@@ -2,10 +2,12 @@
 #include "ai/CAIKing.h"
 #include "ai/CAIStats.h"
 #include "ai/CFront.h"
+#include "ai/CTQAI.h"
 #include "app/StartUp.h"
 #include "core/CDate.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
@@ -21,6 +23,7 @@
 #include "military/CWar.h"
 
 #include <chrono>
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +33,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -137,13 +141,65 @@ void PrintFronts()
     std::printf("fronts %u provinces %u armies %u sent %u\n", fronts, provinces, armies, GetAIStats().frontMarches);
     std::fflush(stdout);
 }
+/// The computer countries' realms as the runner watches them day by day: since when
+/// each has been at peace, its vassals too, and since when it has kept more divisions
+/// than it has threatened provinces.
+class PeaceWatch {
+public:
+    PeaceWatch() { overSince_.fill(kNever); }
+
+    /// A realm at war, or standing by a vassal at war, starts its peace anew tomorrow.
+    void Observe(long day)
+    {
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            auto* computer = dynamic_cast<CTQAI*>(GetCountryAt(slot));
+            if (computer == nullptr || computer->IsAtWar() || computer->IsVassalAtWar()) {
+                peaceSince_[slot] = day + 1;
+                overSince_[slot] = kNever;
+                continue;
+            }
+            bool outnumbered = false;
+            const auto threatened = static_cast<std::uint32_t>(computer->GetDivisionTarget(outnumbered));
+            if (computer->GetUnits().CountDivisions() <= threatened) {
+                overSince_[slot] = kNever;
+            } else if (overSince_[slot] == kNever) {
+                overSince_[slot] = day;
+            }
+        }
+    }
+    /// The computer countries at peace for a year or more, the steppe's aside (it never
+    /// disbands): how many there are, and how many of them have kept more divisions
+    /// than threatened provinces for a month. A host raised for a liege at war comes
+    /// home to a realm at peace and goes a division a levy day.
+    std::pair<std::uint32_t, std::uint32_t> Count(long today) const
+    {
+        std::pair<std::uint32_t, std::uint32_t> counts;
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            const auto* computer = dynamic_cast<const CTQAI*>(GetCountryAt(slot));
+            if (computer == nullptr || !IsRealCountryId(slot) || computer->IsMongol()
+                || today - peaceSince_[slot] < kYear) {
+                continue;
+            }
+            ++counts.first;
+            counts.second += overSince_[slot] != kNever && today - overSince_[slot] >= CDate::kDaysPerMonth ? 1 : 0;
+        }
+        return counts;
+    }
+
+private:
+    static constexpr long kYear = static_cast<long>(CDate::kDaysPerMonth) * CDate::kMonthsPerYear;
+    static constexpr long kNever = -1;
+    std::array<long, kCountrySlotCount> peaceSince_ = {};
+    std::array<long, kCountrySlotCount> overSince_ = {};
+};
 
 /// One row of what the computer countries have done since the start of the run (the
 /// requests by kind as sent/yes/no; wars declared, joined for vassals and allies, ended
 /// by an accepted peace; levies raised and divisions disbanded), and of how things stand
 /// (running wars and their battles; armies and divisions of the countries at war and at
-/// peace).
-void PrintStats()
+/// peace; the realms a year at peace, and those of them that have kept more divisions
+/// than threatened provinces for a month).
+void PrintStats(const PeaceWatch& peace, long days)
 {
     const CAIStats& stats = GetAIStats();
     const CDate& today = GetCurrentDate();
@@ -169,10 +225,12 @@ void PrintStats()
             divisions[atWar] += country->GetUnits().CountDivisions();
         }
     }
+    const std::pair<std::uint32_t, std::uint32_t> yearAtPeace = peace.Count(days);
     std::printf("  wars declared %u joined %u ended-by-peace %u  running %u battles %u  levies raised %u "
-                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u\n",
+                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened a month %u\n",
                 stats.warsDeclared, stats.warsJoined, stats.answeredYes[CAIStats::kPeace], wars, battles,
-                stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0]);
+                stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0],
+                yearAtPeace.first, yearAtPeace.second);
     std::fflush(stdout);
     PrintFronts();
 }
@@ -211,16 +269,20 @@ int RunGame(const Options& options)
     StartGameTimer(*game);
 
     const auto start = std::chrono::steady_clock::now();
+    PeaceWatch peace;
     long days = 0;
     std::int32_t month = GetCurrentDate().month;
     while (days < options.days && !game->HasEnded()) {
         StepOneDay(*game);
+        if (options.stats) {
+            peace.Observe(days);
+        }
         ++days;
         const CDate& today = GetCurrentDate();
         if (today.month != month) {
             month = today.month;
             if (options.stats && today.month == 0) {
-                PrintStats();
+                PrintStats(peace, days);
             }
             std::printf("%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1, today.day + 1, days,
                         DaysPerSecond(days, start));
@@ -232,7 +294,7 @@ int RunGame(const Options& options)
         }
     }
     if (options.stats) {
-        PrintStats();
+        PrintStats(peace, days);
     }
     const double pace = DaysPerSecond(days, start);
     const std::string file = SaveGamePathOfName(options.save);

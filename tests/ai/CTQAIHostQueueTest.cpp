@@ -1,0 +1,111 @@
+/** @file CTQAIHostQueueTest.cpp Requests between computer countries through the host's queue of a running game: sent, answered by their answer date and applied. */
+#include "ai/CAIStats.h"
+#include "ai/CTQAI.h"
+
+#include "core/TagTable.h"
+#include "countries/CRequest.h"
+#include "countries/CountryClasses.h"
+#include "countries/CountryTable.h"
+#include "events/CScheduler.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+#include "game/HeadlessSteps.h"
+#include "military/CWar.h"
+#include "realm/CCharacter.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
+
+#include "support/DemoGameFiles.h"
+#include "support/GameWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+/// The small demo scenario, every country the computer's: the kingdom of ALEP, at war
+/// with the kingdom of POLA, and its vassal, the county of C449, province 449.
+class HostQueueTest : public GameWorld {
+protected:
+    void SetUp() override
+    {
+        GameWorld::SetUp();
+        CopyDemoGameFiles(folder_.Root());
+        InstallComputerCountries();
+        game_ = CreateGame("scenarios\\small.tqg", 0);
+        StartGameTimer(*game_);
+        stats_ = GetAIStats();
+    }
+    void TearDown() override
+    {
+        GameWorld::TearDown();
+        GetCountryClasses() = CountryClasses{};
+    }
+
+    static CTQAI* Computer(const char* tag) { return dynamic_cast<CTQAI*>(GetCountryAt(GetIdFromTag(tag))); }
+    static CRequestQueue& Queue() { return *GetGlobal()->GetRequestQueue(); }
+
+    /// Runs what was posted, then the game's days while the queue holds a request;
+    /// whether it emptied by the answer date of the request it held first.
+    bool RunUntilAnswered()
+    {
+        GetScheduler()->ExecuteDue();
+        if (Queue().IsEmpty()) {
+            return false;
+        }
+        const std::int32_t due = Queue().GetHead()->data->GetAnswerDate().GetOrdinal();
+        while (!Queue().IsEmpty() && GetCurrentDate().GetOrdinal() <= due) {
+            StepOneDay(*game_);
+        }
+        return Queue().IsEmpty();
+    }
+
+    CTQGame* game_ = nullptr;
+    CAIStats stats_; ///< the counts before the test
+};
+
+TEST_F(HostQueueTest, AHostAndAPeaceOfTotalVictoryAreAnsweredByTheirDateAndAppliedARefusalChangesNothing)
+{
+    CTQAI* alep = Computer("ALEP");
+    CTQAI* pola = Computer("POLA");
+    CTQAI* vassal = Computer("C449");
+    ASSERT_NE(alep, nullptr);
+    ASSERT_NE(pola, nullptr);
+    ASSERT_NE(vassal, nullptr);
+    ASSERT_EQ(alep->GetWars().GetCount(), 1U);
+    CWar* war = alep->GetWars().GetHead()->data;
+    const std::int32_t alepSlot = alep->GetId().number;
+    const std::int32_t polaSlot = pola->GetId().number;
+
+    // ALEP claims total victory: POLA accepts, the war ends and a truce holds.
+    war->OfferPeaceTotalVictory(alep->GetRuler());
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_EQ(GetAIStats().answeredYes[CAIStats::kPeace], stats_.answeredYes[CAIStats::kPeace] + 1);
+    EXPECT_FALSE(alep->IsAtWarWith(polaSlot));
+    EXPECT_FALSE(pola->IsAtWarWith(alepSlot));
+    EXPECT_TRUE(alep->GetRuler()->HasTruceWith(pola->GetRuler()));
+    // The countries mark it with the next day.
+    StepOneDay(*game_);
+    EXPECT_TRUE(alep->HasTruceWith(polaSlot));
+    EXPECT_TRUE(pola->HasTruceWith(alepSlot));
+
+    // The vassal, loyal no more, refuses its host to a liege at peace: nothing is raised.
+    CProvince& county = *GetProvince(449);
+    ASSERT_EQ(county.GetDivision(), nullptr);
+    vassal->GetRuler()->SetLoyalty(0.0F);
+    alep->RequestMobilizeHost(*vassal, 1);
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_EQ(GetAIStats().answeredNo[CAIStats::kHost], stats_.answeredNo[CAIStats::kHost] + 1);
+    EXPECT_EQ(county.GetDivision(), nullptr);
+    EXPECT_TRUE(vassal->GetUnits().IsEmpty());
+
+    // Loyal, it sends it: the county's levy is raised.
+    vassal->GetRuler()->SetLoyalty(1.0F);
+    alep->RequestMobilizeHost(*vassal, 1);
+    ASSERT_TRUE(RunUntilAnswered());
+    EXPECT_EQ(GetAIStats().answeredYes[CAIStats::kHost], stats_.answeredYes[CAIStats::kHost] + 1);
+    EXPECT_NE(county.GetDivision(), nullptr);
+}
+
+} // namespace
