@@ -1,7 +1,8 @@
 # Runs the headless runner on the demo world, every country played by the computer,
 # three times for a year: twice with the same seed (the dates, checksums and counts of
 # the computer countries' doings printed must agree; a war must have been declared by a
-# decision and a levy raised or disbanded), and once without checksums (the game must
+# decision and a levy raised or disbanded, the kings' fronts must have sent armies and
+# the wars recorded battles), and once without checksums (the game must
 # end in the same save); then loads the save and saves it again, twice.
 #   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
 
@@ -36,9 +37,26 @@ endif()
 if(CMAKE_MATCH_2 EQUAL 0 AND CMAKE_MATCH_3 EQUAL 0)
   message(FATAL_ERROR "no computer country raised or disbanded a levy in a year:\n${first}")
 endif()
+# The kings at war hold fronts on their hostile borders, whose armies march and fight
+# battles that their wars record.
+if(NOT first MATCHES "battles ([0-9]+)  levies")
+  message(FATAL_ERROR "no count of the wars' battles:\n${first}")
+endif()
+if(CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "no war recorded a battle in a year:\n${first}")
+endif()
+if(NOT first MATCHES "fronts ([0-9]+) provinces ([0-9]+) armies [0-9]+ sent ([0-9]+)")
+  message(FATAL_ERROR "no row of the kings' fronts:\n${first}")
+endif()
+if(CMAKE_MATCH_1 EQUAL 0 OR CMAKE_MATCH_2 EQUAL 0)
+  message(FATAL_ERROR "no king at war holds a front:\n${first}")
+endif()
+if(CMAKE_MATCH_3 EQUAL 0)
+  message(FATAL_ERROR "no front sent an army in a year:\n${first}")
+endif()
 # The realms at peace all year keep no more divisions than they have provinces under
 # threat: a host raised for a liege at war goes a division a levy day, long before a month.
-if(NOT first MATCHES "a year at peace [0-9]+ over-threatened a month ([0-9]+)\n[^\n]*saved")
+if(NOT first MATCHES "a year at peace [0-9]+ over-threatened a month ([0-9]+)\nfronts [^\n]*\n[^\n]*saved")
   message(FATAL_ERROR "no count of the realms a year at peace:\n${first}")
 endif()
 if(NOT CMAKE_MATCH_1 EQUAL 0)

@@ -20,6 +20,7 @@ struct CAIStats {
     std::uint32_t warsJoined = 0;   ///< for a vassal or an ally
     std::uint32_t leviesRaised = 0;
     std::uint32_t divisionsDisbanded = 0;
+    std::uint32_t frontMarches = 0; ///< armies a front sent to attack, to guard the capital or to hold it
 };
 
 /// The one set of counts.

@@ -26,6 +26,8 @@ public:
     /// subscriber is active, a game exists and nobody has won it; any other event is
     /// not taken (0).
     int HandleEvent(CTQEvent* event) override;
+    /// The computer players live on the host alone.
+    bool IsSharedState() const override { return false; }
     /// A bare subscriber is always active.
     virtual bool IsActive() const { return true; }
     /// The work of one AI tick.

@@ -1,9 +1,13 @@
-/** @file CFront.cpp The front stand-in: its life, its provinces and armies, and its joining another. */
+/** @file CFront.cpp A front's life: its start and stop, its armies, its records, joining another front, and its think. */
 #include "ai/CFront.h"
 
 #include "ai/AITopics.h"
+#include "ai/CAIKing.h"
+#include "core/GameRandom.h"
 #include "countries/CTQCountry.h"
+#include "countries/CTQPreferences.h"
 #include "data/DebugLog.h"
+#include "events/SystemReceivers.h"
 #include "military/CTQUnit.h"
 #include "world/CProvince.h"
 #include "world/CTQLandArea.h"
@@ -11,53 +15,76 @@
 
 namespace {
 
-/// The record leaves the front and its province no longer names the front.
-void ReleaseRecord(CFront& front, CFrontProvince* record)
+/// Fronts outrank every other plan when the king hands out armies.
+constexpr float kFrontPriority = 1000.0F;
+
+const char* NameOf(const CTQCountry* country)
 {
-    if (CProvince* province = FindProvince(record->GetProvinceId()); province != nullptr && province->GetFront() == &front) {
-        province->SetFront(nullptr);
-    }
-    delete record;
+    return country != nullptr ? country->GetName() : "";
+}
+
+const char* NameOf(const CProvince* province)
+{
+    return province != nullptr ? province->GetName() : "";
 }
 
 } // namespace
 
+CFront::CFront(CAIKing* king) : CAIPlan(king) {}
+
 CFront::~CFront()
 {
     for (CFrontProvince* record : *this) {
-        ReleaseRecord(*this, record);
+        if (CProvince* province = ::FindProvince(record->provinceId); province != nullptr && province->GetFront() == this) {
+            province->SetFront(nullptr);
+        }
+        delete record;
     }
     RemoveAll();
+    DeleteTargets();
 }
 
-void CFront::Think(std::int32_t)
+const WENFrontPrefs& CFront::Prefs() const
 {
-    if (IsActive() && !IsFinished() && !IsEmpty()) {
-        ++thinkCount_;
-    }
-    ScheduleTick(1, 0);
+    return GetCountry()->GetPreferences().front;
 }
+
+void CFront::DeleteTargets()
+{
+    for (CFrontProvince* target : targets_) {
+        delete target;
+    }
+    targets_.RemoveAll();
+}
+
+// ------------------------------------------------ life
 
 void CFront::Start()
 {
     CAIPlan::Start();
-    SetPriority(1000.0F);
-    Subscribe(kUnitCreatedTopic, true);
+    SetPriority(kFrontPriority);
+    Subscribe(kUnitCreatedTopic, IsPlan());
     ScheduleTick(1, 0);
 }
 
 void CFront::Stop()
 {
-    GetKing()->GetFronts().Remove(this);
-    if (GetKing()->IsActive()) {
-        GiveUnitsTo(GetKing(), armies_);
+    CAIKing* king = GetKing();
+    king->GetFronts().Remove(this);
+    if (king->IsActive()) {
+        GiveUnitsTo(king, armies_);
     }
     Unsubscribe(kUnitCreatedTopic);
-    for (CFrontProvince* record : *this) {
-        ReleaseRecord(*this, record);
+    while (!IsEmpty()) {
+        RemoveProvince(GetHead()->data);
     }
-    RemoveAll();
-    CAIAgent::Stop();
+    DeleteTargets();
+    CAIPlan::Stop();
+}
+
+void CFront::OnPeonCanceled(CAIAgent* peon)
+{
+    ReleasePeon(peon);
 }
 
 bool CFront::TakeUnit(CTQUnit* unit)
@@ -66,51 +93,85 @@ bool CFront::TakeUnit(CTQUnit* unit)
     return true;
 }
 
-void CFront::Join(CFront* other)
+void CFront::DropUnit(CTQUnit* unit)
 {
-    if (other->GetCountry() != GetCountry()) {
+    armies_.Remove(unit);
+    // The records' lists hold until the next assessment: none may name an army that left.
+    for (CFrontProvince* record : *this) {
+        record->ownArmies.Remove(unit);
+        record->engagedArmies.Remove(unit);
+    }
+}
+
+void CFront::OnUnitCreated(CTQUnit* unit)
+{
+    if (unit->GetOwnerCountry() != GetCountry()) {
         return;
     }
-    for (CFrontProvince* record : CList<CFrontProvince*>(*other)) {
-        AddTail(new CFrontProvince(record->GetProvinceId()));
-        if (CProvince* province = ::FindProvince(record->GetProvinceId())) {
-            province->SetFront(this);
-        }
-        other->Remove(record);
-        delete record;
+    CFrontProvince* record = FindProvince(static_cast<std::int32_t>(unit->GetProvinceId()));
+    if (record == nullptr) {
+        return;
     }
-    for (CTQUnit* unit : CTQUnitList(other->armies_)) {
+    TakeUnit(unit);
+    record->ownArmies.AddTail(unit);
+    TraceLog("%s: Deploys an army (#%d) in %s.", NameOf(GetCountry()), unit->GetId().number,
+             NameOf(unit->GetProvince()));
+}
+
+// ------------------------------------------------ records
+
+CFrontProvince* CFront::AddProvince(CProvince& province)
+{
+    auto* record = new CFrontProvince(province.GetProvinceId());
+    AddTail(record);
+    province.SetFront(this);
+    return record;
+}
+
+void CFront::RemoveProvince(CFrontProvince* record)
+{
+    Remove(record);
+    if (CProvince* province = ::FindProvince(record->provinceId); province != nullptr && province->GetFront() == this) {
+        province->SetFront(nullptr);
+    }
+    delete record;
+}
+
+void CFront::Join(CFront* other)
+{
+    if (other == this || other->GetCountry() != GetCountry()) {
+        return;
+    }
+    while (!other->IsEmpty()) {
+        CFrontProvince* record = other->GetHead()->data;
+        const std::int32_t id = record->provinceId;
+        other->RemoveProvince(record);
+        if (CProvince* province = ::FindProvince(id)) {
+            AddProvince(*province);
+        }
+    }
+    // A copy: each army taken leaves the other front's list.
+    const CTQUnitList taken(other->armies_);
+    for (CTQUnit* unit : taken) {
         TakeUnit(unit);
     }
     other->Cancel();
-    const CProvince* first = IsEmpty() ? nullptr : ::FindProvince(GetHead()->data->GetProvinceId());
-    area_ = first != nullptr && first->GetArea() != nullptr ? first->GetArea()->AsLandArea() : nullptr;
-    TraceLog("%s joins two fronts.", GetCountry()->GetName());
+    area_ = nullptr;
+    if (!IsEmpty()) {
+        if (const CProvince* first = ::FindProvince(GetHead()->data->provinceId); first != nullptr && first->GetArea() != nullptr) {
+            area_ = first->GetArea()->AsLandArea();
+        }
+    }
+    TraceLog("%s joins two fronts.", NameOf(GetCountry()));
 }
 
 CFrontProvince* CFront::FindProvince(std::int32_t provinceId)
 {
     for (CFrontProvince* record : *this) {
-        if (record->GetProvinceId() == provinceId) {
+        if (record->provinceId == provinceId) {
             return record;
         }
     }
-    return nullptr;
-}
-
-CTQLandArea* CFront::GetArea() const
-{
-    for (const CFrontProvince* record : *this) {
-        const CProvince* province = ::FindProvince(record->GetProvinceId());
-        if (province != nullptr && province->GetArea() != nullptr && province->GetArea()->AsLandArea() != nullptr) {
-            return province->GetArea()->AsLandArea();
-        }
-    }
-    return area_;
-}
-
-CTQUnit* CFront::PickArmyToRelease()
-{
     return nullptr;
 }
 
@@ -118,11 +179,61 @@ std::string CFront::GetProvinceNames() const
 {
     std::string names;
     for (const CFrontProvince* record : *this) {
-        const CProvince* province = ::FindProvince(record->GetProvinceId());
         if (!names.empty()) {
-            names += "-";
+            names += '-';
         }
-        names += province != nullptr ? province->GetName() : "";
+        names += NameOf(::FindProvince(record->provinceId));
     }
     return names;
+}
+
+CTQLandArea* CFront::GetArea() const
+{
+    for (const CFrontProvince* record : *this) {
+        const CProvince* province = ::FindProvince(record->provinceId);
+        if (province != nullptr && province->GetArea() != nullptr) {
+            return province->GetArea()->AsLandArea();
+        }
+    }
+    return nullptr;
+}
+
+// ------------------------------------------------ think
+
+void CFront::Think(std::int32_t)
+{
+    if (IsDebugFlagSet()) {
+        LogSaveDebug(" - ai_front\n");
+    }
+    busy_ = 1;
+    std::int32_t delay = GameRand() % 2 + 1;
+    if (facesHuman_ != 0) {
+        delay = 1;
+    }
+    if (IsActive() && !IsFinished() && !IsEmpty()) {
+        ++thinkCount_;
+        Assess();
+        busy_ = 1;
+        ReviewBattles();
+        if (hold_ == 0) {
+            delay = Attack(0);
+        } else {
+            ++idleThinks_;
+        }
+        TraceReport();
+    }
+    ScheduleTick(delay, 0);
+    busy_ = 0;
+}
+
+void CFront::TraceReport()
+{
+    TraceLog("%s: FRONT REPORT (%s):", NameOf(GetCountry()), GetProvinceNames().c_str());
+    for (const CTQUnit* army : armies_) {
+        TraceLog("    %s (%d divs) in %s %s %s", army->GetName(), static_cast<int>(army->GetDivisionCount()),
+                 NameOf(army->GetProvince()), army->IsMoving() ? "(moving)" : "",
+                 army->IsRetreating() ? "(retreating)" : "");
+    }
+    TraceLog("Total: %d Divisions in %d Armies", static_cast<int>(armies_.CountDivisions()),
+             static_cast<int>(armies_.GetCount()));
 }

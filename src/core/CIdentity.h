@@ -36,6 +36,10 @@ public:
     virtual int Unregister();
     /// 0: the base takes no event. Receivers override it.
     virtual int HandleEvent(CTQEvent* event);
+    /// Whether the object is part of the game every machine holds, and so counts in the
+    /// saved id counters. Objects of one machine alone (the host's computer players) take
+    /// ids too, but the other machines know nothing of them.
+    virtual bool IsSharedState() const { return true; }
 
     CTQID GetId() const { return id_; }
 

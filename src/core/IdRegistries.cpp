@@ -105,7 +105,11 @@ void UpdateDynamicIdCounters(std::span<CTQID> table)
             entry.number = id.number;
         }
     };
-    g_registries->identities.ForEach(raise);
+    g_registries->identities.ForEach([&raise](const CIdentity& identity) {
+        if (identity.IsSharedState()) {
+            raise(identity);
+        }
+    });
     g_registries->dynamicObjects.ForEach(raise);
 }
 

@@ -40,7 +40,8 @@ void ClearIdRegistries();
 /// The next id for an object created in play on this machine.
 CTQID NewDynamicId();
 /// For the save: entry i becomes (kFirstDynamicKind + i, the highest number, compared
-/// unsigned, that a registered object of that kind carries; 0 when none does).
+/// unsigned, that a registered object of that kind carries; 0 when none does). Identities
+/// of one machine alone do not count: every machine writes the same counters.
 void UpdateDynamicIdCounters(std::span<CTQID> table);
 /// Raises this machine's counter to the highest number of its kind in use, once a file
 /// has been read: a counter restored below it would hand out a used id again.

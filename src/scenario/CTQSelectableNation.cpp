@@ -15,6 +15,10 @@
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+
 CTQSelectableNation::CTQSelectableNation(std::int32_t country) : country_(country), type_(kw_county)
 {
 }
@@ -22,13 +26,26 @@ CTQSelectableNation::CTQSelectableNation(std::int32_t country) : country_(countr
 CTQSelectableNation CTQSelectableNation::FromRuler(std::int32_t country, CCharacter& ruler)
 {
     CTQSelectableNation nation(country);
-    CopyText(nation.dna_, ruler.GetDna());
+    // A ruler made in play keeps the default text past his 14 digits; a reloaded game
+    // reads the 14 alone, so the nation holds no more than they are.
+    const std::string digits(ruler.GetDna(), ::strnlen(ruler.GetDna(), CCharacter::kDnaDigits));
+    CopyText(nation.dna_, digits.c_str());
     nation.gender_ = ruler.GetGender() == CCharacter::kFemale ? 1 : 0;
     if (const CTitle* primary = ruler.GetPrimaryTitle(); primary != nullptr && primary->GetTier() != nullptr) {
         const CTier& tier = *primary->GetTier();
         nation.type_ = tier.IsKingdom() ? kw_kingdom : tier.IsDuchy() ? kw_duchy : kw_county;
     }
+    // The ruler lists his titles of a rank in the order he got them; the order is not
+    // saved and a loaded game rebuilds it in table order, so the nation lists them by
+    // rank and then by table index, as a reload gives.
+    std::vector<const CTitle*> held;
     for (const CTitle* title : ruler.GetTitles()) {
+        held.push_back(title);
+    }
+    std::stable_sort(held.begin(), held.end(), [](const CTitle* a, const CTitle* b) {
+        return a->GetTierRank() != b->GetTierRank() ? a->GetTierRank() > b->GetTierRank() : a->GetIndex() < b->GetIndex();
+    });
+    for (const CTitle* title : held) {
         nation.titles_.push_back(static_cast<int>(title->GetIndex()));
     }
     return nation;

@@ -109,8 +109,17 @@ CLScript* CProvince::Write()
     if (!IsWaterTerrain(terrain_)) {
         Put(*block, kw_religion, new CLIdentifier(GetReligionKeyword(religion_)));
         Put(*block, kw_culture, new CLString(GetCultureKeyword(culture_)));
-        Put(*block, kw_loyalty, loyalty_.Write());
-        Put(*block, kw_privileges, privileges_.Write());
+        // An estate event leaves its change unbounded until the day's pass or the next
+        // look bounds it. A reload bounds it at once (the reader normalises privileges,
+        // the start's first look clamps loyalty), so the save holds the bounded values a
+        // reload gives; the running game keeps its own until its pass.
+        CStandsTuple loyalty = loyalty_;
+        loyalty.Clamp();
+        CStandsTuple privileges = privileges_;
+        privileges.Clamp();
+        privileges.Normalize();
+        Put(*block, kw_loyalty, loyalty.Write());
+        Put(*block, kw_privileges, privileges.Write());
         Put(*block, kw_improvements, improvements_.Write());
         Put(*block, kw_effects, effects_.Write());
         Put(*block, kw_advances, advances_.Write());

@@ -276,6 +276,24 @@ TEST_F(CIdentityTest, SavedCountersAreTheHighestNumbersInUse)
     EXPECT_EQ(table, expected);
 }
 
+TEST_F(CIdentityTest, SavedCountersLeaveOutTheIdentitiesOfOneMachineAlone)
+{
+    // The host's computer players take ids of its kind that no other machine knows: a
+    // save on the host must hold the counters a client's save of the same game holds.
+    struct HostOnly : CIdentity {
+        bool IsSharedState() const override { return false; }
+    };
+    CIdentity shared;
+    HostOnly agent;
+    shared.SetIdParts(4712, 7);
+    agent.SetIdParts(4712, 30);
+    std::vector<CTQID> table(1);
+    UpdateDynamicIdCounters(table);
+    EXPECT_EQ(table[0], (CTQID{4712, 7}));
+    // Still found by its id, as the events that name it need.
+    EXPECT_EQ(FindIdentity({4712, 30}), &agent);
+}
+
 TEST_F(CIdentityTest, TheServerIsFoundForEveryNumberOfKindTwo)
 {
     EXPECT_EQ(FindStaticObject({2, 1}), nullptr);

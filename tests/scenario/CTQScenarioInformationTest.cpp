@@ -151,6 +151,34 @@ TEST_F(ScenarioInformationTest, ASecondHeaderReplacesTheFirstWholeNationsInclude
     EXPECT_TRUE(header->GetNationOrder().empty());
 }
 
+// A save loaded and saved again must write the same nation: a reload keeps the ruler's
+// 14 portrait digits alone and rebuilds his titles of a rank in table order.
+TEST_F(ScenarioInformationTest, ANationFromARulerHoldsWhatAReloadOfHimGives)
+{
+    CTQCountry country(1000);
+    SetCountryAt(1000, &country);
+    CCharacter ruler; // made in play: the default text runs past his 14 digits
+    ruler.SetId(CTQID{kCharacterKind, 1000});
+    ruler.SetCountry(&country);
+    country.SetRuler(&ruler);
+    LookupTitle(7)->SetHolder(&ruler);
+    LookupTitle(1000)->SetHolder(&ruler);
+    LookupTitle(5)->SetHolder(&ruler);
+
+    const CTQSelectableNation nation = CTQSelectableNation::FromRuler(1000, ruler);
+    EXPECT_STREQ(nation.GetDna(), "01234567890123");
+    EXPECT_EQ(nation.GetTitles(), (std::vector<int>{1000, 5, 7}));
+    EXPECT_EQ(nation.GetType(), static_cast<std::uint32_t>(kw_duchy));
+
+    SetCountryAt(1000, nullptr);
+    for (const int title : {7, 1000, 5}) {
+        LookupTitle(title)->SetHolder(nullptr);
+    }
+    for (const int county : {7, 5}) {
+        GetProvince(county)->LinkController(nullptr); // they followed their titles to the duke's country
+    }
+}
+
 TEST_F(ScenarioInformationTest, ASaveWritesTheRunningGamesSettingsNationsCapitalsAndOwners)
 {
     CConfig* config = CreateConfig();

@@ -145,6 +145,33 @@ TEST_F(ProvinceBlockTest, ReadingNormalisesPrivilegesAndMapsUnknownNamesToDefaul
     EXPECT_FLOAT_EQ(p.GetOccupied(), 0.5F) << "the later statement wins";
 }
 
+// Between an estate event and the day's pass the estates stand out of their bounds; the
+// save writes them as a reload bounds them, and leaves the running game's values alone.
+TEST_F(ProvinceBlockTest, EstatesOutOfBoundsAreSavedAsAReloadBoundsThem)
+{
+    CProvince& p = Province(17, &a_);
+    p.SetLoyalty(CStandsTuple(1.05F, 0.5F, 1.0F, 1.0F));
+    p.SetPrivileges(CStandsTuple(0.25F, 0.27F, 0.25F, 0.25F));
+    const std::string saved = Saved(p);
+    std::string packed;
+    for (const char c : saved) {
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') {
+            packed += c;
+        }
+    }
+    EXPECT_NE(packed.find("loyalty={peasants=1.000burghers=0.500clergy=1.000nobles=1.000}"), std::string::npos) << saved;
+    EXPECT_NE(packed.find("privileges={peasants=0.245burghers=0.265clergy=0.245nobles=0.245}"), std::string::npos) << saved;
+
+    std::string copy = saved;
+    copy.replace(copy.find("17"), 2, "18");
+    CProvince& q = Province(18, &a_);
+    Load(copy);
+    EXPECT_EQ(Saved(q), copy);
+
+    p.AddLoyalty(CStandsTuple(-0.1F, 0.0F, 0.0F, 0.0F));
+    EXPECT_NEAR(p.GetLoyalty().GetPeasants(), 0.95F, 1e-6F) << "the save bounded the running game's loyalty";
+}
+
 TEST_F(ProvinceBlockTest, AnUnknownKeyARepeatedIdOrACutFileIsAScriptError)
 {
     Province(17, &a_);

@@ -1,5 +1,7 @@
 /** @file main.cpp brannoch-headless: runs a scenario or save without display, day by day, and saves it at the end. */
+#include "ai/CAIKing.h"
 #include "ai/CAIStats.h"
+#include "ai/CFront.h"
 #include "ai/CTQAI.h"
 #include "app/StartUp.h"
 #include "core/CDate.h"
@@ -117,6 +119,28 @@ double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
     return seconds > 0.0 ? static_cast<double>(days) / seconds : 0.0;
 }
 
+/// One row of the computer kings' fronts: how many hold how many provinces with how
+/// many armies, and how many armies the fronts have sent since the start of the run.
+void PrintFronts()
+{
+    std::uint32_t fronts = 0;
+    std::uint32_t provinces = 0;
+    std::uint32_t armies = 0;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        CAIKing* king = country != nullptr ? country->GetAIKing() : nullptr;
+        if (king == nullptr) {
+            continue;
+        }
+        for (CFront* front : king->GetFronts()) {
+            ++fronts;
+            provinces += front->GetCount();
+            armies += front->GetArmies().GetCount();
+        }
+    }
+    std::printf("fronts %u provinces %u armies %u sent %u\n", fronts, provinces, armies, GetAIStats().frontMarches);
+    std::fflush(stdout);
+}
 /// The computer countries' realms as the runner watches them day by day: since when
 /// each has been at peace, its vassals too, and since when it has kept more divisions
 /// than it has threatened provinces.
@@ -208,6 +232,7 @@ void PrintStats(const PeaceWatch& peace, long days)
                 stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0],
                 yearAtPeace.first, yearAtPeace.second);
     std::fflush(stdout);
+    PrintFronts();
 }
 
 /// Ends the game and its servers in order on every way out of a run, a fatal data error

@@ -22,6 +22,11 @@ constexpr const char* kElective = "elective_law";
 constexpr int kChancellor = 2;
 constexpr int kMarshal = 4;
 constexpr int kChaplain = 6;
+/// The hosts each side of the opening war keeps on the border, besides the king's own.
+constexpr int kBorderHosts = 3;
+/// The fortifications along the opening war's border, from the least to the largest.
+constexpr std::array<const char*, 5> kCastles = {"hill_fort", "small_castle", "medium_castle", "large_castle",
+                                                 "huge_castle"};
 
 /// The faith of each region of the demo world: the west keeps the Roman church, the
 /// east the Greek one, the south and the near east follow the Prophet, and the north
@@ -463,6 +468,27 @@ std::set<std::pair<std::string, std::string>> DemoScenario::BorderingRealms() co
     return pairs;
 }
 
+std::map<std::string, std::vector<int>> DemoScenario::WarBorder(const std::string& a, const std::string& b) const
+{
+    std::map<std::string, std::vector<int>> border;
+    for (const auto& [province, owner] : ownerOf_) {
+        const std::string top = TopOf(owner);
+        if (top != a && top != b) {
+            continue;
+        }
+        const std::string& enemy = top == a ? b : a;
+        const auto found = neighbours_.find(province);
+        for (const int neighbour : found != neighbours_.end() ? found->second : std::vector<int>{}) {
+            const auto other = ownerOf_.find(neighbour);
+            if (other != ownerOf_.end() && TopOf(other->second) == enemy) {
+                border[top].push_back(province);
+                break;
+            }
+        }
+    }
+    return border;
+}
+
 std::string DemoScenario::Army(int location, int home, const std::string& culture, int leader, int target, bool riders)
 {
     const int unit = ++dynamic_;
@@ -475,7 +501,8 @@ std::string DemoScenario::Army(int location, int home, const std::string& cultur
     return "unit = { id = { type = 4712 id = " + std::to_string(unit) + " } name = \"Host " + std::to_string(unit) +
            "\" location = " + std::to_string(location) + march + " division = { id = { type = 4712 id = " +
            std::to_string(division) + " } name = \"Levy " + std::to_string(division) + "\" location = " +
-           std::to_string(location) + " leader = " + CharacterId(leader) + " culture = " + culture +
+           std::to_string(location) + (leader != 0 ? " leader = " + CharacterId(leader) : std::string{}) +
+           " culture = " + culture +
            " home = " + std::to_string(home) + " strength = { " + strength + " } morale = 1.000 } } ";
 }
 
@@ -541,37 +568,64 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     BuildPapacy(papalDuchy);
     BuildHorde(steppeDuchy);
 
-    // The kings' hosts stand at home; the first king with a neighbour marches on him.
+    // The opening war: the first king whose vassal holds land on another king's border
+    // marches on him from there (the first king with a neighbour, should no vassal
+    // border one). Hosts stand at home and along that border on both sides, one of the
+    // attacker's on the march.
     const std::string papalTag = TagOf(kPapalSlot);
     const std::string hordeTag = TagOf(kGoldenHordeSlot);
     std::string attacker;
     std::string defender;
     int from = 0;
     int to = 0;
-    for (const Kingdom& kingdom : kingdoms) {
-        for (const Duchy& duchy : kingdom.duchies) {
-            for (const LandProvince* county : duchy.counties) {
-                const auto found = neighbours_.find(county->id);
-                for (const int neighbour : found != neighbours_.end() ? found->second : std::vector<int>{}) {
-                    const auto owner = ownerOf_.find(neighbour);
-                    const std::string other = owner != ownerOf_.end() ? TopOf(owner->second) : "";
-                    if (attacker.empty() && !other.empty() && other != kingdom.tag && other != papalTag &&
-                        other != hordeTag) {
-                        attacker = kingdom.tag;
-                        defender = other;
-                        from = county->id;
-                        to = neighbour;
+    for (const bool byVassal : {true, false}) {
+        for (const Kingdom& kingdom : kingdoms) {
+            for (const Duchy& duchy : kingdom.duchies) {
+                for (const LandProvince* county : duchy.counties) {
+                    const auto held = ownerOf_.find(county->id);
+                    if (!attacker.empty() || (byVassal && (held == ownerOf_.end() || held->second == kingdom.tag))) {
+                        continue;
+                    }
+                    const auto found = neighbours_.find(county->id);
+                    for (const int neighbour : found != neighbours_.end() ? found->second : std::vector<int>{}) {
+                        const auto owner = ownerOf_.find(neighbour);
+                        const std::string other = owner != ownerOf_.end() ? TopOf(owner->second) : "";
+                        if (attacker.empty() && !other.empty() && other != kingdom.tag && other != papalTag &&
+                            other != hordeTag) {
+                            attacker = kingdom.tag;
+                            defender = other;
+                            from = county->id;
+                            to = neighbour;
+                        }
                     }
                 }
             }
         }
     }
+    const std::map<std::string, std::vector<int>> border = WarBorder(attacker, defender);
     for (Realm& realm : realms_) {
         if (realm.liege.empty() && realm.tag != papalTag && realm.tag != hordeTag) {
             const DemoPerson& king = people_[static_cast<std::size_t>(realm.ruler - 1)];
             const int home = realm.demesne.front();
             realm.army = realm.tag == attacker ? Army(from, home, king.culture, king.id, to, false)
                                                : Army(home, home, king.culture, king.id, 0, false);
+            const auto line = border.find(realm.tag);
+            int hosts = 0;
+            for (const int province : line != border.end() ? line->second : std::vector<int>{}) {
+                if (province != from && hosts < kBorderHosts) {
+                    realm.army += Army(province, home, king.culture, 0, 0, false);
+                    ++hosts;
+                }
+            }
+            if (realm.tag == attacker) {
+                realm.army += Army(home, home, king.culture, 0, 0, false);
+            }
+        }
+    }
+    // Castles of every size along that border, on both sides.
+    for (const auto& [tag, provinces] : border) {
+        for (std::size_t at = 0; at < provinces.size(); ++at) {
+            castles_[provinces[at]] = kCastles[at % kCastles.size()];
         }
     }
 
@@ -653,7 +707,11 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     }
     // The faith of every county is its realm's.
     for (const auto& [province, owner] : ownerOf_) {
-        out << "\n\nprovince = { id = " << province << " religion = " << ReligionOf(TopOf(owner)) << " } ";
+        out << "\n\nprovince = { id = " << province << " religion = " << ReligionOf(TopOf(owner));
+        if (const auto castle = castles_.find(province); castle != castles_.end()) {
+            out << " improvements = { " << castle->second << " = yes }";
+        }
+        out << " } ";
     }
     out << "\n\n\ninclude = \"db\\dynasties.txt\"\n\n";
     WriteCountries(out);

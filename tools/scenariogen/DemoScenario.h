@@ -72,6 +72,9 @@ private:
     std::vector<Kingdom> GatherKingdoms() const;
     std::string TopOf(const std::string& tag) const;
     std::set<std::pair<std::string, std::string>> BorderingRealms() const;
+    /// The provinces of each of the two realms (their vassals' too) that border the other.
+    std::map<std::string, std::vector<int>> WarBorder(const std::string& a, const std::string& b) const;
+    /// A host of one division; a leader of 0 leaves it without one.
     std::string Army(int location, int home, const std::string& culture, int leader, int target, bool riders);
     std::string War(int attacker, int defender);
     void Claim(const std::string& title, int claimant);
@@ -90,6 +93,7 @@ private:
     std::vector<Realm> realms_;
     std::vector<Title> titles_;
     std::map<int, std::string> ownerOf_; ///< the realm that holds each province
+    std::map<int, std::string> castles_; ///< the fortification built in a province
     std::vector<int> brides_;            ///< unwed daughters who may marry into another court
     std::string dynastyText_;
     std::ostringstream relations_;
