@@ -64,7 +64,7 @@ protected:
         SetInstalledCombatServer(nullptr);
         front_.reset();
         ourKing_.reset();
-        for (CTQCountry* country : {static_cast<CTQCountry*>(&us_), static_cast<CTQCountry*>(&enemy_)}) {
+        for (CTQCountry* country : {static_cast<CTQCountry*>(&us_), static_cast<CTQCountry*>(&enemy_), static_cast<CTQCountry*>(&c_)}) {
             // The armies the country raised in play are its own to free; the fixture's are the fixture's.
             const CTQUnitList raised(country->GetUnits());
             country->GetUnits().RemoveAll();

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kStartYear = 1066;
@@ -73,12 +75,17 @@ protected:
 
 TEST_F(DemoLifeTest, FiveYearsBringBirthsDeathsWithTheirHeirsRicherKingsAndKeepThePapacysProtector)
 {
-    // The runner of this build plays the demo world for five years and saves it.
-    const std::string command = std::string("\"") + BRANNOCH_HEADLESS + "\" --years 5 --no-checksums --save demo-five-years";
+    // The runner of this build plays the demo world for five years and saves it, under a
+    // name of this process's own: the plain and the shuffled run of this program play at
+    // once, and two runners writing one save take each other's half-written file away.
+    const std::string name = "demo-five-years-" + std::to_string(getpid());
+    const std::string command = std::string("\"") + BRANNOCH_HEADLESS + "\" --years 5 --no-checksums --save " + name;
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::filesystem::path played = std::filesystem::path(BRANNOCH_DEMO_DATA) / "scenarios/save games" / (name + ".tqg");
     const std::filesystem::path save = "scenarios/save games/demo-five-years.tqg";
     std::filesystem::create_directories((folder_.Root() / save).parent_path());
-    std::filesystem::copy_file(std::filesystem::path(BRANNOCH_DEMO_DATA) / save, folder_.Root() / save);
+    std::filesystem::copy_file(played, folder_.Root() / save);
+    std::filesystem::remove(played);
 
     CreateGame("scenarios\\demo.tqg", 0);
     const std::map<std::int32_t, StartOfRealm> start = Realms();
