@@ -21,6 +21,11 @@ struct CAIStats {
     std::uint32_t leviesRaised = 0;
     std::uint32_t divisionsDisbanded = 0;
     std::uint32_t frontMarches = 0; ///< armies a front sent to attack, to guard the capital or to hold it
+    std::uint32_t titlesGrabbed = 0;   ///< with prestige, from a country at war with them
+    std::uint32_t titlesGranted = 0;   ///< to a vassal or a son, bishoprics too
+    std::uint32_t titlesClaimed = 0;
+    std::uint32_t titlesUsurped = 0;
+    std::uint32_t courtPositionsFilled = 0;
 };
 
 /// The one set of counts.

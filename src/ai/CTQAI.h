@@ -18,10 +18,6 @@ class CWar;
 /// answers the requests put to it by their answer date, takes its realm decisions on
 /// its own days of the month and joins or shuns the wars of its vassals and allies;
 /// everything it decides leaves it as posted events and requests.
-///
-/// Stand-ins until the later computer players arrive: the decisions on sliders,
-/// marriages, titles, court, research, improvements, alliances, pledges, plots and the
-/// pope's excommunications decide nothing.
 class CTQAI : public CTQCountry, public CRequestAnswerer {
 public:
     /// The most countries it remembers having proposed to.
@@ -134,24 +130,38 @@ public:
     std::int32_t GetDivisionTarget(bool& outnumbered);
 
 private:
-    // The decisions of the later computer players: they decide nothing yet.
-    void DecideSliders() {}
-    void DecideMarriages() {}
-    void DecideUsurpations() {}
-    void DecideImprovements() {}
-    void DecideResearch() {}
+    // Stand-ins until the later computer players arrive: these decisions decide nothing yet.
+
+    // ------------------------------------------------ preying on enemies (CTQAIPrey.cpp)
+
     void ExcommunicateEnemies() {}
-    void DecideClaims() {}
     void PreyOnEnemies() {}
+    void DecideAssassinations() {}
+
+    // ------------------------------------------------ titles and vassals (CTQAITitles.cpp)
+
+    void DecideUsurpations() {}
+    void DecideClaims() {}
     bool WantsToRevoke() { return false; }
     void DecideRevocations() {}
     bool WantsBishopric() { return false; }
     void DecideBishoprics() {}
     void DecideGrants() {}
-    void DecideCourtPositions() {}
-    void DecideAlliances() {}
-    void DecideAssassinations() {}
     void DecidePledge() {}
+
+    // ------------------------------------------------ family, allies, court (CTQAIFamily.cpp)
+
+    void DecideMarriages() {}
+    void DecideAlliances() {}
+    void DecideCourtPositions() {}
+
+    // ------------------------------------------------ economy (CTQAIEconomy.cpp)
+
+    void DecideResearch() {}
+    void DecideImprovements() {}
+    void DecideSliders() {}
+
+    // ------------------------------------------------
 
     /// A steppe realm at war falls on the neighbours it can take.
     void SweepSteppe();
