@@ -3,6 +3,7 @@
 
 #include "ai/CAIKing.h"
 #include "ai/CAIPlan.h"
+#include "ai/ExchangeSort.h"
 #include "countries/CTQCountry.h"
 #include "military/CTQUnit.h"
 #include "world/AreaOperations.h"
@@ -83,14 +84,7 @@ void CAIArmyRequest::GrantUnits(CAIKing* king)
             candidates.at(count++) = Candidate{score, unit};
         }
     }
-    // The exchange order of the grant: equal scores do not keep their list order.
-    for (std::size_t i = 0; i < count; ++i) {
-        for (std::size_t j = i + 1; j < count; ++j) {
-            if (candidates.at(j).score < candidates.at(i).score) {
-                std::swap(candidates.at(i), candidates.at(j));
-            }
-        }
-    }
+    ExchangeSort(candidates, count, [](const Candidate& candidate) { return candidate.score; });
     for (std::size_t i = 0; i < count; ++i) {
         if (IsFulfilled() || GetRequester() == nullptr) {
             return;

@@ -29,6 +29,10 @@ public:
     /// The target's id; 0 without a target.
     std::int32_t GetTargetProvinceId() const;
 
+protected:
+    /// A plan that moves on to a new target keeps its priority.
+    void SetTargetProvince(CProvince* target) { target_ = target; }
+
 private:
     CProvince* target_ = nullptr;
 };

@@ -5,14 +5,14 @@
 
 class CAIGeneral;
 
-/// A minister of the king. Stand-in until the ministers' own work arrives: it only
-/// says what kind of minister it is.
+/// A standing agent of the king. It owns no means and moves no armies itself: the
+/// plans it starts do. The king tells its generals from its other ministers by asking.
 class CAIMinister : public CAIPeon {
 public:
     using CAIPeon::CAIPeon;
 
     CAIMinister* GetMinister() override { return this; }
     bool IsMinister() const override { return true; }
-    virtual bool IsGeneral() const { return false; }
     virtual CAIGeneral* GetGeneral() { return nullptr; }
+    virtual bool IsGeneral() const { return false; }
 };

@@ -94,6 +94,7 @@ void CProvince::Reset()
     revoltRisk_ = 0;
     fortressLevel_ = 0;
     secondFortressValue_ = 0;
+    beachCount_ = 0;
     culture_ = kDefaultCulture;
     religion_ = 0;
     threatValue_ = 0;

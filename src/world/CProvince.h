@@ -334,6 +334,10 @@ public:
     bool IsCoastal() const { return coastal_ != 0; }
     /// Until the neighbours set it.
     void SetCoastal(bool coastal) { coastal_ = coastal ? 1 : 0; }
+    /// The landing places an invasion from the sea may use; 0 when the province is built.
+    std::uint32_t GetBeachCount() const { return beachCount_; }
+    /// No rule of play gives a province beaches; tests set them to see an invasion valued.
+    void SetBeachCount(std::uint32_t count) { beachCount_ = count; }
     /// Some neighbour is reached only across a river.
     bool HasRiverCrossing() const { return riverCrossing_ != 0; }
     /// A sea or lake next to land.
@@ -625,6 +629,7 @@ private:
     std::uint32_t visible_ = 0;
     std::uint32_t riverCrossing_ = 0;
     std::uint32_t coastal_ = 0;
+    std::uint32_t beachCount_ = 0;
     std::uint32_t shore_ = 0;
     // The path search's working values, zero outside a search.
     CProvince* predecessor_ = nullptr;
