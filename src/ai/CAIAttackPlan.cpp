@@ -71,13 +71,6 @@ void CAIAttackPlan::OnPeonCanceled(CAIAgent* peon)
     CAIAgent::OnPeonCanceled(peon);
 }
 
-void CAIAttackPlan::OnCountryPairEvent(CTQCountry* a, CTQCountry* b)
-{
-    if ((a == GetCountry() || b == GetCountry()) && IsTargetDone()) {
-        Finish();
-    }
-}
-
 void CAIAttackPlan::Think(std::int32_t)
 {
     UpdateGathering();

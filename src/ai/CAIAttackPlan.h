@@ -24,8 +24,6 @@ public:
     void Stop() override;
     /// The peon goes; the plan carries on without it.
     void OnPeonCanceled(CAIAgent* peon) override;
-    /// A change between its country and another may have settled the target.
-    void OnCountryPairEvent(CTQCountry* a, CTQCountry* b) override;
 
     /// Hostile divisions in the target, and one more to beat them.
     float GetPowerAtTarget() const;

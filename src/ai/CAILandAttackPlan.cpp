@@ -53,13 +53,6 @@ void CAILandAttackPlan::OnCombatStarted(CTQUnit* unit)
     }
 }
 
-void CAILandAttackPlan::OnProvinceControlChanged(CTQCountry*, CProvince* province)
-{
-    if (province == GetTargetProvince() && !GetCountry()->HasProvinceAccess(*province)) {
-        Cancel();
-    }
-}
-
 bool CAILandAttackPlan::TakeUnit(CTQUnit* unit)
 {
     const float power = ComputePower();

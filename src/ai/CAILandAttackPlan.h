@@ -21,7 +21,6 @@ public:
     void OnUnitEnteredProvince(CTQUnit* unit) override;
     /// An army of its own met the enemy.
     void OnCombatStarted(CTQUnit* unit) override;
-    void OnProvinceControlChanged(CTQCountry* previous, CProvince* province) override;
     bool IsRunning() const override { return IsActive(); }
     CTQUnitList* GetUnitList() override { return &armies_; }
     /// Enlists the army unless it already has half as much again as it wants.

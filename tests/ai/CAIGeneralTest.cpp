@@ -172,6 +172,8 @@ TEST_F(GeneralTest, TheChoiceStartsWhatItHasRoomForAndABetterOneInPlaceOfTheWeak
         {{2.0F, 6.0F}, {4.0F}, 2, 0, {6.0F, 4.0F}, {true, false}, {true}},
         {{2.0F, 6.0F}, {2.0F}, 2, 0, {2.0F, 6.0F}, {false, false}, {false}},
         {{6.0F}, {5.0F, 4.0F}, 2, 0, {6.0F, 5.0F}, {false}, {true, false}},
+        {{}, {5.0F, 4.0F}, 2, 0, {5.0F, 4.0F}, {}, {true, true}},
+        {{2.0F, 6.0F}, {5.0F, 4.0F}, 2, 0, {6.0F, 5.0F}, {true, false}, {true, false}},
         {{}, {7.0F}, kPlanInvasion, 4, {}, {}, {false}},
         {{}, {7.0F}, kPlanInvasion, 3, {7.0F}, {}, {true}},
     };
@@ -249,15 +251,28 @@ TEST_F(GeneralTest, AProvinceItCannotInvadeLeavesThePrototypeToBeValuedAgain)
     GetProvince(11)->SetCoastal(true);
     GetProvince(11)->SetBeachCount(1);
     CAIMilitaryPlan* prototype = general_->GetPrototype(1);
-    ControlChanged(11);
+    EXPECT_FALSE(general_->EvaluateTarget(1, GetProvince(11)));
     EXPECT_EQ(general_->GetCandidateCount(), 0);
     EXPECT_EQ(general_->GetPrototype(1), prototype);
     EXPECT_EQ(prototype->GetPriority(), -1.0F);
     EXPECT_TRUE(Waiting(CTQEVT_AI_TICK).empty()) << "nothing to choose";
     Landing(11);
-    ControlChanged(11);
+    EXPECT_TRUE(general_->EvaluateTarget(1, GetProvince(11)));
     EXPECT_EQ(general_->GetCandidateCount(), 1);
     EXPECT_EQ(general_->GetCandidate(0), prototype);
+
+    // Behind two better candidates a valued invasion is not kept: it stays the prototype.
+    for (int i = 0; i < 2; ++i) {
+        auto better = Candidate(1000.0F);
+        general_->InsertCandidate(better);
+    }
+    Landing(12);
+    prototype = general_->GetPrototype(1);
+    EXPECT_FALSE(general_->EvaluateTarget(1, GetProvince(12)));
+    EXPECT_EQ(general_->GetPrototype(1), prototype);
+    EXPECT_EQ(prototype->GetTargetProvinceId(), 12);
+    EXPECT_GT(prototype->GetPriority(), 0.0F);
+    EXPECT_EQ(CandidateKinds(), (std::vector<std::int32_t>{2, 2}));
 }
 
 TEST_F(GeneralTest, ReviewsComeTenToThirtyDaysAfterTheSetUpThenEveryTwelveToSixteen)

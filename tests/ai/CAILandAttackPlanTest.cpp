@@ -93,26 +93,35 @@ TEST_F(LandAttackTest, ATargetIsWorthTwentyAndItsValueAnOwnProvinceInEnemyHandsF
 TEST_F(LandAttackTest, ItWantsOneMoreThanTheTargetHoldsAndEnlistsUntilItHasHalfAsMuchAgain)
 {
     // Three hostile divisions: it wants four. With six it only watches an army offered
-    // (6 + 1 > 6 and 6 > 4); with five it still takes one (5 + 1 is not above 6).
+    // (6 + 1 > 6 and 6 > 4) and no longer asks for any; with five it still takes one
+    // (5 + 1 is not above 6). One it cannot send it watches, unless it would then watch
+    // every army of the country while short of power.
     const struct {
         std::int32_t has;
         std::uint32_t offeredIn;
+        std::int32_t others;  ///< armies of a's elsewhere
         bool taken;
         bool watched;
-    } cases[] = {{0, 4, true, false}, {5, 4, true, false}, {6, 4, false, true}, {0, 15, false, false}};
+        float requested;
+    } cases[] = {
+        {0, 4, 0, true, false, 4.0F},   {5, 4, 0, true, false, 4.0F},   {6, 4, 0, false, true, 0.0F},
+        {0, 15, 0, false, false, 4.0F}, {0, 15, 1, false, true, 4.0F},
+    };
     for (const auto& c : cases) {
         CAILandAttackPlan& plan = Attack(5);
         EXPECT_EQ(plan.GetWantedPower(), 4.0F);
         if (c.has > 0) {
             ASSERT_TRUE(plan.TakeUnit(&Listed(&a_, 4, c.has)));
         }
+        for (std::int32_t i = 0; i < c.others; ++i) {
+            Listed(&a_, 1);
+        }
         CTQUnit& offered = Listed(&a_, c.offeredIn);
         EXPECT_EQ(plan.TakeUnit(&offered), c.taken) << "with " << c.has;
         EXPECT_EQ(plan.GetArmyList().Contains(&offered), c.taken);
         EXPECT_EQ(offered.GetAIAgent() == &plan, c.taken);
-        // One it does not take it watches, unless short of power it would then watch every
-        // army of the country (the one in 15 is a's only army).
-        EXPECT_EQ(plan.HasUnit(&offered), c.watched);
+        EXPECT_EQ(plan.HasUnit(&offered), c.watched) << "with " << c.has << " in " << c.offeredIn;
+        EXPECT_EQ(Requested(plan), c.requested) << "with " << c.has << " in " << c.offeredIn;
         a_.GetUnits().RemoveAll();
     }
 }
