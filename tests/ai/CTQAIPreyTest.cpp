@@ -4,60 +4,44 @@
 
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
-#include "core/ControllerTable.h"
 #include "core/CSimpleScore.h"
 #include "countries/CPapacy.h"
 #include "countries/CRelation.h"
 #include "data/CScriptReader.h"
 #include "events/CharacterEvents.h"
-#include "events/TitleEvents.h"
-#include "realm/CClaim.h"
 #include "realm/CModifier.h"
-#include "realm/CTitle.h"
-#include "realm/CTitleHolding.h"
-#include "realm/ReligionTable.h"
 
-#include "ComputerMapWorld.h"
+#include "CTQAITitlesWorld.h"
 #include "support/PapalCountry.h"
 #include "support/QueuedEvents.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace {
 
-/// The computer country (4) beside b (3), both capitals in area 5; country a (2) lies
-/// elsewhere. Every ruler is a catholic; a's ruler, excommunicated, holds counties 7
-/// (worth 40) and 8 (worth 30), which cost a computer's catholic ruler 20 and 15
-/// prestige to grab.
-class PreyTest : public ComputerMapWorld {
+/// On the titles' small map, a's ruler, excommunicated, holds counties 7 (worth 40)
+/// and 8 (worth 30), which cost a computer's catholic ruler 20 and 15 prestige to grab.
+class PreyTest : public TitlesWorld {
 protected:
     void SetUp() override
     {
-        ComputerMapWorld::SetUp();
-        rulerB_.SetReligion(kReligionCatholic);
+        TitlesWorld::SetUp();
         rulerA_.SetTrait(CCharacter::kTraitExcommunicated, true);
         Worth(7, "3");
         Worth(8, "0");
-        Hold(rulerA_, 7);
-        Hold(rulerA_, 8);
-        GetAIStats() = CAIStats{};
+        Hold(&rulerA_, 7);
+        Hold(&rulerA_, 8);
     }
     void TearDown() override
     {
-        for (const auto& title : titles_) {
-            SetTitleAt(static_cast<std::int32_t>(title->GetIndex()), nullptr);
-        }
-        claims_.clear();
-        GetScheduler()->Clear();
         DeletePapacy();
-        ResetCountryControl();
         DeleteConfig();
-        ComputerMapWorld::TearDown();
+        TitlesWorld::TearDown();
     }
 
     /// The province's monthly gold, all of it from its modifier (its economy is 0).
@@ -72,31 +56,14 @@ protected:
         GetProvince(id)->SetModifier(modifier);
         GetProvince(id)->SetEconomy(0.0F);
     }
-    /// The character holds a title of the index.
-    CTitle& Hold(CCharacter& holder, std::int32_t index)
-    {
-        titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(index)));
-        CTitle& title = *titles_.back();
-        title.Unregister();
-        SetTitleAt(index, &title);
-        title.GetHoldings().Insert(new CTitleHolding(&holder));
-        holder.AddTitle(title);
-        return title;
-    }
-    void ClaimOn(CCharacter& claimant, std::uint32_t index)
-    {
-        claims_.push_back(std::make_unique<CClaim>(index, claimant.GetId()));
-        claims_.back()->AssignNewId();
-        claimant.GetClaims().AddTail(claims_.back()->GetId());
-    }
     /// The indexes of the titles whose grab the queue holds, in order; the queue emptied.
     static std::vector<std::int32_t> Grabbed()
     {
         std::vector<std::int32_t> indexes;
-        for (CTQEvent* event : QueuedOfType(CTQEVT_GRABTITLE)) {
-            indexes.push_back(CTQCountryTwoIdEvent(*event).Get(CTQCountryTwoIdEventData::second).number);
+        for (const auto& [ruler, title] : Commands(CTQEVT_GRABTITLE)) {
+            EXPECT_EQ(ruler, 4);
+            indexes.push_back(title);
         }
-        GetScheduler()->Clear();
         return indexes;
     }
     /// The targets of the plots the queue holds; the queue emptied.
@@ -122,9 +89,6 @@ protected:
         country.HandleEvent(&event);
         GetScheduler()->Clear();
     }
-
-    std::vector<std::unique_ptr<CTitle>> titles_;
-    std::vector<std::unique_ptr<CClaim>> claims_;
 };
 
 TEST_F(PreyTest, TitlesAreGrabbedInListOrderWhileTheBudgetPaysAndNeverOneClaimed)
