@@ -2,6 +2,7 @@
 #include "ai/CAIStats.h"
 #include "ai/CTQAI.h"
 
+#include "core/CountrySlots.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/ReligionTable.h"
@@ -24,7 +25,7 @@ constexpr float kUsurpStrengthLimit = 1.5F;
 /// of the limit.
 constexpr float kPledgeBadboyShare = 0.1F;
 /// The title index of "NONE", never claimed.
-constexpr std::uint32_t kNoneTitle = 1401;
+constexpr auto kNoneTitle = static_cast<std::uint32_t>(kNoneSlot);
 
 /// The first son of the ruler, in his child list's order, who is a grown man at the
 /// country's court without a realm of his own; with the flag also of the ruler's faith.
