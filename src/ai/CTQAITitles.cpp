@@ -52,6 +52,25 @@ bool Contains(const std::vector<CTitle*>& titles, const CTitle* title)
     return std::find(titles.begin(), titles.end(), title) != titles.end();
 }
 
+/// The ruler of a Christian realm; null for any other.
+CCharacter* ChristianRuler(const CTQCountry& country)
+{
+    CCharacter* ruler = country.GetRuler();
+    return ruler != nullptr && IsChristian(ruler->GetReligion()) ? ruler : nullptr;
+}
+
+/// The provinces of the demesne that the map has, in the demesne's order.
+std::vector<const CProvince*> DemesneProvinces(const CTQCountry& country)
+{
+    std::vector<const CProvince*> provinces;
+    for (const std::int32_t id : country.GetDemesne()) {
+        if (const CProvince* province = FindProvince(id)) {
+            provinces.push_back(province);
+        }
+    }
+    return provinces;
+}
+
 } // namespace
 
 void CTQAI::DecideGrants()
@@ -231,16 +250,12 @@ void CTQAI::DecideRevocations()
 
 void CTQAI::DecideUsurpations()
 {
-    CCharacter* ruler = GetRuler();
-    if (ruler == nullptr || !IsChristian(ruler->GetReligion())) {
+    CCharacter* ruler = ChristianRuler(*this);
+    if (ruler == nullptr) {
         return;
     }
     std::vector<CTitle*> candidates;
-    for (const std::int32_t id : GetDemesne()) {
-        const CProvince* province = FindProvince(id);
-        if (province == nullptr) {
-            continue;
-        }
+    for (const CProvince* province : DemesneProvinces(*this)) {
         CTitle* title = nullptr;
         if (GetCountryAt(province->GetKingdomId()) != nullptr) {
             title = LookupTitle(province->GetKingdomId());
@@ -265,14 +280,13 @@ void CTQAI::DecideUsurpations()
 
 void CTQAI::DecideClaims()
 {
-    CCharacter* ruler = GetRuler();
-    if (ruler == nullptr || !IsChristian(ruler->GetReligion())) {
+    CCharacter* ruler = ChristianRuler(*this);
+    if (ruler == nullptr) {
         return;
     }
     std::vector<CTitle*> candidates;
-    for (const std::int32_t id : GetDemesne()) {
-        const CProvince* province = FindProvince(id);
-        if (province == nullptr || province->GetOwner() != this) {
+    for (const CProvince* province : DemesneProvinces(*this)) {
+        if (province->GetOwner() != this) {
             continue;
         }
         for (const std::int32_t index : {province->GetDuchyId(), province->GetKingdomId()}) {

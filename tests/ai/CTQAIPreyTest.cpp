@@ -106,6 +106,7 @@ TEST_F(PreyTest, TitlesAreGrabbedInListOrderWhileTheBudgetPaysAndNeverOneClaimed
         {35.0F, false, {7, 8}, 0.0F},
         {19.0F, false, {8}, 4.0F},  // a dear title skipped, a cheaper one after it taken
         {30.0F, true, {8}, 15.0F},  // claimed titles are pressed, not grabbed
+        {0.0F, false, {}, 0.0F},
         {-0.5F, false, {}, -1.0F},
     };
     for (const Case& c : cases) {
