@@ -148,6 +148,15 @@ TEST_F(TitlesTest, AKingGrantsHisFirstDuchyToTheBestCountyVassalInsideItASonCoun
             << c.strangerStewardship << " " << c.strangerFaith;
     }
     EXPECT_EQ(GetAIStats().titlesGranted, 4U);
+    // Any score above 0 deserves the duchy; none does not.
+    son.SetLoyalty(0.0F);
+    Steward(stranger, 1.0F, 0.5F);
+    stranger.SetReligion(kReligionCatholic);
+    ai_.DecideGrants();
+    EXPECT_EQ(Commands(CTQEVT_GRANTTITLE), (Pairs{{stranger.GetId().number, 1000}}));
+    stranger.SetLoyalty(0.0F);
+    ai_.DecideGrants();
+    EXPECT_TRUE(Commands(CTQEVT_GRANTTITLE).empty());
 
     // His first duchy is his primary title once the kingdom is gone: nothing is granted.
     ruler_.RemoveTitle(*LookupTitle(1300));
@@ -219,6 +228,14 @@ TEST_F(TitlesTest, ThePoorestCountButTheCapitalsGoesToASonOrTheBestCourtierAsABi
         const Pairs expected = c.event == CTQEVT_CREATEBISHOPRY ? Pairs{{6, recipient}} : Pairs{{recipient, 6}};
         EXPECT_EQ(Commands(c.event), expected) << c.what;
     }
+    // Any courtier's score above 0 earns the county; without one nobody gets it.
+    Steward(landless, 0.05F, 0.5F);
+    Steward(titled, 0.0F, 1.0F);
+    ai_.DecideBishoprics();
+    EXPECT_EQ(Commands(CTQEVT_GRANTTITLE), (Pairs{{landless.GetId().number, 6}}));
+    landless.SetLoyalty(0.0F);
+    ai_.DecideBishoprics();
+    EXPECT_TRUE(Commands(CTQEVT_GRANTTITLE).empty());
 }
 
 TEST_F(TitlesTest, RevokingIsWantedWithoutDemesneAlwaysElseInPeaceWithLoyalVassalsAndASonOrATraitor)
@@ -407,6 +424,10 @@ TEST_F(TitlesTest, AHolderIsWorthAPledgeAtPeaceOfOneFaithAndGreaterPrestigeTwice
         }
         EXPECT_EQ(ai_.IsWorthPledgingTo(holder, kingdom), c.worth) << c.what;
     }
+    // A holder without a country has nobody to pledge to.
+    CCharacter& exile = Person(60, nullptr);
+    exile.AddScore(CSimpleScore(0.0F, 50.0F, 0.0F));
+    EXPECT_FALSE(ai_.IsWorthPledgingTo(exile, kingdom));
 }
 
 TEST_F(TitlesTest, ACountyLooksToItsDuchyThenItsKingdomADuchyOnlyToItsKingdomAndAKingdomNever)
