@@ -133,21 +133,51 @@ private:
     // Stand-ins until the later computer players arrive: these decisions decide nothing yet.
 
     // ------------------------------------------------ preying on enemies (CTQAIPrey.cpp)
+public:
+    /// The pope excommunicates the weakest, then the worst enemy, where the church allows.
+    void ExcommunicateEnemies();
+    /// A Christian ruler far from Moslem neighbours spends his prestige on the titles of
+    /// the Christian countries at war with it, then of the weakest and the worst enemy.
+    void PreyOnEnemies();
+    /// Revenge on the last country caught plotting against it; on the harder settings
+    /// also plots against notorious neighbours that people play.
+    void DecideAssassinations();
+    /// Posts the grab of each of the target ruler's titles the budget still pays for and
+    /// the ruler claims not; the budget left, -1 for a negative budget.
+    float GrabTitlesFrom(const CTQCountry& target, float budget);
+    /// One plot at most against the country's ruler, his young partner, his children or
+    /// his officials, each tried by a one-in-five chance; a posted plot ends the revenge.
+    void AssassinateIn(CTQCountry& target);
 
-    void ExcommunicateEnemies() {}
-    void PreyOnEnemies() {}
-    void DecideAssassinations() {}
+private:
 
     // ------------------------------------------------ titles and vassals (CTQAITitles.cpp)
+public:
+    /// Usurps the first title over its demesne it may take from a holder not much
+    /// stronger than it.
+    void DecideUsurpations();
+    /// Claims the first unheld duchy or kingdom over its demesne that it may claim.
+    void DecideClaims();
+    /// Its demesne is too small or a vassal too disloyal, and it can afford the trouble.
+    bool WantsToRevoke();
+    /// Asks the most disloyal, weakest vassal for a title back.
+    void DecideRevocations();
+    /// Its demesne is too large for its ruler, or a son waits for land.
+    bool WantsBishopric();
+    /// Gives its poorest county but the capital's to a son or the best courtier, as a
+    /// bishopric to a cleric.
+    void DecideBishoprics();
+    /// A king grants his first duchy, unless it is his primary title, to the best county
+    /// vassal inside it.
+    void DecideGrants();
+    /// A small independent realm pledges itself to the holder of its capital's duchy or
+    /// kingdom.
+    void DecidePledge();
+    /// The holder is a friend of its faith, greater in prestige, whom it neither fights
+    /// nor claims the title of.
+    bool IsWorthPledgingTo(CCharacter& holder, const CTitle& title);
 
-    void DecideUsurpations() {}
-    void DecideClaims() {}
-    bool WantsToRevoke() { return false; }
-    void DecideRevocations() {}
-    bool WantsBishopric() { return false; }
-    void DecideBishoprics() {}
-    void DecideGrants() {}
-    void DecidePledge() {}
+private:
 
     // ------------------------------------------------ family, allies, court (CTQAIFamily.cpp)
 

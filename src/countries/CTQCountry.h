@@ -926,6 +926,8 @@ public:
     std::int32_t GetPlotCount() const { return plotCount_; }
     /// The slot of the country whose exposed plot struck it last; 0 for none.
     std::int32_t GetLastPlotter() const { return lastPlotter_; }
+    /// Its revenge is taken: nobody is owed a plot any more.
+    void ClearLastPlotter() { lastPlotter_ = 0; }
 
     /// The host mobilises the demesne of the country of the event's slot.
     virtual int OnMobilizeHost(CTQEvent* event);

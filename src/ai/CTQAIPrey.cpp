@@ -1,0 +1,159 @@
+/** @file CTQAIPrey.cpp A computer country's quieter harm to its enemies: titles grabbed with prestige, excommunications and plots. */
+#include "ai/CAIStats.h"
+#include "ai/CTQAI.h"
+
+#include "core/ControllerTable.h"
+#include "core/CountrySlots.h"
+#include "core/TagTable.h"
+#include "realm/CCharacter.h"
+#include "realm/CTitle.h"
+#include "realm/ReligionTable.h"
+#include "world/CProvince.h"
+
+#include <array>
+
+namespace {
+
+/// The youngest a ruler's partner must be no older than to be worth a plot.
+constexpr int kPartnerAgeLimit = 29;
+/// A plot is tried when a draw of 0..99 is at most this.
+constexpr int kPlotChance = 19;
+/// The officials a plot may strike, in the order they are tried; the chaplain never.
+constexpr std::array<std::int32_t, 4> kPlotOfficials = {CCharacter::kSpymaster, CCharacter::kMarshal,
+                                                        CCharacter::kChancellor, CCharacter::kSteward};
+
+bool HasChristianRuler(const CCharacter* character)
+{
+    return character != nullptr && IsChristian(character->GetReligion());
+}
+
+/// The other country borders it or keeps its capital in the area of its capital.
+bool IsNear(const CTQCountry& self, std::int32_t slot, const CTQCountry& other)
+{
+    if (self.BordersOn(slot)) {
+        return true;
+    }
+    const CProvince* ours = self.GetCapital();
+    const CProvince* theirs = other.GetCapital();
+    return ours != nullptr && theirs != nullptr && ours->GetAreaIndex() == theirs->GetAreaIndex();
+}
+
+} // namespace
+
+void CTQAI::PreyOnEnemies()
+{
+    const CCharacter* ruler = GetRuler();
+    if (!HasChristianRuler(ruler)) {
+        return;
+    }
+    // Titles taken from fellow Christians while the infidel stands at the gate would
+    // only weaken the faith's front.
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        const CCharacter* other = country != nullptr ? country->GetRuler() : nullptr;
+        if (country != this && other != nullptr && other->GetReligion() == kReligionMuslim
+            && IsNear(*this, slot, *country)) {
+            return;
+        }
+    }
+    float budget = ruler->GetScore().GetPrestige();
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        if (country != nullptr && country != this && IsAtWarWith(slot) && HasChristianRuler(country->GetRuler())) {
+            budget = GrabTitlesFrom(*country, budget);
+        }
+    }
+    for (const CCharacter* enemy : {weakestEnemy_, worstEnemy_}) {
+        const CTQCountry* country = HasChristianRuler(enemy) ? CCharacter::CountryOf(enemy) : nullptr;
+        if (country != nullptr) {
+            budget = GrabTitlesFrom(*country, budget);
+        }
+    }
+}
+
+float CTQAI::GrabTitlesFrom(const CTQCountry& target, float budget)
+{
+    if (budget < 0.0F) {
+        return -1.0F;
+    }
+    CCharacter* ruler = GetRuler();
+    CCharacter* holder = target.GetRuler();
+    if (!IsRealCountryId(target.GetId().number) || ruler == nullptr || holder == nullptr) {
+        return budget;
+    }
+    for (CTitle* title : holder->GetTitles()) {
+        const float cost = -GetGrabTitleScore(*title).GetPrestige();
+        if (ruler->HasClaimOn(*title) || cost > budget) {
+            continue;
+        }
+        budget -= cost;
+        ++GetAIStats().titlesGrabbed;
+        PostGrabTitleEvent(*ruler, *title);
+    }
+    return budget;
+}
+
+void CTQAI::ExcommunicateEnemies()
+{
+    // An enemy chosen both ways is excommunicated once: his trait arrives only with the
+    // event, and the pope would pay for him twice.
+    CCharacter* worst = worstEnemy_ != weakestEnemy_ ? worstEnemy_ : nullptr;
+    for (CCharacter* enemy : {weakestEnemy_, worst}) {
+        if (CCharacter::CountryOf(enemy) != nullptr && CanExcommunicate(*enemy)) {
+            enemy->Excommunicate();
+        }
+    }
+}
+
+void CTQAI::DecideAssassinations()
+{
+    const std::int32_t plotter = GetLastPlotter();
+    if (CTQCountry* revenge = plotter != 0 ? GetCountryAt(plotter) : nullptr; revenge != nullptr && revenge != this) {
+        AssassinateIn(*revenge);
+        return;
+    }
+    if (GetDifficultySetting() <= 2) {
+        return;
+    }
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        if (GetCountryController(slot) == kComputerController || country == nullptr || country == this) {
+            continue;
+        }
+        if (country->GetPlotCount() > 1 && country->GetBadboy() >= 2.0F * GetBadboyLimit()
+            && IsNear(*this, slot, *country) && !IsAlliedWith(slot) && country->GetTopLiege() != GetTopLiege()) {
+            AssassinateIn(*country);
+        }
+    }
+}
+
+void CTQAI::AssassinateIn(CTQCountry& target)
+{
+    const auto tryPlot = [this](CCharacter* victim) {
+        if (victim == nullptr || !CanAssassinate(*victim) || Draw(100) > kPlotChance) {
+            return false;
+        }
+        PostAssassinateEvent(*victim);
+        ClearLastPlotter();
+        return true;
+    };
+    if (CCharacter* ruler = target.GetRuler()) {
+        if (tryPlot(ruler)) {
+            return;
+        }
+        CCharacter* partner = CRef<CCharacter>(ruler->GetFirstPartnerId()).Get();
+        if (partner != nullptr && partner->GetAge() <= kPartnerAgeLimit && tryPlot(partner)) {
+            return;
+        }
+        for (const CRef<CCharacter>& child : ruler->GetChildren()) {
+            if (tryPlot(child.Get())) {
+                return;
+            }
+        }
+    }
+    for (const std::int32_t office : kPlotOfficials) {
+        if (tryPlot(target.GetCouncillor(office))) {
+            return;
+        }
+    }
+}
