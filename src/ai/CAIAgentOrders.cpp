@@ -155,8 +155,15 @@ bool CAIAgent::MergeUnitsInto(CTQUnitList* list, CTQUnit* unit)
         if (other == unit || other->GetProvince() != province) {
             continue;
         }
-        if (other->GetAIAgent() != nullptr && other->GetAIAgent()->IsFront()) {
-            DropUnit(other);
+        if (CAIAgent* owner = other->GetAIAgent()) {
+            if (owner->IsFront()) {
+                DropUnit(other);
+            }
+            // The merge deletes the army: an agent of another kind (the garrison minister,
+            // a plan) would keep it listed, and read it once freed.
+            if (owner != this) {
+                owner->DropUnit(other);
+            }
         }
         other->SetAIAgent(nullptr);
         list->Remove(other);

@@ -278,6 +278,24 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
                     std::to_string(agent.armies.GetCount()) + (other.GetAIAgent() == nullptr ? " free" : " kept");
          },
          "not merged merged 1 free"},
+        {"MergeUnitsInto takes a merged army out of the list of the agent that commanded it",
+         [this] {
+             NotingAgent& merger = Agent("M");
+             NotingAgent& holder = Agent("H");
+             merger.Start();
+             holder.Start();
+             CTQUnit& army = Army(&a_, 2);
+             CTQUnit& other = Army(&a_, 2);
+             merger.AdoptUnit(&army);
+             holder.AdoptUnit(&other);
+             CTQUnitList both;
+             both.AddTail(&army);
+             both.AddTail(&other);
+             const bool merged = merger.MergeUnitsInto(&both, &army);
+             return std::string(merged ? "merged" : "not merged") + " " + std::to_string(holder.armies.GetCount()) +
+                    (other.GetAIAgent() == nullptr ? " free" : " kept");
+         },
+         "merged 0 free"},
     };
     for (const EdgeCase& c : cases) {
         log_.clear();
