@@ -152,6 +152,15 @@ TEST_F(IDirect3DDeviceImp7Test, TransformsAndStatesAnswerWhatTheirRecordsAnswer)
     EXPECT_EQ(device_->SetRenderState(152, 0), Tarsk::kDXFailure);
 }
 
+TEST_F(IDirect3DDeviceImp7Test, BeforeItsTargetHasAContextTheDeviceDrawsNothing)
+{
+    float vertices[3 * 7] = {};
+    EXPECT_EQ(device_->DrawPrimitive(D3DPT_TRIANGLELIST, 0x144, vertices, 3, 0), Tarsk::kDXFailure);
+    EXPECT_EQ(device_->DrawPrimitive(D3DPT_TRIANGLELIST, 0x144, nullptr, 0, 0), Tarsk::kDXFailure);
+    std::uint16_t indices[3] = {0, 1, 2};
+    EXPECT_EQ(device_->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, nullptr, 0, 3, indices, 3, 0), Tarsk::kDXFailure);
+}
+
 TEST(IDirect3DImp7Test, OneDeviceAndOneDepthFormatAreOffered)
 {
     auto* direct3D = new Tarsk::IDirect3DImp7;
