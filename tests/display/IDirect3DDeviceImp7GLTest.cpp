@@ -272,6 +272,128 @@ TEST_F(IDirect3DDeviceImp7GLTest, AnArrayFormatBufferIsSetUpOnceAndDrawnFromItsS
     EXPECT_EQ(device_->DrawPrimitiveVB(D3DPT_TRIANGLELIST, buffer.get(), 0, 3, 0), 0);
     EXPECT_EQ(Pixel(4, 16), kGreen);
     EXPECT_EQ(device_->DrawPrimitiveVB(D3DPT_TRIANGLELIST, buffer.get(), 4, 3, 0), Tarsk::kDXFailure);
+
+    // The format without colours sets white for its arrays.
+    std::vector<std::uint8_t> plain(3 * 20);
+    for (std::size_t i = 0; i < 3; ++i) {
+        Put(plain, i * 20, {points[i][0], points[i][1], 0});
+    }
+    const Held<IDirect3DVertexBufferImp7> white = MakeBuffer(0x102, plain);
+    glColor3f(0.0f, 0.0f, 1.0f);
+    EXPECT_EQ(device_->DrawPrimitiveVB(D3DPT_TRIANGLELIST, white.get(), 0, 3, 0), 0);
+    EXPECT_EQ(Pixel(4, 16), kWhite);
+    EXPECT_EQ(GLErrors(), "");
+}
+
+/// OpenGL's current colour, normal and texture coordinates of both units: after a draw,
+/// those of the last vertex that set them.
+struct CurrentAttributes {
+    std::array<float, 4> colour{};
+    std::array<float, 3> normal{};
+    std::array<float, 4> texture0{};
+    std::array<float, 4> texture1{};
+
+    static CurrentAttributes Read()
+    {
+        CurrentAttributes read;
+        glGetFloatv(GL_CURRENT_COLOR, read.colour.data());
+        glGetFloatv(GL_CURRENT_NORMAL, read.normal.data());
+        glActiveTexture(GL_TEXTURE1);
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, read.texture1.data());
+        glActiveTexture(GL_TEXTURE0);
+        glGetFloatv(GL_CURRENT_TEXTURE_COORDS, read.texture0.data());
+        return read;
+    }
+};
+
+TEST_F(IDirect3DDeviceImp7GLTest, EachFormatReadsItsPartsAtTheirOffsets)
+{
+    BeginScene();
+    constexpr int kNone = -1;
+    struct Case {
+        DWORD fvf;
+        std::size_t stride;
+        bool indexed;
+        int normal, colour, texture0, texture1;
+        bool white; ///< the colour set before the vertices
+    };
+    const Case cases[] = {
+        {0x112, 32, true, 12, kNone, 24, kNone, true},
+        {0x142, 24, true, kNone, 12, 16, kNone, false},
+        {0x102, 20, true, kNone, kNone, 12, kNone, true},
+        {0x144, 28, false, kNone, 16, 20, kNone, false},
+        {0x212, 40, true, 12, kNone, 24, 32, true},
+        {0x044, 20, true, kNone, 16, kNone, kNone, false},
+        {0x044, 20, false, kNone, 16, kNone, kNone, false},
+        {0x152, 36, true, 12, 24, 28, kNone, false},
+        {0x052, 28, true, 12, 24, kNone, kNone, false},
+        {0x002, 12, true, kNone, kNone, kNone, kNone, false},
+        {0x012, 24, true, 12, kNone, kNone, kNone, false},
+        {0x1C2, 28, true, kNone, 12, 20, kNone, false}, // the specular colour at 16 unused
+        {0x042, 16, false, kNone, 12, kNone, kNone, false},
+    };
+    // 0x80402010: alpha 0x80, red 0x40, green 0x20, blue 0x10.
+    const std::array<float, 4> vertexColour = {0x40 / 255.0f, 0x20 / 255.0f, 0x10 / 255.0f, 0x80 / 255.0f};
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> vertices = CoveringTriangle(c.stride);
+        // Every byte after the position is a marker, so a part read at a wrong offset shows.
+        for (std::size_t i = 0; i < 3; ++i) {
+            for (std::size_t at = 12; at + 4 <= c.stride; at += 4) {
+                Put(vertices, i * c.stride + at, {9.0f});
+            }
+        }
+        std::uint8_t* last = vertices.data() + 2 * c.stride;
+        auto put = [&](int at, std::initializer_list<float> values) {
+            std::vector<std::uint8_t> bytes(values.size() * 4);
+            Put(bytes, 0, values);
+            std::memcpy(last + at, bytes.data(), bytes.size());
+        };
+        if (c.fvf == 0x1C2) {
+            const std::uint32_t specular = 0xFFFFFFFF;
+            std::memcpy(last + 16, &specular, 4);
+        }
+        if (c.normal != kNone) {
+            put(c.normal, {0.25f, 0.5f, 0.75f});
+        }
+        if (c.colour != kNone) {
+            const std::uint32_t colour = 0x80402010;
+            std::memcpy(last + c.colour, &colour, 4);
+        }
+        if (c.texture0 != kNone) {
+            put(c.texture0, {0.125f, 0.375f});
+        }
+        if (c.texture1 != kNone) {
+            put(c.texture1, {0.625f, 0.875f});
+        }
+        glColor4f(0.5f, 0.5f, 0.5f, 0.5f);
+        glNormal3f(0, 0, 0);
+        glMultiTexCoord2f(GL_TEXTURE1, 0, 0);
+        glMultiTexCoord2f(GL_TEXTURE0, 0, 0);
+        if (c.indexed) {
+            const Held<IDirect3DVertexBufferImp7> buffer = MakeBuffer(c.fvf, vertices);
+            std::uint16_t indices[3] = {0, 1, 2};
+            ASSERT_EQ(device_->DrawIndexedPrimitiveVB(D3DPT_TRIANGLELIST, buffer.get(), 0, 3, indices, 3, 0), 0)
+                << std::hex << c.fvf;
+        } else {
+            ASSERT_EQ(device_->DrawPrimitive(D3DPT_TRIANGLELIST, c.fvf, vertices.data(), 3, 0), 0) << std::hex << c.fvf;
+        }
+        const CurrentAttributes read = CurrentAttributes::Read();
+        const std::array<float, 4> colour = c.colour != kNone ? vertexColour
+                                            : c.white         ? std::array<float, 4>{1, 1, 1, 1}
+                                                              : std::array<float, 4>{0.5f, 0.5f, 0.5f, 0.5f};
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(read.colour[i], colour[i], 1e-6) << std::hex << c.fvf << " colour " << i;
+        }
+        EXPECT_EQ(read.normal, (c.normal != kNone ? std::array<float, 3>{0.25f, 0.5f, 0.75f}
+                                                  : std::array<float, 3>{0, 0, 0}))
+            << std::hex << c.fvf;
+        EXPECT_EQ(read.texture0, (c.texture0 != kNone ? std::array<float, 4>{0.125f, 0.375f, 0, 1}
+                                                      : std::array<float, 4>{0, 0, 0, 1}))
+            << std::hex << c.fvf;
+        EXPECT_EQ(read.texture1, (c.texture1 != kNone ? std::array<float, 4>{0.625f, 0.875f, 0, 1}
+                                                      : std::array<float, 4>{0, 0, 0, 1}))
+            << std::hex << c.fvf;
+    }
     EXPECT_EQ(GLErrors(), "");
 }
 
