@@ -415,6 +415,11 @@ TEST_F(IDirect3DDeviceImp7GLTest, EachFormatReadsItsPartsAtTheirOffsets)
         if (c.texture1 != kNone) {
             put(c.texture1, {0.625f, 0.875f});
         }
+        // The target black again, so that each format's triangle shows on its own.
+        glBindFramebuffer(GL_FRAMEBUFFER, target_->GetOffscreenFramebuffer());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glColor4f(0.5f, 0.5f, 0.5f, 0.5f);
         glNormal3f(0, 0, 0);
         glMultiTexCoord2f(GL_TEXTURE1, 0, 0);
@@ -443,6 +448,9 @@ TEST_F(IDirect3DDeviceImp7GLTest, EachFormatReadsItsPartsAtTheirOffsets)
         EXPECT_EQ(read.texture1, (c.texture1 != kNone ? std::array<float, 4>{0.625f, 0.875f, 0, 1}
                                                       : std::array<float, 4>{0, 0, 0, 1}))
             << std::hex << c.fvf;
+        // In pixels the triangle covers the top left corner only; in clip coordinates, all.
+        const bool pixels = (c.fvf & D3DFVF_XYZRHW) != 0;
+        EXPECT_NE(Pixel(pixels ? 0 : 30, pixels ? 0 : 16), kBlack) << std::hex << c.fvf;
     }
     EXPECT_EQ(GLErrors(), "");
 }
