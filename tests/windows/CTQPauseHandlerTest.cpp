@@ -11,7 +11,9 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
+#include "graphics/SystemFonts.h"
 #include "platform/win32/Timer.h"
+#include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
 #include "support/TestTexts.h"
 #include "windows/CPauseOwner.h"
@@ -19,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -226,6 +231,56 @@ TEST_F(PauseHandlerTest, AFormatThatAsksForOtherArgumentsIsShownAsItStands)
     Pass(15ms);
     OfferTick();
     EXPECT_STREQ(handler.GetText(), "%s and %s");
+}
+
+/// The box of the pixels of the colour on the screen image, left, top, right and bottom
+/// inclusive; all -1 when none has it.
+std::array<std::int32_t, 4> BoxOfColour(std::uint16_t colour)
+{
+    CImage* screen = CVideo::GetScreenImage();
+    std::array<std::int32_t, 4> box = {-1, -1, -1, -1};
+    for (std::int32_t y = 0; y < screen->GetHeight(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint16_t*>(screen->GetPixelAddress(0, y));
+        for (std::int32_t x = 0; x < screen->GetWidth(); ++x) {
+            if (row[x] != colour) {
+                continue;
+            }
+            box = box[0] < 0 ? std::array<std::int32_t, 4>{x, y, x, y}
+                             : std::array<std::int32_t, 4>{std::min(box[0], x), std::min(box[1], y),
+                                                           std::max(box[2], x), std::max(box[3], y)};
+        }
+        screen->ReleaseBits();
+    }
+    return box;
+}
+
+TEST_F(PauseHandlerTest, ThePauseTextIsDrawnInWhiteOverTheMiddleOfTheMap)
+{
+    std::filesystem::create_directories(folder_.Root() / "gfx");
+    std::filesystem::copy(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "fonts", folder_.Root() / "gfx" / "fonts");
+    LoadSystemFonts();
+    // The map lies right of the panel's 244 pixels: its middle is 634 at 1024, 522 at 800.
+    const struct {
+        std::int32_t width;
+        std::int32_t centre;
+    } screens[] = {{1024, 634}, {800, 522}};
+    {
+        const StandInVideo video(1024, 768);
+        handler.Draw(4);
+        EXPECT_EQ(BoxOfColour(0xFFFF)[0], -1) << "nothing before the first pause";
+    }
+    Offer(kPause, kOurSlot);
+    for (const auto& screen : screens) {
+        const StandInVideo video(screen.width, 600);
+        ASSERT_TRUE(video.Ok());
+        handler.Draw(4);
+        const std::array<std::int32_t, 4> box = BoxOfColour(0xFFFF);
+        EXPECT_NEAR((box[0] + box[2]) / 2.0, screen.centre, 1.0) << "at width " << screen.width;
+        EXPECT_GE(box[1], 40) << "at width " << screen.width;
+        EXPECT_LT(box[3], 40 + 20) << "at width " << screen.width;
+    }
+    FreeSystemFontPictures();
+    FreeSystemFonts();
 }
 
 TEST(PlayerInfoTimerTest, CountsSecondsOfSeventyTicksOnTheClocksEveryTick)
