@@ -23,7 +23,7 @@ constexpr std::int32_t kLobbyPort = 33943;
 
 StartUpSettings& GetStartUpSettings();
 
-/// Steps 1 to 3 of start-up: the game's name, the debug flag of the command line (null:
+/// The first values of start-up: the game's name, the debug flag of the command line (null:
 /// none), the lobby's default host and port, the date pattern and the music folder.
 void SetStartUpDefaults(const char* commandLine);
 

@@ -16,11 +16,11 @@
 #include "data/FatalError.h"
 #include "drawing/CPaletteDB.h"
 #include "drawing/CVideo.h"
-#include "game/GameHooks.h"
 #include "drawing/ImageTables.h"
 #include "events/CScheduler.h"
 #include "events/CTQTimer.h"
 #include "game/CTQGlobal.h"
+#include "game/GameHooks.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
 #include "platform/shell/StartupSettings.h"
@@ -91,12 +91,13 @@ void CreateGameWindow(Windows::HINSTANCE instance)
     Windows::UpdateWindow(g_window);
 }
 
-/// Steps 16 to 25: the window, the display, the fonts and the load screen.
+/// Before the tables of the data: the window, the display, the fonts and the load screen.
 void OpenWindow(Windows::HINSTANCE instance)
 {
     CreateGameWindow(instance);
     BuildImageTables();
     GetRunObjects().video = std::make_unique<VideoForTheRun>();
+    // Held by GetWindowsSystem until the shutdown deletes it.
     new CWindowsSystem;
     Tarsk::PumpEvents(kSettleMilliseconds);
     Windows::ShowCursor(0);
