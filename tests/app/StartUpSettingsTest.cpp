@@ -89,6 +89,7 @@ TEST_F(StartUpSettingsTest, WithoutTheFileTheDefaultsHoldAndTheDialogShows)
     EXPECT_EQ(Tarsk::RunningStartupSettings().lobbyHost, "localhost");
     EXPECT_EQ(GetStartUpSettings().gameName, "Brannoch");
     EXPECT_EQ(GetStartUpSettings().lobbyPort, 33943);
+    EXPECT_EQ(GetStartUpSettings().musicFolder, "music");
 }
 
 TEST_F(StartUpSettingsTest, TheDebugFlagIsTheCommandLineDebugInAnyCase)

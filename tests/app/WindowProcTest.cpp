@@ -71,11 +71,11 @@ TEST_F(WindowProcTest, ABlockedMouseIsLetThroughAgainByEverySecondKeyUp)
     EXPECT_TRUE(Posted().empty());
     EXPECT_FALSE(GetFrameState().leftButtonDown);
 
-    Send(Windows::WM_KEYUP, 65, 0);
+    EXPECT_EQ(Send(Windows::WM_KEYUP, 65, 0), 0u);
     EXPECT_EQ(GetFrameState().mouseBlockCount, 1);
     Send(Windows::WM_RBUTTONDOWN, 2, 0);
     EXPECT_TRUE(Posted().empty());
-    Send(261, 18, 0);
+    EXPECT_EQ(Send(261, 18, 0), 0u);
     EXPECT_EQ(GetFrameState().mouseBlockCount, 0);
     Send(Windows::WM_RBUTTONDOWN, 2, 0);
     EXPECT_EQ(Posted(), (std::vector<SeenEvent>{{18, 0, 2, 0, 0}}));

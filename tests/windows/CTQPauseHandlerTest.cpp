@@ -132,6 +132,7 @@ protected:
 TEST_F(PauseHandlerTest, AloneThePauseStopsTheClockAtOnceAndTheNextRequestLiftsIt)
 {
     EXPECT_STREQ(handler.GetShownText(), "") << "nothing is shown before the first pause";
+    EXPECT_EQ(OfferTick(), 0) << "other events pass on";
     EXPECT_EQ(Offer(kPause, kOurSlot), 3);
     EXPECT_TRUE(handler.IsPaused());
     EXPECT_FALSE(GetTimer()->IsRunning());
