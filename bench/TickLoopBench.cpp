@@ -52,6 +52,8 @@ void BM_CountriesTickLoop(benchmark::State& state)
     const std::vector<LostCapital> lost = ChooseLostCapitals();
     CTQGenericEvent event;
     event.SetType(CTQEVT_TIMER_TICK_LOOP);
+    // The day step's tick, dated today, does the countries' work.
+    event.SetDate(CDate(0, 0, 1066));
     const EventHook countries = GetSystemReceivers().countries;
     for (auto _ : state) {
         state.PauseTiming();

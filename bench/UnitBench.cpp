@@ -78,6 +78,8 @@ public:
     {
         CTQGenericEvent event;
         event.SetType(type);
+        // Dated as the day step's: the armies' tick checks the levies.
+        event.SetDate(CDate(0, 0, 1066));
         for (std::int32_t slot = 1; slot <= kCountries; ++slot) {
             ForwardEventToList(rulers_.Country(slot).GetUnits(), &event);
         }

@@ -5,11 +5,13 @@
 #include "ai/CTQAI.h"
 #include "core/CConfig.h"
 #include "core/FormatDate.h"
+#include "core/SineTable.h"
 #include "core/TagTable.h"
 #include "countries/CoatOfArmsImages.h"
 #include "countries/CountryTableFile.h"
 #include "countries/CountyCultures.h"
 #include "data/CNewText.h"
+#include "data/FatalError.h"
 #include "data/KeywordTable.h"
 #include "game/CompatibilityRecord.h"
 #include "game/HistoryLog.h"
@@ -30,7 +32,18 @@
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
-void StartUp()
+namespace {
+
+void Progress(const StartUpHooks& hooks, std::int32_t progress, const char* key)
+{
+    if (hooks.progress) {
+        hooks.progress(progress, key);
+    }
+}
+
+} // namespace
+
+void StartUp(const StartUpHooks& hooks)
 {
     InstallMessageSettings();
     InstallAISubscribers();
@@ -41,23 +54,40 @@ void StartUp()
     ClearHistoryLog();
     CreateConfig()->ReadConfigFile();
     LoadTerrainTable();
-    CreateTextDatabase()->LoadTextDatabase(0);
-    BuildKeywordTree();
+    BuildSineTable();
+    if (CreateTextDatabase()->LoadTextDatabase(0) == 0) {
+        FatalError("TextDB Error");
+    }
     SetDatePattern(LookupText("DATE"));
+    BuildKeywordTree();
+    if (hooks.openWindow) {
+        hooks.openWindow();
+    }
+    Progress(hooks, 5, "INIT_GLOBALS");
     InitCountyTags();
     FillTagTables();
     ReadCountryTable();
+    Progress(hooks, 10, "INIT_GLOBALS");
     LoadCoatOfArmsImages();
+    Progress(hooks, 15, "INIT_GLOBALS");
     LoadLawTable();
     LoadProvinceImprovements();
     LoadProvinceEffects();
+    Progress(hooks, 20, "INIT_GLOBALS");
     LoadAdvances();
     LoadCombatData();
+    Progress(hooks, 25, "INIT_GLOBALS");
     LoadTraitTable();
     LoadCharacterNames();
+    Progress(hooks, 30, "INIT_SOUND");
+    Progress(hooks, 40, "INIT_INTERFACE");
+    Progress(hooks, 42, "INIT_INTERFACE");
     CreateGameMap();
+    Progress(hooks, 45, "INIT_GAMEMAP_SPRITES");
     LoadMapFiles();
+    Progress(hooks, 95, "INIT_GLOBALS");
     CopyCountyCultures();
+    Progress(hooks, 98, "INIT_GLOBALS");
 }
 
 void ShutDown()

@@ -1,11 +1,10 @@
-/** @file main.cpp The entry of the brannoch program. */
-#include "app/GraphicsForTheRun.h"
-#include "app/StartUp.h"
-#include "app/VideoForTheRun.h"
-#include "data/CNewText.h"
+/** @file main.cpp The entry of the brannoch program: the game's hooks handed to the shell. */
+#include "app/GameLoopStep.h"
+#include "app/WinMain.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
-#include "drawing/ImageTables.h"
+#include "platform/shell/FSApplication.h"
+#include "platform/shell/GameAppDelegate.h"
 
 #include <cstdio>
 
@@ -16,13 +15,12 @@ int main()
         return 1;
     }
     try {
-        BuildImageTables();
-        VideoForTheRun video;
-        GraphicsForTheRun graphics;
-        StartUp();
-        std::printf("brannoch: settings, terrain, %u texts, keywords, tags, countries, improvements, effects, advances, map files and provinces loaded.\n", GetTextDatabase()->GetCount());
-        ShutDown();
-        return 0;
+        Tarsk::FSApplication::Install();
+        Tarsk::GameHooks hooks;
+        hooks.callWinMain = CallWinMain;
+        hooks.gameLoopStep = GameLoopStep;
+        hooks.gameLoopEnded = GameLoopEnded;
+        return Tarsk::RunApplication(hooks);
     } catch (const CFatalDataError&) {
         ReportFatalDataError();
         return 1;

@@ -4,6 +4,7 @@
 #include "countries/CRequest.h"
 #include "events/CountryEvents.h"
 #include "events/DiplomacyEvents.h"
+#include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 
 int CTQCountry::HandleEvent(CTQEvent* event)
@@ -18,7 +19,7 @@ std::optional<int> CTQCountry::CallHandler(CTQEvent* event)
     case CTQEVT_TIMER_DAY: return TimerDay(event);
     case CTQEVT_TIMER_MONTH: return TimerMonth(event);
     case CTQEVT_TIMER_YEAR: return TimerYear(event);
-    case CTQEVT_TIMER_TICK_LOOP: return TimerTickLoop(event);
+    case CTQEVT_TIMER_TICK_LOOP: return IsDayTickLoop(*event) ? TimerTickLoop(event) : 0;
     case CTQEVT_UNITDELETE: return OnUnitDelete(event);
     case CTQEVT_RENAME_OBJECT: return OnRenameObject(event);
     case CTQEVT_DISBAND_UNIT: return OnDisbandUnit(event);

@@ -104,7 +104,14 @@ void CTQClient::StepDays(std::int32_t days)
         event->SetType(CTQEVT_TIMER_DAY);
         event->SetReceiver(kSystemId);
         event->Set(CTQTimerEventData::date, clock->GetDate());
+        const CDate today = clock->GetDate();
         ProcessAndDeleteEvent(event);
+        // The tick's game work, once a day right after it on every machine alike.
+        auto* tick = new CTQGenericEvent;
+        tick->SetType(CTQEVT_TIMER_TICK_LOOP);
+        tick->SetReceiver(kSystemId);
+        tick->SetDate(today);
+        ProcessAndDeleteEvent(tick);
     }
 }
 

@@ -5,6 +5,12 @@
 
 #include <cstdint>
 
+/// Whether the tick loop ("_CTQEVT_TIMER_TICK_LOOP_") is the day step's, dated today,
+/// which the game's work of the tick answers once a day at the same point on every
+/// machine; the frame's, undated, comes as often as a machine draws and only moves what
+/// shows.
+bool IsDayTickLoop(const CTQEvent& event);
+
 /// The most days that one day step ("_CTQEVT_TIMER_DATE_") of the host advances:
 /// days beyond it that the clock earns in one tick are dropped.
 inline constexpr std::int32_t kMostDaysPerStep = 10;

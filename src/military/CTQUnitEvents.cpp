@@ -10,6 +10,7 @@
 #include "events/CTQEvent.h"
 #include "events/CTQUnitMovePathEvent.h"
 #include "events/EventPosting.h"
+#include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
@@ -60,7 +61,7 @@ int CTQUnit::HandleEvent(CTQEvent* event)
 {
     switch (event->GetType()) {
     case CTQEVT_TIMER_TICK_LOOP:
-        if (CheckLevies() != kGoOn) {
+        if (IsDayTickLoop(*event) && CheckLevies() != kGoOn) {
             return 0;
         }
         break;

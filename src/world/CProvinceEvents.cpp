@@ -8,6 +8,7 @@
 #include "data/DebugLog.h"
 #include "events/CombatEvents.h"
 #include "events/ConstructionEvents.h"
+#include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
@@ -92,8 +93,11 @@ int CProvince::HandleEvent(CTQEvent* event)
 
     case CTQEVT_TIMER_TICK_LOOP:
     case CTQEVT_TICK_ANIMATIONS:
-        // The units' and the map sprites' animations come with their own objects.
-        constructions_.HandleEvent(event);
+        // The units' and the map sprites' animations come with their own objects. The
+        // construction bars move with the frames' ticks, not the day's.
+        if (!IsDayTickLoop(*event)) {
+            constructions_.HandleEvent(event);
+        }
         return 0;
 
     case CTQEVT_GAME_STARTED:

@@ -384,6 +384,11 @@ TEST_F(CountryAnnexTest, ACountryEndingItselfInTheListsWalkIsDeletedWhenTheWalkE
     tick.SetType(CTQEVT_TIMER_TICK_LOOP);
     tick.SetReceiver(kSystemId);
     SelfAnnexing::deleted = 0;
+    // The frame's tick, undated, annexes nobody: only the day step's does.
+    EXPECT_EQ(GetCountryObjectList()->HandleEvent(&tick), 0);
+    EXPECT_EQ(SelfAnnexing::deleted, 0);
+    EXPECT_EQ(GetCountryAt(12), self);
+    tick.SetDate(CDate(0, 0, 1066));
     EXPECT_EQ(GetCountryObjectList()->HandleEvent(&tick), 0);
     EXPECT_EQ(SelfAnnexing::seenAfter, 12);
     EXPECT_EQ(SelfAnnexing::deleted, 1);

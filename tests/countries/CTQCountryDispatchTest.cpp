@@ -157,6 +157,10 @@ std::unique_ptr<CTQEvent> Event(std::uint32_t type)
 {
     auto event = std::make_unique<CTQGenericEvent>();
     event->SetType(type);
+    if (type == 25) {
+        // The day step's tick, dated today: the frame's reaches no handler.
+        event->SetDate(CDate(0, 0, 1066));
+    }
     return event;
 }
 

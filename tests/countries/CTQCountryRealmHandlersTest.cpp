@@ -78,11 +78,13 @@ protected:
         EXPECT_EQ(country.HandleEvent(&event), 3);
     }
 
+    /// The day step's tick loop, dated today.
     static void TickLoop(CTQCountry& country)
     {
         CTQGenericEvent event;
         event.SetType(CTQEVT_TIMER_TICK_LOOP);
         event.SetReceiver(kSystemId);
+        event.SetDate(CDate(0, 0, 1066));
         EXPECT_EQ(country.HandleEvent(&event), 0);
     }
 

@@ -75,7 +75,7 @@ protected:
         };
         GetSystemReceivers().game.handleEvent = [this](CTQEvent* event) {
             const auto* dated = dynamic_cast<CTQTimerEvent*>(event);
-            raised.push_back({event->GetType(), dated != nullptr ? dated->Get(CTQTimerEventData::date) : CDate()});
+            raised.push_back({event->GetType(), dated != nullptr ? dated->Get(CTQTimerEventData::date) : event->GetDate()});
             return 0;
         };
 
@@ -165,7 +165,10 @@ TEST_F(ClockTest, RunningTicksBecomeWholeDaysSentAsOneStepForEveryMachine)
 
     // The step reaches the client identity, which walks through the two days.
     scheduler->ExecuteDue();
-    EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_DAY, CDate(1, 0, 1066)}, {CTQEVT_TIMER_DAY, CDate(2, 0, 1066)}}));
+    EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_DAY, CDate(1, 0, 1066)},
+                                           {CTQEVT_TIMER_TICK_LOOP, CDate(1, 0, 1066)},
+                                           {CTQEVT_TIMER_DAY, CDate(2, 0, 1066)},
+                                           {CTQEVT_TIMER_TICK_LOOP, CDate(2, 0, 1066)}}));
     EXPECT_EQ(clock->GetDate(), CDate(2, 0, 1066));
 
     // A tick with no new running time sends nothing and keeps the fraction.
@@ -292,7 +295,7 @@ TEST_F(ClockTest, CheckRunningLetsTimeRunOnlyWhenNothingHoldsIt)
     }
 }
 
-TEST_F(ClockTest, ADayStepRaisesTheMonthAndYearEventsBeforeTheDayEvent)
+TEST_F(ClockTest, ADayStepRaisesTheMonthAndYearEventsBeforeTheDayEventAndTheDaysTickAfterIt)
 {
     clock->SetDate(CDate(29, 11, 1099));
     Step(1);
@@ -300,7 +303,8 @@ TEST_F(ClockTest, ADayStepRaisesTheMonthAndYearEventsBeforeTheDayEvent)
     EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_MONTH, newYear},
                                            {CTQEVT_TIMER_YEAR, newYear},
                                            {CTQEVT_EYR_ADD_ANOTHER_YEAR, CDate()},
-                                           {CTQEVT_TIMER_DAY, newYear}}));
+                                           {CTQEVT_TIMER_DAY, newYear},
+                                           {CTQEVT_TIMER_TICK_LOOP, newYear}}));
     EXPECT_EQ(clock->GetDate(), newYear);
 }
 
@@ -309,20 +313,22 @@ TEST_F(ClockTest, TheDateStaysWithin1066And1454ButTheDayEventsGoOn)
     clock->SetDate(CDate(0, 0, 1454));
     Step(1);
     EXPECT_EQ(clock->GetDate(), CDate(0, 0, 1454));
-    EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_DAY, CDate(0, 0, 1454)}}));
+    EXPECT_EQ(raised, (std::vector<Raised>{{CTQEVT_TIMER_DAY, CDate(0, 0, 1454)},
+                                           {CTQEVT_TIMER_TICK_LOOP, CDate(0, 0, 1454)}}));
 
     raised.clear();
     clock->SetDate(CDate(5, 3, 1000));
     Step(1);
     EXPECT_EQ(clock->GetDate(), CDate(0, 0, 1066));
-    ASSERT_EQ(raised.size(), 4u);
-    EXPECT_EQ(raised.back(), (Raised{CTQEVT_TIMER_DAY, CDate(0, 0, 1066)}));
+    ASSERT_EQ(raised.size(), 5u);
+    EXPECT_EQ(raised[3], (Raised{CTQEVT_TIMER_DAY, CDate(0, 0, 1066)}));
+    EXPECT_EQ(raised.back(), (Raised{CTQEVT_TIMER_TICK_LOOP, CDate(0, 0, 1066)}));
 }
 
 TEST_F(ClockTest, AReceivedDayStepNeverRunsMoreDaysThanAHostSends)
 {
     Step(1000000);
-    EXPECT_EQ(raised.size(), 10u);
+    EXPECT_EQ(raised.size(), 20u) << "each day's event and its tick";
     EXPECT_EQ(clock->GetDate(), CDate(10, 0, 1066));
     raised.clear();
     Step(-3);

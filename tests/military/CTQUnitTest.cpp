@@ -46,6 +46,14 @@ protected:
         event.SetType(type);
         return unit.HandleEvent(&event);
     }
+    /// The day step's tick loop, dated today.
+    static int SendDayTick(CTQUnit& unit)
+    {
+        CTQGenericEvent event;
+        event.SetType(CTQEVT_TIMER_TICK_LOOP);
+        event.SetDate(CDate(0, 0, 1066));
+        return unit.HandleEvent(&event);
+    }
 };
 
 TEST_F(UnitTest, TroopsStrengthAndLife)
@@ -333,7 +341,11 @@ TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)
         CTQUnit& army = MakeUnit(&a_);
         CDivision& levy = AddDivision(army, TroopsOf(MILITIA, 100), 10);
         a_.kills.clear();
+        // The frame's tick, undated, leaves the levies to the day's.
         EXPECT_EQ(Send(army, CTQEVT_TIMER_TICK_LOOP), 0) << c.what;
+        EXPECT_TRUE(Queue().empty()) << c.what;
+        EXPECT_TRUE(a_.kills.empty()) << c.what;
+        EXPECT_EQ(SendDayTick(army), 0) << c.what;
         const std::vector<Queued> queued = Queue();
         if (c.mercenary) {
             EXPECT_EQ(queued, (std::vector<Queued>{{98, levy.GetId(), true}})) << c.what;
@@ -356,7 +368,7 @@ TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)
     CTQUnit& converted = MakeUnit(&a_);
     AddDivision(converted, TroopsOf(MILITIA, 100), 10);
     AddDivision(converted, TroopsOf(MILITIA, 100), 10);
-    Send(converted, CTQEVT_TIMER_TICK_LOOP);
+    SendDayTick(converted);
     EXPECT_EQ(Queue().size(), 2U);
 
     rulerB_.SetReligion(kReligionCatholic);
@@ -375,10 +387,10 @@ TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)
     AddDivision(client, TroopsOf(MILITIA, 100), 10);
     a_.kills.clear();
     for (CTQUnit* unit : {&quiet, &rebels, &fighting}) {
-        Send(*unit, CTQEVT_TIMER_TICK_LOOP);
+        SendDayTick(*unit);
     }
     BecomeClient();
-    Send(client, CTQEVT_TIMER_TICK_LOOP);
+    SendDayTick(client);
     EXPECT_TRUE(a_.kills.empty());
     EXPECT_TRUE(Queue().empty());
     rebels_.SetRuler(nullptr);
@@ -453,7 +465,7 @@ TEST_F(UnitTest, LeviesKilledDuringTheTickCheckLeaveTheArmyAtOnce)
     for (int levy = 0; levy < 3; ++levy) {
         AddDivision(army, TroopsOf(MILITIA, 100), 10);
     }
-    EXPECT_EQ(Send(army, CTQEVT_TIMER_TICK_LOOP), 0);
+    EXPECT_EQ(SendDayTick(army), 0);
     EXPECT_EQ(killer.kills.size(), 3U);
     EXPECT_EQ(army.GetDivisionCount(), 0U);
     EXPECT_EQ(Queue(), (std::vector<Queued>{{51, killer.GetId(), true}}));

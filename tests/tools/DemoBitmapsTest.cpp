@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -31,10 +32,12 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 1522u);
-    // The display's own: the cursors are 24-bit, the screen palette a raw colour table.
+    ASSERT_EQ(bitmaps.size(), 1526u);
+    // The display's own: the cursors are 24-bit, the screen's and the interface's palettes
+    // raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
-                                           "gfx/palette/palette.act"};
+                                           "gfx/palette/palette.act", "gfx/palette/arrows.act",
+                                           "gfx/palette/statusbar.act"};
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
@@ -83,6 +86,36 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     ASSERT_EQ(tile.Load("tile.bmp"), 1);
     EXPECT_EQ(tile.entries[0].red, 0);
     EXPECT_EQ(tile.entries[255].red, 220);
+}
+
+TEST(DemoBitmapsTest, TheLoadScreenIsEightByFourCellsOfColoursThatKeepTheirValuesIn16Bits)
+{
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    CBitmap screen;
+    ASSERT_EQ(screen.Load("gfx\\load_1024.bmp"), 1);
+    EXPECT_EQ(screen.GetWidth(), 1024);
+    EXPECT_EQ(screen.GetHeight(), 768);
+    CBitmap::ColourTable table{};
+    ASSERT_EQ(CBitmap::ReadPalette("gfx\\load_1024.bmp", table), 256);
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+        std::array<int, 3> colour;
+    } points[] = {
+        {0, 0, {0, 32, 96}},           {127, 191, {0, 32, 96}},        {128, 0, {32, 32, 128}},
+        {512, 400, {128, 160, 96}},    {1023, 767, {224, 224, 128}},   {0, 767, {0, 224, 96}},
+    };
+    for (const auto& point : points) {
+        const std::size_t index = *screen.GetPixelAddress(point.x, point.y);
+        EXPECT_EQ((std::array<int, 3>{table[4 * index + 2], table[4 * index + 1], table[4 * index]}), point.colour)
+            << point.x << ", " << point.y;
+    }
+    // The palettes that start-up loads for the interface.
+    for (const char* palette : {"arrows.act", "statusbar.act", "blob.bmp"}) {
+        CPalette loaded;
+        EXPECT_EQ(loaded.Load(palette), 1) << palette;
+    }
 }
 
 /// The 16-bit pixel at a point of a loaded 24-bit picture.

@@ -276,6 +276,11 @@ TEST_F(ProvinceEventsTest, AnExpiredConstructionOfThisProvinceGoesAndTheEventIsC
     p.HandleEvent(EventFor<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, p).get());
     p.HandleEvent(EventFor<CTQGenericEvent>(CTQEVT_TICK_ANIMATIONS, p).get());
     EXPECT_EQ(own->events, 2);
+    // The day step's tick, dated, is the game's work: the bars do not move by it.
+    auto dayTick = EventFor<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, p);
+    dayTick->SetDate(CDate(0, 0, 1066));
+    p.HandleEvent(dayTick.get());
+    EXPECT_EQ(own->events, 2);
 
     expire->Set(CTQConstructionSpriteEventData::construction, CTQID{4712, 50});
     EXPECT_EQ(p.HandleEvent(expire.get()), 3);

@@ -5,6 +5,7 @@
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
+#include "bitmapgen/LoadScreenBitmaps.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -233,6 +234,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
+    AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
     return bitmaps;
 }

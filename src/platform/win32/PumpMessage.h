@@ -1,6 +1,9 @@
-/** @file PumpMessage.h Hands the window's pending messages to the window procedure. */
+/** @file PumpMessage.h Serves one waiting window message during long loads. */
 #pragma once
 
-/// Keeps the window answering during long loads. Until the platform's message queue
-/// exists there are no messages, so it returns at once.
-void PumpMessage();
+#include "platform/win32/WinTypes.h"
+
+/// Keeps the window answering while a file after another is read: the oldest waiting
+/// message goes to the window procedure. 0 when none waited or the quit message was
+/// taken, else the procedure's result.
+Windows::LRESULT PumpMessage();

@@ -1,0 +1,54 @@
+/** @file FrameBench.cpp One game frame of the full-size demo world at 1024 x 768, without the frame's sleep. */
+#include "app/FrontEndStandIn.h"
+#include "app/GameLoopStep.h"
+#include "app/RunObjects.h"
+#include "app/ShutdownGame.h"
+#include "app/StartUp.h"
+#include "data/DataPath.h"
+#include "drawing/ImageTables.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+/// The program's start without its window: the display on the stand-in device, the
+/// fonts and the sprites, the data, the clock; then the first frame builds the demo game.
+void StartAsTheProgram()
+{
+    UseDataFolder(BRANNOCH_DEMO_DATA);
+    BuildImageTables();
+    GetRunObjects().video = std::make_unique<VideoForTheRun>();
+    GetRunObjects().graphics = std::make_unique<GraphicsForTheRun>();
+    StartUp();
+    CreateGlobal()->Init();
+    CreateScheduler();
+    CreateTimer(15);
+    FrontEndStandIn::Release();
+    StepFrame();
+}
+
+void BM_GameFrame(benchmark::State& state)
+{
+    static const bool started = [] {
+        StartAsTheProgram();
+        return true;
+    }();
+    benchmark::DoNotOptimize(started);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(StepFrame());
+    }
+    state.counters["day"] = static_cast<double>(GetTimer()->GetDate().GetOrdinal());
+    struct Teardown {
+        ~Teardown() { ShutdownGame(); }
+    };
+    static const Teardown teardown;
+}
+BENCHMARK(BM_GameFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,214 @@
+/** @file GameLoopStep.cpp The frame step: messages, then a front-end frame or a game frame, and the building of a chosen game. */
+#include "app/GameLoopStep.h"
+
+#include "app/EndProcess.h"
+#include "app/FrameState.h"
+#include "app/FrontEndStandIn.h"
+#include "app/LoadScreen.h"
+#include "app/LocalPlayerStandIn.h"
+#include "app/NetworkRules.h"
+#include "app/StartUpSettings.h"
+#include "core/GameState.h"
+#include "core/WellKnownIds.h"
+#include "data/FormatText.h"
+#include "drawing/CVideo.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/MakeEvent.h"
+#include "game/CTQGame.h"
+#include "graphics/CDisplayList.h"
+#include "platform/win32/MessageQueue.h"
+#include "platform/win32/Sleep.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr Windows::DWORD kFrameSleep = 10;
+/// A game frame runs due events while no more than this many clock ticks have passed.
+constexpr std::int32_t kFrameBudgetTicks = 2;
+constexpr std::int32_t kBits = 16;
+
+/// Every waiting message to the window procedure; false once the quit message is taken,
+/// whatever still waits behind it.
+bool ServeMessages()
+{
+    Windows::MSG message;
+    while (Windows::PeekMessage(&message, nullptr, 0, 0, 0) != 0) {
+        if (Windows::GetMessage(&message, nullptr, 0, 0) == 0) {
+            return false;
+        }
+        Windows::TranslateMessage(&message);
+        Windows::DispatchMessage(&message);
+    }
+    return true;
+}
+
+/// The frame's tick to the system, processed at once.
+void ProcessTickLoop()
+{
+    ProcessAndDeleteEvent(MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId).release());
+}
+
+void SetModeAgain(std::int32_t width, std::int32_t height)
+{
+    if (CVideo::SetVideoMode(width, height, kBits) == 0) {
+        // The game cannot be shown: that is no normal end.
+        EndProcessWithError("brannoch: the video mode could not be set again.");
+    }
+    CVideo::Restore();
+}
+
+/// The first frame after the front end was left: the load screen, then the chosen game.
+void StartChosenGame()
+{
+    FrameState& state = GetFrameState();
+    const StartUpSettings& settings = GetStartUpSettings();
+    if (state.active) {
+        SetModeAgain(settings.screenWidth, settings.screenHeight);
+        state.loadImage = LoadLoadScreen();
+        ShowLoadScreen(*state.loadImage, 2);
+        DrawWaitingText(*state.loadImage);
+    }
+    const std::string name = FormatLiteral("%s.tqg", FrontEndStandIn::GetChosenGame());
+    DeleteGame();
+    CTQGame* game = CreateGame(name.c_str(), FrontEndStandIn::GetChosenMode());
+    game->SetLeaveCode(0);
+    LocalPlayerStandIn::Create();
+    if (!IsMultiplayerGame()) {
+        state.loadImage.reset();
+    }
+}
+
+/// The game has ended: the front end opens again on the display as it was at start-up.
+void LeaveEndedGame()
+{
+    SetModeAgain(kStartWidth, kStartHeight);
+    LocalPlayerStandIn::Delete();
+    DeleteGame();
+    FrontEndStandIn::Open();
+}
+
+void RunFrontEndFrame()
+{
+    CScheduler* scheduler = GetScheduler();
+    if (scheduler != nullptr) {
+        scheduler->DrainPosted();
+    }
+    ProcessTickLoop();
+    if (CTQTimer* clock = GetTimer()) {
+        clock->Tick();
+    }
+    if (scheduler != nullptr) {
+        scheduler->ExecuteDue();
+    }
+    FrontEndStandIn::RunFrame();
+    if (CDisplayList* list = GetDisplayList()) {
+        list->Draw(0);
+    }
+    CVideo::Present();
+    if (scheduler != nullptr) {
+        scheduler->SendOutgoing();
+    }
+}
+
+/// Due events, one after another, until the frame's ticks are spent; at least one is tried.
+void ExecuteWithinBudget(CScheduler& scheduler)
+{
+    CTQTimer* clock = GetTimer();
+    const std::int32_t start = clock != nullptr ? clock->GetTotalTicks() : 0;
+    while (scheduler.ExecuteNext() != 0) {
+        if (clock != nullptr && clock->GetTotalTicks() - start > kFrameBudgetTicks) {
+            return;
+        }
+    }
+}
+
+} // namespace
+
+int GameLoopStep()
+{
+    Windows::Sleep(kFrameSleep);
+    return StepFrame();
+}
+
+int StepFrame()
+{
+    if (!ServeMessages()) {
+        return 0;
+    }
+    FrameState& state = GetFrameState();
+    if (state.shutdown) {
+        return 1;
+    }
+    if (!FrontEndStandIn::IsActive()) {
+        if (!state.gameFrame) {
+            StartChosenGame();
+        }
+        RunGameFrame();
+        if (!state.gameFrame) {
+            // What a watcher of the program waits for before it looks at the window.
+            std::printf("brannoch: the first game frame is on screen.\n");
+            std::fflush(stdout);
+        }
+        state.gameFrame = true;
+        return 1;
+    }
+    if (state.loadImage != nullptr) {
+        return 1;
+    }
+    RunFrontEndFrame();
+    state.gameFrame = false;
+    return 1;
+}
+
+void RunGameFrame()
+{
+    FrameState& state = GetFrameState();
+    if (state.frameBusy) {
+        return;
+    }
+    state.frameBusy = true;
+    CTQTimer* clock = GetTimer();
+    if (clock != nullptr) {
+        clock->Tick();
+    }
+    CScheduler* scheduler = GetScheduler();
+    if (scheduler != nullptr) {
+        scheduler->DrainPosted();
+        ExecuteWithinBudget(*scheduler);
+    }
+    CTQGame* game = GetGame();
+    if (!FrontEndStandIn::IsActive() && game != nullptr && game->HasStarted() && !game->IsGameOverConfirmed()) {
+        if (CDisplayList* list = GetDisplayList()) {
+            list->Draw(0);
+        }
+    }
+    if (game != nullptr && game->GetLeaveCode() != 0) {
+        LeaveEndedGame();
+        game = nullptr;
+    }
+    if (game != nullptr && game->HasStarted()) {
+        state.loadImage.reset();
+    }
+    if (state.loadImage != nullptr && !(IsMultiplayerGame() && !FrontEndStandIn::IsActive())) {
+        state.loadImage.reset();
+    }
+    CVideo::Present();
+    if (IsSessionConnected() && !FrontEndStandIn::IsActive()) {
+        ApplyPingRule();
+    }
+    if (scheduler != nullptr) {
+        scheduler->SendOutgoing();
+    }
+    ProcessTickLoop();
+    if (game != nullptr) {
+        game->ProcessPending();
+    }
+    state.frameBusy = false;
+}
+
+void GameLoopEnded() {}

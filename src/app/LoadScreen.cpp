@@ -1,0 +1,41 @@
+/** @file LoadScreen.cpp The load screen shown while the data and a game load. */
+#include "app/LoadScreen.h"
+
+#include "data/CNewText.h"
+#include "drawing/CVideo.h"
+#include "graphics/CFont.h"
+#include "graphics/CFontDB.h"
+
+namespace {
+
+constexpr std::int32_t kWideScreen = 1280;
+constexpr std::int32_t kPictureMemory = 1;
+constexpr std::uint16_t kTextColour = 0xFFFF;
+
+} // namespace
+
+std::unique_ptr<CImage> LoadLoadScreen()
+{
+    const char* file = CVideo::GetWidth() == kWideScreen ? "gfx\\load_1280.bmp" : "gfx\\load_1024.bmp";
+    return std::make_unique<CImage>(file, kPictureMemory, 0);
+}
+
+void ShowLoadScreen(CImage& image, int presents)
+{
+    for (int i = 0; i < presents; ++i) {
+        if (CImage* screen = CVideo::GetDrawingImage()) {
+            image.BlitTo(0, 0, *screen);
+        }
+        CVideo::Present();
+    }
+}
+
+void DrawWaitingText(CImage& image)
+{
+    CFont* font = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\Lafayette36.bmp");
+    if (font == nullptr) {
+        return;
+    }
+    font->DrawTextCenteredInColor(LookupText("WAITING_FOR_PLAYERS"), CVideo::GetWidth() / 2, CVideo::GetHeight() / 2,
+                                  &image, kTextColour, nullptr);
+}

@@ -1,0 +1,58 @@
+/** @file LocalPlayerStandIn.cpp Stand-in of the local player: its pause and what the clock asks of it. */
+#include "app/LocalPlayerStandIn.h"
+
+#include "core/LocalPlayerState.h"
+#include "core/WellKnownIds.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "events/MakeEvent.h"
+#include "game/GameHooks.h"
+#include "windows/CPauseOwner.h"
+#include "windows/CTQPauseHandler.h"
+
+#include <memory>
+
+namespace {
+
+/// The player has no pause button and no dialogs yet; he plays the slot of his session
+/// index, and each slot's player its own country.
+class StandInOwner : public CPauseOwner {
+public:
+    void ReleasePauseButton() override {}
+    bool IsDialogOpen() const override { return false; }
+    std::uint32_t GetSessionSlot() const override
+    {
+        const auto& index = GetGameHooks().sessionPlayerIndex;
+        return index ? index() : 0;
+    }
+    bool IsOwnCountryAtSlot(std::uint32_t slot) const override { return slot == GetSessionSlot(); }
+};
+
+struct StandIn {
+    StandInOwner owner;
+    CTQPauseHandler pause{owner};
+};
+
+std::unique_ptr<StandIn> g_player;
+
+LocalPlayerState AskPlayer()
+{
+    return LocalPlayerState{true, false, g_player->pause.IsPaused()};
+}
+
+} // namespace
+
+void LocalPlayerStandIn::Create()
+{
+    g_player = std::make_unique<StandIn>();
+    SetLocalPlayerQuery(AskPlayer);
+    // The start-up box closed at once: the game's timer starts.
+    QueueEvent(MakeEvent<CTQGenericEvent>(CTQEVT_START_GAME_TIMER, kSystemId).release());
+}
+
+void LocalPlayerStandIn::Delete()
+{
+    SetLocalPlayerQuery(nullptr);
+    g_player.reset();
+}

@@ -1,0 +1,14 @@
+/** @file RunObjects.h The display and the graphics that start-up makes for the whole run and the shutdown frees. */
+#pragma once
+
+#include "app/GraphicsForTheRun.h"
+#include "app/VideoForTheRun.h"
+
+#include <memory>
+
+struct RunObjects {
+    std::unique_ptr<VideoForTheRun> video;
+    std::unique_ptr<GraphicsForTheRun> graphics;
+};
+
+RunObjects& GetRunObjects();

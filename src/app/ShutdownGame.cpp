@@ -1,0 +1,35 @@
+/** @file ShutdownGame.cpp Everything the run made, released in order when the window goes. */
+#include "app/ShutdownGame.h"
+
+#include "app/CWindowsSystem.h"
+#include "app/FrameState.h"
+#include "app/FrontEndStandIn.h"
+#include "app/LocalPlayerStandIn.h"
+#include "app/RunObjects.h"
+#include "app/StartUp.h"
+#include "core/CConfig.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+#include "game/GameHooks.h"
+
+void ShutdownGame()
+{
+    CTQTimer::Shutdown();
+    if (CConfig* config = GetConfig()) {
+        config->WriteConfigFile();
+    }
+    DeleteConfig();
+    LocalPlayerStandIn::Delete();
+    DeleteGame();
+    FrontEndStandIn::Release();
+    ShutDown();
+    DeleteScheduler();
+    DeleteGlobal();
+    GetFrameState().loadImage.reset();
+    GetRunObjects().graphics.reset();
+    GetGameHooks() = GameHooks();
+    GetRunObjects().video.reset();
+    delete GetWindowsSystem();
+}

@@ -1,0 +1,163 @@
+/** @file WinMain.cpp The game's entry: everything set up once for the whole run. */
+#include "app/WinMain.h"
+
+#include "app/CWindowsSystem.h"
+#include "app/EndProcess.h"
+#include "app/FrontEndStandIn.h"
+#include "app/LoadScreen.h"
+#include "app/RunObjects.h"
+#include "app/StartUp.h"
+#include "app/StartUpSettings.h"
+#include "app/WindowProc.h"
+#include "core/ControllerTable.h"
+#include "core/GameRandom.h"
+#include "core/SessionService.h"
+#include "data/CNewText.h"
+#include "data/FatalError.h"
+#include "drawing/CPaletteDB.h"
+#include "drawing/CVideo.h"
+#include "drawing/ImageTables.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "game/CTQGlobal.h"
+#include "game/GameHooks.h"
+#include "platform/shell/GameAppDelegate.h"
+#include "platform/shell/SettingsDialog.h"
+#include "platform/shell/StartupSettings.h"
+#include "platform/win32/Clock.h"
+#include "platform/win32/ComFunctions.h"
+#include "platform/win32/CursorFunctions.h"
+#include "platform/win32/MessageBox.h"
+#include "platform/win32/MessageQueue.h"
+#include "platform/win32/WindowCreation.h"
+#include "platform/win32/WindowFunctions.h"
+#include "scenario/CLoadingBar.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* kSettingsFile = "settings.cfg";
+constexpr const char* kMusicFile = "music.ini";
+constexpr const char* kWindowClass = "StubDirectDrawWndClass";
+constexpr Windows::UINT kDoubleClicks = 8;
+constexpr Windows::DWORD kPopupVisible = 0x90000000U;
+constexpr int kShowNormal = 5;
+constexpr const char* kIconId = "101";
+constexpr Windows::UINT kErrorIcon = 0x10;
+constexpr std::int32_t kTimerInterval = 15;
+constexpr std::int32_t kBackgrounds = 3;
+/// The operating system's events served while the window settles.
+constexpr unsigned kSettleMilliseconds = 300;
+constexpr int kLoadScreenPresents = 5;
+
+Windows::HWND g_window = nullptr;
+std::unique_ptr<CLoadingBar> g_loadingBar;
+
+/// Seeded from the time of day: the front end's background differs from start to start.
+void SeedFromLocalTime()
+{
+    Windows::SYSTEMTIME now;
+    Windows::GetLocalTime(&now);
+    GameSrand(static_cast<std::uint32_t>(now.wYear + now.wMinute + now.wMilliseconds));
+    GetStartUpSettings().frontEndBackground = GameRand() % kBackgrounds;
+}
+
+void CreateGameWindow(Windows::HINSTANCE instance)
+{
+    Windows::CoInitialize(nullptr);
+    Windows::WNDCLASSEX windowClass;
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = kDoubleClicks;
+    windowClass.lpfnWndProc = WindowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = Windows::LoadIcon(instance, kIconId);
+    windowClass.hbrBackground = Windows::GetStockObject(4);
+    windowClass.lpszClassName = kWindowClass;
+    windowClass.hIconSm = windowClass.hIcon;
+    if (Windows::RegisterClassEx(&windowClass) == 0) {
+        EndProcessWithError("brannoch: the window class could not be registered.");
+    }
+    g_window = Windows::CreateWindowEx(0, kWindowClass, "Brannoch", kPopupVisible, 0, 0, Windows::GetSystemMetrics(0),
+                                       Windows::GetSystemMetrics(1), nullptr, nullptr, instance, nullptr);
+    if (g_window == nullptr) {
+        Windows::UnregisterClass(kWindowClass, instance);
+        Windows::MessageBox(nullptr, "Error Creating Window!", "Brannoch", kErrorIcon);
+        EndProcessWithError("brannoch: the game window could not be created.");
+    }
+    Tarsk::SetWindowProcedure(WindowProc);
+    Windows::ShowCursor(0);
+    Windows::ShowWindow(g_window, kShowNormal);
+    Windows::UpdateWindow(g_window);
+}
+
+/// Before the tables of the data: the window, the display, the fonts and the load screen.
+void OpenWindow(Windows::HINSTANCE instance)
+{
+    CreateGameWindow(instance);
+    BuildImageTables();
+    GetRunObjects().video = std::make_unique<VideoForTheRun>();
+    // Held by GetWindowsSystem until the shutdown deletes it.
+    new CWindowsSystem;
+    Tarsk::PumpEvents(kSettleMilliseconds);
+    Windows::ShowCursor(0);
+    if (CImage* screen = CVideo::GetDrawingImage()) {
+        screen->Fill(0);
+    }
+    GetRunObjects().graphics = std::make_unique<GraphicsForTheRun>();
+    if (std::unique_ptr<CImage> loadScreen = LoadLoadScreen()) {
+        ShowLoadScreen(*loadScreen, kLoadScreenPresents);
+    }
+    g_loadingBar = std::make_unique<CLoadingBar>();
+}
+
+/// The loading bar's step, and what start-up does at it beside the window-free loads.
+void StepLoadingBar(std::int32_t progress, const char* key)
+{
+    g_loadingBar->SetProgress(progress);
+    g_loadingBar->SetText(LookupText(key));
+    g_loadingBar->Draw();
+    switch (progress) {
+    case 40:
+        GetPalette("arrows.act");
+        GetPalette("statusbar.act");
+        GetPalette("blob.bmp");
+        break;
+    case 42:
+        ResetCountryControl();
+        CreateScheduler();
+        if (CreateTimer(kTimerInterval) == 0) {
+            FatalError("Fatal error: Could not initialize timer! ");
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* commandLine, int)
+{
+    SetStartUpDefaults(commandLine);
+    ReadSettingsFile(kSettingsFile);
+    if (Tarsk::RunningStartupSettings().showSettingsDialog && !Tarsk::ShowSettingsDialog(kSettingsFile)) {
+        EndProcess(0);
+    }
+    ReadMusicFile(kMusicFile);
+    SeedFromLocalTime();
+    GetGameHooks().keepAlive = [] { ServiceSession(); };
+    StartUpHooks hooks;
+    hooks.openWindow = [instance] { OpenWindow(instance); };
+    hooks.progress = StepLoadingBar;
+    StartUp(hooks);
+    CreateGlobal()->Init();
+    FrontEndStandIn::Open();
+    g_loadingBar.reset();
+    return 0;
+}
+
+void CallWinMain()
+{
+    WinMain(nullptr, nullptr, "", 0);
+}

@@ -1,0 +1,109 @@
+/** @file DayTickTest.cpp Tests that the game runs the same days whatever the frame rate: the small scenario by the runner's day steps and by the program's frames on fake time. */
+#include "AppFixture.h"
+#include "app/GameLoopStep.h"
+#include "app/StartUp.h"
+#include "core/CConfig.h"
+#include "core/CDate.h"
+#include "core/CountrySlots.h"
+#include "core/GameRandom.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+#include "game/HeadlessSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int kDays = 60;
+
+/// Work for the tick: the first country with a capital holds the next one's as its
+/// capital and fallback, as after a war, and chooses its capital anew at its tick.
+void LoseACapital()
+{
+    CTQCountry* loser = nullptr;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        if (country == nullptr || country->GetCapitalId() == 0) {
+            continue;
+        }
+        if (loser == nullptr) {
+            loser = country;
+            continue;
+        }
+        loser->SetCapitalId(country->GetCapitalId());
+        loser->SetFallbackCapitalId(country->GetCapitalId());
+        return;
+    }
+    ADD_FAILURE() << "the scenario has fewer than two capitals";
+}
+
+/// The demo data in a folder of the test's, where the saves go.
+class DayTickTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        GetSystemReceivers().optionsPage = nullptr;
+        for (const auto& entry : std::filesystem::directory_iterator(BRANNOCH_DEMO_DATA)) {
+            std::filesystem::copy(entry.path(), folder_.Root() / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+        StartUp();
+    }
+    void TearDown() override
+    {
+        ShutDown();
+        AppFixture::TearDown();
+    }
+
+    /// The small scenario played for 60 days; framesPerDay 0 plays it by the runner's day
+    /// steps, else by that many frames a day of fake time. The bytes of its save.
+    std::string Play(int framesPerDay, const char* save)
+    {
+        CreateGlobal()->Init();
+        CreateScheduler();
+        StartClock();
+        GameSrand(7);
+        SeedRandom(7);
+        CTQGame* game = CreateGame("scenarios\\small.tqg", 0);
+        LoseACapital();
+        SetLocalPlayerQuery([] { return LocalPlayerState{true, false, false}; });
+        StartGameTimer(*game);
+        const std::int32_t end = GetCurrentDate().GetOrdinal() + kDays;
+        if (framesPerDay == 0) {
+            for (int day = 0; day < kDays; ++day) {
+                StepOneDay(*game);
+            }
+        } else {
+            const std::int32_t ticks = GetTimer()->GetTicksPerDay() / framesPerDay;
+            for (int frame = 0; frame < 100 * kDays && GetCurrentDate().GetOrdinal() < end; ++frame) {
+                PassTicks(ticks);
+                RunGameFrame();
+            }
+        }
+        EXPECT_EQ(GetCurrentDate().GetOrdinal(), end) << framesPerDay << " frames a day";
+        const std::string file = std::string("scenarios\\") + save;
+        EXPECT_NE(game->SaveAs(file.c_str()), 0);
+        DeleteGame();
+        SetLocalPlayerQuery(nullptr);
+        CTQTimer::Shutdown();
+        DeleteScheduler();
+        DeleteGlobal();
+        return folder_.Read(std::string("scenarios/") + save);
+    }
+};
+
+TEST_F(DayTickTest, SixtyDaysGiveTheSameSaveAtAnyFrameRate)
+{
+    const std::string bySteps = Play(0, "steps.tqg");
+    ASSERT_FALSE(bySteps.empty());
+    EXPECT_TRUE(Play(1, "one.tqg") == bySteps) << "one frame a day";
+    EXPECT_TRUE(Play(5, "five.tqg") == bySteps) << "five frames a day";
+}
+
+} // namespace

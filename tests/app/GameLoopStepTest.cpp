@@ -1,0 +1,137 @@
+/** @file GameLoopStepTest.cpp Tests of the frame step: the frame's budget of clock ticks, the quit message, the busy frame and the ping. */
+#include "app/GameLoopStep.h"
+
+#include "AppFixture.h"
+#include "app/FrontEndStandIn.h"
+#include "app/NetworkRules.h"
+#include "app/WindowProc.h"
+#include "core/WellKnownIds.h"
+#include "events/EventPosting.h"
+#include "events/GenericEvents.h"
+#include "events/MakeEvent.h"
+#include "network/CDirectPlay.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+class GameLoopStepTest : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        StartClock();
+        // Each event of these types takes that many clock ticks to run.
+        onEvent = [this](CTQEvent* event) {
+            const auto cost = ticksOfType.find(event->GetType());
+            if (cost != ticksOfType.end()) {
+                PassTicks(cost->second);
+            }
+        };
+    }
+    void TearDown() override
+    {
+        FrontEndStandIn::Release();
+        FrontEndStandIn::KeepOpen(false);
+        Tarsk::SetWindowProcedure(nullptr);
+        DeleteDirectPlay();
+        AppFixture::TearDown();
+    }
+    static void Queue(std::uint32_t type)
+    {
+        QueueEvent(MakeEvent<CTQGenericEvent>(type, kSystemId).release());
+    }
+    std::vector<std::uint32_t> TypesRun() const
+    {
+        std::vector<std::uint32_t> types;
+        for (const SeenEvent& event : SeenBesideTicks()) {
+            types.push_back(event.type);
+        }
+        return types;
+    }
+
+    std::map<std::uint32_t, int> ticksOfType;
+};
+
+TEST_F(GameLoopStepTest, AFrameRunsDueEventsUntilMoreThanTwoTicksHavePassed)
+{
+    ticksOfType = {{100, 2}, {101, 0}, {102, 1}, {103, 0}};
+    for (const std::uint32_t type : {100u, 101u, 102u, 103u}) {
+        Queue(type);
+    }
+    RunGameFrame();
+    // Two ticks do not stop the frame; the third does, before the fourth event.
+    EXPECT_EQ(TypesRun(), (std::vector<std::uint32_t>{100, 101, 102}));
+    seen.clear();
+    RunGameFrame();
+    EXPECT_EQ(TypesRun(), (std::vector<std::uint32_t>{103}));
+
+    // One event is tried even when the frame's ticks are gone before it.
+    ticksOfType = {{104, 5}, {105, 0}};
+    Queue(104);
+    Queue(105);
+    seen.clear();
+    RunGameFrame();
+    EXPECT_EQ(TypesRun(), (std::vector<std::uint32_t>{104}));
+}
+
+TEST_F(GameLoopStepTest, EveryFrameEndsWithTheTickToTheSystemButABusyFrameDoesNothing)
+{
+    RunGameFrame();
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back().type, 25u);
+
+    Queue(100);
+    seen.clear();
+    GetFrameState().frameBusy = true;
+    RunGameFrame();
+    EXPECT_TRUE(seen.empty());
+    GetFrameState().frameBusy = false;
+}
+
+TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
+{
+    FrontEndStandIn::KeepOpen(true);
+    FrontEndStandIn::Open();
+    Tarsk::SetWindowProcedure(WindowProc);
+    Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONDOWN, 1, 0);
+    EXPECT_EQ(StepFrame(), 1);
+    EXPECT_TRUE(GetFrameState().leftButtonDown);
+    EXPECT_EQ(StepFrame(), 1) << "the front end stays open";
+
+    Windows::PostQuitMessage(0);
+    Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(StepFrame(), 0);
+    EXPECT_TRUE(GetFrameState().leftButtonDown) << "the message behind the quit is not served";
+}
+
+TEST_F(GameLoopStepTest, APingGoesOutOnceMoreThanAHundredTicksHavePassed)
+{
+    CreateDirectPlay();
+    SetSessionConnectedQuery([] { return true; });
+    const auto sent = [] { return GetDirectPlay()->GetSentMessages().size(); };
+    const std::int32_t now = GetTimer()->GetTotalTicks();
+    struct Case {
+        std::int32_t lastPing;
+        std::size_t sentAfter;
+        std::int32_t lastPingAfter;
+    };
+    const Case cases[] = {
+        {now - 100, 0, now - 100},
+        {now - 101, 1, now},
+        // A tick count below the last ping's starts the count again.
+        {now + 5, 1, 0},
+    };
+    for (const Case& c : cases) {
+        GetFrameState().lastPingTick = c.lastPing;
+        ApplyPingRule();
+        GetScheduler()->SendOutgoing();
+        EXPECT_EQ(sent(), c.sentAfter) << "last ping at " << c.lastPing;
+        EXPECT_EQ(GetFrameState().lastPingTick, c.lastPingAfter) << "last ping at " << c.lastPing;
+    }
+    EXPECT_EQ(GetDirectPlay()->GetSentMessages()[0].player, CDirectPlay::kAllPlayers);
+}
+
+} // namespace

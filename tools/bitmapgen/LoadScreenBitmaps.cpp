@@ -1,0 +1,55 @@
+/** @file LoadScreenBitmaps.cpp The demo data's load screen and the interface's palettes. */
+#include "bitmapgen/LoadScreenBitmaps.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t kWidth = 1024;
+constexpr std::size_t kHeight = 768;
+
+/// A palette file of 256 colours as red, green, blue.
+std::vector<std::uint8_t> ActPalette(const ColourTable& table)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const Rgb& colour : table) {
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
+                                   static_cast<std::uint8_t>(colour.blue)});
+    }
+    return bytes;
+}
+
+std::vector<std::uint8_t> LoadScreen()
+{
+    ColourTable table = GreyRamp();
+    for (int row = 0; row < kLoadScreenRows; ++row) {
+        for (int column = 0; column < kLoadScreenColumns; ++column) {
+            table[static_cast<std::size_t>(row * kLoadScreenColumns + column)] = LoadScreenColour(column, row);
+        }
+    }
+    std::vector<std::uint8_t> pixels(kWidth * kHeight);
+    for (std::size_t y = 0; y < kHeight; ++y) {
+        for (std::size_t x = 0; x < kWidth; ++x) {
+            const std::size_t column = x * kLoadScreenColumns / kWidth;
+            const std::size_t row = y * kLoadScreenRows / kHeight;
+            pixels[y * kWidth + x] = static_cast<std::uint8_t>(row * kLoadScreenColumns + column);
+        }
+    }
+    return EncodeBitmap(table, pixels, kWidth, false);
+}
+
+} // namespace
+
+Rgb LoadScreenColour(int column, int row)
+{
+    return {32 * column, 32 + 64 * row, 96 + 32 * (column % 2)};
+}
+
+void AddLoadScreenBitmaps(std::vector<DemoBitmap>& bitmaps)
+{
+    bitmaps.push_back({"gfx/load_1024.bmp", LoadScreen()});
+    bitmaps.push_back({"gfx/palette/arrows.act", ActPalette(DarkRamp({230, 200, 60}, 0.3))});
+    bitmaps.push_back({"gfx/palette/statusbar.act", ActPalette(DarkRamp({90, 160, 220}, 0.3))});
+    AddPalette(bitmaps, "blob.bmp", DarkRamp({200, 60, 60}, 0.3));
+}
