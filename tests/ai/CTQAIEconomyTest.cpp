@@ -310,4 +310,46 @@ TEST_F(EconomyTest, TheSlidersArePostedOnlyWhenTheyWouldMoveByMoreThanAThousandt
     }
 }
 
+TEST_F(EconomyTest, ScutageAsksWhatTheLeastLoyalVassalWouldBearWithoutIt)
+{
+    today_ = CDate(23, 3, 1100);
+    SetModifier(1, "periodic_loyalty = { peasants = 0.01 burghers = 0.01 clergy = 0.01 nobles = 0.01 }");
+    ai_.SetCrownDutyRate(1.0F);
+    ai_.SetCensusTaxRate(1.0F);
+    ai_.SetTollsRate(1.0F);
+    ai_.SetChurchRate(0.0F);
+    titles_.MakeVassal(rulerB_, &ruler_);
+    ai_.RebuildVassals();
+    // Under a liege of diplomacy 10 and no laws a vassal without traits gains 0.01 a month
+    // without scutage; his liege's prestige of -500 costs him 0.005.
+    ruler_.SetBaseAttributes(CAttributeTuple(0.0F, 10.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ruler_.AddScore(CSimpleScore(0.0F, -500.0F, 0.0F));
+    struct Case {
+        const char* what;
+        float scutage;
+        float posted; ///< the scutage posted, below 0 for none
+    };
+    const Case cases[] = {
+        {"judged without the scutage of 0.6 he gains 0.005", 0.6F, 0.5F},
+        {"already at 0.5", 0.5F, -1.0F},
+    };
+    for (const Case& c : cases) {
+        ai_.SetScutageRate(c.scutage);
+        ai_.DecideSliders();
+        const std::vector<std::array<float, 6>> posted = PostedBudgets();
+        ASSERT_EQ(posted.size(), c.posted < 0.0F ? 0U : 1U) << c.what;
+        if (!posted.empty()) {
+            EXPECT_NEAR(posted[0][0], c.posted, 1e-4F) << c.what;
+        }
+        EXPECT_FLOAT_EQ(ai_.GetScutageRate(), c.scutage) << "the rate is put back";
+    }
+    // A vassal who gains 0.01 or more asks for none.
+    ruler_.AddScore(CSimpleScore(0.0F, 500.0F, 0.0F));
+    ai_.SetScutageRate(0.5F);
+    ai_.DecideSliders();
+    const std::vector<std::array<float, 6>> posted = PostedBudgets();
+    ASSERT_EQ(posted.size(), 1U);
+    EXPECT_EQ(posted[0][0], 0.0F);
+}
+
 } // namespace
