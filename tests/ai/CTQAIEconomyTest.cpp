@@ -20,12 +20,16 @@
 
 namespace {
 
-/// Warfare: groups 4 and 5, two advances each; economical: group 7; no culture group.
-constexpr const char* kAdvances = "category = { id = 0\n"
-                                  "  group = { id = 4 shortbow = { } longbow = { } }\n"
-                                  "  group = { id = 5 composite_longbow = { } reinforced_longbow = { } }\n"
-                                  "}\n"
-                                  "category = { id = 1 group = { id = 7 marksman_longbow = { } slinged_javelin = { } } }";
+/// Warfare: groups 4 and 5, two advances each; economical: group 7; culture: group 9 of
+/// five advances, all of them in the capital.
+constexpr const char* kAdvances =
+    "category = { id = 0\n"
+    "  group = { id = 4 shortbow = { } longbow = { } }\n"
+    "  group = { id = 5 composite_longbow = { } reinforced_longbow = { } }\n"
+    "}\n"
+    "category = { id = 1 group = { id = 7 marksman_longbow = { } slinged_javelin = { } } }\n"
+    "category = { id = 2 group = { id = 9 light_crossbow = { } medium_crossbow = { } heavy_crossbow = { }\n"
+    "  arbalest = { } soft_leather = { } } }";
 
 /// The computer country (4) holds its capital, province 1, as its one demesne province.
 class EconomyTest : public ComputerMapWorld {
@@ -125,13 +129,13 @@ TEST_F(EconomyTest, EachCategoryFocusesTheGroupTheCapitalHasLeastOfTheRulersIdBr
         std::vector<std::int32_t> posted;
     };
     const Case cases[] = {
-        {"ruler 31 takes the later of equal counts", 31, {}, 0, {5, 7}},
-        {"ruler 20 keeps the earlier", 20, {}, 0, {4, 7}},
-        {"ruler 120 counts by his id's last two digits", 120, {}, 0, {4, 7}},
-        {"ruler 131 too", 131, {}, 0, {5, 7}},
-        {"the group of fewer advances wins whatever the id", 20, {0}, 0, {5, 7}},
-        {"a category the capital has whole is still focused", 31, {4, 5}, 0, {5, 7}},
-        {"a group in focus is not posted again", 31, {}, 5, {7}},
+        {"ruler 31 takes the later of equal counts", 31, {}, 0, {5, 7, 9}},
+        {"ruler 20 keeps the earlier", 20, {}, 0, {4, 7, 9}},
+        {"ruler 120 counts by his id's last two digits", 120, {}, 0, {4, 7, 9}},
+        {"ruler 131 too", 131, {}, 0, {5, 7, 9}},
+        {"the group of fewer advances wins whatever the id", 20, {0}, 0, {5, 7, 9}},
+        {"a group the capital has whole is still focused", 31, {4, 5}, 0, {5, 7, 9}},
+        {"a group in focus is not posted again", 31, {}, 5, {7, 9}},
     };
     for (const Case& c : cases) {
         CCharacter ruler;
@@ -139,6 +143,9 @@ TEST_F(EconomyTest, EachCategoryFocusesTheGroupTheCapitalHasLeastOfTheRulersIdBr
         ruler.SetCountry(&ai_);
         ai_.SetRuler(&ruler);
         CAdvanceTuple advances;
+        for (int advance = 6; advance <= 10; ++advance) {
+            advances.AddAdvance(advance);
+        }
         for (const int advance : c.capitalAdvances) {
             advances.AddAdvance(advance);
         }
@@ -183,9 +190,9 @@ TEST_F(EconomyTest, TheImprovementOfMostGainForItsNetCostIsStartedOnceTheRulerHa
         << "20 - 15 = 5 gold for the same gain beats 10";
 
     // A bonus of the whole cost counts as a net cost of 1.
-    Improvement(3, "cost = { gold = 40 } onetime_bonus = { gold = 40 }" + doubling);
+    Improvement(0, "cost = { gold = 40 } onetime_bonus = { gold = 40 }" + doubling);
     ai_.DecideImprovements();
-    EXPECT_EQ(PostedBuildings(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 3}}));
+    EXPECT_EQ(PostedBuildings(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1, 0}}));
 
     // The data's own return is added, and a type that costs no gold is never built.
     Improvement(4, "cost = { gold = 10 } additional_return_on_investment = 1000");
