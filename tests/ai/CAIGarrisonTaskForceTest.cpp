@@ -226,6 +226,14 @@ TEST_F(TaskForceTest, ItGathersInTheAssemblyProvinceThenMarchesUntilTheExpeditio
     garrison_->RunTaskForce();
     EXPECT_EQ(TaskForce(), (std::vector<CTQUnit*>{&second})) << "the army in 8 is no candidate";
     EXPECT_EQ(garrison_->GetTargetProvince(), 7);
+
+    // When the last one stands there too, no task force is left to send, and no target.
+    garrison_->RunTaskForce();
+    second.CancelAllMovement();
+    second.SetInProvince(8);
+    garrison_->RunTaskForce();
+    EXPECT_TRUE(TaskForce().empty());
+    EXPECT_EQ(garrison_->GetTargetProvince(), 0);
     ClearQueued();
 }
 
@@ -427,6 +435,155 @@ TEST_F(TaskForceTest, TheKnightlyOrdersAllRideWhenAMoslemArmyFightsTheChristianH
         DeleteWars(wars_);
         ClearQueued();
     }
+}
+
+TEST_F(TaskForceTest, ATaskForceGatheredInItsTargetEndsItsExpeditionAtOnce)
+{
+    Hold(&a_, {1, 2, 3});
+    Fight(a_, b_);
+    GetProvince(3)->SetOccupied(0.5F);
+    CTQUnit& army = Garrisoned(&a_, 3);
+    SeedNoJitter(8);
+    garrison_->RunTaskForce();
+    ASSERT_EQ(garrison_->GetTargetProvince(), 3);
+    ASSERT_EQ(garrison_->GetAssemblyProvince(), 3) << "0.25 x 0 + 0.75 x 0";
+    // Gathered where it is to fight, it is there already: the next task force forms the same think.
+    SeedNoJitter(8);
+    garrison_->RunTaskForce();
+    EXPECT_EQ(TaskForce(), (std::vector<CTQUnit*>{&army}));
+    EXPECT_EQ(garrison_->GetTargetProvince(), 3);
+    EXPECT_EQ(garrison_->GetAssemblyProvince(), 3);
+    EXPECT_EQ(Heading(army), 0);
+    ClearQueued();
+}
+
+TEST_F(TaskForceTest, TheRealmTakesInTheVassalsProvincesAndTheirArmies)
+{
+    MakeVassal();
+    a_.RebuildVassals();
+    Hold(&a_, {1, 2});
+    Hold(&c_, {4, 5});
+    Hold(&b_, {9});
+    Fight(a_, b_);
+    // The vassal's army in 5 is a candidate; b's weak army in the vassal's 4 the one target.
+    CTQUnit& vassals = Garrisoned(&c_, 5);
+    Standing(&b_, 4, 50.0F);
+    SeedNoJitter(8);
+    garrison_->RunTaskForce();
+    EXPECT_EQ(TaskForce(), (std::vector<CTQUnit*>{&vassals}));
+    EXPECT_EQ(garrison_->GetTargetProvince(), 4);
+    // 4 itself: 0.25 x 0 + 0.75 x 1.005 against 5's 0.25 x 1.005 + 0.
+    EXPECT_EQ(garrison_->GetAssemblyProvince(), 5);
+    ClearQueued();
+}
+
+TEST_F(TaskForceTest, BelowABalanceOfOneThirdOnlyARecklessRulerAttacks)
+{
+    Hold(&a_, {1, 2});
+    Hold(&b_, {8, 9});
+    Fight(a_, b_);
+    rulerA_.SetTrait(CCharacter::kTraitReckless, false);
+    CTQUnit& army = Garrisoned(&a_, 1, 30.0F);
+    Standing(&b_, 15, 90.0F);
+    struct Case {
+        const char* what;
+        float enemyReinforcement;
+        std::int32_t target;
+    };
+    const Case cases[] = {
+        {"30 / 90.001 is above 0.33", 0.0F, 8},
+        {"30 / 91.001 is not", 1.0F, 0},
+    };
+    for (const Case& c : cases) {
+        if (c.enemyReinforcement > 0.0F) {
+            Standing(&b_, 15, c.enemyReinforcement);
+        }
+        SeedDrawsWhere([] { return GameRand() % 100 < 80 && GameRand() % 3 == 0 && GameRand() % 3 == 0; });
+        garrison_->RunTaskForce();
+        EXPECT_EQ(TaskForce(), (std::vector<CTQUnit*>{&army})) << c.what;
+        EXPECT_EQ(garrison_->GetTargetProvince(), c.target) << c.what;
+        army.CancelAllMovement();
+        a_.SetAtWar(false);
+        garrison_->RunTaskForce();
+        a_.SetAtWar(true);
+        ClearQueued();
+    }
+}
+
+TEST_F(TaskForceTest, TheRulersCharacterSetsEachArmysChanceToJoin)
+{
+    Hold(&a_, {1, 2});
+    Hold(&b_, {8});
+    Fight(a_, b_);
+    CTQUnit& army = Garrisoned(&a_, 1);
+    struct Case {
+        const char* what;
+        bool reckless;
+        bool coward;
+        std::int32_t religion;
+        int draw; ///< the draw by 100
+        bool joins;
+    };
+    const Case cases[] = {
+        {"80 in 100", false, false, kReligionCatholic, 79, true},
+        {"not 80", false, false, kReligionCatholic, 80, false},
+        {"reckless, 100", true, false, kReligionCatholic, 99, true},
+        {"a coward, 50", false, true, kReligionCatholic, 49, true},
+        {"a coward, not 50", false, true, kReligionCatholic, 50, false},
+        {"a reckless coward is a coward", true, true, kReligionCatholic, 50, false},
+        {"a pagan, 10", true, false, kReligionPagan, 9, true},
+        {"a pagan, not 10", true, false, kReligionPagan, 10, false},
+    };
+    for (const Case& c : cases) {
+        rulerA_.SetTrait(CCharacter::kTraitReckless, c.reckless);
+        rulerA_.SetTrait(CCharacter::kTraitCoward, c.coward);
+        rulerA_.SetReligion(c.religion);
+        SeedNextDraw(100, c.draw);
+        garrison_->RunTaskForce();
+        EXPECT_EQ(TaskForce().size(), c.joins ? 1U : 0U) << c.what;
+        army.CancelAllMovement();
+        a_.SetAtWar(false);
+        garrison_->RunTaskForce();
+        a_.SetAtWar(true);
+        ClearQueued();
+    }
+    // A coward keeps the army that stands in his capital.
+    rulerA_.SetTrait(CCharacter::kTraitCoward, true);
+    rulerA_.SetReligion(kReligionCatholic);
+    a_.SetCapitalId(1);
+    SeedNextDraw(100, 0);
+    garrison_->RunTaskForce();
+    EXPECT_TRUE(TaskForce().empty());
+    ClearQueued();
+}
+
+TEST_F(TaskForceTest, TheNearestTargetWinsByItsDistanceAndTheDrawOfUpToTwo)
+{
+    Hold(&a_, {1, 2});
+    Hold(&b_, {8, 9});
+    Fight(a_, b_);
+    Garrisoned(&a_, 1);
+    // 8 lies 7.035 away, 9 8.04: a draw of 2 for 8 and 0 for 9 gives 9.
+    SeedNextDraws(3, {0, 2, 0});
+    garrison_->RunTaskForce();
+    EXPECT_EQ(garrison_->GetTargetProvince(), 9);
+    ClearQueued();
+}
+
+TEST_F(TaskForceTest, OfTheBesiegedRealmProvincesTheNearestIsRelieved)
+{
+    Hold(&a_, {1, 2, 3, 4});
+    Fight(a_, b_);
+    rulerA_.SetTrait(CCharacter::kTraitReckless, false);
+    // Outweighed, it looks at the realm alone: 2 scores 0.5 x 1.005 / 0.85, 4 three times that.
+    Standing(&b_, 15, 400.0F);
+    GetProvince(2)->SetOccupied(0.5F);
+    GetProvince(4)->SetOccupied(0.5F);
+    Garrisoned(&a_, 1);
+    SeedDrawsWhere([] { return GameRand() % 100 < 80 && GameRand() % 3 == 0 && GameRand() % 3 == 0; });
+    garrison_->RunTaskForce();
+    EXPECT_EQ(garrison_->GetTargetProvince(), 2);
+    ClearQueued();
 }
 
 } // namespace
