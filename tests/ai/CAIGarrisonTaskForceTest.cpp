@@ -1,13 +1,14 @@
 /** @file CAIGarrisonTaskForceTest.cpp Tests of the garrison minister's task force: whom it picks, where it is sent, how it gathers and when its expedition ends. */
 #include "ai/CAIGarrisonMinister.h"
 
-#include "KingWorld.h"
+#include "CAIGarrisonWorld.h"
 #include "countries/GlobalWarList.h"
 #include "realm/ReligionTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -46,17 +47,13 @@ void SeedNoJitter(int count)
 /// Country a's garrison minister with a reckless ruler, so that every army it draws
 /// joins; country b's ruler is its enemy's in the war list. Provinces lie 1.005 apart
 /// for each step of their id.
-class TaskForceTest : public KingWorld {
+class TaskForceTest : public GarrisonWorld {
 protected:
     void SetUp() override
     {
-        KingWorld::SetUp();
+        GarrisonWorld::SetUp();
         SetGlobalWarList(&wars_);
         rulerA_.SetTrait(CCharacter::kTraitReckless, true);
-        garrison_ = std::make_unique<CAIGarrisonMinister>(king_.get());
-        garrison_->Attach(king_.get());
-        garrison_->Start();
-        ClearQueued();
     }
     void TearDown() override
     {
@@ -64,7 +61,7 @@ protected:
         extraKings_.clear();
         SetGlobalWarList(nullptr);
         DeleteWars(wars_);
-        KingWorld::TearDown();
+        GarrisonWorld::TearDown();
     }
 
     /// The two rulers' war, listed, and their countries at war.
@@ -105,6 +102,19 @@ protected:
     }
     std::vector<CTQUnit*> TaskForce() const { return TaskForce(*garrison_); }
 
+    /// The armies halt where they are, and a think at peace gives up the task force; the
+    /// scheduler is emptied.
+    void StandDown(std::initializer_list<CTQUnit*> armies)
+    {
+        for (CTQUnit* army : armies) {
+            army->CancelAllMovement();
+        }
+        a_.SetAtWar(false);
+        garrison_->RunTaskForce();
+        a_.SetAtWar(true);
+        ClearQueued();
+    }
+
     /// The province the army marches to; 0 when it stands.
     static int Heading(const CTQUnit& unit)
     {
@@ -116,7 +126,6 @@ protected:
     }
 
     CList<CWar*> wars_;
-    std::unique_ptr<CAIGarrisonMinister> garrison_;
     std::vector<std::unique_ptr<CAIKing>> extraKings_;
 };
 
@@ -324,10 +333,7 @@ TEST_F(TaskForceTest, OutweighedAndNotRecklessItDefendsOnlyTheRealm)
         garrison_->RunTaskForce();
         EXPECT_EQ(garrison_->GetTargetProvince(), c.target) << c.what;
         EXPECT_EQ(TaskForce().size(), 1U) << c.what << ": without a target the task force stays";
-        a_.SetAtWar(false);
-        garrison_->RunTaskForce();
-        a_.SetAtWar(true);
-        ClearQueued();
+        StandDown({});
     }
 }
 
@@ -355,12 +361,7 @@ TEST_F(TaskForceTest, EachBesiegedRealmProvinceEmboldensTheTaskForceForTheProvin
         EXPECT_EQ(TaskForce(), (std::vector<CTQUnit*>{&force})) << c.what;
         EXPECT_EQ(garrison_->GetTargetProvince(), c.target) << c.what;
         GetProvince(c.besieged)->SetOccupied(0.0F);
-        force.CancelAllMovement();
-        force.SetInProvince(3);
-        a_.SetAtWar(false);
-        garrison_->RunTaskForce();
-        a_.SetAtWar(true);
-        ClearQueued();
+        StandDown({&force});
     }
 }
 
@@ -502,11 +503,7 @@ TEST_F(TaskForceTest, BelowABalanceOfOneThirdOnlyARecklessRulerAttacks)
         garrison_->RunTaskForce();
         EXPECT_EQ(TaskForce(), (std::vector<CTQUnit*>{&army})) << c.what;
         EXPECT_EQ(garrison_->GetTargetProvince(), c.target) << c.what;
-        army.CancelAllMovement();
-        a_.SetAtWar(false);
-        garrison_->RunTaskForce();
-        a_.SetAtWar(true);
-        ClearQueued();
+        StandDown({&army});
     }
 }
 
@@ -541,11 +538,7 @@ TEST_F(TaskForceTest, TheRulersCharacterSetsEachArmysChanceToJoin)
         SeedNextDraw(100, c.draw);
         garrison_->RunTaskForce();
         EXPECT_EQ(TaskForce().size(), c.joins ? 1U : 0U) << c.what;
-        army.CancelAllMovement();
-        a_.SetAtWar(false);
-        garrison_->RunTaskForce();
-        a_.SetAtWar(true);
-        ClearQueued();
+        StandDown({&army});
     }
     // A coward keeps the army that stands in his capital.
     rulerA_.SetTrait(CCharacter::kTraitCoward, true);

@@ -73,45 +73,44 @@ protected:
         GetProvince(province)->SetModifier(modifier);
     }
 
+    /// What `read` takes from each posted event of the type, of the event class, in
+    /// order; the queue is emptied.
+    template <typename Event, typename Read>
+    static auto Posted(std::uint32_t type, Read read)
+    {
+        std::vector<decltype(read(std::declval<const Event&>()))> values;
+        for (const auto& event : TakeQueued()) {
+            if (event->GetType() == type) {
+                values.push_back(read(Event(*event)));
+            }
+        }
+        return values;
+    }
+
     /// The focus groups posted, in order; the queue is emptied.
     static std::vector<std::int32_t> PostedFocuses()
     {
-        std::vector<std::int32_t> groups;
-        for (const auto& event : TakeQueued()) {
-            if (event->GetType() == CTQEVT_SET_DEVELOPMENT_FOCUS) {
-                const CTQIntCountryEvent focus(*event);
-                EXPECT_EQ(focus.Get(CTQIntCountryEventData::country), kComputer);
-                groups.push_back(focus.Get(CTQIntCountryEventData::value));
-            }
-        }
-        return groups;
+        return Posted<CTQIntCountryEvent>(CTQEVT_SET_DEVELOPMENT_FOCUS, [](const CTQIntCountryEvent& focus) {
+            EXPECT_EQ(focus.Get(CTQIntCountryEventData::country), kComputer);
+            return focus.Get(CTQIntCountryEventData::value);
+        });
     }
 
     /// The constructions posted as (province, improvement); the queue is emptied.
     static std::vector<std::pair<std::int32_t, std::int32_t>> PostedBuildings()
     {
-        std::vector<std::pair<std::int32_t, std::int32_t>> buildings;
-        for (const auto& event : TakeQueued()) {
-            if (event->GetType() == CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT) {
-                const CTQIntIntEvent start(*event);
-                buildings.emplace_back(start.Get(CTQIntIntEventData::first), start.Get(CTQIntIntEventData::second));
-            }
-        }
-        return buildings;
+        return Posted<CTQIntIntEvent>(CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT, [](const CTQIntIntEvent& start) {
+            return std::make_pair(start.Get(CTQIntIntEventData::first), start.Get(CTQIntIntEventData::second));
+        });
     }
 
     /// The budgets posted; the queue is emptied.
     static std::vector<std::array<float, 6>> PostedBudgets()
     {
-        std::vector<std::array<float, 6>> budgets;
-        for (const auto& event : TakeQueued()) {
-            if (event->GetType() == CTQEVT_CHANGE_BUDGET) {
-                const CTQBudgetPercentageEvent budget(*event);
-                EXPECT_EQ(budget.Get(CTQBudgetPercentageEventData::country), kComputer);
-                budgets.push_back(budget.Get(CTQBudgetPercentageEventData::shares));
-            }
-        }
-        return budgets;
+        return Posted<CTQBudgetPercentageEvent>(CTQEVT_CHANGE_BUDGET, [](const CTQBudgetPercentageEvent& budget) {
+            EXPECT_EQ(budget.Get(CTQBudgetPercentageEventData::country), kComputer);
+            return budget.Get(CTQBudgetPercentageEventData::shares);
+        });
     }
 };
 
