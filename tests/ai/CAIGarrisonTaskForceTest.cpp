@@ -579,4 +579,21 @@ TEST_F(TaskForceTest, OfTheBesiegedRealmProvincesTheNearestIsRelieved)
     ClearQueued();
 }
 
+TEST_F(TaskForceTest, ItsThinkMovesTheTaskForceOnOnlyWhileItIsActive)
+{
+    Hold(&a_, {1, 2});
+    Hold(&b_, {8});
+    Fight(a_, b_);
+    Garrisoned(&a_, 1);
+    garrison_->Stop();
+    SeedNoJitter(8);
+    garrison_->Think(0);
+    EXPECT_TRUE(TaskForce().empty());
+    garrison_->Start();
+    SeedNoJitter(8);
+    garrison_->Think(0);
+    EXPECT_EQ(garrison_->GetTargetProvince(), 8);
+    ClearQueued();
+}
+
 } // namespace
