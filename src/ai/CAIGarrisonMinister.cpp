@@ -34,6 +34,9 @@ void CAIGarrisonMinister::Think(std::int32_t)
     if (IsDebugFlagSet()) {
         LogSaveDebug(" - ai_garrison\n");
     }
+    if (IsActive()) {
+        RunTaskForce();
+    }
     ScheduleTick(GameRand() % 3 + 4, 0);
 }
 

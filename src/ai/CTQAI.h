@@ -186,10 +186,15 @@ private:
     void DecideCourtPositions() {}
 
     // ------------------------------------------------ economy (CTQAIEconomy.cpp)
+public:
+    /// Focuses each advance category on the group of which the capital has the fewest.
+    void DecideResearch();
+    /// Starts the improvement of most worth in the demesne, while the ruler has gold to spare.
+    void DecideImprovements();
+    /// On its day every 20 days, moves the rates toward what the estates and the vassals bear.
+    void DecideSliders();
 
-    void DecideResearch() {}
-    void DecideImprovements() {}
-    void DecideSliders() {}
+private:
 
     // ------------------------------------------------
 

@@ -1,7 +1,7 @@
 /** @file CAIGarrisonMinisterTest.cpp Tests of the garrison minister: its start and think, the armies it takes and hands back, and the army it offers for a province. */
 #include "ai/CAIGarrisonMinister.h"
 
-#include "KingWorld.h"
+#include "CAIGarrisonWorld.h"
 #include "data/DebugLog.h"
 #include "events/SystemReceivers.h"
 
@@ -14,21 +14,12 @@ namespace {
 
 /// A garrison minister of country a's king; the capital is province 6, and provinces lie
 /// 1.005 hundred map pixels apart for each step of their id.
-class GarrisonTest : public KingWorld {
+class GarrisonTest : public GarrisonWorld {
 protected:
     void SetUp() override
     {
-        KingWorld::SetUp();
+        GarrisonWorld::SetUp();
         a_.SetCapitalId(6);
-        garrison_ = std::make_unique<CAIGarrisonMinister>(king_.get());
-        garrison_->Attach(king_.get());
-        garrison_->Start();
-        ClearQueued();
-    }
-    void TearDown() override
-    {
-        garrison_.reset();
-        KingWorld::TearDown();
     }
 
     /// An army of the owner in the province, commanded by the minister.
@@ -38,8 +29,6 @@ protected:
         garrison_->TakeUnit(&unit);
         return unit;
     }
-
-    std::unique_ptr<CAIGarrisonMinister> garrison_;
 };
 
 TEST_F(GarrisonTest, ItIsADefendPlanOfPriority100ThatThinksEveryFourToSixDays)
