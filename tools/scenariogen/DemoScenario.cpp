@@ -535,12 +535,12 @@ void DemoScenario::AddUnwedKin(const Realm& realm)
     const DemoPerson ruler = people_[static_cast<std::size_t>(realm.ruler - 1)];
     const LandProvince& home = HomeOfCulture(ruler.culture);
     const auto wife = wives_.find(ruler.id);
-    const int year = kStartYear - Between(16, 20);
+    const int year = kStartYear - Between(17, 21);
     const bool parents = wife != wives_.end() && year - ruler.year >= 18 &&
                          year - people_[static_cast<std::size_t>(wife->second - 1)].year <= kLastChildAge;
     for (const bool male : {true, false}) {
         DemoPerson& kin = NewPerson(realm.tag, home, ruler.religion, ruler.dynasty,
-                                    parents ? year : kStartYear - Between(16, 26), male);
+                                    parents ? year : kStartYear - Between(17, 27), male);
         if (parents) {
             kin.father = ruler.id;
             kin.mother = wife->second;
