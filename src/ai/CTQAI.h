@@ -158,16 +158,16 @@ public:
     void DecideAlliances();
     /// Gives each council seat to the best untitled courtier for it.
     void DecideCourtPositions();
+    /// How well the bride suits him; not above 0.0 when not at all. One draw.
+    float GetBrideScore(const CCharacter& groom, const CCharacter& bride);
+    /// What an alliance with the country is worth before the draw, for our levy and how
+    /// far we look; not above 0.0 when it may not be offered.
+    float GetAllianceValue(CTQCountry& partner, float levy, float reach);
 
 private:
     /// Who the marriage is for: the ruler, else the kinsman at court it suits best; null
     /// for nobody.
     CCharacter* ChooseGroom();
-    /// How well the bride suits him; not above 0.0 when not at all. One draw.
-    float GetBrideScore(const CCharacter& groom, const CCharacter& bride);
-    /// What an alliance with the country is worth before the draw; not above 0.0 when it
-    /// may not be offered.
-    float GetAllianceValue(CTQCountry& partner, float levy, float reach);
 
     // ------------------------------------------------ economy (CTQAIEconomy.cpp)
 

@@ -3,6 +3,7 @@
 #include "ai/CTQAI.h"
 
 #include "core/ControllerTable.h"
+#include "core/CSimpleScore.h"
 #include "countries/COfferAllianceRequest.h"
 #include "events/CharacterEvents.h"
 #include "events/DiplomacyEvents.h"
@@ -317,6 +318,76 @@ TEST_F(FamilyMarriageTest, TheChosenBrideLeavesTheDaysBridesSoALaterCountryCanno
     EXPECT_TRUE(global_->GetBrides().IsEmpty());
 }
 
+TEST_F(FamilyMarriageTest, ABridesScoreFollowsHerAgeGiftsCultureRealmKinshipAndTheMatchsPrestige)
+{
+    // The computer's ruler, German, 30, is the groom unless a case names a vassal; the
+    // bride's attributes are shared evenly; the draw is 0 unless given.
+    struct Case {
+        const char* name;
+        int age;
+        float attributes;
+        std::function<void(CCharacter& bride, CCharacter*& groom)> make;
+        float score;
+        int draw = 0;
+    };
+    const auto none = [](CCharacter&, CCharacter*&) {};
+    const Case kCases[] = {
+        {"20", 20, 10.0F, none, (3 * 10 + 2) / 20.0F},
+        {"20, with a draw of 5", 20, 10.0F, none, (3 * 15 + 2) / 20.0F, 5},
+        {"17", 17, 10.0F, none, (3 * 10 + 2) / 17.0F},
+        {"16", 16, 30.0F, none, (30 - 25 + 2) / 16.0F},
+        {"24", 24, 10.0F, none, (3 * 10 + 2) / 24.0F / 10.0F},
+        {"25", 25, 40.0F, none, (40 + 2) / 25.0F / 10.0F},
+        {"26", 26, 40.0F, none, (40 - 20 + 2) / 26.0F / 10.0F},
+        {"31, a year older than him", 31, 200.0F, none, (200 - 20 - 50 - 20 + 2) / 31.0F / 10.0F / 100.0F},
+        {"41, eleven years older", 41, 300.0F, none, (300 - 20 - 100 - 100 - 50 - 20 + 2) / 41.0F / 1000.0F},
+        {"of another culture group", 20, 50.0F, [](CCharacter& bride, CCharacter*&) { bride.SetCulture(kEnglish); },
+         (3 * 50 / 5.0F + 2) / 20.0F},
+        {"of our own realm", 20, 10.0F, [this](CCharacter& bride, CCharacter*&) { bride.SetCountry(computer_); },
+         (3 * 11.0F + 2) / 20.0F},
+        {"of prestige 50", 20, 10.0F,
+         [](CCharacter& bride, CCharacter*&) { bride.AddScore(CSimpleScore(0.0F, 50.0F, 0.0F)); },
+         (3 * 10 + 2 * 5.0F) / 20.0F},
+        {"of prestige 50 to a groom of 20", 20, 10.0F,
+         [](CCharacter& bride, CCharacter*& groom) {
+             bride.AddScore(CSimpleScore(0.0F, 50.0F, 0.0F));
+             groom->AddScore(CSimpleScore(0.0F, 20.0F, 0.0F));
+         },
+         // 5 against the 2 + 2 the match brings her ruler from the groom.
+         (3 * 10 + 2 * 5.0F / 4.0F) / 20.0F},
+        {"the ruler's sister, for his vassal", 20, 10.0F,
+         [this](CCharacter& bride, CCharacter*& groom) {
+             bride.SetCountry(computer_);
+             const CCharacter& father = *Person(nullptr);
+             bride.SetParentIds(father.GetId(), CTQID{});
+             computer_->GetRuler()->SetParentIds(father.GetId(), CTQID{});
+             groom = &Member(*computer_, CCharacter::kMale, 30);
+             rulerTitles_.MakeVassal(*groom, computer_->GetRuler());
+         },
+         (3 * 11.0F * 25 + 2) / 20.0F},
+        {"the ruler's daughter, for his vassal", 20, 10.0F,
+         [this](CCharacter& bride, CCharacter*& groom) {
+             bride.SetCountry(computer_);
+             bride.SetParentIds(computer_->GetRuler()->GetId(), CTQID{});
+             groom = &Member(*computer_, CCharacter::kMale, 30);
+             rulerTitles_.MakeVassal(*groom, computer_->GetRuler());
+         },
+         (3 * 11.0F * 2 + 2) / 20.0F},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TearDown();
+        SetUp();
+        CCharacter& bride = Member(*sender_, CCharacter::kFemale, test.age);
+        const float sixth = test.attributes / 6.0F;
+        bride.SetBaseAttributes(CAttributeTuple(sixth, sixth, sixth, sixth, sixth, sixth));
+        CCharacter* groom = computer_->GetRuler();
+        test.make(bride, groom);
+        SeedNextDraw(8, test.draw);
+        EXPECT_NEAR(computer_->GetBrideScore(*groom, bride), test.score, test.score * 1e-5F);
+    }
+}
+
 // ------------------------------------------------ alliances
 
 /// The computer's capital at 0, the partner's 500 pixels away (distance 5): a county
@@ -375,6 +446,7 @@ TEST_F(AllianceWorld, NoOfferToAnEnemyAnAllyAContactAnAlliedRulerNorFromAnAllied
         {"his ruler has an ally", [this] { sender_->GetRuler()->GetAllies().AddTail(Person(nullptr)); }, false},
         {"our ruler has an ally", [this] { computer_->GetRuler()->GetAllies().AddTail(Person(nullptr)); }, false},
         {"a steppe khan", [this] { sender_->GetRuler()->SetCulture(kMongol); }, false},
+        {"we are a steppe khan", [this] { computer_->GetRuler()->SetCulture(kMongol); }, false},
         {"a request waiting",
          [this] { computer_->GetRequests().AddTail(new COfferAllianceRequest(kComputer, kSender)); }, false},
         {"of another faith in our area", [this] { sender_->GetRuler()->SetReligion(kReligionMuslim); }, true},
@@ -415,6 +487,58 @@ TEST_F(AllianceWorld, TheBestDrawWinsOneOfferARunAClaimDividingTheValueByFive)
         }
         computer_->DecideAlliances();
         EXPECT_EQ(Offers(), std::vector<std::int32_t>{claimed ? kSender : 7});
+    }
+}
+
+TEST_F(AllianceWorld, ThePartnersValueIsItsLevyByCultureAndFaithPlusOursByDistanceAClaimDividingByFive)
+{
+    // Our levy 100, both German and Catholic, 500 pixels apart (distance 5), his levy 100.
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        float value;
+    };
+    const Case kCases[] = {
+        {"the same culture", [] {}, 100 * 2 + 100 / 5.0F},
+        {"of the same group", [this] { sender_->GetRuler()->SetCulture(kDutch); }, 100 + 100 / 5.0F},
+        {"of another group", [this] { sender_->GetRuler()->SetCulture(kEnglish); }, 100 / 5.0F + 100 / 5.0F},
+        {"of another faith", [this] { sender_->GetRuler()->SetReligion(kReligionMuslim); }, 100 * 2 / 10.0F + 100 / 5.0F},
+        {"claimed by our ruler", [this] { Claim(*computer_, *sender_); }, (100 * 2 + 100 / 5.0F) / 5.0F},
+        {"half a hundred pixels away", [] { GetProvince(2)->SetCentrePoint({50, 0}); }, 100 * 2 + 100 / 1.0F},
+        {"beyond our reach", [] { GetProvince(2)->SetCentrePoint({1100, 0}); }, 0.0F},
+        {"without a capital", [this] { sender_->SetCapitalId(-1); }, 0.0F},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TearDown();
+        SetUp();
+        test.make();
+        EXPECT_NEAR(computer_->GetAllianceValue(*sender_, 100.0F, 10.0F), test.value, 1e-4F);
+    }
+}
+
+TEST_F(AllianceWorld, OfTwoPartnersOfOneValueTheDrawChooses)
+{
+    // Our levy 20; each partner's 3, German, at distance 5: 3 x 2 + 20 / 5 = 10, so each
+    // draws 2.5 + rand() mod 7.
+    struct Case {
+        int fifth;
+        int seventh;
+        std::int32_t winner;
+    };
+    for (const Case& test : {Case{0, 5, 7}, Case{5, 0, kSender}, Case{3, 3, kSender}}) {
+        SCOPED_TRACE(test.winner);
+        TearDown();
+        SetUp();
+        computer_->SetLevyTotal(20.0F);
+        sender_->SetLevyTotal(3.0F);
+        CTQCountry& seven = Place(7);
+        Born(*seven.GetRuler(), CCharacter::kMale, 40);
+        Capital(seven, 3, 500);
+        seven.SetLevyTotal(3.0F);
+        SeedNextDraws(7, {test.fifth, test.seventh});
+        computer_->DecideAlliances();
+        EXPECT_EQ(Offers(), std::vector<std::int32_t>{test.winner});
     }
 }
 
