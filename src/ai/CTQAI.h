@@ -180,10 +180,24 @@ public:
 private:
 
     // ------------------------------------------------ family, allies, court (CTQAIFamily.cpp)
+public:
+    /// Proposes a marriage for the ruler or a close kinsman at court, taking the bride
+    /// out of the day's brides so that no other country asks for her today.
+    void DecideMarriages();
+    /// Offers an alliance to the best partner within reach.
+    void DecideAlliances();
+    /// Gives each council seat to the best untitled courtier for it.
+    void DecideCourtPositions();
+    /// How well the bride suits him; not above 0.0 when not at all. One draw.
+    float GetBrideScore(const CCharacter& groom, const CCharacter& bride);
+    /// What an alliance with the country is worth before the draw, for our levy and how
+    /// far we look; not above 0.0 when it may not be offered.
+    float GetAllianceValue(CTQCountry& partner, float levy, float reach);
 
-    void DecideMarriages() {}
-    void DecideAlliances() {}
-    void DecideCourtPositions() {}
+private:
+    /// Who the marriage is for: the ruler, else the kinsman at court it suits best; null
+    /// for nobody.
+    CCharacter* ChooseGroom();
 
     // ------------------------------------------------ economy (CTQAIEconomy.cpp)
 public:

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -46,19 +48,41 @@ protected:
     static CTQAI* Computer(const char* tag) { return dynamic_cast<CTQAI*>(GetCountryAt(GetIdFromTag(tag))); }
     static CRequestQueue& Queue() { return *GetGlobal()->GetRequestQueue(); }
 
-    /// Runs what was posted, then the game's days while the queue holds a request;
-    /// whether it emptied by the answer date of the request it held first.
+    /// Runs what was posted, then the game's days while the request it put into the
+    /// queue waits there; whether it left by its answer date. The countries' own
+    /// proposals may wait beside it, and the date moves as the councils change.
     bool RunUntilAnswered()
     {
+        std::vector<CTQID> waiting;
+        for (const CRequest* request : Queue()) {
+            waiting.push_back(request->GetId());
+        }
         GetScheduler()->ExecuteDue();
-        if (Queue().IsEmpty()) {
+        CTQID sent;
+        for (const CRequest* request : Queue()) {
+            if (std::find(waiting.begin(), waiting.end(), request->GetId()) == waiting.end()) {
+                sent = request->GetId();
+            }
+        }
+        if (sent == CTQID{}) {
             return false;
         }
-        const std::int32_t due = Queue().GetHead()->data->GetAnswerDate().GetOrdinal();
-        while (!Queue().IsEmpty() && GetCurrentDate().GetOrdinal() <= due) {
+        for (const CRequest* request = Find(sent);
+             request != nullptr && GetCurrentDate().GetOrdinal() <= request->GetAnswerDate().GetOrdinal();
+             request = Find(sent)) {
             StepOneDay(*game_);
         }
-        return Queue().IsEmpty();
+        return Find(sent) == nullptr;
+    }
+    /// The request of the id waiting in the queue; null when none.
+    static const CRequest* Find(const CTQID& id)
+    {
+        for (const CRequest* request : Queue()) {
+            if (request->GetId() == id) {
+                return request;
+            }
+        }
+        return nullptr;
     }
 
     CTQGame* game_ = nullptr;

@@ -82,8 +82,9 @@ TEST_F(DemoScenariosTest, TheFullSizeDemoHasNoFindingSelectableKingsAndAnArmyOnT
         ASSERT_FALSE(nation->GetTitles().empty());
         EXPECT_EQ(nation->GetTitles().front(), slot);
     }
-    // The demo world's 32 kingdoms, the papal realm and the Mongol realm.
-    EXPECT_EQ(kingdoms, 34);
+    // The demo world's 32 kingdoms but the one that no one holds, the papal realm and
+    // the Mongol realm.
+    EXPECT_EQ(kingdoms, 33);
 
     // No province starts occupied: the vassal counts control their own counties.
     int occupied = 0;

@@ -277,3 +277,59 @@ TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAl
 }
 
 } // namespace
+
+namespace {
+
+using DemoWorldCourtsTest = DemoWorldPeopleTest;
+
+TEST_F(DemoWorldCourtsTest, KingsHavePrestigeUnwedKinAndCourtiersForTheirEmptySeatsAndTitlesLieUnheldOverDemesne)
+{
+    int kings = 0;
+    for (CTQCountry* country : Countries()) {
+        if (!country->IsKingdom() || country->GetId().number == kPapalSlot || country->GetId().number == kMongolSlot) {
+            continue;
+        }
+        ++kings;
+        const CCharacter& king = *country->GetRuler();
+        EXPECT_GE(king.GetScore().GetPrestige(), 150.0F) << country->GetTag();
+        // Unwed grown men and women at court to marry; a steward and a spymaster to seat.
+        std::set<std::uint32_t> unwed;
+        bool steward = false;
+        bool spymaster = false;
+        for (CCharacter* courtier : country->GetCourtiers()) {
+            if (courtier->GetAge() >= 16 && courtier->GetSpouses().IsEmpty()) {
+                unwed.insert(courtier->GetGender());
+            }
+            const bool free = courtier->GetTitles().IsEmpty() && courtier->GetCourtPosition() == CCharacter::kCourtier;
+            steward = steward || (free && courtier->GetBaseAttributes().GetStewardship() >= 8.0F);
+            spymaster = spymaster || (free && courtier->GetBaseAttributes().GetIntrigue() >= 8.0F);
+        }
+        EXPECT_EQ(unwed.size(), 2U) << country->GetTag();
+        EXPECT_TRUE(steward && spymaster) << country->GetTag();
+        EXPECT_EQ(country->GetCouncillor(CCharacter::kSteward), nullptr) << country->GetTag();
+    }
+    EXPECT_EQ(kings, 31) << "one of the 32 kingdoms stands unheld";
+
+    // Unheld titles over a Christian ruler's own counties, for him to claim.
+    std::set<std::int32_t> duchies;
+    std::set<std::int32_t> kingdoms;
+    for (CTQCountry* country : Countries()) {
+        CCharacter& ruler = *country->GetRuler();
+        if (ruler.GetReligion() != kReligionCatholic && ruler.GetReligion() != kReligionOrthodox) {
+            continue;
+        }
+        for (const std::int32_t id : ruler.GetDemesne()) {
+            const CProvince& province = *GetProvince(id);
+            for (auto [index, unheld] : {std::pair{province.GetDuchyId(), &duchies}, {province.GetKingdomId(), &kingdoms}}) {
+                const CTitle* title = LookupTitle(index);
+                if (title != nullptr && title->GetHolder() == nullptr) {
+                    unheld->insert(index);
+                }
+            }
+        }
+    }
+    EXPECT_GE(duchies.size(), 2U);
+    EXPECT_EQ(kingdoms.size(), 1U);
+}
+
+} // namespace

@@ -22,6 +22,14 @@ constexpr const char* kElective = "elective_law";
 constexpr int kChancellor = 2;
 constexpr int kMarshal = 4;
 constexpr int kChaplain = 6;
+// The attributes of a demo person by index.
+constexpr std::size_t kMartial = 0;
+constexpr std::size_t kIntrigue = 2;
+constexpr std::size_t kStewardship = 3;
+/// Every third Christian kingdom leaves its king's own duchy unheld.
+constexpr std::size_t kUnheldDuchyEvery = 3;
+/// A wife bears no child past this age.
+constexpr int kLastChildAge = 45;
 /// The hosts each side of the opening war keeps on the border, besides the king's own.
 constexpr int kBorderHosts = 3;
 /// The fortifications along the opening war's border, from the least to the largest.
@@ -196,6 +204,7 @@ void DemoScenario::Marry(int groomId)
     DemoPerson& wife = people_[static_cast<std::size_t>(bride - 1)];
     DemoPerson& husband = people_[static_cast<std::size_t>(groomId - 1)];
     wife.tag = husband.tag;
+    wives_[husband.id] = wife.id;
     const int wedding = std::min(std::max(wife.year, husband.year) + Between(17, 21), kStartYear - 1);
     relations_ << "marrige = { primary = " << CharacterId(husband.id) << " secondary = " << CharacterId(wife.id)
                << " startdate = " << DateBlock(wedding, Between(0, 11), Between(0, 29)) << " } ";
@@ -521,6 +530,129 @@ void DemoScenario::Claim(const std::string& title, int claimant)
     }
 }
 
+void DemoScenario::AddUnwedKin(const Realm& realm)
+{
+    const DemoPerson ruler = people_[static_cast<std::size_t>(realm.ruler - 1)];
+    const LandProvince& home = HomeOfCulture(ruler.culture);
+    const auto wife = wives_.find(ruler.id);
+    const int year = kStartYear - Between(17, 21);
+    const bool parents = wife != wives_.end() && year - ruler.year >= 18 &&
+                         year - people_[static_cast<std::size_t>(wife->second - 1)].year <= kLastChildAge;
+    for (const bool male : {true, false}) {
+        DemoPerson& kin = NewPerson(realm.tag, home, ruler.religion, ruler.dynasty,
+                                    parents ? year : kStartYear - Between(17, 27), male);
+        if (parents) {
+            kin.father = ruler.id;
+            kin.mother = wife->second;
+        }
+        kin.gold = 0;
+    }
+}
+
+void DemoScenario::AddCouncilCandidates(const Realm& realm, bool king)
+{
+    const DemoPerson ruler = people_[static_cast<std::size_t>(realm.ruler - 1)];
+    const LandProvince& home = HomeOfCulture(ruler.culture);
+    // A king's court has its chancellor, marshal and chaplain: it lacks a good steward
+    // and spymaster. Any grown courtier may sit in a duke's council but for two seats:
+    // the marshal's needs a man, the chaplain's a cleric.
+    if (king) {
+        for (const std::size_t skill : {kStewardship, kIntrigue}) {
+            NewPerson(realm.tag, home, ruler.religion, ruler.dynasty, Between(1016, 1046), true).attributes[skill] =
+                Between(8, 10);
+        }
+        return;
+    }
+    DemoPerson& courtier = NewPerson(realm.tag, home, ruler.religion, ruler.dynasty, Between(1016, 1046), true);
+    if (ruler.religion == "catholic" || ruler.religion == "orthodox") {
+        DrawTraits(courtier, true);
+        courtier.piety = Between(40, 120);
+    } else {
+        courtier.attributes[kMartial] = Between(8, 10);
+    }
+}
+
+void DemoScenario::ReleaseTitle(const std::string& tag, const std::string& above)
+{
+    std::erase_if(titles_, [&](const Title& title) { return title.tag == tag; });
+    for (Title& title : titles_) {
+        if (title.liege == tag) {
+            title.liege = above;
+        }
+    }
+}
+
+void DemoScenario::FurnishRealms(const std::vector<Kingdom>& kingdoms, const std::set<std::string>& atWar)
+{
+    std::set<std::string> kingTags;
+    std::set<std::string> dukeTags;
+    for (const Kingdom& kingdom : kingdoms) {
+        kingTags.insert(kingdom.tag);
+        for (const Duchy& duchy : kingdom.duchies) {
+            dukeTags.insert(duchy.tag);
+        }
+    }
+    for (const Realm& realm : realms_) {
+        const bool king = kingTags.count(realm.tag) != 0;
+        if (realm.ecclesiastical || (!king && dukeTags.count(realm.tag) == 0)) {
+            continue;
+        }
+        people_[static_cast<std::size_t>(realm.ruler - 1)].prestige = king ? Between(150, 400) : Between(60, 200);
+        AddUnwedKin(realm);
+        AddCouncilCandidates(realm, king);
+    }
+    // Duchies and a kingdom that no one holds, over the demesne of Christian rulers, for
+    // their claims and grants. The kingdom is one at peace, its dukes then stand alone.
+    std::size_t christian = 0;
+    std::string unheldKingdom;
+    for (const Kingdom& kingdom : kingdoms) {
+        if (kingdom.religion != "catholic" && kingdom.religion != "orthodox") {
+            continue;
+        }
+        if (christian % kUnheldDuchyEvery == 0) {
+            ReleaseTitle(kingdom.duchies.front().tag, kingdom.tag);
+        } else if (unheldKingdom.empty() && atWar.count(kingdom.tag) == 0 && kingdom.duchies.size() >= 2) {
+            unheldKingdom = kingdom.tag;
+        }
+        ++christian;
+    }
+    if (!unheldKingdom.empty()) {
+        ReleaseKingdom(unheldKingdom);
+    }
+}
+
+void DemoScenario::ReleaseKingdom(const std::string& tag)
+{
+    // The king keeps his own duchy as an independent duke, his court with him; his dukes
+    // stand alone.
+    std::string duchy;
+    for (const Title& title : titles_) {
+        if (duchy.empty() && title.liege == tag && title.holder == RulerOf(tag)) {
+            duchy = title.tag;
+        }
+    }
+    ReleaseTitle(tag, "----");
+    for (Realm& realm : realms_) {
+        realm.tag = realm.tag == tag ? duchy : realm.tag;
+        if (realm.liege != tag) {
+            continue;
+        }
+        // Its lord is now the holder of the title above its own: the duke, or none.
+        realm.liege.clear();
+        for (const Title& title : titles_) {
+            if (title.tag == realm.tag && title.liege != "----") {
+                realm.liege = title.liege;
+            }
+        }
+    }
+    for (DemoPerson& person : people_) {
+        person.tag = person.tag == tag ? duchy : person.tag;
+    }
+    for (auto& [province, owner] : ownerOf_) {
+        owner = owner == tag ? duchy : owner;
+    }
+}
+
 void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
 {
     std::vector<Kingdom> kingdoms = GatherKingdoms();
@@ -632,6 +764,7 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     // Three wars: the march above, the khan against the king he took his steppe from,
     // and a Catholic king against a Moslem neighbour, whose capital the crusade is called on.
     std::string wars = War(RulerOf(attacker), RulerOf(defender));
+    std::set<std::string> atWar = {attacker, defender, hordeTag, steppeKingdom};
     wars += War(RulerOf(hordeTag), RulerOf(steppeKingdom));
     Claim(TagOf(to), RulerOf(attacker));
     const std::set<std::pair<std::string, std::string>> borders = BorderingRealms();
@@ -641,6 +774,7 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
         if (crusade.empty() && kingdomsBoth && ReligionOf(a) == "catholic" && ReligionOf(b) == "muslim" &&
             a != attacker && a != defender && b != attacker && b != defender) {
             wars += War(RulerOf(a), RulerOf(b));
+            atWar.insert({a, b});
             for (const Realm& realm : realms_) {
                 if (realm.tag == b) {
                     crusade = "crusade = { active = yes ended = no target = " + std::to_string(realm.demesne.front()) +
@@ -679,6 +813,8 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     for (std::size_t k = 0; k < kingdoms.size() && protector == 0; ++k) {
         protector = kingdoms[k].religion == "catholic" ? kings[k] : 0;
     }
+
+    FurnishRealms(kingdoms, atWar);
 
     // The last dynamic id the file gives, so that those made in play follow it.
     int claims = 0;

@@ -78,6 +78,19 @@ private:
     std::string Army(int location, int home, const std::string& culture, int leader, int target, bool riders);
     std::string War(int attacker, int defender);
     void Claim(const std::string& title, int claimant);
+    /// A grown son and daughter for a ruler old enough to have them, else a kinsman and
+    /// a kinswoman: unwed, at his court, for the marriages in play.
+    void AddUnwedKin(const Realm& realm);
+    /// Untitled courtiers the seats of a king's or a duke's council can be filled from.
+    void AddCouncilCandidates(const Realm& realm, bool king);
+    /// Takes the title from its holder; what stood under it stands under `above` instead.
+    void ReleaseTitle(const std::string& tag, const std::string& above);
+    /// No one holds the kingdom: its king rules on as the duke of his own duchy.
+    void ReleaseKingdom(const std::string& tag);
+    /// Prestige enough for the rulers to spend, and courts and titles for the realm
+    /// decisions in play to work on; drawn after everything else, so that the rest of
+    /// the game stays as it was drawn.
+    void FurnishRealms(const std::vector<Kingdom>& kingdoms, const std::set<std::string>& atWar);
     int RulerOf(const std::string& tag) const;
     std::string ReligionOf(const std::string& tag) const;
     void WriteNations(std::ostream& out) const;
@@ -95,6 +108,7 @@ private:
     std::map<int, std::string> ownerOf_; ///< the realm that holds each province
     std::map<int, std::string> castles_; ///< the fortification built in a province
     std::vector<int> brides_;            ///< unwed daughters who may marry into another court
+    std::map<int, int> wives_;           ///< each husband's wife
     std::string dynastyText_;
     std::ostringstream relations_;
     int dynasty_ = 0;

@@ -1,0 +1,296 @@
+/** @file CTQAIFamily.cpp A computer country's family, friends and council: marriages, alliances and court offices. */
+#include "ai/CAIStats.h"
+#include "ai/CTQAI.h"
+
+#include "core/ControllerTable.h"
+#include "core/CountrySlots.h"
+#include "core/TruncateToInt.h"
+#include "countries/CPapacy.h"
+#include "countries/MarriagePrestige.h"
+#include "data/DebugLog.h"
+#include "game/CTQGlobal.h"
+#include "realm/CCharacter.h"
+#include "realm/CultureTable.h"
+#include "world/CProvince.h"
+#include "world/ProvinceDistance.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+/// The oldest bride worth asking for.
+constexpr int kOldestBride = 42;
+/// A ruler with more legitimate sons than this leaves the marrying to his kin.
+constexpr int kEnoughSons = 2;
+/// How far away, in hundreds of pixels, a kingdom, a duchy and a county look for allies.
+constexpr float kKingdomReach = 25.0F;
+constexpr float kDuchyReach = 15.0F;
+constexpr float kCountyReach = 10.0F;
+/// A sitting councillor's edge over a challenger, and a challenger's handicap against a
+/// seat that is held, or when he would leave a seat of his own.
+constexpr float kIncumbentBonus = 1.05F;
+constexpr float kHeldSeatHandicap = 1.2F;
+constexpr float kOtherSeatHandicap = 1000.0F;
+
+bool IsComputerPlayed(const CTQCountry* country)
+{
+    return country != nullptr && country->IsAI() && !IsHumanController(GetCountryController(country->GetId().number));
+}
+
+bool HasLivingPartner(const CCharacter& character)
+{
+    return CCharacter::Find(character.GetFirstPartnerId()) != nullptr;
+}
+
+int CountLegitimateSons(const CCharacter& father)
+{
+    int sons = 0;
+    for (const CRef<CCharacter>& reference : father.GetChildren()) {
+        const CCharacter* child = reference.Get();
+        if (child != nullptr && child->GetGender() == CCharacter::kMale && !child->HasTrait(CCharacter::kTraitBastard)) {
+            ++sons;
+        }
+    }
+    return sons;
+}
+
+bool IsPope(const CCharacter* character)
+{
+    const CPapacy* papacy = GetPapacy();
+    return character != nullptr && papacy != nullptr && papacy->GetPope() == character;
+}
+
+bool HasFullAlliances(CCharacter& ruler)
+{
+    return static_cast<std::int32_t>(ruler.GetAllies().GetCount()) >= ruler.GetAllianceLimit();
+}
+
+float AttributeSum(const CCharacter& character)
+{
+    const CAttributeTuple a = character.GetAttributes();
+    return a.GetFertility() + a.GetHealth() + a.GetMartial() + a.GetStewardship() + a.GetIntrigue()
+        + a.GetDiplomacy();
+}
+
+} // namespace
+
+CCharacter* CTQAI::ChooseGroom()
+{
+    CCharacter* ruler = GetRuler();
+    if (ruler == nullptr) {
+        return nullptr;
+    }
+    if (ruler->IsAdult() && !HasLivingPartner(*ruler) && CountLegitimateSons(*ruler) <= kEnoughSons) {
+        return ruler;
+    }
+    // A partner who has died still counts here: a widower at court is not married off again.
+    CCharacter* best = nullptr;
+    float bestScore = 0.0F;
+    for (CCharacter* courtier : GetCourtiers()) {
+        if (!courtier->GetSpouses().IsEmpty() || !courtier->IsAdult()) {
+            continue;
+        }
+        float score = ruler->IsParentOf(*courtier) ? 2.0F
+            : courtier->IsParentOf(*ruler)         ? 0.5F
+            : courtier->IsSiblingOf(*ruler)        ? 1.0F
+                                                   : -1.0F;
+        if (!IsComputerPlayed(courtier->GetCountry())) {
+            score = -1.0F;
+        }
+        if (score > bestScore) {
+            bestScore = score;
+            best = courtier;
+        }
+    }
+    return best;
+}
+
+float CTQAI::GetBrideScore(const CCharacter& groom, const CCharacter& bride)
+{
+    float score = AttributeSum(bride) + static_cast<float>(Draw(8));
+    if (GetCultureGroup(bride.GetCulture()) != GetCultureGroup(groom.GetCulture())) {
+        score /= 5.0F;
+    }
+    if (bride.GetTopCountry() == GetTopLiege()) {
+        score *= 1.1F;
+    }
+    const int age = bride.GetAge();
+    const int groomAge = groom.GetAge();
+    score -= age > groomAge ? 20.0F : 0.0F;
+    score -= age - groomAge > 10 ? 100.0F : 0.0F;
+    score -= age > 40 ? 100.0F : 0.0F;
+    score -= age > 30 ? 50.0F : 0.0F;
+    score -= age > 25 ? 20.0F : 0.0F;
+    score -= age < 17 ? 25.0F : 0.0F;
+    if (age >= 17 && age <= 24) {
+        score *= 3.0F;
+    }
+    const CCharacter* ruler = GetRuler();
+    if (ruler != nullptr && groom.GetLiege() == ruler && bride.GetCountry() == this) {
+        score *= bride.IsSiblingOf(*ruler) ? 25.0F : 1.0F;
+        score *= ruler->IsParentOf(bride) ? 2.0F : 1.0F;
+    }
+    float value = GetMarriageRulerPrestige(&groom, &bride);
+    const float swapped = GetMarriageRulerPrestigeReversed(&groom, &bride);
+    if (swapped > 0.0F) {
+        value /= swapped;
+    }
+    score += value >= 1.0F ? 2.0F * value : 2.0F;
+    score /= static_cast<float>(age);
+    score /= age > 20 ? 10.0F : 1.0F;
+    score /= age > 30 ? 100.0F : 1.0F;
+    return score;
+}
+
+void CTQAI::DecideMarriages()
+{
+    CTQGlobal* global = GetGlobal();
+    CCharacter* groom = ChooseGroom();
+    if (global == nullptr || groom == nullptr) {
+        return;
+    }
+    CList<CCharacter*>& brides = global->GetBrides();
+    CCharacter* best = nullptr;
+    float bestScore = 0.0F;
+    for (CCharacter* bride : brides) {
+        CTQCountry* country = bride->GetCountry();
+        if (bride->GetReligion() != groom->GetReligion() || country == nullptr || !CCharacter::CanMarry(*groom, *bride)
+            || bride->GetAge() > kOldestBride || HasRequestWith(country) || WasContacted(country->GetId().number)) {
+            continue;
+        }
+        const float score = GetBrideScore(*groom, *bride);
+        if (score > bestScore) {
+            bestScore = score;
+            best = bride;
+        }
+    }
+    if (best == nullptr) {
+        return;
+    }
+    CTQCountry& country = *best->GetCountry();
+    brides.Remove(best);
+    TraceLog("%s - MARRIAGE proposal to %s  (between %s and %s)", GetName(), country.GetName(), groom->GetName(),
+             best->GetName());
+    ++GetAIStats().sent[CAIStats::kMarriage];
+    RequestOfferMarrige(country, *groom, *best);
+    RememberContact(country.GetId().number);
+}
+
+float CTQAI::GetAllianceValue(CTQCountry& partner, float levy, float reach)
+{
+    CCharacter* ruler = GetRuler();
+    CCharacter* theirs = partner.GetRuler();
+    const std::int32_t slot = partner.GetId().number;
+    if (!IsValidAlliancePartner(partner) || IsAlliedWith(slot) || IsAtWarWith(slot) || theirs == worstEnemy_
+        || theirs == weakestEnemy_ || partner.IsMongol() || WasContacted(slot) || HasFullAlliances(*theirs)
+        || !CanOfferAlliance(partner) || partner.GetLevyTotal() > 5.0F * levy || partner.GetLevyTotal() < levy / 10.0F
+        || IsPope(theirs)) {
+        return 0.0F;
+    }
+    const CProvince* capital = GetCapital();
+    const CProvince* theirCapital = partner.GetCapital();
+    if (capital == nullptr || theirCapital == nullptr) {
+        return 0.0F;
+    }
+    float value = partner.GetLevyTotal();
+    value *= theirs->GetCulture() == ruler->GetCulture() ? 2.0F : 1.0F;
+    value /= GetCultureGroup(theirs->GetCulture()) != GetCultureGroup(ruler->GetCulture()) ? 5.0F : 1.0F;
+    if (theirs->IsOfOtherFaith(*ruler)) {
+        if (!partner.IsIndependent() || theirCapital->GetAreaIndex() != capital->GetAreaIndex()) {
+            return 0.0F;
+        }
+        value /= 10.0F;
+    }
+    const float distance = std::max(1.0F, GetProvinceDistance(*capital, *theirCapital));
+    if (distance > reach) {
+        return 0.0F;
+    }
+    value += levy / distance;
+    value /= HasClaimOn(slot) ? 5.0F : 1.0F;
+    return value;
+}
+
+void CTQAI::DecideAlliances()
+{
+    CCharacter* ruler = GetRuler();
+    if (ruler == nullptr || HasFullAlliances(*ruler) || (!IsIndependent() && !ruler->IsLoyaltyBelowHalf()) || IsMongol()
+        || IsPope(ruler)) {
+        return;
+    }
+    const float levy = GetLevyTotal();
+    const float reach = IsKingdom() ? kKingdomReach : IsDuchy() ? kDuchyReach : kCountyReach;
+    CTQCountry* best = nullptr;
+    float bestDraw = 0.0F;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* partner = GetCountryAt(slot);
+        if (partner == nullptr || partner == this || partner->GetRuler() == nullptr) {
+            continue;
+        }
+        const float value = GetAllianceValue(*partner, levy, reach);
+        if (!(value > 0.0F)) {
+            continue;
+        }
+        float draw = 0.25F * value;
+        if (const int spread = TruncateToInt(0.75F * value); spread > 1) {
+            draw += static_cast<float>(Draw(spread));
+        }
+        if (draw > bestDraw && !HasRequestWith(partner)) {
+            bestDraw = draw;
+            best = partner;
+        }
+    }
+    if (best != nullptr) {
+        ++GetAIStats().sent[CAIStats::kAlliance];
+        RequestOfferAlliance(*best);
+        RememberContact(best->GetId().number);
+    }
+}
+
+void CTQAI::DecideCourtPositions()
+{
+    constexpr std::int32_t kFirst = CCharacter::kChancellor;
+    constexpr std::size_t kSeats = kCouncilSeats;
+    std::array<CCharacter*, kSeats> sitting = {};
+    std::array<CCharacter*, kSeats> chosen = {};
+    std::array<float, kSeats> bestValue = {};
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+        sitting[seat] = GetCouncillor(kFirst + static_cast<std::int32_t>(seat));
+        chosen[seat] = sitting[seat];
+    }
+    for (CCharacter* courtier : GetCourtiers()) {
+        if (!courtier->GetTitles().IsEmpty()) {
+            continue;
+        }
+        float best = -1.0F;
+        std::size_t bestSeat = kSeats;
+        for (std::size_t seat = 0; seat < kSeats; ++seat) {
+            const std::int32_t position = kFirst + static_cast<std::int32_t>(seat);
+            float value = courtier->GetCourtPositionSkill(position);
+            if (courtier->GetCourtPosition() == position) {
+                value *= kIncumbentBonus;
+            } else {
+                const CCharacter* rival = chosen[seat];
+                if (rival != nullptr && rival != courtier && rival->GetCourtPositionSkill(position) > value) {
+                    value = 0.0F;
+                }
+                value /= courtier->GetCourtPosition() != CCharacter::kCourtier ? kOtherSeatHandicap : 1.0F;
+                value /= sitting[seat] != nullptr ? kHeldSeatHandicap : 1.0F;
+            }
+            if (value > best) {
+                best = value;
+                bestSeat = seat;
+            }
+        }
+        if (bestSeat < kSeats && best > bestValue[bestSeat]) {
+            bestValue[bestSeat] = best;
+            chosen[bestSeat] = courtier;
+        }
+    }
+    for (std::size_t seat = 0; seat < kSeats; ++seat) {
+        if (chosen[seat] != nullptr && chosen[seat] != sitting[seat]) {
+            ++GetAIStats().courtPositionsFilled;
+            chosen[seat]->ChangeCourtPosition(kFirst + static_cast<std::int32_t>(seat));
+        }
+    }
+}
