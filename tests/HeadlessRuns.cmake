@@ -1,15 +1,19 @@
 # Runs the headless runner on the demo world, every country played by the computer,
-# three times for a year: twice with the same seed (the dates, checksums and counts of
-# the computer countries' doings printed must agree; a war must have been declared by a
+# for a year: twice with the same seed (the dates, checksums, counts of the computer
+# countries' doings printed and the saves must agree; a war must have been declared by a
 # decision and a levy raised or disbanded, the kings' fronts must have sent armies and
-# the wars recorded battles), and once without checksums (the game must
-# end in the same save); then loads the save and saves it again, twice.
+# the wars recorded battles), once with another seed (no month's checksum the same),
+# and twice without checksums (the game must end in the same save); no run may leak;
+# then loads the save and saves it again, twice.
 #   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
 
 function(run_headless save output_var)
-  execute_process(COMMAND "${RUNNER}" --days 360 --seed 7 --save "${save}" ${ARGN}
+  # A sanitized runner reports a leak at exit: asked for it even where the caller's
+  # options turned it off.
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:detect_leaks=1"
+                          "${RUNNER}" --days 360 --seed 7 --save "${save}" ${ARGN}
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE errors)
-  if(NOT result EQUAL 0)
+  if(NOT result EQUAL 0 OR errors MATCHES "LeakSanitizer")
     message(FATAL_ERROR "brannoch-headless ${ARGN} failed (${result}):\n${output}\n${errors}")
   endif()
   # The pace differs from run to run; everything else must not.
@@ -27,6 +31,23 @@ string(REGEX MATCHALL "checksum [0-9a-f]+" checksums "${first}")
 list(LENGTH checksums months)
 if(NOT months EQUAL 12)
   message(FATAL_ERROR "expected a checksum for each of the twelve new months:\n${first}")
+endif()
+file(READ "${DATA}/scenarios/save games/first.tqg" first_save)
+file(READ "${DATA}/scenarios/save games/second.tqg" second_save)
+if(NOT first_save STREQUAL second_save)
+  message(FATAL_ERROR "two runs with one seed end in different saves")
+endif()
+# Another seed plays another game: from its first month on, no checksum is the same.
+run_headless(other other --seed 8)
+string(REGEX MATCHALL "checksum [0-9a-f]+" other_checksums "${other}")
+foreach(checksum IN LISTS other_checksums)
+  list(FIND checksums "${checksum}" repeated)
+  if(NOT repeated EQUAL -1)
+    message(FATAL_ERROR "a run with another seed repeats a month's ${checksum}:\n${first}\n---\n${other}")
+  endif()
+endforeach()
+if(NOT first MATCHES "titles grabbed [0-9]+ granted [0-9]+ claimed [0-9]+ usurped [0-9]+  court positions filled [0-9]+")
+  message(FATAL_ERROR "no count of the titles and court positions the computer countries gave and took:\n${first}")
 endif()
 if(NOT first MATCHES "wars declared ([0-9]+) joined [0-9]+ ended-by-peace [0-9]+  running [0-9]+ battles [0-9]+  levies raised ([0-9]+) disbanded ([0-9]+)")
   message(FATAL_ERROR "no counts of the computer countries' doings:\n${first}")
@@ -67,9 +88,10 @@ if(first MATCHES "finding:")
 endif()
 
 run_headless(quiet quiet --no-checksums)
-file(READ "${DATA}/scenarios/save games/first.tqg" first_save)
+run_headless(hushed hushed --no-checksums)
 file(READ "${DATA}/scenarios/save games/quiet.tqg" quiet_save)
-if(NOT first_save STREQUAL quiet_save)
+file(READ "${DATA}/scenarios/save games/hushed.tqg" hushed_save)
+if(NOT first_save STREQUAL quiet_save OR NOT quiet_save STREQUAL hushed_save)
   message(FATAL_ERROR "the runs with and without checksums end in different saves")
 endif()
 

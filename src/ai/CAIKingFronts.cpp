@@ -38,9 +38,11 @@ bool IsIdle(const CTQUnit& unit)
 /// it from outside its realm, whose land it may not pass.
 bool IsHostileNeighbour(CTQCountry& country, const CProvince& neighbour)
 {
+    // The war is asked first: the liege chains walked for every border province of
+    // every realm each day cost more than all the rest of the test.
     CTQCountry* controller = neighbour.GetController();
-    return controller != nullptr && controller->GetTopLiege() != country.GetTopLiege()
-           && !country.HasPassageRight(controller->GetId().number) && country.IsAtWarWith(controller->GetId().number);
+    return controller != nullptr && country.IsAtWarWith(controller->GetId().number)
+           && !country.HasPassageRight(controller->GetId().number) && controller->GetTopLiege() != country.GetTopLiege();
 }
 
 } // namespace

@@ -108,17 +108,17 @@ void CTQAI::ChooseEnemies()
             continue;
         }
         const bool borders = BordersOn(slot);
-        const bool sameTop = country->GetTopLiege() == top;
         const bool sameArea = theirCapital->GetAreaIndex() == area;
         const bool candidate = crusading && theirCapital->GetAreaIndex() == target->GetAreaIndex();
-        if (!candidate) {
-            if (!borders && !sameTop && !(IsRealmCoastal() && country->IsRealmCoastal())) {
-                continue;
-            }
-            const bool wanted = (!country->IsAI() && country->GetBadboy() >= GetBadboyLimit()) || sameArea || borders;
-            if (!wanted) {
-                continue;
-            }
+        const bool wanted = (!country->IsAI() && country->GetBadboy() >= GetBadboyLimit()) || sameArea || borders;
+        // The far and unwanted go before their liege chain is walked: for every
+        // country against every other, that walk was most of the day's cost.
+        if (!candidate && !wanted) {
+            continue;
+        }
+        const bool sameTop = country->GetTopLiege() == top;
+        if (!candidate && !borders && !sameTop && !(IsRealmCoastal() && country->IsRealmCoastal())) {
+            continue;
         }
         const bool sameFaith = other->GetReligion() == ruler->GetReligion();
         float affinity = (sameFaith ? 0.2F : 0.0F) + (sameTop ? 0.3F : 0.0F);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -154,20 +155,25 @@ void CTQAI::AttackInfidelVassals()
 void CTQAI::DefendVassals()
 {
     vassalAtWar_ = 0;
-    std::array<std::int8_t, kCountrySlotCount> marks = {};
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        marks[slot] = IsAtWarWith(slot) ? -1 : 0;
-    }
+    std::vector<std::int32_t> vassalsAtWar;
     for (const std::int32_t slot : GetVassals()) {
         const CTQCountry* vassal = GetCountryAt(slot);
         if (vassal != nullptr && vassal->IsAtWar() && slot >= 0 && slot < kCountrySlotCount) {
-            marks[slot] = 1;
+            vassalsAtWar.push_back(slot);
             vassalAtWar_ = 1;
         }
     }
     const CList<CWar*>* wars = GetGlobalWarList();
     if (wars == nullptr || vassalAtWar_ == 0) {
         return;
+    }
+    // Marked only when a vassal fights: most realms have none at war on most days.
+    std::array<std::int8_t, kCountrySlotCount> marks = {};
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        marks[slot] = IsAtWarWith(slot) ? -1 : 0;
+    }
+    for (const std::int32_t slot : vassalsAtWar) {
+        marks[slot] = 1;
     }
     for (CWar* war : *wars) {
         CCharacter* attacker = war->GetAttacker();

@@ -285,6 +285,9 @@ private:
     bool IsAmongEnemies() const;
     /// Asks its owner on this machine only to delete it.
     void QueueOwnDeletion();
+    /// The retreat is over: the army stands again, or goes when its last divisions
+    /// fell on the field it left (it would stay for ever, an army that never fights).
+    void EndRetreat();
     /// The flag shows the picture in the palette, animated.
     void ShowFlag(const char* picture, std::int32_t frames, const char* paletteName);
 

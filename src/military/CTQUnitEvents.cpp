@@ -148,7 +148,7 @@ int CTQUnit::CheckDay()
         if (IsAmongEnemies()) {
             QueueOwnDeletion();
         } else {
-            ShowNormalFlag();
+            EndRetreat();
         }
         return kGoOn;
     }
@@ -174,6 +174,15 @@ bool CTQUnit::IsAmongEnemies() const
     const CProvince* province = GetProvince();
     const CTQCountry* controller = province != nullptr ? province->GetController() : nullptr;
     return controller != nullptr && owner_ != nullptr && controller->IsAtWarWith(owner_->GetId().number);
+}
+
+void CTQUnit::EndRetreat()
+{
+    if (GetCount() == 0) {
+        QueueOwnDeletion();
+    } else {
+        ShowNormalFlag();
+    }
 }
 
 void CTQUnit::QueueOwnDeletion()

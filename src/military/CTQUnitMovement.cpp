@@ -93,7 +93,7 @@ void CTQUnit::Arrive(std::uint32_t province)
     if (path_.IsEmpty()) {
         handler_ = Handler::kIdle;
         if (IsRetreating()) {
-            ShowNormalFlag();
+            EndRetreat();
         }
     }
     const CProvince* entered = FindProvince(static_cast<std::int32_t>(province));

@@ -13,12 +13,13 @@
 
 namespace {
 
-/// The capital of the scope character's country; null without one.
+/// The capital of the scope character's country; null without one. A country that has
+/// lost its last province keeps capital id 0, whose province stands for no province.
 CProvince* CapitalOf(const TQEventScope& scope)
 {
     const CCharacter* character = GetCharacter(scope);
     const CTQCountry* country = character != nullptr ? character->GetCountry() : nullptr;
-    return country != nullptr ? country->GetCapital() : nullptr;
+    return country != nullptr && country->GetCapitalId() != 0 ? country->GetCapital() : nullptr;
 }
 
 } // namespace

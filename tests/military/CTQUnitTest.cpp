@@ -500,4 +500,35 @@ TEST_F(UnitTest, TheDayEndsARetreatAndRemovesEmptyArmiesAmongEnemies)
     EXPECT_TRUE(retreating.IsRetreating()) << "still retreating until it is removed";
 }
 
+TEST_F(UnitTest, ARetreatThatEndsWithNoDivisionLeftEndsTheArmy)
+{
+    // At peace in the owner's neighbour's land, where an army that stops is kept: the
+    // retreating armies lost their last divisions on the field they left.
+    Owned(4, &b_);
+    Owned(5, &b_);
+    CTQUnit& inPlace = MakeUnit(&a_, 4);
+    CTQUnit& marched = MakeUnit(&a_, 4);
+    CTQUnit& holding = MakeUnit(&a_, 4);
+    AddDivision(holding, TroopsOf(MILITIA, 10));
+    for (CTQUnit* army : {&inPlace, &marched, &holding}) {
+        army->SetRetreatMode(0);
+    }
+
+    // A retreat that ends where it began, on the day check, and one at the end of its march.
+    Send(inPlace, CTQEVT_TIMER_DAY);
+    EXPECT_EQ(Queue(), (std::vector<Queued>{{51, a_.GetId(), false}}));
+    marched.Arrive(5);
+    EXPECT_EQ(Queue(), (std::vector<Queued>{{51, a_.GetId(), false}}));
+    EXPECT_EQ(marched.GetProvinceId(), 5U);
+
+    // An army with a division stands again; one that is not retreating and holds none
+    // stays (an army made empty to take divisions).
+    holding.Arrive(5);
+    EXPECT_FALSE(holding.IsRetreating());
+    CTQUnit& empty = MakeUnit(&a_, 4);
+    Send(empty, CTQEVT_TIMER_DAY);
+    empty.Arrive(5);
+    EXPECT_TRUE(Queue().empty());
+}
+
 } // namespace

@@ -173,6 +173,16 @@ TEST_F(RealmEffectTest, AdvancesChangeAtTheCapitalTheNextOnesByTheGroupsLevel)
     // A scope without a character has no capital.
     const TQEventScope nobody = CharacterScope(99);
     EXPECT_TRUE(Executed(*Effect("type = add_advance value = longbow"), nobody).Empty());
+    // Nor has a country that lost its capital with its last province (capital id 0):
+    // the change would name province 0, which the host drops.
+    CountryOf("ALEP")->SetCapitalId(0);
+    for (const char* statements : {"type = add_advance value = longbow", "type = remove_advance value = shortbow",
+                                   "type = add_next_advance value = shortbow"}) {
+        SCOPED_TRACE(statements);
+        const std::unique_ptr<CEventEffect> effect = Effect(statements);
+        EXPECT_EQ(Describe(*effect, CharacterScope(1)), "");
+        EXPECT_TRUE(Executed(*effect, CharacterScope(1)).Empty());
+    }
 }
 
 TEST_F(RealmEffectTest, ADemesneProvinceIsDrawnOnceForTheTextAndTheChange)

@@ -32,15 +32,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <utility>
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: brannoch-headless [SCENARIO] [--days N | --years N] [--seed S] [--save NAME] [--no-checksums] [--stats]\n"
+    "usage: brannoch-headless [SCENARIO] [--days N | --years N | --to-end] [--seed S] [--save NAME] [--no-checksums] [--stats]\n"
     "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
     "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
+    "  --to-end   runs until the game ends\n"
     "  --seed S   the seed of the game's random numbers (default 1066)\n"
     "  --save N   the game is saved at the end as scenarios\\save games\\N.tqg (default headless)\n"
     "  --no-checksums  no checksum of the save each month\n"
@@ -73,6 +75,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
         long value = 0;
         if ((arg == "--days" || arg == "--years") && hasValue && ParseCount(argv[++i], value)) {
             options.days = arg == "--days" ? value : value * CDate::kDaysPerMonth * CDate::kMonthsPerYear;
+        } else if (arg == "--to-end") {
+            options.days = std::numeric_limits<long>::max();
         } else if (arg == "--seed" && hasValue && ParseCount(argv[++i], value)) {
             options.seed = static_cast<std::uint32_t>(value);
         } else if (arg == "--save" && hasValue) {
@@ -195,7 +199,8 @@ private:
 
 /// One row of what the computer countries have done since the start of the run (the
 /// requests by kind as sent/yes/no; wars declared, joined for vassals and allies, ended
-/// by an accepted peace; levies raised and divisions disbanded), and of how things stand
+/// by an accepted peace; levies raised and divisions disbanded; titles grabbed, granted,
+/// claimed and usurped; court positions filled), and of how things stand
 /// (running wars and their battles; armies and divisions of the countries at war and at
 /// peace; the realms a year at peace, and those of them that have kept more divisions
 /// than threatened provinces for a month).
@@ -227,10 +232,12 @@ void PrintStats(const PeaceWatch& peace, long days)
     }
     const std::pair<std::uint32_t, std::uint32_t> yearAtPeace = peace.Count(days);
     std::printf("  wars declared %u joined %u ended-by-peace %u  running %u battles %u  levies raised %u "
-                "disbanded %u  armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened a month %u\n",
+                "disbanded %u  titles grabbed %u granted %u claimed %u usurped %u  court positions filled %u  "
+                "armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened a month %u\n",
                 stats.warsDeclared, stats.warsJoined, stats.answeredYes[CAIStats::kPeace], wars, battles,
-                stats.leviesRaised, stats.divisionsDisbanded, armies[1], divisions[1], armies[0], divisions[0],
-                yearAtPeace.first, yearAtPeace.second);
+                stats.leviesRaised, stats.divisionsDisbanded, stats.titlesGrabbed, stats.titlesGranted,
+                stats.titlesClaimed, stats.titlesUsurped, stats.courtPositionsFilled, armies[1], divisions[1],
+                armies[0], divisions[0], yearAtPeace.first, yearAtPeace.second);
     std::fflush(stdout);
     PrintFronts();
 }
