@@ -62,6 +62,9 @@ public:
 protected:
     ~IDirectDrawStandardSurfaceImp7() override = default;
 
+    /// The bitmap GetDC hands out, for kinds that listen to its drawing.
+    NativeBitmap& GetNativeBitmap() { return nativeBitmap_; }
+
 private:
     /// Picks bytes per pixel and the OpenGL formats from the pixel format; false when
     /// the format is not 16- or 32-bit RGB.
