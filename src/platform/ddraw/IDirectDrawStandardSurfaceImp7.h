@@ -46,8 +46,18 @@ public:
     bool HasRenderContext() const { return renderContext_.context != nullptr; }
     /// OpenGL may be writing into the pixels through the render context.
     void SetRenderingPending() { renderingPending_ = true; }
-    /// Waits for OpenGL's pending writes into the pixels.
+    /// The pixels are to be sent to the texture again.
+    void SetDirty() { dirty_ = true; }
+    /// Waits for OpenGL's pending writes into the pixels; what went into the off-screen
+    /// framebuffer is read back into them, first row on top.
     void FinishOffscreenRendering();
+    /// Gives the surface a framebuffer of the main context, of its size, whose drawing its
+    /// pixels receive; the main context becomes the surface's render context and stays
+    /// current. Leaves the surface locked. False when there are no pixels or no main
+    /// context, or the framebuffer cannot be made.
+    bool CreateOffscreenRenderContext();
+    /// The off-screen framebuffer, 0 when there is none.
+    std::uint32_t GetOffscreenFramebuffer() const { return offscreenFramebuffer_; }
 
     /// Writes the pixels to "screen.tga" of the current folder.
     void WriteScreenshotTGA() const;
@@ -60,7 +70,8 @@ public:
     std::uint32_t GetPixelType() const { return type_; }
 
 protected:
-    ~IDirectDrawStandardSurfaceImp7() override = default;
+    /// The off-screen framebuffer goes with the surface.
+    ~IDirectDrawStandardSurfaceImp7() override;
 
     /// The bitmap GetDC hands out, for kinds that listen to its drawing.
     NativeBitmap& GetNativeBitmap() { return nativeBitmap_; }
@@ -72,6 +83,9 @@ private:
     /// Chooses the storage and allocates the pixels; false when they cannot be had.
     bool MakePixels();
     void ApplyToRect(std::uint16_t colour, const Windows::RECT* rect, bool exclusive);
+    /// Copies the framebuffer's pixels into the memory, the bottom row of OpenGL last.
+    void ReadBackOffscreen();
+    void ReleaseOffscreen();
 
     std::uint32_t textureWidth_ = 0;
     std::uint32_t textureHeight_ = 0;
@@ -86,6 +100,9 @@ private:
     std::uint32_t type_ = 0x8367;           ///< GL_UNSIGNED_INT_8_8_8_8_REV
     NativeBitmap nativeBitmap_;
     GLContextRef renderContext_;
+    std::uint32_t offscreenFramebuffer_ = 0;
+    std::uint32_t offscreenColour_ = 0; ///< renderbuffers of the framebuffer
+    std::uint32_t offscreenDepth_ = 0;
 };
 
 } // namespace Tarsk

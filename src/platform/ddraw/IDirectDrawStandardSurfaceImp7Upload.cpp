@@ -73,6 +73,9 @@ void IDirectDrawStandardSurfaceImp7::FinishOffscreenRendering()
     GLContextRef previous;
     GetCurrentContextRef(previous);
     EnsureContextCurrent(renderContext_);
+    if (offscreenFramebuffer_ != 0) {
+        ReadBackOffscreen();
+    }
     glFinish();
     renderingPending_ = false;
     EnsureContextCurrent(previous);
