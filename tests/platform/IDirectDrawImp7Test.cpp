@@ -2,6 +2,7 @@
 #include "platform/ddraw/IDirectDrawImp7.h"
 
 #include "platform/ddraw/CurrentDevice.h"
+#include "platform/ddraw/Direct3D.h"
 #include "platform/ddraw/DisplayState.h"
 #include "platform/ddraw/IDirectDrawCompressedSurfaceImp7.h"
 #include "platform/ddraw/IDirectDrawFrontSurfaceImp7.h"
@@ -295,7 +296,8 @@ TEST_F(IDirectDrawImp7Test, TheModeListIsTheDisplaysCurrentModeInTheDepthsItKnow
         }
         ASSERT_EQ(reported.calls, 1) << c.bits;
         const DDSURFACEDESC2& mode = reported.mode;
-        EXPECT_EQ(mode.dwSize, 124U);
+        // The whole record as this machine lays it out (124 bytes where pointers are 4).
+        EXPECT_EQ(mode.dwSize, sizeof(DDSURFACEDESC2));
         EXPECT_EQ(mode.dwFlags, 0U);
         EXPECT_EQ(mode.dwWidth, 1280U);
         EXPECT_EQ(mode.dwHeight, 1024U);
