@@ -4,6 +4,7 @@
 #include "platform/ddraw/CurrentDevice.h"
 #include "platform/ddraw/Direct3D.h"
 #include "platform/ddraw/DisplayState.h"
+#include "platform/ddraw/IDirect3DDeviceImp7.h"
 #include "platform/ddraw/IDirectDrawCompressedSurfaceImp7.h"
 #include "platform/ddraw/IDirectDrawFrontSurfaceImp7.h"
 #include "platform/ddraw/IDirectDrawGLSurfaceImp7.h"
@@ -118,7 +119,20 @@ TEST_F(IDirectDrawImp7Test, APrimaryBeforeAnyModeOpensTheWindowAt800By600AndTake
     EXPECT_EQ(display.width, 800U);
     EXPECT_EQ(display.height, 600U);
     EXPECT_EQ(display.modeSet, 1U);
-    EXPECT_NE(Tarsk::GetCurrentDevice(), nullptr);
+    // The device draws into a hidden 16-bit surface of the mode's size, with its pixels.
+    Tarsk::IDirect3DDeviceImp7* device = Tarsk::GetCurrentDevice();
+    ASSERT_NE(device, nullptr);
+    IDirectDrawSurface7* target = nullptr;
+    ASSERT_EQ(device->GetRenderTarget(&target), DD_OK);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target, static_cast<IDirectDrawSurface7*>(display.hiddenSurface));
+    DDSURFACEDESC2 hidden;
+    hidden.dwSize = sizeof(hidden);
+    target->GetSurfaceDesc(&hidden);
+    EXPECT_EQ(hidden.dwWidth, 800U);
+    EXPECT_EQ(hidden.dwHeight, 600U);
+    EXPECT_EQ(hidden.ddpfPixelFormat.dwRGBBitCount, 16U);
+    EXPECT_NE(hidden.lpSurface, nullptr);
     EXPECT_NE(dynamic_cast<Tarsk::IDirectDrawFrontSurfaceImp7*>(primary), nullptr);
 
     // Once a mode is set a primary of no size takes the mode's, and sets none.
