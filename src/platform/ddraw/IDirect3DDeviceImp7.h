@@ -139,7 +139,7 @@ private:
     /// The target as a standard surface, when it is one.
     IDirectDrawStandardSurfaceImp7* StandardTarget() const;
     /// Makes the context current; the target, when it is a standard surface, whose
-    /// framebuffer the draw then binds.
+    /// framebuffer the draw then binds. Throws std::exception while there is no context.
     IDirectDrawStandardSurfaceImp7* MakeTargetCurrent();
 
     GLContextRef context_;

@@ -54,6 +54,11 @@ private:
 
 IDirectDrawStandardSurfaceImp7* IDirect3DDeviceImp7::MakeTargetCurrent()
 {
+    // A target without a context yet (no scene begun) has nothing to draw in, and OpenGL
+    // without a current context is no place to call into.
+    if (context_.context == nullptr) {
+        throw std::exception();
+    }
     EnsureContextCurrent(context_);
     return StandardTarget();
 }

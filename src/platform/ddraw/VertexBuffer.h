@@ -41,6 +41,8 @@ public:
     std::uint32_t GetVertexCount() const { return vertexCount_; }
     std::uint32_t GetLockCount() const { return lockCount_; }
     bool IsPrepared() const { return prepared_; }
+    /// 0 until the first draw.
+    std::uint32_t GetVertexArray() const { return vertexArray_; }
 
 private:
     std::vector<std::uint8_t> memory_;

@@ -382,7 +382,6 @@ void DrawIndexedFromBuffer(std::uint32_t type, const VertexFormatEntry& entry, V
     }
     DrawFromBuffer(buffer, [&] {
         buffer.Bind();
-        buffer.Flush(false);
         const std::uint8_t* vertexBase =
             buffer.GetMemory() + static_cast<std::size_t>(startVertex) * buffer.GetStride();
         entry.indexed(mode, indexCount, indices, vertexBase, buffer.GetStride(), transforms);
