@@ -1,5 +1,6 @@
 /** @file IDirectDrawGLSurfaceImp7Test.cpp The GL surface without a screen: its alpha flag, the blits it refuses and its drawn area. */
 #include "platform/ddraw/IDirectDrawGLSurfaceImp7.h"
+#include "platform/ddraw/NativeBitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,25 @@ TEST(IDirectDrawGLSurfaceImp7Test, DrawingStartsOnOpaqueBlackAndTheFlushLeavesOn
     // Nothing pending: a flush changes nothing.
     surface->FlushDrawnArea();
     EXPECT_EQ(PixelAt(*surface, 2, 1), 0xFC00);
+    surface->Release();
+}
+
+TEST(IDirectDrawGLSurfaceImp7Test, DrawingThroughTheDeviceContextIsToldToTheSurface)
+{
+    auto* surface = MakeGLSurface(8, 4);
+    SetPixelAt(*surface, 1, 1, 0x1234);
+    HDC context = nullptr;
+    ASSERT_EQ(surface->GetDC(&context), DD_OK);
+    auto* bitmap = static_cast<Tarsk::NativeBitmap*>(context);
+    bitmap->BeginDrawing();
+    EXPECT_EQ(PixelAt(*surface, 1, 1), 0x8000);
+    const RECT changed{2, 1, 5, 3};
+    bitmap->EndDrawing(&changed);
+    const RECT& area = surface->GetPendingArea();
+    EXPECT_EQ(area.left, 2);
+    EXPECT_EQ(area.top, 1);
+    EXPECT_EQ(area.right, 5);
+    EXPECT_EQ(area.bottom, 3);
     surface->Release();
 }
 
