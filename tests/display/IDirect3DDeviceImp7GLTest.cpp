@@ -6,8 +6,10 @@
 #include "platform/ddraw/IDirect3DVertexBufferImp7.h"
 #include "platform/ddraw/IDirectDrawStandardSurfaceImp7.h"
 #include "platform/ddraw/VertexFormat.h"
+#include "platform/ddraw/CurrentDevice.h"
 #include "support/HeldSurface.h"
 
+#include "StageSurface.h"
 #include "SurfaceContexts.h"
 
 #include <GL/glext.h>
@@ -80,6 +82,13 @@ protected:
     {
         ASSERT_EQ(device_->BeginScene(), 0);
         ASSERT_NE(target_->GetOffscreenFramebuffer(), 0u);
+        // Cleared to black, alpha 1, and already read back.
+        DDSURFACEDESC2 description;
+        target_->CopySurfaceDesc(&description);
+        ASSERT_NE(description.lpSurface, nullptr);
+        std::uint16_t corner = 0;
+        std::memcpy(&corner, description.lpSurface, 2);
+        EXPECT_EQ(corner, kBlack);
         ASSERT_EQ(device_->DrawPrimitive(D3DPT_TRIANGLELIST, 0x144, nullptr, 0, 0), 0);
     }
 
@@ -188,8 +197,49 @@ TEST_F(IDirect3DDeviceImp7GLTest, ClearFillsTheDrawableAndRaisesTheSceneFlag)
     EXPECT_EQ(pixel[0], 255);
     EXPECT_EQ(pixel[1], 0);
     EXPECT_EQ(pixel[2], 0);
+    float depth = 0;
+    EXPECT_EQ(device->Clear(0, nullptr, 0, 0, 0.25f, 0), 0);
+    glGetFloatv(GL_DEPTH_CLEAR_VALUE, &depth);
+    EXPECT_EQ(depth, 0.25f);
     device->ClearSceneFlag();
     EXPECT_FALSE(device->GetSceneFlag());
+    EXPECT_EQ(GLErrors(), "");
+}
+
+TEST_F(IDirect3DDeviceImp7GLTest, ASceneOnTheMainContextKeepsItsTargetLockedUntilItEnds)
+{
+    // A device made while another is current readies its target at once: the hidden
+    // surface has its pixels and is unlocked again.
+    Tarsk::SetCurrentDevice(device_.get());
+    HeldSurface<IDirectDrawStandardSurfaceImp7> hidden(new IDirectDrawStandardSurfaceImp7);
+    const DDSURFACEDESC2 description = SurfaceDescription(kWidth, kHeight);
+    hidden->InitSurface(nullptr, &description);
+    hidden->SetRenderContext(contexts_[0]);
+    EXPECT_EQ(target_->GetPitch(), 0u); // made with none current: untouched
+    Held<IDirect3DDeviceImp7> device(new IDirect3DDeviceImp7(hidden.get()));
+    Tarsk::SetCurrentDevice(nullptr);
+    EXPECT_EQ(hidden->GetPitch(), 2 * kWidth);
+    MakeContextCurrent(contexts_[1]);
+    ASSERT_EQ(device->BeginScene(), 0);
+    GLContextRef current;
+    GetCurrentContextRef(current);
+    EXPECT_EQ(current.context, contexts_[0].context);
+    EXPECT_TRUE(device->GetSceneFlag());
+    EXPECT_EQ(hidden->Lock(nullptr, nullptr, 0, nullptr), Tarsk::kDXFailure);
+    EXPECT_EQ(device->EndScene(), 0);
+    EXPECT_EQ(hidden->Lock(nullptr, nullptr, 0, nullptr), 0);
+    hidden->Unlock(nullptr);
+
+    // Textures are the stages', kept without a reference.
+    StageSurface* texture = new StageSurface;
+    IDirectDrawSurface7* held = nullptr;
+    EXPECT_EQ(device->SetTexture(0, texture), 0);
+    EXPECT_EQ(device->GetTexture(0, &held), 0);
+    EXPECT_EQ(held, texture);
+    EXPECT_EQ(texture->GetReferenceCount(), 1u);
+    texture->Release();
+    EXPECT_EQ(device->GetTexture(0, &held), 0);
+    EXPECT_EQ(held, nullptr);
     EXPECT_EQ(GLErrors(), "");
 }
 
@@ -365,6 +415,11 @@ TEST_F(IDirect3DDeviceImp7GLTest, EachFormatReadsItsPartsAtTheirOffsets)
         if (c.texture1 != kNone) {
             put(c.texture1, {0.625f, 0.875f});
         }
+        // The target black again, so that each format's triangle shows on its own.
+        glBindFramebuffer(GL_FRAMEBUFFER, target_->GetOffscreenFramebuffer());
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glColor4f(0.5f, 0.5f, 0.5f, 0.5f);
         glNormal3f(0, 0, 0);
         glMultiTexCoord2f(GL_TEXTURE1, 0, 0);
@@ -393,6 +448,9 @@ TEST_F(IDirect3DDeviceImp7GLTest, EachFormatReadsItsPartsAtTheirOffsets)
         EXPECT_EQ(read.texture1, (c.texture1 != kNone ? std::array<float, 4>{0.625f, 0.875f, 0, 1}
                                                       : std::array<float, 4>{0, 0, 0, 1}))
             << std::hex << c.fvf;
+        // In pixels the triangle covers the top left corner only; in clip coordinates, all.
+        const bool pixels = (c.fvf & D3DFVF_XYZRHW) != 0;
+        EXPECT_NE(Pixel(pixels ? 0 : 30, pixels ? 0 : 16), kBlack) << std::hex << c.fvf;
     }
     EXPECT_EQ(GLErrors(), "");
 }

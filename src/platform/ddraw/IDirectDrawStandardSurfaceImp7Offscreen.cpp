@@ -42,13 +42,8 @@ bool IDirectDrawStandardSurfaceImp7::CreateOffscreenRenderContext()
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, offscreenDepth_);
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     if (complete) {
-        // The viewport is the main context's and the window's: it comes back afterwards.
-        GLint viewport[4] = {};
-        glGetIntegerv(GL_VIEWPORT, viewport);
-        glViewport(0, 0, width, height);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
-        glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     CheckGLError("CreateOffscreenRenderContext", __FILE__, __LINE__);

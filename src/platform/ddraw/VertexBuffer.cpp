@@ -21,7 +21,6 @@ VertexBuffer::~VertexBuffer()
     GLContextRef previous;
     GetCurrentContextRef(previous);
     EnsureContextCurrent(vertexArrayContext_);
-    glBindVertexArray(0);
     glDeleteVertexArrays(1, &vertexArray_);
     CheckGLError("glDeleteVertexArrays", __FILE__, __LINE__);
     EnsureContextCurrent(previous);
