@@ -105,6 +105,7 @@ TEST(IDirectDrawGLSurfaceImp7Test, TheDrawnAreaGrowsToHoldEveryWellFormedRectang
     const Case cases[] = {
         {{10, 10, 20, 20}, {30, 5, 40, 15}, {10, 5, 40, 20}},
         {{10, 10, 20, 20}, {12, 12, 14, 14}, {10, 10, 20, 20}},
+        {{10, 10, 20, 20}, {5, 12, 15, 24}, {5, 10, 20, 24}},
         {{10, 10, 20, 20}, {40, 5, 30, 15}, {10, 10, 20, 20}},  // inverted: left out
         {{20, 10, 10, 20}, {30, 5, 40, 15}, {30, 5, 40, 15}},   // an inverted first is no area
     };
