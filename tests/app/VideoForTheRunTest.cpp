@@ -3,6 +3,7 @@
 
 #include "drawing/CImage.h"
 #include "drawing/CPaletteDB.h"
+#include "platform/ddraw/IDirectDrawImp7.h"
 #include "platform/ddraw/StandInDevice.h"
 #include "support/TempDataFolder.h"
 
@@ -10,7 +11,16 @@
 
 namespace {
 
-TEST(VideoForTheRunTest, OpensTheDisplayAndSetsThePaletteWhileItLasts)
+/// The display is opened on the image tests' device: no window here.
+class VideoForTheRunTest : public testing::Test {
+protected:
+    void SetUp() override { previous_ = Tarsk::SetDirectDrawMaker(Tarsk::MakeStandInDirectDraw); }
+    void TearDown() override { Tarsk::SetDirectDrawMaker(previous_); }
+
+    Tarsk::DirectDrawMaker previous_ = nullptr;
+};
+
+TEST_F(VideoForTheRunTest, OpensTheDisplayAndSetsThePaletteWhileItLasts)
 {
     TempDataFolder folder;
     const CVideo::PixelFormat previous = CVideo::GetPixelFormat();
@@ -29,7 +39,7 @@ TEST(VideoForTheRunTest, OpensTheDisplayAndSetsThePaletteWhileItLasts)
     CVideo::SetPixelFormat(previous);
 }
 
-TEST(VideoForTheRunTest, NoDeviceIsFatal)
+TEST_F(VideoForTheRunTest, NoDeviceIsFatal)
 {
     TempDataFolder folder;
     Tarsk::GetStandInDeviceSwitches().refuseCreate = true;

@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -82,9 +84,14 @@ TEST_F(ShellInputTest, AClickPushedIntoTheGameWindowArrivesAsAMoveAndALeftButton
     for (Windows::MSG msg; Windows::PeekMessage(&msg, nullptr, 0, 0, Windows::PM_REMOVE) == 1;) {
         messages.push_back(msg);
     }
-    ASSERT_GE(messages.size(), 2u);
-    const Windows::MSG& move = messages[messages.size() - 2];
-    const Windows::MSG& down = messages.back();
+    // The X server may add a motion of its own pointer afterwards (a window of an earlier
+    // test left it over this one): the click is the last button down and what came just before.
+    const auto last = std::find_if(messages.rbegin(), messages.rend(),
+                                   [](const Windows::MSG& msg) { return msg.message == 0x201u; });
+    ASSERT_NE(last, messages.rend());
+    ASSERT_NE(std::next(last), messages.rend());
+    const Windows::MSG& down = *last;
+    const Windows::MSG& move = *std::next(last);
     EXPECT_EQ(move.message, 0x200u);
     EXPECT_EQ(move.wParam, 0u);
     EXPECT_EQ(move.lParam, 0x00320064u);

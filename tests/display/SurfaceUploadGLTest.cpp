@@ -51,11 +51,8 @@ TEST_F(SurfaceUploadGLTest, AnOddWidthSurfaceReadsBackExactly)
     surface->EnsureUploaded(contexts_[0]);
     EXPECT_EQ(surface->GetTarget(), 0x84F5U);
     EXPECT_EQ(ReadTexture<std::uint16_t>(0x84F5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV, 15), pixels);
-    // A rectangle texture has one level only: the upload's maximum level of 1 is refused
-    // (and reported), nothing else.
-    for (const std::string& line : GLErrorLines()) {
-        EXPECT_NE(line.find("invalid value (0x00501) from max level"), std::string::npos) << line;
-    }
+    // A rectangle texture has one level only: the upload asks it for no other.
+    EXPECT_EQ(GLErrors(), "");
 }
 
 TEST_F(SurfaceUploadGLTest, ThePixelFormatChoosesHowThePixelsAreRead)

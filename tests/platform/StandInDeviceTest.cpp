@@ -1,4 +1,4 @@
-/** @file StandInDeviceTest.cpp Tests of the display device that stands in until the OpenGL one. */
+/** @file StandInDeviceTest.cpp Tests of the display device of the image tests. */
 #include "platform/ddraw/StandInDevice.h"
 
 #include "platform/ddraw/IDirectDrawCompressedSurfaceImp7.h"
@@ -18,9 +18,8 @@ protected:
     void SetUp() override
     {
         Tarsk::GetStandInDeviceSwitches() = {};
-        void* object = nullptr;
-        ASSERT_EQ(DirectDrawCreateEx(nullptr, &object, IID_IDirectDraw7, nullptr), DD_OK);
-        directDraw_ = static_cast<IDirectDraw7*>(object);
+        directDraw_ = Tarsk::MakeStandInDirectDraw();
+        ASSERT_NE(directDraw_, nullptr);
         void* second = nullptr;
         ASSERT_EQ(directDraw_->QueryInterface(IID_IDirectDraw2, &second), DD_OK);
         device_ = static_cast<IDirectDraw2*>(second);
@@ -192,13 +191,13 @@ TEST_F(StandInDeviceTest, TheModeSizesThePrimaryAndFlipKeepsItsPixels)
     primary->Release();
 }
 
-TEST(StandInDeviceCreation, OnlyTheSeventhInterfaceIsMadeAndOnlyTheSecondAsked)
+TEST(StandInDeviceCreation, TakesBothCooperativeLevelsAndOnlyTheSecondInterfaceIsAsked)
 {
-    void* object = reinterpret_cast<void*>(1);
-    EXPECT_NE(DirectDrawCreateEx(nullptr, &object, IID_IDirectDraw2, nullptr), DD_OK);
-    EXPECT_EQ(object, nullptr);
-    ASSERT_EQ(DirectDrawCreateEx(nullptr, &object, IID_IDirectDraw7, nullptr), DD_OK);
-    auto* directDraw = static_cast<IDirectDraw7*>(object);
+    Tarsk::GetStandInDeviceSwitches().refuseCreate = true;
+    EXPECT_EQ(Tarsk::MakeStandInDirectDraw(), nullptr);
+    Tarsk::GetStandInDeviceSwitches() = {};
+    IDirectDraw7* directDraw = Tarsk::MakeStandInDirectDraw();
+    ASSERT_NE(directDraw, nullptr);
     EXPECT_EQ(directDraw->SetCooperativeLevel(nullptr, DDSCL_NORMAL | DDSCL_NOWINDOWCHANGES), DD_OK);
     EXPECT_EQ(directDraw->SetCooperativeLevel(nullptr, DDSCL_EXCLUSIVE | DDSCL_FULLSCREEN | DDSCL_ALLOWREBOOT), DD_OK);
     void* other = nullptr;

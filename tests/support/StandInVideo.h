@@ -3,17 +3,19 @@
 
 #include "drawing/CImage.h"
 #include "drawing/CVideo.h"
+#include "platform/ddraw/IDirectDrawImp7.h"
 #include "platform/ddraw/StandInDevice.h"
 
 #include <cstdint>
 #include <cstring>
 
-/// Makes the video in a mode of the size (RGB555 unless asked otherwise) and releases it,
-/// the device's switches and the pixel format put back.
+/// Makes the video on the stand-in device in a mode of the size (RGB555 unless asked
+/// otherwise) and releases it, the device's switches, the real device and the pixel
+/// format put back.
 class StandInVideo {
 public:
     StandInVideo(std::int32_t width, std::int32_t height, bool rgb565 = false)
-        : previous_(CVideo::GetPixelFormat())
+        : previous_(CVideo::GetPixelFormat()), previousMaker_(Tarsk::SetDirectDrawMaker(Tarsk::MakeStandInDirectDraw))
     {
         Tarsk::GetStandInDeviceSwitches() = {};
         Tarsk::GetStandInDeviceSwitches().rgb565 = rgb565;
@@ -26,6 +28,7 @@ public:
         CVideo::SetCursorPositionHook(nullptr);
         CVideo::SetCursorReloadHook(nullptr);
         Tarsk::GetStandInDeviceSwitches() = {};
+        Tarsk::SetDirectDrawMaker(previousMaker_);
         CVideo::SetPixelFormat(previous_);
     }
     StandInVideo(const StandInVideo&) = delete;
@@ -35,6 +38,7 @@ public:
 
 private:
     CVideo::PixelFormat previous_;
+    Tarsk::DirectDrawMaker previousMaker_;
     bool ok_ = false;
 };
 

@@ -94,7 +94,8 @@ void BasicTexture::ChooseStorage(std::int32_t width, std::int32_t height, std::i
         return;
     }
     GLContextRef device;
-    if (GetCurrentDeviceContext(device)) {
+    // A device of a run without a window has no context to ask.
+    if (GetCurrentDeviceContext(device) && device.context != nullptr) {
         MakeContextCurrent(device);
         if (CanUseRectangleTextures(this) == 0) {
             WriteLogLine("Is available disabled Rect");

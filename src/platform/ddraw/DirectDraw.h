@@ -28,9 +28,12 @@ inline constexpr DWORD DDSD_CKDESTBLT = 0x4000;
 inline constexpr DWORD DDSD_CKSRCOVERLAY = 0x8000;
 inline constexpr DWORD DDSD_CKSRCBLT = 0x10000;
 
+inline constexpr DWORD DDSCAPS_BACKBUFFER = 0x4;
+inline constexpr DWORD DDSCAPS_FRONTBUFFER = 0x20;
 inline constexpr DWORD DDSCAPS_OFFSCREENPLAIN = 0x40;
 inline constexpr DWORD DDSCAPS_PRIMARYSURFACE = 0x200;
 inline constexpr DWORD DDSCAPS_SYSTEMMEMORY = 0x800;
+inline constexpr DWORD DDSCAPS_3DDEVICE = 0x2000;
 inline constexpr DWORD DDSCAPS_VIDEOMEMORY = 0x4000;
 
 inline constexpr DWORD DDSCAPS_ZBUFFER = 0x20000;
@@ -62,6 +65,10 @@ inline constexpr DWORD DDCKEY_DESTOVERLAY = 0x4;
 inline constexpr DWORD DDCKEY_SRCBLT = 0x8;
 inline constexpr DWORD DDCKEY_SRCOVERLAY = 0x10;
 inline constexpr DWORD DDFLIP_WAIT = 0x1;
+
+inline constexpr DWORD DDBLT_COLORFILL = 0x400;
+inline constexpr DWORD DDBLT_DDROPS = 0x1000;
+inline constexpr DWORD DDBLT_KEYSRC = 0x8000;
 
 inline constexpr DWORD DDSCL_FULLSCREEN = 0x1;
 inline constexpr DWORD DDSCL_ALLOWREBOOT = 0x2;
@@ -122,19 +129,60 @@ struct DDSURFACEDESC2 {
 using DDSURFACEDESC = DDSURFACEDESC2;
 
 /// An interface id as QueryInterface and DirectDrawCreateEx take it.
-struct IID {
-    DWORD value = 0;
-    bool operator==(const IID&) const = default;
-};
-inline constexpr IID IID_IDirectDraw2{2};
-inline constexpr IID IID_IDirectDraw7{7};
+using IID = GUID;
+inline constexpr IID IID_IDirectDraw2{0xB3A6F3E0, 0x2B43, 0x11CF, {0xA2, 0xDE, 0x00, 0xAA, 0x00, 0xB9, 0x33, 0x56}};
+inline constexpr IID IID_IDirectDraw7{0x15E65EC0, 0x3B9C, 0x11D2, {0xB9, 0x2F, 0x00, 0x60, 0x97, 0x97, 0xEA, 0x5B}};
+inline constexpr IID IID_IDirect3D7{0xF5049E77, 0x4861, 0x11D2, {0xA4, 0x07, 0x00, 0xA0, 0xC9, 0x06, 0x29, 0xA8}};
 
 class IDirectDrawSurface7;
 class IDirectDrawClipper;
 class IDirectDrawPalette;
 class IDirectDraw7;
+/// What a blit or a colour fill is given beyond its rectangles; of it the emulation reads
+/// only the fill colour.
+struct DDBLTFX {
+    DWORD dwSize = 0;
+    DWORD dwDDFX = 0;
+    DWORD dwROP = 0;
+    DWORD dwDDROP = 0;
+    DWORD dwRotationAngle = 0;
+    DWORD dwZBufferOpCode = 0;
+    DWORD dwZBufferLow = 0;
+    DWORD dwZBufferHigh = 0;
+    DWORD dwZBufferBaseDest = 0;
+    DWORD dwZDestConstBitDepth = 0;
+    union {
+        DWORD dwZDestConst = 0;
+        IDirectDrawSurface7* lpDDSZBufferDest;
+    };
+    DWORD dwZSrcConstBitDepth = 0;
+    union {
+        DWORD dwZSrcConst = 0;
+        IDirectDrawSurface7* lpDDSZBufferSrc;
+    };
+    DWORD dwAlphaEdgeBlendBitDepth = 0;
+    DWORD dwAlphaEdgeBlend = 0;
+    DWORD dwReserved = 0;
+    DWORD dwAlphaDestConstBitDepth = 0;
+    union {
+        DWORD dwAlphaDestConst = 0;
+        IDirectDrawSurface7* lpDDSAlphaDest;
+    };
+    DWORD dwAlphaSrcConstBitDepth = 0;
+    union {
+        DWORD dwAlphaSrcConst = 0;
+        IDirectDrawSurface7* lpDDSAlphaSrc;
+    };
+    union {
+        DWORD dwFillColor = 0;
+        DWORD dwFillDepth;
+        DWORD dwFillPixel;
+        IDirectDrawSurface7* lpDDSPattern;
+    };
+    DDCOLORKEY ddckDestColorkey;
+    DDCOLORKEY ddckSrcColorkey;
+};
 /// Records of slots that no caller of the emulation fills in; only their addresses pass.
-struct DDBLTFX;
 struct DDBLTBATCH;
 struct DDOVERLAYFX;
 
@@ -218,7 +266,8 @@ protected:
     virtual ~IDirectDraw7() = default;
 };
 
-/// Makes the DirectDraw object; only IID_IDirectDraw7 is known.
+/// Makes the DirectDraw object (count 1); only IID_IDirectDraw7 is known, any other id
+/// answers kDXFailure and writes nothing.
 HRESULT DirectDrawCreateEx(void* driver, void** object, const IID& id, void* outer);
 
 } // namespace Windows

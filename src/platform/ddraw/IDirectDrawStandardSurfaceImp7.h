@@ -73,6 +73,9 @@ protected:
     /// The off-screen framebuffer goes with the surface.
     ~IDirectDrawStandardSurfaceImp7() override;
 
+    /// The bitmap GetDC hands out, for kinds that listen to its drawing.
+    NativeBitmap& GetNativeBitmap() { return nativeBitmap_; }
+
 private:
     /// Picks bytes per pixel and the OpenGL formats from the pixel format; false when
     /// the format is not 16- or 32-bit RGB.

@@ -44,8 +44,11 @@ void IDirectDrawStandardSurfaceImp7::upload(const GLContextRef&)
     glTexImage2D(GetTarget(), 0, static_cast<GLint>(internalFormat_), static_cast<GLsizei>(textureWidth_),
                  static_cast<GLsizei>(textureHeight_), 0, format_, type_, pixels_.data());
     CheckGLError("glTexImage2D", __FILE__, __LINE__);
-    glTexParameteri(GetTarget(), GL_TEXTURE_MAX_LEVEL, 1);
-    CheckGLError("max level", __FILE__, __LINE__);
+    // A rectangle texture has one level only, and OpenGL refuses any other maximum for it.
+    if (GetTarget() != kTextureRectangle) {
+        glTexParameteri(GetTarget(), GL_TEXTURE_MAX_LEVEL, 1);
+        CheckGLError("max level", __FILE__, __LINE__);
+    }
     dirty_ = false;
 }
 

@@ -1,4 +1,4 @@
-/** @file StandInDevice.cpp The display device that stands in until the OpenGL one: surfaces in memory, no window. */
+/** @file StandInDevice.cpp The display device of the image tests: surfaces in memory, no window. */
 #include "platform/ddraw/StandInDevice.h"
 
 #include "platform/ddraw/IDirectDrawCompressedSurfaceImp7.h"
@@ -226,24 +226,12 @@ std::uint32_t GetFlipCount()
     return flipCount;
 }
 
-} // namespace Tarsk
-
-namespace Windows {
-
-HRESULT DirectDrawCreateEx(void*, void** object, const IID& id, void*)
+IDirectDraw7* MakeStandInDirectDraw()
 {
-    if (object == nullptr) {
-        return DDERR_INVALIDPARAMS;
+    if (GetStandInDeviceSwitches().refuseCreate) {
+        return nullptr;
     }
-    *object = nullptr;
-    if (id != IID_IDirectDraw7) {
-        return E_NOINTERFACE;
-    }
-    if (Tarsk::GetStandInDeviceSwitches().refuseCreate) {
-        return DDERR_OUTOFMEMORY;
-    }
-    *object = static_cast<IDirectDraw7*>(new Tarsk::StandInDirectDraw);
-    return DD_OK;
+    return new StandInDirectDraw;
 }
 
-} // namespace Windows
+} // namespace Tarsk

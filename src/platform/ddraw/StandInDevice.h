@@ -1,4 +1,4 @@
-/** @file StandInDevice.h The display device that stands in until the OpenGL one: surfaces in memory, no window. */
+/** @file StandInDevice.h The display device of the image tests: surfaces in memory, no window. */
 #pragma once
 
 #include "platform/ddraw/DirectDraw.h"
@@ -14,7 +14,7 @@ struct StandInDeviceSwitches {
     bool rgb565 = false;
     bool noVideoMemory = false;
     bool busyLocks = false; ///< every Lock answers DDERR_SURFACEBUSY
-    bool refuseCreate = false; ///< DirectDrawCreateEx fails
+    bool refuseCreate = false; ///< the device cannot be made
 };
 
 StandInDeviceSwitches& GetStandInDeviceSwitches();
@@ -23,5 +23,8 @@ StandInDeviceSwitches& GetStandInDeviceSwitches();
 void LoseSurface(Windows::IDirectDrawSurface7* surface);
 /// How often the primary surface was flipped since the device was made.
 std::uint32_t GetFlipCount();
+/// The stand-in DirectDraw object (count 1), for SetDirectDrawMaker; null while the
+/// switches refuse it.
+Windows::IDirectDraw7* MakeStandInDirectDraw();
 
 } // namespace Tarsk

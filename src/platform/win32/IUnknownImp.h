@@ -7,12 +7,14 @@
 
 namespace Windows {
 
-/// An interface id; nothing here tells interfaces apart.
+/// An interface id, equal when all its 16 bytes are.
 struct GUID {
     std::uint32_t data1 = 0;
     std::uint16_t data2 = 0;
     std::uint16_t data3 = 0;
     std::uint8_t data4[8] = {};
+
+    bool operator==(const GUID&) const = default;
 };
 
 class IUnknown {
