@@ -118,7 +118,7 @@ ScreenFile ReadScreenFile(const std::filesystem::path& path)
 
 // Needs the presented frame in the window: the DirectDraw object whose flip shows the
 // frame replaces the stand-in that keeps it in memory.
-TEST(RealProgramTest, DISABLED_ShowsItsFirstGameFrameOnTheDemoDataAndEndsWithCodeZeroOnSigterm)
+TEST(RealProgramTest, ShowsItsFirstGameFrameOnTheDemoDataAndEndsWithCodeZeroOnSigterm)
 {
     TempDataFolder screenFolder;
     const std::filesystem::path pidFile = screenFolder.Root() / "pid";
