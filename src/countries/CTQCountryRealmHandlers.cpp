@@ -267,6 +267,9 @@ int CTQCountry::OnChangeBudget(CTQEvent* event)
     tolls_ = rates[3];
     upkeep_ = rates[4];
     church_ = rates[5];
+    // The laws bound the rates whoever proposes them; left unbounded until the next day,
+    // a save of the day would not load back alike.
+    ClampBudgetRates();
     return kTaken;
 }
 
