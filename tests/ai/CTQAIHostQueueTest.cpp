@@ -1,4 +1,5 @@
 /** @file CTQAIHostQueueTest.cpp Requests between computer countries through the host's queue of a running game: sent, answered by their answer date and applied. */
+#include "ai/AINotices.h"
 #include "ai/CAIStats.h"
 #include "ai/CTQAI.h"
 
@@ -15,6 +16,7 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
+#include "support/AISubscribers.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
 
@@ -35,6 +37,7 @@ protected:
         GameWorld::SetUp();
         CopyDemoGameFiles(folder_.Root());
         InstallComputerCountries();
+        InstallAISubscribers();
         game_ = CreateGame("scenarios\\small.tqg", 0);
         StartGameTimer(*game_);
         stats_ = GetAIStats();
@@ -43,6 +46,7 @@ protected:
     {
         GameWorld::TearDown();
         GetCountryClasses() = CountryClasses{};
+        UninstallAISubscribers();
     }
 
     static CTQAI* Computer(const char* tag) { return dynamic_cast<CTQAI*>(GetCountryAt(GetIdFromTag(tag))); }

@@ -1,4 +1,5 @@
 /** @file HostClientGameTest.cpp One game played on a host and on a client as a session plays it: both end in the same save. */
+#include "ai/AINotices.h"
 #include "ai/CTQAI.h"
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
@@ -20,6 +21,7 @@
 #include "game/HeadlessSteps.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
+#include "support/AISubscribers.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
 #include "world/CProvince.h"
@@ -316,6 +318,7 @@ protected:
         LeaveSession();
         GameWorld::TearDown();
         GetCountryClasses() = CountryClasses{};
+        UninstallAISubscribers();
     }
 
     /// Plays the game file for `days` on this process as the host and, in a child
@@ -420,6 +423,7 @@ TEST_F(HostClientGameTest, TheComputerCountriesOfTheHostLeadTheClientToTheSameSa
     // The players do nothing: every war, levy, answer and peace comes from the host's
     // computer countries, and the client's countries are plain ones that follow them.
     InstallComputerCountries();
+    InstallAISubscribers();
     ASSERT_TRUE(Play("scenarios\\demo.tqg", 120, false));
     const std::string host = ReadSave(kHostSave);
     ASSERT_FALSE(host.empty());
