@@ -105,12 +105,20 @@ void CAIAgent::HaltUnit(CTQUnit* unit)
     if (CTQUnitServer* server = GetInstalledUnitServer()) {
         server->StopUnit(*unit);
     }
+    // Another agent that commands the army keeps it listed: it must hear of the army's end,
+    // and keep its command, or it would read the army once freed.
+    const bool othersArmy = owner != nullptr && owner != this;
     // A halt may end the army for good (a retreat with nowhere to go): it keeps no agent.
     if (unit->IsBeingDeleted()) {
+        if (othersArmy) {
+            owner->DropUnit(unit);
+        }
         return;
     }
     if (listed) {
         units->AddTail(unit);
+        unit->SetAIAgent(owner);
+    } else if (othersArmy) {
         unit->SetAIAgent(owner);
     }
 }

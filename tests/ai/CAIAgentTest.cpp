@@ -434,6 +434,17 @@ TEST_F(AgentTest, SendingAnArmyTakesItsCommandAndAHaltKeepsIt)
     EXPECT_TRUE(agent.SendUnitToSafely(&army, GetProvince(1), 0));
     EXPECT_FALSE(army.IsMoving());
 
+    // Sent where it stands by another agent, the army halts, leaves its commander's list
+    // and is the sender's.
+    NotingAgent& sender = Agent("S");
+    sender.Start();
+    Order(army, 4);
+    EXPECT_TRUE(sender.SendUnitToSafely(&army, GetProvince(1), 0));
+    EXPECT_FALSE(army.IsMoving());
+    EXPECT_EQ(army.GetAIAgent(), &sender);
+    EXPECT_FALSE(agent.armies.Contains(&army));
+    EXPECT_TRUE(sender.armies.Contains(&army));
+
     // A cancelled agent sends nothing and takes nothing.
     NotingAgent& gone = Agent("G");
     gone.Start();
