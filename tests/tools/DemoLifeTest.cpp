@@ -123,7 +123,9 @@ TEST_F(DemoLifeTest, FiveYearsBringBirthsDeathsWithTheirHeirsRicherKingsAndKeepT
         }
         const int died = father->GetDeathDate().GetOrdinal();
         for (CCharacter* son : GetGlobal()->GetCharacterServer()->GetCharacters()) {
-            if (son == ruler || son->GetFather() != father || son->GetGender() != CCharacter::kMale) {
+            // A bastard, or a son the pope has excommunicated, inherits nothing.
+            if (son == ruler || son->GetFather() != father || son->GetGender() != CCharacter::kMale
+                || son->HasTrait(CCharacter::kTraitBastard) || son->HasTrait(CCharacter::kTraitExcommunicated)) {
                 continue;
             }
             const bool aliveThatDay = son->IsAlive() || son->GetDeathDate().GetOrdinal() > died;
