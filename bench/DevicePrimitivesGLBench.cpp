@@ -1,11 +1,11 @@
 /** @file DevicePrimitivesGLBench.cpp A batch of primitives through the Direct3D device: transformed vertices from memory, and an array-format vertex buffer. */
+#include "GLBenchMain.h"
 #include "platform/ddraw/IDirect3DDeviceImp7.h"
 #include "platform/ddraw/IDirect3DImp7.h"
 #include "platform/ddraw/IDirectDrawStandardSurfaceImp7.h"
 #include "platform/shell/GLContextRef.h"
 
 #include "support/HeldSurface.h"
-#include "support/KeptGraphicsLibraries.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -123,19 +123,5 @@ BENCHMARK(ArrayBufferTriangles);
 
 int main(int argc, char** argv)
 {
-    KeepGraphicsLibrariesLoaded(BRANNOCH_MESA_DRIVER);
-    // As in the display tests: the video stays up for the whole run, since the virtual
-    // server starts afresh whenever its last client leaves.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return 0;
+    return RunGLBenchmarks(argc, argv);
 }

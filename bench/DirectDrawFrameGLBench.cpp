@@ -1,9 +1,9 @@
 /** @file DirectDrawFrameGLBench.cpp The game's frame on screen: a 1024 x 768 frame locked, its cursor drawn and flipped; a 64 x 64 image blitted by OpenGL. */
+#include "GLBenchMain.h"
 #include "platform/ddraw/DirectDraw.h"
 #include "platform/ddraw/DisplayState.h"
 #include "platform/win32/WindowCreation.h"
 
-#include "support/KeptGraphicsLibraries.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -144,19 +144,5 @@ BENCHMARK(ImageBlittedByOpenGL);
 
 int main(int argc, char** argv)
 {
-    KeepGraphicsLibrariesLoaded(BRANNOCH_MESA_DRIVER);
-    // As in the display tests: the video stays up for the whole run, so that the virtual
-    // server is not restarted between benchmarks; only X draws where a frame is shown.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return 0;
+    return RunGLBenchmarks(argc, argv);
 }

@@ -1,9 +1,9 @@
 /** @file SurfaceUploadGLBench.cpp A changed 1024 x 768 screen surface sent to its texture, as each frame sends it. */
+#include "GLBenchMain.h"
 #include "platform/ddraw/IDirectDrawStandardSurfaceImp7.h"
 #include "platform/shell/GLContextRef.h"
 
 #include "support/HeldSurface.h"
-#include "support/KeptGraphicsLibraries.h"
 
 #include <GL/gl.h>
 #include <SDL.h>
@@ -62,20 +62,5 @@ BENCHMARK(DirtyScreenToTexture);
 
 int main(int argc, char** argv)
 {
-    KeepGraphicsLibrariesLoaded(BRANNOCH_MESA_DRIVER);
-    // As in the display tests: the virtual server starts afresh whenever its last client
-    // leaves and refuses connections meanwhile, so the video stays up for the whole run
-    // and each benchmark's own start and stop only nest; only X draws where we look.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return 1;
-    }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return 0;
+    return RunGLBenchmarks(argc, argv);
 }
