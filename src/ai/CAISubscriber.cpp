@@ -11,10 +11,15 @@
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
 
+static_assert(kAITopicCount <= 32, "a subscriber keeps its topics in one 32-bit mask");
+
 CAISubscriber::~CAISubscriber()
 {
     // Every entry, however often it subscribed: a broadcast must never reach it again.
     for (std::int32_t topic = 0; topic < kAITopicCount; ++topic) {
+        if ((topics_ & (1U << topic)) == 0) {
+            continue;
+        }
         for (CAISubscriber*& subscriber : GetAITopic(topic)) {
             if (subscriber == this) {
                 subscriber = nullptr;
@@ -40,6 +45,7 @@ int CAISubscriber::HandleEvent(CTQEvent* event)
 void CAISubscriber::Subscribe(std::int32_t topic, bool atHead)
 {
     CList<CAISubscriber*>& list = GetAITopic(topic);
+    topics_ |= 1U << topic;
     if (atHead) {
         list.AddHead(this);
     } else {

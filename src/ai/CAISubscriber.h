@@ -58,4 +58,9 @@ public:
     /// Queues its next AI tick, carrying the value, for today plus the days; 0 days is
     /// today, still within this day's processing.
     void ScheduleTick(std::int32_t days, std::int32_t value);
+
+private:
+    /// The topics it ever subscribed to: going, it clears its entries there alone, so
+    /// that the death of an agent does not walk every topic's list.
+    std::uint32_t topics_ = 0;
 };

@@ -151,9 +151,9 @@ void CFront::OrderTargets(CList<CFrontProvince*>& order)
         if (controller != nullptr && controller != &country) {
             for (CTQUnit* army : controller->GetUnits()) {
                 if (army->IsMoving() && OnPath(*army, target->provinceId)
-                    && CTQUnitServer::GetTravelTime(*army, army->GetProvinceId(),
-                                                    static_cast<std::uint32_t>(target->provinceId))
-                           < prefs.reinforcementDays) {
+                    && CTQUnitServer::ArrivesWithin(*army, army->GetProvinceId(),
+                                                    static_cast<std::uint32_t>(target->provinceId),
+                                                    prefs.reinforcementDays)) {
                     target->ownArmies.AddTail(army);
                 }
             }

@@ -357,6 +357,9 @@ public:
     /// The slots, in ascending order, of the countries whose ruler's liege is this
     /// country's ruler; then the courtiers anew.
     void RebuildVassals();
+    /// RebuildVassals for every country from the slot on, in slot order, asking each
+    /// ruler for his liege once rather than once for every country rebuilt.
+    static void RebuildAllVassals(std::int32_t firstSlot);
     /// The vassal slots, built on the first call; the changes of lieges rebuild them.
     const CTQCountryList& GetVassals();
     /// A new empty list in place of the spare one, which the computer players count.

@@ -151,11 +151,7 @@ void CTQCountry::Annex(std::int32_t slot, bool dateFlag)
     } else {
         RemoveAnnexed(*annexed);
     }
-    for (std::int32_t other = 0; other < kCountrySlotCount; ++other) {
-        if (CTQCountry* country = GetCountryAt(other)) {
-            country->RebuildVassals();
-        }
-    }
+    RebuildAllVassals(0);
     if (CCharacterServer* server = CCharacterServer::GetCurrent(); server != nullptr && GetCountryAt(kNoneSlot) != nullptr) {
         for (CCharacter* character : server->GetCharacters()) {
             if (character->GetCountry() == nullptr) {

@@ -17,6 +17,7 @@
 #include "world/ProvinceTable.h"
 
 #include <cstddef>
+#include <vector>
 
 namespace {
 
@@ -27,7 +28,9 @@ constexpr std::int32_t kFirstKingdomSlot = 1263;
 
 bool IsFoughtBy(const CWar& war, const CCharacter* ruler)
 {
-    return ruler != nullptr && (war.GetAttacker() == ruler || war.GetDefender() == ruler);
+    // By id: the war's sides are registered characters, and resolving both for every
+    // war of the world was most of what asking a country for its wars cost.
+    return ruler != nullptr && (war.GetAttackerId() == ruler->GetId() || war.GetDefenderId() == ruler->GetId());
 }
 
 } // namespace
@@ -81,14 +84,42 @@ void CTQCountry::RebuildCourtiers()
 void CTQCountry::RebuildVassals()
 {
     vassals_ = std::make_unique<CTQCountryList>();
-    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
-        const CTQCountry* country = GetCountryAt(slot);
-        const CCharacter* ruler = country != nullptr ? country->ruler_ : nullptr;
-        if (ruler != nullptr && ruler_ != nullptr && ruler->GetLiege() == ruler_) {
-            vassals_->AddTail(slot);
+    if (ruler_ != nullptr) {
+        for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+            const CTQCountry* country = GetCountryAt(slot);
+            const CCharacter* ruler = country != nullptr ? country->ruler_ : nullptr;
+            if (ruler != nullptr && ruler->GetLiege() == ruler_) {
+                vassals_->AddTail(slot);
+            }
         }
     }
     RebuildCourtiers();
+}
+
+void CTQCountry::RebuildAllVassals(std::int32_t firstSlot)
+{
+    std::vector<const CCharacter*> lieges(kCountrySlotCount, nullptr);
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        if (country != nullptr && country->ruler_ != nullptr) {
+            lieges[static_cast<std::size_t>(slot)] = country->ruler_->GetLiege();
+        }
+    }
+    for (std::int32_t slot = firstSlot; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        if (country == nullptr) {
+            continue;
+        }
+        country->vassals_ = std::make_unique<CTQCountryList>();
+        if (country->ruler_ != nullptr) {
+            for (std::int32_t vassal = 1; vassal < kCountrySlotCount; ++vassal) {
+                if (lieges[static_cast<std::size_t>(vassal)] == country->ruler_) {
+                    country->vassals_->AddTail(vassal);
+                }
+            }
+        }
+        country->RebuildCourtiers();
+    }
 }
 
 const CTQCountryList& CTQCountry::GetVassals()

@@ -129,8 +129,8 @@ int CTQCountry::OnChangeTag(CTQEvent* event)
             country->SetAtWarWith(newSlot, true);
             SetAtWarWith(slot, true);
         }
-        country->RebuildVassals();
     }
+    RebuildAllVassals(1);
     BuildCoatOfArms();
     ForEachCombat([oldSlot, newSlot](CTQCombat& combat) { combat.ReplaceCountry(oldSlot, newSlot); });
 

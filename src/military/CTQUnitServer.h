@@ -47,6 +47,9 @@ public:
     static void DetachPendingStep(CTQUnit& unit);
     /// The unit's days from one province to the other over land; at least 1.
     static std::int32_t GetTravelTime(const CTQUnit& unit, std::uint32_t from, std::uint32_t to);
+    /// GetTravelTime (unit, from, to) < days, without a search when the unit's own path
+    /// shows that the search would find a route too long.
+    static bool ArrivesWithin(const CTQUnit& unit, std::uint32_t from, std::uint32_t to, std::int32_t days);
 
     // Placing.
 

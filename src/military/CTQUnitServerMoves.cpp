@@ -204,3 +204,16 @@ std::int32_t CTQUnitServer::GetTravelTime(const CTQUnit& unit, std::uint32_t fro
     CTQLandPath path;
     return std::max(path.GetTravelTime(&unit, *start, *goal), 1);
 }
+
+bool CTQUnitServer::ArrivesWithin(const CTQUnit& unit, std::uint32_t from, std::uint32_t to, std::int32_t days)
+{
+    CProvince* start = FindProvince(static_cast<std::int32_t>(from));
+    CProvince* goal = FindProvince(static_cast<std::int32_t>(to));
+    if (start != nullptr && goal != nullptr) {
+        CTQLandPath path;
+        if (path.GetLeastTravelTime(&unit, *start, *goal, unit.GetPath()) >= days) {
+            return false;
+        }
+    }
+    return GetTravelTime(unit, from, to) < days;
+}

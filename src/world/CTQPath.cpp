@@ -20,6 +20,16 @@ CProvince& Neighbour(const AdjacencyRecord& entry)
     return *GetProvince(static_cast<std::int32_t>(entry.neighbour));
 }
 
+const AdjacencyRecord* FindNeighbourEntry(const CProvince& from, const CProvince& to)
+{
+    for (const AdjacencyRecord& entry : from.GetMovementNeighbours()) {
+        if (entry.neighbour == static_cast<std::uint32_t>(to.GetProvinceId())) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool CTQPath::FindPath(const CTQUnit* unit, CProvince& start, CProvince& goal)
@@ -66,10 +76,8 @@ bool CTQPath::FindPath(const CTQUnit* unit, CProvince& start, CProvince& goal)
 
 std::int32_t CTQPath::GetTravelTime(const CTQUnit* unit, CProvince& from, CProvince& to)
 {
-    for (const AdjacencyRecord& entry : from.GetMovementNeighbours()) {
-        if (entry.neighbour == static_cast<std::uint32_t>(to.GetProvinceId())) {
-            return GetStepTime(unit, from, to, entry);
-        }
+    if (const AdjacencyRecord* entry = FindNeighbourEntry(from, to)) {
+        return GetStepTime(unit, from, to, *entry);
     }
     if (!FindPath(unit, from, to)) {
         return 1;
@@ -90,6 +98,33 @@ std::int32_t CTQPath::GetStepTime(const CTQUnit*, const CProvince& from, const C
 {
     const float cost = BaseStepCost(from, to, entry);
     return cost < 1.0F ? 1 : static_cast<std::int32_t>(cost);
+}
+
+std::int32_t CTQPath::GetLeastTravelTime(const CTQUnit* unit, CProvince& start, CProvince& goal,
+                                         const CList<int>& route)
+{
+    if (FindNeighbourEntry(start, goal) != nullptr || !Precheck(unit, start, goal)) {
+        return 0;
+    }
+    // The search reaches whatever this route reaches: the same rules, asked outside a
+    // search, where no province has a predecessor yet.
+    const CProvince* current = &start;
+    for (const int id : route) {
+        CProvince* next = FindProvince(id);
+        if (next == nullptr || next == &start) {
+            return 0;
+        }
+        const AdjacencyRecord* entry = FindNeighbourEntry(*current, *next);
+        if (entry == nullptr || !CanEnter(unit, goal, *current, *next, *entry)) {
+            return 0;
+        }
+        if (next == &goal) {
+            // The step into the goal at its cheapest: no river, no shore between.
+            return GetStepTime(unit, goal, goal, AdjacencyRecord{}) + 1;
+        }
+        current = next;
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------- base rules

@@ -30,6 +30,13 @@ public:
     /// class: at least 1.
     std::int32_t GetStepTime(const CTQUnit* unit, const CProvince& from, const CProvince& to,
                              const AdjacencyRecord& entry) const;
+    /// The fewest days GetTravelTime could give from start to a goal that is not its
+    /// neighbour, known without a search: when the route (province ids, as a unit's path
+    /// holds them) leads from the start to the goal through consecutive neighbours that
+    /// these rules let the unit enter, a search would find some path, at least the
+    /// cheapest step into the goal and one more; 0 when the route shows nothing.
+    std::int32_t GetLeastTravelTime(const CTQUnit* unit, CProvince& start, CProvince& goal,
+                                    const CList<int>& route);
 
     // The rules of the search.
 

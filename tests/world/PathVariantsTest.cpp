@@ -1,6 +1,7 @@
 /** @file PathVariantsTest.cpp Tests of the kinds of path: land, safe land, land only, naval, safe naval, waterborne, friendly sea and transport. */
 #include "ProvinceWorld.h"
 
+#include "military/CTQUnitServer.h"
 #include "world/CTQExploreLandPath.h"
 #include "world/CTQFriendlySeaPath.h"
 #include "world/CTQLandPath.h"
@@ -87,6 +88,41 @@ TEST_F(PathVariantsTest, ALandPathNeverFollowsARiverAndGoesOnlyWhereItMay)
     EXPECT_EQ(Route(path, &unit, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
     Hold(c_, {6});
     EXPECT_EQ(Route(path, &unit, 1, 3), kNoPath);
+}
+
+TEST_F(PathVariantsTest, ARouteTheRulesAllowBoundsTheTravelTimeWithoutASearch)
+{
+    // 1 - 2 - 3 (mountains) beside 1 - 4 - 5 - 3; c holds 4.
+    Terrain(kTerrainMountain, {3});
+    Chain({1, 2, 3});
+    Chain({1, 4, 5, 3});
+    Hold(c_, {4});
+    CTQUnit& unit = MakeUnit(a_);
+    CTQLandPath path;
+    const auto least = [&](std::int32_t start, std::int32_t goal, std::initializer_list<int> ids) {
+        CList<int> route;
+        for (const int id : ids) {
+            route.AddTail(id);
+        }
+        return path.GetLeastTravelTime(&unit, P(start), P(goal), route);
+    };
+    // The step into the mountains at its cheapest (25) and one step more.
+    EXPECT_EQ(least(1, 3, {2, 3}), 26);
+    EXPECT_EQ(least(1, 3, {2, 3, 5}), 26); // the route may go on past the goal
+    EXPECT_EQ(least(1, 3, {4, 5, 3}), 0);  // through a province the unit may not enter
+    EXPECT_EQ(least(1, 3, {2}), 0);        // short of the goal
+    EXPECT_EQ(least(1, 3, {3}), 0);        // not a step
+    EXPECT_EQ(least(1, 3, {1, 2, 3}), 0);  // back through the start
+    EXPECT_EQ(least(1, 2, {2}), 0);        // a neighbour's step is no search
+
+    // The army's own path decides without a search only where it proves the answer.
+    unit.GetPath().AddTail(2);
+    unit.GetPath().AddTail(3);
+    EXPECT_FALSE(CTQUnitServer::ArrivesWithin(unit, 1, 3, 26));
+    EXPECT_TRUE(CTQUnitServer::ArrivesWithin(unit, 1, 3, 36)); // 10 + 25 days by search
+    Hold(c_, {2, 5});
+    // Nothing leads there any more: a failed search counts as one day.
+    EXPECT_TRUE(CTQUnitServer::ArrivesWithin(unit, 1, 3, 6));
 }
 
 TEST_F(PathVariantsTest, ALandStepPaysForPovertyAndEnemies)
