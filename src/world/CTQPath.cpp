@@ -111,7 +111,7 @@ std::int32_t CTQPath::GetLeastTravelTime(const CTQUnit* unit, CProvince& start, 
     const CProvince* current = &start;
     for (const int id : route) {
         CProvince* next = FindProvince(id);
-        if (next == nullptr || next == &start) {
+        if (next == nullptr) {
             return 0;
         }
         const AdjacencyRecord* entry = FindNeighbourEntry(*current, *next);

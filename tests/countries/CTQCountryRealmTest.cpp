@@ -116,6 +116,35 @@ TEST_F(CountryRealmTest, TheVassalsAreListedInIdOrderAndCountInAHeldTitlesValue)
     EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{7, 1001}));
 }
 
+TEST_F(CountryRealmTest, EveryVassalListFromASlotOnIsRebuiltAtOnce)
+{
+    CCharacter& king = Ruler(1300);
+    Ruler(1);
+    Ruler(7);
+    Ruler(3);
+    Ruler(1001);
+    rulers_.push_back(std::make_unique<CCharacter>());
+    CCharacter& courtier = *rulers_.back();
+    courtier.SetCountry(GetCountryAt(1001));
+    GetCountryAt(1001)->GetCourtiers().RemoveAll();
+    for (const std::int32_t index : {1, 7, 3}) {
+        T(index).SetLiege(&T(1300));
+    }
+    // Rulers changed behind the lists' backs: the king rules 1001 as well, 7 has none.
+    GetCountryAt(1001)->SetRuler(&king);
+    GetCountryAt(7)->SetRuler(nullptr);
+    CTQCountry::RebuildAllVassals(1001);
+    EXPECT_EQ(ListValues(GetCountryAt(1001)->GetVassals()), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{1, 3}));
+    // The courts too.
+    ASSERT_EQ(GetCountryAt(1001)->GetCourtiers().GetCount(), 1U);
+    EXPECT_EQ(GetCountryAt(1001)->GetCourtiers().GetHead()->data, &courtier);
+    GetCountryAt(3)->SetRuler(nullptr);
+    CTQCountry::RebuildAllVassals(1002); // below the slot, nothing is rebuilt
+    EXPECT_EQ(ListValues(GetCountryAt(1001)->GetVassals()), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{1}));
+}
+
 TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
 {
     CCharacterServer server; // it owns the characters it lists
