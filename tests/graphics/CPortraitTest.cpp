@@ -117,27 +117,20 @@ protected:
                       Picture(stripWidth, pixels));
     }
 
-    /// The frame of each face part drawn into the portrait, -1 where none was.
-    static std::vector<int> FramesOf(CPortrait& portrait)
+    /// The mark in the column of each face part's row, less the base; -1 where nothing was drawn.
+    static std::vector<int> MarksOf(CPortrait& portrait, std::int32_t column, int base)
     {
-        std::vector<int> frames;
+        std::vector<int> marks;
         for (std::int32_t part = 0; part < 7; ++part) {
-            const int mark = ByteAt(*portrait.GetImage(), 0, part);
-            frames.push_back(mark == 0 ? -1 : mark - kFrameMark);
+            const int mark = ByteAt(*portrait.GetImage(), column, part);
+            marks.push_back(mark == 0 ? -1 : mark - base);
         }
-        return frames;
+        return marks;
     }
-
-    /// The variant of each face part drawn, -1 where none was.
-    static std::vector<int> VariantsOf(CPortrait& portrait)
-    {
-        std::vector<int> variants;
-        for (std::int32_t part = 0; part < 7; ++part) {
-            const int mark = ByteAt(*portrait.GetImage(), 2, part);
-            variants.push_back(mark == 0 ? -1 : mark - kVariantMark);
-        }
-        return variants;
-    }
+    /// The frame of each face part drawn into the portrait.
+    static std::vector<int> FramesOf(CPortrait& portrait) { return MarksOf(portrait, 0, kFrameMark); }
+    /// The variant of each face part drawn.
+    static std::vector<int> VariantsOf(CPortrait& portrait) { return MarksOf(portrait, 2, kVariantMark); }
 
     /// The generic picture drawn, -1 for none.
     static int GenericOf(CPortrait& portrait)
