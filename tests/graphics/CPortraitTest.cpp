@@ -64,14 +64,15 @@ std::string FilledRow(std::int32_t row, std::uint8_t value)
 }
 
 /// The video of a 256 x 256 display over a data folder of marked pictures; the portraits'
-/// palette is the grey ramp and is the screen's palette too, so that every picture draws
-/// through it. Today is 10 May 1100.
+/// palette and the screen's, through which the overlays draw, are two grey ramps. Today is
+/// 10 May 1100.
 class PortraitTest : public testing::Test {
 protected:
     void SetUp() override
     {
         folder_.Write("gfx/palette/portraits.bmp", Picture(1, {0}));
-        CVideo::SetGlobalPalette("portraits.bmp");
+        folder_.Write("gfx/palette/screen.bmp", Picture(1, {0}));
+        CVideo::SetGlobalPalette("screen.bmp");
         for (std::int32_t variant = 0; variant < 4; ++variant) {
             for (std::int32_t part = 0; part < 7; ++part) {
                 WriteStrip(part, variant, 10);
@@ -309,17 +310,33 @@ TEST_F(PortraitTest, ShownOverlaysAreHitAndFollowThePortrait)
     portrait.SetPosition(10, 20);
     portrait.Move(2, 4);
     const std::int32_t x = 12 + 50;
-    const std::int32_t pregnancyRow = 24 + kFirstOverlayRow + CPortrait::kPregnant;
+    const std::int32_t flagRow = 24 + kFirstOverlayRow + CPortrait::kBattleWithdrawn;
     EXPECT_EQ(portrait.HitTest(x, 24 + kGenericRow), 1) << "the generic picture";
-    EXPECT_EQ(portrait.HitTest(x, pregnancyRow), 0) << "a hidden overlay";
-    portrait.SetPart(CPortrait::kPregnant, 1);
-    EXPECT_EQ(portrait.HitTest(x, pregnancyRow), 1);
-    EXPECT_EQ(portrait.HitTest(x, pregnancyRow - 4), 0) << "where the overlay was before the move";
-    portrait.SetPart(CPortrait::kPregnant, 0);
-    EXPECT_EQ(portrait.HitTest(x, pregnancyRow), 0);
+    EXPECT_EQ(portrait.HitTest(x, flagRow), 0) << "a hidden overlay";
+    portrait.SetPart(CPortrait::kBattleWithdrawn, 1);
+    EXPECT_EQ(portrait.HitTest(x, flagRow), 1);
+    EXPECT_EQ(portrait.HitTest(x, flagRow - 4), 0) << "where the overlay was before the move";
+    portrait.SetPart(CPortrait::kBattleWithdrawn, 0);
+    EXPECT_EQ(portrait.HitTest(x, flagRow), 0);
     portrait.SetPart(CPortrait::kOverlayCount, 1); // ignored
     portrait.SetPart(-1, 1);
     EXPECT_FALSE(portrait.IsPartShown(CPortrait::kOverlayCount));
+}
+
+TEST_F(PortraitTest, AFaceOfGenesShowsTheOverlaysItIsToldToOnTheSurfaceItIsGiven)
+{
+    LoadPortraitSheets();
+    CPortrait portrait("", CCharacter::kMale, 0);
+    CImage surface(128, 128, 16, 1);
+    EXPECT_EQ(portrait.SetSurface(&surface), 1);
+    portrait.SetPart(CPortrait::kBattleWithdrawn, 1);
+    portrait.SetPart(CPortrait::kFrameKing, 1);
+    portrait.Draw(0);
+    // Grey 200 (the variant's mark) and grey 100 (the overlays) in RGB555.
+    EXPECT_EQ(PixelAt(surface, 2, 0), 0x6739);
+    EXPECT_EQ(PixelAt(surface, 40, kFirstOverlayRow + CPortrait::kBattleWithdrawn), 0x318C);
+    EXPECT_EQ(PixelAt(surface, 40, kFirstOverlayRow + CPortrait::kFrameKing), 0x318C);
+    EXPECT_EQ(PixelAt(surface, 40, kFirstOverlayRow + CPortrait::kFrameNoTitle), 0) << "hidden";
 }
 
 TEST_F(PortraitTest, ADeadCharactersPortraitDrawsAtHalfBrightnessAndItsOverlaysAtTheirOwn)
