@@ -220,6 +220,9 @@ TEST_F(PortraitTest, AStripNarrowerThanAFrameIsOneFrameWhateverTheGenes)
     EXPECT_EQ(GetPortraitSheet(3, 0)->GetFrameCount(), 1);
     CPortrait portrait("99999999999999", CCharacter::kMale, 0);
     EXPECT_EQ(FramesOf(portrait), (std::vector<int>{9, 0, 9, 7, 9, 9, 9})) << "the stand-in's 9 is mark 7";
+    FreePortraitSheets();
+    EXPECT_EQ(GetPortraitSheet(1, 0), nullptr);
+    EXPECT_EQ(GetGenericPortrait(kGenericWoman), nullptr);
 }
 
 TEST_F(PortraitTest, WithoutSheetsAPortraitIsBlank)
