@@ -1,9 +1,10 @@
-/** @file GraphicsForTheRun.h The fonts, the display list and the sprite maker for as long as the program runs. */
+/** @file GraphicsForTheRun.h The fonts, the portraits' pictures, the display list and the sprite maker for as long as the program runs. */
 #pragma once
 
 #include "drawing/CSpriteHandle.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/CSprite.h"
+#include "graphics/PortraitSheets.h"
 #include "graphics/SpriteHandles.h"
 #include "graphics/SystemFonts.h"
 
@@ -15,6 +16,7 @@ public:
     GraphicsForTheRun()
     {
         LoadSystemFonts();
+        LoadPortraitSheets();
         CreateDisplayList();
         InstallSpriteMaker();
     }
@@ -24,6 +26,7 @@ public:
         FreeSystemFontPictures();
         FreeSystemFonts();
         DeleteDisplayList();
+        FreePortraitSheets();
         CSprite::ClearImageCache();
     }
     GraphicsForTheRun(const GraphicsForTheRun&) = delete;

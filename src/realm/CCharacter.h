@@ -10,6 +10,7 @@
 #include "data/CSortedList.h"
 #include "data/CTQID.h"
 #include "realm/CAttributeTuple.h"
+#include "realm/PortraitGenes.h"
 #include "realm/ReligionTable.h"
 #include "realm/CTraitTuple.h"
 
@@ -95,7 +96,7 @@ public:
     static constexpr int kTraitManiac = 35;
     /// Room of the portrait genes: 14 digits, a terminator and what a longer text leaves.
     static constexpr std::size_t kDnaSize = 32;
-    static constexpr std::size_t kDnaDigits = 14;
+    static constexpr std::size_t kDnaDigits = kPortraitDigits;
 
     /// The character registered under the default character's id: the reserved
     /// character who leads troops when nobody else can; null when none is registered.
