@@ -218,6 +218,7 @@ TEST_F(MapModesTest, EconomyPicksAPaletteByTheWholeEconomyAndLeavesUnownedLandIt
         ++province;
     }
     P(20).SetTerrain(kTerrainRiver);
+    P(0).SetMapColour(5);
 
     SetMapMode(1001, kMapModeEconomy);
 
