@@ -7,6 +7,7 @@
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
+#include "bitmapgen/MapModeBitmaps.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -238,6 +239,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
     AddPortraitBitmaps(bitmaps);
+    AddMapModeBitmaps(bitmaps);
     return bitmaps;
 }
 
