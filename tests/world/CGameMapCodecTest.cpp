@@ -8,6 +8,7 @@
 #include "world/CMapTileEncoder.h"
 #include "world/CScanLineIds.h"
 #include "world/MapFiles.h"
+#include "world/MapLoader.h"
 
 #include "support/TempDataFolder.h"
 
@@ -444,6 +445,64 @@ TEST_F(MapCodecTest, ATileFileWhoseDataSizeDisagreesWithItsLengthIsFatal)
         WriteLevel(2, bytes);
         EXPECT_NE(FatalTextOf([&] { codec_.LoadTileFile(2); }).find(c.fault), std::string::npos) << c.fault;
     }
+}
+
+// ---------------------------------------------------------------- the demo map
+
+/// The demo world's map files as start-up loads them, with the province list; no game,
+/// so no province has an owner and every border code shows its own province.
+class DemoMapCodecTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        ASSERT_TRUE(UseDataFolder(BRANNOCH_DEMO_DATA));
+        ASSERT_NO_THROW(LoadTerrainTable()) << GetFatalErrorText();
+        ASSERT_NO_THROW(LoadMapFiles()) << GetFatalErrorText();
+    }
+    static void TearDownTestSuite()
+    {
+        CloseProvinceListFile();
+        DeleteProvinceTable();
+        UnloadTerrainTable();
+    }
+};
+
+TEST_F(DemoMapCodecTest, TheDemoTilesPassTheirChecksAndShowTheRasterAwayFromBorders)
+{
+    CGameMapCodec codec;
+    ASSERT_NO_THROW({
+        codec.LoadIdGrid();
+        codec.LoadTileFiles();
+        codec.CheckTileRecords();
+    }) << GetFatalErrorText();
+    CScanLineIds raster;
+    ASSERT_EQ(raster.Load("map\\id.tbl"), 1);
+    // A point whose 5 x 5 pixels are all one province shows that province at zoom 0.
+    int compared = 0;
+    int wrong = 0;
+    for (std::int32_t y = 2; y < kMapHeight - 2; y += 61) {
+        for (std::int32_t x = 2; x < kMapWidth - 2; x += 59) {
+            const std::int32_t id = raster.GetId(x, y);
+            bool whole = id > 0 && id < kProvinceCount;
+            for (std::int32_t dy = -2; dy <= 2 && whole; ++dy) {
+                for (std::int32_t dx = -2; dx <= 2 && whole; ++dx) {
+                    whole = raster.GetId(x + dx, y + dy) == id;
+                }
+            }
+            if (whole) {
+                ++compared;
+                wrong += codec.GetIdAt(x, y, 0) != id;
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
+    EXPECT_EQ(wrong, 0);
+
+    // The texture's table names only cells of the texture bitmap.
+    std::vector<std::uint8_t> header;
+    ASSERT_TRUE(ReadPlainFile(std::string(BRANNOCH_DEMO_DATA) + "/map/tiles.bmp", header));
+    ASSERT_GT(header.size(), 26U);
+    EXPECT_NO_THROW(ReadTileIndex(LoadI32(&header[18]), LoadI32(&header[22]))) << GetFatalErrorText();
 }
 
 } // namespace
