@@ -88,4 +88,29 @@ void BM_DecodeOneTile(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeOneTile)->DenseRange(0, 2);
 
+/// The 26 x 24 tiles of an 832 x 768 view at the centre of the map, each rendered as the
+/// drawing renders it into its place in a 16-bit surface of the view's size.
+void BM_DecodeView(benchmark::State& state)
+{
+    CGameMapCodec& codec = Codec();
+    const std::int32_t zoom = static_cast<std::int32_t>(state.range(0));
+    const std::int32_t span = CGameMapCodec::kTileSide << zoom;
+    constexpr std::int32_t kColumns = 26;
+    constexpr std::int32_t kRows = 24;
+    std::vector<std::uint16_t> surface(static_cast<std::size_t>(kColumns * kRows) * 32 * 32);
+    const std::int32_t left = (4736 - kColumns / 2 * span) / span * span;
+    const std::int32_t top = (3008 - kRows / 2 * span) / span * span;
+    for (auto _ : state) {
+        for (std::int32_t row = 0; row < kRows; ++row) {
+            for (std::int32_t column = 0; column < kColumns; ++column) {
+                std::uint16_t* place = &surface[static_cast<std::size_t>(row * 32 * kColumns * 32 + column * 32)];
+                codec.DecodeTileAt((left + column * span) % kMapWidth, top + row * span, zoom, place, kColumns * 32 * 2);
+            }
+        }
+        benchmark::DoNotOptimize(surface.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kColumns * kRows);
+}
+BENCHMARK(BM_DecodeView)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 } // namespace
