@@ -221,13 +221,10 @@ const char* CGameMapCodec::ResolveBorderCode(std::size_t entry)
         return "a border code's river lies past its province's neighbours";
     }
     const CProvince* other = GetProvince(static_cast<std::int32_t>(neighbours[n].neighbour));
-    std::int32_t resolved = 0;
-    if (side->GetOwner() == other->GetOwner()) {
-        resolved = m == kNoRiver ? p : static_cast<std::int32_t>(neighbours[river].neighbour);
-    } else {
-        resolved = (side->IsVisible() ? kVisibleBorder : kHiddenBorder) - static_cast<std::int32_t>(code & 1);
-    }
-    palette_[entry] = static_cast<std::uint16_t>(resolved);
+    const std::int32_t ownSide = m == kNoRiver ? p : static_cast<std::int32_t>(neighbours[river].neighbour);
+    const std::int32_t border =
+        (side->IsVisible() ? kVisibleBorder : kHiddenBorder) - static_cast<std::int32_t>(code & 1);
+    palette_[entry] = static_cast<std::uint16_t>(side->GetOwner() == other->GetOwner() ? ownSide : border);
     return nullptr;
 }
 

@@ -307,6 +307,29 @@ TEST_F(MapCodecTest, TheLastTileRowTakesLight6BelowTheMap)
     }
 }
 
+TEST_F(MapCodecTest, TheEdgesComeFromTheTopRowBelowAndTheLeftColumnToTheRight)
+{
+    // Split down to the upper-left 2 x 2 square given sample by sample, with the 2 x 2
+    // square below right of it given so too; the lights in walk order, those on the top
+    // row and the left column set apart from the others.
+    const std::vector<int> lights = {63, 62, 40, 61, 60, 24, 59, 58, 10, 50, 51, 52, 53, 56, 0, 55, 54, 7, 3};
+    const Record split{{1}, "1" "0001" "0001" "0001" "1001", std::vector<int>(19, 0), lights};
+    // Below and to the right of tile (4, 1) the split tile, in two records; below right
+    // a leaf of light 40.
+    LoadLevel(0, Leaf(1, 40), {{Tile(0, 4, 2), Pack(split)}, {Tile(0, 5, 1), Pack(split)}});
+    Draw(4 * 32, 32, 0);
+    // Each leaf runs from its own light toward the next square's, in 8.24 steps cut down;
+    // the samples give their own.
+    const int bottom[33] = {3, 7, 0, 5, 10, 13, 17, 20, 24, 26, 28, 30, 32, 34, 36, 38, 40, 40, 40, 40, 40, 40, 40, 40,
+        40, 40, 40, 40, 40, 40, 40, 40, 40};
+    const int right[33] = {3, 54, 56, 57, 58, 58, 59, 59, 60, 60, 60, 60, 61, 61, 61, 61, 62, 60, 59, 57, 56, 55, 53,
+        52, 51, 49, 48, 46, 45, 44, 42, 41, 40};
+    for (int i = 0; i <= 32; ++i) {
+        EXPECT_EQ(codec_.GetLight(i, 32), bottom[i]) << "bottom " << i;
+        EXPECT_EQ(codec_.GetLight(32, i), right[i]) << "right " << i;
+    }
+}
+
 // ---------------------------------------------------------------- the point lookup
 
 TEST_F(MapCodecTest, ThePointLookupWrapsXAndFindsNothingOffTheMap)
@@ -412,6 +435,11 @@ TEST_F(MapCodecTest, ATileRecordOutsideItsBlockPaletteOrNeighboursIsFatal)
         EXPECT_NE(text.find(c.fault), std::string::npos) << c.what << ": " << text;
         EXPECT_NE(FatalTextOf([&] { Draw(128, 2 * 128, 2); }).find(c.fault), std::string::npos) << c.what;
     }
+    // The full-size tiles are checked as well.
+    LoadLevel(0, Leaf(1, 30), {{Tile(0, 7, 9), Pack({{1, 2, 3}, "0", {3}, {30}})}});
+    EXPECT_NE(FatalTextOf([&] { codec_.CheckTileRecords(); }).find("map\\lightmap1.tbl: tile column 7, row 9: "),
+        std::string::npos);
+    codec_.FreeTileFiles();
     LoadLevel(2, Leaf(1, 30), {}, {{Tile(2, 1, 2), 6}});
     EXPECT_NE(FatalTextOf([&] { codec_.CheckTileRecords(); }).find("its offset lies past the data block"),
         std::string::npos);
@@ -475,6 +503,10 @@ TEST_F(DemoMapCodecTest, TheDemoTilesPassTheirChecksAndShowTheRasterAwayFromBord
         codec.LoadTileFiles();
         codec.CheckTileRecords();
     }) << GetFatalErrorText();
+    // The spatial grid's first cell lists provinces from word 1 on.
+    ASSERT_EQ(codec.GetIdGrid().size(), 10240U);
+    EXPECT_EQ(codec.GetIdGrid()[0], 0U);
+    EXPECT_GT(codec.GetIdGrid()[1], 0U);
     CScanLineIds raster;
     ASSERT_EQ(raster.Load("map\\id.tbl"), 1);
     // A point whose 5 x 5 pixels are all one province shows that province at zoom 0.
