@@ -178,13 +178,16 @@ TEST_F(MapCodecTest, AFlatLeafDrawsRowLightPlus47MinusShade)
     struct Case {
         int light;
         bool visible;
+        int provinceShade;
         int row, column, shade;
     };
-    // Province 5 of colour 5 and the neutral shade 15; a hidden one takes the column 32
-    // further and adds 32 to its shade grid value.
-    const Case cases[] = {{20, true, 52, 5, 15}, {0, true, 32, 5, 15}, {63, true, 95, 5, 15}, {20, false, 52, 37, 47}};
+    // Province 5 of colour 5; a hidden one takes the column 32 further and adds 32 to its
+    // shade grid value; the selected province's shade 0 goes 15 rows further down.
+    const Case cases[] = {{20, true, 15, 52, 5, 15}, {0, true, 15, 32, 5, 15}, {63, true, 15, 95, 5, 15},
+        {20, false, 15, 52, 37, 47}, {20, true, 0, 67, 5, 0}, {0, true, 31, 16, 5, 31}, {63, false, 0, 110, 37, 32}};
     for (const Case& c : cases) {
         P(5).SetVisible(c.visible ? 1 : 0);
+        P(5).SetMapShade(c.provinceShade);
         LoadLevel(2, Leaf(5, c.light));
         Draw(3 * 128, 2 * 128, 2);
         int wrong = 0;
@@ -194,7 +197,7 @@ TEST_F(MapCodecTest, AFlatLeafDrawsRowLightPlus47MinusShade)
                     || codec_.GetPixelShade(a, b) != c.shade;
             }
         }
-        EXPECT_EQ(wrong, 0) << "light " << c.light << (c.visible ? " visible" : " hidden");
+        EXPECT_EQ(wrong, 0) << "light " << c.light << ", shade " << c.provinceShade << (c.visible ? " visible" : " hidden");
         // The grid keeps the leaf's top row and left column for the squares above and left.
         EXPECT_EQ(codec_.GetLight(31, 0), c.light);
         EXPECT_EQ(codec_.GetLight(0, 31), c.light);
