@@ -290,6 +290,11 @@ TEST_F(MapCodecTest, ALookupKeepsItsTileUntilADrawingUsesTheBuffers)
     // The same point at another zoom is another tile.
     LoadLevel(1, Leaf(7, 30));
     EXPECT_EQ(codec_.GetIdAt(2 * 32 + 30, 2 * 32 + 1, 1), 7);
+    // The checks read every record through the same buffers; the last tile is of province 8.
+    LoadLevel(1, Leaf(7, 30), {{Tile(1, 147, 93), Pack(Leaf(8, 30))}});
+    EXPECT_EQ(codec_.GetIdAt(2 * 32 + 30, 2 * 32 + 1, 1), 7);
+    codec_.CheckTileRecords();
+    EXPECT_EQ(codec_.GetIdAt(2 * 32 + 31, 2 * 32 + 2, 1), 7);
 }
 
 // ---------------------------------------------------------------- edges
@@ -312,20 +317,21 @@ TEST_F(MapCodecTest, TheLastTileRowTakesLight6BelowTheMap)
 
 TEST_F(MapCodecTest, TheEdgesComeFromTheTopRowBelowAndTheLeftColumnToTheRight)
 {
-    // Split down to the upper-left 2 x 2 square given sample by sample, with the 2 x 2
-    // square below right of it given so too; the lights in walk order, those on the top
-    // row and the left column set apart from the others.
-    const std::vector<int> lights = {63, 62, 40, 61, 60, 24, 59, 58, 10, 50, 51, 52, 53, 56, 0, 55, 54, 7, 3};
-    const Record split{{1}, "1" "0001" "0001" "0001" "1001", std::vector<int>(19, 0), lights};
+    // Split down to the upper-left 4 x 4 square, whose four 2 x 2 squares are given sample
+    // by sample; the 8 x 8 square at (8, 8) is split into leaves. The lights in walk
+    // order, those on the top row and the left column set apart from the others.
+    const std::vector<int> lights = {63, 62, 40, 45, 46, 47, 48, 60, 24, 59, 58, 10, 50, 51, 52, 53, 20, 34, 21, 33,
+        22, 23, 2, 1, 55, 54, 7, 3};
+    const Record split{{1}, "1" "0001" "1" "0000" "001" "0001" "1111", std::vector<int>(28, 0), lights};
     // Below and to the right of tile (4, 1) the split tile, in two records; below right
     // a leaf of light 40.
     LoadLevel(0, Leaf(1, 40), {{Tile(0, 4, 2), Pack(split)}, {Tile(0, 5, 1), Pack(split)}});
     Draw(4 * 32, 32, 0);
     // Each leaf runs from its own light toward the next square's, in 8.24 steps cut down;
     // the samples give their own.
-    const int bottom[33] = {3, 7, 0, 5, 10, 13, 17, 20, 24, 26, 28, 30, 32, 34, 36, 38, 40, 40, 40, 40, 40, 40, 40, 40,
+    const int bottom[33] = {3, 7, 1, 2, 10, 13, 17, 20, 24, 26, 28, 30, 32, 34, 36, 38, 40, 40, 40, 40, 40, 40, 40, 40,
         40, 40, 40, 40, 40, 40, 40, 40, 40};
-    const int right[33] = {3, 54, 56, 57, 58, 58, 59, 59, 60, 60, 60, 60, 61, 61, 61, 61, 62, 60, 59, 57, 56, 55, 53,
+    const int right[33] = {3, 54, 33, 34, 58, 58, 59, 59, 60, 60, 60, 60, 61, 61, 61, 61, 62, 60, 59, 57, 56, 55, 53,
         52, 51, 49, 48, 46, 45, 44, 42, 41, 40};
     for (int i = 0; i <= 32; ++i) {
         EXPECT_EQ(codec_.GetLight(i, 32), bottom[i]) << "bottom " << i;
