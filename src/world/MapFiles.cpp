@@ -46,6 +46,20 @@ std::size_t GetTileOffsetTableSize(int level)
     return static_cast<std::size_t>(GetTileGridColumns(level)) * GetTileGridRows(level) * kTileOffsetEntrySize;
 }
 
+int GetTileIndexWidth(std::size_t paletteSize)
+{
+    if (paletteSize <= 1) {
+        return 0;
+    }
+    if (paletteSize == 2) {
+        return 1;
+    }
+    if (paletteSize <= 4) {
+        return 2;
+    }
+    return paletteSize <= 16 ? 4 : 8;
+}
+
 std::vector<std::uint8_t> ReadWholeMapFile(const char* path)
 {
     CFile file(path, "rb");
@@ -183,6 +197,24 @@ std::vector<std::uint16_t> DecodeTileIndex(std::span<const std::uint8_t> bytes)
     std::vector<std::uint16_t> entries(kTileIndexEntries);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         entries[i] = LoadU16(&bytes[i * 2]);
+    }
+    return entries;
+}
+
+std::vector<std::uint16_t> ReadTileIndex(std::int32_t textureWidth, std::int32_t textureHeight)
+{
+    constexpr const char* kName = "map/index.tbl";
+    const std::vector<std::uint16_t> entries = DecodeTileIndex(ReadMapFile(kName, kTileIndexFileSize));
+    const std::int32_t columns = textureWidth / 32;
+    const std::int32_t rows = textureHeight / 32;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::int32_t column = entries[i] & 0xFF;
+        const std::int32_t row = entries[i] >> 8;
+        if (column >= columns || row >= rows) {
+            FatalError("Map file %s: tile column %zu, row %zu names texture cell %d, %d outside the %d x %d cells of "
+                       "map/tiles.bmp",
+                kName, i / kTileRows, i % kTileRows, column, row, columns, rows);
+        }
     }
     return entries;
 }

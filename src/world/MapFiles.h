@@ -51,6 +51,10 @@ std::int32_t GetTileGridRows(int level);
 /// Bytes of a tile file's offset table: three per tile (166944, 41736, 10434).
 std::size_t GetTileOffsetTableSize(int level);
 
+/// Bits of a palette index in a tile record by the palette's size: none for one entry,
+/// then 1, 2, 4 or 8 bits.
+int GetTileIndexWidth(std::size_t paletteSize);
+
 /// Reads a map file of a fixed size through the data folder. A missing, short or
 /// longer file is fatal: the game must not start on a map it only half read.
 std::vector<std::uint8_t> ReadMapFile(const char* path, std::size_t size);
@@ -79,3 +83,6 @@ std::vector<std::uint32_t> DecodeTileOffsetTable(int level, std::span<const std:
 /// map/index.tbl: 55648 little-endian u16 entries, low byte the texture column,
 /// high byte the texture row in map/tiles.bmp.
 std::vector<std::uint16_t> DecodeTileIndex(std::span<const std::uint8_t> bytes);
+/// Reads map/index.tbl for a texture bitmap of the size in pixels. An entry naming a
+/// cell outside the bitmap's 32 x 32 cells is fatal: the drawing would read past it.
+std::vector<std::uint16_t> ReadTileIndex(std::int32_t textureWidth, std::int32_t textureHeight);
