@@ -144,21 +144,6 @@ void AppendPacked(std::vector<std::uint8_t>& data, const std::vector<std::uint8_
     }
 }
 
-/// Index bits per sample by palette size.
-int GetIndexWidth(std::size_t paletteSize)
-{
-    if (paletteSize <= 1) {
-        return 0;
-    }
-    if (paletteSize == 2) {
-        return 1;
-    }
-    if (paletteSize <= 4) {
-        return 2;
-    }
-    return paletteSize <= 16 ? 4 : 8;
-}
-
 } // namespace
 
 CMapTileEncoder::CMapTileEncoder(const CScanLineIds& raster, std::span<const std::uint8_t> borderMap,
@@ -450,7 +435,7 @@ void CMapTileEncoder::AppendRecord(std::vector<std::uint8_t>& data) const
         data.push_back(static_cast<std::uint8_t>((palette_[i] | last) >> 8));
     }
     AppendPacked(data, shapeBits_, 1);
-    AppendPacked(data, indices_, GetIndexWidth(palette_.size()));
+    AppendPacked(data, indices_, GetTileIndexWidth(palette_.size()));
     // Whole groups of four 6-bit values in three bytes.
     for (std::size_t i = 0; i < lights_.size(); i += 4) {
         std::uint32_t group = 0;

@@ -46,6 +46,20 @@ std::size_t GetTileOffsetTableSize(int level)
     return static_cast<std::size_t>(GetTileGridColumns(level)) * GetTileGridRows(level) * kTileOffsetEntrySize;
 }
 
+int GetTileIndexWidth(std::size_t paletteSize)
+{
+    if (paletteSize <= 1) {
+        return 0;
+    }
+    if (paletteSize == 2) {
+        return 1;
+    }
+    if (paletteSize <= 4) {
+        return 2;
+    }
+    return paletteSize <= 16 ? 4 : 8;
+}
+
 std::vector<std::uint8_t> ReadWholeMapFile(const char* path)
 {
     CFile file(path, "rb");

@@ -51,6 +51,10 @@ std::int32_t GetTileGridRows(int level);
 /// Bytes of a tile file's offset table: three per tile (166944, 41736, 10434).
 std::size_t GetTileOffsetTableSize(int level);
 
+/// Bits of a palette index in a tile record by the palette's size: none for one entry,
+/// then 1, 2, 4 or 8 bits.
+int GetTileIndexWidth(std::size_t paletteSize);
+
 /// Reads a map file of a fixed size through the data folder. A missing, short or
 /// longer file is fatal: the game must not start on a map it only half read.
 std::vector<std::uint8_t> ReadMapFile(const char* path, std::size_t size);
