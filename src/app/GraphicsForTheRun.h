@@ -3,6 +3,7 @@
 
 #include "drawing/CSpriteHandle.h"
 #include "graphics/CDisplayList.h"
+#include "graphics/CGameMapDrawable.h"
 #include "graphics/CSprite.h"
 #include "graphics/SpriteHandles.h"
 #include "graphics/SystemFonts.h"
@@ -17,10 +18,12 @@ public:
         LoadSystemFonts();
         CreateDisplayList();
         InstallSpriteMaker();
+        InstallGameMapMaker();
     }
     ~GraphicsForTheRun()
     {
         SetSpriteMaker({});
+        SetGameMapMaker({});
         FreeSystemFontPictures();
         FreeSystemFonts();
         DeleteDisplayList();

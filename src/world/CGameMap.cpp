@@ -11,6 +11,7 @@
 #include "world/CProvince.h"
 #include "world/MapDisplay.h"
 #include "world/MapFiles.h"
+#include "world/MapModeRecord.h"
 #include "world/ProvinceTable.h"
 
 #include <memory>
@@ -38,7 +39,6 @@ enum MapKey : std::int32_t {
 };
 
 struct SMapState {
-    std::int32_t selected = 1;
     CPoint scroll;
 };
 
@@ -176,11 +176,10 @@ int CGameMap::HandleInput(CTQEvent* input)
 
 int CGameMap::SelectProvince(std::int32_t id)
 {
-    SMapState& state = State();
-    if (id < 1 || id == state.selected) {
+    if (id < 1 || id == GetSelectedProvince()) {
         return 0;
     }
-    state.selected = id;
+    SetSelectedProvince(id);
     RefreshMapMode();
     // The rectangle of the province's box is not needed: the whole map is drawn again.
     InvalidateMap();
@@ -198,23 +197,17 @@ int CGameMap::SelectProvinceAtScreen(std::int32_t sx, std::int32_t sy)
 
 void CGameMap::ClearSelectedProvince()
 {
-    SMapState& state = State();
-    if (state.selected == 0) {
+    if (GetSelectedProvince() == 0) {
         return;
     }
     InvalidateMap();
-    state.selected = 0;
+    SetSelectedProvince(0);
     RefreshMapMode();
-}
-
-std::int32_t CGameMap::GetSelectedProvince()
-{
-    return State().selected;
 }
 
 bool CGameMap::IsProvinceOnScreen(std::int32_t id)
 {
-    const CProvince* province = GetProvince(id);
+    const CProvince* province = FindProvince(id);
     if (province == nullptr) {
         return false;
     }
@@ -290,6 +283,7 @@ void CGameMap::SetMouseQuery(MouseQuery query)
 void CGameMap::ResetMapState()
 {
     State() = SMapState{};
+    SetSelectedProvince(1);
 }
 
 CPoint& MiniMapSize()
@@ -318,5 +312,8 @@ CGameMap* CreateGameMap()
 
 void DeleteGameMap()
 {
+    if (g_map != nullptr) {
+        g_map->ShutdownMap();
+    }
     g_map.reset();
 }

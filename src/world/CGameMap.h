@@ -53,7 +53,7 @@ public:
     virtual void LoadDisplayFiles() {}
     /// What a display sets up after the province list: nothing here.
     virtual void SetUpDisplay() {}
-    /// Frees what the map loaded for its display (shutdown): nothing here.
+    /// Frees what the map loaded for its display; DeleteGameMap runs it: nothing here.
     virtual void ShutdownMap() {}
 
     /// Selects the province and repaints the map colours: 1; ids below 1 and the
@@ -61,9 +61,8 @@ public:
     int SelectProvince(std::int32_t id);
     /// Selects the province under the screen point, none off the map.
     int SelectProvinceAtScreen(std::int32_t sx, std::int32_t sy);
+    /// The selection is the map-mode record's (MapModeRecord.h), which the modes shade.
     void ClearSelectedProvince();
-    /// 0 none; 1 before the first selection.
-    static std::int32_t GetSelectedProvince();
 
     /// Whether part of the province's box shows right of the interface panel.
     static bool IsProvinceOnScreen(std::int32_t id);

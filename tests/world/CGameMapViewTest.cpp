@@ -9,6 +9,7 @@
 #include "support/StandInVideo.h"
 #include "world/CProvince.h"
 #include "world/MapDisplay.h"
+#include "world/MapModeRecord.h"
 #include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>
@@ -194,17 +195,17 @@ TEST_F(GameMapViewTest, ZoomStepsBetweenTheMapsThreeZoomsAndRedrawsTheMap)
 TEST_F(GameMapViewTest, SelectingAProvinceRepaintsOnlyWhenTheSelectionChanges)
 {
     CGameMap map;
-    EXPECT_EQ(CGameMap::GetSelectedProvince(), 1);
+    EXPECT_EQ(GetSelectedProvince(), 1);
     EXPECT_EQ(map.SelectProvince(0), 0);
     EXPECT_EQ(map.SelectProvince(1), 0);
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(map.SelectProvince(5), 1);
-    EXPECT_EQ(CGameMap::GetSelectedProvince(), 5);
+    EXPECT_EQ(GetSelectedProvince(), 5);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"refresh", "invalidate"}));
     EXPECT_EQ(map.SelectProvince(5), 0);
     g_calls.clear();
     map.ClearSelectedProvince();
-    EXPECT_EQ(CGameMap::GetSelectedProvince(), 0);
+    EXPECT_EQ(GetSelectedProvince(), 0);
     EXPECT_EQ(g_calls, (std::vector<std::string>{"invalidate", "refresh"}));
     g_calls.clear();
     map.ClearSelectedProvince();
