@@ -1,6 +1,9 @@
 /** @file CGameMapDrawable.cpp The game map of a run with a display: its image rendered tile by tile, scrolled, textured and copied to the screen. */
 #include "graphics/CGameMapDrawable.h"
 
+#include "core/GameState.h"
+#include "countries/CTQCountry.h"
+#include "countries/LocalPlayerCountry.h"
 #include "data/ByteOrder.h"
 #include "data/CFile.h"
 #include "data/FatalError.h"
@@ -17,6 +20,7 @@
 #include "world/MapColourTable.h"
 #include "world/MapDisplay.h"
 #include "world/MapFiles.h"
+#include "world/MapLoader.h"
 #include "world/MapModeRecord.h"
 #include "world/ProvinceTable.h"
 
@@ -146,6 +150,21 @@ void CGameMapDrawable::ShowInDisplayList(bool shown)
     for (const SDisplayEntry& entry : kDisplayEntries) {
         list->Add(this, entry.layer, entry.pass);
     }
+    ShowPlayersCapital();
+}
+
+void CGameMapDrawable::ShowPlayersCapital()
+{
+    // A saved game brings its own view back.
+    CTQCountry* player = LocalPlayerCountry();
+    const CProvince* capital = player != nullptr ? player->GetCapital() : nullptr;
+    if (IsLoadedFromSave() || capital == nullptr) {
+        return;
+    }
+    const std::int32_t id = capital->GetProvinceId();
+    SelectProvince(id);
+    const CPoint centre = GetProvinceCenter(id);
+    CenterMapOn(centre.x, centre.y);
 }
 
 int CGameMapDrawable::HandleEvent(CTQEvent* event)

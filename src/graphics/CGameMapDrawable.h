@@ -86,6 +86,9 @@ private:
     void DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y, std::int32_t zoom) const;
     void TakeColourTable();
     void ShowInDisplayList(bool shown);
+    /// Stand-in until the front end and the local player choose the first view: a new
+    /// game opens on the local player's capital, selected, as a click on his arms does.
+    void ShowPlayersCapital();
 
     std::unique_ptr<CImage> image_;
     std::int32_t columns_ = 0;
