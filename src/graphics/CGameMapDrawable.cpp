@@ -3,6 +3,7 @@
 
 #include "core/GameState.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "countries/LocalPlayerCountry.h"
 #include "data/ByteOrder.h"
 #include "data/CFile.h"
@@ -11,10 +12,12 @@
 #include "drawing/CImage.h"
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
+#include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/MapModes.h"
 #include "platform/win32/CursorFunctions.h"
+#include "scenario/CTQScenarioInformation.h"
 #include "world/CGameMapCodec.h"
 #include "world/CProvince.h"
 #include "world/MapColourTable.h"
@@ -155,8 +158,14 @@ void CGameMapDrawable::ShowInDisplayList(bool shown)
 
 void CGameMapDrawable::ShowPlayersCapital()
 {
-    // A saved game brings its own view back.
+    // A saved game brings its own view back. Until the front end lets the player choose,
+    // the first nation the scenario offers stands for his.
     CTQCountry* player = LocalPlayerCountry();
+    const CTQGlobal* global = GetGlobal();
+    const CTQScenarioInformation* scenario = global != nullptr ? global->GetScenarioInfo() : nullptr;
+    if (player == nullptr && scenario != nullptr && !scenario->GetNationOrder().empty()) {
+        player = GetCountryAt(scenario->GetNationOrder().front());
+    }
     const CProvince* capital = player != nullptr ? player->GetCapital() : nullptr;
     if (IsLoadedFromSave() || capital == nullptr) {
         return;

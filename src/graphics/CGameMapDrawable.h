@@ -87,7 +87,8 @@ private:
     void TakeColourTable();
     void ShowInDisplayList(bool shown);
     /// Stand-in until the front end and the local player choose the first view: a new
-    /// game opens on the local player's capital, selected, as a click on his arms does.
+    /// game opens on the capital of the local player's country (else of the scenario's
+    /// first selectable nation), selected, as a click on his arms does.
     void ShowPlayersCapital();
 
     std::unique_ptr<CImage> image_;
