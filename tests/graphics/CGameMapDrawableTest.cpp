@@ -3,6 +3,7 @@
 
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
+#include "data/FatalError.h"
 #include "drawing/CImage.h"
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -263,6 +265,30 @@ TEST_F(CGameMapDrawableTest, TheTextureTakesTheProvincesColoursByShadeButNeverOv
         Frame();
         EXPECT_EQ(Screen(192 + 7, 96 + 9), ScaleColour(1)) << scenarioMode;
     }
+}
+
+TEST_F(CGameMapDrawableTest, ATexturePlaceOutsideTheTileBitmapIsFatal)
+{
+    BitmapBytes tiles;
+    tiles.width = 64;
+    tiles.height = 32;
+    tiles.table = std::string(256 * 4, '\0');
+    tiles.pixels = std::string(64 * 32, '\x05');
+    folder_.Write("map/tiles.bmp", tiles.Encode());
+    // Tile 3 asks for texture column 2 of a bitmap two tiles wide; the next case row 1 of one tile high.
+    for (const std::string& place : {std::string("\x02\x00", 2), std::string("\x00\x01", 2)}) {
+        std::string index(111296, '\0');
+        index.replace(6, 2, place);
+        folder_.Write("map/index.tbl", index);
+        EXPECT_THROW(map_->LoadTexture(), CFatalDataError);
+        const std::string error = GetFatalErrorText();
+        EXPECT_NE(error.find("map/index.tbl: tile 3"), std::string::npos) << error;
+        EXPECT_FALSE(map_->HasTexture());
+    }
+    // Without the bitmap there is no texture and the placement is not read.
+    std::filesystem::remove(folder_.Root() / "map/tiles.bmp");
+    map_->LoadTexture();
+    EXPECT_FALSE(map_->HasTexture());
 }
 
 TEST_F(CGameMapDrawableTest, AMonthThroughTheRouterRepaintsTheProvincesAndRedrawsTheMap)
