@@ -170,7 +170,7 @@ void CGameMapDrawable::ShowPlayersCapital()
     if (IsLoadedFromSave() || capital == nullptr) {
         return;
     }
-    const std::int32_t id = capital->GetProvinceId();
+    const std::int32_t id = player->GetCapitalId();
     SelectProvince(id);
     const CPoint centre = GetProvinceCenter(id);
     CenterMapOn(centre.x, centre.y);

@@ -1,7 +1,10 @@
 /** @file CGameMapDrawableTest.cpp Tests of the drawn map: which tiles are decoded, scrolling, the wrap, the rows below the map, the texture and the repaint of a month. */
 #include "graphics/CGameMapDrawable.h"
 
+#include "core/ControllerTable.h"
 #include "core/GameState.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "core/WellKnownIds.h"
 #include "data/FatalError.h"
 #include "drawing/CImage.h"
@@ -10,6 +13,8 @@
 #include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "events/SystemReceivers.h"
+#include "game/GameHooks.h"
+#include "graphics/CDisplayList.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
@@ -182,6 +187,10 @@ TEST_F(CGameMapDrawableTest, AOneTileScrollMovesThePictureAndDecodesOneColumn)
         }
     }
     EXPECT_EQ(decoded, 26);
+    // The decoded bottom row, moved a tile left with the picture: its map column 117 shows first.
+    CGameMapBase::ScrollMap(32, 0);
+    Frame();
+    EXPECT_EQ(Screen(192 + 7, 32 * 23 + 9), ScaleColour(ProvinceOfColumn(117)));
 }
 
 TEST_F(CGameMapDrawableTest, AJumpPastOneScrollDrawsTheWholePictureAgain)
@@ -289,6 +298,34 @@ TEST_F(CGameMapDrawableTest, ATexturePlaceOutsideTheTileBitmapIsFatal)
     std::filesystem::remove(folder_.Root() / "map/tiles.bmp");
     map_->LoadTexture();
     EXPECT_FALSE(map_->HasTexture());
+}
+
+// The game shows the map under its four passes; a new game opens on the local player's
+// capital, selected.
+TEST_F(CGameMapDrawableTest, ShowingTheMapEntersItsFourPassesAndOpensOnThePlayersCapital)
+{
+    CreateDisplayList();
+    ResetCountryControl();
+    SetCountryController(5, kLocalPlayerController);
+    CTQCountry player(5);
+    player.SetCapitalId(3);
+    SetCountryAt(5, &player);
+    GetProvince(3)->SetBoundingBox({4000, 3000, 4101, 3201});
+    GetGameHooks().showMap(true);
+    EXPECT_EQ(GetDisplayList()->GetCount(), 4U);
+    EXPECT_EQ(GetSelectedProvince(), 3);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 4050);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().y, 3100);
+    // The display list draws the passes 0, 2, 4 and 3 in its layer order.
+    map_->GetImage()->Fill(kMarker);
+    GetDisplayList()->Draw(0);
+    EXPECT_NE(Screen(500, 300), kPaper);
+    EXPECT_FALSE(map_->IsFullRedrawPending());
+    GetGameHooks().showMap(false);
+    EXPECT_EQ(GetDisplayList()->GetCount(), 0U);
+    ClearCountryTable();
+    ResetCountryControl();
+    DeleteDisplayList();
 }
 
 TEST_F(CGameMapDrawableTest, AMonthThroughTheRouterRepaintsTheProvincesAndRedrawsTheMap)

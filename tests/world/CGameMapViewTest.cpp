@@ -146,6 +146,9 @@ TEST_F(GameMapViewTest, ConversionsGoEastOverTheSeamAndHoldTheirPointsOnTheMap)
     EXPECT_EQ(at.x, 92);
     EXPECT_EQ(at.y, 84);
     EXPECT_FALSE(CGameMapBase::MapToView(10, 5300, at));
+    // The view's right edge lies outside it.
+    EXPECT_TRUE(CGameMapBase::MapToView(8608 + 831, 5300, at));
+    EXPECT_FALSE(CGameMapBase::MapToView(8608 + 832, 5300, at));
     CGameMapBase::MapToScreenClamped(8700, 100, at);
     EXPECT_EQ(at.x, 284);
     EXPECT_EQ(at.y, 0);
@@ -167,6 +170,10 @@ TEST_F(GameMapViewTest, ConversionsGoEastOverTheSeamAndHoldTheirPointsOnTheMap)
         EXPECT_EQ(point.x, c.map.x) << c.screen.x << ", " << c.screen.y;
         EXPECT_EQ(point.y, c.map.y) << c.screen.x << ", " << c.screen.y;
     }
+    // A point west of the seam counts from the east: with the view at the west edge it
+    // lies a map's width away.
+    EXPECT_FALSE(CGameMapBase::MapToScreen(-10, 50, at));
+    EXPECT_EQ(at.x, 9462 + 192);
     CGameMapBase::SetMapZoom(1);
     EXPECT_EQ(CGameMapBase::ScreenToMap(292, 50).x, 200);
 }
