@@ -85,6 +85,7 @@ void CGameMapCodec::LoadTileFile(std::int32_t level)
             bytes.size() - header - 4, size);
     }
     tiles.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(header + 4), bytes.end());
+    tiles.layouts.assign(tiles.offsets.size(), TileLayout{});
     stale_ = true;
 }
 
@@ -93,7 +94,7 @@ void CGameMapCodec::CheckTileRecords()
     for (std::int32_t level = 0; level < kTileLevelCount; ++level) {
         const TileLevel& tiles = levels_[static_cast<std::size_t>(level)];
         for (std::size_t tile = 0; tile < tiles.offsets.size(); ++tile) {
-            if (const char* fault = ReadTile(level, tile)) {
+            if (const char* fault = ReadTile(level, tile, TileUse::kWhole)) {
                 FailTile(level, tile, fault);
             }
         }
@@ -111,6 +112,8 @@ void CGameMapCodec::FreeTileFiles()
     for (TileLevel& tiles : levels_) {
         tiles = TileLevel{};
     }
+    // The last header pointed into the freed records.
+    count_ = 0;
     stale_ = true;
 }
 
@@ -131,6 +134,11 @@ void CGameMapCodec::FailTile(std::int32_t level, std::size_t tile, const char* f
 
 void CGameMapCodec::DecodeTileHeader(std::int32_t x, std::int32_t y, std::int32_t zoom)
 {
+    ReadHeader(x, y, zoom, TileUse::kWhole);
+}
+
+void CGameMapCodec::ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom, TileUse use)
+{
     CheckZoom(zoom);
     if (x < 0 || x >= kMapWidth || y < 0 || y >= kMapHeight) {
         FatalError("Map point (%d, %d) lies outside the map", x, y);
@@ -143,14 +151,14 @@ void CGameMapCodec::DecodeTileHeader(std::int32_t x, std::int32_t y, std::int32_
     const std::size_t tile = row * static_cast<std::size_t>(GetTileGridColumns(zoom)) + column;
     // Whatever the lookup kept is overwritten from here on.
     stale_ = true;
-    if (const char* fault = ReadTile(zoom, tile)) {
+    if (const char* fault = ReadTile(zoom, tile, use)) {
         FailTile(zoom, tile, fault);
     }
 }
 
-const char* CGameMapCodec::ReadTile(std::int32_t level, std::size_t tile)
+const char* CGameMapCodec::ReadTile(std::int32_t level, std::size_t tile, TileUse use)
 {
-    const TileLevel& tiles = levels_[static_cast<std::size_t>(level)];
+    TileLevel& tiles = levels_[static_cast<std::size_t>(level)];
     const std::uint32_t offset = tiles.offsets[tile];
     if (offset >= tiles.data.size()) {
         return "its offset lies past the data block";
@@ -160,14 +168,14 @@ const char* CGameMapCodec::ReadTile(std::int32_t level, std::size_t tile)
     if (const char* fault = ReadPalette(record, at)) {
         return fault;
     }
-    for (std::size_t entry = 0; entry < paletteCount_; ++entry) {
+    for (std::size_t entry = 0; entry < paletteCount_ && use == TileUse::kWhole; ++entry) {
         if (palette_[entry] > kLargestPlainValue) {
             if (const char* fault = ResolveBorderCode(entry)) {
                 return fault;
             }
         }
     }
-    return UnpackStreams(record, at);
+    return UnpackStreams(record, at, use, tiles.layouts[tile]);
 }
 
 const char* CGameMapCodec::ReadPalette(std::span<const std::uint8_t> record, std::size_t& at)
@@ -213,13 +221,10 @@ const char* CGameMapCodec::ResolveBorderCode(std::size_t entry)
         return "a border code's river lies past its province's neighbours";
     }
     const CProvince* other = GetProvince(static_cast<std::int32_t>(neighbours[n].neighbour));
-    std::int32_t resolved = 0;
-    if (side->GetOwner() == other->GetOwner()) {
-        resolved = m == kNoRiver ? p : static_cast<std::int32_t>(neighbours[river].neighbour);
-    } else {
-        resolved = (side->IsVisible() ? kVisibleBorder : kHiddenBorder) - static_cast<std::int32_t>(code & 1);
-    }
-    palette_[entry] = static_cast<std::uint16_t>(resolved);
+    const std::int32_t ownSide = m == kNoRiver ? p : static_cast<std::int32_t>(neighbours[river].neighbour);
+    const std::int32_t border =
+        (side->IsVisible() ? kVisibleBorder : kHiddenBorder) - static_cast<std::int32_t>(code & 1);
+    palette_[entry] = static_cast<std::uint16_t>(side->GetOwner() == other->GetOwner() ? ownSide : border);
     return nullptr;
 }
 
@@ -256,39 +261,43 @@ bool CGameMapCodec::CountSamples(std::int32_t level, std::size_t available)
     return true;
 }
 
-const char* CGameMapCodec::UnpackStreams(std::span<const std::uint8_t> record, std::size_t shapeStart)
+const char* CGameMapCodec::UnpackStreams(std::span<const std::uint8_t> record, std::size_t shapeStart, TileUse use,
+    TileLayout& layout)
 {
     shape_ = record.data() + shapeStart;
     byteOffset_ = 0;
     mask_ = 1;
-    count_ = 0;
-    if (!CountSamples(kRootLevel, record.size() - shapeStart)) {
-        return "its shape stream runs past the data block";
+    count_ = layout.count;
+    std::size_t indexStart = layout.indexStart;
+    if (count_ == 0) {
+        if (!CountSamples(kRootLevel, record.size() - shapeStart)) {
+            return "its shape stream runs past the data block";
+        }
+        indexStart = shapeStart + byteOffset_ + (mask_ > 1 ? 1 : 0);
+        layout = {static_cast<std::uint16_t>(count_), static_cast<std::uint16_t>(indexStart)};
     }
-    const std::size_t indexStart = shapeStart + byteOffset_ + (mask_ > 1 ? 1 : 0);
     const int width = GetTileIndexWidth(paletteCount_);
     const std::size_t indexBytes = (count_ * static_cast<std::size_t>(width) + 7) / 8;
     const std::size_t lightBytes = (count_ + 3) / 4 * 3;
     if (indexStart + indexBytes + lightBytes > record.size()) {
         return "its index or light stream runs past the data block";
     }
-    const std::uint32_t widthMask = (1U << width) - 1;
-    for (std::size_t i = 0; i < count_; ++i) {
-        // Widths of 1, 2, 4 and 8 bits never cross a byte.
-        const std::size_t bit = i * static_cast<std::size_t>(width);
-        const std::uint32_t index = (static_cast<std::uint32_t>(record[indexStart + bit / 8]) >> (bit % 8)) & widthMask;
-        if (index >= paletteCount_) {
+    if (use == TileUse::kWhole) {
+        const std::uint8_t* packed = record.data() + indexStart;
+        const std::uint32_t widthMask = (1U << width) - 1;
+        std::uint32_t largest = 0;
+        for (std::size_t i = 0; i < count_; ++i) {
+            // Widths of 1, 2, 4 and 8 bits never cross a byte.
+            const std::size_t bit = i * static_cast<std::size_t>(width);
+            const std::uint32_t index = (static_cast<std::uint32_t>(packed[bit / 8]) >> (bit % 8)) & widthMask;
+            largest = std::max(largest, index);
+            indices_[i] = static_cast<std::uint8_t>(index);
+        }
+        if (largest >= paletteCount_) {
             return "a palette index lies past its palette";
         }
-        indices_[i] = static_cast<std::uint8_t>(index);
     }
-    const std::uint8_t* light = record.data() + indexStart + indexBytes;
-    for (std::size_t i = 0; i < count_; i += 4, light += 3) {
-        const std::uint32_t group = light[0] | (light[1] << 8) | (light[2] << 16);
-        for (std::size_t j = 0; j < 4; ++j) {
-            lights_[i + j] = static_cast<std::uint8_t>((group >> (6 * j)) & kLargestLight);
-        }
-    }
+    lightStream_ = record.data() + indexStart + indexBytes;
     byteOffset_ = 0;
     mask_ = 1;
     cursor_ = 0;
@@ -312,7 +321,7 @@ void CGameMapCodec::SkipSubtree(std::int32_t level)
 
 void CGameMapCodec::DecodeCornerLight()
 {
-    light_[Grid(kTileSide, kTileSide)] = count_ > 0 ? lights_[count_ - 1] : 0;
+    light_[Grid(kTileSide, kTileSide)] = count_ > 0 ? LightAt(count_ - 1) : 0;
 }
 
 void CGameMapCodec::DecodeBottomEdge(std::int32_t level)
@@ -324,7 +333,7 @@ void CGameMapCodec::WalkBottomEdge(std::int32_t x, std::int32_t level)
 {
     std::uint8_t* edge = &light_[Grid(0, kTileSide)];
     if (!TakeBit()) {
-        const std::int32_t top = lights_[cursor_++] << 24;
+        const std::int32_t top = LightAt(cursor_++) << 24;
         const std::int32_t step = ((edge[x + (1 << level)] << 24) - top) >> level;
         for (std::int32_t j = 0; j < (1 << level); ++j) {
             edge[x + j] = static_cast<std::uint8_t>((top + j * step) >> 24);
@@ -332,8 +341,8 @@ void CGameMapCodec::WalkBottomEdge(std::int32_t x, std::int32_t level)
         return;
     }
     if (level == 1) {
-        edge[x + 1] = lights_[cursor_ + 2];
-        edge[x] = lights_[cursor_ + 3];
+        edge[x + 1] = LightAt(cursor_ + 2);
+        edge[x] = LightAt(cursor_ + 3);
         cursor_ += 4;
         return;
     }
@@ -353,7 +362,7 @@ void CGameMapCodec::WalkRightEdge(std::int32_t y, std::int32_t level)
 {
     const auto edge = [this](std::int32_t row) -> std::uint8_t& { return light_[Grid(kTileSide, row)]; };
     if (!TakeBit()) {
-        const std::int32_t top = lights_[cursor_++] << 24;
+        const std::int32_t top = LightAt(cursor_++) << 24;
         const std::int32_t step = ((edge(y + (1 << level)) << 24) - top) >> level;
         for (std::int32_t j = 0; j < (1 << level); ++j) {
             edge(y + j) = static_cast<std::uint8_t>((top + j * step) >> 24);
@@ -361,8 +370,8 @@ void CGameMapCodec::WalkRightEdge(std::int32_t y, std::int32_t level)
         return;
     }
     if (level == 1) {
-        edge(y + 1) = lights_[cursor_ + 1];
-        edge(y) = lights_[cursor_ + 3];
+        edge(y + 1) = LightAt(cursor_ + 1);
+        edge(y) = LightAt(cursor_ + 3);
         cursor_ += 4;
         return;
     }
@@ -417,10 +426,10 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
 {
     if (TakeBit()) {
         if (level == 1) {
-            PutSample(x + 1, y + 1, indices_[cursor_], lights_[cursor_]);
-            PutSample(x, y + 1, indices_[cursor_ + 1], lights_[cursor_ + 1]);
-            PutSample(x + 1, y, indices_[cursor_ + 2], lights_[cursor_ + 2]);
-            PutSample(x, y, indices_[cursor_ + 3], lights_[cursor_ + 3]);
+            PutSample(x + 1, y + 1, indices_[cursor_], LightAt(cursor_));
+            PutSample(x, y + 1, indices_[cursor_ + 1], LightAt(cursor_ + 1));
+            PutSample(x + 1, y, indices_[cursor_ + 2], LightAt(cursor_ + 2));
+            PutSample(x, y, indices_[cursor_ + 3], LightAt(cursor_ + 3));
             cursor_ += 4;
             return;
         }
@@ -432,7 +441,7 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         return;
     }
     const std::uint8_t index = indices_[cursor_];
-    const std::int32_t topLeft = lights_[cursor_++];
+    const std::int32_t topLeft = LightAt(cursor_++);
     const std::int32_t side = 1 << level;
     const std::int32_t topRight = light_[Grid(x + side, y)];
     const std::int32_t bottomLeft = light_[Grid(x, y + side)];
@@ -448,16 +457,19 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         light_[Grid(x + j, y)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * acrossStep) >> 16);
         light_[Grid(x, y + j)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * downStep) >> 16);
     }
-    const EntryLook& look = looks_[index];
+    // Locals, since the byte grids' stores could otherwise alias every field.
+    const EntryLook look = looks_[index];
     const std::uint16_t id = palette_[index];
-    for (std::int32_t k = 0; k < side; ++k) {
-        std::uint16_t* pixels = destination_ + x + (y + k) * (pitch_ / 2);
+    const std::uint16_t* colours = colourTable_ + look.column;
+    const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
+    const std::ptrdiff_t pitch = pitch_ / 2;
+    std::uint16_t* pixels = destination_ + x + y * pitch;
+    for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
         const std::uint8_t* lights = &leafLight_[static_cast<std::size_t>(k * kTileSide)];
-        const std::size_t at = Grid(x, y + k);
+        std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
+        std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
         for (std::int32_t j = 0; j < side; ++j) {
-            pixelIds_[at + j] = id;
-            pixelShades_[at + j] = look.shade;
-            pixels[j] = GetColour(look, lights[j]);
+            pixels[j] = colours[rows[lights[j]] * kColourColumns];
         }
     }
 }
@@ -498,14 +510,14 @@ void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zo
     const std::int32_t span = kTileSide << zoom;
     const std::int32_t right = (x + span) % kMapWidth;
     if (y + span < kMapHeight) {
-        DecodeTileHeader(right, y + span, zoom);
+        ReadHeader(right, y + span, zoom, TileUse::kLight);
         DecodeCornerLight();
-        DecodeTileHeader(x, y + span, zoom);
+        ReadHeader(x, y + span, zoom, TileUse::kLight);
         DecodeBottomEdge();
     } else {
         FillOffMapEdges();
     }
-    DecodeTileHeader(right, y, zoom);
+    ReadHeader(right, y, zoom, TileUse::kLight);
     DecodeRightEdge();
     DecodeTileHeader(x, y, zoom);
     SetDestination(pixels, pitch);

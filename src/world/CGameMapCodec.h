@@ -126,9 +126,16 @@ public:
     bool IsStale() const { return stale_; }
 
 private:
+    /// Where a record's streams lie, found by its first shape walk: the records never
+    /// change, and the drawing reads each tile's header four times.
+    struct TileLayout {
+        std::uint16_t count = 0;      ///< indices and light values; 0 until walked
+        std::uint16_t indexStart = 0; ///< from the record's start
+    };
     struct TileLevel {
         std::vector<std::uint32_t> offsets; ///< record offset of each tile, row by row
         std::vector<std::uint8_t> data;     ///< the data block
+        std::vector<TileLayout> layouts;    ///< of each tile
     };
     /// The province colour fields of a resolved palette entry.
     struct EntryLook {
@@ -141,12 +148,17 @@ private:
     {
         return static_cast<std::size_t>(row * kGridPitch + column);
     }
+    /// What a header is read for: the whole tile, or only the light of its edges, which
+    /// needs neither the owners of its borders nor its indices.
+    enum class TileUse { kWhole, kLight };
+    void ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom, TileUse use);
     /// Reads the record of a tile of a loaded level into the header state; the fault
     /// found, or null.
-    const char* ReadTile(std::int32_t level, std::size_t tile);
+    const char* ReadTile(std::int32_t level, std::size_t tile, TileUse use);
     const char* ReadPalette(std::span<const std::uint8_t> record, std::size_t& at);
     const char* ResolveBorderCode(std::size_t entry);
-    const char* UnpackStreams(std::span<const std::uint8_t> record, std::size_t shapeStart);
+    const char* UnpackStreams(std::span<const std::uint8_t> record, std::size_t shapeStart, TileUse use,
+        TileLayout& layout);
     [[noreturn]] void FailTile(std::int32_t level, std::size_t tile, const char* fault) const;
     bool TakeBit();
     /// The shape walk's samples; false when it would read past the record's end.
@@ -157,6 +169,13 @@ private:
     void WalkRightEdge(std::int32_t y, std::int32_t level);
     void WalkIndices(std::int32_t x, std::int32_t y, std::int32_t level);
     void PutSample(std::int32_t a, std::int32_t b, std::uint8_t index, std::uint8_t light);
+    /// Light values are read where the walk needs them: the edges need few of them.
+    std::uint8_t LightAt(std::size_t i) const
+    {
+        const std::uint8_t* group = lightStream_ + i / 4 * 3;
+        const std::uint32_t bits = group[0] | (group[1] << 8) | (group[2] << 16);
+        return static_cast<std::uint8_t>((bits >> (6 * (i % 4))) & 63);
+    }
     std::uint16_t GetColour(const EntryLook& look, std::uint8_t light) const
     {
         return colourTable_[shadeRows_[static_cast<std::size_t>(look.rowBase + light)] * kColourColumns + look.column];
@@ -178,7 +197,7 @@ private:
     std::array<EntryLook, 256> looks_ {};
     std::array<std::uint8_t, kTileSide * kTileSide> leafLight_ {};
     std::array<std::uint8_t, 1024> indices_ {};
-    std::array<std::uint8_t, 1024> lights_ {};
+    const std::uint8_t* lightStream_ = nullptr; ///< four 6-bit values in every three bytes
     std::size_t count_ = 0;
     std::size_t cursor_ = 0;
     std::array<std::uint8_t, kGridPitch * kGridPitch> light_ {};

@@ -200,3 +200,21 @@ std::vector<std::uint16_t> DecodeTileIndex(std::span<const std::uint8_t> bytes)
     }
     return entries;
 }
+
+std::vector<std::uint16_t> ReadTileIndex(std::int32_t textureWidth, std::int32_t textureHeight)
+{
+    constexpr const char* kName = "map/index.tbl";
+    const std::vector<std::uint16_t> entries = DecodeTileIndex(ReadMapFile(kName, kTileIndexFileSize));
+    const std::int32_t columns = textureWidth / 32;
+    const std::int32_t rows = textureHeight / 32;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const std::int32_t column = entries[i] & 0xFF;
+        const std::int32_t row = entries[i] >> 8;
+        if (column >= columns || row >= rows) {
+            FatalError("Map file %s: tile column %zu, row %zu names texture cell %d, %d outside the %d x %d cells of "
+                       "map/tiles.bmp",
+                kName, i / kTileRows, i % kTileRows, column, row, columns, rows);
+        }
+    }
+    return entries;
+}

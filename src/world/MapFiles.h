@@ -83,3 +83,6 @@ std::vector<std::uint32_t> DecodeTileOffsetTable(int level, std::span<const std:
 /// map/index.tbl: 55648 little-endian u16 entries, low byte the texture column,
 /// high byte the texture row in map/tiles.bmp.
 std::vector<std::uint16_t> DecodeTileIndex(std::span<const std::uint8_t> bytes);
+/// Reads map/index.tbl for a texture bitmap of the size in pixels. An entry naming a
+/// cell outside the bitmap's 32 x 32 cells is fatal: the drawing would read past it.
+std::vector<std::uint16_t> ReadTileIndex(std::int32_t textureWidth, std::int32_t textureHeight);

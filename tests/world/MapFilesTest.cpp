@@ -87,4 +87,24 @@ TEST(MapFilesTest, MissingOrWrongSizedFilesStopTheLoad)
     EXPECT_EQ(ReadMapFile("map\\boundbox.tbl", kBoundBoxFileSize).size(), 16064U);
 }
 
+TEST(MapFilesTest, ATileIndexEntryOutsideTheTextureBitmapStopsTheLoad)
+{
+    TempDataFolder folder;
+    // A texture of 4 x 2 cells (128 x 64 pixels): columns 0..3, rows 0..1.
+    std::string index(kTileIndexFileSize, '\0');
+    index[2 * 188 * 2] = 3;
+    index[2 * 188 * 2 + 1] = 1;
+    folder.Write("map/index.tbl", index);
+    EXPECT_EQ(ReadTileIndex(128, 64)[2 * 188], 0x0103);
+    const std::pair<int, int> outside[] = {{4, 0}, {0, 2}};
+    for (const auto& [column, row] : outside) {
+        index[(2 * 188 + 5) * 2] = static_cast<char>(column);
+        index[(2 * 188 + 5) * 2 + 1] = static_cast<char>(row);
+        folder.Write("map/index.tbl", index);
+        EXPECT_EQ(FatalTextOf([] { ReadTileIndex(128, 64); }),
+            "Map file map/index.tbl: tile column 2, row 5 names texture cell " + std::to_string(column) + ", "
+                + std::to_string(row) + " outside the 4 x 2 cells of map/tiles.bmp");
+    }
+}
+
 } // namespace
