@@ -63,6 +63,12 @@ protected:
     StandInVideo video_{1024, 768};
 };
 
+/// A map whose decoder finds province 7 wherever it looks.
+class LookupMap : public CGameMap {
+public:
+    std::int32_t GetIdAt(std::int32_t, std::int32_t, std::int32_t) override { return 7; }
+};
+
 struct PointCase {
     std::int32_t x;
     std::int32_t y;
@@ -219,9 +225,12 @@ TEST_F(GameMapViewTest, SelectingAProvinceRepaintsOnlyWhenTheSelectionChanges)
     EXPECT_TRUE(g_calls.empty());
     // Below the map nothing is selected; the plain map finds no province anywhere.
     CGameMapBase::CenterMapOn(0, 6015);
-    EXPECT_EQ(map.SelectProvinceAtScreen(500, 767 + 6016), 0);
     EXPECT_EQ(map.SelectProvinceAtScreen(500, 300), 0);
+    LookupMap lookup;
+    EXPECT_EQ(lookup.SelectProvinceAtScreen(500, 767 + 6016), 0);
     EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(lookup.SelectProvinceAtScreen(500, 300), 1);
+    EXPECT_EQ(GetSelectedProvince(), 7);
 }
 
 TEST_F(GameMapViewTest, TheKeysAndTheMouseAtAnEdgeScrollOneStepAtTheNextTick)
