@@ -41,7 +41,7 @@ CGameMapCodec& Codec()
 void BM_ProvinceIdAtRandomPoints(benchmark::State& state)
 {
     CGameMapCodec& codec = Codec();
-    MapZoomShift() = static_cast<std::int32_t>(state.range(0));
+    CGameMapBase::SetMapZoom(static_cast<std::int32_t>(state.range(0)));
     std::uint32_t point = 12345;
     std::int64_t sum = 0;
     for (auto _ : state) {
@@ -51,7 +51,7 @@ void BM_ProvinceIdAtRandomPoints(benchmark::State& state)
                 static_cast<std::int32_t>((point >> 16) % kMapHeight));
         }
     }
-    MapZoomShift() = 0;
+    CGameMapBase::SetMapZoom(0);
     benchmark::DoNotOptimize(sum);
     state.SetItemsProcessed(state.iterations() * 1024);
 }

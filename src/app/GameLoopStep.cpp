@@ -2,6 +2,7 @@
 #include "app/GameLoopStep.h"
 
 #include "app/EndProcess.h"
+#include "app/FirstFrameScreenshot.h"
 #include "app/FrameState.h"
 #include "app/FrontEndStandIn.h"
 #include "app/LoadScreen.h"
@@ -153,6 +154,9 @@ int StepFrame()
             // What a watcher of the program waits for before it looks at the window.
             std::printf("brannoch: the first game frame is on screen.\n");
             std::fflush(stdout);
+            if (TakeFirstFrameScreenshot()) {
+                return 0;
+            }
         }
         state.gameFrame = true;
         return 1;

@@ -3,6 +3,7 @@
 
 #include "drawing/CSpriteHandle.h"
 #include "graphics/CDisplayList.h"
+#include "graphics/CGameMapDrawable.h"
 #include "graphics/CSprite.h"
 #include "graphics/PortraitSheets.h"
 #include "graphics/SpriteHandles.h"
@@ -19,10 +20,12 @@ public:
         LoadPortraitSheets();
         CreateDisplayList();
         InstallSpriteMaker();
+        InstallGameMapMaker();
     }
     ~GraphicsForTheRun()
     {
         SetSpriteMaker({});
+        SetGameMapMaker({});
         FreeSystemFontPictures();
         FreeSystemFonts();
         DeleteDisplayList();

@@ -10,6 +10,7 @@
 #include "game/GameHooks.h"
 #include "windows/CPauseOwner.h"
 #include "windows/CTQPauseHandler.h"
+#include "world/MapDisplay.h"
 
 #include <memory>
 
@@ -47,6 +48,8 @@ void LocalPlayerStandIn::Create()
 {
     g_player = std::make_unique<StandIn>();
     SetLocalPlayerQuery(AskPlayer);
+    // The map shows what the player sees from now on.
+    RefreshMapMode();
     // The start-up box closed at once: the game's timer starts.
     QueueEvent(MakeEvent<CTQGenericEvent>(CTQEVT_START_GAME_TIMER, kSystemId).release());
 }

@@ -1,4 +1,5 @@
 /** @file main.cpp The entry of the brannoch program: the game's hooks handed to the shell. */
+#include "app/FirstFrameScreenshot.h"
 #include "app/GameLoopStep.h"
 #include "app/WinMain.h"
 #include "data/DataPath.h"
@@ -8,8 +9,12 @@
 
 #include <cstdio>
 
-int main()
+int main(int argc, char** argv)
 {
+    if (!ReadScreenshotOption(argc, argv)) {
+        std::fprintf(stderr, "usage: brannoch [--screenshot FILE]\n");
+        return 1;
+    }
     if (!EnterDataFolder()) {
         std::fprintf(stderr, "brannoch: the folder \"Brannoch Data Files\" must lie beside the program.\n");
         return 1;

@@ -19,14 +19,14 @@ constexpr std::int32_t kPlainPass = 6;
 
 void CSpriteWorld::UseMapView()
 {
-    SetClipRect(MapViewRect());
+    SetClipRect(GetDisplayRect());
     SetSurface(CVideo::GetDrawingImage());
     SetStatic(false);
 }
 
 void CSpriteWorld::MakeStatic()
 {
-    CImage* view = MapViewImage();
+    CImage* view = GetMapImage();
     SetClipRect({0, 0, view != nullptr ? view->GetWidth() : 0, view != nullptr ? view->GetHeight() : 0});
     SetSurface(view);
     SetStatic(true);
@@ -76,13 +76,14 @@ int CSpriteWorld::Draw(std::int32_t pass)
         return 0;
     }
     ChooseFrameStyle();
-    image->SetZoomShift(std::clamp(MapZoomShift() + GetZoom(), 0, kMaxZoom));
+    image->SetZoomShift(std::clamp(GetMapZoom() + GetZoom(), 0, kMaxZoom));
     image->SetPaletteTable(GetPaletteTable());
     SetSurface(screen);
-    const Windows::RECT& view = MapViewRect();
+    const Windows::RECT& view = GetDisplayRect();
     SetClip(view.left, view.top, view.right, screen->GetHeight());
     Windows::RECT clip = GetClipRect();
-    const CPoint at = MapToScreen(map.x - GetOriginX(), map.y - GetOriginY());
+    CPoint at;
+    MapToScreen(map.x - GetOriginX(), map.y - GetOriginY(), at);
     const Windows::RECT& frame = GetFrameRect();
     image->Blit(at.x, at.y, frame.left, frame.top, frame.right, frame.bottom, &clip, *screen);
     return 0;
@@ -91,8 +92,9 @@ int CSpriteWorld::Draw(std::int32_t pass)
 CSpriteWorld::SScreenBox CSpriteWorld::ScreenBox() const
 {
     const CPoint map = GetMapPosition();
-    const CPoint at = MapToScreen(map.x - GetOriginX(), map.y - GetOriginY());
-    return {at, GetWidth() >> MapZoomShift(), GetHeight() >> MapZoomShift()};
+    CPoint at;
+    MapToScreen(map.x - GetOriginX(), map.y - GetOriginY(), at);
+    return {at, GetWidth() >> GetMapZoom(), GetHeight() >> GetMapZoom()};
 }
 
 int CSpriteWorld::HitTestMap(std::int32_t x, std::int32_t y, bool place)
@@ -112,7 +114,7 @@ int CSpriteWorld::HitTestMap(std::int32_t x, std::int32_t y, bool place)
         return 1;
     }
     // The frame's offset in the strip is in picture pixels: only the point is shifted.
-    const std::int32_t zoom = MapZoomShift();
+    const std::int32_t zoom = GetMapZoom();
     return image->IsTransparentAt(((x - box.corner.x) << zoom) + GetFrameWidth() * GetFrame(),
                                   (y - box.corner.y) << zoom) == 0;
 }

@@ -8,7 +8,9 @@
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 #include "scenario/InterfaceState.h"
+#include "world/CGameMapBase.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -25,12 +27,16 @@ int CScenarioReader::ReadInterface()
             continue;
         }
         switch (key) {
-        case kw_map:
+        case kw_map: {
             RequireBlock(reader_, kNoLeftCurly);
-            ReadPoint(state.mapCentre, reader_);
+            CPoint centre;
+            ReadPoint(centre, reader_);
+            CGameMapBase::CenterMapOn(centre.x, centre.y);
             break;
+        }
         case kw_zoom:
-            state.zoom = static_cast<std::int32_t>(number);
+            // The zoom is a shift of the map's sizes: a file's is held to the three the map has.
+            CGameMapBase::SetMapZoom(static_cast<std::int32_t>(std::clamp(number, 0L, long{CGameMapBase::kMaxMapZoom})));
             break;
         case kw_mouse: {
             RequireBlock(reader_, kNoLeftCurly);

@@ -28,6 +28,7 @@
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/CountryBlock.h"
 #include "scenario/InterfaceState.h"
+#include "world/CGameMapBase.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -165,8 +166,8 @@ CLScript* WriteInterfaceState()
     auto* block = new CLSList;
     // Stand-in until the widgets give the mouse position in the game window.
     block->Add(new CLSymbol(kw_mouse, WritePoint(CPoint{})));
-    block->Add(new CLSymbol(kw_map, WritePoint(state.mapCentre)));
-    block->Add(new CLSymbol(kw_zoom, new CLInteger(state.zoom)));
+    block->Add(new CLSymbol(kw_map, WritePoint(CGameMapBase::GetViewCentre())));
+    block->Add(new CLSymbol(kw_zoom, new CLInteger(CGameMapBase::GetMapZoom())));
     if (IsTutorial()) {
         block->Add(new CLSymbol(kw_tutorial, new CLInteger(state.tutorialStep)));
     }

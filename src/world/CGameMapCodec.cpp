@@ -552,7 +552,7 @@ std::int32_t CGameMapCodec::GetProvinceIdAt(std::int32_t x, std::int32_t y)
         || static_cast<std::uint32_t>(y) >= static_cast<std::uint32_t>(kMapHeight)) {
         return 0;
     }
-    return GetIdAt(x, y, MapZoomShift());
+    return GetIdAt(x, y, CGameMapBase::GetMapZoom());
 }
 
 CGameMapCodec& GetGameMapCodec()

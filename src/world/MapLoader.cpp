@@ -2,6 +2,7 @@
 #include "world/MapLoader.h"
 
 #include "data/FatalError.h"
+#include "world/CGameMap.h"
 #include "world/CGameMapProvince.h"
 #include "world/MapFiles.h"
 #include "world/ProvinceTable.h"
@@ -51,7 +52,14 @@ int LoadMapFiles()
     // The named areas find their neighbours through the neighbours the provinces
     // hold when the list is read, so the adjacency comes first as well.
     provinces.LoadAdjacency("map\\adjacent.tbl");
+    CGameMap* map = GetGameMap();
+    if (map != nullptr) {
+        map->LoadDisplayFiles();
+    }
     provinces.LoadProvinces();
+    if (map != nullptr) {
+        map->SetUpDisplay();
+    }
     return 1;
 }
 

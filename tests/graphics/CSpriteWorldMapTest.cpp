@@ -40,7 +40,8 @@ std::string Strip(std::int32_t width, const std::string& topDownRows)
     return file.Encode();
 }
 
-/// A 64 x 48 screen whose map view spans (8, 4) to (56, 40) and shows map (100, 200) at its corner.
+/// A 64 x 48 screen whose map view spans (16, 0) to (48, 32) and shows map (96, 192) at its
+/// corner at full size, (64, 128) zoomed out once.
 class CSpriteWorldMapTest : public testing::Test {
 protected:
     void SetUp() override
@@ -49,19 +50,15 @@ protected:
         BuildKeywordTree();
         // Four frames of 2 x 2, all of colour 200.
         folder_.Write("gfx/map/units/bmp/walk.bmp", Strip(8, std::string(16, '\xC8')));
-        MapViewRect() = {8, 4, 56, 40};
-        MapViewOrigin() = {100, 200};
-        MapZoomShift() = 0;
+        CGameMapBase::SetDisplayRect(16, 0, 48, 32);
+        CGameMapBase::CenterMapOn(112, 208);
         CVideo::GetDrawingImage()->Fill(kPaper);
     }
     void TearDown() override
     {
         reader_.Close();
         FreeKeywordTree();
-        MapViewRect() = {0, 0, 0, 0};
-        MapViewOrigin() = {};
-        MapZoomShift() = 0;
-        MapViewImage() = nullptr;
+        CGameMapBase::ResetMapView();
     }
 
     /// A map sprite read from the block.
@@ -126,8 +123,8 @@ TEST_F(CSpriteWorldMapTest, TransparencyAndOpacityChooseTheFramesStyle)
 TEST_F(CSpriteWorldMapTest, OnTheMapTheSpriteDrawsAtItsScreenPointAtTheMapsZoom)
 {
     const auto sprite = Read("sprite = { bitmap = walk.bmp frames = 4 origin = { x = 2 y = 0 } }");
-    // Map (112, 210) less the origin is 10, 10 from the view's corner: screen (18, 14).
-    sprite->SetMapPosition(112, 210);
+    // Map (100, 206) less the origin is 2, 14 from the view's corner: screen (18, 14).
+    sprite->SetMapPosition(100, 206);
     EXPECT_EQ(sprite->Draw(0), 0);
     EXPECT_NE(Screen(18, 14), kPaper);
     EXPECT_NE(Screen(19, 15), kPaper);
@@ -138,25 +135,25 @@ TEST_F(CSpriteWorldMapTest, OnTheMapTheSpriteDrawsAtItsScreenPointAtTheMapsZoom)
     // Drawn within the view's sides and top, down to the screen's bottom.
     CVideo::GetDrawingImage()->Fill(kPaper);
     sprite->SetClip(0, 0, 64, 48);
-    sprite->SetMapPosition(100, 236); // screen (6, 40): left of the view, on its bottom
+    sprite->SetMapPosition(96, 232); // screen (14, 40): left of the view, below it
     sprite->Draw(0);
-    EXPECT_EQ(Screen(6, 40), kPaper);
-    EXPECT_EQ(Screen(7, 41), kPaper);
-    sprite->SetMapPosition(102, 236); // screen (8, 40)
+    EXPECT_EQ(Screen(14, 40), kPaper);
+    EXPECT_EQ(Screen(15, 41), kPaper);
+    sprite->SetMapPosition(98, 232); // screen (16, 40)
     sprite->Draw(0);
-    EXPECT_NE(Screen(8, 40), kPaper);
-    EXPECT_NE(Screen(9, 41), kPaper);
+    EXPECT_NE(Screen(16, 40), kPaper);
+    EXPECT_NE(Screen(17, 41), kPaper);
 
-    // Zoomed out once: 5, 5 from the corner, one pixel.
+    // Zoomed out once: 2, 9 from the corner, one pixel.
     CVideo::GetDrawingImage()->Fill(kPaper);
-    MapZoomShift() = 1;
-    sprite->SetMapPosition(122, 210);
+    CGameMapBase::SetMapZoom(1);
+    sprite->SetMapPosition(70, 146);
     sprite->Draw(2);
     EXPECT_NE(Screen(18, 9), kPaper);
     EXPECT_EQ(Screen(19, 9), kPaper);
     EXPECT_EQ(Screen(18, 10), kPaper);
     // The map's zoom and the sprite's add up to at most 4.
-    MapZoomShift() = 3;
+    CGameMapBase::SetMapZoom(2);
     sprite->SetZoom(3);
     sprite->Draw(0);
     EXPECT_EQ(sprite->GetImage()->GetZoomShift(), 4);
@@ -186,7 +183,7 @@ TEST_F(CSpriteWorldMapTest, AStaticSpriteDrawsIntoTheMapViewsImage)
     palette.pixels = std::string(4, '\0');
     folder_.Write("gfx/palette/units.bmp", palette.Encode());
     CImage view(32, 16, 16, 1);
-    MapViewImage() = &view;
+    CGameMapBase::SetMapImage(&view);
     CSpriteWorld sprite;
     EXPECT_EQ(sprite.GetSurface(), CVideo::GetDrawingImage()); // made for the map view
     reader_.Close();
@@ -203,17 +200,17 @@ TEST_F(CSpriteWorldMapTest, AStaticSpriteDrawsIntoTheMapViewsImage)
     sprite.Read(reader_);
     EXPECT_FALSE(sprite.IsStatic());
     EXPECT_EQ(sprite.GetSurface(), CVideo::GetDrawingImage());
-    EXPECT_EQ(sprite.GetClipRect().left, 8);
-    EXPECT_EQ(sprite.GetClipRect().top, 4);
-    EXPECT_EQ(sprite.GetClipRect().right, 56);
-    EXPECT_EQ(sprite.GetClipRect().bottom, 40);
+    EXPECT_EQ(sprite.GetClipRect().left, 16);
+    EXPECT_EQ(sprite.GetClipRect().top, 0);
+    EXPECT_EQ(sprite.GetClipRect().right, 48);
+    EXPECT_EQ(sprite.GetClipRect().bottom, 32);
     GetPaletteDatabase().DeleteAll();
 }
 
 TEST_F(CSpriteWorldMapTest, TheScreenBoxCountsItsEdgesAndHitsShowTheFramesPixels)
 {
     const auto sprite = Read("sprite = { bitmap = walk.bmp frames = 4 origin = { x = 3 y = 2 } }");
-    sprite->SetMapPosition(113, 212); // box (18, 14) to (20, 16)
+    sprite->SetMapPosition(101, 208); // box (18, 14) to (20, 16)
     struct Case {
         Windows::RECT rect;
         bool meets;
@@ -240,17 +237,17 @@ TEST_F(CSpriteWorldMapTest, TheScreenBoxCountsItsEdgesAndHitsShowTheFramesPixels
     plain.SetFrameCount(2);
     plain.SetFrame(1);
     plain.SetOrigin(0, 0);
-    plain.SetMapPosition(110, 210);
-    MapZoomShift() = 1; // box (13, 9) to (15, 10)
+    plain.SetMapPosition(58, 146);
+    CGameMapBase::SetMapZoom(1); // box (13, 9) to (15, 10)
     EXPECT_TRUE(plain.HitTestMap(13, 9, false));
     EXPECT_FALSE(plain.HitTestMap(14, 9, false));
     plain.SetWholeBox(true);
     EXPECT_TRUE(plain.HitTestMap(14, 9, false));
     // Placed: the map point is taken as the screen point of the plain hit test.
-    MapZoomShift() = 0;
+    CGameMapBase::SetMapZoom(0);
     plain.SetWholeBox(false);
-    EXPECT_TRUE(plain.HitTestMap(110, 211, true));
-    EXPECT_FALSE(plain.HitTestMap(112, 210, true));
+    EXPECT_TRUE(plain.HitTestMap(58, 147, true));
+    EXPECT_FALSE(plain.HitTestMap(60, 146, true));
 }
 
 } // namespace

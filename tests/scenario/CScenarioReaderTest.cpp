@@ -326,16 +326,26 @@ TEST_F(ScenarioReaderTest, AnIncludedFileIsReadInPlaceButNeverInsideItselfNorFro
     std::filesystem::remove(outside);
 }
 
+// The zoom shifts the map's sizes: a file's beyond the map's three zooms is held to them.
+TEST_F(ScenarioReaderTest, AZoomFromTheFileIsHeldWithinTheMapsZooms)
+{
+    const std::pair<const char*, std::int32_t> cases[] = {{"7", 2}, {"-3", 0}, {"2", 2}};
+    for (const auto& [zoom, held] : cases) {
+        Load(std::string("interface = { zoom = ") + zoom + " }");
+        EXPECT_EQ(CGameMapBase::GetMapZoom(), held) << zoom;
+    }
+}
+
 TEST_F(ScenarioReaderTest, TheInterfaceRestoresTheViewAndTheGroupsOfArmiesThatStillExist)
 {
     const CTQDynamicObject army(CTQID{4712, 5});
-    Load("interface = { mouse = { x = 3 y = 4 } map = { x = 640 z = { w = 1 } y = 480 } zoom = 2 tutorial = 4 "
+    Load("interface = { mouse = { x = 3 y = 4 } map = { x = 4000 z = { w = 1 } y = 3000 } zoom = 1 tutorial = 4 "
          "group1 = { id = { type = 4712 id = 5 } } "
          "group0 = { id = { type = 4712 id = 6 } id = { type = 4712 id = 5 } } }");
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 4000);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().y, 3000);
+    EXPECT_EQ(CGameMapBase::GetMapZoom(), 1);
     const InterfaceState& state = GetInterfaceState();
-    EXPECT_EQ(state.mapCentre.x, 640);
-    EXPECT_EQ(state.mapCentre.y, 480);
-    EXPECT_EQ(state.zoom, 2);
     EXPECT_EQ(state.tutorialStep, 4);
     const std::vector<CTQID> onlyTheArmy = {CTQID{4712, 5}};
     EXPECT_EQ(state.groups[0], onlyTheArmy);

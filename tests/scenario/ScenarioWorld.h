@@ -18,6 +18,7 @@
 #include "scenario/InterfaceState.h"
 #include "support/BlockFileTest.h"
 #include "support/ScenarioGame.h"
+#include "world/CGameMapBase.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -60,6 +61,7 @@ protected:
         SetLoadedFromSave(false);
         SetTutorial(false);
         ResetTagTables();
+        CGameMapBase::ResetMapView();
         BlockFileTest::TearDown();
     }
 

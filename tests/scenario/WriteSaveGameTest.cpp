@@ -129,8 +129,8 @@ TEST_F(WriteSaveGameTest, TheInterfaceKeepsTheGroupsAndIsLeftOutOfAMultiplayerSa
     LoadKingdom();
     GetInterfaceState().groups[0] = {CTQID{4712, 1}, CTQID{4712, 2}};
     GetInterfaceState().groups[9] = {CTQID{4713, 5}};
-    GetInterfaceState().mapCentre = CPoint{640, 480};
-    GetInterfaceState().zoom = 2;
+    CGameMapBase::CenterMapOn(640, 480);
+    CGameMapBase::SetMapZoom(2);
     SetTutorial(true);
     GetInterfaceState().tutorialStep = 4;
     EXPECT_THAT(Save(), HasSubstr("interface = { \n    mouse = { x = 0 y = 0 } \n    map = { x = 640 y = 480 } \n"

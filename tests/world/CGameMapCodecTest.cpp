@@ -105,7 +105,7 @@ protected:
     {
         ProvinceWorld::SetUp();
         codec_.SetColourTable(colours_.data());
-        MapZoomShift() = 0;
+        CGameMapBase::SetMapZoom(0);
         for (std::int32_t id = 1; id <= kUsed; ++id) {
             P(id).SetVisible(1);
             P(id).SetMapColour(id % 32);

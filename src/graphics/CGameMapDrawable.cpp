@@ -1,0 +1,449 @@
+/** @file CGameMapDrawable.cpp The game map of a run with a display: its image rendered tile by tile, scrolled, textured and copied to the screen. */
+#include "graphics/CGameMapDrawable.h"
+
+#include "core/GameState.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "countries/LocalPlayerCountry.h"
+#include "data/ByteOrder.h"
+#include "data/CFile.h"
+#include "data/FatalError.h"
+#include "drawing/CBitmap.h"
+#include "drawing/CImage.h"
+#include "drawing/CPalette.h"
+#include "drawing/CPaletteDB.h"
+#include "game/CTQGlobal.h"
+#include "game/GameHooks.h"
+#include "graphics/CDisplayList.h"
+#include "graphics/MapModes.h"
+#include "platform/win32/CursorFunctions.h"
+#include "scenario/CTQScenarioInformation.h"
+#include "world/CGameMapCodec.h"
+#include "world/CProvince.h"
+#include "world/MapColourTable.h"
+#include "world/MapDisplay.h"
+#include "world/MapFiles.h"
+#include "world/MapLoader.h"
+#include "world/MapModeRecord.h"
+#include "world/ProvinceTable.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr std::int32_t kBits = 16;
+constexpr std::int32_t kSystemMemory = 1;
+constexpr std::int32_t kTextureTileSide = 32;
+/// The map's own layers in the display list, one for each pass it draws under.
+struct SDisplayEntry {
+    std::int32_t layer;
+    std::int32_t pass;
+};
+constexpr std::array<SDisplayEntry, 4> kDisplayEntries = {{{100, 0}, {250, 2}, {500, 4}, {2150, 3}}};
+enum MapPass : std::int32_t {
+    kUpdatePass = 0,
+    kCopyPass = 2,
+    kCloseFramePass = 3,
+    kProvincePass = 4,
+};
+/// The colour below the map's last row: row 4 of column 0 of the colour table.
+constexpr std::int32_t kOffMapRow = 4;
+/// The layers the start-up switches on, in its order.
+constexpr std::array<std::int32_t, 5> kFirstLayers = {0, 1, 2, kTextureLayer, 3};
+constexpr std::int32_t kFirstMode = kMapModeDiplomacy;
+/// Shade grid values above this belong to hidden provinces; up to kBrightShades the
+/// texture takes the bright colours.
+constexpr std::int32_t kVisibleShades = 31;
+constexpr std::int32_t kBrightShades = 7;
+constexpr const char* kTextureFile = "map/tiles.bmp";
+constexpr const char* kTextureIndexFile = "map/index.tbl";
+constexpr const char* kTilePalette = "tile.bmp";
+
+CGameMapDrawable* g_drawable = nullptr;
+
+/// The shorter way from the last drawn x to the view's across the seam.
+std::int32_t ShortDelta(std::int32_t to, std::int32_t from)
+{
+    std::int32_t d = to - from;
+    if (d > kMapWidth / 2) {
+        d -= kMapWidth;
+    } else if (d < -kMapWidth / 2) {
+        d += kMapWidth;
+    }
+    return d;
+}
+
+std::int32_t Sign(std::int32_t value)
+{
+    return value < 0 ? -1 : value > 0 ? 1 : 0;
+}
+
+CPoint MousePosition()
+{
+    Windows::POINT point{};
+    Windows::GetCursorPos(&point);
+    return {point.x, point.y};
+}
+
+/// The pixels the texture never covers: the border colours, made in the display's format.
+bool IsBorderColour(std::uint16_t pixel)
+{
+    return pixel == CVideo::MakeColor(248, 244, 216) || pixel == CVideo::MakeColor(200, 0, 0) ||
+           pixel == CVideo::MakeColor(24, 0, 0);
+}
+
+/// The palette's colour table for a pixel of the province's shade grid value.
+const std::array<std::uint32_t, CPalette::kColours>& TextureColours(const CPalette& palette, std::uint8_t shade)
+{
+    if (shade > kVisibleShades) {
+        return palette.halfColours;
+    }
+    return shade > kBrightShades ? palette.fullColours : palette.brightColours;
+}
+
+void RepaintMapColours()
+{
+    const MapModeRecord& record = GetMapModeRecord();
+    SetMapMode(record.viewedCountry, record.mode);
+}
+
+void InvalidateDrawnMap()
+{
+    if (g_drawable != nullptr) {
+        g_drawable->InvalidateAll();
+    }
+}
+
+} // namespace
+
+CGameMapDrawable::CGameMapDrawable()
+{
+    CDrawable::SetName("d");
+    InitMapView(nullptr, nullptr);
+    g_drawable = this;
+    SetMapDisplay({RepaintMapColours, InvalidateDrawnMap});
+    SetMouseQuery(MousePosition);
+    GetGameHooks().showMap = [this](bool shown) { ShowInDisplayList(shown); };
+}
+
+CGameMapDrawable::~CGameMapDrawable()
+{
+    GetGameHooks().showMap = nullptr;
+    SetMouseQuery(nullptr);
+    SetMapDisplay({});
+    g_drawable = nullptr;
+    if (CDisplayList* list = GetDisplayList()) {
+        list->Remove(this);
+    }
+    SetMapImage(nullptr);
+}
+
+void CGameMapDrawable::ShowInDisplayList(bool shown)
+{
+    CDisplayList* list = GetDisplayList();
+    if (list == nullptr) {
+        return;
+    }
+    if (!shown) {
+        list->Remove(this);
+        return;
+    }
+    for (const SDisplayEntry& entry : kDisplayEntries) {
+        list->Add(this, entry.layer, entry.pass);
+    }
+    ShowPlayersCapital();
+}
+
+void CGameMapDrawable::ShowPlayersCapital()
+{
+    // A saved game brings its own view back. Until the front end lets the player choose,
+    // the first nation the scenario offers stands for his.
+    CTQCountry* player = LocalPlayerCountry();
+    const CTQGlobal* global = GetGlobal();
+    const CTQScenarioInformation* scenario = global != nullptr ? global->GetScenarioInfo() : nullptr;
+    if (player == nullptr && scenario != nullptr && !scenario->GetNationOrder().empty()) {
+        player = GetCountryAt(scenario->GetNationOrder().front());
+    }
+    const CProvince* capital = player != nullptr ? player->GetCapital() : nullptr;
+    if (IsLoadedFromSave() || capital == nullptr) {
+        return;
+    }
+    const std::int32_t id = player->GetCapitalId();
+    SelectProvince(id);
+    const CPoint centre = GetProvinceCenter(id);
+    CenterMapOn(centre.x, centre.y);
+}
+
+int CGameMapDrawable::HandleEvent(CTQEvent* event)
+{
+    return CGameMap::HandleEvent(event);
+}
+
+void CGameMapDrawable::InitMapView(const CPoint* position, const CPoint* size)
+{
+    CGameMap::InitMapView(position, size);
+    const Windows::RECT& display = GetDisplayRect();
+    const std::int32_t width = std::max(display.right - display.left, 0);
+    const std::int32_t height = std::max(display.bottom - display.top, 0);
+    SetMapImage(nullptr);
+    image_ = std::make_unique<CImage>(width, height, kBits, kSystemMemory);
+    SetMapImage(image_.get());
+    columns_ = width / kTileSide;
+    rows_ = height / kTileSide;
+    dirty_.assign(static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_), 0);
+    fullRedraw_ = true;
+}
+
+void CGameMapDrawable::LoadDisplayFiles()
+{
+    CGameMapCodec& codec = GetGameMapCodec();
+    codec.LoadIdGrid();
+    codec.LoadTileFiles();
+    LoadMapColourScales();
+}
+
+void CGameMapDrawable::SetUpDisplay()
+{
+    GetGameMapCodec().CheckTileRecords();
+    SetMapMode(0, kFirstMode);
+    for (const std::int32_t layer : kFirstLayers) {
+        SetMapLayer(layer, 1);
+    }
+    BuildMapColourTable(GetMapColourScales());
+    LoadTexture();
+}
+
+void CGameMapDrawable::LoadTexture()
+{
+    if (!CFile::Exists(kTextureFile)) {
+        return;
+    }
+    auto texture = std::make_unique<CBitmap>(kTextureFile);
+    if (texture->GetBitsPerPixel() != 8 || texture->GetWidth() < kTextureTileSide ||
+        texture->GetHeight() < kTextureTileSide) {
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = ReadMapFile(kTextureIndexFile, kTileIndexFileSize);
+    textureIndex_.resize(kTileIndexEntries);
+    const std::int32_t columns = texture->GetWidth() / kTextureTileSide;
+    const std::int32_t rows = texture->GetHeight() / kTextureTileSide;
+    for (std::size_t i = 0; i < kTileIndexEntries; ++i) {
+        const std::uint16_t entry = LoadU16(bytes.data() + 2 * i);
+        // A place outside the picture would be read outside its pixels.
+        if ((entry & 0xFF) >= columns || (entry >> 8) >= rows) {
+            FatalError("Map file %s: tile %zu places its texture at %d, %d, outside %s", kTextureIndexFile, i,
+                       entry & 0xFF, entry >> 8, kTextureFile);
+        }
+        textureIndex_[i] = entry;
+    }
+    texture_ = std::move(texture);
+    SetTilePalette(GetPalette(kTilePalette));
+}
+
+void CGameMapDrawable::ShutdownMap()
+{
+    GetGameMapCodec().FreeTileFiles();
+    texture_.reset();
+    textureIndex_.clear();
+    SetTilePalette(nullptr);
+    SetMapImage(nullptr);
+    image_.reset();
+    dirty_.clear();
+}
+
+std::int32_t CGameMapDrawable::GetIdAt(std::int32_t x, std::int32_t y, std::int32_t zoom)
+{
+    return GetGameMapCodec().GetIdAt(x, y, zoom);
+}
+
+void CGameMapDrawable::ReloadColours()
+{
+    if (image_ != nullptr) {
+        image_->Clear();
+    }
+    ReloadMapColours();
+}
+
+int CGameMapDrawable::Draw(std::int32_t pass)
+{
+    switch (pass) {
+    case kUpdatePass:
+        UpdateImage();
+        break;
+    case kCopyPass:
+        CopyToScreen();
+        break;
+    case kCloseFramePass:
+        fullRedraw_ = false;
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CGameMapDrawable::UpdateImage()
+{
+    ScrollMap(0, 0);
+    const CPoint origin = GetViewOrigin();
+    const std::int32_t zoom = GetMapZoom();
+    const std::int32_t dx = ShortDelta(origin.x, drawnOrigin_.x) >> zoom;
+    const std::int32_t dy = (origin.y - drawnOrigin_.y) >> zoom;
+    const bool inReach = std::abs(dx) <= kLargestScroll && std::abs(dy) <= kLargestScroll;
+    if (!fullRedraw_ && inReach) {
+        if (dx != 0 || dy != 0) {
+            ScrollMapImage(dx, dy);
+        }
+        return;
+    }
+    // A jump beyond one scroll shows a part of the map the picture does not hold.
+    MarkAllDirty();
+    RenderDirtyTiles(origin.x, origin.y);
+    drawnOrigin_ = origin;
+}
+
+void CGameMapDrawable::MarkAllDirty()
+{
+    std::fill(dirty_.begin(), dirty_.end(), 1U);
+}
+
+void CGameMapDrawable::ScrollMapImage(std::int32_t dx, std::int32_t dy)
+{
+    std::fill(dirty_.begin(), dirty_.end(), 0U);
+    const std::int32_t stepX = Sign(dx) * kTileSide;
+    const std::int32_t stepY = Sign(dy) * kTileSide;
+    if (stepX == 0 && stepY == 0) {
+        return;
+    }
+    image_->ScrollBy(stepX, stepY);
+    const auto mark = [this](std::int32_t column, std::int32_t row) {
+        dirty_[static_cast<std::size_t>(row * columns_ + column)] = 1;
+    };
+    if (stepX != 0) {
+        const std::int32_t column = stepX < 0 ? 0 : columns_ - 1;
+        for (std::int32_t row = 0; row < rows_; ++row) {
+            mark(column, row);
+        }
+    }
+    if (stepY != 0) {
+        const std::int32_t row = stepY < 0 ? 0 : rows_ - 1;
+        for (std::int32_t column = 0; column < columns_; ++column) {
+            mark(column, row);
+        }
+    }
+    // The picture follows the view a tile a frame: what it shows moved by one tile.
+    const std::int32_t zoom = GetMapZoom();
+    drawnOrigin_.x = (drawnOrigin_.x + (stepX << zoom) + kMapWidth) % kMapWidth;
+    drawnOrigin_.y += stepY << zoom;
+    RenderDirtyTiles(drawnOrigin_.x, drawnOrigin_.y);
+}
+
+void CGameMapDrawable::TakeColourTable()
+{
+    const MapColourTable& table = GetMapColourTable();
+    colours_.resize(static_cast<std::size_t>(kMapColourRows) * kMapColourColumns);
+    for (std::int32_t column = 0; column < kMapColourColumns; ++column) {
+        for (std::int32_t row = 0; row < kMapColourRows; ++row) {
+            colours_[static_cast<std::size_t>(row * kMapColourColumns + column)] =
+                table[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+        }
+    }
+}
+
+void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
+{
+    if (image_ == nullptr || std::find(dirty_.begin(), dirty_.end(), 1U) == dirty_.end()) {
+        return;
+    }
+    CGameMapCodec& codec = GetGameMapCodec();
+    codec.MarkStale();
+    TakeColourTable();
+    codec.SetColourTable(colours_.data());
+    const std::int32_t zoom = GetMapZoom();
+    const std::int32_t span = kTileSide << zoom;
+    const bool decodes = codec.IsLevelLoaded(zoom);
+    const MapModeRecord& record = GetMapModeRecord();
+    const bool textured = texture_ != nullptr && record.mode != kMapModeScenario && IsMapLayerOn(kTextureLayer);
+    const std::uint16_t offMap = colours_[static_cast<std::size_t>(kOffMapRow * kMapColourColumns)];
+    if (x0 >= kMapWidth) {
+        x0 -= kMapWidth;
+    }
+    std::uint8_t* pixels = image_->Lock();
+    if (pixels == nullptr) {
+        return;
+    }
+    const std::int32_t pitch = image_->GetPitch();
+    const std::int32_t width = image_->GetWidth();
+    const std::int32_t height = image_->GetHeight();
+    for (std::int32_t row = 0; row < rows_; ++row) {
+        const std::int32_t y = y0 + row * span;
+        const std::int32_t imageY = (image_->GetScrollY() + row * kTileSide) % height;
+        for (std::int32_t column = 0; column < columns_; ++column) {
+            std::uint32_t& dirty = dirty_[static_cast<std::size_t>(row * columns_ + column)];
+            if (dirty == 0) {
+                continue;
+            }
+            dirty = 0;
+            const std::int32_t x = (x0 + column * span) % kMapWidth;
+            const std::int32_t imageX = (image_->GetScrollX() + column * kTileSide) % width;
+            std::uint8_t* tile = pixels + imageY * pitch + imageX * 2;
+            if (y >= kMapHeight || !decodes) {
+                for (std::int32_t line = 0; line < kTileSide; ++line) {
+                    auto* to = reinterpret_cast<std::uint16_t*>(tile + line * pitch);
+                    std::fill(to, to + kTileSide, offMap);
+                }
+                continue;
+            }
+            codec.DecodeTileAt(x, y, zoom, reinterpret_cast<std::uint16_t*>(tile), pitch);
+            if (textured) {
+                DrawTexture(tile, pitch, x, y, zoom);
+            }
+        }
+    }
+    image_->Unlock();
+}
+
+void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y,
+                                   std::int32_t zoom) const
+{
+    const CGameMapCodec& codec = GetGameMapCodec();
+    const std::int32_t samplesPerCell = kTileSide >> zoom;
+    const std::uint8_t* texels = texture_->GetBits();
+    const std::int32_t texturePitch = texture_->GetPitch();
+    for (std::int32_t b = 0; b < kTileSide; ++b) {
+        const std::int32_t cellRow = std::min((y >> 5) + b / samplesPerCell, kTileRows - 1);
+        auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
+        for (std::int32_t a = 0; a < kTileSide; ++a) {
+            const std::int32_t cellColumn = ((x >> 5) + a / samplesPerCell) % kTileColumns;
+            const std::uint16_t place = textureIndex_[static_cast<std::size_t>(cellColumn * kTileRows + cellRow)];
+            const std::int32_t tx = (place & 0xFF) * kTextureTileSide + ((a % samplesPerCell) << zoom);
+            const std::int32_t ty = (place >> 8) * kTextureTileSide + ((b % samplesPerCell) << zoom);
+            const std::uint8_t texel = texels[ty * texturePitch + tx];
+            if (texel == 0 || IsBorderColour(line[a])) {
+                continue;
+            }
+            const CProvince* province = GetProvince(codec.GetPixelId(a, b));
+            const CPalette* palette = province != nullptr ? province->GetMapPalette() : nullptr;
+            if (palette != nullptr) {
+                line[a] = static_cast<std::uint16_t>(TextureColours(*palette, codec.GetPixelShade(a, b))[texel]);
+            }
+        }
+    }
+}
+
+void CGameMapDrawable::CopyToScreen()
+{
+    CImage* screen = CVideo::GetDrawingImage();
+    if (image_ == nullptr || screen == nullptr) {
+        return;
+    }
+    const Windows::RECT& display = GetDisplayRect();
+    image_->CopyWrapped(display.left, display.top, image_->GetScrollX(), image_->GetScrollY(), *screen);
+}
+
+void InstallGameMapMaker()
+{
+    SetGameMapMaker([] { return new CGameMapDrawable; });
+}

@@ -1,0 +1,354 @@
+/** @file CGameMapDrawableTest.cpp Tests of the drawn map: which tiles are decoded, scrolling, the wrap, the rows below the map, the texture and the repaint of a month. */
+#include "graphics/CGameMapDrawable.h"
+
+#include "core/ControllerTable.h"
+#include "core/GameState.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "core/WellKnownIds.h"
+#include "data/FatalError.h"
+#include "drawing/CImage.h"
+#include "drawing/CPalette.h"
+#include "drawing/CPaletteDB.h"
+#include "events/ClockEvents.h"
+#include "events/EventTypes.h"
+#include "events/SystemReceivers.h"
+#include "game/GameHooks.h"
+#include "graphics/CDisplayList.h"
+#include "support/BitmapBytes.h"
+#include "support/StandInVideo.h"
+#include "support/TempDataFolder.h"
+#include "world/CGameMapCodec.h"
+#include "world/CProvince.h"
+#include "world/MapColourTable.h"
+#include "world/MapModeRecord.h"
+#include "world/ProvinceTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr std::uint16_t kPaper = 0x1234;
+constexpr std::uint16_t kMarker = 0x4321;
+constexpr std::int32_t kRecordSize = 6;
+/// Tile columns of the fixture's map repeat provinces 1..4.
+constexpr std::int32_t kProvinces = 4;
+/// Every fixture tile is one flat leaf of this light: its pixels take row 10 + 47 - 15 = 42,
+/// inside the scale's stretch from its first stop to its last.
+constexpr std::uint8_t kLight = 10;
+
+/// The colour of scale c throughout its stops: province p is drawn in column p.
+std::uint16_t ScaleColour(std::int32_t c)
+{
+    if (c == 4) {
+        return CVideo::MakeColor(200, 0, 0); // a border colour
+    }
+    return CVideo::MakeColor(8 * c, 96, 160);
+}
+
+void PutU24(std::string& bytes, std::uint32_t value)
+{
+    bytes += static_cast<char>(value & 0xFF);
+    bytes += static_cast<char>((value >> 8) & 0xFF);
+    bytes += static_cast<char>((value >> 16) & 0xFF);
+}
+
+/// A tile file whose tile column c is the flat leaf of province 1 + c % 4.
+std::string TileFile(std::int32_t level)
+{
+    const std::int32_t columns = 296 >> level;
+    const std::int32_t rows = (188 + (1 << level) - 1) >> level;
+    std::string bytes;
+    for (std::int32_t row = 0; row < rows; ++row) {
+        for (std::int32_t column = 0; column < columns; ++column) {
+            PutU24(bytes, static_cast<std::uint32_t>(kRecordSize * (column % kProvinces)));
+        }
+    }
+    std::string data;
+    for (std::int32_t p = 1; p <= kProvinces; ++p) {
+        // The palette's one entry (its last), the leaf bit 0, the light group.
+        data += std::string{static_cast<char>(p), '\x80', '\x00', static_cast<char>(kLight), '\0', '\0'};
+    }
+    bytes += std::string{static_cast<char>(data.size()), '\0', '\0', '\0'};
+    return bytes + data;
+}
+
+/// A 1024 x 768 screen; the map shows 832 x 768 from x 192, 26 x 24 tiles.
+class CGameMapDrawableTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(video_.Ok());
+        CGameMapBase::ResetMapView();
+        CGameMap::ResetMapState();
+        for (std::int32_t level = 0; level < 3; ++level) {
+            folder_.Write("map/lightmap" + std::to_string(level + 1) + ".tbl", TileFile(level));
+        }
+        CreateProvinceTable();
+        for (std::int32_t p = 1; p <= kProvinces; ++p) {
+            CProvince* province = GetProvince(p);
+            province->SetVisible(1);
+            province->SetMapColour(p);
+            province->SetMapShade(15);
+        }
+        ColourScaleTable scales{};
+        for (std::int32_t c = 0; c < kColourScaleCount; ++c) {
+            const double red = c == 4 ? 200.0 : 8.0 * c;
+            const double green = c == 4 ? 0.0 : 96.0;
+            const double blue = c == 4 ? 0.0 : 160.0;
+            scales[static_cast<std::size_t>(c)] = {{{red, green, blue, 0}, {red, green, blue, 20},
+                                                    {red, green, blue, 40}, {red, green, blue, 63}}};
+        }
+        BuildMapColourTable(scales);
+        GetGameMapCodec().LoadTileFiles();
+        map_ = std::make_unique<CGameMapDrawable>();
+        CVideo::GetDrawingImage()->Fill(kPaper);
+    }
+    void TearDown() override
+    {
+        map_.reset();
+        GetGameMapCodec().FreeTileFiles();
+        GetMapModeRecord() = MapModeRecord{};
+        DeleteProvinceTable();
+        GetPaletteDatabase().DeleteAll();
+        CGameMapBase::ResetMapView();
+        CGameMap::ResetMapState();
+        ResetSystemReceivers();
+        SetGameRunning(false);
+    }
+
+    void Frame()
+    {
+        for (const std::int32_t pass : {0, 2, 4, 3}) {
+            EXPECT_EQ(map_->Draw(pass), 0);
+        }
+    }
+    std::uint16_t Screen(std::int32_t x, std::int32_t y) { return PixelAt(*CVideo::GetDrawingImage(), x, y); }
+    std::uint16_t Image(std::int32_t x, std::int32_t y) { return PixelAt(*map_->GetImage(), x, y); }
+    /// The province of a map tile column.
+    static std::int32_t ProvinceOfColumn(std::int32_t column) { return 1 + column % kProvinces; }
+
+    TempDataFolder folder_;
+    StandInVideo video_{1024, 768};
+    std::unique_ptr<CGameMapDrawable> map_;
+};
+
+TEST_F(CGameMapDrawableTest, TheFirstFrameDecodesEveryTileAndLeavesTheScreenLeftOfTheMap)
+{
+    CGameMapBase::CenterMapOn(4096, 3072); // origin (3680, 2688): map tile column 115 at screen x 192
+    Frame();
+    for (const std::int32_t column : {0, 1, 2, 3, 25}) {
+        for (const std::int32_t row : {0, 12, 23}) {
+            EXPECT_EQ(Screen(192 + 32 * column + 7, 32 * row + 9), ScaleColour(ProvinceOfColumn(115 + column)))
+                << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(Screen(191, 100), kPaper);
+    EXPECT_EQ(Screen(0, 0), kPaper);
+    EXPECT_FALSE(map_->IsFullRedrawPending());
+}
+
+TEST_F(CGameMapDrawableTest, AOneTileScrollMovesThePictureAndDecodesOneColumn)
+{
+    CGameMapBase::CenterMapOn(4096, 3072);
+    Frame();
+    map_->GetImage()->Fill(kMarker);
+    CGameMapBase::ScrollMap(32, 0);
+    Frame();
+    // Of the image's tiles only those of one column were decoded again.
+    std::set<std::int32_t> decodedColumns;
+    std::int32_t decoded = 0;
+    for (std::int32_t column = 0; column < 26; ++column) {
+        for (std::int32_t row = 0; row < 24; ++row) {
+            if (Image(32 * column + 7, 32 * row + 9) != kMarker) {
+                ++decoded;
+                decodedColumns.insert(column);
+            }
+        }
+    }
+    EXPECT_EQ(decoded, 24);
+    EXPECT_EQ(decodedColumns.size(), 1U);
+    // The new column is the view's rightmost: map tile column 116 + 25.
+    EXPECT_EQ(Screen(192 + 32 * 25 + 7, 100), ScaleColour(ProvinceOfColumn(141)));
+    EXPECT_EQ(map_->GetDrawnOrigin().x, 3712);
+
+    // Down a tile: one row.
+    map_->GetImage()->Fill(kMarker);
+    CGameMapBase::ScrollMap(0, 32);
+    Frame();
+    decoded = 0;
+    for (std::int32_t column = 0; column < 26; ++column) {
+        for (std::int32_t row = 0; row < 24; ++row) {
+            decoded += Image(32 * column + 7, 32 * row + 9) != kMarker ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(decoded, 26);
+    // The decoded bottom row, moved a tile left with the picture: its map column 117 shows first.
+    CGameMapBase::ScrollMap(32, 0);
+    Frame();
+    EXPECT_EQ(Screen(192 + 7, 32 * 23 + 9), ScaleColour(ProvinceOfColumn(117)));
+}
+
+TEST_F(CGameMapDrawableTest, AJumpPastOneScrollDrawsTheWholePictureAgain)
+{
+    CGameMapBase::CenterMapOn(4096, 3072);
+    Frame();
+    map_->GetImage()->Fill(kMarker);
+    CGameMapBase::CenterMapOn(4096 + 32 * 200, 3072);
+    Frame();
+    const std::int32_t first = CGameMapBase::GetViewOrigin().x / 32;
+    for (const std::int32_t column : {0, 13, 25}) {
+        EXPECT_EQ(Screen(192 + 32 * column + 7, 100), ScaleColour(ProvinceOfColumn(first + column))) << column;
+    }
+}
+
+TEST_F(CGameMapDrawableTest, PastTheSeamComesColumnZeroAndBelowTheMapTheTablesRowFour)
+{
+    map_->MarkAllDirty();
+    // An origin past 9471 is taken round the map: 9472 + 9440 is 9440, tile column 295.
+    map_->RenderDirtyTiles(9472 + 9440, 6016 - 32 * 10);
+    EXPECT_EQ(Image(7, 9), ScaleColour(ProvinceOfColumn(295)));
+    EXPECT_EQ(Image(32 + 7, 9), ScaleColour(ProvinceOfColumn(0)));
+    EXPECT_EQ(Image(64 + 7, 9), ScaleColour(ProvinceOfColumn(1)));
+    // Tile rows 10 on lie below the map's last row.
+    for (const std::int32_t row : {10, 23}) {
+        EXPECT_EQ(Image(7, 32 * row + 9), CVideo::MakeColor(255, 245, 220)) << row;
+    }
+}
+
+TEST_F(CGameMapDrawableTest, TheTextureTakesTheProvincesColoursByShadeButNeverOverABorder)
+{
+    // One texture tile: texel 0 (transparent) at its corner, 5 everywhere else.
+    BitmapBytes tiles;
+    tiles.width = 32;
+    tiles.height = 32;
+    tiles.table = std::string(256 * 4, '\0');
+    tiles.pixels = std::string(32 * 32, '\x05');
+    tiles.pixels[31 * 32] = '\0'; // the bottom row comes first: this is the top left texel
+    folder_.Write("map/tiles.bmp", tiles.Encode());
+    folder_.Write("map/index.tbl", std::string(111296, '\0'));
+    BitmapBytes palette;
+    palette.table = std::string(256 * 4, '\x40');
+    palette.pixels = std::string(4, '\0');
+    folder_.Write("gfx/palette/tile.bmp", palette.Encode());
+    map_->LoadTexture();
+    ASSERT_TRUE(map_->HasTexture());
+
+    CPalette colours;
+    colours.fullColours[5] = 0x0101;
+    colours.halfColours[5] = 0x0202;
+    colours.brightColours[5] = 0x0303;
+    for (std::int32_t p = 1; p <= kProvinces; ++p) {
+        GetProvince(p)->SetMapPalette(&colours);
+    }
+    GetProvince(2)->SetVisible(0); // shade grid 15 + 32
+    GetProvince(3)->SetMapShade(3);
+    SetMapLayer(kTextureLayer, 1);
+    CGameMapBase::CenterMapOn(0, 3072); // tile column 0 at screen x 192
+    Frame();
+    struct Case {
+        std::int32_t column;
+        std::uint16_t pixel;
+    };
+    const Case cases[] = {
+        {0, 0x0101}, // province 1, shade 15: the first table
+        {1, 0x0202}, // province 2, hidden: the second
+        {2, 0x0303}, // province 3, shade 3: the third
+        {3, ScaleColour(4)}, // province 4 is drawn in a border colour
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Screen(192 + 32 * c.column + 7, 96 + 9), c.pixel) << c.column;
+    }
+    // The transparent texel leaves the province's colour.
+    EXPECT_EQ(Screen(192, 96), ScaleColour(1));
+
+    // Without layer 4, and in the scenario mode, the colours show bare.
+    for (const bool scenarioMode : {false, true}) {
+        SetMapLayer(kTextureLayer, scenarioMode ? 1 : 0);
+        GetMapModeRecord().mode = scenarioMode ? kMapModeScenario : kMapModeTerrain;
+        map_->InvalidateAll();
+        Frame();
+        EXPECT_EQ(Screen(192 + 7, 96 + 9), ScaleColour(1)) << scenarioMode;
+    }
+}
+
+TEST_F(CGameMapDrawableTest, ATexturePlaceOutsideTheTileBitmapIsFatal)
+{
+    BitmapBytes tiles;
+    tiles.width = 64;
+    tiles.height = 32;
+    tiles.table = std::string(256 * 4, '\0');
+    tiles.pixels = std::string(64 * 32, '\x05');
+    folder_.Write("map/tiles.bmp", tiles.Encode());
+    // Tile 3 asks for texture column 2 of a bitmap two tiles wide; the next case row 1 of one tile high.
+    for (const std::string& place : {std::string("\x02\x00", 2), std::string("\x00\x01", 2)}) {
+        std::string index(111296, '\0');
+        index.replace(6, 2, place);
+        folder_.Write("map/index.tbl", index);
+        EXPECT_THROW(map_->LoadTexture(), CFatalDataError);
+        const std::string error = GetFatalErrorText();
+        EXPECT_NE(error.find("map/index.tbl: tile 3"), std::string::npos) << error;
+        EXPECT_FALSE(map_->HasTexture());
+    }
+    // Without the bitmap there is no texture and the placement is not read.
+    std::filesystem::remove(folder_.Root() / "map/tiles.bmp");
+    map_->LoadTexture();
+    EXPECT_FALSE(map_->HasTexture());
+}
+
+// The game shows the map under its four passes; a new game opens on the local player's
+// capital, selected.
+TEST_F(CGameMapDrawableTest, ShowingTheMapEntersItsFourPassesAndOpensOnThePlayersCapital)
+{
+    CreateDisplayList();
+    ResetCountryControl();
+    SetCountryController(5, kLocalPlayerController);
+    CTQCountry player(5);
+    player.SetCapitalId(3);
+    SetCountryAt(5, &player);
+    GetProvince(3)->SetBoundingBox({4000, 3000, 4101, 3201});
+    GetGameHooks().showMap(true);
+    EXPECT_EQ(GetDisplayList()->GetCount(), 4U);
+    EXPECT_EQ(GetSelectedProvince(), 3);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 4050);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().y, 3100);
+    // The display list draws the passes 0, 2, 4 and 3 in its layer order.
+    map_->GetImage()->Fill(kMarker);
+    GetDisplayList()->Draw(0);
+    EXPECT_NE(Screen(500, 300), kPaper);
+    EXPECT_FALSE(map_->IsFullRedrawPending());
+    GetGameHooks().showMap(false);
+    EXPECT_EQ(GetDisplayList()->GetCount(), 0U);
+    ClearCountryTable();
+    ResetCountryControl();
+    DeleteDisplayList();
+}
+
+TEST_F(CGameMapDrawableTest, AMonthThroughTheRouterRepaintsTheProvincesAndRedrawsTheMap)
+{
+    for (std::int32_t p = 1; p < kProvinces; ++p) {
+        GetProvince(p)->SetTerrain(kTerrainPlains);
+    }
+    CGameMapBase::CenterMapOn(4096, 3072); // map tile column 115, province 4, at screen x 192
+    Frame();
+    EXPECT_FALSE(map_->IsFullRedrawPending());
+    SetGameRunning(true);
+    GetSystemReceivers().game.hasStarted = [] { return true; };
+    CTQTimerEvent month;
+    month.SetType(CTQEVT_TIMER_MONTH);
+    month.SetReceiver(kSystemId);
+    month.Process();
+    EXPECT_TRUE(map_->IsFullRedrawPending());
+    Frame();
+    // The terrain mode paints land in column 2 and water, the ocean of province 4, in 23.
+    EXPECT_EQ(Screen(192 + 7, 100), ScaleColour(23));
+    for (const std::int32_t column : {1, 2, 3}) {
+        EXPECT_EQ(Screen(192 + 32 * column + 7, 100), ScaleColour(2)) << column;
+    }
+}
+
+} // namespace
