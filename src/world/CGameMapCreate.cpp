@@ -1,6 +1,8 @@
 /** @file CGameMapCreate.cpp The offline steps that turn the painted border map into the province raster and bounding boxes. */
 #include "world/CGameMapCreate.h"
 
+#include "data/CExcelParse.h"
+#include "data/CFile.h"
 #include "data/FatalError.h"
 #include "world/CBorderBitmap.h"
 #include "world/CScanLineIds.h"
@@ -311,4 +313,23 @@ int CGameMapCreate::BuildBoundingBoxes(const std::string& rasterPath, const std:
         FatalError("Bounding box file %s could not be written", boxPath.c_str());
     }
     return 1;
+}
+
+int CGameMapCreate::LoadColourScales(const char*, ColourScaleTable& scales)
+{
+    if (!CFile::Exists(kColourScaleFile)) {
+        FatalError("Map file %s is missing", kColourScaleFile);
+    }
+    CExcelParse table(kColourScaleFile);
+    if (!ReadColourScales(table, scales)) {
+        FatalError("Map file %s ends before its %d scales of %d stops", kColourScaleFile, kColourScaleCount,
+            kColourStopCount);
+    }
+    return 1;
+}
+
+int CGameMapCreate::LoadSprites()
+{
+    std::fputs("CGameMapCreate::LoadSprites needs implementing\n", stderr);
+    return 0;
 }

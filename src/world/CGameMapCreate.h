@@ -1,6 +1,7 @@
 /** @file CGameMapCreate.h The offline steps that turn the painted border map into the province raster and bounding boxes. */
 #pragma once
 
+#include "world/MapColourScales.h"
 #include "world/MapFiles.h"
 
 #include <cstdint>
@@ -78,6 +79,13 @@ public:
         const std::string& picturePath);
     /// Reads a raster file and writes the bounding boxes. Returns 1; failures are fatal.
     int BuildBoundingBoxes(const std::string& rasterPath, const std::string& boxPath);
+
+    /// Reads map\colorscales.csv into the table; the palette name is not read. A
+    /// missing file, or one that ends before the last stop, is fatal like the other map
+    /// files, so that no map is coloured from stops never read. Returns 1.
+    static int LoadColourScales(const char* paletteName, ColourScaleTable& scales);
+    /// The map sprites are not made here: says so on standard error and returns 0.
+    static int LoadSprites();
 
 private:
     void PushSeed(std::int32_t x, std::int32_t y, std::int16_t id);

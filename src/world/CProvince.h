@@ -374,6 +374,9 @@ public:
     }
     /// Brightness row 0..31 of the map colours; 15 is neutral.
     std::int32_t GetMapShade() const { return mapShade_; }
+    /// The shade held to 0..31; AddMapShade moves it by the amount, then holds it.
+    void SetMapShade(std::int32_t value);
+    void AddMapShade(std::int32_t amount);
     /// Colour column 0..31, plus 32 while the province is hidden.
     std::int32_t GetMapColour() const { return mapColour_; }
     CPalette* GetMapPalette() const { return mapPalette_; }

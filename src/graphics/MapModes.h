@@ -1,0 +1,16 @@
+/** @file MapModes.h The map modes: every province's colour, shade and terrain palette for a mode, as one country sees the map. */
+#pragma once
+
+#include <cstdint>
+
+/// Paints the provinces for the mode (MapModeRecord.h) as seen by the country slot:
+/// every shade back to neutral and every palette to the terrain's, then each
+/// province's colour column for the mode, water always in the water column. The
+/// selected province is shaded; the record keeps the country and mode, and the whole
+/// map is drawn again. A slot without a country is seen as the local player's, when
+/// one plays. An unknown mode keeps every colour as it was.
+///
+/// Stand-in until the local player arrives: with a local player every province is
+/// seen (as with the visibility layer off), and no law or advance is chosen to show,
+/// so the law and advance modes paint all land in the default land colour.
+void SetMapMode(std::int32_t country, std::int32_t mode);
