@@ -482,13 +482,13 @@ public:
     // ------------------------------------------------ drawing on the map
 
     /// Over the map: the ships in the harbour, the units, and a siege under way.
-    /// Nothing before a game is built, while the province is hidden or while the map
-    /// mode leaves out the units. 0.
+    /// Nothing before a game is built, while the province is hidden or while the map's
+    /// visibility layer is off. 0.
     int Draw(CSpriteHandle& surface);
-    /// Into the map: the harbour, the castle, the arms of a capital, the constructions,
-    /// the hammer of a construction in progress and the arms of an occupier. Once a
-    /// game is built; a hidden province shows them in the hidden colours, without its
-    /// constructions. 0.
+    /// Into the map: the harbour, the castle (with the map's fortification layer on),
+    /// the arms of a capital (with the arms layer on), the constructions, the hammer of
+    /// a construction in progress and the arms of an occupier. Once a game is built; a
+    /// hidden province shows them in the hidden colours, without its constructions. 0.
     int DrawOnMap(CSpriteHandle& surface);
     /// For land, whether the centre, castle and works points lie in the province and
     /// the harbour in its sea zone, by the province the lookup finds at a map point;

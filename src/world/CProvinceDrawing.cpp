@@ -10,21 +10,11 @@
 #include "military/CTQUnitList.h"
 #include "realm/CModifier.h"
 #include "world/CTQPort.h"
+#include "world/MapModeRecord.h"
 
 #include <string>
 
 namespace {
-
-/// The map mode's layers that the province asks about.
-constexpr int kArmsLayer = 0;
-constexpr int kUnitsLayer = 1;
-constexpr int kFortificationsLayer = 3;
-
-/// Stand-in until the map modes keep their layers: every layer is shown.
-bool IsLayerShown(int)
-{
-    return true;
-}
 
 /// The improvements of the fortifications, the lowest first: each is a castle level.
 constexpr int kFirstFortification = 39;
@@ -45,7 +35,7 @@ void AppendScoreLines(std::string& text, const CSimpleScore& score, const char* 
 
 int CProvince::Draw(CSpriteHandle& surface)
 {
-    if (drawn_ != 1 || visible_ == 0 || !IsLayerShown(kUnitsLayer)) {
+    if (drawn_ != 1 || visible_ == 0 || !IsMapLayerOn(kVisibilityLayer)) {
         return 0;
     }
     if (port_ != nullptr) {
@@ -68,7 +58,7 @@ int CProvince::DrawOnMap(CSpriteHandle& surface)
         harbour_->SetFrame(port_->GetShips().IsEmpty() ? 0 : 1);
         DrawSprite(*harbour_, harbourPoint_, surface);
     }
-    if (IsLayerShown(kFortificationsLayer)) {
+    if (IsMapLayerOn(kFortificationLayer)) {
         const std::int32_t level = GetCastleLevel();
         if (level >= 0 && castles_[static_cast<std::size_t>(level)] != nullptr) {
             DrawSprite(*castles_[static_cast<std::size_t>(level)], castlePoint_, surface);
@@ -99,7 +89,7 @@ void CProvince::DrawSprite(CSpriteHandle& sprite, Point point, CSpriteHandle& su
 void CProvince::DrawCapitalArms(CSpriteHandle& surface)
 {
     CTQCountry* owner = GetOwner();
-    if (owner == nullptr || !IsCapital() || !IsLayerShown(kArmsLayer) || arms_ == nullptr) {
+    if (owner == nullptr || !IsCapital() || !IsMapLayerOn(kArmsLayer) || arms_ == nullptr) {
         armsRuler_ = nullptr;
         armsOwnerId_ = 0;
         return;

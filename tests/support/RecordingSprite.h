@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,11 @@ public:
         bool hidden = false;
 
         bool operator==(const Drawing&) const = default;
+        friend void PrintTo(const Drawing& drawing, std::ostream* out)
+        {
+            *out << '"' << drawing.name << "\" at " << drawing.x << ", " << drawing.y << " zoom " << drawing.zoom
+                 << (drawing.hidden ? " hidden" : "");
+        }
     };
 
     RecordingSprite(Kind kind, const char* path) : kind_(kind), name_(path != nullptr ? path : "") { ReadSize(); }

@@ -8,6 +8,7 @@
 #include "support/TestTexts.h"
 #include "world/CProvinceListFile.h"
 #include "world/CTQPort.h"
+#include "world/MapModeRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +36,13 @@ protected:
         p_ = &Province(5, &a_);
         p_->SetDrawn(true);
         p_->SetVisible(1);
+        for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
+            SetMapLayer(layer, 1);
+        }
     }
     void TearDown() override
     {
+        GetMapModeRecord() = MapModeRecord();
         units_.clear();
         ProvinceEventWorld::TearDown();
     }
@@ -164,6 +169,35 @@ TEST_F(ProvinceDrawingTest, AHiddenProvinceDarkensItsMapSpritesAndShowsNoConstru
     }
 }
 
+TEST_F(ProvinceDrawingTest, TheMapsLayersLeaveOutTheArmsTheUnitsOrTheCastle)
+{
+    a_.SetCapitalId(5);
+    p_->GetImprovements().Set(40);
+    p_->GetUnits().AddTail(&MakeUnit(a_));
+    const Drawing harbour{"gfx\\map\\harbour.bmp", 120, 220};
+    const Drawing arms{"", 100, 200};
+    const Drawing castle{"gfx\\map\\castle2_small.bmp", 100, 200};
+    const Drawing figure{"unit figure", 0, 0};
+    struct Case {
+        std::int32_t layerOff;
+        std::vector<Drawing> shown;
+    };
+    const Case cases[] = {
+        {-1, {harbour, castle, arms, figure}},
+        {kArmsLayer, {harbour, castle, figure}},
+        {kVisibilityLayer, {harbour, castle, arms}},
+        {kFortificationLayer, {harbour, arms, figure}},
+    };
+    for (const Case& c : cases) {
+        for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
+            SetMapLayer(layer, layer == c.layerOff ? 0 : 1);
+        }
+        std::vector<Drawing> drawn = DrawBoth();
+        std::erase_if(drawn, [](const Drawing& drawing) { return drawing.name.find("flag") != std::string::npos; });
+        EXPECT_EQ(drawn, c.shown) << "layer " << c.layerOff << " off";
+    }
+}
+
 TEST_F(ProvinceDrawingTest, TheCapitalsArmsAreComposedAgainOnlyOnANewRulerOrOwner)
 {
     LoadCoatOfArmsImages();
@@ -188,6 +222,8 @@ TEST_F(ProvinceDrawingTest, TheCapitalsArmsAreComposedAgainOnlyOnANewRulerOrOwne
          }, 3},
         {"no capital for a frame", [&] { other.SetCapitalId(0); }, 3},
         {"the capital again", [&] { other.SetCapitalId(5); }, 4},
+        {"the arms layer off for a frame", [] { SetMapLayer(kArmsLayer, 0); }, 4},
+        {"the arms layer on again", [] { SetMapLayer(kArmsLayer, 1); }, 5},
     };
     for (const Step& step : steps) {
         step.change();
