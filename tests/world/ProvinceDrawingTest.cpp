@@ -157,6 +157,10 @@ TEST_F(ProvinceDrawingTest, AHiddenProvinceDarkensItsMapSpritesAndShowsNoConstru
         };
         EXPECT_EQ(drawnNamed("construction"), (std::vector<Drawing>{{"construction", 130, 230}}));
         EXPECT_EQ(drawnNamed("unit figure").size(), 1u) << "the army; the ships show no figure";
+        const auto flags = std::count_if(drawn.begin(), drawn.end(), [](const Drawing& drawing) {
+            return drawing.name.find("flag") != std::string::npos;
+        });
+        EXPECT_EQ(flags, 4) << "the flag and pole of the army and of the ship";
         EXPECT_EQ(drawnNamed("gfx\\map\\siege_v2_small.bmp"), (std::vector<Drawing>{{"gfx\\map\\siege_v2_small.bmp", 110, 210}}));
         drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
                                    [](const Drawing& drawing) {
@@ -256,8 +260,9 @@ TEST_F(ProvinceDrawingTest, TheIncomeTextListsTheMonthlyAndThePlunderScoreWithou
     p.SetModifier(ModifierOf("periodic_score = { gold = 2.6 prestige = 1 piety = 3 }\n"
                              "pillage_score = { gold = 5 prestige = 2 piety = 1 } }"));
 
-    EXPECT_EQ(std::string(p.GetIncomeText()),
-              "Gold: 3\nPrestige: 1\nPiety: 3\nPlunder gold: 17\nPlunder prestige: 2\n" + longName + ": 1\n\n");
+    const std::string text = "Gold: 3\nPrestige: 1\nPiety: 3\nPlunder gold: 17\nPlunder prestige: 2\n" + longName + ": 1\n\n";
+    EXPECT_EQ(std::string(p.GetIncomeText()), text);
+    EXPECT_EQ(std::string(p.GetIncomeText()), text) << "the next call writes it afresh";
     DeleteTextDatabase();
 }
 
