@@ -8,10 +8,8 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "core/CConfig.h"
-#include "events/CScheduler.h"
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
-#include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
 
 void ShutdownGame()
@@ -25,8 +23,6 @@ void ShutdownGame()
     DeleteGame();
     FrontEndStandIn::Release();
     ShutDown();
-    DeleteScheduler();
-    DeleteGlobal();
     GetFrameState().loadImage.reset();
     GetRunObjects().graphics.reset();
     GetGameHooks() = GameHooks();

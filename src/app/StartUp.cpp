@@ -4,6 +4,7 @@
 #include "ai/AINotices.h"
 #include "ai/CTQAI.h"
 #include "core/CConfig.h"
+#include "core/ControllerTable.h"
 #include "core/FormatDate.h"
 #include "core/SineTable.h"
 #include "core/TagTable.h"
@@ -13,6 +14,9 @@
 #include "data/CNewText.h"
 #include "data/FatalError.h"
 #include "data/KeywordTable.h"
+#include "events/CScheduler.h"
+#include "events/CTQTimer.h"
+#include "game/CTQGlobal.h"
 #include "game/CompatibilityRecord.h"
 #include "game/HistoryLog.h"
 #include "military/CombatData.h"
@@ -34,6 +38,8 @@
 
 namespace {
 
+constexpr std::int32_t kTimerInterval = 15;
+
 void Progress(const StartUpHooks& hooks, std::int32_t progress, const char* key)
 {
     if (hooks.progress) {
@@ -45,6 +51,8 @@ void Progress(const StartUpHooks& hooks, std::int32_t progress, const char* key)
 
 void StartUp(const StartUpHooks& hooks)
 {
+    // Events may be posted from the first load on.
+    CreateScheduler();
     InstallMessageSettings();
     InstallAISubscribers();
     InstallComputerCountries();
@@ -82,16 +90,22 @@ void StartUp(const StartUpHooks& hooks)
     Progress(hooks, 30, "INIT_SOUND");
     Progress(hooks, 40, "INIT_INTERFACE");
     Progress(hooks, 42, "INIT_INTERFACE");
+    ResetCountryControl();
     CreateGameMap();
+    if (CreateTimer(kTimerInterval) == 0) {
+        FatalError("Fatal error: Could not initialize timer! ");
+    }
     Progress(hooks, 45, "INIT_GAMEMAP_SPRITES");
     LoadMapFiles();
     Progress(hooks, 95, "INIT_GLOBALS");
     CopyCountyCultures();
+    CreateGlobal()->Init();
     Progress(hooks, 98, "INIT_GLOBALS");
 }
 
 void ShutDown()
 {
+    CTQTimer::Shutdown();
     CloseProvinceListFile();
     ClearAreaLists();
     DeleteGameMap();
@@ -110,5 +124,7 @@ void ShutDown()
         GetConfig()->WriteConfigFile();
     }
     DeleteConfig();
+    DeleteScheduler();
+    DeleteGlobal();
 }
 

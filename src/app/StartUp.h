@@ -13,12 +13,13 @@ struct StartUpHooks {
     std::function<void(std::int32_t progress, const char* key)> progress;
 };
 
-/// The part of start-up that exists so far, in the game's order: the higher layers'
-/// listeners and country classes, the data-compatibility record, the emptied history
-/// log, settings, terrain, texts, keywords, the global data files, the character names
-/// and the countries' arms, then the map files and, from the province list they read,
-/// the counties' cultures. The data folder must be the current directory.
+/// The part of start-up that exists so far, in the game's order: the scheduler, the
+/// higher layers' listeners and country classes, the data-compatibility record, the
+/// emptied history log, settings, terrain, texts, keywords, the global data files, the
+/// character names and the countries' arms, the 15 ms clock, then the map files and,
+/// from the province list they read, the counties' cultures, and the global data. The
+/// data folder must be the current directory.
 void StartUp(const StartUpHooks& hooks = {});
 
-/// Frees what StartUp loaded and writes the settings back.
+/// Stops the clock, frees what StartUp loaded and writes the settings back.
 void ShutDown();

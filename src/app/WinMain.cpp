@@ -9,7 +9,6 @@
 #include "app/StartUp.h"
 #include "app/StartUpSettings.h"
 #include "app/WindowProc.h"
-#include "core/ControllerTable.h"
 #include "core/GameRandom.h"
 #include "core/SessionService.h"
 #include "data/CNewText.h"
@@ -17,9 +16,6 @@
 #include "drawing/CPaletteDB.h"
 #include "drawing/CVideo.h"
 #include "drawing/ImageTables.h"
-#include "events/CScheduler.h"
-#include "events/CTQTimer.h"
-#include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
@@ -45,7 +41,6 @@ constexpr Windows::DWORD kPopupVisible = 0x90000000U;
 constexpr int kShowNormal = 5;
 constexpr const char* kIconId = "101";
 constexpr Windows::UINT kErrorIcon = 0x10;
-constexpr std::int32_t kTimerInterval = 15;
 constexpr std::int32_t kBackgrounds = 3;
 /// The operating system's events served while the window settles.
 constexpr unsigned kSettleMilliseconds = 300;
@@ -123,13 +118,6 @@ void StepLoadingBar(std::int32_t progress, const char* key)
         GetPalette("statusbar.act");
         GetPalette("blob.bmp");
         break;
-    case 42:
-        ResetCountryControl();
-        CreateScheduler();
-        if (CreateTimer(kTimerInterval) == 0) {
-            FatalError("Fatal error: Could not initialize timer! ");
-        }
-        break;
     default:
         break;
     }
@@ -151,7 +139,6 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     hooks.openWindow = [instance] { OpenWindow(instance); };
     hooks.progress = StepLoadingBar;
     StartUp(hooks);
-    CreateGlobal()->Init();
     FrontEndStandIn::Open();
     g_loadingBar.reset();
     return 0;

@@ -116,6 +116,7 @@ public:
     void LoadFlagSprite();
     /// The coat of arms; null until built.
     const CSpriteHandle* GetCoatOfArms() const { return coatOfArms_.get(); }
+    CSpriteHandle* GetCoatOfArms() { return coatOfArms_.get(); }
     /// The display name: without a ruler the name stored last; the rebels' with a ruler
     /// the rebels' tag name; else the realm name of the ruler's primary title, which is
     /// stored, or the name stored last when he has no title.

@@ -43,6 +43,9 @@ public:
     virtual void SetPalette(const CPalette* palette) = 0;
     /// The palette of that file of "gfx\palette"; an empty name keeps the picture's own.
     virtual void SetPaletteName(const char* name) = 0;
+    /// Drawn in the hidden colours of its palette, darkened like the map of a province
+    /// that the player does not see.
+    virtual void SetHiddenColours(bool hidden) = 0;
 
     virtual void SetPosition(std::int32_t x, std::int32_t y) = 0;
     virtual std::int32_t GetX() const = 0;
@@ -53,6 +56,8 @@ public:
     /// The point lies on a pixel of it that is not transparent.
     virtual bool HitTest(std::int32_t x, std::int32_t y) = 0;
 
+    /// Its picture becomes transparent all over.
+    virtual void Clear() = 0;
     /// Draws its frame into the other sprite's picture at its position.
     virtual void DrawInto(CSpriteHandle& target) = 0;
     /// Something with no picture of its own yet (an army's figure, its strength bar)

@@ -82,6 +82,11 @@ void SpriteHandle::SetPaletteName(const char* name)
     }
 }
 
+void SpriteHandle::SetHiddenColours(bool hidden)
+{
+    sprite_->SetPaletteTable(hidden ? CImageBase::kHalfTable : CImageBase::kFullTable);
+}
+
 void SpriteHandle::SetPosition(std::int32_t x, std::int32_t y)
 {
     sprite_->SetPosition(x, y);
@@ -110,6 +115,13 @@ std::int32_t SpriteHandle::GetZoom() const
 bool SpriteHandle::HitTest(std::int32_t x, std::int32_t y)
 {
     return sprite_->HitTest(x, y) != 0;
+}
+
+void SpriteHandle::Clear()
+{
+    if (CImageNode* image = sprite_->GetImage()) {
+        image->Clear();
+    }
 }
 
 void SpriteHandle::DrawInto(CSpriteHandle& target)

@@ -28,12 +28,15 @@ public:
     const CPalette* GetPalette() const override;
     void SetPalette(const CPalette* palette) override;
     void SetPaletteName(const char* name) override;
+    /// The half of the palette's tables that hidden provinces take.
+    void SetHiddenColours(bool hidden) override;
     void SetPosition(std::int32_t x, std::int32_t y) override;
     std::int32_t GetX() const override;
     std::int32_t GetY() const override;
     void SetZoom(std::int32_t zoom) override;
     std::int32_t GetZoom() const override;
     bool HitTest(std::int32_t x, std::int32_t y) override;
+    void Clear() override;
     /// Draws it as a plain sprite into the whole of the target's picture.
     void DrawInto(CSpriteHandle& target) override;
     void DrawStandIn(const char*, std::int32_t, std::int32_t) override {}

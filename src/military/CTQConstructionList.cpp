@@ -1,6 +1,8 @@
 /** @file CTQConstructionList.cpp A province's constructions in progress. */
 #include "military/CTQConstructionList.h"
 
+#include "drawing/CSpriteHandle.h"
+
 CTQConstruction* CTQConstructionList::Add(std::int32_t action, std::int32_t x, std::int32_t y, std::int32_t flags,
                                           const CDate& end, std::int32_t province, std::int32_t tag,
                                           std::int32_t level, bool success)
@@ -25,5 +27,15 @@ void CTQConstructionList::HandleEvent(CTQEvent* event)
 {
     for (CTQConstruction* construction : *this) {
         construction->HandleEvent(event);
+    }
+}
+
+void CTQConstructionList::Draw(CSpriteHandle& surface) const
+{
+    // Until the figures and bars of the map draw themselves, the surface keeps where
+    // each construction stands.
+    for (const CTQConstruction* construction : *this) {
+        const CUnitSprite& figure = construction->GetFigure();
+        surface.DrawStandIn("construction", figure.GetX(), figure.GetY());
     }
 }

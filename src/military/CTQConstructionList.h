@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+class CSpriteHandle;
 class CTQEvent;
 
 /// A province's constructions, in the order they began. The list does not own them:
@@ -20,4 +21,6 @@ public:
     virtual const char* GetTooltip(std::int32_t x, std::int32_t y) const;
     /// Hands the event to every construction in turn.
     void HandleEvent(CTQEvent* event);
+    /// Every construction over the map, in the list's order.
+    void Draw(CSpriteHandle& surface) const;
 };

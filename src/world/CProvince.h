@@ -21,6 +21,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
@@ -478,6 +479,25 @@ public:
     bool IsInHeap() const { return inHeap_ != 0; }
     void SetInHeap(bool inHeap) { inHeap_ = inHeap ? 1 : 0; }
 
+    // ------------------------------------------------ drawing on the map
+
+    /// Over the map: the ships in the harbour, the units, and a siege under way.
+    /// Nothing before a game is built, while the province is hidden or while the map's
+    /// visibility layer is off. 0.
+    int Draw(CSpriteHandle& surface);
+    /// Into the map: the harbour, the castle (with the map's fortification layer on),
+    /// the arms of a capital (with the arms layer on), the constructions, the hammer of
+    /// a construction in progress and the arms of an occupier. Once a game is built; a
+    /// hidden province shows them in the hidden colours, without its constructions. 0.
+    int DrawOnMap(CSpriteHandle& surface);
+    /// For land, whether the centre, castle and works points lie in the province and
+    /// the harbour in its sea zone, by the province the lookup finds at a map point;
+    /// each point that does not goes to the debug messages.
+    void CheckPositions(const std::function<std::int32_t(Point)>& provinceAt) const;
+    /// The monthly and the plunder gold, prestige and piety, a line each, and an empty
+    /// line; the next call overwrites it.
+    const char* GetIncomeText() const;
+
     const CSpriteHandle* GetHammerSprite() const { return hammer_.get(); }
     const CSpriteHandle* GetSiegeSprite() const { return siege_.get(); }
     const CSpriteHandle* GetArmsSprite() const { return arms_.get(); }
@@ -580,6 +600,14 @@ public:
     CLScript* Write() override;
 
 private:
+    /// Sets the sprite's hidden colours, places it at the map point and draws it.
+    void DrawSprite(CSpriteHandle& sprite, Point point, CSpriteHandle& surface) const;
+    /// The arms of the owner's ruler at the castle of a capital, composed afresh only
+    /// when the ruler or the owner changes.
+    void DrawCapitalArms(CSpriteHandle& surface);
+    /// The castle level 0..4 of the province's fortifications; -1 for none.
+    std::int32_t GetCastleLevel() const;
+
     /// The provinces that hang on this one through provinces held by the country, marked
     /// visited: the number of the country's own among them.
     std::int32_t CountConnected(const CTQCountry& country);

@@ -2,6 +2,7 @@
 #include "app/GameLoopStep.h"
 
 #include "AppFixture.h"
+#include "EndedProcess.h"
 #include "app/FrontEndStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
@@ -9,11 +10,13 @@
 #include "events/EventPosting.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
+#include "game/CTQGame.h"
 #include "network/CDirectPlay.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -105,6 +108,21 @@ TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
     Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(StepFrame(), 0);
     EXPECT_TRUE(GetFrameState().leftButtonDown) << "the message behind the quit is not served";
+}
+
+TEST_F(GameLoopStepTest, AVideoModeThatCannotBeSetAgainForAChosenGameEndsTheProcessWithAnError)
+{
+    // No display at all: the mode the game is to start in cannot be set.
+    FrontEndStandIn::Open();
+    ASSERT_EQ(StepFrame(), 1);
+    ASSERT_FALSE(FrontEndStandIn::IsActive()) << "the front end has left with its game";
+
+    testing::internal::CaptureStderr();
+    const int code = EndCodeOf([] { StepFrame(); });
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(error.find("the video mode could not be set again"), std::string::npos) << error;
+    EXPECT_EQ(GetGame(), nullptr) << "no game is built";
 }
 
 TEST_F(GameLoopStepTest, APingGoesOutOnceMoreThanAHundredTicksHavePassed)

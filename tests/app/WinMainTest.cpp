@@ -1,7 +1,7 @@
 /** @file WinMainTest.cpp Tests of the entry's early ends: the cancelled settings dialog and the window that cannot be made. */
 #include "app/WinMain.h"
 
-#include "app/EndProcess.h"
+#include "EndedProcess.h"
 #include "app/StartUp.h"
 #include "app/StartUpSettings.h"
 #include "platform/shell/GameWindowWrapper.h"
@@ -20,11 +20,6 @@
 
 namespace {
 
-/// What the tests' end of the process throws instead of ending it.
-struct ProcessEnded {
-    int code;
-};
-
 /// The data that start-up reads before its window: the terrain, the texts, the keywords.
 class WinMainTest : public ::testing::Test {
 protected:
@@ -34,7 +29,6 @@ protected:
             std::filesystem::copy(std::filesystem::path(BRANNOCH_DEMO_DATA) / folder, folder_.Root() / folder,
                                   std::filesystem::copy_options::recursive);
         }
-        SetProcessEnd([](int code) { throw ProcessEnded{code}; });
         Tarsk::SetSettingsDialogRunner([this](Tarsk::SettingsDialogControls&) {
             ++dialogs_;
             return false;
@@ -48,7 +42,6 @@ protected:
     void TearDown() override
     {
         ShutDown();
-        SetProcessEnd(nullptr);
         Tarsk::SetSettingsDialogRunner({});
         Tarsk::SetAlertFunction({});
         Tarsk::RunningStartupSettings() = {};
@@ -57,12 +50,7 @@ protected:
     /// The code that WinMain ended the process with; -1 when it returned.
     static int EndCode()
     {
-        try {
-            WinMain(nullptr, nullptr, "", 0);
-        } catch (const ProcessEnded& ended) {
-            return ended.code;
-        }
-        return -1;
+        return EndCodeOf([] { WinMain(nullptr, nullptr, "", 0); });
     }
 
     TempDataFolder folder_;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +24,15 @@ public:
         std::int32_t x = 0;
         std::int32_t y = 0;
         std::int32_t zoom = 0;
+        /// In the hidden colours of its palette.
+        bool hidden = false;
 
         bool operator==(const Drawing&) const = default;
+        friend void PrintTo(const Drawing& drawing, std::ostream* out)
+        {
+            *out << '"' << drawing.name << "\" at " << drawing.x << ", " << drawing.y << " zoom " << drawing.zoom
+                 << (drawing.hidden ? " hidden" : "");
+        }
     };
 
     RecordingSprite(Kind kind, const char* path) : kind_(kind), name_(path != nullptr ? path : "") { ReadSize(); }
@@ -38,6 +46,8 @@ public:
     std::int32_t GetDepth() const { return depth_; }
     const std::string& GetPaletteName() const { return paletteName_; }
     const std::vector<Drawing>& GetDrawings() const { return drawings_; }
+    /// How often its picture was cleared.
+    int GetClearCount() const { return clears_; }
 
     const char* GetImageName() const override { return name_.c_str(); }
     std::int32_t GetWidth() const override { return width_ / frameCount_ >> zoom_; }
@@ -58,6 +68,7 @@ public:
     const CPalette* GetPalette() const override { return palette_; }
     void SetPalette(const CPalette* palette) override { palette_ = palette; }
     void SetPaletteName(const char* name) override { paletteName_ = name != nullptr ? name : ""; }
+    void SetHiddenColours(bool hidden) override { hidden_ = hidden; }
     void SetPosition(std::int32_t x, std::int32_t y) override
     {
         x_ = x;
@@ -71,9 +82,15 @@ public:
     {
         return x >= x_ && x < x_ + GetWidth() && y >= y_ && y < y_ + GetHeight();
     }
+    /// What was drawn into it goes with the picture.
+    void Clear() override
+    {
+        drawings_.clear();
+        ++clears_;
+    }
     void DrawInto(CSpriteHandle& target) override
     {
-        static_cast<RecordingSprite&>(target).drawings_.push_back({name_, x_, y_, zoom_});
+        static_cast<RecordingSprite&>(target).drawings_.push_back({name_, x_, y_, zoom_, hidden_});
     }
     void DrawStandIn(const char* what, std::int32_t x, std::int32_t y) override { drawings_.push_back({what, x, y, 0}); }
 
@@ -107,7 +124,9 @@ private:
     std::int32_t x_ = 0;
     std::int32_t y_ = 0;
     std::int32_t zoom_ = 0;
+    bool hidden_ = false;
     std::vector<Drawing> drawings_;
+    int clears_ = 0;
 };
 
 /// The recording sprites as the maker while it lives; no maker afterwards.

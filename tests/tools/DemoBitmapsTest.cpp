@@ -6,6 +6,7 @@
 #include "drawing/CBitmap.h"
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
+#include "drawing/CVideo.h"
 #include "support/PixelFormatFor.h"
 #include "support/RecordingSprite.h"
 #include "support/TempDataFolder.h"
@@ -33,9 +34,10 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
     ASSERT_EQ(bitmaps.size(), 1584u);
-    // The display's own: the cursors are 24-bit, the screen's and the interface's palettes
-    // raw colour tables.
+    // The display's own: the cursors and the load screen are 24-bit, the screen's and the
+    // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
+                                           "gfx/load_1024.bmp",
                                            "gfx/palette/palette.act", "gfx/palette/arrows.act",
                                            "gfx/palette/statusbar.act"};
     std::set<std::string> paths;
@@ -88,6 +90,13 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     EXPECT_EQ(tile.entries[255].red, 220);
 }
 
+/// The 16-bit pixel at a point of a loaded 24-bit picture.
+std::uint16_t PixelAt(CBitmap& bitmap, std::int32_t x, std::int32_t y)
+{
+    const std::uint8_t* at = bitmap.GetPixelAddress(x, y);
+    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+}
+
 TEST(DemoBitmapsTest, TheLoadScreenIsEightByFourCellsOfColoursThatKeepTheirValuesIn16Bits)
 {
     TempDataFolder folder;
@@ -96,8 +105,6 @@ TEST(DemoBitmapsTest, TheLoadScreenIsEightByFourCellsOfColoursThatKeepTheirValue
     ASSERT_EQ(screen.Load("gfx\\load_1024.bmp"), 1);
     EXPECT_EQ(screen.GetWidth(), 1024);
     EXPECT_EQ(screen.GetHeight(), 768);
-    CBitmap::ColourTable table{};
-    ASSERT_EQ(CBitmap::ReadPalette("gfx\\load_1024.bmp", table), 256);
     const struct {
         std::int32_t x;
         std::int32_t y;
@@ -107,8 +114,8 @@ TEST(DemoBitmapsTest, TheLoadScreenIsEightByFourCellsOfColoursThatKeepTheirValue
         {512, 400, {128, 160, 96}},    {1023, 767, {224, 224, 128}},   {0, 767, {0, 224, 96}},
     };
     for (const auto& point : points) {
-        const std::size_t index = *screen.GetPixelAddress(point.x, point.y);
-        EXPECT_EQ((std::array<int, 3>{table[4 * index + 2], table[4 * index + 1], table[4 * index]}), point.colour)
+        EXPECT_EQ(PixelAt(screen, point.x, point.y),
+                  CVideo::MakeColor(point.colour[0], point.colour[1], point.colour[2]))
             << point.x << ", " << point.y;
     }
     // The palettes that start-up loads for the interface.
@@ -116,13 +123,6 @@ TEST(DemoBitmapsTest, TheLoadScreenIsEightByFourCellsOfColoursThatKeepTheirValue
         CPalette loaded;
         EXPECT_EQ(loaded.Load(palette), 1) << palette;
     }
-}
-
-/// The 16-bit pixel at a point of a loaded 24-bit picture.
-std::uint16_t PixelAt(CBitmap& bitmap, std::int32_t x, std::int32_t y)
-{
-    const std::uint8_t* at = bitmap.GetPixelAddress(x, y);
-    return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
 }
 
 TEST(DemoBitmapsTest, TheDisplaysOwnPicturesReadThroughTheBitmapReader)

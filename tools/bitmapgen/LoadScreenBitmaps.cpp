@@ -20,23 +20,19 @@ std::vector<std::uint8_t> ActPalette(const ColourTable& table)
     return bytes;
 }
 
+/// A picture of 24 bits: an 8-bit one would be drawn through the screen's palette, not
+/// in the colours of its own table.
 std::vector<std::uint8_t> LoadScreen()
 {
-    ColourTable table = GreyRamp();
-    for (int row = 0; row < kLoadScreenRows; ++row) {
-        for (int column = 0; column < kLoadScreenColumns; ++column) {
-            table[static_cast<std::size_t>(row * kLoadScreenColumns + column)] = LoadScreenColour(column, row);
-        }
-    }
-    std::vector<std::uint8_t> pixels(kWidth * kHeight);
+    std::vector<Rgb> pixels(kWidth * kHeight);
     for (std::size_t y = 0; y < kHeight; ++y) {
         for (std::size_t x = 0; x < kWidth; ++x) {
-            const std::size_t column = x * kLoadScreenColumns / kWidth;
-            const std::size_t row = y * kLoadScreenRows / kHeight;
-            pixels[y * kWidth + x] = static_cast<std::uint8_t>(row * kLoadScreenColumns + column);
+            const auto column = static_cast<int>(x * kLoadScreenColumns / kWidth);
+            const auto row = static_cast<int>(y * kLoadScreenRows / kHeight);
+            pixels[y * kWidth + x] = LoadScreenColour(column, row);
         }
     }
-    return EncodeBitmap(table, pixels, kWidth, false);
+    return EncodeBitmap(pixels, kWidth);
 }
 
 } // namespace

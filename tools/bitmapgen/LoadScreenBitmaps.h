@@ -13,6 +13,6 @@ constexpr int kLoadScreenRows = 4;
 /// screen's 16-bit pixels (red and blue in steps of 8, green of 4).
 Rgb LoadScreenColour(int column, int row);
 
-/// Adds "gfx/load_1024.bmp", the 1024 x 768 load screen of the cells, and the palettes
+/// Adds "gfx/load_1024.bmp", the 1024 x 768 load screen of the cells in 24 bits, and the palettes
 /// that start-up loads for the interface: "arrows.act", "statusbar.act" and "blob.bmp".
 void AddLoadScreenBitmaps(std::vector<DemoBitmap>& bitmaps);

@@ -13,10 +13,7 @@
 #include "countries/GlobalWarList.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
-#include "events/CScheduler.h"
-#include "events/CTQTimer.h"
 #include "game/CTQGame.h"
-#include "game/CTQGlobal.h"
 #include "game/HeadlessSteps.h"
 #include "game/SaveGameName.h"
 #include "game/SaveGameFile.h"
@@ -242,29 +239,20 @@ void PrintStats(const PeaceWatch& peace, long days)
     PrintFronts();
 }
 
-/// Ends the game and its servers in order on every way out of a run, a fatal data error
-/// too: left to the end of the program, the countries would free their divisions
-/// through registries that are already gone.
+/// Ends the game and its servers on every way out of a run, a fatal data error too:
+/// left to the end of the program, the countries would free their divisions through
+/// registries that are already gone.
 struct GameTeardown {
     GameTeardown() = default;
     GameTeardown(const GameTeardown&) = delete;
     GameTeardown& operator=(const GameTeardown&) = delete;
-    ~GameTeardown()
-    {
-        DeleteGame();
-        CTQTimer::Shutdown();
-        DeleteScheduler();
-        DeleteGlobal();
-    }
+    ~GameTeardown() { DeleteGame(); }
 };
 
 /// Runs the game of the options and saves it; 0 when the save was written.
 int RunGame(const Options& options)
 {
     const GameTeardown teardown;
-    CreateGlobal()->Init();
-    CreateScheduler();
-    CreateTimer(15);
     GameSrand(options.seed);
     SeedRandom(options.seed);
     std::filesystem::create_directories("scenarios/save games");
