@@ -6,6 +6,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
+#include "bitmapgen/UnitArt.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -236,6 +237,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddInterfaceBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
+    AddUnitArt(bitmaps);
     return bitmaps;
 }
 
