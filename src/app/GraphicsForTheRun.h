@@ -8,10 +8,12 @@
 #include "graphics/PortraitSheets.h"
 #include "graphics/SpriteHandles.h"
 #include "graphics/SystemFonts.h"
+#include "graphics/UnitDisplayMaker.h"
+#include "military/UnitDisplay.h"
 
-/// Made after the video and before the game's data, whose countries and provinces take
-/// their sprites from the maker; gone after the data and before the video. The headless
-/// runner makes none of it, so its games hold no sprite.
+/// Made after the video and before the game's data, whose countries, provinces and
+/// armies take their sprites and figures from the makers; gone after the data and
+/// before the video. The headless runner makes none of it, so its games hold no sprite.
 class GraphicsForTheRun {
 public:
     GraphicsForTheRun()
@@ -21,9 +23,11 @@ public:
         CreateDisplayList();
         InstallSpriteMaker();
         InstallGameMapMaker();
+        InstallUnitDisplay();
     }
     ~GraphicsForTheRun()
     {
+        SetUnitDisplayMaker({});
         SetSpriteMaker({});
         SetGameMapMaker({});
         FreeSystemFontPictures();

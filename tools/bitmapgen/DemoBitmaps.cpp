@@ -8,6 +8,7 @@
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
+#include "bitmapgen/UnitArt.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -240,6 +241,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddFontBitmaps(bitmaps);
     AddPortraitBitmaps(bitmaps);
     AddMapModeBitmaps(bitmaps);
+    AddUnitArt(bitmaps);
     return bitmaps;
 }
 
