@@ -255,7 +255,8 @@ bool CUnitSprite::HitTest(std::int32_t x, std::int32_t y)
     const CPoint map = sprite_->GetMapPosition();
     const std::int32_t ox = (sprite_->GetOriginX() * 5000 / width) / 100;
     const std::int32_t oy = (h * sprite_->GetOriginY() * 100 / height) / 100;
-    const CPoint at = MapToScreen(map.x - ox, map.y - oy);
-    const std::int32_t z = MapZoomShift();
+    CPoint at;
+    CGameMapBase::MapToScreen(map.x - ox, map.y - oy, at);
+    const std::int32_t z = CGameMapBase::GetMapZoom();
     return at.x <= x && x < at.x + (kHitWidth >> z) && at.y <= y && y < at.y + (h >> z);
 }

@@ -3,6 +3,7 @@
 
 #include "graphics/CTQUnitStatusBar.h"
 #include "graphics/CUnitSprite.h"
+#include "graphics/UnitListDrawing.h"
 #include "military/CTQConstruction.h"
 
 #include <memory>
@@ -19,5 +20,6 @@ void InstallUnitDisplay()
                                               CTQConstruction::kBarBorder);
     };
     maker.freeSpriteSet = [] { CUnitSprite::FreeSpriteSet(); };
+    maker.drawUnits = DrawUnitListPlaces;
     SetUnitDisplayMaker(std::move(maker));
 }

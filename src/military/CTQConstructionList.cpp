@@ -2,6 +2,7 @@
 #include "military/CTQConstructionList.h"
 
 #include "drawing/CSpriteHandle.h"
+#include "military/UnitDisplay.h"
 
 CTQConstruction* CTQConstructionList::Add(std::int32_t action, std::int32_t x, std::int32_t y, std::int32_t flags,
                                           const CDate& end, std::int32_t province, std::int32_t tag,
@@ -35,7 +36,9 @@ void CTQConstructionList::Draw(CSpriteHandle& surface) const
     // Until the figures and bars of the map draw themselves, the surface keeps where
     // each construction stands.
     for (const CTQConstruction* construction : *this) {
-        const CUnitSprite& figure = construction->GetFigure();
-        surface.DrawStandIn("construction", figure.GetX(), figure.GetY());
+        if (const UnitFigure* figure = construction->GetFigure()) {
+            const CPoint at = figure->GetPosition();
+            surface.DrawStandIn("construction", at.x, at.y);
+        }
     }
 }

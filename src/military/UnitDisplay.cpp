@@ -79,3 +79,10 @@ void FreeUnitSpriteSet()
         Maker().freeSpriteSet();
     }
 }
+
+void DrawUnits(const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly)
+{
+    if (Maker().drawUnits) {
+        Maker().drawUnits(list, surface, barsOnly);
+    }
+}

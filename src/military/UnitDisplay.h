@@ -7,9 +7,11 @@
 #include <functional>
 #include <memory>
 
+class CSpriteHandle;
 class CTQEvent;
 class CTQPort;
 class CTQUnit;
+class CTQUnitList;
 
 /// An animated figure whose look is chosen by five key parts: kind, culture, action,
 /// direction and variant. Every key change looks the key up among the display's looks;
@@ -119,6 +121,9 @@ struct UnitDisplayMaker {
     std::function<std::unique_ptr<UnitFigure>()> sharedSprite;
     /// Forgets every look; the global data's teardown, before its kept figure goes.
     std::function<void()> freeSpriteSet;
+    /// Draws an army list's figures and bars (with the flag, the bars alone) at their
+    /// places over the map: a province's units and the ships in its harbour.
+    std::function<void(const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly)> drawUnits;
 };
 
 /// Installs the maker; an empty one takes it away again. The arrow maker is left as it is.
@@ -140,3 +145,4 @@ std::unique_ptr<UnitFigure> MakeSharedUnitSprite();
 /// Nothing without a maker.
 void MakeFadingCopy(const UnitFigure& figure, std::int32_t province);
 void FreeUnitSpriteSet();
+void DrawUnits(const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly);

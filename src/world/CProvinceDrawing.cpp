@@ -8,6 +8,7 @@
 #include "data/FormatText.h"
 #include "drawing/CSpriteHandle.h"
 #include "military/CTQUnitList.h"
+#include "military/UnitDisplay.h"
 #include "realm/CModifier.h"
 #include "world/CTQPort.h"
 #include "world/MapModeRecord.h"
@@ -40,9 +41,9 @@ int CProvince::Draw(CSpriteHandle& surface)
     }
     if (port_ != nullptr) {
         // The harbour stands for its ships: only their bars show.
-        port_->GetShips().DrawAll(surface, true);
+        DrawUnits(port_->GetShips(), surface, true);
     }
-    units_->DrawAll(surface, false);
+    DrawUnits(*units_, surface, false);
     if (occupied_ > 0.0F && occupied_ < 1.0F && siege_ != nullptr) {
         DrawSprite(*siege_, centrePoint_, surface);
     }

@@ -30,8 +30,7 @@ protected:
         CUnitSprite::FreeSpriteSet();
         CSprite::ClearImageCache();
         FreeKeywordTree();
-        MapViewRect() = {0, 0, 0, 0};
-        MapViewOrigin() = {};
+        CGameMapBase::ResetMapView();
         CVideo::Release();
         Tarsk::ResetDisplayState();
         GameWindowFixture::TearDown();
@@ -54,14 +53,14 @@ TEST_F(UnitFigureGLTest, AFigureShowsWhereItsMapPointLiesOnTheScreen)
     }
     folder_.Write("gfx/map/units/bmp/red.bmp", red.Encode());
     folder_.Write("GFX/Map/Units/default.spr", "sprite = { bitmap = \"red.bmp\" origin = { x = 0 y = 0 } } ");
-    MapViewRect() = {0, 0, 1024, 768};
-    MapViewOrigin() = {1000, 500};
-    MapZoomShift() = 0;
+    CGameMapBase::SetDisplayRect(0, 0, 1024, 768);
+    CGameMapBase::CenterMapOn(1512, 884); // the view's corner at map (992, 480)
 
     CUnitSprite figure;
     ASSERT_TRUE(figure.FindTemplate());
     figure.SetPosition(1100, 600);
-    const CPoint at = MapToScreen(1100, 600);
+    CPoint at;
+    CGameMapBase::MapToScreen(1100, 600, at);
     CVideo::GetDrawingImage()->Fill(CVideo::MakeColor(0, 0, 0));
     figure.Draw(0);
     CVideo::Present();

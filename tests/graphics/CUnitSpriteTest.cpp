@@ -36,16 +36,15 @@ protected:
     {
         ASSERT_TRUE(video_.Ok());
         BuildKeywordTree();
-        MapViewRect() = {0, 0, 640, 480};
-        MapViewOrigin() = {};
-        MapZoomShift() = 0;
+        CGameMapBase::SetDisplayRect(0, 0, 640, 480);
+        CGameMapBase::CenterMapOn(0, 0); // the view's corner at map (0, 0)
     }
     void TearDown() override
     {
         CUnitSprite::FreeSpriteSet();
         CSprite::ClearImageCache();
         FreeKeywordTree();
-        MapViewRect() = {0, 0, 0, 0};
+        CGameMapBase::ResetMapView();
     }
 
     /// An animation file of the name whose look is the picture, in frames of the speed.
@@ -193,8 +192,9 @@ TEST_F(UnitSpriteTest, AWideFigureIsHitOnlyInTheFiftyPixelBoxAboutItsScaledHotSp
         EXPECT_EQ(wide.HitTest(c.x, c.y), c.hit) << c.x << " " << c.y;
     }
     // Zoomed out once the box is half as wide and high on the screen.
-    MapZoomShift() = 1;
-    const CPoint corner = MapToScreen(175, 90);
+    CGameMapBase::SetMapZoom(1);
+    CPoint corner;
+    CGameMapBase::MapToScreen(175, 90, corner);
     EXPECT_TRUE(wide.HitTest(corner.x + 24, corner.y + 4));
     EXPECT_FALSE(wide.HitTest(corner.x + 25, corner.y));
 }

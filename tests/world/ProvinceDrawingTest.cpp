@@ -4,7 +4,9 @@
 #include "countries/CoatOfArmsImages.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
+#include "military/UnitDisplay.h"
 #include "support/RecordingSprite.h"
+#include "support/RecordingUnitDisplay.h"
 #include "support/TestTexts.h"
 #include "world/CProvinceListFile.h"
 #include "world/CTQPort.h"
@@ -39,9 +41,20 @@ protected:
         for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
             SetMapLayer(layer, 1);
         }
+        // The display draws the army lists: each list drawn marks its count, as figures
+        // or as bars alone.
+        UnitDisplayMaker maker;
+        maker.figure = [] { return std::make_unique<RecordingFigure>(); };
+        maker.drawUnits = [](const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly) {
+            if (!list.IsEmpty()) {
+                surface.DrawStandIn(barsOnly ? "bars" : "figures", static_cast<std::int32_t>(list.GetCount()), 0);
+            }
+        };
+        SetUnitDisplayMaker(std::move(maker));
     }
     void TearDown() override
     {
+        SetUnitDisplayMaker({});
         GetMapModeRecord() = MapModeRecord();
         units_.clear();
         ProvinceEventWorld::TearDown();
@@ -156,17 +169,13 @@ TEST_F(ProvinceDrawingTest, AHiddenProvinceDarkensItsMapSpritesAndShowsNoConstru
             return named;
         };
         EXPECT_EQ(drawnNamed("construction"), (std::vector<Drawing>{{"construction", 130, 230}}));
-        EXPECT_EQ(drawnNamed("unit figure").size(), 1u) << "the army; the ships show no figure";
-        const auto flags = std::count_if(drawn.begin(), drawn.end(), [](const Drawing& drawing) {
-            return drawing.name.find("flag") != std::string::npos;
-        });
-        EXPECT_EQ(flags, 4) << "the flag and pole of the army and of the ship";
+        EXPECT_EQ(drawnNamed("figures"), (std::vector<Drawing>{{"figures", 1, 0}})) << "the army";
+        EXPECT_EQ(drawnNamed("bars"), (std::vector<Drawing>{{"bars", 1, 0}})) << "the ships show their bars alone";
         EXPECT_EQ(drawnNamed("gfx\\map\\siege_v2_small.bmp"), (std::vector<Drawing>{{"gfx\\map\\siege_v2_small.bmp", 110, 210}}));
         drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
                                    [](const Drawing& drawing) {
-                                       return drawing.name == "construction" || drawing.name == "unit figure" ||
-                                              drawing.name.find("siege") != std::string::npos ||
-                                              drawing.name.find("flag") != std::string::npos;
+                                       return drawing.name == "construction" || drawing.name == "figures" ||
+                                              drawing.name == "bars" || drawing.name.find("siege") != std::string::npos;
                                    }),
                     drawn.end());
         EXPECT_EQ(drawn, mapSprites);
@@ -181,7 +190,7 @@ TEST_F(ProvinceDrawingTest, TheMapsLayersLeaveOutTheArmsTheUnitsOrTheCastle)
     const Drawing harbour{"gfx\\map\\harbour.bmp", 120, 220};
     const Drawing arms{"", 100, 200};
     const Drawing castle{"gfx\\map\\castle2_small.bmp", 100, 200};
-    const Drawing figure{"unit figure", 0, 0};
+    const Drawing figure{"figures", 1, 0};
     struct Case {
         std::int32_t layerOff;
         std::vector<Drawing> shown;
@@ -196,8 +205,7 @@ TEST_F(ProvinceDrawingTest, TheMapsLayersLeaveOutTheArmsTheUnitsOrTheCastle)
         for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
             SetMapLayer(layer, layer == c.layerOff ? 0 : 1);
         }
-        std::vector<Drawing> drawn = DrawBoth();
-        std::erase_if(drawn, [](const Drawing& drawing) { return drawing.name.find("flag") != std::string::npos; });
+        const std::vector<Drawing> drawn = DrawBoth();
         EXPECT_EQ(drawn, c.shown) << "layer " << c.layerOff << " off";
     }
 }
