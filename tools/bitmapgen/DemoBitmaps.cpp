@@ -2,6 +2,7 @@
 #include "bitmapgen/DemoBitmaps.h"
 
 #include "bitmapgen/ArmyBitmaps.h"
+#include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -236,6 +237,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddInterfaceBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
+    AddArrowBitmaps(bitmaps);
     return bitmaps;
 }
 
