@@ -9,7 +9,7 @@
 /// Stand-in until the map's arrows arrive: the arrow keeps its points in order, whether
 /// it is shown and highlighted, and how often it was rebuilt and reset. The real arrow
 /// draws a line through its points on the map.
-class CTQArrow2 {
+class CTQArrowStandIn {
 public:
     void Show(bool highlight)
     {

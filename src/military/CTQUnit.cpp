@@ -39,7 +39,7 @@ CTQUnit::CTQUnit(CTQCountry* owner)
       statusBar_(std::make_unique<CTQUnitStatusBar>()),
       flag_(MakeSprite("gfx\\map\\flags\\flag.bmp")),
       flagPole_(MakeSprite("gfx\\map\\flagpole.bmp")),
-      arrow_(std::make_unique<CTQArrow2>()),
+      arrow_(std::make_unique<CTQArrowStandIn>()),
       owner_(owner)
 {
     if (flagPole_ != nullptr) {

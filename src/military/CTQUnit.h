@@ -241,7 +241,7 @@ public:
     void RefreshArrow(bool highlight);
     /// A selected unit's arrow takes the provinces of the path after the node.
     void ExtendArrow(const CList<int>::Node* after, bool highlight);
-    const CTQArrow2& GetArrow() const { return *arrow_; }
+    const CTQArrowStandIn& GetArrow() const { return *arrow_; }
 
     // Entering provinces.
     /// Whether the owner may move the unit into the province: open to it, or
@@ -299,7 +299,7 @@ private:
     std::unique_ptr<CTQUnitStatusBar> statusBar_;
     std::unique_ptr<CSpriteHandle> flag_;
     std::unique_ptr<CSpriteHandle> flagPole_;
-    std::unique_ptr<CTQArrow2> arrow_;
+    std::unique_ptr<CTQArrowStandIn> arrow_;
     CTQCombat* combat_ = nullptr;
     std::int32_t attacker_ = 0;
     std::int32_t retreating_ = 0;
