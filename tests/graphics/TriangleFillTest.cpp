@@ -70,6 +70,11 @@ TEST(TriangleFillTest, TrianglesFillInColourOrDarkenAsShadowsAndOnlyCounterClock
          [](std::int32_t x, std::int32_t y) { return InCorner(x, y, 0, 0) ? std::uint16_t{100} : kBackground; }},
         {"as shadow", {10, 10}, {10, 20}, {20, 10}, {3, 3},
          [](std::int32_t x, std::int32_t y) { return InCorner(x, y, 3, 3) ? kHalved : kBackground; }},
+        // The same corners in the same turn, begun at another corner.
+        {"begun at the bottom", {10, 20}, {20, 10}, {10, 10}, {0, 0},
+         [](std::int32_t x, std::int32_t y) { return InCorner(x, y, 0, 0) ? std::uint16_t{100} : kBackground; }},
+        {"begun at the right", {20, 10}, {10, 10}, {10, 20}, {0, 0},
+         [](std::int32_t x, std::int32_t y) { return InCorner(x, y, 0, 0) ? std::uint16_t{100} : kBackground; }},
         {"clockwise", {10, 10}, {20, 10}, {10, 20}, {0, 0}, [](std::int32_t, std::int32_t) { return kBackground; }},
         {"wholly below", {10, 50}, {10, 60}, {20, 50}, {0, 0}, [](std::int32_t, std::int32_t) { return kBackground; }},
         {"wholly right", {70, 10}, {70, 20}, {80, 10}, {0, 0}, [](std::int32_t, std::int32_t) { return kBackground; }},
