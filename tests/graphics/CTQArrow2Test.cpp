@@ -10,7 +10,7 @@
 #include "graphics/CSprite.h"
 #include "graphics/CTQArrowResources.h"
 #include "military/CTQUnit.h"
-#include "support/BitmapBytes.h"
+#include "support/ArrowPictures.h"
 #include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
 #include "world/CGameMapBase.h"
@@ -26,43 +26,13 @@ namespace {
 
 constexpr std::uint16_t kBackground = 0x7FFF;
 
-/// An 8-bit bitmap of one row whose colour table the function fills.
-std::string Palette(const std::function<void(int, std::string&)>& entry)
-{
-    BitmapBytes file;
-    for (int i = 0; i < 256; ++i) {
-        entry(i, file.table);
-    }
-    file.pixels = std::string(4, '\0');
-    return file.Encode();
-}
-
-void Entry(std::string& table, int red, int green, int blue)
-{
-    table += {static_cast<char>(blue), static_cast<char>(green), static_cast<char>(red), '\0'};
-}
-
 /// The display 128 x 96 on the stand-in device, the map view its whole drawing image at
 /// the map's origin, full size; the arrows' pictures and palettes in the data folder.
 class ArrowTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        // The light ramp is red, the dark one green, both with the value in blue; the
-        // arrowheads are white with their frame in blue.
-        folder_.Write("gfx/palette/light.bmp", Palette([](int i, std::string& t) { Entry(t, 255, 0, i); }));
-        folder_.Write("gfx/palette/dark.bmp", Palette([](int i, std::string& t) { Entry(t, 0, 128, i); }));
-        folder_.Write("gfx/palette/arrow.bmp", Palette([](int i, std::string& t) { Entry(t, 255, 255, 8 * (i % 32)); }));
-        // Eight 4 x 4 frames, frame n of index 10 + n.
-        BitmapBytes heads;
-        heads.width = 32;
-        heads.height = 4;
-        for (int row = 0; row < 4; ++row) {
-            for (int frame = 0; frame < 8; ++frame) {
-                heads.pixels += std::string(4, static_cast<char>(10 + frame));
-            }
-        }
-        folder_.Write("gfx/map/T-MAP_ARROWS.bmp", heads.Encode());
+        ArrowPictures::Write(folder_);
         CreateArrowResources();
         image_ = CVideo::GetDrawingImage();
         ASSERT_NE(image_, nullptr);
@@ -79,8 +49,7 @@ protected:
         CSprite::ClearImageCache();
     }
 
-    static std::uint16_t Light(int value) { return CVideo::MakeColor(255, 0, value); }
-    static std::uint16_t Dark(int value) { return CVideo::MakeColor(0, 128, value); }
+    static std::uint16_t Dark(int value) { return CVideo::MakeColor(0, ArrowPictures::kDarkGreen, value); }
     /// The colour of an arrowhead of the direction.
     static std::uint16_t Head(int direction) { return CVideo::MakeColor(255, 255, 8 * (10 + direction)); }
     static bool IsDark(std::uint16_t pixel) { return (pixel & 0x7C00) == 0 && (pixel & 0x03E0) == (Dark(0) & 0x03E0); }

@@ -75,6 +75,12 @@ TEST(TriangleFillTest, TrianglesFillInColourOrDarkenAsShadowsAndOnlyCounterClock
          [](std::int32_t x, std::int32_t y) { return InCorner(x, y, 0, 0) ? std::uint16_t{100} : kBackground; }},
         {"begun at the right", {20, 10}, {10, 10}, {10, 20}, {0, 0},
          [](std::int32_t x, std::int32_t y) { return InCorner(x, y, 0, 0) ? std::uint16_t{100} : kBackground; }},
+        // (10, 10), (5, 20), (15, 20): the bottom row is filled too.
+        {"flat bottom", {10, 10}, {5, 20}, {15, 20}, {0, 0},
+         [](std::int32_t x, std::int32_t y) {
+             return y >= 10 && y <= 20 && x >= 10 - (y - 9) / 2 && x < 10 + (y - 10) / 2 ? std::uint16_t{100}
+                                                                                      : kBackground;
+         }},
         {"clockwise", {10, 10}, {20, 10}, {10, 20}, {0, 0}, [](std::int32_t, std::int32_t) { return kBackground; }},
         {"wholly below", {10, 50}, {10, 60}, {20, 50}, {0, 0}, [](std::int32_t, std::int32_t) { return kBackground; }},
         {"wholly right", {70, 10}, {70, 20}, {80, 10}, {0, 0}, [](std::int32_t, std::int32_t) { return kBackground; }},
@@ -110,10 +116,18 @@ TEST(TriangleFillTest, RampValuesAreInterpolatedAlongTheSpan)
     EXPECT_EQ(PixelAt(image, 2, 0), 102);
     EXPECT_EQ(PixelAt(image, 3, 0), 103);
     EXPECT_EQ(PixelAt(image, 4, 0), kBackground);
-    // Down the left edge the value stays 0, and along row 2 it runs from 0 towards 4.
-    EXPECT_EQ(PixelAt(image, 0, 3), 100);
-    EXPECT_EQ(PixelAt(image, 0, 2), 100);
-    EXPECT_EQ(PixelAt(image, 1, 2), 101);
+    // Down the right edge the value falls from 4 to 0: row 1 runs from 0 to 3 at x 3.
+    EXPECT_EQ(PixelAt(image, 0, 1), 100);
+    EXPECT_EQ(PixelAt(image, 1, 1), 101);
+    EXPECT_EQ(PixelAt(image, 2, 1), 102);
+    EXPECT_EQ(PixelAt(image, 3, 1), kBackground);
+
+    // From value 4 at x 2 to 8 at x 6.
+    FillImage(image, kBackground);
+    DrawTriangle(image, {2, 0}, {2, 4}, {6, 0}, 4, 4, 8, CountingRamp(), {0, 0});
+    EXPECT_EQ(PixelAt(image, 2, 0), 104);
+    EXPECT_EQ(PixelAt(image, 3, 0), 105);
+    EXPECT_EQ(PixelAt(image, 5, 0), 107);
 }
 
 TEST(TriangleFillTest, MaskTrianglesFillBothEndsOfEachRowButTheBottomRow)
