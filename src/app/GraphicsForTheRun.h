@@ -4,11 +4,14 @@
 #include "drawing/CSpriteHandle.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/CSprite.h"
+#include "graphics/CTQArrowResources.h"
 #include "graphics/SpriteHandles.h"
 #include "graphics/SystemFonts.h"
+#include "graphics/UnitDisplayMaker.h"
+#include "military/UnitDisplay.h"
 
-/// Made after the video and before the game's data, whose countries and provinces take
-/// their sprites from the maker; gone after the data and before the video. The headless
+/// Made after the video and before the game's data, whose countries, provinces and
+/// armies take their sprites and figures from the makers; gone after the data and before the video. The headless
 /// runner makes none of it, so its games hold no sprite.
 class GraphicsForTheRun {
 public:
@@ -17,9 +20,13 @@ public:
         LoadSystemFonts();
         CreateDisplayList();
         InstallSpriteMaker();
+        InstallUnitDisplay();
+        InstallUnitArrows();
     }
     ~GraphicsForTheRun()
     {
+        RemoveUnitArrows();
+        SetUnitDisplayMaker({});
         SetSpriteMaker({});
         FreeSystemFontPictures();
         FreeSystemFonts();

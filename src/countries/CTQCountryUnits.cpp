@@ -11,6 +11,7 @@
 #include "events/UnitEvents.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
+#include "military/UnitDisplay.h"
 #include "military/UnitNotices.h"
 #include "world/CProvince.h"
 #include "world/ProvinceMessages.h"
@@ -96,6 +97,10 @@ int CTQCountry::DeleteUnit(CTQID unitId)
     // A second deletion of the same unit ends here: its kill is queued already.
     if (unit->IsBeingDeleted()) {
         return 0;
+    }
+    // Where it stood, a frozen copy of its figure fades away.
+    if (const UnitFigure* figure = unit->GetFigure()) {
+        MakeFadingCopy(*figure, static_cast<std::int32_t>(unit->GetProvinceId()));
     }
     unit->SetBeingDeleted(true);
     auto kill = std::make_unique<CTQIdentityEvent>();

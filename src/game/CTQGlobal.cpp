@@ -282,8 +282,10 @@ void CTQGlobal::SetScenarioInfo(std::unique_ptr<CTQScenarioInformation> info)
 
 void CTQGlobal::Init()
 {
-    // Still to come with its piece: the map's shared unit sprite, made here when there
-    // is none.
+    // The first figure reads the looks of every army, so they are read once, at start-up.
+    if (unitSprite_ == nullptr) {
+        unitSprite_ = MakeSharedUnitSprite();
+    }
     SetCharacterServer(nullptr);
     titleServer_ = nullptr;
     SetCombatServer(nullptr);
@@ -368,7 +370,8 @@ void CTQGlobal::SetRequestQueue(CRequestQueue* queue)
 
 void CTQGlobal::Release()
 {
-    // Still to come with its piece: releasing and deleting the unit sprite.
+    FreeUnitSpriteSet();
+    unitSprite_.reset();
     brides_.RemoveAll();
     SetScenarioInfo(nullptr);
 }

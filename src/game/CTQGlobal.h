@@ -8,6 +8,7 @@
 #include "data/CFlags.h"
 #include "data/CLSList.h"
 #include "data/CList.h"
+#include "military/UnitDisplay.h"
 
 #include <array>
 #include <cstdint>
@@ -176,6 +177,8 @@ private:
 
     char name_[256] = {};
     std::unique_ptr<CTQScenarioInformation> scenarioInfo_;
+    /// Kept for the whole run; null without a display.
+    std::unique_ptr<UnitFigure> unitSprite_;
     CDate startDate_;
     CDate endDate_;
     CCharacterServer* characterServer_ = nullptr;

@@ -96,6 +96,13 @@ public:
     void SetTicksPerFrame(std::int32_t ticks) { ticksPerFrame_ = ticks; }
     std::int32_t GetTickCounter() const { return tickCounter_; }
     bool IsCycleFinished() const { return cycleFinished_ != 0; }
+    /// A fresh start of its animation at the speed: no cycle played, no tick counted.
+    void RestartAnimation(std::int32_t ticksPerFrame)
+    {
+        cycleFinished_ = 0;
+        tickCounter_ = 0;
+        ticksPerFrame_ = ticksPerFrame;
+    }
     void SetHidden(bool hidden) { hidden_ = hidden ? 1 : 0; }
     void SetStopAtEnd(bool stop) { stopAtEnd_ = stop ? 1 : 0; }
     void SetReportFinished(bool report) { reportFinished_ = report ? 1 : 0; }

@@ -3,6 +3,7 @@
 
 #include "core/CPoint.h"
 #include "graphics/CDrawable.h"
+#include "military/UnitDisplay.h"
 
 #include <cstdint>
 #include <vector>
@@ -35,7 +36,7 @@ struct SArrowSegment {
 /// step; while shown it grows by the animation ticks, and the part of the current step
 /// the army has travelled by its move dates is drawn in the light ramp, the rest in the
 /// dark one, over a drop shadow.
-class CTQArrow2 : public CDrawable {
+class CTQArrow2 : public CDrawable, public UnitArrow {
 public:
     static constexpr std::int32_t kSegmentsPerStep = 20;
     static constexpr std::int32_t kLayer = 350;
@@ -47,14 +48,14 @@ public:
     ~CTQArrow2() override;
 
     /// Appends the point and completes the one before: its direction and its tangent.
-    void AddPoint(CPoint point, std::int32_t flag);
-    void Rebuild();
-    void ClearPath();
-    void DropFirstPoint();
+    void AddPoint(CPoint point, std::int32_t flag) override;
+    void Rebuild() override;
+    void ClearPath() override;
+    void DropFirstPoint() override;
     bool IsEmpty() const { return points_.empty(); }
     /// Enters the display list, showing one cross-section when it grows, else all.
-    void Show(bool grow);
-    void Hide();
+    void Show(bool grow) override;
+    void Hide() override;
 
     /// Grows by the ticks of the animation tick; takes no event.
     int HandleEvent(CTQEvent* event) override;

@@ -2,7 +2,10 @@
 #include "graphics/CTQArrowResources.h"
 
 #include "drawing/CPaletteDB.h"
+#include "game/GameHooks.h"
 #include "graphics/CSprite.h"
+#include "graphics/CTQArrow2.h"
+#include "military/CTQUnit.h"
 
 #include <memory>
 
@@ -61,4 +64,23 @@ void CreateArrowResources()
 void FreeArrowResources()
 {
     Resources().arrowhead.reset();
+}
+
+void InstallUnitArrows()
+{
+    SetUnitArrowMaker([](CTQUnit& owner) -> std::unique_ptr<UnitArrow> { return std::make_unique<CTQArrow2>(owner); });
+    GetGameHooks().arrowImages = [](bool create) {
+        if (create) {
+            CreateArrowResources();
+        } else {
+            FreeArrowResources();
+        }
+    };
+}
+
+void RemoveUnitArrows()
+{
+    FreeArrowResources();
+    SetUnitArrowMaker({});
+    GetGameHooks().arrowImages = {};
 }

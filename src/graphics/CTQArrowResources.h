@@ -16,3 +16,9 @@ const ColourRamp& GetDarkArrowRamp();
 void CreateArrowResources();
 /// While a game is torn down: the arrowhead sprite goes.
 void FreeArrowResources();
+
+/// Every army made from now on gets a movement arrow, and the game makes and frees the
+/// arrows' resources; an empty display (the headless runner) installs neither.
+void InstallUnitArrows();
+/// Takes both away again, and the arrowhead sprite with them.
+void RemoveUnitArrows();

@@ -9,18 +9,21 @@
 
 CTQConstruction::CTQConstruction(std::int32_t action, std::int32_t flags, const CDate& end, std::int32_t province,
                                  std::int32_t tag, std::int32_t level, bool success)
-    : sprite_(std::make_unique<CUnitSprite>()),
+    : sprite_(MakeUnitFigure()),
       success_(success ? 1 : 0),
       flags_(flags),
       start_(GetCurrentDate()),
       end_(end),
-      bar_(kBarWidth, kBarHeight, kBarStyle),
+      bar_(MakeConstructionBar()),
       tag_(tag),
       province_(province)
 {
-    sprite_->SetKeyPart(3, action);
+    if (sprite_ == nullptr) {
+        return;
+    }
+    sprite_->SetKeyPart(UnitFigure::kAction, action);
     if (level != 0) {
-        sprite_->SetKeyPart(5, level);
+        sprite_->SetKeyPart(UnitFigure::kVariant, level);
     }
 }
 
@@ -31,11 +34,12 @@ int CTQConstruction::HandleEvent(CTQEvent* event)
     }
     const std::int32_t progress = GetProgress();
     if (progress != shownProgress_) {
-        bar_.SetProgress(progress, tag_);
+        if (bar_ != nullptr) {
+            bar_->SetValueCountryColour(progress, tag_);
+        }
         shownProgress_ = progress;
     }
-    // The figure's animation comes with the map figures.
-    return 0;
+    return sprite_ != nullptr ? sprite_->HandleEvent(event) : 0;
 }
 
 std::int32_t CTQConstruction::GetProgress() const
@@ -50,13 +54,17 @@ std::int32_t CTQConstruction::GetProgress() const
 
 void CTQConstruction::SetPosition(std::int32_t x, std::int32_t y)
 {
-    sprite_->SetPosition(x, y);
-    bar_.SetMapPosition(x, y + sprite_->GetHeight() / 2);
+    if (sprite_ != nullptr) {
+        sprite_->SetPosition(x, y);
+    }
+    if (bar_ != nullptr) {
+        bar_->SetMapPosition(x, y + (sprite_ != nullptr ? sprite_->GetHeight() / 2 : 0));
+    }
 }
 
 bool CTQConstruction::HitTest(std::int32_t x, std::int32_t y) const
 {
-    return bar_.HitTestMap(x, y) || sprite_->HitTest(x, y);
+    return (bar_ != nullptr && bar_->HitTestMap(x, y)) || (sprite_ != nullptr && sprite_->HitTest(x, y));
 }
 
 const char* CTQConstruction::GetTooltip(std::int32_t x, std::int32_t y) const

@@ -5,8 +5,7 @@
 #include "core/CTQDynamicObject.h"
 #include "core/CTQObj.h"
 #include "data/CLScripter.h"
-#include "drawing/CTQStatusBar.h"
-#include "military/CUnitSprite.h"
+#include "military/UnitDisplay.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,18 +18,19 @@
 /// under construction.
 class CTQConstruction : public CTQObj, public CTQDynamicObject, public CLScripter {
 public:
-    /// The bar's size in pixels and its style.
+    /// The bar's size in pixels and its border.
     static constexpr std::int32_t kBarWidth = 44;
     static constexpr std::int32_t kBarHeight = 7;
-    static constexpr std::int32_t kBarStyle = 2;
+    static constexpr std::int32_t kBarBorder = 2;
 
     /// Begins today and is due at the end date. The figure shows the action, and the
     /// level when it is not 0; the bar shows nothing until the first tick.
     CTQConstruction(std::int32_t action, std::int32_t flags, const CDate& end, std::int32_t province,
                     std::int32_t tag, std::int32_t level, bool success);
 
-    /// On the frame's tick the bar shows the share of the time gone by, redrawn only
-    /// when the whole percentage changes. 0.
+    /// On the frame's tick the bar shows the share of the time gone by in the building
+    /// country's colour, redrawn only when the whole percentage changes; then the figure
+    /// takes the event, and its answer is returned (0 without a figure).
     int HandleEvent(CTQEvent* event) override;
     /// Nothing is saved.
     CLScript* Write() override { return nullptr; }
@@ -50,8 +50,11 @@ public:
     std::int32_t GetFlags() const { return flags_; }
     const CDate& GetStartDate() const { return start_; }
     const CDate& GetEndDate() const { return end_; }
-    const CUnitSprite& GetFigure() const { return *sprite_; }
-    const CTQStatusBar& GetBar() const { return bar_; }
+    /// The percentage the bar shows; -1 before the first tick.
+    std::int32_t GetShownProgress() const { return shownProgress_; }
+    /// Null without a display.
+    UnitFigure* GetFigure() const { return sprite_.get(); }
+    UnitBar* GetBar() const { return bar_.get(); }
 
     /// The text that every construction's tooltip is appended to; the map clears it.
     static std::string& GetSharedTooltip();
@@ -61,13 +64,13 @@ private:
     /// for a construction due the day it began.
     std::int32_t GetProgress() const;
 
-    std::unique_ptr<CUnitSprite> sprite_;
+    std::unique_ptr<UnitFigure> sprite_;
     std::int32_t success_;
     std::int32_t flags_;
     std::int32_t shownProgress_ = -1; ///< the percentage the bar shows; -1 before the first
     CDate start_;
     CDate end_;
-    CTQStatusBar bar_;
+    std::unique_ptr<UnitBar> bar_;
     std::int32_t tag_;
     std::int32_t province_;
 };

@@ -28,29 +28,3 @@ void CTQSelectedUnitList::DeselectAll()
     }
     RemoveAll();
 }
-
-void CTQSelectedUnitList::DrawMarkers(CSpriteHandle& surface, const std::function<bool(const CTQUnit&)>& shown, CSpriteHandle& marker)
-{
-    for (const CTQUnit* unit : *this) {
-        CTQUnitList* local = unit->GetProvinceUnitList();
-        if (local != nullptr && !local->IsEmpty()) {
-            local->DrawMarkers(surface, shown, marker);
-        } else if (shown(*unit)) {
-            DrawMarkerAt(surface, *unit, marker);
-        }
-    }
-}
-
-CTQUnit* CTQSelectedUnitList::FindAt(std::int32_t x, std::int32_t y)
-{
-    for (const CTQUnit* unit : *this) {
-        CTQUnitList* local = unit->GetProvinceUnitList();
-        if (local == nullptr) {
-            continue;
-        }
-        if (CTQUnit* hit = local->FindAt(x, y)) {
-            return hit;
-        }
-    }
-    return nullptr;
-}

@@ -8,7 +8,6 @@
 #include "data/FormatText.h"
 #include "drawing/CSpriteHandle.h"
 #include "military/CDivision.h"
-#include "military/CTQUnitStatusBar.h"
 #include "military/UnitNotices.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
@@ -36,10 +35,10 @@ float SumOverDivisions(const CTQUnit& unit, ValueOf valueOf)
 
 CTQUnit::CTQUnit(CTQCountry* owner)
     : armyFigure_(MakeSprite("gfx\\army.bmp")),
-      statusBar_(std::make_unique<CTQUnitStatusBar>()),
+      statusBar_(MakeArmyBar(*this)),
       flag_(MakeSprite("gfx\\map\\flags\\flag.bmp")),
       flagPole_(MakeSprite("gfx\\map\\flagpole.bmp")),
-      arrow_(std::make_unique<CTQArrowStandIn>()),
+      arrow_(MakeUnitArrow(*this)),
       owner_(owner)
 {
     if (flagPole_ != nullptr) {
@@ -47,7 +46,9 @@ CTQUnit::CTQUnit(CTQCountry* owner)
         flagPole_->SetFrameCount(kFlagFrames);
     }
     ++g_units;
-    GetFigure().SetKey(0, owner != nullptr ? owner->GetCultureId() : 0, 0, 10, 1);
+    if (UnitFigure* figure = GetFigure()) {
+        figure->SetKey(owner != nullptr ? owner->GetCultureId() : 0, 0, UnitFigure::kIdle, UnitFigure::kNoDirection, 1);
+    }
 }
 
 CTQUnit::CTQUnit(CTQID id, CTQCountry* owner) : CTQUnit(owner)
@@ -62,6 +63,12 @@ CTQUnit::~CTQUnit()
     agents_.RemoveAll();
     armyFigure_.reset();
     --g_units;
+    // The arrow may stand in the display's list: it leaves it before it goes.
+    if (arrow_ != nullptr) {
+        arrow_->Hide();
+        arrow_->ClearPath();
+        arrow_.reset();
+    }
     // A taken-out army is its country's until its queued deletion runs.
     if (deleted_ != 0 && owner_ != nullptr) {
         owner_->ForgetDisbandedUnit(*this);

@@ -8,7 +8,6 @@
 #include "data/CList.h"
 #include "data/CTQID.h"
 #include "military/CMilitaryComposition.h"
-#include "military/CTQArrow2.h"
 #include "military/CTQWorldBase.h"
 
 #include <cstdint>
@@ -26,7 +25,6 @@ class CTQCountry;
 class CTQEvent;
 class CTQLandPath;
 class CTQUnitList;
-class CTQUnitStatusBar;
 
 /// An army on the map: it owns its divisions, belongs to one country, stands in one
 /// province, may march along a path, fight in one combat and retreat. Every machine
@@ -182,10 +180,11 @@ public:
     /// Places the figure by the mode at the province's centre.
     void SetPositionMode(std::int32_t mode);
     std::int32_t GetPositionMode() const { return positionMode_; }
-    /// Total troops / 20, within 0..100.
+    /// Total troops / 20, within 0..100, shown in its strength bar.
     void UpdateStatusBar();
     std::int32_t GetStatusBarValue() const;
-    CTQUnitStatusBar& GetStatusBar() const { return *statusBar_; }
+    /// Null without a display.
+    UnitBar* GetStatusBar() const { return statusBar_.get(); }
     /// Chooses the figure's key: by culture on land, by ship kind on water.
     void UpdateFigure();
     void ShowCombatFigure();
@@ -241,7 +240,8 @@ public:
     void RefreshArrow(bool highlight);
     /// A selected unit's arrow takes the provinces of the path after the node.
     void ExtendArrow(const CList<int>::Node* after, bool highlight);
-    const CTQArrowStandIn& GetArrow() const { return *arrow_; }
+    /// Null without a display.
+    UnitArrow* GetArrow() const { return arrow_.get(); }
 
     // Entering provinces.
     /// Whether the owner may move the unit into the province: open to it, or
@@ -288,6 +288,10 @@ private:
     /// The retreat is over: the army stands again, or goes when its last divisions
     /// fell on the field it left (it would stay for ever, an army that never fights).
     void EndRetreat();
+    /// The arrow hidden and cleared.
+    void HideArrow();
+    /// The figure stands: idle, facing nowhere.
+    void StandFigure();
     /// The flag shows the picture in the palette, animated.
     void ShowFlag(const char* picture, std::int32_t frames, const char* paletteName);
 
@@ -296,10 +300,10 @@ private:
     std::int32_t resumeDays_ = 0;
     std::int32_t positionMode_ = kCentre;
     std::unique_ptr<CSpriteHandle> armyFigure_;
-    std::unique_ptr<CTQUnitStatusBar> statusBar_;
+    std::unique_ptr<UnitBar> statusBar_;
     std::unique_ptr<CSpriteHandle> flag_;
     std::unique_ptr<CSpriteHandle> flagPole_;
-    std::unique_ptr<CTQArrowStandIn> arrow_;
+    std::unique_ptr<UnitArrow> arrow_;
     CTQCombat* combat_ = nullptr;
     std::int32_t attacker_ = 0;
     std::int32_t retreating_ = 0;

@@ -255,8 +255,7 @@ void CTQUnit::LeaveCombat(CTQID combat)
     }
     handler_ = Handler::kIdle;
     if (path_.IsEmpty()) {
-        GetFigure().SetKeyPart(3, 0);
-        GetFigure().SetKeyPart(4, 10);
+        StandFigure();
         SetPositionMode(kCentre);
     } else {
         UpdateFacing();

@@ -4,7 +4,6 @@
 #include "countries/CTQCountry.h"
 #include "drawing/CSpriteHandle.h"
 #include "military/CDivision.h"
-#include "military/CTQUnitStatusBar.h"
 #include "realm/CultureTable.h"
 #include "world/CProvince.h"
 #include "world/TerrainTable.h"
@@ -71,35 +70,41 @@ void CTQUnit::SetRetreatMode(std::uint32_t)
 
 void CTQUnit::SetPositionMode(std::int32_t mode)
 {
+    positionMode_ = mode;
+    UnitFigure* figure = GetFigure();
+    if (figure == nullptr) {
+        return;
+    }
     const CProvince* province = GetProvince();
     const CProvince::Point centre = province != nullptr ? province->GetCentrePoint() : CProvince::Point{};
     switch (mode) {
     case kAttackerPlace:
-        GetFigure().SetPosition(centre.x - 16, centre.y + 16);
+        figure->SetPosition(centre.x - 16, centre.y + 16);
         break;
     case kDefenderPlace:
-        GetFigure().SetPosition(centre.x + 20, centre.y - 20);
+        figure->SetPosition(centre.x + 20, centre.y - 20);
         break;
     case kCentre:
     case kMarching:
-        GetFigure().SetPosition(centre.x, centre.y);
+        figure->SetPosition(centre.x, centre.y);
         break;
     default:
-        GetFigure().SetPosition(0, 0);
+        figure->SetPosition(0, 0);
         break;
     }
-    positionMode_ = mode;
 }
 
 void CTQUnit::UpdateStatusBar()
 {
-    const auto percent = static_cast<std::int32_t>(GetTotalTroops() / static_cast<float>(kTroopsPerStatusPercent));
-    statusBar_->SetValueIndexedColour(std::clamp(percent, 0, 100), 0);
+    if (statusBar_ != nullptr) {
+        statusBar_->SetValueIndexedColour(GetStatusBarValue(), 0);
+    }
 }
 
 std::int32_t CTQUnit::GetStatusBarValue() const
 {
-    return statusBar_->GetValue();
+    const auto percent = static_cast<std::int32_t>(GetTotalTroops() / static_cast<float>(kTroopsPerStatusPercent));
+    return std::clamp(percent, 0, 100);
 }
 
 CTQUnitList* CTQUnit::GetProvinceUnitList() const
@@ -116,31 +121,37 @@ void CTQUnit::UpdateAppearance()
 
 void CTQUnit::UpdateFigure()
 {
-    CUnitSprite& figure = GetFigure();
+    UnitFigure* figure = GetFigure();
+    if (figure == nullptr) {
+        return;
+    }
     const CProvince* province = GetProvince();
     if (province != nullptr && IsWaterTerrain(province->GetTerrain())) {
         const auto* first = GetHead();
-        figure.SetKeyPart(5, 1);
-        figure.SetKeyPart(2, 0);
-        figure.SetKeyPart(1, ShipKind(first != nullptr && first->data != nullptr ? first->data->GetCulture() : -1));
+        figure->SetKeyPart(UnitFigure::kVariant, 1);
+        figure->SetKeyPart(UnitFigure::kCulture, 0);
+        figure->SetKeyPart(UnitFigure::kKind,
+                           ShipKind(first != nullptr && first->data != nullptr ? first->data->GetCulture() : -1));
         return;
     }
     if (owner_ != nullptr) {
-        figure.SetKeyPart(2, GetCultureGroup(owner_->GetCultureId()));
+        figure->SetKeyPart(UnitFigure::kCulture, GetCultureGroup(owner_->GetCultureId()));
     }
     for (const CDivision* division : *this) {
-        figure.SetKeyPart(2, GetCultureGroup(division->GetCulture()));
+        figure->SetKeyPart(UnitFigure::kCulture, GetCultureGroup(division->GetCulture()));
     }
-    figure.SetKeyPart(5, 1);
-    figure.SetKeyPart(1, 0);
-    if (!figure.HasSprite()) {
-        figure.SetKeyPart(2, kFallbackCultureGroup);
+    figure->SetKeyPart(UnitFigure::kVariant, 1);
+    figure->SetKeyPart(UnitFigure::kKind, 0);
+    if (!figure->FindTemplate()) {
+        figure->SetKeyPart(UnitFigure::kCulture, kFallbackCultureGroup);
     }
 }
 
 void CTQUnit::ShowCombatFigure()
 {
-    GetFigure().SetKeyPart(3, 2);
-    GetFigure().SetKeyPart(4, IsAttacker() ? 4 : 0);
+    if (UnitFigure* figure = GetFigure()) {
+        figure->SetKeyPart(UnitFigure::kAction, UnitFigure::kFire);
+        figure->SetKeyPart(UnitFigure::kDirection, IsAttacker() ? 4 : 0);
+    }
     UpdateFigure();
 }

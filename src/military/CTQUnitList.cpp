@@ -5,6 +5,7 @@
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "drawing/CSpriteHandle.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
@@ -276,7 +277,18 @@ void CTQUnitList::MoveAllTo(CTQUnitList& other)
 void CTQUnitList::SetFiguresPosition(std::int32_t x, std::int32_t y)
 {
     for (CTQUnit* unit : *this) {
-        unit->GetFigure().SetPosition(x, y);
+        if (UnitFigure* figure = unit->GetFigure()) {
+            figure->SetPosition(x, y);
+        }
+    }
+}
+
+void CTQUnitList::AnimateAll()
+{
+    for (const CTQUnit* unit : *this) {
+        if (CSpriteHandle* flag = unit->GetFlag()) {
+            flag->Animate();
+        }
     }
 }
 

@@ -1,17 +1,15 @@
-/** @file CTQUnitList.h A list of armies: what it sums and answers about them, their orders, their drawing on the map and its tooltip. */
+/** @file CTQUnitList.h A list of armies: what it sums and answers about them, their orders, their flags and its tooltip. */
 #pragma once
 
 #include "data/CList.h"
 #include "military/CMilitaryComposition.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class CCharacter;
 class CDate;
 class CProvince;
-class CSpriteHandle;
 class CTQCountry;
 class CTQUnit;
 
@@ -85,30 +83,10 @@ public:
     /// A new order that replaces the armies' paths.
     void PostQueuedMoveOrders(std::uint32_t destination, const CDate& date) const;
 
-    // ------------------------------------------------ drawing on the map
+    // ------------------------------------------------ on the map
 
-    /// Whether the flags last drawn found a selected army in the list.
-    bool HasSelectedUnit() const { return selected_; }
-    /// The flags of the visible armies of the place (position mode) in a fan over the
-    /// figure: at most the last nine, one retreat flag only. Notes a selected army.
-    virtual void DrawFlags(CSpriteHandle& surface, std::int32_t mode, bool zoom, bool barsOnly);
-    /// The flags, the figure of the army shown for the place (the first, or a later
-    /// selected one) unless only bars are asked for, and the armies' strength bars
-    /// under it, drawn while one of them is selected, with the selection marker at a
-    /// selected army's bar.
-    virtual void Draw(CSpriteHandle& surface, std::int32_t mode, bool zoom, bool barsOnly);
-    /// Draws the places centre, marching, defender and attacker, in that order.
-    virtual void DrawAll(CSpriteHandle& surface, bool barsOnly);
-    /// A tick of every army's flag and figure.
-    virtual void AnimateAll();
-    /// The marker at the bar of every army that the map shows (`shown`: held by the
-    /// display list, its province on screen and visible).
-    virtual void DrawMarkers(CSpriteHandle& surface, const std::function<bool(const CTQUnit&)>& shown, CSpriteHandle& marker);
-    /// The first army whose strength bar holds the point; null for none.
-    virtual CTQUnit* FindAt(std::int32_t x, std::int32_t y);
-    /// The local player's selection marker, drawn at a selected army's bar: the map
-    /// view hands it over while it exists (null: none is drawn).
-    static void SetSelectionMarker(CSpriteHandle* marker);
+    /// A tick of every army's flag.
+    void AnimateAll();
 
     // ------------------------------------------------ tooltip
 
@@ -116,11 +94,4 @@ public:
     /// with the owner's name unless every army is the viewer's own; each army with its
     /// troops, each division below it. Empty for an empty list; at most 26,624 characters.
     std::string GetTooltipText(const CTQCountry& viewer) const;
-
-protected:
-    /// The marker at the army's strength bar.
-    static void DrawMarkerAt(CSpriteHandle& surface, const CTQUnit& unit, CSpriteHandle& marker);
-
-private:
-    bool selected_ = false;
 };

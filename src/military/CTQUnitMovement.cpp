@@ -20,6 +20,9 @@ namespace {
 constexpr std::int32_t kArmyArrivedMessage = 21;
 /// A step farther than this across the map is drawn the short way round its edge.
 constexpr std::int32_t kAcrossTheEdge = 15000;
+/// The arrow draws only the steps that start or end at a flagged point: every point of
+/// a march is flagged, or the arrow would show nothing.
+constexpr std::int32_t kDrawnPoint = 1;
 
 /// The map point of the province; the origin for none.
 CPoint PointOf(std::uint32_t id)
@@ -52,8 +55,7 @@ void CTQUnit::SetPath(bool replace, const CList<int>& ids)
 {
     const std::uint32_t oldCount = path_.GetCount();
     if (oldCount > 0 && replace) {
-        arrow_->Hide();
-        arrow_->ClearPath();
+        HideArrow();
         path_.RemoveAll();
     }
     const CList<int>::Node* oldTail = path_.GetTail();
@@ -89,7 +91,9 @@ void CTQUnit::Arrive(std::uint32_t province)
     if (const auto* head = path_.GetHead(); head != nullptr && static_cast<std::uint32_t>(head->data) == province) {
         path_.RemoveNode(CList<int>::Position(const_cast<CList<int>::Node*>(head)));
     }
-    arrow_->Reset();
+    if (arrow_ != nullptr) {
+        arrow_->DropFirstPoint();
+    }
     if (path_.IsEmpty()) {
         handler_ = Handler::kIdle;
         if (IsRetreating()) {
@@ -146,13 +150,11 @@ void CTQUnit::CancelAllMovement()
         CTQUnitServer::DetachPendingStep(*this);
     }
     retreating_ = 0;
-    GetFigure().SetKeyPart(3, 0);
-    GetFigure().SetKeyPart(4, 10);
+    StandFigure();
     SetPositionMode(kCentre);
     UpdateFigure();
     handler_ = Handler::kIdle;
-    arrow_->Hide();
-    arrow_->ClearPath();
+    HideArrow();
     const bool hadPath = !path_.IsEmpty();
     path_.RemoveAll();
     if (GetProvinceId() != 0 && hadPath && IsServer()) {
@@ -163,7 +165,10 @@ void CTQUnit::CancelAllMovement()
 
 void CTQUnit::UpdateFacing()
 {
-    CUnitSprite& figure = GetFigure();
+    UnitFigure* figure = GetFigure();
+    if (figure == nullptr) {
+        return;
+    }
     if (!path_.IsEmpty()) {
         const CPoint from = PointOf(GetProvinceId());
         CPoint to = PointOf(GetNextStepId());
@@ -172,11 +177,10 @@ void CTQUnit::UpdateFacing()
         } else if (from.x - to.x < -kAcrossTheEdge) {
             to.x -= kMapWidth;
         }
-        figure.SetKeyPart(3, 1);
-        figure.SetKeyPart(4, figure.GetDirection(from.x, from.y, to.x, to.y));
+        figure->SetKeyPart(UnitFigure::kAction, UnitFigure::kWalk);
+        figure->SetKeyPart(UnitFigure::kDirection, figure->GetDirection(from.x, from.y, to.x, to.y));
     } else if (combat_ == nullptr) {
-        figure.SetKeyPart(3, 0);
-        figure.SetKeyPart(4, 10);
+        StandFigure();
     }
     UpdateFigure();
 }
@@ -190,20 +194,19 @@ void CTQUnit::ShowArrow()
 void CTQUnit::Deselect()
 {
     selected_ = 0;
-    arrow_->Hide();
-    arrow_->ClearPath();
+    HideArrow();
 }
 
 void CTQUnit::RefreshArrow(bool highlight)
 {
-    if (!IsSelected() || path_.IsEmpty()) {
+    if (!IsSelected() || path_.IsEmpty() || arrow_ == nullptr) {
         return;
     }
-    arrow_->Hide();
-    arrow_->ClearPath();
-    arrow_->SetPath(CPoint{GetFigure().GetX(), GetFigure().GetY()}, false);
+    HideArrow();
+    const UnitFigure* figure = GetFigure();
+    arrow_->AddPoint(figure != nullptr ? figure->GetPosition() : PointOf(GetProvinceId()), kDrawnPoint);
     for (const int id : path_) {
-        arrow_->SetPath(PointOf(static_cast<std::uint32_t>(id)), false);
+        arrow_->AddPoint(PointOf(static_cast<std::uint32_t>(id)), kDrawnPoint);
     }
     arrow_->Rebuild();
     arrow_->Show(highlight);
@@ -211,16 +214,32 @@ void CTQUnit::RefreshArrow(bool highlight)
 
 void CTQUnit::ExtendArrow(const CList<int>::Node* after, bool highlight)
 {
-    if (!IsSelected() || after == nullptr) {
+    if (!IsSelected() || after == nullptr || arrow_ == nullptr) {
         return;
     }
     for (const CList<int>::Node* node = after->next; node != nullptr; node = node->next) {
         if (node->deleted == 0) {
-            arrow_->SetPath(PointOf(static_cast<std::uint32_t>(node->data)), false);
+            arrow_->AddPoint(PointOf(static_cast<std::uint32_t>(node->data)), kDrawnPoint);
         }
     }
     arrow_->Rebuild();
     arrow_->Show(highlight);
+}
+
+void CTQUnit::HideArrow()
+{
+    if (arrow_ != nullptr) {
+        arrow_->Hide();
+        arrow_->ClearPath();
+    }
+}
+
+void CTQUnit::StandFigure()
+{
+    if (UnitFigure* figure = GetFigure()) {
+        figure->SetKeyPart(UnitFigure::kAction, UnitFigure::kIdle);
+        figure->SetKeyPart(UnitFigure::kDirection, UnitFigure::kNoDirection);
+    }
 }
 
 CDate CTQUnit::GetPathArrivalDate() const

@@ -1,16 +1,16 @@
 /** @file CTQWorldBase.h An army's presence on the map: the province it stands in and its figure. */
 #pragma once
 
-#include "military/CUnitSprite.h"
+#include "military/UnitDisplay.h"
 
 #include <cstdint>
 #include <memory>
 
 /// What an army has as a thing on the map: the id of its province (0 for none) and the
-/// figure drawn there, which it owns.
+/// figure drawn there, which it owns and which the display makes (none without one).
 class CTQWorldBase {
 public:
-    CTQWorldBase() : figure_(std::make_unique<CUnitSprite>()) {}
+    CTQWorldBase() : figure_(MakeUnitFigure()) {}
     virtual ~CTQWorldBase() = default;
 
     CTQWorldBase(const CTQWorldBase&) = delete;
@@ -18,9 +18,10 @@ public:
 
     virtual void SetProvince(std::uint32_t province) { province_ = province; }
     std::uint32_t GetProvinceId() const { return province_; }
-    CUnitSprite& GetFigure() const { return *figure_; }
+    /// Null without a display.
+    UnitFigure* GetFigure() const { return figure_.get(); }
 
 private:
     std::uint32_t province_ = 0;
-    std::unique_ptr<CUnitSprite> figure_;
+    std::unique_ptr<UnitFigure> figure_;
 };

@@ -348,15 +348,13 @@ TEST_F(GameTest, ADayStepWithoutDisplayEndsWithTheFramesTickForEveryProvince)
     due.AddDays(10);
     auto* building = new CTQConstruction(0, 0, due, 1, 1263, 0, true);
     GetProvince(1)->GetConstructions().AddTail(building);
-    ASSERT_EQ(building->GetBar().GetFillCount(), 0);
+    ASSERT_EQ(building->GetShownProgress(), -1);
     // The frame that starts the timer ends with a tick: the bar shows 0 of the ten days.
     StartGameTimer(*game);
-    EXPECT_EQ(building->GetBar().GetFillCount(), 1);
-    EXPECT_EQ(building->GetBar().GetProgress(), 0);
+    EXPECT_EQ(building->GetShownProgress(), 0);
     // Each day step's tick shows the day gone by.
     StepOneDay(*game);
-    EXPECT_EQ(building->GetBar().GetFillCount(), 2);
-    EXPECT_EQ(building->GetBar().GetProgress(), 10);
+    EXPECT_EQ(building->GetShownProgress(), 10);
     DeleteGameMap();
 }
 

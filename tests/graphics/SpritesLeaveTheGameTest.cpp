@@ -1,4 +1,4 @@
-/** @file SpritesLeaveTheGameTest.cpp A game played with the display's sprites ends as one played without them. */
+/** @file SpritesLeaveTheGameTest.cpp A game played with the display's sprites and unit figures ends as one played without them. */
 #include "core/CountrySlots.h"
 #include "core/GameRandom.h"
 #include "countries/CTQCountry.h"
@@ -8,6 +8,9 @@
 #include "game/HeadlessSteps.h"
 #include "graphics/CSprite.h"
 #include "graphics/SpriteHandles.h"
+#include "graphics/CUnitSprite.h"
+#include "graphics/UnitDisplayMaker.h"
+#include "military/CTQUnit.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
 #include "support/StandInVideo.h"
@@ -31,23 +34,31 @@ protected:
     {
         GameWorld::SetUp();
         CopyDemoGameFiles(folder_.Root());
-        // The pictures and palettes the sprites of provinces, countries and armies ask for.
+        // The pictures, palettes and animation files the sprites of provinces, countries
+        // and armies ask for.
         std::filesystem::copy(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx", folder_.Root() / "gfx",
                               std::filesystem::copy_options::recursive);
         std::filesystem::create_directories(folder_.Root() / "scenarios" / "save games");
     }
 
     /// The save after the days of the small scenario, from the same seeds; counts the
-    /// countries that show a flag.
-    static std::string Play(const char* save, int& flags)
+    /// countries that show a flag and the armies that show a figure with a look.
+    static std::string Play(const char* save, int& flags, int& figures)
     {
         GameSrand(kSeed);
         SeedRandom(kSeed);
         CTQGame* game = CreateGame("scenarios\\small.tqg", 0);
         flags = 0;
+        figures = 0;
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
             const CTQCountry* country = GetCountryAt(slot);
-            flags += country != nullptr && country->GetFlagSprite() != nullptr ? 1 : 0;
+            if (country == nullptr) {
+                continue;
+            }
+            flags += country->GetFlagSprite() != nullptr ? 1 : 0;
+            for (const CTQUnit* unit : country->GetUnits()) {
+                figures += unit->GetFigure() != nullptr && unit->GetFigure()->FindTemplate() ? 1 : 0;
+            }
         }
         StartGameTimer(*game);
         for (int day = 0; day < kDays && !game->HasEnded(); ++day) {
@@ -67,16 +78,22 @@ protected:
 TEST_F(SpritesLeaveTheGameTest, SixtyDaysWithTheSpritesEndInTheSaveOfSixtyWithout)
 {
     int flags = 0;
-    const std::string without = Play("scenarios\\save games\\without.tqg", flags);
+    int figures = 0;
+    const std::string without = Play("scenarios\\save games\\without.tqg", flags, figures);
     ASSERT_FALSE(without.empty());
     EXPECT_EQ(flags, 0);
+    EXPECT_EQ(figures, 0);
     std::string with;
     {
         StandInVideo video(1024, 768);
         InstallSpriteMaker();
-        with = Play("scenarios\\save games\\with.tqg", flags);
+        InstallUnitDisplay();
+        with = Play("scenarios\\save games\\with.tqg", flags, figures);
         EXPECT_GT(flags, 0) << "the countries showed their flags";
+        EXPECT_GT(figures, 0) << "the armies showed their figures";
+        SetUnitDisplayMaker({});
         SetSpriteMaker({});
+        CUnitSprite::FreeSpriteSet();
         CSprite::ClearImageCache();
     }
     EXPECT_TRUE(with == without) << "the saves differ";

@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "support/RecordingUnitDisplay.h"
 #include "support/TempDataFolder.h"
 #include "support/TestTexts.h"
 
@@ -39,6 +40,12 @@ protected:
         EXPECT_EQ(construction.HandleEvent(&tick), 0);
     }
 
+    static RecordingBar& BarOf(const CTQConstruction& construction)
+    {
+        return static_cast<RecordingBar&>(*construction.GetBar());
+    }
+
+    RecordedUnitDisplay display_;
     TempDataFolder folder_;
     CDate today_{0, 0, 1100};
 };
@@ -47,11 +54,8 @@ TEST_F(ConstructionTest, TheBarShowsTheWholePercentageGoneByAndIsFilledOnlyWhenI
 {
     // From 1 January 1100 to 1 January 1101: 360 days.
     CTQConstruction construction(4, 0, CDate(0, 0, 1101), 12, 33, 2, true);
-    EXPECT_EQ(construction.GetFigure().GetKeyPart(3), 4);
-    EXPECT_EQ(construction.GetFigure().GetKeyPart(5), 2);
-    EXPECT_EQ(construction.GetBar().GetWidth(), 44);
-    EXPECT_EQ(construction.GetBar().GetHeight(), 7);
-    EXPECT_EQ(construction.GetBar().GetStyle(), 2);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(construction).GetKeyPart(3), 4);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(construction).GetKeyPart(5), 2);
 
     struct Step {
         CDate today;
@@ -69,17 +73,20 @@ TEST_F(ConstructionTest, TheBarShowsTheWholePercentageGoneByAndIsFilledOnlyWhenI
     for (const Step& s : steps) {
         today_ = s.today;
         Tick(construction);
-        EXPECT_EQ(construction.GetBar().GetProgress(), s.progress) << s.today.GetOrdinal();
-        EXPECT_EQ(construction.GetBar().GetFillCount(), s.fills) << s.today.GetOrdinal();
-        EXPECT_EQ(construction.GetBar().GetTag(), 33);
+        EXPECT_EQ(BarOf(construction).GetValue(), s.progress) << s.today.GetOrdinal();
+        EXPECT_EQ(BarOf(construction).GetFillCount(), s.fills) << s.today.GetOrdinal();
+        EXPECT_EQ(BarOf(construction).GetColour(), 33) << "the building country's colour";
+        EXPECT_TRUE(BarOf(construction).IsCountryColour());
     }
 
-    // Level 0 leaves the figure's fifth part alone; a construction due the day it
-    // began is done.
+    EXPECT_GT(RecordedUnitDisplay::FigureOf(construction).GetEventCount(), 0) << "the figure animates";
+
+    // Level 0 leaves the figure's fifth part at a new figure's 1; a construction due
+    // the day it began is done.
     CTQConstruction instant(1, 0, today_, 12, 33, 0, false);
-    EXPECT_EQ(instant.GetFigure().GetKeyPart(5), 0);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(instant).GetKeyPart(5), 1);
     Tick(instant);
-    EXPECT_EQ(instant.GetBar().GetProgress(), 100);
+    EXPECT_EQ(BarOf(instant).GetValue(), 100);
 }
 
 TEST_F(ConstructionTest, TheTooltipAppendsTheMonthsStillToGoUnderThePoint)
@@ -88,8 +95,8 @@ TEST_F(ConstructionTest, TheTooltipAppendsTheMonthsStillToGoUnderThePoint)
     // The bar stands at (100, 200), 44 x 7 pixels.
     CTQConstruction* construction = list.Add(1, 100, 200, 0, CDate(0, 2, 1101), 12, 5, 0, true);
     ASSERT_EQ(list.GetCount(), 1U);
-    EXPECT_EQ(construction->GetBar().GetMapX(), 100);
-    EXPECT_EQ(construction->GetBar().GetMapY(), 200);
+    EXPECT_EQ(BarOf(*construction).GetMapPosition().x, 100);
+    EXPECT_EQ(BarOf(*construction).GetMapPosition().y, 200);
 
     EXPECT_EQ(list.GetTooltip(99, 200), nullptr);
     EXPECT_EQ(list.GetTooltip(144, 203), nullptr);
@@ -124,9 +131,9 @@ TEST_F(ConstructionTest, TheListHandsEveryEventToEachConstructionInTurn)
     CTQGenericEvent tick;
     tick.SetType(CTQEVT_TIMER_TICK_LOOP);
     list.HandleEvent(&tick);
-    EXPECT_EQ(first->GetBar().GetProgress(), 50);
-    EXPECT_EQ(second->GetBar().GetProgress(), 50);
-    EXPECT_EQ(second->GetBar().GetTag(), 6);
+    EXPECT_EQ(BarOf(*first).GetValue(), 50);
+    EXPECT_EQ(BarOf(*second).GetValue(), 50);
+    EXPECT_EQ(BarOf(*second).GetColour(), 6);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-/** @file CTQUnitListTest.cpp Tests of the lists of armies: their sums and answers, move orders, the selection, the flags and bars on the map and the tooltip. */
+/** @file CTQUnitListTest.cpp Tests of the lists of armies: their sums and answers, move orders, the selection and the tooltip. */
 #include "military/CTQUnitList.h"
 
 #include "MilitaryWorld.h"
@@ -9,7 +9,6 @@
 #include "military/CDivision.h"
 #include "military/CTQSelectedUnitList.h"
 #include "military/CTQUnit.h"
-#include "military/CTQUnitStatusBar.h"
 #include "realm/CTitle.h"
 #include "support/RecordingSprite.h"
 
@@ -277,155 +276,6 @@ TEST_F(UnitListTest, TheSelectionHoldsThePlayersArmiesAndDeselectsThemWhenItGoes
         EXPECT_TRUE(moved.Contains(&mine));
     }
     EXPECT_FALSE(other.IsSelected()) << "the selection deselects what it held as it goes";
-}
-
-/// The armies of one province drawn into a surface.
-class UnitListDrawingTest : public UnitListTest {
-protected:
-    static constexpr std::int32_t kX = 300;
-    static constexpr std::int32_t kY = 400;
-
-    void SetUp() override
-    {
-        UnitListTest::SetUp();
-        CTQUnitList::SetSelectionMarker(marker_.get());
-    }
-    void TearDown() override
-    {
-        CTQUnitList::SetSelectionMarker(nullptr);
-        UnitListTest::TearDown();
-    }
-
-    /// `count` armies of a standing at the point in the mode.
-    std::vector<CTQUnit*> Place(int count, std::int32_t mode = CTQUnit::kCentre)
-    {
-        std::vector<CTQUnit*> placed;
-        for (int i = 0; i < count; ++i) {
-            CTQUnit& unit = Army(a_, {100});
-            unit.SetPositionMode(mode);
-            unit.GetFigure().SetPosition(kX, kY);
-            list_.AddTail(&unit);
-            placed.push_back(&unit);
-        }
-        return placed;
-    }
-
-    /// The drawings of the surface whose name is the picture's.
-    std::vector<RecordingSprite::Drawing> Drawn(const std::string& name) const
-    {
-        std::vector<RecordingSprite::Drawing> found;
-        for (const RecordingSprite::Drawing& drawing : Recorded(*surface_).GetDrawings()) {
-            if (drawing.name == name) {
-                found.push_back(drawing);
-            }
-        }
-        return found;
-    }
-
-    static constexpr const char* kFlag = "gfx\\map\\flags\\flag.bmp";
-    static constexpr const char* kPole = "gfx\\map\\flagpole.bmp";
-    static std::unique_ptr<CSpriteHandle> Surface() { return MakeBlankSprite(1024, 768, 16, CSpriteHandle::Kind::kMap); }
-
-    RecordingSprites sprites_;
-    std::unique_ptr<CSpriteHandle> surface_ = Surface();
-    std::unique_ptr<CSpriteHandle> marker_ = MakeBlankSprite(8, 8, 16, CSpriteHandle::Kind::kMap);
-    CTQUnitList list_;
-};
-
-TEST_F(UnitListDrawingTest, TenArmiesOfOnePlaceShowTheLastNineFlagsInAFan)
-{
-    Place(10);
-    list_.DrawFlags(*surface_, CTQUnit::kCentre, false, false);
-
-    // The n-th last army's flag stands 6 - 6 x (n / 2) right of the figure for odd n,
-    // 6 + 6 x (n / 2) for even n, 58 above it; its pole 4 right and 20 below the flag.
-    // The first of ten (n = 10) has none.
-    const std::int32_t offsets[] = {-18, 30, -12, 24, -6, 18, 0, 12, 6}; // n = 9 .. 1
-    std::vector<RecordingSprite::Drawing> flags;
-    std::vector<RecordingSprite::Drawing> poles;
-    for (const std::int32_t dx : offsets) {
-        flags.push_back({kFlag, kX + dx, kY - 58, 0});
-        poles.push_back({kPole, kX + dx + 4, kY - 58 + 20, 0});
-    }
-    EXPECT_EQ(Drawn(kFlag), flags);
-    EXPECT_EQ(Drawn(kPole), poles);
-}
-
-TEST_F(UnitListDrawingTest, TheFlagsRiseLessWithBarsOnlyAndMoveWithTheZoomedFigure)
-{
-    const struct {
-        bool zoom;
-        bool barsOnly;
-        std::int32_t x;
-        std::int32_t y;
-    } cases[] = {
-        {false, false, kX + 6, kY - 58},
-        {false, true, kX + 6, kY - 52},
-        {true, false, kX + 6 - 15, kY - 58 - 25},
-        {true, true, kX + 6 - 15, kY - 52 - 25},
-    };
-    Place(1);
-    for (const auto& c : cases) {
-        const auto surface = Surface();
-        list_.DrawFlags(*surface, CTQUnit::kCentre, c.zoom, c.barsOnly);
-        ASSERT_EQ(Recorded(*surface).GetDrawings().size(), 2U);
-        EXPECT_EQ(Recorded(*surface).GetDrawings()[1], (RecordingSprite::Drawing{kFlag, c.x, c.y, 0})) << c.zoom << c.barsOnly;
-    }
-}
-
-TEST_F(UnitListDrawingTest, OnlyOneRetreatFlagAndOnlyTheArmiesOfThePlace)
-{
-    std::vector<CTQUnit*> armies = Place(3);
-    Place(2, CTQUnit::kMarching);
-    armies[0]->SetRetreatMode(1);
-    armies[1]->SetRetreatMode(1);
-    list_.DrawFlags(*surface_, CTQUnit::kCentre, false, false);
-    EXPECT_EQ(Drawn("gfx\\map\\flags\\flag_retreat.bmp").size(), 1U);
-    EXPECT_EQ(Drawn(kFlag).size(), 1U);
-
-    const auto all = Surface();
-    list_.DrawAll(*all, false);
-    // Centre: two flags with their poles and a figure; marching: the same.
-    EXPECT_EQ(Recorded(*all).GetDrawings().size(), 5U + 5U);
-}
-
-TEST_F(UnitListDrawingTest, TheFirstOrALaterSelectedArmyIsShownAndBarsShowOnlyWithASelection)
-{
-    std::vector<CTQUnit*> armies = Place(3);
-    list_.Draw(*surface_, CTQUnit::kCentre, false, false);
-    EXPECT_EQ(Drawn("unit figure"), (std::vector<RecordingSprite::Drawing>{{"unit figure", kX, kY, 0}}));
-    EXPECT_TRUE(Drawn("unit status bar").empty()) << "no bar without a selected army";
-    EXPECT_FALSE(list_.HasSelectedUnit());
-
-    // The bars stand under the shown figure, 8 below its point, one under the other.
-    const std::int32_t barX = kX - CTQUnitStatusBar::kWidth / 2;
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(list_.FindAt(barX, kY + 8 + i * (CTQUnitStatusBar::kHeight + 1)), armies[static_cast<std::size_t>(i)]);
-    }
-    EXPECT_EQ(list_.FindAt(barX - 1, kY + 8), nullptr);
-
-    // A later selected army is shown instead; the bars are drawn, the marker at its bar.
-    armies[2]->ShowArrow();
-    armies[2]->GetFigure().SetPosition(kX + 1, kY);
-    const auto surface = Surface();
-    list_.Draw(*surface, CTQUnit::kCentre, false, false);
-    EXPECT_TRUE(list_.HasSelectedUnit());
-    const std::vector<RecordingSprite::Drawing>& drawn = Recorded(*surface).GetDrawings();
-    std::vector<std::string> names;
-    for (const RecordingSprite::Drawing& drawing : drawn) {
-        names.push_back(drawing.name);
-    }
-    const char* bar = "unit status bar";
-    EXPECT_EQ(names, (std::vector<std::string>{kPole, kFlag, kPole, kFlag, kPole, kFlag, "unit figure", bar, bar, bar, ""}));
-    EXPECT_EQ(drawn[6].x, kX + 1);
-    EXPECT_EQ(drawn.back().y, kY + 8 + 2 * (CTQUnitStatusBar::kHeight + 1)) << "the marker at the third bar";
-
-    // With bars only, no figure.
-    const auto barsOnly = Surface();
-    list_.Draw(*barsOnly, CTQUnit::kCentre, false, true);
-    for (const RecordingSprite::Drawing& drawing : Recorded(*barsOnly).GetDrawings()) {
-        EXPECT_NE(drawing.name, "unit figure");
-    }
 }
 
 /// The tooltip's lines, from the formats "%s:\n", "%s        (%.f)" and "\n- %s (%d)".

@@ -143,7 +143,7 @@ TEST_F(MarchTest, AnAppendingOrderKeepsTheStepUnderWayAndExtendsTheArrow)
     Order(army, 2);
     const CDate arrival = army.GetArrivalDate();
     CTQEvent* step = PendingStep();
-    EXPECT_EQ(army.GetArrow().GetPoints().size(), 2U) << "the figure, then province 2";
+    EXPECT_EQ(RecordedUnitDisplay::ArrowOf(army).GetPoints().size(), 2U) << "the figure, then province 2";
     ClearSent();
 
     Order(army, 4, false);
@@ -153,13 +153,17 @@ TEST_F(MarchTest, AnAppendingOrderKeepsTheStepUnderWayAndExtendsTheArrow)
     EXPECT_EQ(PendingStep(), step);
     EXPECT_EQ(step->GetReceiver(), kUnitServerId);
     // The arrow goes on from the old destination through the new provinces.
-    const std::vector<CPoint>& points = army.GetArrow().GetPoints();
+    const std::vector<RecordingArrow::Point>& points = RecordedUnitDisplay::ArrowOf(army).GetPoints();
     ASSERT_EQ(points.size(), 4U);
-    EXPECT_EQ(points[1].x, 200);
-    EXPECT_EQ(points[2].x, 300);
-    EXPECT_EQ(points[3].x, 400);
-    EXPECT_TRUE(army.GetArrow().IsShown());
-    EXPECT_TRUE(army.GetArrow().IsHighlighted());
+    EXPECT_EQ(points[1].at.x, 200);
+    EXPECT_EQ(points[2].at.x, 300);
+    EXPECT_EQ(points[3].at.x, 400);
+    // Every point is flagged, so that the arrow draws every step.
+    for (const RecordingArrow::Point& point : points) {
+        EXPECT_EQ(point.flag, 1);
+    }
+    EXPECT_TRUE(RecordedUnitDisplay::ArrowOf(army).IsShown());
+    EXPECT_TRUE(RecordedUnitDisplay::ArrowOf(army).IsGrowing());
 }
 
 TEST_F(MarchTest, AReplacingPathKeepsTheStepOnlyWhenItBeginsWithTheSameProvince)
@@ -358,20 +362,20 @@ TEST_F(MarchTest, TheFigureFacesTheNextProvinceTheShortWayRoundTheMap)
     GetProvince(2)->SetCentrePoint(CPoint{100, 50});
     GetProvince(3)->SetCentrePoint(CPoint{200, 50});
     Order(army, 3);
-    EXPECT_EQ(army.GetFigure().GetKeyPart(3), 1) << "marching";
-    EXPECT_EQ(army.GetFigure().GetLastDirectionLine(), (CUnitSprite::Line{9400, 50, 100, 50}));
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(3), 1) << "marching";
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetLines().back(), (RecordingFigure::Line{9400, 50, 100, 50}));
     // Beyond 15000 pixels apart the target is drawn one map width (9472) nearer.
     GetProvince(1)->SetCentrePoint(CPoint{20000, 50});
     army.UpdateFacing();
-    EXPECT_EQ(army.GetFigure().GetLastDirectionLine(), (CUnitSprite::Line{20000, 50, 100 + 9472, 50}));
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetLines().back(), (RecordingFigure::Line{20000, 50, 100 + 9472, 50}));
     GetProvince(1)->SetCentrePoint(CPoint{100, 50});
     GetProvince(2)->SetCentrePoint(CPoint{20000, 50});
     army.UpdateFacing();
-    EXPECT_EQ(army.GetFigure().GetLastDirectionLine(), (CUnitSprite::Line{100, 50, 20000 - 9472, 50}));
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetLines().back(), (RecordingFigure::Line{100, 50, 20000 - 9472, 50}));
 
     army.CancelAllMovement();
-    EXPECT_EQ(army.GetFigure().GetKeyPart(3), 0);
-    EXPECT_EQ(army.GetFigure().GetKeyPart(4), 10) << "standing";
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(3), 0);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(4), 10) << "standing";
 }
 
 TEST_F(MarchTest, ThePlayerHearsOfHisArmyArrivingOnceTheGameHasStarted)

@@ -9,6 +9,7 @@
 #include "military/CTQLandCombat.h"
 #include "military/CTQUnitList.h"
 #include "realm/CTitle.h"
+#include "realm/CultureTable.h"
 #include "realm/ReligionTable.h"
 #include "support/RecordingSprite.h"
 
@@ -93,6 +94,8 @@ TEST_F(UnitTest, TroopsStrengthAndLife)
         troops.SetTroops(TroopsOf(MILITIA, b.troops));
         bar.UpdateStatusBar();
         EXPECT_EQ(bar.GetStatusBarValue(), b.bar) << b.troops;
+        EXPECT_EQ(RecordedUnitDisplay::BarOf(bar).GetValue(), b.bar) << b.troops;
+        EXPECT_EQ(RecordedUnitDisplay::BarOf(bar).GetColour(), 0) << "green";
     }
 }
 
@@ -108,8 +111,8 @@ TEST_F(UnitTest, AnArmyOwnsItsDivisionsAndHandsThemToItsNewOwner)
     CDivision& division = AddDivision(*army, CMilitaryComposition());
     division.SetCommander(&general);
     general.SetCommandedUnit(&division);
-    EXPECT_EQ(army->GetFigure().GetKeyPart(4), 10) << "standing";
-    EXPECT_EQ(army->GetFigure().GetKeyPart(5), 1);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(*army).GetKeyPart(4), 10) << "standing";
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(*army).GetKeyPart(5), 1);
 
     army->SetOwner(&b_);
     EXPECT_EQ(army->GetOwner(), b_.GetId());
@@ -220,8 +223,8 @@ TEST_F(UnitTest, FlagsPlacesAndFigures)
     } places[] = {{0, 100, 200}, {1, 84, 216}, {2, 120, 180}, {3, 100, 200}, {7, 0, 0}};
     for (const auto& p : places) {
         army.SetPositionMode(p.mode);
-        EXPECT_EQ(army.GetFigure().GetX(), p.x) << p.mode;
-        EXPECT_EQ(army.GetFigure().GetY(), p.y) << p.mode;
+        EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetPosition().x, p.x) << p.mode;
+        EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetPosition().y, p.y) << p.mode;
         EXPECT_EQ(army.GetPositionMode(), p.mode);
     }
 
@@ -252,13 +255,24 @@ TEST_F(UnitTest, FlagsPlacesAndFigures)
     for (const auto& s : ships) {
         division.SetCulture(s.culture);
         army.UpdateFigure();
-        EXPECT_EQ(army.GetFigure().GetKeyPart(1), s.ship) << s.culture;
-        EXPECT_EQ(army.GetFigure().GetKeyPart(2), 0);
-        EXPECT_EQ(army.GetFigure().GetKeyPart(5), 1);
+        EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(1), s.ship) << s.culture;
+        EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(2), 0);
+        EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(5), 1);
     }
     CTQUnit& fleet = MakeUnit(&a_, 4);
     fleet.UpdateFigure();
-    EXPECT_EQ(fleet.GetFigure().GetKeyPart(1), 2) << "no divisions";
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(fleet).GetKeyPart(1), 2) << "no divisions";
+
+    // On land the divisions' culture group chooses the figure; a group without a look
+    // takes group 21's.
+    GetProvince(4)->SetTerrain(kTerrainPlains);
+    division.SetCulture(9);
+    army.UpdateFigure();
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(1), 0);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(2), GetCultureGroup(9));
+    RecordingFigure::SetHasLooks(false);
+    army.UpdateFigure();
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(2), 21);
 }
 
 TEST_F(UnitTest, ACombatInterruptsTheMarchAndIgnoresCancelling)
@@ -286,8 +300,8 @@ TEST_F(UnitTest, ACombatInterruptsTheMarchAndIgnoresCancelling)
     EXPECT_EQ(army.GetResumeDays(), 5);
     EXPECT_TRUE(army.GetPath().IsEmpty());
     EXPECT_EQ(army.GetPositionMode(), CTQUnit::kAttackerPlace);
-    EXPECT_EQ(army.GetFigure().GetKeyPart(3), 2);
-    EXPECT_EQ(army.GetFigure().GetKeyPart(4), 4);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(3), 2);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(4), 4);
     EXPECT_EQ(army.GetHandler(), CTQUnit::Handler::kCombat);
 
     army.GetPath().AddTail(9);
@@ -300,8 +314,8 @@ TEST_F(UnitTest, ACombatInterruptsTheMarchAndIgnoresCancelling)
     EXPECT_EQ(army.GetCombat(), nullptr);
     EXPECT_EQ(army.GetHandler(), CTQUnit::Handler::kIdle);
     EXPECT_EQ(army.GetPositionMode(), CTQUnit::kCentre);
-    EXPECT_EQ(army.GetFigure().GetKeyPart(3), 0);
-    EXPECT_EQ(army.GetFigure().GetKeyPart(4), 10);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(3), 0);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(4), 10);
     EXPECT_EQ(army.GetStatusBarValue(), 0);
     army.GetPath().AddTail(9);
     EXPECT_EQ(Send(army, CTQEVT_UNITMOVECANCEL), 0);
@@ -312,7 +326,7 @@ TEST_F(UnitTest, ACombatInterruptsTheMarchAndIgnoresCancelling)
     EXPECT_EQ(army.GetResumeProvince(), 0U);
     EXPECT_EQ(army.GetResumeDays(), 0);
     EXPECT_EQ(army.GetPositionMode(), CTQUnit::kDefenderPlace);
-    EXPECT_EQ(army.GetFigure().GetKeyPart(4), 0);
+    EXPECT_EQ(RecordedUnitDisplay::FigureOf(army).GetKeyPart(4), 0);
 }
 
 TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)

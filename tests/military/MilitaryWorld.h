@@ -22,6 +22,7 @@
 #include "realm/TitleTable.h"
 #include "support/KillRecordingCountry.h"
 #include "support/ProvinceOwner.h"
+#include "support/RecordingUnitDisplay.h"
 #include "support/TempDataFolder.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -155,6 +156,8 @@ protected:
     }
 
     CDate today_{9, 3, 1100};
+    /// Armies made by the tests have figures, bars and arrows that keep what they are asked.
+    RecordedUnitDisplay unitDisplay_;
     TempDataFolder folder_;
     KillRecordingCountry a_{2};
     KillRecordingCountry b_{3};

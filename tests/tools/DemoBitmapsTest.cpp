@@ -32,7 +32,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 1526u);
+    ASSERT_EQ(bitmaps.size(), 1883u);
     // The display's own: the cursors are 24-bit, the screen's and the interface's palettes
     // raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -42,7 +42,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
-        if (display.count(bitmap.path) != 0) {
+        // The animation files of the unit figures are text.
+        if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr")) {
             continue;
         }
         ASSERT_GE(bitmap.bytes.size(), 1082u);

@@ -11,6 +11,7 @@
 #include "military/CTQConstruction.h"
 #include "military/CTQLandCombat.h"
 #include "support/QueuedEvents.h"
+#include "support/RecordingUnitDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,7 @@ TEST_F(ProvinceEventsTest, ABuildingStartedByItsCountryIsShownUntilItsCompletion
     CreateScheduler();
     Improvement(26, "construction_time = 2");
     CProvince& p = Province(5, &a_);
+    const RecordedUnitDisplay display;
     p.SetCentrePoint(CPoint{400, 300});
     CTQIntIntEvent start;
     start.SetType(CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT);
@@ -239,8 +241,8 @@ TEST_F(ProvinceEventsTest, ABuildingStartedByItsCountryIsShownUntilItsCompletion
     EXPECT_EQ(shown.GetEndDate(), due);
     EXPECT_EQ(shown.GetTag(), 1) << "the building country";
     EXPECT_EQ(shown.GetProvinceId(), 5);
-    EXPECT_EQ(shown.GetFigure().GetX(), 400);
-    EXPECT_EQ(shown.GetFigure().GetY(), 300);
+    EXPECT_EQ(shown.GetFigure()->GetPosition().x, 400);
+    EXPECT_EQ(shown.GetFigure()->GetPosition().y, 300);
     EXPECT_NE(shown.GetId(), CTQID{});
 
     // Its expiry waits for the completion date, addressed to the province.

@@ -1,12 +1,10 @@
-/** @file ArmyBitmaps.h The placeholder bitmaps of the armies: the army figure, its flags, its flag pole and their palettes. */
+/** @file ArmyBitmaps.h The placeholder bitmaps of the armies: the army figure and the palettes of its flags and pole. */
 #pragma once
 
 #include "bitmapgen/DemoBitmaps.h"
 
 #include <vector>
 
-/// Adds the army pictures: "gfx/army.bmp"; the flags "gfx/map/flags/flag.bmp" and
-/// "flag_exiled.bmp" of 31 frames and "flag_retreat.bmp" of 25, side by side; the flag
-/// pole "gfx/map/flagpole.bmp" of 31 frames; and the palettes "flag palette.bmp" (with
-/// its blank) and "flagpole_palette.bmp".
+/// Adds the army picture "gfx/army.bmp" and the palettes "flag palette.bmp" and
+/// "flagpole_palette.bmp"; the flags and the pole are the unit art's.
 void AddArmyBitmaps(std::vector<DemoBitmap>& bitmaps);

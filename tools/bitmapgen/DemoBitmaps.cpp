@@ -7,6 +7,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
+#include "bitmapgen/UnitArt.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -237,6 +238,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddInterfaceBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
+    AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
     return bitmaps;
 }
