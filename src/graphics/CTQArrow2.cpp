@@ -25,7 +25,7 @@ std::int32_t WrapX(std::int32_t dx)
         return dx - kMapWidth;
     }
     if (dx < -kMapWidth / 2) {
-        return {};
+        return dx + kMapWidth;
     }
     return dx;
 }

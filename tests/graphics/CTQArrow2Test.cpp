@@ -149,6 +149,32 @@ TEST_F(ArrowTest, AStepAcrossTheMapsSeamRunsTheShortWayRound)
     EXPECT_EQ(segments[19].centreX, 9580); // t = 1.05, past the point
 }
 
+TEST_F(ArrowTest, ABendFollowsTheHermiteCurveOfItsPointsAndTangents)
+{
+    // (0, 0), (100, 0), (100, 100): the tangents are (100, 0), (50, 50) and (0, 100).
+    CTQArrow2 arrow(owner_);
+    arrow.AddPoint({0, 0}, 1);
+    arrow.AddPoint({100, 0}, 1);
+    arrow.AddPoint({100, 100}, 1);
+    arrow.Rebuild();
+    const std::vector<SArrowSegment>& segments = arrow.GetSegments();
+    ASSERT_EQ(segments.size(), 40U);
+    // First step at t = 0.5: (100 t - 50 (t - 1) t^2, 50 (t - 1) t^2) = (56.25, -6.25).
+    EXPECT_EQ(segments[8].centreX, 56);
+    EXPECT_EQ(segments[8].centreY, -6);
+    // Second step at t = 0.5: (100 - 50 (t - 1) t + 50 (t - 1) t^2, 100 t + 50 (t - 1) t
+    // - 50 (t - 1) t^2) = (106.25, 43.75); the sample before,
+    // at t = 0.45, is (106.80625, 38.19375); the step between them (-0.55625, 5.55625) of
+    // length 5.58402 puts the edges 18 to either side: (88.896, 36.401) and (124.717, 39.987).
+    const SArrowSegment& bend = segments[28];
+    EXPECT_EQ(bend.centreX, 106);
+    EXPECT_EQ(bend.centreY, 43);
+    EXPECT_EQ(bend.firstX, 88);
+    EXPECT_EQ(bend.firstY, 36);
+    EXPECT_EQ(bend.secondX, 124);
+    EXPECT_EQ(bend.secondY, 39);
+}
+
 TEST_F(ArrowTest, ASampleThatDoesNotMoveKeepsTheCrossSectionBeforeIt)
 {
     // Two equal points: no sample moves. The first cross-section has no width; the rest keep it.
@@ -206,6 +232,12 @@ TEST_F(ArrowTest, AShownArrowGrowsByTheAnimationTicksAndShrinksAStepAtATime)
     arrow.Hide();
     EXPECT_FALSE(arrow.IsShown());
     EXPECT_EQ(GetDisplayList()->GetCount(), 0U);
+    {
+        CTQArrow2 gone(owner_);
+        gone.Show(false);
+        EXPECT_EQ(GetDisplayList()->GetCount(), 1U);
+    }
+    EXPECT_EQ(GetDisplayList()->GetCount(), 0U) << "a deleted arrow leaves the display list";
     DeleteDisplayList();
 
     const struct {
@@ -229,6 +261,24 @@ TEST_F(ArrowTest, AShownArrowGrowsByTheAnimationTicksAndShrinksAStepAtATime)
     CTQArrow2 empty(owner_);
     empty.DropFirstPoint();
     EXPECT_EQ(empty.GetVisible(), 0);
+
+    // Cleared, it starts afresh: its first build counts its steps again.
+    CTQArrow2 path(owner_);
+    for (std::int32_t x : {100, 200, 300, 400}) {
+        path.AddPoint({x, 50}, 1);
+    }
+    path.Rebuild();
+    path.Show(false);
+    path.ClearPath();
+    EXPECT_TRUE(path.IsEmpty());
+    EXPECT_EQ(path.GetSegmentCount(), 0);
+    EXPECT_EQ(path.GetVisible(), 0);
+    EXPECT_EQ(path.GetInitialSteps(), 0);
+    path.AddPoint({100, 50}, 1);
+    path.AddPoint({200, 50}, 1);
+    path.Rebuild();
+    EXPECT_EQ(path.GetInitialSteps(), 1);
+    EXPECT_EQ(path.GetSegmentCount(), 20);
 }
 
 TEST_F(ArrowTest, TheLitPartIsTheTravelledShareOfTheStepByTheMoveDates)
@@ -286,6 +336,7 @@ TEST_F(ArrowTest, AStraightPathDrawsItsShadowRibbonAndTipWhereTheMapViewPutsThem
         {19, 40, "behind its start", [](std::uint16_t p) { return p == kBackground; }},
         {20, 40, "its start", IsDark},
         {102, 40, "the tip's middle", IsDark},
+        {101, 36, "the tip's upper half", IsDark},
         {102, 26, "beside the tip", [](std::uint16_t p) { return p == kBackground; }},
         {110, 40, "beyond the tip", [](std::uint16_t p) { return p == kBackground; }},
         // The shadow: 4 right and 6 below.
@@ -362,9 +413,9 @@ TEST_F(ArrowTest, OnlyFlaggedStepsAreDrawnAndOnlyInnerFlaggedPointsGetArrowheads
         }
     }
 
-    // All flagged: the middle point's arrowhead faces east (frame 2), centred on it;
-    // neither end gets one.
-    auto flagged = Shown({{20, 40}, {60, 40}, {100, 40}});
+    // All flagged: the middle point's arrowhead faces east (frame 2), centred on it (at
+    // 61 - 2, drawn from the even column below); neither end gets one.
+    auto flagged = Shown({{20, 40}, {61, 40}, {100, 40}});
     flagged->Draw(0);
     EXPECT_EQ(At(58, 38), Head(2));
     EXPECT_EQ(At(61, 41), Head(2));
@@ -372,6 +423,22 @@ TEST_F(ArrowTest, OnlyFlaggedStepsAreDrawnAndOnlyInnerFlaggedPointsGetArrowheads
     EXPECT_TRUE(IsDark(At(20, 40)));
     EXPECT_TRUE(IsDark(At(100, 40)));
     EXPECT_TRUE(IsDark(At(98, 38)));
+
+    // Only the last point flagged: the first step is not drawn, the second is.
+    image_->Fill(kBackground);
+    CTQArrow2 tail(owner_);
+    tail.AddPoint({20, 40}, 0);
+    tail.AddPoint({60, 40}, 0);
+    tail.AddPoint({100, 40}, 1);
+    tail.Rebuild();
+    tail.Show(false);
+    tail.Draw(0);
+    for (std::int32_t y = 0; y < 96; ++y) {
+        for (std::int32_t x = 0; x < 58; ++x) {
+            ASSERT_EQ(At(x, y), kBackground) << x << "," << y;
+        }
+    }
+    EXPECT_TRUE(IsDark(At(80, 40)));
 
     // The middle point unflagged: both its steps are still drawn, but it has no arrowhead.
     image_->Fill(kBackground);
