@@ -105,7 +105,7 @@ public:
 struct UnitDisplayMaker {
     /// An army's or a construction's figure, with the key (5, 0, 3, 10, 1).
     std::function<std::unique_ptr<UnitFigure>()> figure;
-    /// An army's strength bar.
+    /// An army's strength bar. The army is still being made: the bar may keep it, not ask it.
     std::function<std::unique_ptr<UnitBar>(CTQUnit& unit)> armyBar;
     /// A construction's progress bar.
     std::function<std::unique_ptr<UnitBar>()> constructionBar;
@@ -124,7 +124,8 @@ struct UnitDisplayMaker {
 /// Installs the maker; an empty one takes it away again. The arrow maker is left as it is.
 void SetUnitDisplayMaker(UnitDisplayMaker maker);
 
-/// Makes an army's movement arrow, the army its owner, whose move dates light it.
+/// Makes an army's movement arrow, the army its owner, whose move dates light it. The
+/// army is still being made: the arrow may keep it, not ask it.
 using UnitArrowMaker = std::function<std::unique_ptr<UnitArrow>(CTQUnit& owner)>;
 /// Installs the arrow maker on its own; an empty one takes it away again.
 void SetUnitArrowMaker(UnitArrowMaker maker);

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -99,14 +100,23 @@ TEST_F(CountryUnitsTest, RebelsRisingWhereTheLocalPlayerHoldsTheLandTellHim)
     EXPECT_EQ(g_messages.size(), 2U);
 }
 
-TEST_F(CountryUnitsTest, AUnitDeletedTwiceIsKilledOnce)
+TEST_F(CountryUnitsTest, AUnitDeletedTwiceIsKilledOnceAndLeavesOneFadingFigure)
 {
     Owned(5, &a_);
     const CTQID id{4712, 1};
     CTQUnit* army = a_.CreateUnit(5, id);
+    RecordedUnitDisplay::FigureOf(*army).SetKey(9, 0, 2, 4, 3);
+    RecordedUnitDisplay::FigureOf(*army).SetPosition(120, 80);
     TakeQueued();
     EXPECT_EQ(a_.DeleteUnit(id), 0);
     EXPECT_EQ(a_.DeleteUnit(id), 0);
+    // A copy of its figure as it stood fades where it stood, once.
+    const std::vector<RecordedUnitDisplay::FadingCopy>& copies = unitDisplay_.GetFadingCopies();
+    ASSERT_EQ(copies.size(), 1U);
+    EXPECT_EQ(copies[0].key, (std::array<std::int32_t, 5>{0, 9, 2, 4, 3}));
+    EXPECT_EQ(copies[0].at.x, 120);
+    EXPECT_EQ(copies[0].at.y, 80);
+    EXPECT_EQ(copies[0].province, 5);
     EXPECT_TRUE(army->IsBeingDeleted());
     EXPECT_FALSE(a_.GetUnits().Contains(army));
     EXPECT_FALSE(GetProvince(5)->GetUnits().Contains(army));

@@ -30,6 +30,7 @@
 #include "support/BlockFileTest.h"
 #include "support/KillRecordingCountry.h"
 #include "support/ProvinceOwner.h"
+#include "support/RecordingUnitDisplay.h"
 #include "support/RelationWorld.h"
 #include "support/RulerTitles.h"
 #include "world/CProvince.h"
@@ -423,6 +424,20 @@ TEST_F(GlobalEventTest, EveryEventIsOfferedToTheListeners)
     EXPECT_EQ(Send(CTQEVT_TIMER_MONTH), 3);
     EXPECT_EQ(Send(170), 0);
     EXPECT_EQ(seen, (std::vector<std::uint32_t>{CTQEVT_TIMER_DAY, CTQEVT_TIMER_MONTH, 170}));
+}
+
+TEST_F(GlobalEventTest, ItKeepsOneUnitFigureFromItsFirstInitialisationUntilItsRelease)
+{
+    const RecordedUnitDisplay display;
+    global_->Init();
+    global_->Init();
+    EXPECT_EQ(display.GetSharedSpriteCount(), 1);
+    EXPECT_EQ(display.GetReleaseCount(), 0);
+    global_->Release();
+    EXPECT_EQ(display.GetReleaseCount(), 1) << "the looks go with it";
+    global_->Init();
+    EXPECT_EQ(display.GetSharedSpriteCount(), 2);
+    global_->Release();
 }
 
 TEST_F(GlobalEventTest, TheRouterReachesTheGlobalDataWhileItExists)

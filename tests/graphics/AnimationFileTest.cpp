@@ -44,6 +44,9 @@ TEST(AnimationFileTest, TheNameCarriesTheFiveKeyParts)
         {"c-SWEDISH t-kogg d-nw.spr", {3, 3, 3, 7, 1}},
         {"t-horse.spr", {5, 0, 3, 10, 1}},
         {"t-army v-12x.spr", {0, 0, 3, 10, 12}},
+        {"t-army v-+3.spr", {0, 0, 3, 10, 3}}, // a sign, as "%d" reads one
+        {"t-army v--2.spr", {0, 0, 3, 10, -2}},
+        {"t-army v-99999999999.spr", {0, 0, 3, 10, 1}}, // too large for a number: the default
         {"t-trireme a-fire d-r v-x.spr", {4, 0, 2, 9, 1}},
         {"t-arab a-rest d-north c-nobody.spr", {1, 0, 3, 10, 1}},
         {"t-ledung t-army.spr", {2, 0, 3, 10, 1}}, // the first occurrence counts

@@ -126,7 +126,7 @@ TEST_F(UnitSpriteTest, DirectionsGoClockwiseFromNorthInSixteenthsOfATurn)
 TEST_F(UnitSpriteTest, WalkToIdleRestartsAtTheFirstFrameAtTheIdleSpeed)
 {
     Look("t-army a-walk.spr", "walk.bmp", 8, 4, 5);
-    Look("t-army a-idle.spr", "idle.bmp", 8, 3, 9, "origin = { x = 4 y = 9 }");
+    Look("t-army a-idle.spr", "idle.bmp", 8, 3, 9, "origin = { x = 4 y = 9 } static = yes");
     CUnitSprite figure;
     figure.SetKey(0, 0, UnitFigure::kWalk, UnitFigure::kNoDirection, 1);
     EXPECT_EQ(figure.GetSprite().GetTicksPerFrame(), 5);
@@ -142,11 +142,15 @@ TEST_F(UnitSpriteTest, WalkToIdleRestartsAtTheFirstFrameAtTheIdleSpeed)
     EXPECT_FALSE(figure.GetSprite().IsCycleFinished());
     EXPECT_EQ(figure.GetSprite().GetOriginX(), 4);
     EXPECT_EQ(figure.GetSprite().GetOriginY(), 9);
+    EXPECT_TRUE(figure.GetSprite().IsStatic()) << "a static look draws into the map's own image";
+    figure.SetKeyPart3(UnitFigure::kWalk);
+    EXPECT_FALSE(figure.GetSprite().IsStatic());
 }
 
 TEST_F(UnitSpriteTest, AnIdleCycleDrawsAVariantFromTheDisplaysOwnGeneratorAndKeepsLoopingWithoutItsLook)
 {
     Look("t-army a-idle.spr", "idle.bmp", 8, 2, 1);
+    Look("t-army a-idle v-2.spr", "idle2.bmp", 8, 2, 1);
     CUnitSprite figure;
     figure.SetKey(0, 0, UnitFigure::kIdle, UnitFigure::kNoDirection, 1);
     GameSrand(7);
@@ -156,10 +160,16 @@ TEST_F(UnitSpriteTest, AnIdleCycleDrawsAVariantFromTheDisplaysOwnGeneratorAndKee
     GameSrand(7);
     SeedRandom(7);
     std::set<std::int32_t> variants;
+    std::string look = LookOf(figure);
     for (int i = 0; i < 60; ++i) {
         EXPECT_EQ(Tick(figure, 2), 0);
-        variants.insert(figure.GetKeyPart(UnitFigure::kVariant));
-        EXPECT_EQ(LookOf(figure), "gfx\\map\\units\\bmp\\idle.bmp");
+        const std::int32_t variant = figure.GetKeyPart(UnitFigure::kVariant);
+        variants.insert(variant);
+        // Variants 1 and 2 have looks of their own; the others leave the last one looping.
+        if (variant <= 2) {
+            look = variant == 1 ? "gfx\\map\\units\\bmp\\idle.bmp" : "gfx\\map\\units\\bmp\\idle2.bmp";
+        }
+        EXPECT_EQ(LookOf(figure), look) << variant;
         EXPECT_EQ(figure.GetSprite().GetTicksPerFrame(), 1) << "still animated";
     }
     EXPECT_EQ(variants, (std::set<std::int32_t>{1, 2, 3, 4, 5}));
@@ -187,6 +197,25 @@ TEST_F(UnitSpriteTest, AWideFigureIsHitOnlyInTheFiftyPixelBoxAboutItsScaledHotSp
     const CPoint corner = MapToScreen(175, 90);
     EXPECT_TRUE(wide.HitTest(corner.x + 24, corner.y + 4));
     EXPECT_FALSE(wide.HitTest(corner.x + 25, corner.y));
+}
+
+TEST_F(UnitSpriteTest, ATallWideFigureIsHitInABoxSeventyHighItsHotSpotScaledToIt)
+{
+    // 60 x 75 with its hot spot at (30, 16): the box is 50 x 70, its hot spot at
+    // (30 x 5000 / 60 / 100, 70 x 16 x 100 / 75 / 100) = (25, 14).
+    Look("t-army.spr", "tall.bmp", 60, 1, 5, "origin = { x = 30 y = 16 }");
+    folder_.Write("gfx/map/units/bmp/tall.bmp", Picture(60, 75));
+    CUnitSprite tall;
+    tall.SetKeyPart1(0);
+    tall.SetPosition(200, 100);
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+        bool hit;
+    } cases[] = {{175, 86, true}, {224, 155, true}, {175, 85, false}, {200, 156, false}, {174, 100, false}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(tall.HitTest(c.x, c.y), c.hit) << c.x << " " << c.y;
+    }
 }
 
 TEST_F(UnitSpriteTest, AFigureFiftyOneWideIsHitInTheBoxAndFiftyWideOnItsFrame)

@@ -58,8 +58,13 @@ protected:
 TEST_F(MarchTest, AMarchGoesStepByStepOnDatedStepsDecidedByTheHost)
 {
     CTQUnit& army = Army(&a_, 1);
+    army.ShowArrow();
     const CDate start = today_;
     Order(army, 4);
+    // The selected army's arrow runs from its figure through every province ahead.
+    const RecordingArrow& arrow = RecordedUnitDisplay::ArrowOf(army);
+    EXPECT_EQ(arrow.GetPoints().size(), 4U);
+    EXPECT_TRUE(arrow.IsShown());
 
     // The path reached every machine (49), then the step's dates went to the others (45).
     EXPECT_EQ(SentTypes(), (std::vector<std::uint32_t>{CTQEVT_UNITMOVEPATH, CTQEVT_UNITMOVEDATE}));
@@ -92,6 +97,8 @@ TEST_F(MarchTest, AMarchGoesStepByStepOnDatedStepsDecidedByTheHost)
     EXPECT_TRUE(GetProvince(2)->GetUnits().Contains(&army));
     EXPECT_FALSE(GetProvince(1)->GetUnits().Contains(&army));
     EXPECT_EQ(PathOf(army), (std::vector<int>{3, 4}));
+    EXPECT_EQ(arrow.GetDropCount(), 1) << "the arrow loses its first point on arrival";
+    EXPECT_EQ(arrow.GetPoints().size(), 3U);
     ASSERT_NE(PendingStep(), nullptr);
     EXPECT_EQ(CTQUnitServerMoveUpdateEvent(*PendingStep()).Get(CTQUnitServerMoveUpdateEventData::value), 3);
 

@@ -149,7 +149,7 @@ private:
 };
 
 /// Installs the recording makers for as long as it lives; keeps every fading copy asked
-/// for (its key and place) and counts the set's releases.
+/// for (its key and place) and counts the kept figures made and the set's releases.
 class RecordedUnitDisplay {
 public:
     struct FadingCopy {
@@ -163,7 +163,10 @@ public:
         RecordingFigure::SetHasLooks(true);
         UnitDisplayMaker maker;
         maker.figure = [] { return std::make_unique<RecordingFigure>(); };
-        maker.sharedSprite = maker.figure;
+        maker.sharedSprite = [this] {
+            ++sharedSprites_;
+            return std::make_unique<RecordingFigure>();
+        };
         maker.armyBar = [](CTQUnit&) { return std::make_unique<RecordingBar>(44, 7); };
         maker.constructionBar = [] { return std::make_unique<RecordingBar>(44, 7); };
         maker.portFigure = [](CTQPort&) { return std::make_unique<RecordingFigure>(); };
@@ -191,6 +194,7 @@ public:
 
     const std::vector<FadingCopy>& GetFadingCopies() const { return copies_; }
     std::int32_t GetReleaseCount() const { return releases_; }
+    std::int32_t GetSharedSpriteCount() const { return sharedSprites_; }
 
     template <typename Holder>
     static RecordingFigure& FigureOf(const Holder& holder)
@@ -211,4 +215,5 @@ public:
 private:
     std::vector<FadingCopy> copies_;
     std::int32_t releases_ = 0;
+    std::int32_t sharedSprites_ = 0;
 };
