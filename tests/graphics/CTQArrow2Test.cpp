@@ -337,6 +337,7 @@ TEST_F(ArrowTest, AStraightPathDrawsItsShadowRibbonAndTipWhereTheMapViewPutsThem
         {20, 40, "its start", IsDark},
         {102, 40, "the tip's middle", IsDark},
         {101, 36, "the tip's upper half", IsDark},
+        {101, 44, "the tip's lower half", IsDark},
         {102, 26, "beside the tip", [](std::uint16_t p) { return p == kBackground; }},
         {110, 40, "beyond the tip", [](std::uint16_t p) { return p == kBackground; }},
         // The shadow: 4 right and 6 below.
