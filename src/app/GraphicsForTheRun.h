@@ -5,6 +5,7 @@
 #include "graphics/CDisplayList.h"
 #include "graphics/CGameMapDrawable.h"
 #include "graphics/CSprite.h"
+#include "graphics/CTQArrowResources.h"
 #include "graphics/PortraitSheets.h"
 #include "graphics/SpriteHandles.h"
 #include "graphics/SystemFonts.h"
@@ -24,9 +25,11 @@ public:
         InstallSpriteMaker();
         InstallGameMapMaker();
         InstallUnitDisplay();
+        InstallUnitArrows();
     }
     ~GraphicsForTheRun()
     {
+        RemoveUnitArrows();
         SetUnitDisplayMaker({});
         SetSpriteMaker({});
         SetGameMapMaker({});

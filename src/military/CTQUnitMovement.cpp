@@ -20,6 +20,9 @@ namespace {
 constexpr std::int32_t kArmyArrivedMessage = 21;
 /// A step farther than this across the map is drawn the short way round its edge.
 constexpr std::int32_t kAcrossTheEdge = 15000;
+/// The arrow draws only the steps that start or end at a flagged point: every point of
+/// a march is flagged, or the arrow would show nothing.
+constexpr std::int32_t kDrawnPoint = 1;
 
 /// The map point of the province; the origin for none.
 CPoint PointOf(std::uint32_t id)
@@ -201,9 +204,9 @@ void CTQUnit::RefreshArrow(bool highlight)
     }
     HideArrow();
     const UnitFigure* figure = GetFigure();
-    arrow_->AddPoint(figure != nullptr ? figure->GetPosition() : PointOf(GetProvinceId()), 0);
+    arrow_->AddPoint(figure != nullptr ? figure->GetPosition() : PointOf(GetProvinceId()), kDrawnPoint);
     for (const int id : path_) {
-        arrow_->AddPoint(PointOf(static_cast<std::uint32_t>(id)), 0);
+        arrow_->AddPoint(PointOf(static_cast<std::uint32_t>(id)), kDrawnPoint);
     }
     arrow_->Rebuild();
     arrow_->Show(highlight);
@@ -216,7 +219,7 @@ void CTQUnit::ExtendArrow(const CList<int>::Node* after, bool highlight)
     }
     for (const CList<int>::Node* node = after->next; node != nullptr; node = node->next) {
         if (node->deleted == 0) {
-            arrow_->AddPoint(PointOf(static_cast<std::uint32_t>(node->data)), 0);
+            arrow_->AddPoint(PointOf(static_cast<std::uint32_t>(node->data)), kDrawnPoint);
         }
     }
     arrow_->Rebuild();

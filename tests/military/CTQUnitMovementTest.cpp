@@ -165,6 +165,10 @@ TEST_F(MarchTest, AnAppendingOrderKeepsTheStepUnderWayAndExtendsTheArrow)
     EXPECT_EQ(points[1].at.x, 200);
     EXPECT_EQ(points[2].at.x, 300);
     EXPECT_EQ(points[3].at.x, 400);
+    // Every point is flagged, so that the arrow draws every step.
+    for (const RecordingArrow::Point& point : points) {
+        EXPECT_EQ(point.flag, 1);
+    }
     EXPECT_TRUE(RecordedUnitDisplay::ArrowOf(army).IsShown());
     EXPECT_TRUE(RecordedUnitDisplay::ArrowOf(army).IsGrowing());
 }

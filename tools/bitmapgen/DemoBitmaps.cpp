@@ -2,6 +2,7 @@
 #include "bitmapgen/DemoBitmaps.h"
 
 #include "bitmapgen/ArmyBitmaps.h"
+#include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -242,6 +243,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddPortraitBitmaps(bitmaps);
     AddMapModeBitmaps(bitmaps);
     AddUnitArt(bitmaps);
+    AddArrowBitmaps(bitmaps);
     return bitmaps;
 }
 
