@@ -28,9 +28,8 @@ public:
     {
         UseDataFolder(BRANNOCH_DEMO_DATA);
         CreateArrowResources();
-        MapViewRect() = {0, 0, kScreenWidth, kScreenHeight};
-        MapViewOrigin() = {0, 0};
-        MapZoomShift() = 0;
+        CGameMapBase::SetDisplayRect(0, 0, kScreenWidth, kScreenHeight);
+        CGameMapBase::CenterMapOn(0, 0); // the view's corner at map (0, 0)
         for (std::int32_t a = 0; a < kArrows; ++a) {
             auto arrow = std::make_unique<CTQArrow2>(owner_);
             std::int32_t x = 40 + (a * 97) % (kScreenWidth - 300);

@@ -33,8 +33,9 @@ std::int32_t WrapX(std::int32_t dx)
 /// The screen point of a map point, never left of or above the screen.
 CPoint ToScreen(std::int32_t x, std::int32_t y)
 {
-    const CPoint at = MapToScreen(x, y);
-    return {std::max(at.x, 0), std::max(at.y, 0)};
+    CPoint at;
+    CGameMapBase::MapToScreenClamped(x, y, at);
+    return at;
 }
 
 CPoint FirstEdge(const SArrowSegment& segment)
@@ -239,7 +240,7 @@ int CTQArrow2::Draw(std::int32_t pass)
     if (segments_.empty() || visible_ < 2) {
         return 0;
     }
-    const std::int32_t zoom = MapZoomShift();
+    const std::int32_t zoom = CGameMapBase::GetMapZoom();
     DrawRibbon({4 >> zoom, 6 >> zoom});
     DrawRibbon({0, 0});
     DrawMarkers(pass);

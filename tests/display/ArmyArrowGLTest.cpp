@@ -39,15 +39,13 @@ protected:
         InstallUnitArrows();
         GetGameHooks().arrowImages(true);
         CreateProvinceTable();
-        MapViewRect() = {0, 0, 1024, 768};
-        MapViewOrigin() = {100, 200};
-        MapZoomShift() = 0;
+        CGameMapBase::SetDisplayRect(0, 0, 1024, 768);
+        CGameMapBase::CenterMapOn(612, 584); // the view's corner at map (96, 192)
     }
     void TearDown() override
     {
         DeleteProvinceTable();
-        MapViewRect() = {0, 0, 0, 0};
-        MapViewOrigin() = {0, 0};
+        CGameMapBase::ResetMapView();
         if (GetGameHooks().arrowImages) {
             GetGameHooks().arrowImages(false);
         }
@@ -87,7 +85,8 @@ TEST_F(ArmyArrowGLTest, ASelectedArmysArrowIsShownAlongItsPathOnTheScreen)
 
     // Halfway to province 2 the ribbon's middle, 36 map pixels wide, stands at the
     // view's point of (450, 400): (350, 200), in the dark ramp (no step lit).
-    const CPoint middle = MapToScreen(450, 400);
+    CPoint middle;
+    CGameMapBase::MapToScreen(450, 400, middle);
     ASSERT_EQ(middle.x, 350);
     ASSERT_EQ(middle.y, 200);
     const std::array<int, 3> ribbon = Shown(middle.x, middle.y);
@@ -102,12 +101,14 @@ TEST_F(ArmyArrowGLTest, ASelectedArmysArrowIsShownAlongItsPathOnTheScreen)
     EXPECT_LT(shadow[2], 140);
     // On to province 3 the path runs east: province 2's arrowhead, 4 x 4 and white,
     // faces east (frame 2); the ends have none.
-    const CPoint bend = MapToScreen(600, 400);
+    CPoint bend;
+    CGameMapBase::MapToScreen(600, 400, bend);
     const std::array<int, 3> head = Shown(bend.x - 1, bend.y - 1);
     EXPECT_EQ(head[0], 255);
     EXPECT_EQ(head[1], 255);
     EXPECT_NEAR(head[2], 8 * 12, 8);
-    const CPoint start = MapToScreen(300, 400);
+    CPoint start;
+    CGameMapBase::MapToScreen(300, 400, start);
     EXPECT_NE(Shown(start.x, start.y)[0], 255);
 }
 

@@ -37,15 +37,13 @@ protected:
         image_ = CVideo::GetDrawingImage();
         ASSERT_NE(image_, nullptr);
         image_->Fill(kBackground);
-        MapViewRect() = {0, 0, 128, 96};
-        MapViewOrigin() = {0, 0};
-        MapZoomShift() = 0;
+        CGameMapBase::SetDisplayRect(0, 0, 128, 96);
+        CGameMapBase::CenterMapOn(0, 0); // the view's corner at map (0, 0)
     }
     void TearDown() override
     {
         FreeArrowResources();
-        MapViewRect() = {0, 0, 0, 0};
-        MapZoomShift() = 0;
+        CGameMapBase::ResetMapView();
         CSprite::ClearImageCache();
     }
 
@@ -364,7 +362,7 @@ TEST_F(ArrowTest, TheShadowMovesLessAtEachZoomAndGoesFromShiftThree)
     for (const auto& c : zooms) {
         SCOPED_TRACE(c.zoom);
         image_->Fill(kBackground);
-        MapZoomShift() = c.zoom;
+        CGameMapBase::SetMapZoom(c.zoom);
         // East from (0, 48) to (120, 48): the lower edge at map y 66.
         auto arrow = Shown({{0, 48}, {120, 48}});
         arrow->Draw(0);
