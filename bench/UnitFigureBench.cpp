@@ -27,15 +27,15 @@ public:
     {
         UseDataFolder(BRANNOCH_DEMO_DATA);
         BuildKeywordTree();
-        MapViewRect() = {0, 0, kScreenWidth, kScreenHeight};
-        MapViewOrigin() = {};
-        MapZoomShift() = 0;
+        CGameMapBase::SetDisplayRect(0, 0, kScreenWidth, kScreenHeight);
+        CGameMapBase::CenterMapOn(0, 0); // the view's corner at map (0, 0)
     }
     ~DemoFigures()
     {
         CUnitSprite::FreeSpriteSet();
         CSprite::ClearImageCache();
         FreeKeywordTree();
+        CGameMapBase::ResetMapView();
     }
     DemoFigures(const DemoFigures&) = delete;
     DemoFigures& operator=(const DemoFigures&) = delete;
