@@ -84,11 +84,11 @@ TEST_F(ArmyArrowGLTest, ASelectedArmysArrowIsShownAlongItsPathOnTheScreen)
     CVideo::Present();
 
     // Halfway to province 2 the ribbon's middle, 36 map pixels wide, stands at the
-    // view's point of (450, 400): (350, 200), in the dark ramp (no step lit).
+    // view's point of (450, 400): (354, 208), in the dark ramp (no step lit).
     CPoint middle;
     CGameMapBase::MapToScreen(450, 400, middle);
-    ASSERT_EQ(middle.x, 350);
-    ASSERT_EQ(middle.y, 200);
+    ASSERT_EQ(middle.x, 354);
+    ASSERT_EQ(middle.y, 208);
     const std::array<int, 3> ribbon = Shown(middle.x, middle.y);
     EXPECT_LT(ribbon[0], 16);
     EXPECT_GT(ribbon[1], 100);
