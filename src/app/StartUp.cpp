@@ -125,6 +125,11 @@ void ShutDown()
     }
     DeleteConfig();
     DeleteScheduler();
+    // The global data lets go of the armies' looks while the display that read them
+    // still stands.
+    if (CTQGlobal* global = GetGlobal()) {
+        global->Release();
+    }
     DeleteGlobal();
 }
 

@@ -39,6 +39,8 @@ protected:
         InstallUnitArrows();
         GetGameHooks().arrowImages(true);
         CreateProvinceTable();
+        // A whole view of its own, whatever zoom an earlier game left.
+        CGameMapBase::ResetMapView();
         CGameMapBase::SetDisplayRect(0, 0, 1024, 768);
         CGameMapBase::CenterMapOn(612, 584); // the view's corner at map (96, 192)
     }
