@@ -332,4 +332,32 @@ TEST_F(DemoWorldCourtsTest, KingsHavePrestigeUnwedKinAndCourtiersForTheirEmptySe
     EXPECT_EQ(kingdoms.size(), 1U);
 }
 
+TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
+{
+    // A count's court keeps four grown people, a duke's six and a king's eight, the
+    // ruler among them: none is left for the game to make on its first day.
+    struct Tier {
+        std::int32_t first;
+        std::int32_t last;
+        int places;
+    };
+    for (const Tier& tier : {Tier{0, 999, 4}, Tier{1000, 1262, 6}, Tier{1263, 1421, 8}}) {
+        int courts = 0;
+        for (CTQCountry* country : Countries()) {
+            const std::int32_t slot = country->GetId().number;
+            if (slot < tier.first || slot > tier.last) {
+                continue;
+            }
+            ++courts;
+            int grown = 0;
+            for (CCharacter* member : country->GetMembers()) {
+                grown += member->GetAge() >= 16 ? 1 : 0;
+            }
+            EXPECT_GE(grown, tier.places) << country->GetTag();
+            EXPECT_EQ(country->GetCourtVacancies(), 0) << country->GetTag();
+        }
+        EXPECT_GT(courts, 0) << tier.places;
+    }
+}
+
 } // namespace

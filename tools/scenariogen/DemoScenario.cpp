@@ -20,14 +20,19 @@ const std::array<std::vector<std::string>, 3> kLaws = {{
 constexpr const char* kElective = "elective_law";
 // The court offices the scenario fills.
 constexpr int kChancellor = 2;
+constexpr int kSteward = 3;
 constexpr int kMarshal = 4;
+constexpr int kSpymaster = 5;
 constexpr int kChaplain = 6;
 // The attributes of a demo person by index.
 constexpr std::size_t kMartial = 0;
+constexpr std::size_t kDiplomacy = 1;
 constexpr std::size_t kIntrigue = 2;
 constexpr std::size_t kStewardship = 3;
 /// Every third Christian kingdom leaves its king's own duchy unheld.
 constexpr std::size_t kUnheldDuchyEvery = 3;
+/// A character is grown from this age on, and counts then among the people of his court.
+constexpr int kGrownAge = 16;
 /// A wife bears no child past this age.
 constexpr int kLastChildAge = 45;
 /// The hosts each side of the opening war keeps on the border, besides the king's own.
@@ -55,6 +60,19 @@ const std::vector<std::string> kChurchmanTraits = {"ecclesiastical_education", "
 std::string TagOf(int slot)
 {
     return GetTagFromId(slot);
+}
+
+/// The grown people the court of a realm keeps: the tier is its slot's.
+int CourtPlaces(const std::string& tag)
+{
+    const int slot = GetIdFromTag(tag.c_str());
+    return slot >= kFirstRealm ? 8 : slot >= kFirstDuchy ? 6 : 4;
+}
+
+/// Grown on the first day of the game, counted in the game's months of 30 days.
+bool GrownAtStart(const DemoPerson& person)
+{
+    return (kStartYear - person.year) * 360 - person.month * 30 - person.day >= kGrownAge * 360;
 }
 
 bool Excludes(const TraitEntry& trait, const std::string& other)
@@ -572,6 +590,43 @@ void DemoScenario::AddCouncilCandidates(const Realm& realm, bool king)
     }
 }
 
+void DemoScenario::SeatFullCourts()
+{
+    std::map<std::string, int> grown;
+    for (const DemoPerson& person : people_) {
+        grown[person.tag] += GrownAtStart(person) ? 1 : 0;
+    }
+    // The skill each courtier in turn is good at; the marshal's seat needs a man and the
+    // chaplain's a schooled churchman of the Christian faiths.
+    constexpr std::array<int, 5> kSeats = {kChancellor, kSteward, kMarshal, kSpymaster, kChaplain};
+    for (std::size_t r = 0; r < realms_.size(); ++r) {
+        const Realm realm = realms_[r];
+        const DemoPerson ruler = people_[static_cast<std::size_t>(realm.ruler - 1)];
+        const bool christian = ruler.religion == "catholic" || ruler.religion == "orthodox";
+        LandProvince home = *std::find_if(land_.begin(), land_.end(),
+                                          [&](const LandProvince& p) { return p.id == realm.demesne.front(); });
+        home.culture = ruler.culture;
+        int house = 0;
+        for (int seat = grown[realm.tag]; seat < CourtPlaces(realm.tag); ++seat) {
+            const int office = kSeats[(r + static_cast<std::size_t>(seat)) % kSeats.size()];
+            const bool churchman = office == kChaplain && christian;
+            const bool male = office == kMarshal || churchman || Between(0, 1) == 1;
+            house = house != 0 ? house : NewDynasty(home);
+            DemoPerson& courtier = NewPerson(realm.tag, home, ruler.religion, house, kStartYear - Between(17, 50), male);
+            courtier.gold = 0;
+            if (churchman) {
+                DrawTraits(courtier, true);
+                courtier.piety = Between(40, 120);
+            }
+            const std::size_t skill = office == kChancellor ? kDiplomacy
+                                      : office == kMarshal   ? kMartial
+                                      : office == kSpymaster ? kIntrigue
+                                                             : kStewardship;
+            courtier.attributes[skill] = Between(6, 9);
+        }
+    }
+}
+
 void DemoScenario::ReleaseTitle(const std::string& tag, const std::string& above)
 {
     std::erase_if(titles_, [&](const Title& title) { return title.tag == tag; });
@@ -815,6 +870,7 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     }
 
     FurnishRealms(kingdoms, atWar);
+    SeatFullCourts();
 
     // The last dynamic id the file gives, so that those made in play follow it.
     int claims = 0;

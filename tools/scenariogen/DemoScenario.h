@@ -91,6 +91,10 @@ private:
     /// decisions in play to work on; drawn after everything else, so that the rest of
     /// the game stays as it was drawn.
     void FurnishRealms(const std::vector<Kingdom>& kingdoms, const std::set<std::string>& atWar);
+    /// Seats at every court the grown people the game keeps there, eight at a king's, six
+    /// at a duke's and four at a count's, so that it need make none in play: courtiers
+    /// fit in turn for each council seat, unwed, of both sexes.
+    void SeatFullCourts();
     int RulerOf(const std::string& tag) const;
     std::string ReligionOf(const std::string& tag) const;
     void WriteNations(std::ostream& out) const;
