@@ -355,6 +355,21 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
             }
             EXPECT_GE(grown, tier.places) << country->GetTag();
             EXPECT_EQ(country->GetCourtVacancies(), 0) << country->GetTag();
+            if (tier.places == 4) {
+                continue;
+            }
+            // A duke's and a king's court hold someone fit for each council seat: the
+            // chancellor's (2), steward's (3), marshal's (4), spymaster's (5) and, in a
+            // Christian realm, the chaplain's (6).
+            const std::int32_t faith = country->GetRuler()->GetReligion();
+            const std::int32_t last = faith == kReligionCatholic || faith == kReligionOrthodox ? 6 : 5;
+            for (std::int32_t seat = 2; seat <= last; ++seat) {
+                bool fit = false;
+                for (CCharacter* member : country->GetMembers()) {
+                    fit = fit || (member != country->GetRuler() && member->IsFitForCourtPosition(seat));
+                }
+                EXPECT_TRUE(fit) << country->GetTag() << " seat " << seat;
+            }
         }
         EXPECT_GT(courts, 0) << tier.places;
     }

@@ -596,33 +596,37 @@ void DemoScenario::SeatFullCourts()
     for (const DemoPerson& person : people_) {
         grown[person.tag] += GrownAtStart(person) ? 1 : 0;
     }
-    // The skill each courtier in turn is good at; the marshal's seat needs a man and the
-    // chaplain's a schooled churchman of the Christian faiths.
-    constexpr std::array<int, 5> kSeats = {kChancellor, kSteward, kMarshal, kSpymaster, kChaplain};
-    for (std::size_t r = 0; r < realms_.size(); ++r) {
-        const Realm realm = realms_[r];
+    // The seat each courtier in turn is fit and good for, men and women by turns: the
+    // marshal's needs a man, the chaplain's a schooled churchman of a Christian faith
+    // (elsewhere a second soldier sits there). Two courtiers make an unwed pair.
+    struct Seat {
+        int office;
+        bool male;
+        std::size_t skill;
+    };
+    constexpr std::array<Seat, 5> kSeats = {{{kMarshal, true, kMartial},
+                                             {kChancellor, false, kDiplomacy},
+                                             {kChaplain, true, kMartial},
+                                             {kSteward, false, kStewardship},
+                                             {kSpymaster, true, kIntrigue}}};
+    for (const Realm& realm : realms_) {
         const DemoPerson ruler = people_[static_cast<std::size_t>(realm.ruler - 1)];
         const bool christian = ruler.religion == "catholic" || ruler.religion == "orthodox";
         LandProvince home = *std::find_if(land_.begin(), land_.end(),
                                           [&](const LandProvince& p) { return p.id == realm.demesne.front(); });
         home.culture = ruler.culture;
-        int house = 0;
-        for (int seat = grown[realm.tag]; seat < CourtPlaces(realm.tag); ++seat) {
-            const int office = kSeats[(r + static_cast<std::size_t>(seat)) % kSeats.size()];
-            const bool churchman = office == kChaplain && christian;
-            const bool male = office == kMarshal || churchman || Between(0, 1) == 1;
-            house = house != 0 ? house : NewDynasty(home);
-            DemoPerson& courtier = NewPerson(realm.tag, home, ruler.religion, house, kStartYear - Between(17, 50), male);
+        const int house = grown[realm.tag] < CourtPlaces(realm.tag) ? NewDynasty(home) : 0;
+        for (int added = 0; grown[realm.tag] + added < CourtPlaces(realm.tag); ++added) {
+            const Seat& seat = kSeats[static_cast<std::size_t>(added) % kSeats.size()];
+            DemoPerson& courtier =
+                NewPerson(realm.tag, home, ruler.religion, house, kStartYear - Between(17, 50), seat.male);
             courtier.gold = 0;
-            if (churchman) {
+            if (seat.office == kChaplain && christian) {
                 DrawTraits(courtier, true);
                 courtier.piety = Between(40, 120);
+            } else {
+                courtier.attributes[seat.skill] = Between(6, 9);
             }
-            const std::size_t skill = office == kChancellor ? kDiplomacy
-                                      : office == kMarshal   ? kMartial
-                                      : office == kSpymaster ? kIntrigue
-                                                             : kStewardship;
-            courtier.attributes[skill] = Between(6, 9);
         }
     }
 }
