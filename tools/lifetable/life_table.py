@@ -51,11 +51,17 @@ def get(items, key, default=None):
     return default
 
 
-def year_of(value):
-    """The year of a date: a block with "year" or the eight digits YYYYMMDD."""
+MONTHS = ["january", "february", "march", "april", "may", "june", "july", "august", "september", "october",
+          "november", "december"]
+
+
+def day_of(value):
+    """The day ordinal of a date (months of 30 days): a block of "year", "month" and "day", or
+    the eight digits YYYYMMDD with the month and the day counted from 0."""
     if isinstance(value, list):
-        return int(get(value, "year", "0"))
-    return int(value[:4]) if value else 0
+        month = get(value, "month", "january")
+        return int(get(value, "year", "0")) * 360 + MONTHS.index(month) * 30 + int(get(value, "day", "0"))
+    return int(value[:4]) * 360 + int(value[4:6]) * 30 + int(value[6:8]) if value else 0
 
 
 def character_id(value):
@@ -68,7 +74,8 @@ class Game:
         with open(path, encoding="latin-1") as handle:
             top = parse(handle.read())
         globaldata = get(top, "globaldata", [])
-        self.year = year_of(get(globaldata, "startdate", []))
+        self.today = day_of(get(globaldata, "startdate", []))
+        self.year = self.today // 360
         self.wars = sum(1 for k, _ in globaldata if k == "war")
         self.characters = {}
         self.titles = {}
@@ -77,7 +84,7 @@ class Game:
             if key == "character":
                 number = character_id(get(value, "id"))
                 self.characters[number] = {
-                    "born": year_of(get(value, "date", get(value, "birthdate", ""))),
+                    "born": day_of(get(value, "date", get(value, "birthdate", ""))),
                     "dead": get(value, "deathdate") is not None,
                     "gold": float(get(get(value, "score", []), "gold", "0")),
                     "loyalty": float(get(value, "loyalty", "1")),
@@ -89,6 +96,10 @@ class Game:
                 ruler = character_id(get(get(value, "ruler", []), "character"))
                 units = sum(1 for k, _ in value if k == "unit")
                 self.countries[get(value, "tag")] = (ruler, units)
+
+    def oldest(self):
+        """The age of the oldest of the living in whole years, as the game counts ages."""
+        return max((self.today - self.characters[number]["born"]) // 360 for number in self.living())
 
     def living(self):
         """The living, without the game's reserved characters, who have no birth date."""
@@ -114,7 +125,7 @@ class Game:
 
 
 def row(before, after):
-    born = sum(1 for number, c in after.characters.items() if number not in before.characters and c["born"] >= before.year)
+    born = sum(1 for number, c in after.characters.items() if number not in before.characters and c["born"] >= before.today)
     died = 0
     for number in before.living():
         if number not in after.characters or after.characters[number]["dead"]:
@@ -124,7 +135,7 @@ def row(before, after):
         1 for tag, (ruler, _) in after.countries.items() if tag in before.countries and before.countries[tag][0] != ruler
     )
     living = after.living()
-    oldest = max(after.year - after.characters[number]["born"] for number in living)
+    oldest = after.oldest()
     gold = [after.characters[number]["gold"] for number in after.kings()]
     vassals = after.vassals()
     disloyal = sum(1 for number in vassals if after.characters[number]["loyalty"] <= 0.0)
@@ -149,7 +160,7 @@ def main(paths):
     vassals = start.vassals()
     disloyal = sum(1 for number in vassals if start.characters[number]["loyalty"] <= 0.0)
     print(f"| {start.year} | {len(start.living())} | - | - | - | "
-          f"{max(start.year - start.characters[n]['born'] for n in start.living())} | {statistics.median(gold):.0f} | "
+          f"{start.oldest()} | {statistics.median(gold):.0f} | "
           f"{100.0 * disloyal / max(1, len(vassals)):.1f}% | {len(start.countries)} | {start.wars} | "
           f"{sum(u for _, u in start.countries.values())} |")
     for before, after in zip(games, games[1:]):
