@@ -349,11 +349,22 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
                 continue;
             }
             ++courts;
+            // The ruler's house and his wife first; only where they are too few to fill
+            // the court does it take others, just as many as it lacks.
+            CCharacter* ruler = country->GetRuler();
             int grown = 0;
+            int kin = 0;
             for (CCharacter* member : country->GetMembers()) {
-                grown += member->GetAge() >= 16 ? 1 : 0;
+                if (member->GetAge() < 16) {
+                    continue;
+                }
+                ++grown;
+                kin += member->GetDynastyId() == ruler->GetDynastyId() ||
+                               member->GetFirstPartnerId() == ruler->GetId()
+                           ? 1
+                           : 0;
             }
-            EXPECT_GE(grown, tier.places) << country->GetTag();
+            EXPECT_EQ(grown, std::max(tier.places, kin)) << country->GetTag();
             EXPECT_EQ(country->GetCourtVacancies(), 0) << country->GetTag();
             if (tier.places == 4) {
                 continue;
@@ -361,12 +372,12 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
             // A duke's and a king's court hold someone fit for each council seat: the
             // chancellor's (2), steward's (3), marshal's (4), spymaster's (5) and, in a
             // Christian realm, the chaplain's (6).
-            const std::int32_t faith = country->GetRuler()->GetReligion();
+            const std::int32_t faith = ruler->GetReligion();
             const std::int32_t last = faith == kReligionCatholic || faith == kReligionOrthodox ? 6 : 5;
             for (std::int32_t seat = 2; seat <= last; ++seat) {
                 bool fit = false;
                 for (CCharacter* member : country->GetMembers()) {
-                    fit = fit || (member != country->GetRuler() && member->IsFitForCourtPosition(seat));
+                    fit = fit || (member != ruler && member->IsFitForCourtPosition(seat));
                 }
                 EXPECT_TRUE(fit) << country->GetTag() << " seat " << seat;
             }
