@@ -92,7 +92,7 @@ private:
     /// the game stays as it was drawn.
     void FurnishRealms(const std::vector<Kingdom>& kingdoms, const std::set<std::string>& atWar);
     /// Seats at every court the grown people the game keeps there, eight at a king's, six
-    /// at a duke's and four at a count's, so that it need make none in play: courtiers
+    /// at a duke's and four at a count's, so that the first day need make none: courtiers
     /// fit in turn for each council seat, unwed, of both sexes.
     void SeatFullCourts();
     int RulerOf(const std::string& tag) const;
