@@ -1,6 +1,8 @@
 """The README check on a small tree (tests/fixtures/readmecheck): whole, it passes; each
 change below breaks one rule, and the check names the row or the file that broke it."""
 
+import contextlib
+import io
 import os
 import shutil
 import tempfile
@@ -18,6 +20,8 @@ CASES = [
      "the seam table has no row for `SetInstalledQueue` (src/low/Poster.h)"),
     ("a hook table's member without its row", ["`Hooks::keepAlive`"], None, {},
      "the seam table has no row for `Hooks::keepAlive` (src/low/Hooks.h)"),
+    ("a seam of a struct of callables without its row", ["`SetListener`"], None, {},
+     "the seam table has no row for `SetListener` (src/low/Hooks.h)"),
     ("a member function's seam without its row", ["`CMap::SetMouseQuery`"], None, {},
      "the seam table has no row for `SetMouseQuery` (src/low/Hooks.h)"),
     ("an installer named nowhere", [], ("`InstallThings` (2)", "the display (2)"), {},
@@ -28,7 +32,7 @@ CASES = [
     ("a stand-in without its row", ["`CBox`"], None, {},
      "the stand-in table has no row for `src/low/Box.h`"),
     ("a stand-in of a source file without its row",
-     [], None, {"src/high/Draw.cpp": "// Stand-in until the arms arrive: the slot's.\n"},
+     [], None, {"src/high/Draw.cpp": "// Stand-ins until the arms arrive: the slot's.\n"},
      "the stand-in table has no row for `src/high/Draw.cpp`"),
     ("a row whose header is gone", [], ("`SetListener` (`src/low/Hooks.h`)", "`SetListener` (`src/low/Gone.h`)"),
      {}, "names `src/low/Gone.h`, which does not exist"),
@@ -73,7 +77,8 @@ class ReadmeCheckTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.root)
 
     def test_the_whole_tree_passes(self):
-        # Set... of a number or of text, and a member's Set... of a value, are no seams.
+        # Set... of a number or of text, a member's Set... of a value, and a struct of a
+        # callable and a value, are no seams.
         self.assertEqual(readmecheck.check(self.root), [])
 
     def test_each_broken_rule_names_its_row(self):
@@ -87,9 +92,13 @@ class ReadmeCheckTest(unittest.TestCase):
 
     def test_the_program_fails_with_the_faults(self):
         change(self.root, ["`SetPoster`"], None, {})
-        self.assertEqual(readmecheck.main(["readmecheck.py", self.root]), 1)
-        self.assertEqual(readmecheck.main(["readmecheck.py"]), 2)
-        self.assertEqual(readmecheck.main(["readmecheck.py", FIXTURE]), 0)
+        out, err = io.StringIO(), io.StringIO()
+        with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
+            self.assertEqual(readmecheck.main(["readmecheck.py", self.root]), 1)
+            self.assertEqual(readmecheck.main(["readmecheck.py"]), 2)
+            self.assertEqual(readmecheck.main(["readmecheck.py", FIXTURE]), 0)
+        self.assertIn("no row for `SetPoster`", out.getvalue())
+        self.assertIn("usage", err.getvalue())
 
 
 if __name__ == "__main__":
