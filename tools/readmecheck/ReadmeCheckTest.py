@@ -36,6 +36,8 @@ CASES = [
      "the stand-in table has no row for `src/high/Draw.cpp`"),
     ("a row whose header is gone", [], ("`SetListener` (`src/low/Hooks.h`)", "`SetListener` (`src/low/Gone.h`)"),
      {}, "names `src/low/Gone.h`, which does not exist"),
+    ("prose that names a path that is gone", [], ("lives in `src/low/Box.h`", "lives in `src/low/Lost.h`"), {},
+     "README.md:3: `src/low/Lost.h` does not exist"),
     ("a row whose seam left its header", [],
      ("| `CMap::SetMouseQuery`", "| `CMap::SetCursorQuery` (`src/low/Hooks.h`) | 1 | - | - | - |\n| `CMap::SetMouseQuery`"),
      {}, "`CMap::SetCursorQuery` is no longer in `src/low/Hooks.h`: a stale row"),

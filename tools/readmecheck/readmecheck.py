@@ -24,7 +24,9 @@ What the tables must hold:
     declares it; each installer is named in backticks somewhere in the table;
   - the stand-in table (header row "| stand-in | what it does today | replaced by |")
     has a row whose first cell names each stand-in's file;
-  - every path in backticks in either table (a name with a "/") exists under ROOT;
+  - every path in backticks in either table (a name with a "/") exists under ROOT, and
+    so does every path of the tree in backticks elsewhere in the README (one that starts
+    with src/, tools/, tests/, bench/, fuzz/, scripts/, Resources/, data/ or cmake/);
   - a seam row's names (each backticked name without "/" in its first cell) still
     appear in the first header of that cell, and a stand-in row's file still says it
     is a stand-in (it holds "stand-in", in any case, or its name holds "StandIn").
@@ -50,6 +52,8 @@ INSTALLER = re.compile(r"^void\s+(Install\w+)\s*\(\s*\)\s*;", re.M)
 TABLE_GETTER = re.compile(r"^(\w+)\s*&\s*Get\w*\s*\(\s*\)\s*;", re.M)
 STAND_IN_MARK = re.compile(r"Stand-ins? until")
 CODE = re.compile(r"`([^`]+)`")
+# A path of the tree, as the README's prose names it (a pattern such as `tests/<area>` is none).
+TREE_PATH = re.compile(r"^(?:src|tools|tests|bench|fuzz|scripts|Resources|data|cmake)/[^<>*]*$")
 MEMBER = re.compile(r"^\s*([\w:\[\],\s*&]+?)\s+(\w+)\s*(?:=[^;]*)?;\s*$")
 POINTER_SETTER = re.compile(r"^[\w:<>*&][\w:<>,*& ]*?\b(Set[A-Z]\w*)\s*\(\s*(?:const\s+)?(?:\w+::)*[A-Z]\w*(?:<[^()]*>)?\s*\*\s*\w*"
                             r"(?:\s*,[^,)]*=[^,)]*)*\s*\)\s*;", re.M)
@@ -196,6 +200,13 @@ def check(root):
         for name in CODE.findall(" ".join(row)):
             if is_path(name) and not os.path.exists(os.path.join(root, name)):
                 faults.append("README.md:%d: the row names `%s`, which does not exist" % (number, name))
+
+    for number, line in enumerate(lines, 1):
+        if line.startswith("|"):
+            continue
+        for name in CODE.findall(line):
+            if TREE_PATH.match(name) and not os.path.exists(os.path.join(root, name)):
+                faults.append("README.md:%d: `%s` does not exist" % (number, name))
 
     named = {}
     for number, row in seam_rows:
