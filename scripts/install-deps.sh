@@ -22,6 +22,7 @@ packages=(
   libglu1-mesa-dev
   xvfb
   xauth
+  python3
 )
 
 # The fuzz build (scripts/fuzz.sh) alone needs clang and its sanitizer and libFuzzer
