@@ -83,17 +83,19 @@ bool CMiniMap::Click(CPoint point)
 
 int CMiniMap::HandleEvent(CTQEvent* event)
 {
-    const std::uint32_t type = event->GetType();
-    const CTQInputEvent input(*event);
-    const std::int32_t x = input.Get(CTQInputEventData::x);
-    const std::int32_t y = input.Get(CTQInputEventData::y);
-    switch (type) {
+    const auto at = [event] {
+        const CTQInputEvent input(*event);
+        return CPoint{input.Get(CTQInputEventData::x), input.Get(CTQInputEventData::y)};
+    };
+    switch (event->GetType()) {
     case CTQEVT_MOUSELBUP:
-        return IsShown() && Click({x, y}) ? kTaken : kNotTaken;
+        return IsShown() && Click(at()) ? kTaken : kNotTaken;
     case CTQEVT_MOUSELBDOWN:
     case CTQEVT_MOUSELBHELD:
-    case CTQEVT_MOUSELBDOUBLECLICK:
-        return Contains(x, y) ? kTaken : kNotTaken;
+    case CTQEVT_MOUSELBDOUBLECLICK: {
+        const CPoint point = at();
+        return Contains(point.x, point.y) ? kTaken : kNotTaken;
+    }
     default:
         return kNotTaken;
     }
@@ -104,8 +106,7 @@ void CMiniMap::Refresh()
     dirty_ = 0;
     // Only 16-bit pixels may be copied two bytes a pixel; any other picture would be
     // read past its rows, and the image stays black.
-    if (image_ != nullptr && source_->GetBitsPerPixel() == kBits && source_->GetWidth() == width_ &&
-        source_->GetHeight() == height_) {
+    if (image_ != nullptr && source_->GetBitsPerPixel() == kBits) {
         std::uint8_t* to = image_->Lock();
         const std::uint8_t* from = source_->GetBits();
         if (to != nullptr && from != nullptr) {

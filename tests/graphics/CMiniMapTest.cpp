@@ -2,6 +2,7 @@
 #include "graphics/CMiniMap.h"
 
 #include "drawing/CImage.h"
+#include "graphics/CGameMapDrawable.h"
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "support/BitmapBytes.h"
@@ -12,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -185,6 +189,18 @@ TEST_F(MiniMapTest, TheFirstDrawCopiesASixteenBitPictureAndLeavesAnyOtherBlack)
     EXPECT_EQ(ScreenAt(111, 679), 0);
 }
 
+TEST_F(MiniMapTest, TheDemoPictureShowsTheWorldInAbout154By98Pixels)
+{
+    std::ifstream demo(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx/interface/minimap.bmp", std::ios::binary);
+    folder_.Write("gfx/interface/minimap.bmp",
+                  std::string(std::istreambuf_iterator<char>(demo), std::istreambuf_iterator<char>()));
+    CMiniMap mini;
+    EXPECT_EQ(mini.GetWidth(), 154);
+    EXPECT_EQ(mini.GetHeight(), 98);
+    mini.Draw(0);
+    EXPECT_EQ(ScreenAt(92, 670), CVideo::MakeColor(40, 70, 140)) << "the sea in the north-west corner";
+}
+
 TEST_F(MiniMapTest, TheFrameOutlinesTheViewAndGivesBackWhatItCovered)
 {
     WritePicture(154, 98);
@@ -216,6 +232,23 @@ TEST_F(MiniMapTest, TheFrameOutlinesTheViewAndGivesBackWhatItCovered)
     EXPECT_EQ(ScreenAt(98, 713), kWhite);
     EXPECT_EQ(ScreenAt(91, 719), Paper(91, 719));
     EXPECT_EQ(ScreenAt(86, 713), Paper(86, 713));
+}
+
+TEST_F(MiniMapTest, TheMapsCopyToTheScreenDrawsTheMiniMapThenTheFrameOfItsView)
+{
+    WritePicture(154, 98);
+    CreateMiniMap();
+    {
+        CGameMapDrawable map; // the view right of 192 over the whole screen
+        CGameMapBase::CenterMapOn(4736, 3008);
+        map.Draw(2);
+        EXPECT_EQ(ScreenAt(92, 670), PicturePixel(0, 0));
+        EXPECT_EQ(ScreenAt(169, 713), kWhite);
+        EXPECT_EQ(ScreenAt(169, 719), PicturePixel(169 - 92, 719 - 670));
+    }
+    DeleteMiniMap();
+    EXPECT_EQ(GetMiniMap(), nullptr);
+    EXPECT_EQ(XY(MiniMapSize()), XY({0, 0}));
 }
 
 TEST_F(SmallScreenMiniMapTest, AFrameBelowTheDrawingImageIsCutAtItsEdge)
