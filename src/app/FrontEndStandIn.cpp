@@ -1,28 +1,30 @@
 /** @file FrontEndStandIn.cpp Stand-in of the front end: whether it is active, and the game it chose. */
 #include "app/FrontEndStandIn.h"
 
+#include "core/GameState.h"
+
 namespace {
 
-bool g_active = false;
 bool g_keepOpen = false;
 
 } // namespace
 
+// The active flag is the game state's, which the figures left over from a game read too.
 void FrontEndStandIn::Open()
 {
-    g_active = true;
+    SetFrontEndActive(true);
 }
 
 void FrontEndStandIn::RunFrame()
 {
     if (!g_keepOpen) {
-        g_active = false;
+        SetFrontEndActive(false);
     }
 }
 
 bool FrontEndStandIn::IsActive()
 {
-    return g_active;
+    return IsFrontEndActive();
 }
 
 void FrontEndStandIn::KeepOpen(bool keep)
@@ -32,5 +34,5 @@ void FrontEndStandIn::KeepOpen(bool keep)
 
 void FrontEndStandIn::Release()
 {
-    g_active = false;
+    SetFrontEndActive(false);
 }

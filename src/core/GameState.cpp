@@ -8,6 +8,7 @@ namespace {
 SessionQuery g_connectedQuery = nullptr;
 SessionQuery g_hostQuery = nullptr;
 bool g_gameRunning = false;
+bool g_frontEndActive = false;
 bool g_waitingForPlayers = false;
 bool g_loadedFromSave = false;
 bool g_tutorial = false;
@@ -45,6 +46,16 @@ void SetGameRunning(bool running)
 bool IsGameRunning()
 {
     return g_gameRunning;
+}
+
+void SetFrontEndActive(bool active)
+{
+    g_frontEndActive = active;
+}
+
+bool IsFrontEndActive()
+{
+    return g_frontEndActive;
 }
 
 void SetWaitingForPlayers(bool waiting)

@@ -30,6 +30,11 @@ bool IsServer();
 void SetGameRunning(bool running);
 bool IsGameRunning();
 
+/// The front end says here whether its menus run in place of a game; the figures
+/// left over from a game go while they do.
+void SetFrontEndActive(bool active);
+bool IsFrontEndActive();
+
 /// The game object's flag that holds the clock until every player has booted up;
 /// set when a game begins to load, cleared when its timer may start.
 void SetWaitingForPlayers(bool waiting);

@@ -38,6 +38,7 @@
 #include "game/GameHooks.h"
 #include "military/CTQCombatServer.h"
 #include "military/CTQUnitServer.h"
+#include "military/UnitDisplay.h"
 #include "game/SaveGameFile.h"
 #include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
@@ -500,6 +501,7 @@ int CTQGame::Shutdown()
     // The armies go with the unit server; they go before the characters, who may
     // still command them.
     DeleteArmies();
+    ClearFadingCopies();
     delete global->GetTitleServer();
     global->SetTitleServer(nullptr);
     CCharacterServer* characters = global->GetCharacterServer();

@@ -15,6 +15,7 @@
 #include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
 #include "graphics/CDisplayList.h"
+#include "graphics/CMiniMap.h"
 #include "graphics/MapModes.h"
 #include "platform/win32/CursorFunctions.h"
 #include "scenario/CTQScenarioInformation.h"
@@ -202,6 +203,7 @@ void CGameMapDrawable::LoadDisplayFiles()
     codec.LoadIdGrid();
     codec.LoadTileFiles();
     LoadMapColourScales();
+    CreateMiniMap();
 }
 
 void CGameMapDrawable::SetUpDisplay()
@@ -244,6 +246,7 @@ void CGameMapDrawable::LoadTexture()
 
 void CGameMapDrawable::ShutdownMap()
 {
+    DeleteMiniMap();
     GetGameMapCodec().FreeTileFiles();
     texture_.reset();
     textureIndex_.clear();
@@ -274,6 +277,11 @@ int CGameMapDrawable::Draw(std::int32_t pass)
         break;
     case kCopyPass:
         CopyToScreen();
+        if (CMiniMap* miniMap = GetMiniMap()) {
+            miniMap->Draw(pass);
+            const CPoint centre = GetViewCentre();
+            miniMap->DrawViewport(centre.x, centre.y, GetMapZoom(), GetDisplayRect());
+        }
         break;
     case kCloseFramePass:
         fullRedraw_ = false;

@@ -1,6 +1,8 @@
 /** @file UnitDisplayMaker.cpp The maker of the display's unit figures and bars. */
 #include "graphics/UnitDisplayMaker.h"
 
+#include "graphics/CFadingProvinceSprite.h"
+#include "graphics/CTQPortFigure.h"
 #include "graphics/CTQUnitStatusBar.h"
 #include "graphics/CUnitSprite.h"
 #include "graphics/UnitListDrawing.h"
@@ -19,6 +21,9 @@ void InstallUnitDisplay()
         return std::make_unique<CTQStatusBar>(CTQConstruction::kBarWidth, CTQConstruction::kBarHeight,
                                               CTQConstruction::kBarBorder);
     };
+    maker.portFigure = [](CTQPort& port) { return std::make_unique<CTQPortFigure>(port); };
+    maker.fadingCopy = CFadingProvinceSprite::Fade;
+    maker.clearFadingCopies = CFadingProvinceSprite::DeleteAll;
     maker.freeSpriteSet = [] { CUnitSprite::FreeSpriteSet(); };
     maker.drawUnits = DrawUnitListPlaces;
     SetUnitDisplayMaker(std::move(maker));

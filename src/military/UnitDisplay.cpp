@@ -73,6 +73,13 @@ void MakeFadingCopy(const UnitFigure& figure, std::int32_t province)
     }
 }
 
+void ClearFadingCopies()
+{
+    if (Maker().clearFadingCopies) {
+        Maker().clearFadingCopies();
+    }
+}
+
 void FreeUnitSpriteSet()
 {
     if (Maker().freeSpriteSet) {

@@ -116,6 +116,8 @@ struct UnitDisplayMaker {
     /// A frozen copy of a deleted army's figure that fades where it stood; the display
     /// owns it.
     std::function<void(const UnitFigure& figure, std::int32_t province)> fadingCopy;
+    /// Deletes the copies still fading: they stand in provinces of a game that ends.
+    std::function<void()> clearFadingCopies;
     /// The figure the global data keeps for the whole run, so that the looks are read
     /// once, at start-up.
     std::function<std::unique_ptr<UnitFigure>()> sharedSprite;
@@ -144,5 +146,7 @@ std::unique_ptr<UnitArrow> MakeUnitArrow(CTQUnit& owner);
 std::unique_ptr<UnitFigure> MakeSharedUnitSprite();
 /// Nothing without a maker.
 void MakeFadingCopy(const UnitFigure& figure, std::int32_t province);
+/// The game's teardown, with its armies.
+void ClearFadingCopies();
 void FreeUnitSpriteSet();
 void DrawUnits(const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly);

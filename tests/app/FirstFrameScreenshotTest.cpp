@@ -20,6 +20,9 @@ namespace {
 constexpr std::int32_t kWidth = 1024;
 constexpr std::int32_t kHeight = 768;
 constexpr std::int32_t kMapLeft = 192;
+/// The demo mini map, 154 x 98 from (92, 670), covers a corner of the map.
+constexpr std::int32_t kMiniMapRight = 92 + 154;
+constexpr std::int32_t kMiniMapTop = 670;
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, std::size_t size)
 {
@@ -80,11 +83,15 @@ TEST(FirstFrameScreenshotTest, TheProgramWritesWhatItsWindowShowsOfTheFirstMapFr
     }
     CVideo::SetPixelFormat(format);
 
-    // Right of the interface panel every pixel is a shade of a map colour; the sea shows.
+    // Right of the interface panel and off the mini map every pixel is a shade of a map
+    // colour; the sea shows.
     std::int32_t strangers = 0;
     std::int32_t sea = 0;
     for (std::int32_t y = 0; y < kHeight; y += 3) {
         for (std::int32_t x = kMapLeft; x < kWidth; x += 3) {
+            if (x < kMiniMapRight && y >= kMiniMapTop) {
+                continue;
+            }
             const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
             const std::uint32_t key = Key(static_cast<std::uint8_t>(bytes[at + 2]),
                                           static_cast<std::uint8_t>(bytes[at + 1]), static_cast<std::uint8_t>(bytes[at]));
@@ -94,6 +101,19 @@ TEST(FirstFrameScreenshotTest, TheProgramWritesWhatItsWindowShowsOfTheFirstMapFr
     }
     EXPECT_EQ(strangers, 0);
     EXPECT_GT(sea, 0);
+
+    // The mini map's white frame shows where the view lies.
+    std::int32_t frame = 0;
+    for (std::int32_t y = kMiniMapTop; y < kHeight; ++y) {
+        for (std::int32_t x = 92; x < kMiniMapRight; ++x) {
+            const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
+            frame += Key(static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
+                         static_cast<std::uint8_t>(bytes[at])) == Key(255, 255, 255)
+                         ? 1
+                         : 0;
+        }
+    }
+    EXPECT_GT(frame, 0);
 }
 
 } // namespace

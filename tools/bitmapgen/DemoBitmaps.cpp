@@ -249,7 +249,12 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
 
 bool WriteDemoBitmaps(const std::string& folder)
 {
-    for (const DemoBitmap& bitmap : MakeDemoBitmaps()) {
+    return WriteBitmaps(folder, MakeDemoBitmaps());
+}
+
+bool WriteBitmaps(const std::string& folder, const std::vector<DemoBitmap>& bitmaps)
+{
+    for (const DemoBitmap& bitmap : bitmaps) {
         const std::filesystem::path path = std::filesystem::path(folder) / bitmap.path;
         std::error_code error;
         std::filesystem::create_directories(path.parent_path(), error);

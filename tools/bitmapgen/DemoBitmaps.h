@@ -50,3 +50,4 @@ std::vector<DemoBitmap> MakeDemoBitmaps();
 /// Writes every bitmap under the folder, making the folders it needs. False when a file
 /// cannot be written.
 bool WriteDemoBitmaps(const std::string& folder);
+bool WriteBitmaps(const std::string& folder, const std::vector<DemoBitmap>& bitmaps);
