@@ -9,6 +9,7 @@
 #include "countries/CSueForPeaceRequest.h"
 #include "countries/CountryClasses.h"
 #include "countries/CountryTable.h"
+#include "countries/GlobalWarList.h"
 #include "events/CScheduler.h"
 #include "game/CTQGame.h"
 #include "game/HeadlessSteps.h"
@@ -107,6 +108,23 @@ TEST_F(PeaceAnswerTest, ADrawEndsAWarNeverFoughtWhileAWarFoughtIsWeighedByItsSco
         strengths[1] = c.computerStrength;
         EXPECT_EQ(AnswerTo(c.gold), c.answer) << c.name;
     }
+
+    // A war with no battle of its own is under way for the computer when its liege fights
+    // the sender in a war that is: the draw is weighed, and the sender's gold refuses it.
+    strengths[0] = 0.0F;
+    strengths[1] = 0.0F;
+    war_ = std::make_unique<CWar>(sender_->GetRuler()->GetId(), computer_->GetRuler()->GetId());
+    war_->AssignNewId();
+    CTQCountry& liege = Place(7);
+    computer_->GetRuler()->SetLiege(liege.GetRuler());
+    CList<CWar*> wars;
+    SetGlobalWarList(&wars);
+    AddBattle(*ListedWar(wars, 999, sender_->GetRuler(), liege.GetRuler()));
+    ASSERT_TRUE(war_->IsUnderway(computer_->GetRuler()));
+    ASSERT_FALSE(war_->IsUnderway(sender_->GetRuler()));
+    EXPECT_EQ(AnswerTo(0.0F), 0);
+    SetGlobalWarList(nullptr);
+    DeleteWars(wars);
 }
 
 /// The small demo scenario, every country the computer's: ALEP at war with POLA.
