@@ -271,9 +271,14 @@ void CTQAI::AnswerSueForPeaceRequest(CSueForPeaceRequest& request)
     const bool underway = war->IsUnderway(ours) || war->IsUnderway(war->GetOpponent(ours));
     const float strength = GetAvailableStrength();
     const float theirStrength = sender->GetAvailableStrength();
+    // A war that never got under way, no battle fought and no land taken, has no score
+    // to claim a total victory with: weighed against one, its draw would be refused for
+    // as long as the other side has gold, and the war would stand for ever. Terms that
+    // cost nothing end it.
+    const bool idlePeace = !underway && value >= 0.0F;
     const bool yes = (underway && theirStrength > strength + 1.0F && score - value < 9.0F)
         || (underway && strength - theirStrength < 500.0F && score - value < -9.0F) || CheatsFor(*sender)
-        || value > war->GetTotalVictoryValue(ours) - 0.01F;
+        || value > war->GetTotalVictoryValue(ours) - 0.01F || idlePeace;
     Answer(request, CAIStats::kPeace, yes);
 }
 

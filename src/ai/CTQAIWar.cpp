@@ -255,22 +255,20 @@ void CTQAI::DecidePeace()
         const bool underway = war->IsUnderway(ruler) || war->IsUnderway(enemy);
         const float score = war->FindAlly(self) ? war->GetWarScore() : -war->GetWarScore();
         const float enemyStrength = enemyCountry->GetAvailableStrength();
-        CAIStats& stats = GetAIStats();
+        // Terms unchanged since the last offer stay home: only what goes out is counted.
+        bool sent = false;
         if (stale && war->GetDaysSinceStart() > kDrawAge && CanSueForPeace(*enemyCountry)) {
-            ++stats.sent[CAIStats::kPeace];
-            war->OfferPeaceDraw(ruler);
+            sent = war->OfferPeaceDraw(ruler);
         } else if (score > total && CanSueForPeace(*enemyCountry) && total > 0.1F) {
-            ++stats.sent[CAIStats::kPeace];
-            war->OfferPeaceTotalVictory(ruler);
+            sent = war->OfferPeaceTotalVictory(ruler);
         } else if (underway && strength < 500.0F && score > minor) {
             if (enemyStrength < strength && CanSueForPeace(*enemyCountry)) {
-                ++stats.sent[CAIStats::kPeace];
-                war->OfferPeaceMinorVictory(ruler);
+                sent = war->OfferPeaceMinorVictory(ruler);
             }
         } else if (underway && strength < 200.0F && enemyStrength > 7500.0F && CanSueForPeace(*enemyCountry)) {
-            ++stats.sent[CAIStats::kPeace];
-            war->OfferPeaceAdmittingLoss(ruler);
+            sent = war->OfferPeaceAdmittingLoss(ruler);
         }
+        GetAIStats().sent[CAIStats::kPeace] += sent ? 1U : 0U;
     }
 }
 

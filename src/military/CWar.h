@@ -120,11 +120,12 @@ public:
     float GetMinorVictoryValue(CCharacter* party) const;
 
     /// The party's country asks the opponent's for peace, each with its own terms; all but
-    /// the draw are not sent again while their worth and the battles are unchanged.
-    void OfferPeaceAdmittingLoss(const CCharacter* party);
-    void OfferPeaceMinorVictory(const CCharacter* party);
-    void OfferPeaceTotalVictory(const CCharacter* party);
-    void OfferPeaceDraw(const CCharacter* party);
+    /// the draw are not sent again while their worth and the battles are unchanged. True
+    /// when a request went out.
+    bool OfferPeaceAdmittingLoss(const CCharacter* party);
+    bool OfferPeaceMinorVictory(const CCharacter* party);
+    bool OfferPeaceTotalVictory(const CCharacter* party);
+    bool OfferPeaceDraw(const CCharacter* party);
 
 private:
     /// Lieges' and vassals' wars are weighed by the same operations, one step up or down
@@ -142,8 +143,8 @@ private:
     /// Appends a copy of the result.
     void AddBattleResult(const CBattleResult& result);
     /// Sends the terms unless their worth and the battles are those of the last offer
-    /// (`always` sends them even so), and remembers them as the last offer.
-    void SendOffer(const CCharacter* party, const CPeaceOffer& terms, const char* claim, bool always);
+    /// (`always` sends them even so), and remembers them as the last offer; true when sent.
+    bool SendOffer(const CCharacter* party, const CPeaceOffer& terms, const char* claim, bool always);
 
     std::int32_t type_ = kOwnWar;
     CDate startDate_;

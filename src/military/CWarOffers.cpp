@@ -19,51 +19,53 @@ constexpr float kClaimMinorVictory = 10.0F;
 
 } // namespace
 
-void CWar::OfferPeaceAdmittingLoss(const CCharacter* party)
+bool CWar::OfferPeaceAdmittingLoss(const CCharacter* party)
 {
-    SendOffer(party, BuildBalancedTerms(party, kAdmitLoss), "admitting loss", false);
+    return SendOffer(party, BuildBalancedTerms(party, kAdmitLoss), "admitting loss", false);
 }
 
-void CWar::OfferPeaceMinorVictory(const CCharacter* party)
+bool CWar::OfferPeaceMinorVictory(const CCharacter* party)
 {
-    SendOffer(party, BuildBalancedTerms(party, kClaimMinorVictory), "claiming minor victory", false);
+    return SendOffer(party, BuildBalancedTerms(party, kClaimMinorVictory), "claiming minor victory", false);
 }
 
-void CWar::OfferPeaceTotalVictory(const CCharacter* party)
+bool CWar::OfferPeaceTotalVictory(const CCharacter* party)
 {
     // An opponent who has lost every province is pressed again, whatever he answered.
     CTQCountry* other = CCharacter::CountryOf(GetOpponent(party));
     const bool beaten = other != nullptr && other->GetControlledProvinces().IsEmpty();
-    SendOffer(party, BuildTotalVictoryTerms(party), "claiming total victory", beaten);
+    return SendOffer(party, BuildTotalVictoryTerms(party), "claiming total victory", beaten);
 }
 
-void CWar::OfferPeaceDraw(const CCharacter* party)
+bool CWar::OfferPeaceDraw(const CCharacter* party)
 {
     const CCharacter* opponent = GetOpponent(party);
     CTQCountry* own = CCharacter::CountryOf(party);
     const CTQCountry* other = CCharacter::CountryOf(opponent);
     if (own == nullptr || other == nullptr) {
-        return;
+        return false;
     }
     TraceLog("%s offers peace to %s, claiming draw", own->GetName(), other->GetName());
     own->RequestSueForPeace(CPeaceOffer(this, party, opponent));
+    return true;
 }
 
-void CWar::SendOffer(const CCharacter* party, const CPeaceOffer& terms, const char* claim, bool always)
+bool CWar::SendOffer(const CCharacter* party, const CPeaceOffer& terms, const char* claim, bool always)
 {
     CTQCountry* own = CCharacter::CountryOf(party);
     const CTQCountry* other = CCharacter::CountryOf(GetOpponent(party));
     if (own == nullptr || other == nullptr) {
-        return;
+        return false;
     }
     const float value = terms.GetPeaceOfferValue();
     const auto battles = static_cast<std::int32_t>(battleResults_.GetCount());
     const bool unchanged = std::fabs(value - lastOfferValue_) < kSameValue && battles == lastOfferBattleCount_;
     if (unchanged && !always) {
-        return;
+        return false;
     }
     lastOfferBattleCount_ = battles;
     lastOfferValue_ = value;
     TraceLog("%s offers peace to %s, %s", own->GetName(), other->GetName(), claim);
     own->RequestSueForPeace(terms);
+    return true;
 }
