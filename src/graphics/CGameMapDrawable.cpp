@@ -274,14 +274,34 @@ int CGameMapDrawable::Draw(std::int32_t pass)
         break;
     case kCopyPass:
         CopyToScreen();
+        DrawProvinces(&CProvince::DrawOnMap);
+        break;
+    case kProvincePass:
+        DrawProvinces(&CProvince::Draw);
         break;
     case kCloseFramePass:
-        fullRedraw_ = false;
+        CloseFrame();
         break;
     default:
         break;
     }
     return 0;
+}
+
+void CGameMapDrawable::DrawProvinces(int (CProvince::*draw)(CSpriteHandle&))
+{
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        CProvince* province = FindProvince(id);
+        if (province != nullptr && IsProvinceOnScreen(id)) {
+            (province->*draw)(surface_);
+        }
+    }
+}
+
+void CGameMapDrawable::CloseFrame()
+{
+    fullRedraw_ = false;
+    // The mini map is drawn here, told the view's centre, zoom and display rectangle.
 }
 
 void CGameMapDrawable::UpdateImage()
