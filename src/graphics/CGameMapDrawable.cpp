@@ -87,13 +87,6 @@ CPoint MousePosition()
     return {point.x, point.y};
 }
 
-/// The pixels the texture never covers: the border colours, made in the display's format.
-bool IsBorderColour(std::uint16_t pixel)
-{
-    return pixel == CVideo::MakeColor(248, 244, 216) || pixel == CVideo::MakeColor(200, 0, 0) ||
-           pixel == CVideo::MakeColor(24, 0, 0);
-}
-
 /// The palette's colour table for a pixel of the province's shade grid value.
 const std::array<std::uint32_t, CPalette::kColours>& TextureColours(const CPalette& palette, std::uint8_t shade)
 {
@@ -117,6 +110,11 @@ void InvalidateDrawnMap()
 }
 
 } // namespace
+
+CGameMapDrawable::BorderColours::BorderColours()
+    : colours{CVideo::MakeColor(248, 244, 216), CVideo::MakeColor(200, 0, 0), CVideo::MakeColor(24, 0, 0)}
+{
+}
 
 CGameMapDrawable::CGameMapDrawable()
 {
@@ -386,6 +384,7 @@ void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
     const bool decodes = codec.IsLevelLoaded(zoom);
     const MapModeRecord& record = GetMapModeRecord();
     const bool textured = texture_ != nullptr && record.mode != kMapModeScenario && IsMapLayerOn(kTextureLayer);
+    const BorderColours borders;
     const std::uint16_t offMap = colours_[static_cast<std::size_t>(kOffMapRow * kMapColourColumns)];
     if (x0 >= kMapWidth) {
         x0 -= kMapWidth;
@@ -418,7 +417,7 @@ void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
             }
             codec.DecodeTileAt(x, y, zoom, reinterpret_cast<std::uint16_t*>(tile), pitch);
             if (textured) {
-                DrawTexture(tile, pitch, x, y, zoom);
+                DrawTexture(tile, pitch, x, y, zoom, borders);
             }
         }
     }
@@ -426,28 +425,43 @@ void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
 }
 
 void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y,
-                                   std::int32_t zoom) const
+                                   std::int32_t zoom, const BorderColours& borders) const
 {
     const CGameMapCodec& codec = GetGameMapCodec();
     const std::int32_t samplesPerCell = kTileSide >> zoom;
+    const std::int32_t cells = 1 << zoom;
     const std::uint8_t* texels = texture_->GetBits();
     const std::int32_t texturePitch = texture_->GetPitch();
-    for (std::int32_t b = 0; b < kTileSide; ++b) {
-        const std::int32_t cellRow = std::min((y >> 5) + b / samplesPerCell, kTileRows - 1);
-        auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
-        for (std::int32_t a = 0; a < kTileSide; ++a) {
-            const std::int32_t cellColumn = ((x >> 5) + a / samplesPerCell) % kTileColumns;
-            const std::uint16_t place = textureIndex_[static_cast<std::size_t>(cellColumn * kTileRows + cellRow)];
-            const std::int32_t tx = (place & 0xFF) * kTextureTileSide + ((a % samplesPerCell) << zoom);
-            const std::int32_t ty = (place >> 8) * kTextureTileSide + ((b % samplesPerCell) << zoom);
-            const std::uint8_t texel = texels[ty * texturePitch + tx];
-            if (texel == 0 || IsBorderColour(line[a])) {
-                continue;
-            }
-            const CProvince* province = GetProvince(codec.GetPixelId(a, b));
-            const CPalette* palette = province != nullptr ? province->GetMapPalette() : nullptr;
-            if (palette != nullptr) {
-                line[a] = static_cast<std::uint16_t>(TextureColours(*palette, codec.GetPixelShade(a, b))[texel]);
+    // Neighbouring samples mostly belong to one province: its palette is looked up once.
+    std::int32_t paletteId = -1;
+    const CPalette* palette = nullptr;
+    for (std::int32_t cellRow = 0; cellRow < cells; ++cellRow) {
+        const std::int32_t row = std::min((y >> 5) + cellRow, kTileRows - 1);
+        for (std::int32_t cellColumn = 0; cellColumn < cells; ++cellColumn) {
+            const std::int32_t column = ((x >> 5) + cellColumn) % kTileColumns;
+            const std::uint16_t place = textureIndex_[static_cast<std::size_t>(column * kTileRows + row)];
+            const std::uint8_t* cell = texels + (place >> 8) * kTextureTileSide * texturePitch +
+                                       (place & 0xFF) * kTextureTileSide;
+            const std::int32_t a0 = cellColumn * samplesPerCell;
+            const std::int32_t b0 = cellRow * samplesPerCell;
+            for (std::int32_t b = b0; b < b0 + samplesPerCell; ++b) {
+                const std::uint8_t* texelRow = cell + ((b - b0) << zoom) * texturePitch;
+                auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
+                for (std::int32_t a = a0; a < a0 + samplesPerCell; ++a) {
+                    const std::uint8_t texel = texelRow[(a - a0) << zoom];
+                    if (texel == 0 || borders.Holds(line[a])) {
+                        continue;
+                    }
+                    const std::int32_t id = codec.GetPixelId(a, b);
+                    if (id != paletteId) {
+                        paletteId = id;
+                        const CProvince* province = GetProvince(id);
+                        palette = province != nullptr ? province->GetMapPalette() : nullptr;
+                    }
+                    if (palette != nullptr) {
+                        line[a] = static_cast<std::uint16_t>(TextureColours(*palette, codec.GetPixelShade(a, b))[texel]);
+                    }
+                }
             }
         }
     }

@@ -90,8 +90,19 @@ private:
     void DrawProvinces(int (CProvince::*draw)(CSpriteHandle&));
     /// Pass 3.
     void CloseFrame();
+    /// The pixels the texture never covers: the border colours, made in the display's
+    /// format.
+    struct BorderColours {
+        BorderColours();
+        bool Holds(std::uint16_t pixel) const
+        {
+            return pixel == colours[0] || pixel == colours[1] || pixel == colours[2];
+        }
+        std::array<std::uint16_t, 3> colours;
+    };
     /// Lays the texture over the tile just decoded at its map point.
-    void DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y, std::int32_t zoom) const;
+    void DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y, std::int32_t zoom,
+                     const BorderColours& borders) const;
     void TakeColourTable();
     void ShowInDisplayList(bool shown);
     /// Stand-in until the front end and the local player choose the first view: a new
