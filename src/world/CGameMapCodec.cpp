@@ -446,6 +446,22 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
     const std::int32_t topRight = light_[Grid(x + side, y)];
     const std::int32_t bottomLeft = light_[Grid(x, y + side)];
     const std::int32_t bottomRight = light_[Grid(x + side, y + side)];
+    const EntryLook look = looks_[index];
+    const std::uint16_t id = palette_[index];
+    const std::ptrdiff_t pitch = pitch_ / 2;
+    std::uint16_t* pixels = destination_ + x + y * pitch;
+    if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight) {
+        // Evenly lit, as open water mostly is: every sample takes the corners' light.
+        const std::uint16_t colour = GetColour(look, static_cast<std::uint8_t>(topLeft));
+        for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
+            light_[Grid(x + k, y)] = static_cast<std::uint8_t>(topLeft);
+            light_[Grid(x, y + k)] = static_cast<std::uint8_t>(topLeft);
+            std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
+            std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
+            std::fill_n(pixels, side, colour);
+        }
+        return;
+    }
     // The leaf's own samples take the drawing's spread of its corners; the grid keeps
     // its top row and left column running straight from its corner to the next, which
     // the squares above and to the left read as their corners.
@@ -458,12 +474,8 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         light_[Grid(x, y + j)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * downStep) >> 16);
     }
     // Locals, since the byte grids' stores could otherwise alias every field.
-    const EntryLook look = looks_[index];
-    const std::uint16_t id = palette_[index];
     const std::uint16_t* colours = colourTable_ + look.column;
     const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
-    const std::ptrdiff_t pitch = pitch_ / 2;
-    std::uint16_t* pixels = destination_ + x + y * pitch;
     for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
         const std::uint8_t* lights = &leafLight_[static_cast<std::size_t>(k * kTileSide)];
         std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
