@@ -358,18 +358,6 @@ void CGameMapDrawable::ScrollMapImage(std::int32_t dx, std::int32_t dy)
     RenderDirtyTiles(drawnOrigin_.x, drawnOrigin_.y);
 }
 
-void CGameMapDrawable::TakeColourTable()
-{
-    const MapColourTable& table = GetMapColourTable();
-    colours_.resize(static_cast<std::size_t>(kMapColourRows) * kMapColourColumns);
-    for (std::int32_t column = 0; column < kMapColourColumns; ++column) {
-        for (std::int32_t row = 0; row < kMapColourRows; ++row) {
-            colours_[static_cast<std::size_t>(row * kMapColourColumns + column)] =
-                table[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-        }
-    }
-}
-
 void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
 {
     if (image_ == nullptr || std::find(dirty_.begin(), dirty_.end(), 1U) == dirty_.end()) {
@@ -377,15 +365,14 @@ void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
     }
     CGameMapCodec& codec = GetGameMapCodec();
     codec.MarkStale();
-    TakeColourTable();
-    codec.SetColourTable(colours_.data());
+    codec.SetColourTable(GetMapColourTable().data());
     const std::int32_t zoom = GetMapZoom();
     const std::int32_t span = kTileSide << zoom;
     const bool decodes = codec.IsLevelLoaded(zoom);
     const MapModeRecord& record = GetMapModeRecord();
     const bool textured = texture_ != nullptr && record.mode != kMapModeScenario && IsMapLayerOn(kTextureLayer);
     const BorderColours borders;
-    const std::uint16_t offMap = colours_[static_cast<std::size_t>(kOffMapRow * kMapColourColumns)];
+    const std::uint16_t offMap = GetMapColourPixel(kOffMapRow, 0);
     if (x0 >= kMapWidth) {
         x0 -= kMapWidth;
     }

@@ -103,7 +103,6 @@ private:
     /// Lays the texture over the tile just decoded at its map point.
     void DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y, std::int32_t zoom,
                      const BorderColours& borders) const;
-    void TakeColourTable();
     void ShowInDisplayList(bool shown);
     /// Stand-in until the front end and the local player choose the first view: a new
     /// game opens on the capital of the local player's country (else of the scenario's
@@ -120,8 +119,6 @@ private:
     CPoint drawnOrigin_;
     std::unique_ptr<CBitmap> texture_;
     std::vector<std::uint16_t> textureIndex_;
-    /// The colour table row by row, as the decoder reads it.
-    std::vector<std::uint16_t> colours_;
 };
 
 /// Makes the game map of the display's class from now on (a run in a window).
