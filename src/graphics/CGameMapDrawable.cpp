@@ -28,6 +28,7 @@
 #include "world/ProvinceTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -434,19 +435,32 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
             for (std::int32_t b = b0; b < b0 + samplesPerCell; ++b) {
                 const std::uint8_t* texelRow = cell + ((b - b0) << zoom) * texturePitch;
                 auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
-                for (std::int32_t a = a0; a < a0 + samplesPerCell; ++a) {
-                    const std::uint8_t texel = texelRow[(a - a0) << zoom];
-                    if (texel == 0 || borders.Holds(line[a])) {
-                        continue;
-                    }
-                    const std::int32_t id = codec.GetPixelId(a, b);
-                    if (id != paletteId) {
-                        paletteId = id;
-                        const CProvince* province = GetProvince(id);
-                        palette = province != nullptr ? province->GetMapPalette() : nullptr;
-                    }
-                    if (palette != nullptr) {
-                        line[a] = static_cast<std::uint16_t>(TextureColours(*palette, codec.GetPixelShade(a, b))[texel]);
+                // Only the texels that are not transparent are visited; a sample takes
+                // every (1 << zoom)-th texel of the row.
+                std::array<std::uint64_t, kTextureTileSide / 8> words{};
+                std::memcpy(words.data(), texelRow, kTextureTileSide);
+                for (std::size_t w = 0; w < words.size(); ++w) {
+                    for (std::uint64_t word = words[w]; word != 0;) {
+                        const int bit = std::countr_zero(word) & ~7;
+                        word &= ~(std::uint64_t{0xFF} << bit);
+                        const std::int32_t t = static_cast<std::int32_t>(w * 8) + bit / 8;
+                        if ((t & ((1 << zoom) - 1)) != 0) {
+                            continue;
+                        }
+                        const std::int32_t a = a0 + (t >> zoom);
+                        if (borders.Holds(line[a])) {
+                            continue;
+                        }
+                        const std::int32_t id = codec.GetPixelId(a, b);
+                        if (id != paletteId) {
+                            paletteId = id;
+                            const CProvince* province = GetProvince(id);
+                            palette = province != nullptr ? province->GetMapPalette() : nullptr;
+                        }
+                        if (palette != nullptr) {
+                            line[a] = static_cast<std::uint16_t>(
+                                TextureColours(*palette, codec.GetPixelShade(a, b))[texelRow[t]]);
+                        }
                     }
                 }
             }
