@@ -86,6 +86,7 @@ void CGameMapCodec::LoadTileFile(std::int32_t level)
     }
     tiles.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(header + 4), bytes.end());
     tiles.layouts.assign(tiles.offsets.size(), TileLayout{});
+    tiles.edges.assign(tiles.offsets.size(), TileEdges{});
     stale_ = true;
 }
 
@@ -137,7 +138,7 @@ void CGameMapCodec::DecodeTileHeader(std::int32_t x, std::int32_t y, std::int32_
     ReadHeader(x, y, zoom, TileUse::kWhole);
 }
 
-void CGameMapCodec::ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom, TileUse use)
+std::size_t CGameMapCodec::TileAt(std::int32_t x, std::int32_t y, std::int32_t zoom) const
 {
     CheckZoom(zoom);
     if (x < 0 || x >= kMapWidth || y < 0 || y >= kMapHeight) {
@@ -148,7 +149,12 @@ void CGameMapCodec::ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom
     }
     const std::size_t column = static_cast<std::size_t>((x >> zoom) >> 5);
     const std::size_t row = static_cast<std::size_t>((y >> zoom) >> 5);
-    const std::size_t tile = row * static_cast<std::size_t>(GetTileGridColumns(zoom)) + column;
+    return row * static_cast<std::size_t>(GetTileGridColumns(zoom)) + column;
+}
+
+void CGameMapCodec::ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom, TileUse use)
+{
+    const std::size_t tile = TileAt(x, y, zoom);
     // Whatever the lookup kept is overwritten from here on.
     stale_ = true;
     if (const char* fault = ReadTile(zoom, tile, use)) {
@@ -515,10 +521,8 @@ void CGameMapCodec::WalkIndices(std::int32_t x, std::int32_t y, std::int32_t lev
     WalkIndices(x, y, level - 1);
 }
 
-void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zoom, std::uint16_t* pixels,
-    std::int32_t pitch)
+void CGameMapCodec::DecodeEdges(std::int32_t x, std::int32_t y, std::int32_t zoom)
 {
-    CheckZoom(zoom);
     const std::int32_t span = kTileSide << zoom;
     const std::int32_t right = (x + span) % kMapWidth;
     if (y + span < kMapHeight) {
@@ -531,6 +535,30 @@ void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zo
     }
     ReadHeader(right, y, zoom, TileUse::kLight);
     DecodeRightEdge();
+}
+
+void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zoom, std::uint16_t* pixels,
+    std::int32_t pitch)
+{
+    TileEdges& edges = levels_[static_cast<std::size_t>(zoom)].edges[TileAt(x, y, zoom)];
+    if (!edges.known) {
+        DecodeEdges(x, y, zoom);
+        for (std::int32_t i = 0; i < kTileSide; ++i) {
+            edges.bottom[static_cast<std::size_t>(i)] = light_[Grid(i, kTileSide)];
+            edges.right[static_cast<std::size_t>(i)] = light_[Grid(kTileSide, i)];
+        }
+        edges.corner = light_[Grid(kTileSide, kTileSide)];
+        edges.known = true;
+    } else {
+        if (y + (kTileSide << zoom) >= kMapHeight) {
+            FillOffMapEdges();
+        }
+        for (std::int32_t i = 0; i < kTileSide; ++i) {
+            light_[Grid(i, kTileSide)] = edges.bottom[static_cast<std::size_t>(i)];
+            light_[Grid(kTileSide, i)] = edges.right[static_cast<std::size_t>(i)];
+        }
+        light_[Grid(kTileSide, kTileSide)] = edges.corner;
+    }
     DecodeTileHeader(x, y, zoom);
     SetDestination(pixels, pitch);
     DecodeTile(0, 0, 0, 0);
