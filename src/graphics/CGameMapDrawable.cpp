@@ -5,9 +5,7 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/LocalPlayerCountry.h"
-#include "data/ByteOrder.h"
 #include "data/CFile.h"
-#include "data/FatalError.h"
 #include "drawing/CBitmap.h"
 #include "drawing/CImage.h"
 #include "drawing/CPalette.h"
@@ -59,7 +57,6 @@ constexpr std::int32_t kFirstMode = kMapModeDiplomacy;
 constexpr std::int32_t kVisibleShades = 31;
 constexpr std::int32_t kBrightShades = 7;
 constexpr const char* kTextureFile = "map/tiles.bmp";
-constexpr const char* kTextureIndexFile = "map/index.tbl";
 constexpr const char* kTilePalette = "tile.bmp";
 
 CGameMapDrawable* g_drawable = nullptr;
@@ -224,19 +221,7 @@ void CGameMapDrawable::LoadTexture()
         texture->GetHeight() < kTextureTileSide) {
         return;
     }
-    const std::vector<std::uint8_t> bytes = ReadMapFile(kTextureIndexFile, kTileIndexFileSize);
-    textureIndex_.resize(kTileIndexEntries);
-    const std::int32_t columns = texture->GetWidth() / kTextureTileSide;
-    const std::int32_t rows = texture->GetHeight() / kTextureTileSide;
-    for (std::size_t i = 0; i < kTileIndexEntries; ++i) {
-        const std::uint16_t entry = LoadU16(bytes.data() + 2 * i);
-        // A place outside the picture would be read outside its pixels.
-        if ((entry & 0xFF) >= columns || (entry >> 8) >= rows) {
-            FatalError("Map file %s: tile %zu places its texture at %d, %d, outside %s", kTextureIndexFile, i,
-                       entry & 0xFF, entry >> 8, kTextureFile);
-        }
-        textureIndex_[i] = entry;
-    }
+    textureIndex_ = ReadTileIndex(texture->GetWidth(), texture->GetHeight());
     texture_ = std::move(texture);
     SetTilePalette(GetPalette(kTilePalette));
 }

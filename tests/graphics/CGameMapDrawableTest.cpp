@@ -299,7 +299,7 @@ TEST_F(CGameMapDrawableTest, ATexturePlaceOutsideTheTileBitmapIsFatal)
         folder_.Write("map/index.tbl", index);
         EXPECT_THROW(map_->LoadTexture(), CFatalDataError);
         const std::string error = GetFatalErrorText();
-        EXPECT_NE(error.find("map/index.tbl: tile 3"), std::string::npos) << error;
+        EXPECT_NE(error.find("map/index.tbl: tile column 0, row 3"), std::string::npos) << error;
         EXPECT_FALSE(map_->HasTexture());
     }
     // Without the bitmap there is no texture and the placement is not read.
