@@ -405,6 +405,10 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
     const std::int32_t cells = 1 << zoom;
     const std::uint8_t* texels = texture_->GetBits();
     const std::int32_t texturePitch = texture_->GetPitch();
+    // The bytes of a word of texels that samples take: every (1 << zoom)-th.
+    constexpr std::array<std::uint64_t, 3> kSampledBytes = {~std::uint64_t{0}, 0x00FF00FF00FF00FFULL,
+                                                            0x000000FF000000FFULL};
+    const std::uint64_t sampledBytes = kSampledBytes[static_cast<std::size_t>(zoom)];
     // Neighbouring samples mostly belong to one province: its palette is looked up once.
     std::int32_t paletteId = -1;
     const CPalette* palette = nullptr;
@@ -420,18 +424,14 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
             for (std::int32_t b = b0; b < b0 + samplesPerCell; ++b) {
                 const std::uint8_t* texelRow = cell + ((b - b0) << zoom) * texturePitch;
                 auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
-                // Only the texels that are not transparent are visited; a sample takes
-                // every (1 << zoom)-th texel of the row.
+                // Only the sampled texels that are not transparent are visited.
                 std::array<std::uint64_t, kTextureTileSide / 8> words{};
                 std::memcpy(words.data(), texelRow, kTextureTileSide);
                 for (std::size_t w = 0; w < words.size(); ++w) {
-                    for (std::uint64_t word = words[w]; word != 0;) {
+                    for (std::uint64_t word = words[w] & sampledBytes; word != 0;) {
                         const int bit = std::countr_zero(word) & ~7;
                         word &= ~(std::uint64_t{0xFF} << bit);
                         const std::int32_t t = static_cast<std::int32_t>(w * 8) + bit / 8;
-                        if ((t & ((1 << zoom) - 1)) != 0) {
-                            continue;
-                        }
                         const std::int32_t a = a0 + (t >> zoom);
                         if (borders.Holds(line[a])) {
                             continue;

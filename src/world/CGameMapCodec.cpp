@@ -468,28 +468,27 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         }
         return;
     }
-    // The leaf's own samples take the drawing's spread of its corners; the grid keeps
-    // its top row and left column running straight from its corner to the next, which
-    // the squares above and to the left read as their corners.
-    FillLeafLight(topLeft, topRight, bottomLeft, bottomRight, level, leafLight_.data(), kTileSide);
     constexpr std::int32_t kHalf = 0x8000;
+    // The grid keeps its top row and left column running straight from its corner to the
+    // next, which the squares above and to the left read as their corners.
     const std::int32_t acrossStep = ((topRight - topLeft) * 65536) >> level;
     const std::int32_t downStep = ((bottomLeft - topLeft) * 65536) >> level;
     for (std::int32_t j = 0; j < side; ++j) {
         light_[Grid(x + j, y)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * acrossStep) >> 16);
         light_[Grid(x, y + j)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * downStep) >> 16);
     }
-    // Locals, since the byte grids' stores could otherwise alias every field.
-    const std::uint16_t* colours = colourTable_ + look.column;
-    const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
-    for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
-        const std::uint8_t* lights = &leafLight_[static_cast<std::size_t>(k * kTileSide)];
+    for (std::int32_t k = 0; k < side; ++k) {
         std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
         std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
-        for (std::int32_t j = 0; j < side; ++j) {
-            pixels[j] = colours[rows[lights[j]] * kColourColumns];
-        }
     }
+    // The leaf's own samples take the drawing's spread of its corners. Locals, since the
+    // byte grids' stores could otherwise alias every field.
+    const std::uint16_t* colours = colourTable_ + look.column;
+    const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
+    SpreadLeafLight(topLeft, topRight, bottomLeft, bottomRight, level,
+        [pixels, pitch, colours, rows](std::int32_t column, std::int32_t row, std::uint8_t light) {
+            pixels[row * pitch + column] = colours[rows[light] * kColourColumns];
+        });
 }
 
 void CGameMapCodec::DecodeTileIndices(std::int32_t level)

@@ -210,7 +210,6 @@ private:
     std::array<std::uint16_t, 256> palette_ {}; ///< resolved
     std::size_t paletteCount_ = 0;
     std::array<EntryLook, 256> looks_ {};
-    std::array<std::uint8_t, kTileSide * kTileSide> leafLight_ {};
     std::array<std::uint8_t, 1024> indices_ {};
     const std::uint8_t* lightStream_ = nullptr; ///< four 6-bit values in every three bytes
     std::size_t count_ = 0;
