@@ -387,9 +387,9 @@ constexpr int kHarbourMarker = 224;
 constexpr int kSiegeMarker = 208;
 constexpr int kFlagMarker = 192;
 
-/// Provinces 2 and 3 with sprites of 4 x 4 pixels (their hot spots at (2, 2)) and a
+/// Provinces 1 and 2 with sprites of 4 x 4 pixels (their hot spots at (2, 2)) and a
 /// castle of level 2; 2 with its castle at (3298, 200), centre (3310, 210) and harbour
-/// (3320, 220), besieged; 3 with its castle at (3201, 300), which straddles the
+/// (3320, 220), besieged; 1 with its castle at (3201, 300), which straddles the
 /// display's left edge. The display's figures of a province's units stand for a plain
 /// 4 x 4 flag at (3340, 240). The view's origin is (3200, 0), so that map point (x, y)
 /// shows at screen (x - 3008, y); blits start at even columns.
@@ -411,9 +411,9 @@ protected:
         folder_.Write("gfx/palette/flag_palette.bmp", PaletteBitmap(kFlagMarker));
         CGameMapDrawableTest::SetUp();
         folder_.Write("db/places.csv", "2;PROV2;;region;-;7;plains;;;;;;;;;3298;200;3310;210;3320;220;3330;230\r\n"
-                                       "3;PROV3;;region;-;0;plains;;;;;;;;;3201;300;3201;300;;;3201;300\r\n");
+                                       "1;PROV1;;region;-;0;plains;;;;;;;;;3201;300;3201;300;;;3201;300\r\n");
         CProvinceListFile file("db\\places.csv");
-        for (const std::int32_t id : {2, 3}) {
+        for (const std::int32_t id : {2, 1}) {
             CProvince* province = GetProvince(id);
             province->ReadListRecord(file, {});
             province->SetDrawn(true);
@@ -485,24 +485,24 @@ TEST_F(CGameMapDrawableProvincesTest, TheProvincesOnScreenDrawTheirSpritesWhereT
             {"below the castle", 290, 202, MapAt(290)},
             {"harbour, its first frame", 310, 218, SpriteColour(kHarbourMarker, 64, hidden)},
             {"siege", 300, 208, hidden ? MapAt(300) : SpriteColour(kSiegeMarker, 64, false)},
-            // The flag has no hot spot: screen 332..335 x 240..243. Province 3 draws it too.
+            // The flag has no hot spot: screen 332..335 x 240..243. Province 1 draws it too.
             {"the units' flag", 332, 240, flag},
             {"the units' flag, bottom right", 335, 243, flag},
             {"right of the flag", 336, 240, MapAt(336)},
             // (3201, 300) less the hot spot starts at 191, at 190 as blits do: cut at 192.
-            {"province 3's castle at the display's left edge", 192, 300, SpriteColour(kCastleMarker, 64, false)},
-            {"province 3's castle, its right column", 193, 301, SpriteColour(kCastleMarker, 64, false)},
+            {"province 1's castle at the display's left edge", 192, 300, SpriteColour(kCastleMarker, 64, false)},
+            {"province 1's castle, its right column", 193, 301, SpriteColour(kCastleMarker, 64, false)},
             {"left of the display", 191, 300, kPaper},
         };
         for (const Case& c : cases) {
             EXPECT_EQ(Screen(c.x, c.y), c.pixel) << c.what << (hidden ? ", hidden" : "");
         }
-        // Pass 4: the ships in province 2's harbour as bars alone, then its units, then
-        // province 3's units; province 2 not at all while hidden.
-        std::vector<DrawnList> wanted{{&GetProvince(3)->GetUnits(), false}};
+        // Pass 4: province 1's units, then the ships in province 2's harbour as bars
+        // alone and its units; province 2 not at all while hidden.
+        std::vector<DrawnList> wanted{{&GetProvince(1)->GetUnits(), false}};
         if (!hidden) {
-            wanted.insert(wanted.begin(), {{&GetProvince(2)->GetPort()->GetShips(), true},
-                                           {&GetProvince(2)->GetUnits(), false}});
+            wanted.push_back({&GetProvince(2)->GetPort()->GetShips(), true});
+            wanted.push_back({&GetProvince(2)->GetUnits(), false});
         }
         EXPECT_EQ(drawnLists_, wanted) << hidden;
     }
@@ -530,7 +530,7 @@ TEST_F(CGameMapDrawableProvincesTest, AtZoomOneTheMapSpritesShrinkWithTheirHotSp
 TEST_F(CGameMapDrawableProvincesTest, AProvinceOffScreenDrawsNothing)
 {
     // The boxes lie wholly left of screen column 244, though the points are on screen.
-    for (const std::int32_t id : {2, 3}) {
+    for (const std::int32_t id : {1, 2}) {
         GetProvince(id)->SetBoundingBox({3000, 0, 3251, 400});
     }
     Frame();
