@@ -549,9 +549,6 @@ void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zo
         edges.corner = light_[Grid(kTileSide, kTileSide)];
         edges.known = true;
     } else {
-        if (y + (kTileSide << zoom) >= kMapHeight) {
-            FillOffMapEdges();
-        }
         for (std::int32_t i = 0; i < kTileSide; ++i) {
             light_[Grid(i, kTileSide)] = edges.bottom[static_cast<std::size_t>(i)];
             light_[Grid(kTileSide, i)] = edges.right[static_cast<std::size_t>(i)];
