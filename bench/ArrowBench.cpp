@@ -1,13 +1,9 @@
 /** @file ArrowBench.cpp Movement arrows: 200 five-point arrows drawn in a 1024 x 768 map frame, and their rebuilds. */
-#include "data/DataPath.h"
+#include "DemoMapScreen.h"
 #include "drawing/CImage.h"
-#include "graphics/CSprite.h"
 #include "graphics/CTQArrow2.h"
 #include "graphics/CTQArrowResources.h"
 #include "military/CTQUnit.h"
-#include "world/CGameMapBase.h"
-
-#include "support/StandInVideo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,8 +12,8 @@
 
 namespace {
 
-constexpr std::int32_t kScreenWidth = 1024;
-constexpr std::int32_t kScreenHeight = 768;
+constexpr std::int32_t kScreenWidth = DemoMapScreen::kWidth;
+constexpr std::int32_t kScreenHeight = DemoMapScreen::kHeight;
 constexpr std::int32_t kArrows = 200;
 constexpr std::int32_t kPoints = 5;
 
@@ -26,10 +22,7 @@ class ArrowFrame {
 public:
     ArrowFrame()
     {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
         CreateArrowResources();
-        CGameMapBase::SetDisplayRect(0, 0, kScreenWidth, kScreenHeight);
-        CGameMapBase::CenterMapOn(0, 0); // the view's corner at map (0, 0)
         for (std::int32_t a = 0; a < kArrows; ++a) {
             auto arrow = std::make_unique<CTQArrow2>(owner_);
             std::int32_t x = 40 + (a * 97) % (kScreenWidth - 300);
@@ -48,7 +41,6 @@ public:
     {
         arrows_.clear();
         FreeArrowResources();
-        CSprite::ClearImageCache();
     }
     ArrowFrame(const ArrowFrame&) = delete;
     ArrowFrame& operator=(const ArrowFrame&) = delete;
@@ -56,7 +48,7 @@ public:
     std::vector<std::unique_ptr<CTQArrow2>>& Arrows() { return arrows_; }
 
 private:
-    StandInVideo video_{kScreenWidth, kScreenHeight, true};
+    DemoMapScreen screen_;
     CTQUnit owner_;
     std::vector<std::unique_ptr<CTQArrow2>> arrows_;
 };

@@ -1,13 +1,10 @@
 /** @file UnitFigureBench.cpp The unit figures: reading the demo data's animation files, and 2,000 armies' figures and bars through one animation tick and a frame. */
-#include "data/DataPath.h"
+#include "DemoMapScreen.h"
 #include "data/KeywordTable.h"
 #include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "graphics/CUnitSprite.h"
 #include "widgets/CTQStatusBar.h"
-#include "world/CGameMapBase.h"
-
-#include "support/StandInVideo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,32 +13,24 @@
 
 namespace {
 
-constexpr std::int32_t kScreenWidth = 1024;
-constexpr std::int32_t kScreenHeight = 768;
+constexpr std::int32_t kScreenWidth = DemoMapScreen::kWidth;
+constexpr std::int32_t kScreenHeight = DemoMapScreen::kHeight;
 constexpr std::int32_t kArmies = 2000;
 
 /// The demo data with a screen and the keywords the animation files are read with.
 class DemoFigures {
 public:
-    DemoFigures()
-    {
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        BuildKeywordTree();
-        CGameMapBase::SetDisplayRect(0, 0, kScreenWidth, kScreenHeight);
-        CGameMapBase::CenterMapOn(0, 0); // the view's corner at map (0, 0)
-    }
+    DemoFigures() { BuildKeywordTree(); }
     ~DemoFigures()
     {
         CUnitSprite::FreeSpriteSet();
-        CSprite::ClearImageCache();
         FreeKeywordTree();
-        CGameMapBase::ResetMapView();
     }
     DemoFigures(const DemoFigures&) = delete;
     DemoFigures& operator=(const DemoFigures&) = delete;
 
 private:
-    StandInVideo video_{kScreenWidth, kScreenHeight, true};
+    DemoMapScreen screen_;
 };
 
 /// Every animation file of the demo data, read anew by the first figure.

@@ -23,6 +23,7 @@
 #include "graphics/CDisplayList.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
+#include "world/CGameMap.h"
 
 #include <cstdio>
 
@@ -116,6 +117,15 @@ void RunFrontEndFrame()
     }
 }
 
+/// The game map's share of the frame's input, the arrow keys and the colours' reload,
+/// handed over as the input is read until the interface routes it.
+void OfferInputToMap(CTQEvent* input)
+{
+    if (CGameMap* map = GetGameMap()) {
+        map->HandleInput(input);
+    }
+}
+
 /// Due events, one after another, until the frame's ticks are spent; at least one is tried.
 void ExecuteWithinBudget(CScheduler& scheduler)
 {
@@ -182,7 +192,7 @@ void RunGameFrame()
     }
     CScheduler* scheduler = GetScheduler();
     if (scheduler != nullptr) {
-        scheduler->DrainPosted();
+        scheduler->DrainPosted(OfferInputToMap);
         ExecuteWithinBudget(*scheduler);
     }
     CTQGame* game = GetGame();

@@ -11,6 +11,7 @@
 #include "windows/CPauseOwner.h"
 #include "windows/CTQPauseHandler.h"
 #include "world/MapDisplay.h"
+#include "world/ProvinceTable.h"
 
 #include <memory>
 
@@ -48,6 +49,9 @@ void LocalPlayerStandIn::Create()
 {
     g_player = std::make_unique<StandIn>();
     SetLocalPlayerQuery(AskPlayer);
+    // A player sits at this machine, though he plays no slot yet: the provinces show
+    // their sprites.
+    EnableProvinceSprites();
     // The map shows what the player sees from now on.
     RefreshMapMode();
     // The start-up box closed at once: the game's timer starts.

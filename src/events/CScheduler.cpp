@@ -154,11 +154,14 @@ void CScheduler::AddPosted(CTQInputEvent* event)
     posted_.AddTail(event);
 }
 
-void CScheduler::DrainPosted()
+void CScheduler::DrainPosted(const EventFunction& receiver)
 {
     // The head is taken out before its event runs, so whatever the event does to
     // the list, no node is freed under the drain and nothing posted meanwhile is lost.
     while (CTQInputEvent* event = TakeHead(posted_)) {
+        if (receiver) {
+            receiver(event);
+        }
         ProcessAndDeleteEvent(event);
     }
 }

@@ -5,9 +5,7 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/LocalPlayerCountry.h"
-#include "data/ByteOrder.h"
 #include "data/CFile.h"
-#include "data/FatalError.h"
 #include "drawing/CBitmap.h"
 #include "drawing/CImage.h"
 #include "drawing/CPalette.h"
@@ -29,6 +27,7 @@
 #include "world/ProvinceTable.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 
@@ -59,7 +58,6 @@ constexpr std::int32_t kFirstMode = kMapModeDiplomacy;
 constexpr std::int32_t kVisibleShades = 31;
 constexpr std::int32_t kBrightShades = 7;
 constexpr const char* kTextureFile = "map/tiles.bmp";
-constexpr const char* kTextureIndexFile = "map/index.tbl";
 constexpr const char* kTilePalette = "tile.bmp";
 
 CGameMapDrawable* g_drawable = nullptr;
@@ -88,13 +86,6 @@ CPoint MousePosition()
     return {point.x, point.y};
 }
 
-/// The pixels the texture never covers: the border colours, made in the display's format.
-bool IsBorderColour(std::uint16_t pixel)
-{
-    return pixel == CVideo::MakeColor(248, 244, 216) || pixel == CVideo::MakeColor(200, 0, 0) ||
-           pixel == CVideo::MakeColor(24, 0, 0);
-}
-
 /// The palette's colour table for a pixel of the province's shade grid value.
 const std::array<std::uint32_t, CPalette::kColours>& TextureColours(const CPalette& palette, std::uint8_t shade)
 {
@@ -118,6 +109,11 @@ void InvalidateDrawnMap()
 }
 
 } // namespace
+
+CGameMapDrawable::BorderColours::BorderColours()
+    : colours{CVideo::MakeColor(248, 244, 216), CVideo::MakeColor(200, 0, 0), CVideo::MakeColor(24, 0, 0)}
+{
+}
 
 CGameMapDrawable::CGameMapDrawable()
 {
@@ -227,19 +223,7 @@ void CGameMapDrawable::LoadTexture()
         texture->GetHeight() < kTextureTileSide) {
         return;
     }
-    const std::vector<std::uint8_t> bytes = ReadMapFile(kTextureIndexFile, kTileIndexFileSize);
-    textureIndex_.resize(kTileIndexEntries);
-    const std::int32_t columns = texture->GetWidth() / kTextureTileSide;
-    const std::int32_t rows = texture->GetHeight() / kTextureTileSide;
-    for (std::size_t i = 0; i < kTileIndexEntries; ++i) {
-        const std::uint16_t entry = LoadU16(bytes.data() + 2 * i);
-        // A place outside the picture would be read outside its pixels.
-        if ((entry & 0xFF) >= columns || (entry >> 8) >= rows) {
-            FatalError("Map file %s: tile %zu places its texture at %d, %d, outside %s", kTextureIndexFile, i,
-                       entry & 0xFF, entry >> 8, kTextureFile);
-        }
-        textureIndex_[i] = entry;
-    }
+    textureIndex_ = ReadTileIndex(texture->GetWidth(), texture->GetHeight());
     texture_ = std::move(texture);
     SetTilePalette(GetPalette(kTilePalette));
 }
@@ -277,19 +261,38 @@ int CGameMapDrawable::Draw(std::int32_t pass)
         break;
     case kCopyPass:
         CopyToScreen();
-        if (CMiniMap* miniMap = GetMiniMap()) {
-            miniMap->Draw(pass);
-            const CPoint centre = GetViewCentre();
-            miniMap->DrawViewport(centre.x, centre.y, GetMapZoom(), GetDisplayRect());
-        }
+        DrawProvinces(&CProvince::DrawOnMap);
+        break;
+    case kProvincePass:
+        DrawProvinces(&CProvince::Draw);
         break;
     case kCloseFramePass:
-        fullRedraw_ = false;
+        CloseFrame();
         break;
     default:
         break;
     }
     return 0;
+}
+
+void CGameMapDrawable::DrawProvinces(int (CProvince::*draw)(CSpriteHandle&))
+{
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        CProvince* province = FindProvince(id);
+        if (province != nullptr && IsProvinceOnScreen(id)) {
+            (province->*draw)(surface_);
+        }
+    }
+}
+
+void CGameMapDrawable::CloseFrame()
+{
+    fullRedraw_ = false;
+    if (CMiniMap* miniMap = GetMiniMap()) {
+        miniMap->Draw(kCloseFramePass);
+        const CPoint centre = GetViewCentre();
+        miniMap->DrawViewport(centre.x, centre.y, GetMapZoom(), GetDisplayRect());
+    }
 }
 
 void CGameMapDrawable::UpdateImage()
@@ -348,18 +351,6 @@ void CGameMapDrawable::ScrollMapImage(std::int32_t dx, std::int32_t dy)
     RenderDirtyTiles(drawnOrigin_.x, drawnOrigin_.y);
 }
 
-void CGameMapDrawable::TakeColourTable()
-{
-    const MapColourTable& table = GetMapColourTable();
-    colours_.resize(static_cast<std::size_t>(kMapColourRows) * kMapColourColumns);
-    for (std::int32_t column = 0; column < kMapColourColumns; ++column) {
-        for (std::int32_t row = 0; row < kMapColourRows; ++row) {
-            colours_[static_cast<std::size_t>(row * kMapColourColumns + column)] =
-                table[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-        }
-    }
-}
-
 void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
 {
     if (image_ == nullptr || std::find(dirty_.begin(), dirty_.end(), 1U) == dirty_.end()) {
@@ -367,14 +358,14 @@ void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
     }
     CGameMapCodec& codec = GetGameMapCodec();
     codec.MarkStale();
-    TakeColourTable();
-    codec.SetColourTable(colours_.data());
+    codec.SetColourTable(GetMapColourTable().data());
     const std::int32_t zoom = GetMapZoom();
     const std::int32_t span = kTileSide << zoom;
     const bool decodes = codec.IsLevelLoaded(zoom);
     const MapModeRecord& record = GetMapModeRecord();
     const bool textured = texture_ != nullptr && record.mode != kMapModeScenario && IsMapLayerOn(kTextureLayer);
-    const std::uint16_t offMap = colours_[static_cast<std::size_t>(kOffMapRow * kMapColourColumns)];
+    const BorderColours borders;
+    const std::uint16_t offMap = GetMapColourPixel(kOffMapRow, 0);
     if (x0 >= kMapWidth) {
         x0 -= kMapWidth;
     }
@@ -406,7 +397,7 @@ void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
             }
             codec.DecodeTileAt(x, y, zoom, reinterpret_cast<std::uint16_t*>(tile), pitch);
             if (textured) {
-                DrawTexture(tile, pitch, x, y, zoom);
+                DrawTexture(tile, pitch, x, y, zoom, borders);
             }
         }
     }
@@ -414,28 +405,56 @@ void CGameMapDrawable::RenderDirtyTiles(std::int32_t x0, std::int32_t y0)
 }
 
 void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y,
-                                   std::int32_t zoom) const
+                                   std::int32_t zoom, const BorderColours& borders) const
 {
     const CGameMapCodec& codec = GetGameMapCodec();
     const std::int32_t samplesPerCell = kTileSide >> zoom;
+    const std::int32_t cells = 1 << zoom;
     const std::uint8_t* texels = texture_->GetBits();
     const std::int32_t texturePitch = texture_->GetPitch();
-    for (std::int32_t b = 0; b < kTileSide; ++b) {
-        const std::int32_t cellRow = std::min((y >> 5) + b / samplesPerCell, kTileRows - 1);
-        auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
-        for (std::int32_t a = 0; a < kTileSide; ++a) {
-            const std::int32_t cellColumn = ((x >> 5) + a / samplesPerCell) % kTileColumns;
-            const std::uint16_t place = textureIndex_[static_cast<std::size_t>(cellColumn * kTileRows + cellRow)];
-            const std::int32_t tx = (place & 0xFF) * kTextureTileSide + ((a % samplesPerCell) << zoom);
-            const std::int32_t ty = (place >> 8) * kTextureTileSide + ((b % samplesPerCell) << zoom);
-            const std::uint8_t texel = texels[ty * texturePitch + tx];
-            if (texel == 0 || IsBorderColour(line[a])) {
-                continue;
-            }
-            const CProvince* province = GetProvince(codec.GetPixelId(a, b));
-            const CPalette* palette = province != nullptr ? province->GetMapPalette() : nullptr;
-            if (palette != nullptr) {
-                line[a] = static_cast<std::uint16_t>(TextureColours(*palette, codec.GetPixelShade(a, b))[texel]);
+    // The bytes of a word of texels that samples take: every (1 << zoom)-th.
+    constexpr std::array<std::uint64_t, 3> kSampledBytes = {~std::uint64_t{0}, 0x00FF00FF00FF00FFULL,
+                                                            0x000000FF000000FFULL};
+    const std::uint64_t sampledBytes = kSampledBytes[static_cast<std::size_t>(zoom)];
+    // Neighbouring samples mostly belong to one province: its palette is looked up once.
+    std::int32_t paletteId = -1;
+    const CPalette* palette = nullptr;
+    for (std::int32_t cellRow = 0; cellRow < cells; ++cellRow) {
+        const std::int32_t row = std::min((y >> 5) + cellRow, kTileRows - 1);
+        for (std::int32_t cellColumn = 0; cellColumn < cells; ++cellColumn) {
+            const std::int32_t column = ((x >> 5) + cellColumn) % kTileColumns;
+            const std::uint16_t place = textureIndex_[static_cast<std::size_t>(column * kTileRows + row)];
+            const std::uint8_t* cell = texels + (place >> 8) * kTextureTileSide * texturePitch +
+                                       (place & 0xFF) * kTextureTileSide;
+            const std::int32_t a0 = cellColumn * samplesPerCell;
+            const std::int32_t b0 = cellRow * samplesPerCell;
+            for (std::int32_t b = b0; b < b0 + samplesPerCell; ++b) {
+                const std::uint8_t* texelRow = cell + ((b - b0) << zoom) * texturePitch;
+                auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
+                // Only the sampled texels that are not transparent are visited.
+                std::array<std::uint64_t, kTextureTileSide / 8> words{};
+                std::memcpy(words.data(), texelRow, kTextureTileSide);
+                for (std::size_t w = 0; w < words.size(); ++w) {
+                    for (std::uint64_t word = words[w] & sampledBytes; word != 0;) {
+                        const int bit = std::countr_zero(word) & ~7;
+                        word &= ~(std::uint64_t{0xFF} << bit);
+                        const std::int32_t t = static_cast<std::int32_t>(w * 8) + bit / 8;
+                        const std::int32_t a = a0 + (t >> zoom);
+                        if (borders.Holds(line[a])) {
+                            continue;
+                        }
+                        const std::int32_t id = codec.GetPixelId(a, b);
+                        if (id != paletteId) {
+                            paletteId = id;
+                            const CProvince* province = GetProvince(id);
+                            palette = province != nullptr ? province->GetMapPalette() : nullptr;
+                        }
+                        if (palette != nullptr) {
+                            line[a] = static_cast<std::uint16_t>(
+                                TextureColours(*palette, codec.GetPixelShade(a, b))[texelRow[t]]);
+                        }
+                    }
+                }
             }
         }
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "graphics/CDrawable.h"
+#include "graphics/SpriteHandles.h"
 #include "world/CGameMap.h"
 
 #include <array>
@@ -11,6 +12,8 @@
 
 class CBitmap;
 class CImage;
+class CProvince;
+class CSpriteHandle;
 
 /// The map drawn: a 16-bit picture the size of the display rectangle, used as a
 /// wrap-around buffer whose scroll origin moves by a tile when the view scrolls by one,
@@ -80,11 +83,26 @@ protected:
 private:
     /// Pass 0.
     void UpdateImage();
-    /// Pass 2.
+    /// Pass 2's copy.
     void CopyToScreen();
+    /// Lets each province 1..1003 on screen draw into the map view: its map sprites in
+    /// pass 2, itself in pass 4.
+    void DrawProvinces(int (CProvince::*draw)(CSpriteHandle&));
+    /// Pass 3.
+    void CloseFrame();
+    /// The pixels the texture never covers: the border colours, made in the display's
+    /// format.
+    struct BorderColours {
+        BorderColours();
+        bool Holds(std::uint16_t pixel) const
+        {
+            return pixel == colours[0] || pixel == colours[1] || pixel == colours[2];
+        }
+        std::array<std::uint16_t, 3> colours;
+    };
     /// Lays the texture over the tile just decoded at its map point.
-    void DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y, std::int32_t zoom) const;
-    void TakeColourTable();
+    void DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y, std::int32_t zoom,
+                     const BorderColours& borders) const;
     void ShowInDisplayList(bool shown);
     /// Stand-in until the front end and the local player choose the first view: a new
     /// game opens on the capital of the local player's country (else of the scenario's
@@ -92,6 +110,8 @@ private:
     void ShowPlayersCapital();
 
     std::unique_ptr<CImage> image_;
+    /// What the provinces draw their sprites into, at map points.
+    MapViewSurface surface_;
     std::int32_t columns_ = 0;
     std::int32_t rows_ = 0;
     std::vector<std::uint32_t> dirty_; ///< per tile of the view, row by row
@@ -99,8 +119,6 @@ private:
     CPoint drawnOrigin_;
     std::unique_ptr<CBitmap> texture_;
     std::vector<std::uint16_t> textureIndex_;
-    /// The colour table row by row, as the decoder reads it.
-    std::vector<std::uint16_t> colours_;
 };
 
 /// Makes the game map of the display's class from now on (a run in a window).

@@ -6,6 +6,7 @@
 #include "graphics/CImageNode.h"
 #include "graphics/CSprite.h"
 #include "graphics/CSpriteWorld.h"
+#include "world/CGameMapBase.h"
 
 #include <utility>
 
@@ -126,17 +127,56 @@ void SpriteHandle::Clear()
 
 void SpriteHandle::DrawInto(CSpriteHandle& target)
 {
-    CImageNode* into = static_cast<SpriteHandle&>(target).sprite_->GetImage();
-    if (into == nullptr) {
+    static_cast<SpriteHandle&>(target).Receive(*sprite_);
+}
+
+namespace {
+
+/// Draws the sprite plainly at a point of the picture, within the clip, and leaves its
+/// own place, surface and clip as they were.
+void DrawPlainly(CSprite& sprite, CImage& into, CPoint at, const Windows::RECT& clip)
+{
+    CImage* surface = sprite.GetSurface();
+    const Windows::RECT kept = sprite.GetClipRect();
+    const std::int32_t x = sprite.GetX();
+    const std::int32_t y = sprite.GetY();
+    sprite.SetSurface(&into);
+    sprite.SetClipRect(clip);
+    sprite.CSprite::SetPosition(at.x, at.y);
+    sprite.CSprite::Draw(0);
+    sprite.CSprite::SetPosition(x, y);
+    sprite.SetSurface(surface);
+    sprite.SetClipRect(kept);
+}
+
+} // namespace
+
+void SpriteHandle::Receive(CSprite& sprite)
+{
+    CImageNode* into = sprite_->GetImage();
+    if (into != nullptr) {
+        DrawPlainly(sprite, *into, {sprite.GetX(), sprite.GetY()}, {0, 0, into->GetWidth(), into->GetHeight()});
+    }
+}
+
+MapViewSurface::MapViewSurface() : SpriteHandle(std::make_unique<CSprite>(0, 0, 16))
+{
+}
+
+void MapViewSurface::Receive(CSprite& sprite)
+{
+    CImage* screen = CVideo::GetDrawingImage();
+    if (screen == nullptr) {
         return;
     }
-    CImage* surface = sprite_->GetSurface();
-    const Windows::RECT clip = sprite_->GetClipRect();
-    sprite_->SetSurface(into);
-    sprite_->SetClip(0, 0, into->GetWidth(), into->GetHeight());
-    sprite_->CSprite::Draw(0);
-    sprite_->SetSurface(surface);
-    sprite_->SetClipRect(clip);
+    if (auto* placed = dynamic_cast<CSpriteWorld*>(&sprite)) {
+        placed->SetMapPosition(sprite.GetX(), sprite.GetY());
+        placed->Draw(0);
+        return;
+    }
+    CPoint at;
+    CGameMapBase::MapToScreen(sprite.GetX(), sprite.GetY(), at);
+    DrawPlainly(sprite, *screen, at, CGameMapBase::GetDisplayRect());
 }
 
 void InstallSpriteMaker()

@@ -37,12 +37,29 @@ public:
     std::int32_t GetZoom() const override;
     bool HitTest(std::int32_t x, std::int32_t y) override;
     void Clear() override;
-    /// Draws it as a plain sprite into the whole of the target's picture.
+    /// Draws it into the target as the target takes sprites (Receive).
     void DrawInto(CSpriteHandle& target) override;
     void DrawStandIn(const char*, std::int32_t, std::int32_t) override {}
 
+protected:
+    /// Draws the sprite as a plain sprite, at its position, into the whole of this one's
+    /// picture.
+    virtual void Receive(CSprite& sprite);
+
 private:
     std::unique_ptr<CSprite> sprite_;
+};
+
+/// What the provinces draw into while the map is drawn: a sprite drawn into it stands at
+/// the screen point of its position, which is a map point, on the drawing image, and
+/// shows only within the map's display rectangle. A map sprite shrinks with the map's
+/// zoom, its hot spot with it; a plain one keeps its size. Its own picture is empty.
+class MapViewSurface : public SpriteHandle {
+public:
+    MapViewSurface();
+
+protected:
+    void Receive(CSprite& sprite) override;
 };
 
 /// Lets the game state make the display's sprites: screen sprites as CSprite, map

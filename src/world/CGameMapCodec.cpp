@@ -86,6 +86,7 @@ void CGameMapCodec::LoadTileFile(std::int32_t level)
     }
     tiles.data.assign(bytes.begin() + static_cast<std::ptrdiff_t>(header + 4), bytes.end());
     tiles.layouts.assign(tiles.offsets.size(), TileLayout{});
+    tiles.edges.assign(tiles.offsets.size(), TileEdges{});
     stale_ = true;
 }
 
@@ -137,7 +138,7 @@ void CGameMapCodec::DecodeTileHeader(std::int32_t x, std::int32_t y, std::int32_
     ReadHeader(x, y, zoom, TileUse::kWhole);
 }
 
-void CGameMapCodec::ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom, TileUse use)
+std::size_t CGameMapCodec::TileAt(std::int32_t x, std::int32_t y, std::int32_t zoom) const
 {
     CheckZoom(zoom);
     if (x < 0 || x >= kMapWidth || y < 0 || y >= kMapHeight) {
@@ -148,7 +149,12 @@ void CGameMapCodec::ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom
     }
     const std::size_t column = static_cast<std::size_t>((x >> zoom) >> 5);
     const std::size_t row = static_cast<std::size_t>((y >> zoom) >> 5);
-    const std::size_t tile = row * static_cast<std::size_t>(GetTileGridColumns(zoom)) + column;
+    return row * static_cast<std::size_t>(GetTileGridColumns(zoom)) + column;
+}
+
+void CGameMapCodec::ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom, TileUse use)
+{
+    const std::size_t tile = TileAt(x, y, zoom);
     // Whatever the lookup kept is overwritten from here on.
     stale_ = true;
     if (const char* fault = ReadTile(zoom, tile, use)) {
@@ -446,32 +452,43 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
     const std::int32_t topRight = light_[Grid(x + side, y)];
     const std::int32_t bottomLeft = light_[Grid(x, y + side)];
     const std::int32_t bottomRight = light_[Grid(x + side, y + side)];
-    // The leaf's own samples take the drawing's spread of its corners; the grid keeps
-    // its top row and left column running straight from its corner to the next, which
-    // the squares above and to the left read as their corners.
-    FillLeafLight(topLeft, topRight, bottomLeft, bottomRight, level, leafLight_.data(), kTileSide);
+    const EntryLook look = looks_[index];
+    const std::uint16_t id = palette_[index];
+    const std::ptrdiff_t pitch = pitch_ / 2;
+    std::uint16_t* pixels = destination_ + x + y * pitch;
+    if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight) {
+        // Evenly lit, as open water mostly is: every sample takes the corners' light.
+        const std::uint16_t colour = GetColour(look, static_cast<std::uint8_t>(topLeft));
+        for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
+            light_[Grid(x + k, y)] = static_cast<std::uint8_t>(topLeft);
+            light_[Grid(x, y + k)] = static_cast<std::uint8_t>(topLeft);
+            std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
+            std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
+            std::fill_n(pixels, side, colour);
+        }
+        return;
+    }
     constexpr std::int32_t kHalf = 0x8000;
+    // The grid keeps its top row and left column running straight from its corner to the
+    // next, which the squares above and to the left read as their corners.
     const std::int32_t acrossStep = ((topRight - topLeft) * 65536) >> level;
     const std::int32_t downStep = ((bottomLeft - topLeft) * 65536) >> level;
     for (std::int32_t j = 0; j < side; ++j) {
         light_[Grid(x + j, y)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * acrossStep) >> 16);
         light_[Grid(x, y + j)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * downStep) >> 16);
     }
-    // Locals, since the byte grids' stores could otherwise alias every field.
-    const EntryLook look = looks_[index];
-    const std::uint16_t id = palette_[index];
-    const std::uint16_t* colours = colourTable_ + look.column;
-    const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
-    const std::ptrdiff_t pitch = pitch_ / 2;
-    std::uint16_t* pixels = destination_ + x + y * pitch;
-    for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
-        const std::uint8_t* lights = &leafLight_[static_cast<std::size_t>(k * kTileSide)];
+    for (std::int32_t k = 0; k < side; ++k) {
         std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
         std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
-        for (std::int32_t j = 0; j < side; ++j) {
-            pixels[j] = colours[rows[lights[j]] * kColourColumns];
-        }
     }
+    // The leaf's own samples take the drawing's spread of its corners. Locals, since the
+    // byte grids' stores could otherwise alias every field.
+    const std::uint16_t* colours = colourTable_ + look.column;
+    const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
+    SpreadLeafLight(topLeft, topRight, bottomLeft, bottomRight, level,
+        [pixels, pitch, colours, rows](std::int32_t column, std::int32_t row, std::uint8_t light) {
+            pixels[row * pitch + column] = colours[rows[light] * kColourColumns];
+        });
 }
 
 void CGameMapCodec::DecodeTileIndices(std::int32_t level)
@@ -503,10 +520,8 @@ void CGameMapCodec::WalkIndices(std::int32_t x, std::int32_t y, std::int32_t lev
     WalkIndices(x, y, level - 1);
 }
 
-void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zoom, std::uint16_t* pixels,
-    std::int32_t pitch)
+void CGameMapCodec::DecodeEdges(std::int32_t x, std::int32_t y, std::int32_t zoom)
 {
-    CheckZoom(zoom);
     const std::int32_t span = kTileSide << zoom;
     const std::int32_t right = (x + span) % kMapWidth;
     if (y + span < kMapHeight) {
@@ -519,6 +534,27 @@ void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zo
     }
     ReadHeader(right, y, zoom, TileUse::kLight);
     DecodeRightEdge();
+}
+
+void CGameMapCodec::DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zoom, std::uint16_t* pixels,
+    std::int32_t pitch)
+{
+    TileEdges& edges = levels_[static_cast<std::size_t>(zoom)].edges[TileAt(x, y, zoom)];
+    if (!edges.known) {
+        DecodeEdges(x, y, zoom);
+        for (std::int32_t i = 0; i < kTileSide; ++i) {
+            edges.bottom[static_cast<std::size_t>(i)] = light_[Grid(i, kTileSide)];
+            edges.right[static_cast<std::size_t>(i)] = light_[Grid(kTileSide, i)];
+        }
+        edges.corner = light_[Grid(kTileSide, kTileSide)];
+        edges.known = true;
+    } else {
+        for (std::int32_t i = 0; i < kTileSide; ++i) {
+            light_[Grid(i, kTileSide)] = edges.bottom[static_cast<std::size_t>(i)];
+            light_[Grid(kTileSide, i)] = edges.right[static_cast<std::size_t>(i)];
+        }
+        light_[Grid(kTileSide, kTileSide)] = edges.corner;
+    }
     DecodeTileHeader(x, y, zoom);
     SetDestination(pixels, pitch);
     DecodeTile(0, 0, 0, 0);

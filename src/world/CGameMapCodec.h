@@ -132,10 +132,20 @@ private:
         std::uint16_t count = 0;      ///< indices and light values; 0 until walked
         std::uint16_t indexStart = 0; ///< from the record's start
     };
+    /// The light a tile takes from its neighbours to the right, below and below right:
+    /// the light grid's column 32, row 32 and their corner. It follows from the records
+    /// alone, so the drawing reads the three neighbours once.
+    struct TileEdges {
+        std::array<std::uint8_t, kTileSide> bottom {};
+        std::array<std::uint8_t, kTileSide> right {};
+        std::uint8_t corner = 0;
+        bool known = false;
+    };
     struct TileLevel {
         std::vector<std::uint32_t> offsets; ///< record offset of each tile, row by row
         std::vector<std::uint8_t> data;     ///< the data block
         std::vector<TileLayout> layouts;    ///< of each tile
+        std::vector<TileEdges> edges;       ///< of each tile
     };
     /// The province colour fields of a resolved palette entry.
     struct EntryLook {
@@ -152,6 +162,11 @@ private:
     /// needs neither the owners of its borders nor its indices.
     enum class TileUse { kWhole, kLight };
     void ReadHeader(std::int32_t x, std::int32_t y, std::int32_t zoom, TileUse use);
+    /// The tile of a map point at a loaded zoom; fatal for a point off the map.
+    std::size_t TileAt(std::int32_t x, std::int32_t y, std::int32_t zoom) const;
+    /// The corner, the bottom and the right edge of the light grid for the tile at map
+    /// point (x, y), read from its neighbours (or the off-map light below the last row).
+    void DecodeEdges(std::int32_t x, std::int32_t y, std::int32_t zoom);
     /// Reads the record of a tile of a loaded level into the header state; the fault
     /// found, or null.
     const char* ReadTile(std::int32_t level, std::size_t tile, TileUse use);
@@ -195,7 +210,6 @@ private:
     std::array<std::uint16_t, 256> palette_ {}; ///< resolved
     std::size_t paletteCount_ = 0;
     std::array<EntryLook, 256> looks_ {};
-    std::array<std::uint8_t, kTileSide * kTileSide> leafLight_ {};
     std::array<std::uint8_t, 1024> indices_ {};
     const std::uint8_t* lightStream_ = nullptr; ///< four 6-bit values in every three bytes
     std::size_t count_ = 0;

@@ -1,4 +1,4 @@
-/** @file MapColourTable.cpp The map colour table: a column of shade rows for each colour scale, at full and half brightness. */
+/** @file MapColourTable.cpp The map colour table: a row of colour columns for each shade level, each scale at full and half brightness. */
 #include "world/MapColourTable.h"
 
 #include "drawing/CVideo.h"
@@ -63,7 +63,7 @@ std::uint16_t Pixel(const Colour& colour)
 
 void Write(std::int32_t column, std::int32_t row, const Colour& colour)
 {
-    g_table[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)] = Pixel(colour);
+    g_table[MapColourEntry(row, column)] = Pixel(colour);
 }
 
 /// The row in the scale's column and its half in the hidden column.

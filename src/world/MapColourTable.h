@@ -1,4 +1,4 @@
-/** @file MapColourTable.h The map colour table: a column of shade rows for each colour scale, at full and half brightness. */
+/** @file MapColourTable.h The map colour table: a row of colour columns for each shade level, each scale at full and half brightness. */
 #pragma once
 
 #include "world/MapColourScales.h"
@@ -16,9 +16,14 @@ inline constexpr std::int32_t kMapColourColumns = 64;
 /// Added to a column for a province that the player does not see.
 inline constexpr std::int32_t kHiddenColourOffset = 32;
 
-/// The pixels of one column, row by row, in the display's 16-bit format.
-using MapColourColumn = std::array<std::uint16_t, kMapColourRows>;
-using MapColourTable = std::array<MapColourColumn, kMapColourColumns>;
+/// The pixels in the display's 16-bit format, row after row, as the tile decoder reads
+/// them: entry row * 64 + column.
+using MapColourTable = std::array<std::uint16_t, static_cast<std::size_t>(kMapColourRows) * kMapColourColumns>;
+
+constexpr std::size_t MapColourEntry(std::int32_t row, std::int32_t column)
+{
+    return static_cast<std::size_t>(row * kMapColourColumns + column);
+}
 
 /// The table of the running map; all 0 before it is first built.
 const MapColourTable& GetMapColourTable();
@@ -26,7 +31,7 @@ const MapColourTable& GetMapColourTable();
 /// The pixel of a row 0..127 in a column 0..63.
 inline std::uint16_t GetMapColourPixel(std::int32_t row, std::int32_t column)
 {
-    return GetMapColourTable()[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+    return GetMapColourTable()[MapColourEntry(row, column)];
 }
 
 /// The row that a map sample of light 0..63 takes in a province of the shade: with the

@@ -28,3 +28,27 @@ constexpr std::uint8_t ShadingToDarkness(std::uint8_t shading)
 /// looks on screen as it measured.
 void FillLeafLight(std::int32_t topLeft, std::int32_t topRight, std::int32_t bottomLeft, std::int32_t bottomRight,
     std::int32_t level, std::uint8_t* out, std::ptrdiff_t pitch);
+
+/// The same light values, each handed to put(column, row, value) as it is made: the
+/// drawing colours its pixels from them without keeping them.
+template <typename Put>
+inline void SpreadLeafLight(std::int32_t topLeft, std::int32_t topRight, std::int32_t bottomLeft,
+    std::int32_t bottomRight, std::int32_t level, Put&& put)
+{
+    constexpr std::int32_t kHalf = 0x8000;
+    const std::int32_t side = 1 << level;
+    const std::int32_t leftStep = ((bottomLeft - topLeft) * 65536) >> level;
+    const std::int32_t rightStep = ((bottomRight - topRight) * 65536) >> level;
+    std::int32_t left = topLeft * 65536;
+    std::int32_t right = topRight * 65536;
+    for (std::int32_t k = 0; k < side; ++k) {
+        const std::int32_t step = (left - right) >> level;
+        std::int32_t value = right + kHalf;
+        for (std::int32_t j = 0; j < side; ++j) {
+            put(side - 1 - j, k, static_cast<std::uint8_t>(value >> 16));
+            value += step;
+        }
+        left += leftStep;
+        right += rightStep;
+    }
+}

@@ -1,28 +1,43 @@
-/** @file FirstFrameScreenshotTest.cpp Tests of the program's screenshot of its first game frame, under a virtual X server, on the demo data. */
-#include "data/DataPath.h"
+/** @file FirstFrameScreenshotTest.cpp Tests of the program's screenshot of its first game frame, under a virtual X server, on the demo data: its pixels against those the map and scenario files give. */
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "drawing/CVideo.h"
-#include "support/TempDataFolder.h"
+#include "game/CTQGame.h"
+#include "game/CTQGlobal.h"
+#include "realm/TraitTable.h"
+#include "scenario/CTQScenarioInformation.h"
+#include "support/DemoGameFiles.h"
+#include "support/GameWorld.h"
+#include "world/CProvince.h"
 #include "world/MapColourTable.h"
+#include "world/TileRecordReader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
 constexpr std::int32_t kWidth = 1024;
 constexpr std::int32_t kHeight = 768;
 constexpr std::int32_t kMapLeft = 192;
-/// The demo mini map, 154 x 98 from (92, 670), covers a corner of the map.
-constexpr std::int32_t kMiniMapRight = 92 + 154;
+/// The mini map stands at (92, 670): the rows from there down are not compared.
 constexpr std::int32_t kMiniMapTop = 670;
+/// The tile file of zoom 0: 296 x 188 tiles of 32 x 32 samples, 3-byte offsets.
+constexpr std::int32_t kTileColumns = 296;
+constexpr std::int32_t kTileRows = 188;
+constexpr std::int32_t kSide = 32;
 
 std::uint32_t Little(const std::string& bytes, std::size_t at, std::size_t size)
 {
@@ -33,30 +48,118 @@ std::uint32_t Little(const std::string& bytes, std::size_t at, std::size_t size)
     return value;
 }
 
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 /// A colour by its channels' top five bits, as a 16-bit display keeps them.
 std::uint32_t Key(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
 {
     return (red >> 3) << 10 | (green >> 3) << 5 | (blue >> 3);
 }
 
-/// The same of a pixel of the RGB555 format.
-std::uint32_t Key555(std::uint16_t pixel)
+/// Rows first..last of the columns of the colour table, as keys; the table is made in
+/// RGB555, whose pixel is its key.
+std::set<std::uint32_t> TableKeys(std::initializer_list<std::int32_t> columns, std::int32_t first, std::int32_t last)
 {
-    return static_cast<std::uint32_t>(pixel) & 0x7FFF;
+    std::set<std::uint32_t> keys;
+    for (const std::int32_t column : columns) {
+        for (std::int32_t row = first; row <= last; ++row) {
+            keys.insert(GetMapColourPixel(row, column) & 0x7FFFU);
+        }
+    }
+    return keys;
 }
 
-TEST(FirstFrameScreenshotTest, TheProgramWritesWhatItsWindowShowsOfTheFirstMapFrameAndEndsWithZero)
+/// The tile records of map\lightmap1.tbl, read by the file layout.
+class TileFile {
+public:
+    explicit TileFile(const std::filesystem::path& path) : bytes_(ReadFile(path)) {}
+
+    /// The record of the tile at tile column and row, read once.
+    const ReadTile& Tile(std::int32_t column, std::int32_t row)
+    {
+        const std::int32_t tile = row * kTileColumns + column;
+        auto found = tiles_.find(tile);
+        if (found == tiles_.end()) {
+            const std::size_t table = static_cast<std::size_t>(kTileColumns) * kTileRows * 3;
+            const std::size_t offset = table + 4 + Little(bytes_, static_cast<std::size_t>(tile) * 3, 3);
+            const std::size_t end = std::min(bytes_.size(), offset + 8192);
+            const std::vector<std::uint8_t> record(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                                                   bytes_.begin() + static_cast<std::ptrdiff_t>(end));
+            found = tiles_.emplace(tile, ReadRecord(record)).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::string bytes_;
+    std::map<std::int32_t, ReadTile> tiles_;
+};
+
+/// The light of the node that starts at the sample, or -1 for a sample inside a node or
+/// outside the tile.
+int NodeLightAt(const ReadTile& tile, int x, int y)
 {
-    TempDataFolder folder;
-    const std::filesystem::path shot = folder.Root() / "first.bmp";
+    for (std::size_t i = 0; i < tile.nodes.size(); ++i) {
+        if (tile.nodes[i].x == x && tile.nodes[i].y == y) {
+            return tile.lights[i];
+        }
+    }
+    return -1;
+}
+
+/// Whether the sample lies in a leaf of two or more samples whose light and the lights
+/// of the three squares right of it, below it and below right it takes its corners from
+/// are one value, which is then its light: a flat leaf draws that light throughout.
+int FlatLight(const ReadTile& tile, int sx, int sy)
+{
+    for (std::size_t i = 0; i < tile.nodes.size(); ++i) {
+        const ReadTile::Node& node = tile.nodes[i];
+        if (sx < node.x || sy < node.y || sx >= node.x + node.side || sy >= node.y + node.side) {
+            continue;
+        }
+        const int light = tile.lights[i];
+        const int s = node.side;
+        if (s < 2 || NodeLightAt(tile, node.x + s, node.y) != light || NodeLightAt(tile, node.x, node.y + s) != light ||
+            NodeLightAt(tile, node.x + s, node.y + s) != light) {
+            return -1;
+        }
+        return light;
+    }
+    return -1;
+}
+
+/// The demo game as the program builds it, in this process, for what its files say: the
+/// player's nation, the owners, the terrain, the neighbours and the map points.
+class FirstFrameScreenshotTest : public GameWorld {
+protected:
+    void SetUp() override
+    {
+        GameWorld::SetUp();
+        CopyDemoGameFiles(folder_.Root(), {"db/traits.txt", "db/laws.txt", "map/colorscales.csv"});
+        LoadTraitTable();
+        ASSERT_NE(CreateGame("scenarios\\demo.tqg", 0), nullptr);
+    }
+    void TearDown() override
+    {
+        GameWorld::TearDown();
+        FreeTraitTable();
+    }
+};
+
+TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapitalAsTheMapFilesDrawItAndEndsWithZero)
+{
+    const std::filesystem::path shot = folder_.Root() / "first.bmp";
     const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' '" BRANNOCH_EXECUTABLE "' --screenshot '" +
                                 shot.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 
-    std::ifstream in(shot, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = ReadFile(shot);
     ASSERT_GE(bytes.size(), 54U);
     EXPECT_EQ(bytes.substr(0, 2), "BM");
     ASSERT_EQ(Little(bytes, 18, 4), static_cast<std::uint32_t>(kWidth));
@@ -65,47 +168,138 @@ TEST(FirstFrameScreenshotTest, TheProgramWritesWhatItsWindowShowsOfTheFirstMapFr
     const std::uint32_t start = Little(bytes, 10, 4);
     ASSERT_EQ(bytes.size(), start + static_cast<std::size_t>(kWidth) * 3 * kHeight);
 
-    // The colour table the map is drawn from, made from the demo's colour scales.
-    UseDataFolder(BRANNOCH_DEMO_DATA);
+    // The colour table from the demo's colour scales, in RGB555.
     const CVideo::PixelFormat format = CVideo::GetPixelFormat();
     CVideo::SetPixelFormat(CVideo::kRGB555);
     LoadMapColourScales();
     BuildMapColourTable(GetMapColourScales());
-    std::set<std::uint32_t> table;
-    std::set<std::uint32_t> water;
-    for (std::int32_t column = 0; column < kMapColourColumns; ++column) {
-        for (std::int32_t row = 4; row < kMapColourRows; ++row) {
-            table.insert(Key555(GetMapColourPixel(row, column)));
-            if (column == 23) {
-                water.insert(Key555(GetMapColourPixel(row, column)));
-            }
-        }
-    }
     CVideo::SetPixelFormat(format);
+    const std::set<std::uint32_t> playersLand = TableKeys({11}, 32, 95);
+    const std::set<std::uint32_t> playersCapital = TableKeys({11}, 47, 110);
+    // Land of others as the diplomacy mode colours it: vassal, ally, claim, war, same
+    // top liege, anything else.
+    const std::set<std::uint32_t> othersLand = TableKeys({1, 2, 3, 9, 16, 17}, 32, 95);
+    const std::set<std::uint32_t> sea = TableKeys({23}, 32, 95);
 
-    // Right of the interface panel and off the mini map every pixel is a shade of a map
-    // colour; the sea shows.
-    std::int32_t strangers = 0;
-    std::int32_t sea = 0;
-    for (std::int32_t y = 0; y < kHeight; y += 3) {
+    // The view opens on the capital of the scenario's first nation, centred on its box.
+    const CTQScenarioInformation* scenario = GetGlobal()->GetScenarioInfo();
+    ASSERT_NE(scenario, nullptr);
+    ASSERT_FALSE(scenario->GetNationOrder().empty());
+    const CTQCountry* player = GetCountryAt(scenario->GetNationOrder().front());
+    ASSERT_NE(player, nullptr);
+    const std::int32_t capital = player->GetCapitalId();
+    const std::string boxes = ReadFile(std::filesystem::path(BRANNOCH_DEMO_DATA) / "map/boundbox.tbl");
+    const auto box = [&boxes](std::int32_t province, int side) {
+        return static_cast<std::int32_t>(Little(boxes, static_cast<std::size_t>(province * 16 + side * 4), 4));
+    };
+    const std::int32_t left = box(capital, 0);
+    const std::int32_t top = box(capital, 1);
+    const std::int32_t centreX = std::clamp(left + (box(capital, 2) - left) / 2, 416, 9471 - 416);
+    const std::int32_t centreY = std::clamp(top + (box(capital, 3) - top) / 2, 384, 6015 - 384);
+    const std::int32_t originX = (centreX - 416) & -32;
+    const std::int32_t originY = (centreY - 384) & -32;
+
+    // Sprites stand at the provinces' points: their castles, arms, harbours, hammers and
+    // flags of occupiers within 40 pixels, their armies and sieges over and around the
+    // centre.
+    std::vector<std::array<std::int32_t, 4>> spriteBoxes;
+    const auto keep = [&](std::array<std::int32_t, 4> b) {
+        if (b[2] >= originX && b[0] < originX + kWidth - kMapLeft && b[3] >= originY && b[1] < originY + kHeight) {
+            spriteBoxes.push_back(b);
+        }
+    };
+    for (std::int32_t id = 1; id < 1004; ++id) {
+        const CProvince* province = GetProvince(id);
+        for (const CPoint point : {province->GetCastlePoint(), province->GetHarbourPoint(), province->GetWorksPoint()}) {
+            keep({point.x - 40, point.y - 40, point.x + 40, point.y + 40});
+        }
+        const CPoint centre = province->GetCentrePoint();
+        keep({centre.x - 60, centre.y - 110, centre.x + 60, centre.y + 50});
+    }
+    const auto nearSprite = [&spriteBoxes](std::int32_t x, std::int32_t y) {
+        return std::any_of(spriteBoxes.begin(), spriteBoxes.end(), [x, y](const std::array<std::int32_t, 4>& b) {
+            return x >= b[0] && y >= b[1] && x <= b[2] && y <= b[3];
+        });
+    };
+    const auto owner = [](std::uint32_t province) { return GetProvince(static_cast<std::int32_t>(province))->GetOwner(); };
+
+    TileFile tiles(std::filesystem::path(BRANNOCH_DEMO_DATA) / "map/lightmap1.tbl");
+    std::map<std::string, int> checked;
+    std::vector<std::string> wrong;
+    int mismatches = 0;
+    for (std::int32_t y = 0; y < kMiniMapTop; y += 3) {
         for (std::int32_t x = kMapLeft; x < kWidth; x += 3) {
-            if (x < kMiniMapRight && y >= kMiniMapTop) {
+            const std::int32_t mapX = x - kMapLeft + originX;
+            const std::int32_t mapY = y + originY;
+            if (nearSprite(mapX, mapY)) {
                 continue;
             }
             const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
             const std::uint32_t key = Key(static_cast<std::uint8_t>(bytes[at + 2]),
                                           static_cast<std::uint8_t>(bytes[at + 1]), static_cast<std::uint8_t>(bytes[at]));
-            strangers += table.count(key) == 0 ? 1 : 0;
-            sea += water.count(key) != 0 ? 1 : 0;
+            const ReadTile& tile = tiles.Tile(mapX / kSide, mapY / kSide);
+            const int sx = mapX % kSide;
+            const int sy = mapY % kSide;
+            std::uint32_t value = tile.values[static_cast<std::size_t>(sy * kSide + sx)];
+            if (value == 0) {
+                continue;
+            }
+            const char* what = nullptr;
+            std::set<std::uint32_t> wanted;
+            if (value > 1004) {
+                // A border code: its own side and the neighbour across have one owner, or a
+                // border is drawn in column 25 (24 for the code's low bit).
+                const std::uint32_t p = tile.palette.at(((value >> 9) & 63) - 4);
+                const std::vector<AdjacencyRecord>& neighbours = GetProvince(static_cast<std::int32_t>(p))->GetNeighbours();
+                const std::uint32_t q = neighbours.at((value >> 1) & 15).neighbour;
+                const std::uint32_t m = (value >> 5) & 15;
+                if (owner(p) != owner(q)) {
+                    what = "border";
+                    wanted = TableKeys({25 - static_cast<std::int32_t>(value & 1)}, 32, 95);
+                } else {
+                    value = m == 15 ? p
+                                    : neighbours.at(m + GetProvince(static_cast<std::int32_t>(p))->GetExtraNeighbourCount())
+                                          .neighbour;
+                }
+            }
+            if (what == nullptr) {
+                const CProvince* province = GetProvince(static_cast<std::int32_t>(value));
+                if (province->IsWater()) {
+                    const int flat = FlatLight(tile, sx, sy);
+                    what = flat >= 0 ? "flat sea" : "sea";
+                    wanted = flat >= 0 ? TableKeys({23}, flat + 32, flat + 32) : sea;
+                } else if (province->GetOwner() == player) {
+                    what = static_cast<std::int32_t>(value) == capital ? "the player's capital" : "the player's land";
+                    wanted = static_cast<std::int32_t>(value) == capital ? playersCapital : playersLand;
+                } else {
+                    what = "others' land";
+                    wanted = othersLand;
+                }
+            }
+            ++checked[what];
+            if (wanted.count(key) != 0) {
+                continue;
+            }
+            ++mismatches;
+            if (wrong.size() < 10) {
+                std::ostringstream line;
+                line << what << " at screen (" << x << ", " << y << "), map value " << value << ": key " << key;
+                wrong.push_back(line.str());
+            }
         }
     }
-    EXPECT_EQ(strangers, 0);
-    EXPECT_GT(sea, 0);
+    EXPECT_EQ(mismatches, 0) << "the first: " << (wrong.empty() ? "" : wrong.front());
+    for (const std::string& line : wrong) {
+        ADD_FAILURE() << line;
+    }
+    for (const char* what : {"border", "flat sea", "the player's capital", "the player's land", "others' land"}) {
+        EXPECT_GT(checked[what], 0) << what << " is compared somewhere";
+    }
 
-    // The mini map's white frame shows where the view lies.
+    // The mini map, 154 x 98 from (92, 670), shows the view's white frame.
     std::int32_t frame = 0;
     for (std::int32_t y = kMiniMapTop; y < kHeight; ++y) {
-        for (std::int32_t x = 92; x < kMiniMapRight; ++x) {
+        for (std::int32_t x = 92; x < 92 + 154; ++x) {
             const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
             frame += Key(static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
                          static_cast<std::uint8_t>(bytes[at])) == Key(255, 255, 255)

@@ -7,11 +7,15 @@
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
 #include "core/WellKnownIds.h"
+#include "events/CScheduler.h"
+#include "events/CTQInputEvent.h"
 #include "events/EventPosting.h"
+#include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
 #include "network/CDirectPlay.h"
+#include "world/CGameMap.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,22 @@ TEST_F(GameLoopStepTest, EveryFrameEndsWithTheTickToTheSystemButABusyFrameDoesNo
     RunGameFrame();
     EXPECT_TRUE(seen.empty());
     GetFrameState().frameBusy = false;
+}
+
+TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
+{
+    CreateGameMap();
+    auto key = MakeEvent<CTQInputEvent>(CTQEVT_KEYUP, kSystemId);
+    key->Set(CTQInputEventData::code, 1); // up
+    GetScheduler()->AddPosted(key.release());
+    RunGameFrame();
+    // The map holds the key's scroll for the next tick (the witness of the system's
+    // events takes this frame's tick before the map would).
+    EXPECT_EQ(CGameMap::GetScrollOffsets().y, -10000);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().type, static_cast<std::uint32_t>(CTQEVT_KEYUP)) << "and the input goes its way as before";
+    DeleteGameMap();
+    CGameMap::ResetMapState();
 }
 
 TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)

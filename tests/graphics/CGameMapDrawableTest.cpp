@@ -15,11 +15,18 @@
 #include "events/SystemReceivers.h"
 #include "game/GameHooks.h"
 #include "graphics/CDisplayList.h"
+#include "graphics/CSprite.h"
+#include "graphics/SpriteHandles.h"
+#include "military/CTQUnitList.h"
+#include "military/UnitDisplay.h"
+#include "countries/TagTestFolder.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
 #include "world/CGameMapCodec.h"
 #include "world/CProvince.h"
+#include "world/CProvinceListFile.h"
+#include "world/CTQPort.h"
 #include "world/MapColourTable.h"
 #include "world/MapModeRecord.h"
 #include "world/ProvinceTable.h"
@@ -29,6 +36,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -291,7 +299,7 @@ TEST_F(CGameMapDrawableTest, ATexturePlaceOutsideTheTileBitmapIsFatal)
         folder_.Write("map/index.tbl", index);
         EXPECT_THROW(map_->LoadTexture(), CFatalDataError);
         const std::string error = GetFatalErrorText();
-        EXPECT_NE(error.find("map/index.tbl: tile 3"), std::string::npos) << error;
+        EXPECT_NE(error.find("map/index.tbl: tile column 0, row 3"), std::string::npos) << error;
         EXPECT_FALSE(map_->HasTexture());
     }
     // Without the bitmap there is no texture and the placement is not read.
@@ -349,6 +357,187 @@ TEST_F(CGameMapDrawableTest, AMonthThroughTheRouterRepaintsTheProvincesAndRedraw
     for (const std::int32_t column : {1, 2, 3}) {
         EXPECT_EQ(Screen(192 + 32 * column + 7, 100), ScaleColour(2)) << column;
     }
+}
+
+/// An 8-bit bitmap of the size whose every pixel is colour 64 of its palette; frames of
+/// a strip alternate it with colour 128.
+std::string SolidBitmap(std::int32_t width, std::int32_t height, std::int32_t frameWidth)
+{
+    BitmapBytes file;
+    file.width = width;
+    file.height = height;
+    for (std::int32_t y = 0; y < height; ++y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            file.pixels += static_cast<char>((x / frameWidth) % 2 == 0 ? 64 : 128);
+        }
+    }
+    return file.Encode();
+}
+
+/// Colour i of the palette bitmap of the marker, (marker, i, 255 - i), as RGB555; hidden,
+/// every channel halved.
+std::uint16_t SpriteColour(int marker, int i, bool hidden)
+{
+    const int shift = hidden ? 1 : 0;
+    return CVideo::MakeColor(marker >> shift, i >> shift, (255 - i) >> shift);
+}
+
+constexpr int kCastleMarker = 240;
+constexpr int kHarbourMarker = 224;
+constexpr int kSiegeMarker = 208;
+constexpr int kFlagMarker = 192;
+
+/// Provinces 1 and 2 with sprites of 4 x 4 pixels (their hot spots at (2, 2)) and a
+/// castle of level 2; 2 with its castle at (3298, 200), centre (3310, 210) and harbour
+/// (3320, 220), besieged; 1 with its castle at (3201, 300), which straddles the
+/// display's left edge. The display's figures of a province's units stand for a plain
+/// 4 x 4 flag at (3340, 240). The view's origin is (3200, 0), so that map point (x, y)
+/// shows at screen (x - 3008, y); blits start at even columns.
+class CGameMapDrawableProvincesTest : public CGameMapDrawableTest {
+protected:
+    void SetUp() override
+    {
+        InstallSpriteMaker();
+        folder_.Write("gfx/map/castle2_small.bmp", SolidBitmap(4, 4, 4));
+        for (const char* castle : {"1", "2", "3", "4", "5"}) {
+            folder_.Write(std::string("gfx/palette/castle") + castle + "_palette.bmp", PaletteBitmap(kCastleMarker));
+        }
+        folder_.Write("gfx/palette/hammer_palette.bmp", PaletteBitmap(kCastleMarker));
+        folder_.Write("gfx/map/harbour.bmp", SolidBitmap(8, 4, 4));
+        folder_.Write("gfx/palette/buildings_palette.bmp", PaletteBitmap(kHarbourMarker));
+        folder_.Write("gfx/map/siege_v2_small.bmp", SolidBitmap(45 * 4, 4, 180));
+        folder_.Write("gfx/palette/siege_v2_palette.bmp", PaletteBitmap(kSiegeMarker));
+        folder_.Write("gfx/map/flag.bmp", SolidBitmap(4, 4, 4));
+        folder_.Write("gfx/palette/flag_palette.bmp", PaletteBitmap(kFlagMarker));
+        CGameMapDrawableTest::SetUp();
+        folder_.Write("db/places.csv", "2;PROV2;;region;-;7;plains;;;;;;;;;3298;200;3310;210;3320;220;3330;230\r\n"
+                                       "1;PROV1;;region;-;0;plains;;;;;;;;;3201;300;3201;300;;;3201;300\r\n");
+        CProvinceListFile file("db\\places.csv");
+        for (const std::int32_t id : {2, 1}) {
+            CProvince* province = GetProvince(id);
+            province->ReadListRecord(file, {});
+            province->SetDrawn(true);
+            province->SetBoundingBox({3000, 0, 3600, 400});
+            province->GetImprovements().Set(40);
+        }
+        GetProvince(2)->SetOccupied(0.5F);
+        for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
+            SetMapLayer(layer, 1);
+        }
+        flag_ = MakeSprite("gfx\\map\\flag.bmp");
+        flag_->SetPaletteName("flag_palette.bmp");
+        UnitDisplayMaker maker;
+        maker.drawUnits = [this](const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly) {
+            drawnLists_.push_back({&list, barsOnly});
+            flag_->SetPosition(3340, 240);
+            flag_->DrawInto(surface);
+        };
+        SetUnitDisplayMaker(std::move(maker));
+        CGameMapBase::CenterMapOn(3616, 384);
+    }
+    void TearDown() override
+    {
+        SetUnitDisplayMaker({});
+        flag_.reset();
+        CGameMapDrawableTest::TearDown();
+        SetSpriteMaker({});
+        CSprite::ClearImageCache();
+    }
+
+    struct DrawnList {
+        const CTQUnitList* list;
+        bool barsOnly;
+        bool operator==(const DrawnList&) const = default;
+    };
+    /// The map's own colour at a screen column at a zoom: the province of its tile column
+    /// of the zoom's tile file, counted from the origin's.
+    static std::uint16_t MapAt(std::int32_t x, std::int32_t zoom = 0)
+    {
+        return ScaleColour(ProvinceOfColumn((3200 >> (5 + zoom)) + (x - 192) / 32));
+    }
+
+    std::unique_ptr<CSpriteHandle> flag_;
+    std::vector<DrawnList> drawnLists_;
+};
+
+TEST_F(CGameMapDrawableProvincesTest, TheProvincesOnScreenDrawTheirSpritesWhereTheirMapPointsShow)
+{
+    struct Case {
+        const char* what;
+        std::int32_t x;
+        std::int32_t y;
+        std::uint16_t pixel;
+    };
+    for (const bool hidden : {false, true}) {
+        GetProvince(2)->SetVisible(hidden ? 0 : 1);
+        drawnLists_.clear();
+        CVideo::GetDrawingImage()->Fill(kPaper);
+        map_->InvalidateAll();
+        Frame();
+        const std::uint16_t castle = SpriteColour(kCastleMarker, 64, hidden);
+        const std::uint16_t flag = SpriteColour(kFlagMarker, 64, false);
+        const Case cases[] = {
+            // (3298, 200) less the hot spot: screen 288..291 x 198..201.
+            {"castle, top left", 288, 198, castle},
+            {"castle, bottom right", 291, 201, castle},
+            {"left of the castle", 287, 200, MapAt(287)},
+            {"right of the castle", 292, 200, MapAt(292)},
+            {"below the castle", 290, 202, MapAt(290)},
+            {"harbour, its first frame", 310, 218, SpriteColour(kHarbourMarker, 64, hidden)},
+            {"siege", 300, 208, hidden ? MapAt(300) : SpriteColour(kSiegeMarker, 64, false)},
+            // The flag has no hot spot: screen 332..335 x 240..243. Province 1 draws it too.
+            {"the units' flag", 332, 240, flag},
+            {"the units' flag, bottom right", 335, 243, flag},
+            {"right of the flag", 336, 240, MapAt(336)},
+            // (3201, 300) less the hot spot starts at 191, at 190 as blits do: cut at 192.
+            {"province 1's castle at the display's left edge", 192, 300, SpriteColour(kCastleMarker, 64, false)},
+            {"province 1's castle, its right column", 193, 301, SpriteColour(kCastleMarker, 64, false)},
+            {"left of the display", 191, 300, kPaper},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(Screen(c.x, c.y), c.pixel) << c.what << (hidden ? ", hidden" : "");
+        }
+        // Pass 4: province 1's units, then the ships in province 2's harbour as bars
+        // alone and its units; province 2 not at all while hidden.
+        std::vector<DrawnList> wanted{{&GetProvince(1)->GetUnits(), false}};
+        if (!hidden) {
+            wanted.push_back({&GetProvince(2)->GetPort()->GetShips(), true});
+            wanted.push_back({&GetProvince(2)->GetUnits(), false});
+        }
+        EXPECT_EQ(drawnLists_, wanted) << hidden;
+    }
+}
+
+TEST_F(CGameMapDrawableProvincesTest, AtZoomOneTheMapSpritesShrinkWithTheirHotSpots)
+{
+    CGameMapBase::SetMapZoom(1);
+    CGameMapBase::CenterMapOn(4032, 768); // origin (3200, 0) again
+    Frame();
+    // (3298, 200) less the hot spot (2, 2), halved: screen (192 + 48, 99), 2 x 2.
+    const std::uint16_t castle = SpriteColour(kCastleMarker, 64, false);
+    EXPECT_EQ(Screen(240, 99), castle);
+    EXPECT_EQ(Screen(241, 100), castle);
+    EXPECT_EQ(Screen(242, 99), MapAt(242, 1));
+    EXPECT_EQ(Screen(239, 99), MapAt(239, 1));
+    EXPECT_EQ(Screen(240, 101), MapAt(240, 1));
+    // The plain flag keeps its size at the screen point of (3340, 240): (192 + 70, 120).
+    const std::uint16_t flag = SpriteColour(kFlagMarker, 64, false);
+    EXPECT_EQ(Screen(262, 120), flag);
+    EXPECT_EQ(Screen(265, 123), flag);
+    EXPECT_EQ(Screen(266, 120), MapAt(266, 1));
+}
+
+TEST_F(CGameMapDrawableProvincesTest, AProvinceOffScreenDrawsNothing)
+{
+    // The boxes lie wholly left of screen column 244, though the points are on screen.
+    for (const std::int32_t id : {1, 2}) {
+        GetProvince(id)->SetBoundingBox({3000, 0, 3251, 400});
+    }
+    Frame();
+    EXPECT_EQ(Screen(288, 198), MapAt(288));
+    EXPECT_EQ(Screen(300, 208), MapAt(300));
+    EXPECT_EQ(Screen(332, 240), MapAt(332));
+    EXPECT_TRUE(drawnLists_.empty());
 }
 
 } // namespace

@@ -244,6 +244,7 @@ TEST_F(MapCodecTest, ALeafSpreadsItsCornersAndKeepsStraightEdgesForItsNeighbours
     EXPECT_EQ(codec_.GetLight(0, 0), 0);
     EXPECT_EQ(codec_.GetLight(1, 0), 20);
     EXPECT_EQ(codec_.GetLight(0, 1), 20);
+    EXPECT_EQ(codec_.GetPixelId(1, 1), 1);
 }
 
 // ---------------------------------------------------------------- border codes
@@ -337,6 +338,16 @@ TEST_F(MapCodecTest, TheEdgesComeFromTheTopRowBelowAndTheLeftColumnToTheRight)
         EXPECT_EQ(codec_.GetLight(i, 32), bottom[i]) << "bottom " << i;
         EXPECT_EQ(codec_.GetLight(32, i), right[i]) << "right " << i;
     }
+    // Drawn again after a tile among plain leaves, it shows its own edges and pixels again.
+    const auto first = pixels_;
+    Draw(20 * 32, 32, 0);
+    ASSERT_EQ(codec_.GetLight(0, 32), 40);
+    Draw(4 * 32, 32, 0);
+    for (int i = 0; i <= 32; ++i) {
+        EXPECT_EQ(codec_.GetLight(i, 32), bottom[i]) << "bottom, drawn again, " << i;
+        EXPECT_EQ(codec_.GetLight(32, i), right[i]) << "right, drawn again, " << i;
+    }
+    EXPECT_EQ(pixels_, first);
 }
 
 // ---------------------------------------------------------------- the point lookup
