@@ -234,14 +234,15 @@ TEST_F(MiniMapTest, TheFrameOutlinesTheViewAndGivesBackWhatItCovered)
     EXPECT_EQ(ScreenAt(86, 713), Paper(86, 713));
 }
 
-TEST_F(MiniMapTest, TheMapsCopyToTheScreenDrawsTheMiniMapThenTheFrameOfItsView)
+TEST_F(MiniMapTest, TheMapClosingItsFrameDrawsTheMiniMapThenTheFrameOfItsView)
 {
     WritePicture(154, 98);
     CreateMiniMap();
     {
         CGameMapDrawable map; // the view right of 192 over the whole screen
         CGameMapBase::CenterMapOn(4736, 3008);
-        map.Draw(2);
+        map.Draw(2); // the map's copy to the screen
+        map.Draw(3); // the frame closes
         EXPECT_EQ(ScreenAt(92, 670), PicturePixel(0, 0));
         EXPECT_EQ(ScreenAt(169, 713), kWhite);
         EXPECT_EQ(ScreenAt(169, 719), PicturePixel(169 - 92, 719 - 670));
