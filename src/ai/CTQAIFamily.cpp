@@ -154,9 +154,14 @@ void CTQAI::DecideMarriages()
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
     for (CCharacter* bride : brides) {
+        // Every country walks the world's brides each month: the bride's own fields go
+        // first, the walks of relations that CanMarry does last.
+        if (bride->GetReligion() != groom->GetReligion() || bride->GetAge() > kOldestBride) {
+            continue;
+        }
         CTQCountry* country = bride->GetCountry();
-        if (bride->GetReligion() != groom->GetReligion() || country == nullptr || !CCharacter::CanMarry(*groom, *bride)
-            || bride->GetAge() > kOldestBride || HasRequestWith(country) || WasContacted(country->GetId().number)) {
+        if (country == nullptr || HasRequestWith(country) || WasContacted(country->GetId().number)
+            || !CCharacter::CanMarry(*groom, *bride)) {
             continue;
         }
         const float score = GetBrideScore(*groom, *bride);
