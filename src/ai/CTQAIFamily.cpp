@@ -187,10 +187,12 @@ float CTQAI::GetAllianceValue(CTQCountry& partner, float levy, float reach)
     CCharacter* ruler = GetRuler();
     CCharacter* theirs = partner.GetRuler();
     const std::int32_t slot = partner.GetId().number;
-    if (!IsValidAlliancePartner(partner) || IsAlliedWith(slot) || IsAtWarWith(slot) || theirs == worstEnemy_
-        || theirs == weakestEnemy_ || partner.IsMongol() || WasContacted(slot) || HasFullAlliances(*theirs)
-        || !CanOfferAlliance(partner) || partner.GetLevyTotal() > 5.0F * levy || partner.GetLevyTotal() < levy / 10.0F
-        || IsPope(theirs)) {
+    // Every country weighs every other every ten days: the tests of plain figures go
+    // before those that climb the realms' title chains.
+    if (partner.GetLevyTotal() > 5.0F * levy || partner.GetLevyTotal() < levy / 10.0F || theirs == worstEnemy_
+        || theirs == weakestEnemy_ || WasContacted(slot) || IsAlliedWith(slot) || IsAtWarWith(slot)
+        || !IsValidAlliancePartner(partner) || partner.IsMongol() || HasFullAlliances(*theirs)
+        || !CanOfferAlliance(partner) || IsPope(theirs)) {
         return 0.0F;
     }
     const CProvince* capital = GetCapital();
