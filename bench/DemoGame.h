@@ -3,10 +3,7 @@
 
 #include "app/StartUp.h"
 #include "data/DataPath.h"
-#include "events/CScheduler.h"
-#include "events/CTQTimer.h"
 #include "game/CTQGame.h"
-#include "game/CTQGlobal.h"
 
 /// Builds the demo game on the first call and gives the same one on every later call,
 /// so that each program pays for loading it once. The game is torn down at exit, as the
@@ -19,9 +16,6 @@ inline CTQGame& BuildDemoGame()
     static CTQGame* game = [] {
         UseDataFolder(BRANNOCH_DEMO_DATA);
         StartUp();
-        CreateGlobal()->Init();
-        CreateScheduler();
-        CreateTimer(15);
         return CreateGame("scenarios\\demo.tqg", 0);
     }();
     static const Teardown teardown;

@@ -6,10 +6,8 @@
 #include "app/StartUp.h"
 #include "data/DataPath.h"
 #include "drawing/ImageTables.h"
-#include "events/CScheduler.h"
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
-#include "game/CTQGlobal.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,9 +24,6 @@ void StartAsTheProgram()
     GetRunObjects().video = std::make_unique<VideoForTheRun>();
     GetRunObjects().graphics = std::make_unique<GraphicsForTheRun>();
     StartUp();
-    CreateGlobal()->Init();
-    CreateScheduler();
-    CreateTimer(15);
     FrontEndStandIn::Release();
     StepFrame();
 }

@@ -3,10 +3,7 @@
 #include "core/CDate.h"
 #include "core/GameRandom.h"
 #include "data/DataPath.h"
-#include "events/CScheduler.h"
-#include "events/CTQTimer.h"
 #include "game/CTQGame.h"
-#include "game/CTQGlobal.h"
 #include "game/HeadlessSteps.h"
 
 #include <benchmark/benchmark.h>
@@ -28,9 +25,6 @@ void StartProgram()
     static const bool started = [] {
         UseDataFolder(BRANNOCH_DEMO_DATA);
         StartUp();
-        CreateGlobal()->Init();
-        CreateScheduler();
-        CreateTimer(15);
         std::filesystem::create_directories(std::filesystem::path(BRANNOCH_DEMO_DATA) / "scenarios" / "save games");
         return true;
     }();

@@ -111,7 +111,7 @@ void OnHandedOver(CTQUnit& unit)
         return;
     }
     if (CAIAgent* owner = unit.GetAIAgent()) {
-        unit.SetAIAgent(nullptr);
+        CAIAgent::SetUnitAgent(unit, nullptr);
         owner->DropUnit(&unit);
     }
     CAIKing* king = KingOf(unit.GetOwnerCountry());
@@ -192,7 +192,7 @@ void NotifyUnitDeleted(CTQUnit& unit)
     TraceLog("%s: Army #%d is deleted in %s!", owner != nullptr ? owner->GetName() : "", unit.GetId().number,
              province != nullptr ? province->GetName() : "");
     if (CAIAgent* agent = unit.GetAIAgent()) {
-        unit.SetAIAgent(nullptr);
+        CAIAgent::SetUnitAgent(unit, nullptr);
         agent->DropUnit(&unit);
     }
     NotifyUnitSubscribers(kUnitDeletedTopic, &CAISubscriber::OnUnitDeleted, unit);

@@ -33,15 +33,26 @@ CAIAgent::~CAIAgent()
         unit->GetAgents().Remove(this);
     }
     // Every country's: an army it commanded may serve another country by now.
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+    for (std::int32_t slot = 0; namingUnits_ > 0 && slot < kCountrySlotCount; ++slot) {
         if (CTQCountry* country = GetCountryAt(slot)) {
             for (CTQUnit* unit : country->GetUnits()) {
                 if (unit->GetAIAgent() == this) {
-                    unit->SetAIAgent(nullptr);
+                    SetUnitAgent(*unit, nullptr);
                 }
             }
         }
     }
+}
+
+void CAIAgent::SetUnitAgent(CTQUnit& unit, CAIAgent* agent)
+{
+    if (CAIAgent* previous = unit.GetAIAgent(); previous != nullptr && previous->namingUnits_ > 0) {
+        --previous->namingUnits_;
+    }
+    if (agent != nullptr) {
+        ++agent->namingUnits_;
+    }
+    unit.SetAIAgent(agent);
 }
 
 int CAIAgent::HandleEvent(CTQEvent* event)
@@ -130,7 +141,7 @@ void CAIAgent::HandBackTo(CAIAgent& king)
     if (king.IsActive() && country_ != nullptr) {
         for (CTQUnit* unit : country_->GetUnits()) {
             if (unit->GetAIAgent() == this) {
-                unit->SetAIAgent(&king);
+                SetUnitAgent(*unit, &king);
             }
         }
     }
@@ -244,7 +255,7 @@ void CAIAgent::AdoptUnit(CTQUnit* unit)
     if (IsCanceled() || IsFinished()) {
         return;
     }
-    unit->SetAIAgent(this);
+    SetUnitAgent(*unit, this);
     if (CTQUnitList* units = GetUnitList()) {
         // Taken again, it moves to the head rather than being listed twice.
         units->Remove(unit);

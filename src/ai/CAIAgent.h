@@ -178,6 +178,10 @@ public:
     static void TransferPortSite(CAIAgent* giver, CAIAgent* receiver, CProvince* province);
     /// Whether the agent is active and takes the army.
     static bool OfferUnit(CAIAgent* agent, CTQUnit* unit);
+    /// Makes the agent (or none) the army's owner agent. Every change of an army's owner
+    /// agent goes through here: an agent no army ever named dies without looking at every
+    /// army of the world.
+    static void SetUnitAgent(CTQUnit& unit, CAIAgent* agent);
 
 private:
     /// Kill's hand-over to an active king.
@@ -190,4 +194,6 @@ private:
     CAIAgent* boss_ = nullptr;
     CList<CAIAgent*> peons_;
     CTQUnitList watchedUnits_;
+    /// Armies that name it as owner agent, or more: one that died naming it still counts.
+    std::uint32_t namingUnits_ = 0;
 };

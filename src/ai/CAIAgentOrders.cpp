@@ -97,7 +97,7 @@ void CAIAgent::HaltUnit(CTQUnit* unit)
         return;
     }
     CAIAgent* owner = unit->GetAIAgent();
-    unit->SetAIAgent(nullptr);
+    SetUnitAgent(*unit, nullptr);
     CTQUnitList* units = GetUnitList();
     const bool listed = units != nullptr && units->Remove(unit);
     TraceLog("Unit #%d (%s) is halted in %s!", unit->GetId().number, NameOf(unit->GetOwnerCountry()),
@@ -117,9 +117,9 @@ void CAIAgent::HaltUnit(CTQUnit* unit)
     }
     if (listed) {
         units->AddTail(unit);
-        unit->SetAIAgent(owner);
+        SetUnitAgent(*unit, owner);
     } else if (othersArmy) {
-        unit->SetAIAgent(owner);
+        SetUnitAgent(*unit, owner);
     }
 }
 
@@ -138,7 +138,7 @@ bool CAIAgent::MergeUnits(CTQUnitList* list, CTQUnit* unit)
             || other->GetOwnerCountry() != unit->GetOwnerCountry()) {
             continue;
         }
-        other->SetAIAgent(nullptr);
+        SetUnitAgent(*other, nullptr);
         list->Remove(other);
         RequestMerge(*unit, *other);
         merged = true;
@@ -173,7 +173,7 @@ bool CAIAgent::MergeUnitsInto(CTQUnitList* list, CTQUnit* unit)
                 owner->DropUnit(other);
             }
         }
-        other->SetAIAgent(nullptr);
+        SetUnitAgent(*other, nullptr);
         list->Remove(other);
         TraceLog("%s (#%d, %s) merges unit #%d into unit #%d!", NameOf(GetCountry()), GetId().number, GetName(),
                  other->GetId().number, unit->GetId().number);

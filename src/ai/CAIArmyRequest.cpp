@@ -76,7 +76,7 @@ void CAIArmyRequest::GrantUnits(CAIKing* king)
             break;
         }
         if (unit->GetAIAgent() == nullptr) {
-            unit->SetAIAgent(king);
+            CAIAgent::SetUnitAgent(*unit, king);
             continue;
         }
         std::int64_t score = 0;

@@ -60,7 +60,7 @@ CAIKing::~CAIKing()
     generals_.RemoveAll();
     for (CTQUnit* unit : armies_) {
         if (unit->GetAIAgent() == this) {
-            unit->SetAIAgent(nullptr);
+            CAIAgent::SetUnitAgent(*unit, nullptr);
         }
     }
     armies_.RemoveAll();
@@ -158,7 +158,7 @@ void CAIKing::Stop()
     garrisonMinister_ = nullptr;
     generals_.RemoveAll();
     for (CTQUnit* unit : GetCountry()->GetUnits()) {
-        unit->SetAIAgent(nullptr);
+        CAIAgent::SetUnitAgent(*unit, nullptr);
     }
     armies_.RemoveAll();
     money_ = 0.0F;

@@ -11,22 +11,54 @@
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
 
+#include <cstdint>
+
 static_assert(kAITopicCount <= 32, "a subscriber keeps its topics in one 32-bit mask");
+
+namespace {
+
+/// 1 when the entry was the subscriber's, now cleared.
+std::uint32_t ClearEntry(CList<CAISubscriber*>::Node& node, const CAISubscriber* subscriber)
+{
+    if (node.data != subscriber) {
+        return 0;
+    }
+    node.data = nullptr;
+    return 1;
+}
+
+} // namespace
 
 CAISubscriber::~CAISubscriber()
 {
     // Every entry, however often it subscribed: a broadcast must never reach it again.
+    // Plans' entries lie near the head and the others' near the tail, so the walk goes
+    // in from both ends and stops once every counted entry is cleared.
+    using Node = CList<CAISubscriber*>::Node;
     for (std::int32_t topic = 0; topic < kAITopicCount; ++topic) {
         if ((topics_ & (1U << topic)) == 0) {
             continue;
         }
-        for (CAISubscriber*& subscriber : GetAITopic(topic)) {
-            if (subscriber == this) {
-                subscriber = nullptr;
+        CList<CAISubscriber*>& list = GetAITopic(topic);
+        const std::uint16_t entries = entries_[static_cast<std::size_t>(topic)];
+        std::uint32_t left = entries < UINT16_MAX ? entries : UINT32_MAX;
+        Node* front = list.GetHead();
+        Node* back = list.GetTail();
+        while (left > 0 && front != nullptr) {
+            left -= ClearEntry(*front, this);
+            if (front == back) {
+                break;
             }
+            left -= left > 0 ? ClearEntry(*back, this) : 0;
+            front = front->next;
+            if (front == back) {
+                break;
+            }
+            back = back->prev;
         }
     }
 }
+
 
 int CAISubscriber::HandleEvent(CTQEvent* event)
 {
@@ -46,6 +78,9 @@ void CAISubscriber::Subscribe(std::int32_t topic, bool atHead)
 {
     CList<CAISubscriber*>& list = GetAITopic(topic);
     topics_ |= 1U << topic;
+    std::uint16_t& entries = entries_[static_cast<std::size_t>(topic)];
+    // Saturated, the count sends the walk on to the list's end.
+    entries = entries < UINT16_MAX ? static_cast<std::uint16_t>(entries + 1) : entries;
     if (atHead) {
         list.AddHead(this);
     } else {
@@ -59,6 +94,8 @@ void CAISubscriber::Unsubscribe(std::int32_t topic)
     CList<CAISubscriber*>& list = GetAITopic(topic);
     if (const CList<CAISubscriber*>::Position at = list.Find(this)) {
         at.node->data = nullptr;
+        std::uint16_t& entries = entries_[static_cast<std::size_t>(topic)];
+        entries = entries > 0 && entries < UINT16_MAX ? static_cast<std::uint16_t>(entries - 1) : entries;
     }
 }
 

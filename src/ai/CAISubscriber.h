@@ -3,6 +3,7 @@
 
 #include "core/CIdentity.h"
 
+#include <array>
 #include <cstdint>
 
 class CProvince;
@@ -63,4 +64,7 @@ private:
     /// The topics it ever subscribed to: going, it clears its entries there alone, so
     /// that the death of an agent does not walk every topic's list.
     std::uint32_t topics_ = 0;
+    /// Its entries in each topic of the mask, or more (a topic cleared whole leaves the
+    /// count): going, it stops walking a topic once that many are cleared.
+    std::array<std::uint16_t, 32> entries_ = {};
 };

@@ -101,8 +101,11 @@ void CFront::WeighNeighbours(CFrontProvince& record, const CProvince& province)
             continue;
         }
         CTQCountry* controller = neighbour->GetController();
-        const bool sameRealm = controller->GetTopLiege() == liege;
-        const bool hostile = country.IsAtWarWith(CountrySlot(controller)) || (sameRealm && neighbour->GetOccupied() > 0.0F);
+        // The realm's climb up the titles only where it decides something: most
+        // neighbours are neither enemies nor occupied.
+        const auto inRealm = [controller, liege] { return controller->GetTopLiege() == liege; };
+        const bool hostile =
+            country.IsAtWarWith(CountrySlot(controller)) || (neighbour->GetOccupied() > 0.0F && inRealm());
         if (!hostile || std::find(seen.begin(), seen.end(), entry.neighbour) != seen.end()) {
             continue;
         }
@@ -132,7 +135,7 @@ void CFront::WeighNeighbours(CFrontProvince& record, const CProvince& province)
         if (target != nullptr) {
             targets_.AddTail(target);
             hostileDivisions_ += divisions;
-            if (!controller->IsAI() && !sameRealm) {
+            if (!controller->IsAI() && !inRealm()) {
                 facesHuman_ = 1;
             }
         }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -132,6 +133,17 @@ void CFront::OrderTargets(CList<CFrontProvince*>& order)
     CTQCountry& country = *GetCountry();
     CTQCountry* liege = country.GetTopLiege();
     const WENFrontPrefs& prefs = Prefs();
+    // Neighbouring targets share their neighbours' controllers: each realm is climbed
+    // once, nothing here changing a realm.
+    std::vector<std::pair<CTQCountry*, CTQCountry*>> tops;
+    const auto topOf = [&tops](CTQCountry* controller) {
+        for (const auto& [known, top] : tops) {
+            if (known == controller) {
+                return top;
+            }
+        }
+        return tops.emplace_back(controller, controller->GetTopLiege()).second;
+    };
     for (CFrontProvince* target : targets_) {
         const CProvince* province = ::FindProvince(target->provinceId);
         if (province == nullptr) {
@@ -140,7 +152,7 @@ void CFront::OrderTargets(CList<CFrontProvince*>& order)
         CTQCountry* controller = province->GetController();
         if (CountrySlot(controller) == kRebelSlot) {
             CTQCountry* owner = province->GetOwner();
-            if (owner == nullptr || (owner->GetTopLiege() != liege && !country.IsAtWarWith(CountrySlot(owner)))) {
+            if (owner == nullptr || (topOf(owner) != liege && !country.IsAtWarWith(CountrySlot(owner)))) {
                 continue;
             }
         }
@@ -162,7 +174,7 @@ void CFront::OrderTargets(CList<CFrontProvince*>& order)
         for (const AdjacencyRecord& entry : province->GetMovementNeighbours()) {
             const CProvince* neighbour = ::FindProvince(static_cast<std::int32_t>(entry.neighbour));
             if (neighbour != nullptr && !neighbour->IsWater() && neighbour->GetController() != nullptr
-                && neighbour->GetController()->GetTopLiege() == liege) {
+                && topOf(neighbour->GetController()) == liege) {
                 target->attackPriority += kNeighbourPriority;
             }
         }

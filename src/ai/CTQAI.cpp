@@ -49,7 +49,7 @@ void CTQAI::DetachAI()
         king->GetUnitList()->RemoveAll();
     }
     for (CTQUnit* unit : GetUnits()) {
-        unit->SetAIAgent(nullptr);
+        CAIAgent::SetUnitAgent(*unit, nullptr);
     }
 }
 
@@ -58,7 +58,7 @@ void CTQAI::ReleaseAI()
     king_.reset();
     for (CTQUnit* unit : GetUnits()) {
         unit->GetAgents().RemoveAll();
-        unit->SetAIAgent(nullptr);
+        CAIAgent::SetUnitAgent(*unit, nullptr);
     }
 }
 

@@ -154,9 +154,14 @@ void CTQAI::DecideMarriages()
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
     for (CCharacter* bride : brides) {
+        // Every country walks the world's brides each month: the bride's own fields go
+        // first, the walks of relations that CanMarry does last.
+        if (bride->GetReligion() != groom->GetReligion() || bride->GetAge() > kOldestBride) {
+            continue;
+        }
         CTQCountry* country = bride->GetCountry();
-        if (bride->GetReligion() != groom->GetReligion() || country == nullptr || !CCharacter::CanMarry(*groom, *bride)
-            || bride->GetAge() > kOldestBride || HasRequestWith(country) || WasContacted(country->GetId().number)) {
+        if (country == nullptr || HasRequestWith(country) || WasContacted(country->GetId().number)
+            || !CCharacter::CanMarry(*groom, *bride)) {
             continue;
         }
         const float score = GetBrideScore(*groom, *bride);
@@ -182,10 +187,12 @@ float CTQAI::GetAllianceValue(CTQCountry& partner, float levy, float reach)
     CCharacter* ruler = GetRuler();
     CCharacter* theirs = partner.GetRuler();
     const std::int32_t slot = partner.GetId().number;
-    if (!IsValidAlliancePartner(partner) || IsAlliedWith(slot) || IsAtWarWith(slot) || theirs == worstEnemy_
-        || theirs == weakestEnemy_ || partner.IsMongol() || WasContacted(slot) || HasFullAlliances(*theirs)
-        || !CanOfferAlliance(partner) || partner.GetLevyTotal() > 5.0F * levy || partner.GetLevyTotal() < levy / 10.0F
-        || IsPope(theirs)) {
+    // Every country weighs every other every ten days: the tests of plain figures go
+    // before those that climb the realms' title chains.
+    if (partner.GetLevyTotal() > 5.0F * levy || partner.GetLevyTotal() < levy / 10.0F || theirs == worstEnemy_
+        || theirs == weakestEnemy_ || WasContacted(slot) || IsAlliedWith(slot) || IsAtWarWith(slot)
+        || !IsValidAlliancePartner(partner) || partner.IsMongol() || HasFullAlliances(*theirs)
+        || !CanOfferAlliance(partner) || IsPope(theirs)) {
         return 0.0F;
     }
     const CProvince* capital = GetCapital();

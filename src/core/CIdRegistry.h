@@ -17,14 +17,25 @@ constexpr std::uint32_t IdRegistryBucket(CTQID id)
            kIdRegistryBucketCount;
 }
 
+/// Slots of a registry's memo of answers, a power of two.
+constexpr std::uint32_t kIdRegistryMemoSize = 1U << 16;
+
 /// Registered objects by id, for the identities and the dynamic objects alike. Every
 /// event delivery does one lookup: one hash and the walk of one chain. New entries go
 /// to the head of their chain, so a later object under an id shadows an earlier one.
 /// The registry owns its nodes, never the objects. T provides GetId().
+///
+/// The same ids are looked up day after day, and a late game's chains hold several
+/// nodes scattered over the heap: a memo of the last answer per id, kept exact by
+/// Insert and Remove, spares most lookups the walk.
 template <typename T>
 class CIdRegistry {
 public:
-    CIdRegistry() : buckets_(std::make_unique<Node*[]>(kIdRegistryBucketCount)) {}
+    CIdRegistry()
+        : buckets_(std::make_unique<Node*[]>(kIdRegistryBucketCount)),
+          memo_(std::make_unique<Answer[]>(kIdRegistryMemoSize))
+    {
+    }
 
     ~CIdRegistry()
     {
@@ -48,17 +59,17 @@ public:
         Node*& head = buckets_[IdRegistryBucket(id)];
         head = new Node{id, object, head};
         ++count_;
+        memo_[MemoSlot(id)] = Answer{id, object};
     }
 
     /// The first object of the id's chain registered under that id, or null.
     T* Find(CTQID id) const
     {
-        for (const Node* node = buckets_[IdRegistryBucket(id)]; node != nullptr; node = node->next) {
-            if (node->id == id) {
-                return node->object;
-            }
+        Answer& answer = memo_[MemoSlot(id)];
+        if (answer.id != id) {
+            answer = Answer{id, WalkChain(id)};
         }
-        return nullptr;
+        return answer.object;
     }
 
     /// Takes out the object's own entry under its current id. Matching the object and
@@ -70,9 +81,15 @@ public:
         for (Node** link = &buckets_[IdRegistryBucket(object->GetId())]; *link != nullptr; link = &(*link)->next) {
             Node* node = *link;
             if (node->object == object) {
+                const CTQID id = node->id;
                 *link = node->next;
                 delete node;
                 --count_;
+                // An earlier object under the id may come to light.
+                Answer& answer = memo_[MemoSlot(id)];
+                if (answer.id == id) {
+                    answer.object = WalkChain(id);
+                }
                 return true;
             }
         }
@@ -94,6 +111,30 @@ public:
     std::uint32_t GetCount() const { return count_; }
 
 private:
+    /// The memo's slot of an id: the id's 48 bits mixed, so that kinds never share a run.
+    static std::uint32_t MemoSlot(CTQID id)
+    {
+        const std::uint64_t key =
+            (static_cast<std::uint64_t>(id.type) << 32) | static_cast<std::uint32_t>(id.number);
+        return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> 48) & (kIdRegistryMemoSize - 1);
+    }
+
+    T* WalkChain(CTQID id) const
+    {
+        for (const Node* node = buckets_[IdRegistryBucket(id)]; node != nullptr; node = node->next) {
+            if (node->id == id) {
+                return node->object;
+            }
+        }
+        return nullptr;
+    }
+
+    /// What Find gives for the id; an empty registry gives null for the null id.
+    struct Answer {
+        CTQID id;
+        T* object = nullptr;
+    };
+
     struct Node {
         CTQID id;  ///< the id the object was registered under; it keeps it while registered
         T* object;
@@ -101,5 +142,6 @@ private:
     };
 
     std::unique_ptr<Node*[]> buckets_; ///< the chains, null when empty
+    std::unique_ptr<Answer[]> memo_;   ///< by MemoSlot; Find fills it in
     std::uint32_t count_ = 0;
 };

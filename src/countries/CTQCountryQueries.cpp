@@ -131,12 +131,13 @@ CProvince* CTQCountry::GetCapital() const
 std::int32_t CTQCountry::GetCourtVacancies()
 {
     std::int32_t places = IsKingdom() ? 8 : IsDuchy() ? 6 : 4;
-    for (CCharacter* member : GetMembers()) {
-        if (member->IsAdult()) {
+    // The pool asks every court each day: a full court needs no more of its members aged.
+    for (auto* node = GetMembers().GetHead(); node != nullptr && places > 0; node = node->next) {
+        if (node->data->IsAdult()) {
             --places;
         }
     }
-    return std::max(places, 0);
+    return places;
 }
 
 void CTQCountry::UpdateBorders()

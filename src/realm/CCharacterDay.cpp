@@ -207,12 +207,13 @@ std::optional<double> CCharacter::GetConceptionChance() const
     if (gender_ != kFemale || IsPregnant()) {
         return std::nullopt;
     }
+    // Asked of every woman each day: her age settles most before her marriages are read.
     const int age = GetAge();
-    if (age < kFirstFertileAge) {
+    if (age < kFirstFertileAge || age > kLastFertileAge) {
         return std::nullopt;
     }
     const CCharacter* husband = CCharacter::Find(GetFirstPartnerId());
-    if (husband == nullptr || age > kLastFertileAge) {
+    if (husband == nullptr) {
         return std::nullopt;
     }
     // A month at least after her last child.

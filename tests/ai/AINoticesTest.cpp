@@ -123,7 +123,7 @@ TEST_F(UnitNoticeTest, ANewArmyGoesToItsOwnerAgentElseToItsComputerCountrysActiv
     NotingAgent& general = Agent("G");
     general.Start();
     CTQUnit& commanded = Army(&d_, 1);
-    commanded.SetAIAgent(&general);
+    CAIAgent::SetUnitAgent(commanded, &general);
     NotifyUnitCreated(commanded);
     EXPECT_EQ(commanded.GetAIAgent(), &general);
     EXPECT_EQ(general.armies.GetCount(), 1U);
@@ -187,7 +187,7 @@ TEST_F(UnitNoticeTest, AnAgentThatGoesWhileArmiesNameItLeavesNoneOfThemPointingA
     b_.GetUnits().AddTail(&both);
     agent->AttachUnit(&watched);
     agent->AttachUnit(&both);
-    both.SetAIAgent(agent.get());
+    CAIAgent::SetUnitAgent(both, agent.get());
     // A peon still listed goes with it, and lets go of its army too.
     auto* peon = new NotingAgent(&a_, king_.get(), log_, "P");
     peon->Attach(agent.get());
@@ -202,6 +202,25 @@ TEST_F(UnitNoticeTest, AnAgentThatGoesWhileArmiesNameItLeavesNoneOfThemPointingA
         EXPECT_EQ(unit->GetAIAgent(), nullptr);
         EXPECT_TRUE(unit->GetAgents().IsEmpty());
     }
+}
+
+TEST_F(UnitNoticeTest, AnAgentThatOnceCommandedAnArmyLeavesItToItsNewCommanderAndClearsItsOthers)
+{
+    auto first = std::make_unique<NotingAgent>(&a_, king_.get(), log_, "F");
+    first->Attach(king_.get());
+    first->Start();
+    NotingAgent& second = Agent("S");
+    second.Start();
+    CTQUnit& passed = Army(&a_, 1);
+    CTQUnit& kept = Army(&b_, 2);
+    a_.GetUnits().AddTail(&passed);
+    b_.GetUnits().AddTail(&kept);
+    first->AdoptUnit(&passed);
+    first->AdoptUnit(&kept);
+    second.AdoptUnit(&passed);
+    first.reset();
+    EXPECT_EQ(passed.GetAIAgent(), &second);
+    EXPECT_EQ(kept.GetAIAgent(), nullptr);
 }
 
 TEST_F(UnitNoticeTest, AnArmyThatIsDestroyedLeavesTheAgentsThatCommandOrWatchIt)

@@ -106,6 +106,21 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
                     std::to_string(GetAITopic(kBattleResultTopic).GetCount());
          },
          "A battle 2:0, B battle 2:0, B battle 2:1|2->1"},
+        {"an agent that goes leaves none of its entries at either end of a topic, and every other's",
+         [this] {
+             auto* going = new NotingAgent(&a_, king_.get(), log_, "X");
+             going->Subscribe(kBattleResultTopic, true);
+             Agent("B").Subscribe(kBattleResultTopic, false);
+             going->Subscribe(kBattleResultTopic, false);
+             Agent("C").Subscribe(kBattleResultTopic, false);
+             going->Subscribe(kBattleResultTopic, true);
+             going->Subscribe(kBattleResultTopic, false);
+             going->Unsubscribe(kBattleResultTopic);
+             delete going;
+             NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 4, nullptr, 0);
+             return Joined(log_) + "|" + std::to_string(GetAITopic(kBattleResultTopic).GetCount());
+         },
+         "B battle 4:0, C battle 4:0|2"},
         {"a plan that subscribes after two other agents is called first",
          [this] {
              for (NotingAgent* agent : {&Agent("A"), &Agent("B"), &Agent("P", true)}) {

@@ -158,6 +158,64 @@ TEST_F(CIdentityTest, IdsOfOneChainAreEachFoundByTheirOwnId)
     EXPECT_EQ(FindIdentity({7, 0}), &seven);
 }
 
+namespace {
+
+/// A registry entry of the plainest kind: an id and nothing else.
+struct Keyed {
+    CTQID id;
+    CTQID GetId() const { return id; }
+};
+
+}
+
+TEST(CIdRegistryTest, AnAnswerFollowsEveryInsertAndRemoval)
+{
+    CIdRegistry<Keyed> registry;
+    Keyed older{{9, 1}};
+    Keyed newer{{9, 1}};
+    // Asked before it exists, the id must still find the object once it is put in.
+    EXPECT_EQ(registry.Find({9, 1}), nullptr);
+    registry.Insert(&older);
+    EXPECT_EQ(registry.Find({9, 1}), &older);
+    registry.Insert(&newer);
+    EXPECT_EQ(registry.Find({9, 1}), &newer);
+    // The newer one gone, the older comes to light again.
+    EXPECT_TRUE(registry.Remove(&newer));
+    EXPECT_EQ(registry.Find({9, 1}), &older);
+    EXPECT_TRUE(registry.Remove(&older));
+    EXPECT_EQ(registry.Find({9, 1}), nullptr);
+    EXPECT_FALSE(registry.Remove(&older));
+}
+
+TEST(CIdRegistryTest, FarMoreIdsThanChainsAreEachFoundAfterOthersWereAsked)
+{
+    // Three kinds of long runs of numbers, as characters, claims and titles pile up.
+    constexpr std::int32_t kPerKind = 100000;
+    std::vector<Keyed> objects;
+    for (const std::uint16_t type : {std::uint16_t{6}, std::uint16_t{7}, std::uint16_t{4712}}) {
+        for (std::int32_t number = 0; number < kPerKind; ++number) {
+            objects.push_back(Keyed{{type, number}});
+        }
+    }
+    CIdRegistry<Keyed> registry;
+    for (std::size_t i = 0; i < objects.size(); i += 2) {
+        registry.Insert(&objects[i]);
+    }
+    // Every id asked once while only half are in, then all again after the rest came.
+    for (const Keyed& object : objects) {
+        registry.Find(object.id);
+    }
+    for (std::size_t i = 1; i < objects.size(); i += 2) {
+        registry.Insert(&objects[i]);
+    }
+    std::size_t wrong = 0;
+    for (const Keyed& object : objects) {
+        wrong += registry.Find(object.id) != &object ? 1 : 0;
+    }
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_EQ(registry.Find({6, kPerKind}), nullptr);
+}
+
 TEST_F(CIdentityTest, TheNumberIsSignedThirtyTwoBits)
 {
     const std::int32_t numbers[] = {-1, -12, INT_MIN, INT_MAX, 0};

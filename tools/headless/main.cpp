@@ -33,6 +33,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char* kUsage =
@@ -45,8 +47,13 @@ constexpr const char* kUsage =
     "  --no-checksums  no checksum of the save each month\n"
     "  --stats    a row of what the computer countries did at the start of each year and at the end\n";
 
-/// The checksum's own save, written beside the saves and removed again.
-constexpr const char* kChecksumFile = "scenarios\\save games\\headless-checksum.tmp";
+/// The checksum's own save, written beside the saves and removed again. Named after
+/// the process: two runs in one data folder would otherwise read, or remove, each
+/// other's file, and one of them hash nothing.
+std::string ChecksumFile()
+{
+    return "scenarios\\save games\\headless-checksum-" + std::to_string(getpid()) + ".tmp";
+}
 
 struct Options {
     std::string scenario = "scenarios\\demo.tqg";
@@ -100,8 +107,9 @@ bool ParseOptions(int argc, char** argv, Options& options)
 /// FNV-1a over the bytes of what the save writer writes for the game as it stands.
 std::uint64_t SaveChecksum()
 {
-    SaveGameFile(kChecksumFile);
-    const auto path = ResolveDataPath(kChecksumFile, DataPathUse::Read);
+    const std::string file = ChecksumFile();
+    SaveGameFile(file.c_str());
+    const auto path = ResolveDataPath(file.c_str(), DataPathUse::Read);
     std::uint64_t hash = 0xcbf29ce484222325ULL;
     if (path) {
         std::ifstream in(*path, std::ios::binary);
