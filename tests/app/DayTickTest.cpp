@@ -49,10 +49,7 @@ protected:
     {
         AppFixture::SetUp();
         GetSystemReceivers().optionsPage = nullptr;
-        for (const auto& entry : std::filesystem::directory_iterator(BRANNOCH_DEMO_DATA)) {
-            std::filesystem::copy(entry.path(), folder_.Root() / entry.path().filename(),
-                                  std::filesystem::copy_options::recursive);
-        }
+        folder_.CopyDataFrom(BRANNOCH_DEMO_DATA);
         StartUp();
     }
     void TearDown() override

@@ -33,10 +33,7 @@ class WinMainOnScreenTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const auto& entry : std::filesystem::directory_iterator(BRANNOCH_DEMO_DATA)) {
-            std::filesystem::copy(entry.path(), folder_.Root() / entry.path().filename(),
-                                  std::filesystem::copy_options::recursive);
-        }
+        folder_.CopyDataFrom(BRANNOCH_DEMO_DATA);
         g_now = Tarsk::TimerClock::time_point{} + std::chrono::hours(1);
         Tarsk::SetTimeSource([] { return g_now; });
         Tarsk::ResetDisplayState();

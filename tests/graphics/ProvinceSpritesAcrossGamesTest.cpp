@@ -1,5 +1,6 @@
 /** @file ProvinceSpritesAcrossGamesTest.cpp Two games in a row with the display's figures: what one game leaves on the map is gone before the next. */
 #include "core/CountrySlots.h"
+#include "drawing/CPaletteDB.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "game/CTQGame.h"
@@ -93,6 +94,8 @@ TEST_F(ProvinceSpritesAcrossGamesTest, TwoGamesInARowLeaveAsManyFiguresAsTheyFou
     SetUnitDisplayMaker({});
     SetSpriteMaker({});
     CSprite::ClearImageCache();
+    // The demo's palettes must not colour the pictures of the tests after this one.
+    GetPaletteDatabase().DeleteAll();
 }
 
 } // namespace

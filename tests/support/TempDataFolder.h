@@ -45,6 +45,24 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
+    /// Copies a data folder into this one, all but its saved games: other tests' runs
+    /// write and remove saves there meanwhile, and a file gone mid-copy would fail it.
+    void CopyDataFrom(const std::filesystem::path& data) const
+    {
+        for (auto entry = std::filesystem::recursive_directory_iterator(data);
+             entry != std::filesystem::recursive_directory_iterator(); ++entry) {
+            const std::filesystem::path target = root_ / std::filesystem::relative(entry->path(), data);
+            if (entry->is_directory()) {
+                if (entry->path().filename() == "save games") {
+                    entry.disable_recursion_pending();
+                }
+                std::filesystem::create_directories(target);
+            } else {
+                std::filesystem::copy_file(entry->path(), target, std::filesystem::copy_options::overwrite_existing);
+            }
+        }
+    }
+
     bool Exists(const std::string& path) const { return std::filesystem::exists(root_ / path); }
     const std::filesystem::path& Root() const { return root_; }
 
