@@ -156,7 +156,10 @@ void CTQCombat::DeleteUnit(CTQUnit& army, bool attacker)
 
 int CTQCombat::TryJoin(CTQUnit& army)
 {
-    if (attacker_->GetUnits().Contains(&army) || defender_->GetUnits().Contains(&army)) {
+    // An army already fighting is drawn into no second battle: listed in two, it would
+    // quit only the one it names when deleted and be left dangling in the other.
+    if (army.GetCombat() != nullptr || attacker_->GetUnits().Contains(&army) ||
+        defender_->GetUnits().Contains(&army)) {
         return 0;
     }
     const CTQUnitList& attackers = attacker_->GetUnits();

@@ -68,8 +68,8 @@ public:
     virtual void OnRetreat(CTQUnit* army, std::int32_t province, bool attacker);
     /// The first time only: every army leaves and winners carry on marching.
     virtual void End();
-    /// The army joins the side whose every army it can fight, while it can fight no
-    /// one of the other. 1 when it joined.
+    /// An army in no battle joins the side whose every army it can fight, while it can
+    /// fight no one of the other. 1 when it joined.
     virtual int TryJoin(CTQUnit& army);
     /// Every machine adds the army to the side.
     virtual void JoinAttackers(CTQUnit* army);

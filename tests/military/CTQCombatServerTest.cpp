@@ -222,4 +222,48 @@ TEST_F(CombatServerTest, AnArmyJoinsABattleWhereItsCountryFightsBeforeAnEarlierO
     SetCountryAt(7, nullptr);
 }
 
+TEST_F(CombatServerTest, AnArmyInABattleIsNotDrawnIntoASecondOpenedBesideItSoLeavingItsBattleLeavesThemAll)
+{
+    // North fights south; east, at war with both, stands idle. West fights only the east:
+    // its arrival opens a second battle, west against east.
+    auto [north, south, combat] = Meet();
+    ASSERT_NE(combat, nullptr);
+    CTQUnit& east = Arrive(east_);
+    EXPECT_EQ(server_.CheckUnit(east, 2), 0);
+    BattleCountry west{7};
+    SetCountryAt(7, &west);
+    west.SetAtWarWith(east_.GetId().number, true);
+    east_.SetAtWarWith(7, true);
+    CTQUnit& western = Arrive(west);
+    EXPECT_EQ(server_.CheckUnit(western, 2), 1);
+    CTQCombat* second = western.GetCombat();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, combat);
+
+    const auto holding = [this](const CTQUnit& army) {
+        std::vector<CTQCombat*> combats;
+        for (CTQCombat* listed : *GetProvince(2)->GetCombats()) {
+            if (Holds(listed->GetAttacker(), army) || Holds(listed->GetDefender(), army)) {
+                combats.push_back(listed);
+            }
+        }
+        return combats;
+    };
+    // Hostile to the east and friends of the west, the armies of the first battle stay in it.
+    for (CTQUnit* army : {&north, &south}) {
+        EXPECT_EQ(army->GetCombat(), combat);
+        EXPECT_EQ(holding(*army), std::vector<CTQCombat*>{combat});
+    }
+    EXPECT_EQ(second->GetAttacker().GetUnits().GetCount(), 1U);
+    EXPECT_EQ(second->GetDefender().GetUnits().GetCount(), 1U);
+
+    // An army about to be deleted quits its battle: no battle may keep it.
+    north.QuitCombat();
+    EXPECT_EQ(holding(north), std::vector<CTQCombat*>{});
+    while (GetProvince(2)->GetCombats() != nullptr) {
+        GetProvince(2)->DeleteCombat(GetProvince(2)->GetCombats()->GetHead()->data);
+    }
+    SetCountryAt(7, nullptr);
+}
+
 } // namespace
