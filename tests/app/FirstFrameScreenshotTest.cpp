@@ -167,6 +167,12 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
     ASSERT_EQ(Little(bytes, 28, 2), 24U);
     const std::uint32_t start = Little(bytes, 10, 4);
     ASSERT_EQ(bytes.size(), start + static_cast<std::size_t>(kWidth) * 3 * kHeight);
+    // The screen's pixel at (x, y), channels >> 3; the file keeps its rows bottom up.
+    const auto screenKey = [&bytes, start](std::int32_t x, std::int32_t y) {
+        const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
+        return Key(static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
+                   static_cast<std::uint8_t>(bytes[at]));
+    };
 
     // The colour table from the demo's colour scales, in RGB555.
     const CVideo::PixelFormat format = CVideo::GetPixelFormat();
@@ -234,9 +240,7 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
             if (nearSprite(mapX, mapY)) {
                 continue;
             }
-            const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
-            const std::uint32_t key = Key(static_cast<std::uint8_t>(bytes[at + 2]),
-                                          static_cast<std::uint8_t>(bytes[at + 1]), static_cast<std::uint8_t>(bytes[at]));
+            const std::uint32_t key = screenKey(x, y);
             const ReadTile& tile = tiles.Tile(mapX / kSide, mapY / kSide);
             const int sx = mapX % kSide;
             const int sy = mapY % kSide;
@@ -300,11 +304,7 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
     std::int32_t frame = 0;
     for (std::int32_t y = kMiniMapTop; y < kHeight; ++y) {
         for (std::int32_t x = 92; x < 92 + 154; ++x) {
-            const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
-            frame += Key(static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
-                         static_cast<std::uint8_t>(bytes[at])) == Key(255, 255, 255)
-                         ? 1
-                         : 0;
+            frame += screenKey(x, y) == Key(255, 255, 255) ? 1 : 0;
         }
     }
     EXPECT_GT(frame, 0);
