@@ -19,6 +19,7 @@
 #include "support/AISubscribers.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
+#include "support/SmallComputerGame.h"
 
 #include <gtest/gtest.h>
 
@@ -30,26 +31,14 @@ namespace {
 
 /// The small demo scenario, every country the computer's: the kingdom of ALEP, at war
 /// with the kingdom of POLA, and its vassal, the county of C449, province 449.
-class HostQueueTest : public GameWorld {
+class HostQueueTest : public SmallComputerGame {
 protected:
     void SetUp() override
     {
-        GameWorld::SetUp();
-        CopyDemoGameFiles(folder_.Root());
-        InstallComputerCountries();
-        InstallAISubscribers();
-        game_ = CreateGame("scenarios\\small.tqg", 0);
-        StartGameTimer(*game_);
+        SmallComputerGame::SetUp();
         stats_ = GetAIStats();
     }
-    void TearDown() override
-    {
-        GameWorld::TearDown();
-        GetCountryClasses() = CountryClasses{};
-        UninstallAISubscribers();
-    }
 
-    static CTQAI* Computer(const char* tag) { return dynamic_cast<CTQAI*>(GetCountryAt(GetIdFromTag(tag))); }
     static CRequestQueue& Queue() { return *GetGlobal()->GetRequestQueue(); }
 
     /// Runs what was posted, then the game's days while the request it put into the
@@ -89,7 +78,6 @@ protected:
         return nullptr;
     }
 
-    CTQGame* game_ = nullptr;
     CAIStats stats_; ///< the counts before the test
 };
 

@@ -23,6 +23,7 @@
 #include "support/AISubscribers.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
+#include "support/SmallComputerGame.h"
 #include "support/TestWars.h"
 
 #include <gtest/gtest.h>
@@ -128,27 +129,7 @@ TEST_F(PeaceAnswerTest, ADrawEndsAWarNeverFoughtWhileAWarFoughtIsWeighedByItsSco
 }
 
 /// The small demo scenario, every country the computer's: ALEP at war with POLA.
-class PeaceRoadTest : public GameWorld {
-protected:
-    void SetUp() override
-    {
-        GameWorld::SetUp();
-        CopyDemoGameFiles(folder_.Root());
-        InstallComputerCountries();
-        InstallAISubscribers();
-        game_ = CreateGame("scenarios\\small.tqg", 0);
-        StartGameTimer(*game_);
-    }
-    void TearDown() override
-    {
-        GameWorld::TearDown();
-        GetCountryClasses() = CountryClasses{};
-        UninstallAISubscribers();
-    }
-    static CTQAI* Computer(const char* tag) { return dynamic_cast<CTQAI*>(GetCountryAt(GetIdFromTag(tag))); }
-
-    CTQGame* game_ = nullptr;
-};
+using PeaceRoadTest = SmallComputerGame;
 
 TEST_F(PeaceRoadTest, ADrawOfAWarNeverFoughtIsAcceptedAgainstARichEnemyAndLeavesATruce)
 {
