@@ -521,6 +521,9 @@ int CTQGame::Shutdown()
 
     global->DeleteListeners();
     global->DeleteWars();
+    // The scripts' flags belong to the game: the next one starts from those of its own
+    // file, as it would in a process that never played.
+    global->GetFlags().DeleteAll();
     DeleteCountryObjectList();
     // The slots would name deleted countries until the next game empties them.
     ClearCountryTable();

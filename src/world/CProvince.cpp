@@ -140,6 +140,11 @@ void CProvince::Clear()
     units_->RemoveAll();
     port_.reset();
     underConstruction_ = kNoProvinceImprovement;
+    // The next game's file gives the division and the levy only where they are set, and
+    // a levy only type by type: a process that ended a game must start the next one as
+    // a process that never played, or a host and a client loading one save part ways.
+    divisionId_ = CTQID{};
+    currentRegimentSize_ = CMilitaryComposition();
 }
 
 void CProvince::SetProvinceId(std::int32_t id)

@@ -1,6 +1,7 @@
 /** @file SmallComputerGame.h The small demo scenario running with every country the computer's: ALEP at war with POLA, and ALEP's vassal, the county of C449 in province 449. */
 #pragma once
 
+#include "ai/AINotices.h"
 #include "ai/CTQAI.h"
 #include "core/TagTable.h"
 #include "countries/CountryClasses.h"
