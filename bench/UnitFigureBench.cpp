@@ -1,20 +1,15 @@
 /** @file UnitFigureBench.cpp The unit figures: reading the demo data's animation files, and 2,000 armies' figures and bars through one animation tick and a frame. */
+#include "DemoFigures.h"
 #include "DemoMapScreen.h"
 #include "data/KeywordTable.h"
 #include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "graphics/CUnitSprite.h"
-#include "widgets/CTQStatusBar.h"
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <vector>
-
 namespace {
 
-constexpr std::int32_t kScreenWidth = DemoMapScreen::kWidth;
-constexpr std::int32_t kScreenHeight = DemoMapScreen::kHeight;
 constexpr std::int32_t kArmies = 2000;
 
 /// The demo data with a screen and the keywords the animation files are read with.
@@ -50,30 +45,13 @@ BENCHMARK(BM_ReadAnimationFiles)->Unit(benchmark::kMillisecond);
 void BM_ArmyFiguresTickAndDraw(benchmark::State& state)
 {
     const DemoFigures demo;
-    BuildStatusBarColours();
-    std::vector<std::unique_ptr<CUnitSprite>> figures;
-    std::vector<std::unique_ptr<CTQStatusBar>> bars;
-    for (std::int32_t i = 0; i < kArmies; ++i) {
-        auto figure = std::make_unique<CUnitSprite>();
-        figure->SetKey(46, 0, i % 3, i % 3 == 1 ? i % 8 : (i % 3 == 2 ? 4 : 10), 1 + i % 5);
-        const std::int32_t x = 20 + (i * 37) % (kScreenWidth - 40);
-        const std::int32_t y = 40 + (i * 53) % (kScreenHeight - 60);
-        figure->SetPosition(x, y);
-        auto bar = std::make_unique<CTQStatusBar>(44, 7, 2);
-        bar->SetMapPosition(x - 22, y + 8);
-        bar->SetValueIndexedColour(i % 101, 0);
-        figures.push_back(std::move(figure));
-        bars.push_back(std::move(bar));
-    }
+    const DemoArmyFigures armies(kArmies);
     CTQAnimTickEvent tick;
     tick.SetType(CTQEVT_TICK_ANIMATIONS);
     tick.Set(CTQAnimTickEventData::ticks, 3U);
     for (auto _ : state) {
-        for (std::size_t i = 0; i < figures.size(); ++i) {
-            figures[i]->HandleEvent(&tick);
-            figures[i]->Draw(0);
-            bars[i]->Draw(0);
-        }
+        armies.Tick(tick);
+        armies.Draw();
     }
     state.SetItemsProcessed(state.iterations() * kArmies);
 }

@@ -21,6 +21,7 @@
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
 #include "graphics/CDisplayList.h"
+#include "graphics/CMiniMap.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
 #include "world/CGameMap.h"
@@ -117,10 +118,15 @@ void RunFrontEndFrame()
     }
 }
 
-/// The game map's share of the frame's input, the arrow keys and the colours' reload,
-/// handed over as the input is read until the interface routes it.
+/// The mini map's and then the game map's share of the frame's input, handed over as
+/// the input is read until the interface routes it: the mini map's clicks, and the
+/// arrow keys and the colours' reload. What the mini map takes lies over it, so the map
+/// beneath does not see it.
 void OfferInputToMap(CTQEvent* input)
 {
+    if (CMiniMap* mini = GetMiniMap(); mini != nullptr && mini->HandleEvent(input) != kNotTaken) {
+        return;
+    }
     if (CGameMap* map = GetGameMap()) {
         map->HandleInput(input);
     }

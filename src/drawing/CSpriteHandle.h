@@ -60,9 +60,6 @@ public:
     virtual void Clear() = 0;
     /// Draws its frame into the other sprite's picture at its position.
     virtual void DrawInto(CSpriteHandle& target) = 0;
-    /// Something with no picture of its own yet (an army's figure, its strength bar)
-    /// drawn into this sprite at the point: the display shows nothing for it.
-    virtual void DrawStandIn(const char* what, std::int32_t x, std::int32_t y) = 0;
 };
 
 /// Makes the sprites of the display: from a file, or blank of a size and depth in bits.

@@ -39,7 +39,6 @@ public:
     void Clear() override;
     /// Draws it into the target as the target takes sprites (Receive).
     void DrawInto(CSpriteHandle& target) override;
-    void DrawStandIn(const char*, std::int32_t, std::int32_t) override {}
 
 protected:
     /// Draws the sprite as a plain sprite, at its position, into the whole of this one's

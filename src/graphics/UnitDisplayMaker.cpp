@@ -26,5 +26,16 @@ void InstallUnitDisplay()
     maker.clearFadingCopies = CFadingProvinceSprite::DeleteAll;
     maker.freeSpriteSet = [] { CUnitSprite::FreeSpriteSet(); };
     maker.drawUnits = DrawUnitListPlaces;
+    // Only what the display made draws: a figure or a bar of another make shows nothing.
+    maker.drawFigure = [](UnitFigure& figure) {
+        if (auto* drawn = dynamic_cast<CUnitSprite*>(&figure)) {
+            drawn->Draw(0);
+        }
+    };
+    maker.drawBar = [](UnitBar& bar) {
+        if (auto* drawn = dynamic_cast<CTQStatusBar*>(&bar)) {
+            drawn->Draw(0);
+        }
+    };
     SetUnitDisplayMaker(std::move(maker));
 }

@@ -62,6 +62,16 @@ void CTQConstruction::SetPosition(std::int32_t x, std::int32_t y)
     }
 }
 
+void CTQConstruction::Draw() const
+{
+    if (sprite_ != nullptr) {
+        DrawUnitFigure(*sprite_);
+    }
+    if (bar_ != nullptr) {
+        DrawUnitBar(*bar_);
+    }
+}
+
 bool CTQConstruction::HitTest(std::int32_t x, std::int32_t y) const
 {
     return (bar_ != nullptr && bar_->HitTestMap(x, y)) || (sprite_ != nullptr && sprite_->HitTest(x, y));

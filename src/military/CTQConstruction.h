@@ -37,6 +37,8 @@ public:
 
     /// The figure at the map point and the bar half the figure's height below it.
     void SetPosition(std::int32_t x, std::int32_t y);
+    /// The figure, then the bar, at their places over the map.
+    void Draw() const;
     /// The point is on the bar or on the figure.
     bool HitTest(std::int32_t x, std::int32_t y) const;
     /// Null when the point is on neither. Otherwise the shared tooltip text, with the

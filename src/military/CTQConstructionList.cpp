@@ -1,9 +1,6 @@
 /** @file CTQConstructionList.cpp A province's constructions in progress. */
 #include "military/CTQConstructionList.h"
 
-#include "drawing/CSpriteHandle.h"
-#include "military/UnitDisplay.h"
-
 CTQConstruction* CTQConstructionList::Add(std::int32_t action, std::int32_t x, std::int32_t y, std::int32_t flags,
                                           const CDate& end, std::int32_t province, std::int32_t tag,
                                           std::int32_t level, bool success)
@@ -31,14 +28,9 @@ void CTQConstructionList::HandleEvent(CTQEvent* event)
     }
 }
 
-void CTQConstructionList::Draw(CSpriteHandle& surface) const
+void CTQConstructionList::Draw() const
 {
-    // Until the figures and bars of the map draw themselves, the surface keeps where
-    // each construction stands.
     for (const CTQConstruction* construction : *this) {
-        if (const UnitFigure* figure = construction->GetFigure()) {
-            const CPoint at = figure->GetPosition();
-            surface.DrawStandIn("construction", at.x, at.y);
-        }
+        construction->Draw();
     }
 }

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-class CSpriteHandle;
 class CTQEvent;
 
 /// A province's constructions, in the order they began. The list does not own them:
@@ -22,5 +21,5 @@ public:
     /// Hands the event to every construction in turn.
     void HandleEvent(CTQEvent* event);
     /// Every construction over the map, in the list's order.
-    void Draw(CSpriteHandle& surface) const;
+    void Draw() const;
 };

@@ -24,6 +24,15 @@ auto MakeWith(const Entry& entry, Args&&... args) -> decltype(entry(std::forward
     return entry ? entry(std::forward<Args>(args)...) : nullptr;
 }
 
+/// Runs an entry of the maker; nothing while the entry is empty.
+template <typename Entry, typename... Args>
+void RunWith(const Entry& entry, Args&&... args)
+{
+    if (entry) {
+        entry(std::forward<Args>(args)...);
+    }
+}
+
 } // namespace
 
 void SetUnitDisplayMaker(UnitDisplayMaker maker)
@@ -68,28 +77,30 @@ std::unique_ptr<UnitFigure> MakeSharedUnitSprite()
 
 void MakeFadingCopy(const UnitFigure& figure, std::int32_t province)
 {
-    if (Maker().fadingCopy) {
-        Maker().fadingCopy(figure, province);
-    }
+    RunWith(Maker().fadingCopy, figure, province);
 }
 
 void ClearFadingCopies()
 {
-    if (Maker().clearFadingCopies) {
-        Maker().clearFadingCopies();
-    }
+    RunWith(Maker().clearFadingCopies);
 }
 
 void FreeUnitSpriteSet()
 {
-    if (Maker().freeSpriteSet) {
-        Maker().freeSpriteSet();
-    }
+    RunWith(Maker().freeSpriteSet);
 }
 
 void DrawUnits(const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly)
 {
-    if (Maker().drawUnits) {
-        Maker().drawUnits(list, surface, barsOnly);
-    }
+    RunWith(Maker().drawUnits, list, surface, barsOnly);
+}
+
+void DrawUnitFigure(UnitFigure& figure)
+{
+    RunWith(Maker().drawFigure, figure);
+}
+
+void DrawUnitBar(UnitBar& bar)
+{
+    RunWith(Maker().drawBar, bar);
 }

@@ -126,6 +126,10 @@ struct UnitDisplayMaker {
     /// Draws an army list's figures and bars (with the flag, the bars alone) at their
     /// places over the map: a province's units and the ships in its harbour.
     std::function<void(const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly)> drawUnits;
+    /// Draws a figure or a bar that the display made at its place over the map: a
+    /// construction's, a port's.
+    std::function<void(UnitFigure& figure)> drawFigure;
+    std::function<void(UnitBar& bar)> drawBar;
 };
 
 /// Installs the maker; an empty one takes it away again. The arrow maker is left as it is.
@@ -150,3 +154,5 @@ void MakeFadingCopy(const UnitFigure& figure, std::int32_t province);
 void ClearFadingCopies();
 void FreeUnitSpriteSet();
 void DrawUnits(const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly);
+void DrawUnitFigure(UnitFigure& figure);
+void DrawUnitBar(UnitBar& bar);

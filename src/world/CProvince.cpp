@@ -338,6 +338,7 @@ void CProvince::SetPort(CTQPort* port)
     port_.reset(port);
     if (port != nullptr) {
         port->SetSeaZone(seaZone_);
+        port->SetPosition(harbourPoint_.x, harbourPoint_.y);
     }
 }
 

@@ -355,7 +355,8 @@ public:
     void SetSeaZone(std::int32_t seaZone) { seaZone_ = seaZone; }
     /// The harbour's ships; null for a province without a harbour.
     CTQPort* GetPort() const { return port_.get(); }
-    /// Replaces the port (the old one goes) and gives a new one the province's sea zone.
+    /// Replaces the port (the old one goes) and gives a new one the province's sea zone
+    /// and its figure the harbour point.
     void SetPort(CTQPort* port);
     Point GetHarbourPoint() const { return harbourPoint_; }
     Point GetCastlePoint() const { return castlePoint_; }

@@ -40,7 +40,8 @@ int CProvince::Draw(CSpriteHandle& surface)
         return 0;
     }
     if (port_ != nullptr) {
-        // The harbour stands for its ships: only their bars show.
+        // The harbour's figure stands for its ships: only their bars show.
+        port_->Draw();
         DrawUnits(port_->GetShips(), surface, true);
     }
     DrawUnits(*units_, surface, false);
@@ -67,7 +68,7 @@ int CProvince::DrawOnMap(CSpriteHandle& surface)
     }
     DrawCapitalArms(surface);
     if (visible_ != 0) {
-        constructions_.Draw(surface);
+        constructions_.Draw();
     }
     if (IsConstructing() && hammer_ != nullptr) {
         DrawSprite(*hammer_, worksPoint_, surface);

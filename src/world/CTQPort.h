@@ -31,6 +31,20 @@ public:
 
     /// Null without a display.
     UnitFigure* GetFigure() const { return figure_.get(); }
+    /// Its figure stands at the map point: the harbour's.
+    void SetPosition(std::int32_t x, std::int32_t y)
+    {
+        if (figure_ != nullptr) {
+            figure_->SetPosition(x, y);
+        }
+    }
+    /// Its figure over the map, which shows while the port is visible.
+    void Draw()
+    {
+        if (figure_ != nullptr) {
+            DrawUnitFigure(*figure_);
+        }
+    }
 
 private:
     CTQUnitList ships_;

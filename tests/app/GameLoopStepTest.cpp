@@ -1,4 +1,4 @@
-/** @file GameLoopStepTest.cpp Tests of the frame step: the frame's budget of clock ticks, the quit message, the busy frame and the ping. */
+/** @file GameLoopStepTest.cpp Tests of the frame step: the frame's budget of clock ticks, the quit message, the busy frame, the input the mini map and the map take, and the ping. */
 #include "app/GameLoopStep.h"
 
 #include "AppFixture.h"
@@ -14,13 +14,19 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
+#include "graphics/CMiniMap.h"
 #include "network/CDirectPlay.h"
+#include "support/BitmapBytes.h"
+#include "support/StandInVideo.h"
 #include "world/CGameMap.h"
+#include "world/CGameMapBase.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,6 +118,92 @@ TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
     EXPECT_EQ(seen.front().type, static_cast<std::uint32_t>(CTQEVT_KEYUP)) << "and the input goes its way as before";
     DeleteGameMap();
     CGameMap::ResetMapState();
+}
+
+/// A game map that keeps the types of the input handed to it.
+class InputWitnessMap : public CGameMap {
+public:
+    explicit InputWitnessMap(std::vector<std::uint32_t>& seen) : seen_(seen) {}
+    int HandleInput(CTQEvent* input) override
+    {
+        seen_.push_back(input->GetType());
+        return CGameMap::HandleInput(input);
+    }
+
+private:
+    std::vector<std::uint32_t>& seen_;
+};
+
+/// The game frame over a mini map of a 20 x 10 picture, its corner at (92, 670), and a
+/// game map that keeps what input reaches it.
+class MiniMapFrameTest : public GameLoopStepTest {
+protected:
+    void SetUp() override
+    {
+        GameLoopStepTest::SetUp();
+        ASSERT_TRUE(video_.Ok());
+        BitmapBytes picture;
+        picture.width = 20;
+        picture.height = 10;
+        picture.bits = 16;
+        picture.pixels = std::string(20 * 2 * 10, '\0');
+        folder_.Write("gfx/interface/minimap.bmp", picture.Encode());
+        SetGameMapMaker([this] { return new InputWitnessMap(mapSaw_); });
+        CreateGameMap();
+        CreateMiniMap();
+        // A view without a display rectangle: a centring keeps its point as it is.
+        CGameMapBase::ResetMapView();
+    }
+    void TearDown() override
+    {
+        DeleteMiniMap();
+        DeleteGameMap();
+        SetGameMapMaker({});
+        CGameMap::ResetMapState();
+        CGameMapBase::ResetMapView();
+        GameLoopStepTest::TearDown();
+    }
+    static void Post(std::uint32_t type, std::int32_t x, std::int32_t y)
+    {
+        auto input = MakeEvent<CTQInputEvent>(type, kSystemId);
+        input->Set(CTQInputEventData::x, x);
+        input->Set(CTQInputEventData::y, y);
+        GetScheduler()->AddPosted(input.release());
+    }
+
+    StandInVideo video_{1024, 768};
+    std::vector<std::uint32_t> mapSaw_;
+};
+
+TEST_F(MiniMapFrameTest, AReleaseOverTheMiniMapCentresTheViewThereAndTheMapBeneathDoesNotSeeIt)
+{
+    struct Case {
+        std::uint32_t type;
+        std::int32_t x;
+        std::int32_t y;
+        CPoint centre; // the view's centre after the frame
+        bool mapSeesIt;
+    };
+    const Case cases[] = {
+        // (102 - 92) x 9472 / 20, (675 - 670) x 6016 / 10
+        {CTQEVT_MOUSELBUP, 102, 675, {4736, 3008}, false},
+        {CTQEVT_MOUSELBUP, 92, 670, {0, 0}, false},
+        // The right edge is off the picture for a click, but on the mini map for a press.
+        {CTQEVT_MOUSELBUP, 112, 670, {0, 0}, true},
+        {CTQEVT_MOUSELBDOWN, 112, 670, {0, 0}, false},
+        {CTQEVT_MOUSERBUP, 102, 675, {0, 0}, true},
+        {CTQEVT_MOUSELBUP, 300, 300, {0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        mapSaw_.clear();
+        Post(c.type, c.x, c.y);
+        RunGameFrame();
+        const CPoint centre = CGameMapBase::GetViewCentre();
+        EXPECT_EQ(std::make_pair(centre.x, centre.y), std::make_pair(c.centre.x, c.centre.y))
+            << c.type << " at " << c.x << ", " << c.y;
+        EXPECT_EQ(mapSaw_, c.mapSeesIt ? std::vector<std::uint32_t>{c.type} : std::vector<std::uint32_t>{})
+            << c.type << " at " << c.x << ", " << c.y;
+    }
 }
 
 TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)

@@ -1,21 +1,26 @@
-/** @file ProvinceSpriteTest.cpp Tests of the province figures: the fading copy of a deleted army, the map modes and lights they draw in, their end with the game, and the port's figure. */
+/** @file ProvinceSpriteTest.cpp Tests of the province figures: the fading copy of a deleted army, the map modes and lights they draw in, their end with the game, the port's figure and a construction's, drawn over the map. */
 #include "graphics/CFadingProvinceSprite.h"
 #include "graphics/CTQPortFigure.h"
 
 #include "core/GameState.h"
 #include "data/KeywordTable.h"
 #include "drawing/CImageBase.h"
+#include "drawing/CPaletteDB.h"
 #include "events/CTQInputEvent.h"
 #include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/CSprite.h"
+#include "graphics/UnitDisplayMaker.h"
+#include "military/CTQConstructionList.h"
 #include "support/BitmapBytes.h"
+#include "support/RecordingSprite.h"
 #include "support/RecordingUnitDisplay.h"
 #include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
 #include "world/CGameMapBase.h"
 #include "world/CProvince.h"
+#include "world/CProvinceListFile.h"
 #include "world/CTQPort.h"
 #include "world/MapModeRecord.h"
 #include "world/ProvinceTable.h"
@@ -85,6 +90,8 @@ protected:
     }
     void TearDown() override
     {
+        SetUnitDisplayMaker({});
+        GetPaletteDatabase().DeleteAll();
         SetFrontEndActive(false);
         GetMapModeRecord() = MapModeRecord{};
         DeleteProvinceTable();
@@ -244,6 +251,87 @@ TEST_F(ProvinceSpriteTest, APortLooksUpItsQuayAndBrightensWhileAskedUnlessAnothe
     EXPECT_FALSE(DrawnAt(figure, 20, 8));
     EXPECT_EQ(figure.GetKeyPart(UnitFigure::kAction), UnitFigure::kNoAction);
     EXPECT_FALSE(port.IsHighlightRequested());
+}
+
+/// The display's own makers, with a status-bar palette of grey but for black at 3.
+class DisplayedFigureTest : public ProvinceSpriteTest {
+protected:
+    void SetUp() override
+    {
+        ProvinceSpriteTest::SetUp();
+        std::string act(768, '\x80');
+        act[9] = act[10] = act[11] = '\0';
+        folder_.Write("gfx/palette/statusbar.act", act);
+        // A construction's look of the walking action, a 4 x 4 square in that grey.
+        folder_.Write("GFX/Map/Units/a-walk.spr",
+                      "sprite = { bitmap = \"square.bmp\" frames = 1 palette = \"statusbar.act\" } ");
+        InstallUnitDisplay();
+    }
+    static std::uint16_t ScreenAt(std::int32_t x, std::int32_t y) { return PixelAt(*CVideo::GetDrawingImage(), x, y); }
+};
+
+TEST_F(DisplayedFigureTest, AConstructionShowsItsActionsLookAtItsPointAndItsBarOverItHalfItsHeightBelow)
+{
+    CTQConstructionList list;
+    const CTQConstruction& building = *list.Add(UnitFigure::kWalk, 100, 200, 0, CDate(1, 1, 1100), kProvince, 0, 0, true);
+    auto& figure = dynamic_cast<CUnitSprite&>(*building.GetFigure());
+    EXPECT_EQ(figure.GetKey(), (SAnimationKey{5, 0, UnitFigure::kWalk, 10, 1}));
+    EXPECT_EQ(figure.GetSprite().GetImageName(), std::string("gfx\\map\\units\\bmp\\square.bmp"));
+    // The 4 x 4 figure at map (100, 200), screen (20, 8); the 44 x 7 bar, black as made,
+    // at map (100, 202), screen (20, 10), held to the view's right edge at 48.
+    EXPECT_EQ(XY(building.GetBar()->GetMapPosition()), XY({100, 202}));
+    list.Draw();
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+        const char* what;
+        std::uint16_t pixel;
+    } cases[] = {
+        {20, 8, "the figure", 0x4210}, // grey 128 in RGB555
+        {23, 9, "the figure", 0x4210},
+        {21, 10, "the bar, drawn after the figure", 0},
+        {47, 16, "the bar", 0},
+        {19, 8, "left of both", kPaper},
+        {30, 9, "above the bar", kPaper},
+        {30, 17, "below the bar", kPaper},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ScreenAt(c.x, c.y), c.pixel) << c.what << " at " << c.x << ", " << c.y;
+    }
+    for (CTQConstruction* construction : list) {
+        delete construction;
+    }
+}
+
+TEST_F(DisplayedFigureTest, TheProvinceDrawsItsPortsQuayAtTheHarbourPointWhileThePortIsVisible)
+{
+    // Province 1 with a harbour on sea zone 3 at map (104, 204): screen (24, 12).
+    folder_.Write("db/places.csv", "1;PROV1;;region;-;3;plains;;;;;;;;;100;200;100;200;104;204;100;200\r\n");
+    CProvinceListFile file("db\\places.csv");
+    CProvince& province = *GetProvince(kProvince);
+    province.ReadListRecord(file, {});
+    province.SetDrawn(true);
+    province.SetVisible(1);
+    SetMapLayer(kVisibilityLayer, 1);
+    ASSERT_NE(province.GetPort(), nullptr);
+    auto& quay = dynamic_cast<CTQPortFigure&>(*province.GetPort()->GetFigure());
+    EXPECT_EQ(quay.GetSprite().GetImageName(), std::string("gfx\\map\\units\\bmp\\quay.bmp"));
+    EXPECT_EQ(XY(quay.GetPosition()), XY({104, 204}));
+
+    const auto drawnAt = [&province](std::int32_t x, std::int32_t y) {
+        CVideo::GetDrawingImage()->Fill(kPaper);
+        RecordingSprite surface(CSpriteHandle::Kind::kMap, 64, 48, 16);
+        province.Draw(surface);
+        return ScreenAt(x, y) != kPaper;
+    };
+    EXPECT_TRUE(drawnAt(24, 12));
+    EXPECT_TRUE(drawnAt(27, 15));
+    EXPECT_FALSE(drawnAt(23, 12));
+    province.GetPort()->SetVisible(false);
+    EXPECT_FALSE(drawnAt(24, 12)) << "a port not visible";
+    province.GetPort()->SetVisible(true);
+    province.SetVisible(0);
+    EXPECT_FALSE(drawnAt(24, 12)) << "a province the player does not see";
 }
 
 } // namespace

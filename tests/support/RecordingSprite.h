@@ -92,7 +92,6 @@ public:
     {
         static_cast<RecordingSprite&>(target).drawings_.push_back({name_, x_, y_, zoom_, hidden_});
     }
-    void DrawStandIn(const char* what, std::int32_t x, std::int32_t y) override { drawings_.push_back({what, x, y, 0}); }
 
 private:
     void ReadSize()

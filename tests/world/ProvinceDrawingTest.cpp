@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +31,24 @@ protected:
     void SetUp() override
     {
         ProvinceEventWorld::SetUp();
+        // The display draws the army lists, each marking its count, as figures or as
+        // bars alone, and the single figures and bars, marking where they stand.
+        UnitDisplayMaker maker;
+        maker.figure = [] { return std::make_unique<RecordingFigure>(); };
+        maker.portFigure = [](CTQPort&) { return std::make_unique<RecordingFigure>(); };
+        maker.constructionBar = [] { return std::make_unique<RecordingBar>(44, 7); };
+        maker.drawUnits = [this](const CTQUnitList& list, CSpriteHandle&, bool barsOnly) {
+            if (!list.IsEmpty()) {
+                shown_.push_back({barsOnly ? "bars" : "figures", static_cast<std::int32_t>(list.GetCount()), 0});
+            }
+        };
+        maker.drawFigure = [this](UnitFigure& figure) {
+            shown_.push_back({"figure", figure.GetPosition().x, figure.GetPosition().y});
+        };
+        maker.drawBar = [this](UnitBar& bar) {
+            shown_.push_back({"bar", bar.GetMapPosition().x, bar.GetMapPosition().y});
+        };
+        SetUnitDisplayMaker(std::move(maker));
         folder_.Write("db/places.csv", "5;PROV5;;region;-;3;plains;;;;;;;;;100;200;110;210;120;220;130;230\r\n");
         CProvinceListFile file("db\\places.csv");
         GetProvince(5)->ReadListRecord(file, {});
@@ -41,16 +58,6 @@ protected:
         for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
             SetMapLayer(layer, 1);
         }
-        // The display draws the army lists: each list drawn marks its count, as figures
-        // or as bars alone.
-        UnitDisplayMaker maker;
-        maker.figure = [] { return std::make_unique<RecordingFigure>(); };
-        maker.drawUnits = [](const CTQUnitList& list, CSpriteHandle& surface, bool barsOnly) {
-            if (!list.IsEmpty()) {
-                surface.DrawStandIn(barsOnly ? "bars" : "figures", static_cast<std::int32_t>(list.GetCount()), 0);
-            }
-        };
-        SetUnitDisplayMaker(std::move(maker));
     }
     void TearDown() override
     {
@@ -67,15 +74,19 @@ protected:
         units_.back()->AddTail(new CDivision);
         return *units_.back();
     }
-    /// What both drawings put on a fresh map.
+    /// What both drawings put on a fresh map, then what the display drew over it.
     std::vector<Drawing> DrawBoth()
     {
+        shown_.clear();
         RecordingSprite map(CSpriteHandle::Kind::kMap, 832, 768, 16);
         p_->DrawOnMap(map);
         p_->Draw(map);
-        return map.GetDrawings();
+        std::vector<Drawing> drawn = map.GetDrawings();
+        drawn.insert(drawn.end(), shown_.begin(), shown_.end());
+        return drawn;
     }
 
+    std::vector<Drawing> shown_;
     RecordingSprites sprites_;
     CProvince* p_ = nullptr;
     std::vector<std::unique_ptr<CTQUnit>> units_;
@@ -116,7 +127,8 @@ TEST_F(ProvinceDrawingTest, TheCastleShowsTheHighestFortificationAtTheCastlePoin
 TEST_F(ProvinceDrawingTest, TheHarbourShowsItsSecondFrameWhileShipsLieInIt)
 {
     ASSERT_NE(p_->GetPort(), nullptr);
-    const std::vector<Drawing> harbour{{"gfx\\map\\harbour.bmp", 120, 220}};
+    // The port's figure stands at the harbour point too, over the map.
+    const std::vector<Drawing> harbour{{"gfx\\map\\harbour.bmp", 120, 220}, {"figure", 120, 220}};
     EXPECT_EQ(DrawBoth(), harbour);
     EXPECT_EQ(p_->GetHarbourSprite()->GetFrame(), 0);
 
@@ -154,31 +166,19 @@ TEST_F(ProvinceDrawingTest, AHiddenProvinceDarkensItsMapSpritesAndShowsNoConstru
                                               {"", 100, 200, 0, c.hidden},
                                               {"gfx\\map\\hammer.bmp", 130, 230, 0, c.hidden},
                                               {"", 130, 230, 0, c.hidden}};
-        std::vector<Drawing> drawn = DrawBoth();
         if (c.hidden) {
-            EXPECT_EQ(drawn, mapSprites);
+            EXPECT_EQ(DrawBoth(), mapSprites);
             continue;
         }
-        const auto drawnNamed = [&drawn](const std::string& name) {
-            std::vector<Drawing> named;
-            for (const Drawing& drawing : drawn) {
-                if (drawing.name == name) {
-                    named.push_back(drawing);
-                }
-            }
-            return named;
-        };
-        EXPECT_EQ(drawnNamed("construction"), (std::vector<Drawing>{{"construction", 130, 230}}));
-        EXPECT_EQ(drawnNamed("figures"), (std::vector<Drawing>{{"figures", 1, 0}})) << "the army";
-        EXPECT_EQ(drawnNamed("bars"), (std::vector<Drawing>{{"bars", 1, 0}})) << "the ships show their bars alone";
-        EXPECT_EQ(drawnNamed("gfx\\map\\siege_v2_small.bmp"), (std::vector<Drawing>{{"gfx\\map\\siege_v2_small.bmp", 110, 210}}));
-        drawn.erase(std::remove_if(drawn.begin(), drawn.end(),
-                                   [](const Drawing& drawing) {
-                                       return drawing.name == "construction" || drawing.name == "figures" ||
-                                              drawing.name == "bars" || drawing.name.find("siege") != std::string::npos;
-                                   }),
-                    drawn.end());
-        EXPECT_EQ(drawn, mapSprites);
+        std::vector<Drawing> shown = mapSprites;
+        shown.push_back({"gfx\\map\\siege_v2_small.bmp", 110, 210});
+        // The construction's figure at the works with its bar half the figure's height
+        // (0 here) below; the port's figure at the harbour with the ships' bars alone;
+        // the army.
+        const std::vector<Drawing> display{{"figure", 130, 230}, {"bar", 130, 230}, {"figure", 120, 220},
+                                           {"bars", 1, 0}, {"figures", 1, 0}};
+        shown.insert(shown.end(), display.begin(), display.end());
+        EXPECT_EQ(DrawBoth(), shown);
     }
 }
 
@@ -190,16 +190,17 @@ TEST_F(ProvinceDrawingTest, TheMapsLayersLeaveOutTheArmsTheUnitsOrTheCastle)
     const Drawing harbour{"gfx\\map\\harbour.bmp", 120, 220};
     const Drawing arms{"", 100, 200};
     const Drawing castle{"gfx\\map\\castle2_small.bmp", 100, 200};
+    const Drawing port{"figure", 120, 220};
     const Drawing figure{"figures", 1, 0};
     struct Case {
         std::int32_t layerOff;
         std::vector<Drawing> shown;
     };
     const Case cases[] = {
-        {-1, {harbour, castle, arms, figure}},
-        {kArmsLayer, {harbour, castle, figure}},
+        {-1, {harbour, castle, arms, port, figure}},
+        {kArmsLayer, {harbour, castle, port, figure}},
         {kVisibilityLayer, {harbour, castle, arms}},
-        {kFortificationLayer, {harbour, arms, figure}},
+        {kFortificationLayer, {harbour, arms, port, figure}},
     };
     for (const Case& c : cases) {
         for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
