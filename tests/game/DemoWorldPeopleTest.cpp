@@ -135,7 +135,9 @@ TEST_F(DemoWorldPeopleTest, RulersAreOfAgeAndKingsHoldNoMoreDemesneThanTheirIntr
     for (CTQCountry* country : Countries()) {
         CCharacter* ruler = country->GetRuler();
         const int age = kStartYear - ruler->GetBirthDate().year;
-        EXPECT_GE(age, 18) << country->GetTag();
+        // A son his father seated in a county came of age at 16.
+        const bool seatedSon = ruler->GetFather() != nullptr && ruler->GetFather() == ruler->GetLiege();
+        EXPECT_GE(age, seatedSon ? 16 : 18) << country->GetTag();
         EXPECT_LE(age, 65) << country->GetTag();
         if (country->IsIndependent() && country->IsKingdom() && !country->IsMongol() &&
             country->GetGovernment() == 0) {
@@ -384,6 +386,32 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
         }
         EXPECT_GT(courts, 0) << tier.places;
     }
+}
+
+TEST_F(DemoWorldCourtsTest, LayLordsWithCountiesToSpareHaveSeatedTheirGrownSonsAsVassals)
+{
+    // A lay lord holding more than one county gives a grown son at his court, a man of 16
+    // or more without land, a county of his own; the start has done so already.
+    int seated = 0;
+    for (CTQCountry* country : Countries()) {
+        CCharacter* ruler = country->GetRuler();
+        for (const CRef<CCharacter>& child : ruler->GetChildren()) {
+            CCharacter* son = child.Get();
+            if (son == nullptr || son->GetGender() != CCharacter::kMale || son->GetAge() < 16) {
+                continue;
+            }
+            if (son->IsRuler() && son->GetLiege() == ruler) {
+                ++seated;
+                EXPECT_EQ(son->GetDemesne().GetCount(), 1U) << son->GetName();
+                EXPECT_TRUE(son->GetCountry()->IsCounty()) << son->GetName();
+                continue;
+            }
+            const bool landToSpare = country->GetGovernment() == 0 && country->GetDemesne().GetCount() > 1;
+            EXPECT_FALSE(landToSpare && son->GetCountry() == country && !son->IsRuler())
+                << country->GetTag() << " keeps " << son->GetName() << " without land";
+        }
+    }
+    EXPECT_GT(seated, 0);
 }
 
 } // namespace

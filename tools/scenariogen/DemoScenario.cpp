@@ -631,6 +631,37 @@ void DemoScenario::SeatFullCourts()
     }
 }
 
+void DemoScenario::SeatGrownSons()
+{
+    // The realms of the sons join the list as it is walked: an index, not an iterator.
+    for (std::size_t r = 0; r < realms_.size(); ++r) {
+        if (realms_[r].ecclesiastical) {
+            continue;
+        }
+        const int father = realms_[r].ruler;
+        for (std::size_t p = 0; p < people_.size() && realms_[r].demesne.size() > 1; ++p) {
+            const DemoPerson& son = people_[p];
+            if (son.father != father || !son.male || son.tag != realms_[r].tag || !GrownAtStart(son)) {
+                continue;
+            }
+            const int province = realms_[r].demesne.back();
+            realms_[r].demesne.pop_back();
+            const std::string county = TagOf(province);
+            // Copies: the new realm moves the list.
+            const std::string liege = realms_[r].tag;
+            const std::string religion = realms_[r].religion;
+            const int id = son.id;
+            NewRealm(county, liege, id, religion, false).demesne.push_back(province);
+            people_[p].tag = county;
+            people_[p].gold = Between(10, 40);
+            ownerOf_[province] = county;
+            for (Title& title : titles_) {
+                title.holder = title.tag == county ? id : title.holder;
+            }
+        }
+    }
+}
+
 void DemoScenario::ReleaseTitle(const std::string& tag, const std::string& above)
 {
     std::erase_if(titles_, [&](const Title& title) { return title.tag == tag; });
@@ -874,6 +905,9 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     }
 
     FurnishRealms(kingdoms, atWar);
+    SeatFullCourts();
+    // The sons leave their fathers' courts: both are filled again, after all else is drawn.
+    SeatGrownSons();
     SeatFullCourts();
 
     // The last dynamic id the file gives, so that those made in play follow it.
