@@ -177,10 +177,12 @@ TEST_F(DemoWorldPeopleTest, RealmsUseEveryLawAndEveryFaithAndThePopeAndTheKhanHo
     float mostLoyalty = 0.0F;
     for (CTQCountry* country : Countries()) {
         if (country->GetGovernment() == CTQCountry::kEcclesiastical) {
-            // A see is held by a man the church has schooled.
+            // A see is held by a man the church has schooled, and none by a Mongol: his
+            // culture would make it a horde that neither grants nor splits.
             ++churchRealms;
             EXPECT_TRUE(country->GetRuler()->HasClericalEducation()) << country->GetTag();
             EXPECT_EQ(country->GetRuler()->GetGender(), CCharacter::kMale) << country->GetTag();
+            EXPECT_NE(country->GetRuler()->GetCulture(), kMongolCulture) << country->GetTag();
         }
         if (!country->IsIndependent()) {
             leastLoyalty = std::min(leastLoyalty, country->GetRuler()->GetLoyalty());

@@ -349,8 +349,10 @@ void DemoScenario::BuildKingdom(const Kingdom& kingdom)
     HoldCounties(kingdom.tag, home, static_cast<std::size_t>(limit), kingdom.religion);
     for (std::size_t d = 1; d < kingdom.duchies.size(); ++d) {
         const Duchy& duchy = kingdom.duchies[d];
-        // A few duchies of the Christian kingdoms are a bishop's.
-        const bool bishopric = kingdom.religion != "muslim" && kingdom.religion != "pagan" && d % 6 == 3;
+        // A few duchies of the Christian kingdoms are a bishop's, none of the steppe: a ruler
+        // of the Mongol culture makes his realm a horde, and a see neither grants nor splits.
+        const bool bishopric = kingdom.religion != "muslim" && kingdom.religion != "pagan" && d % 6 == 3 &&
+                               duchy.counties.front()->culture != "mongol";
         const int duke = NewRuler(duchy.tag, *duchy.counties.front(), kingdom.religion, 62, 20, bishopric);
         people_[static_cast<std::size_t>(duke - 1)].gold = Between(30, 100);
         NewRealm(duchy.tag, kingdom.tag, duke, kingdom.religion, bishopric);
