@@ -284,7 +284,16 @@ TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAl
 
 namespace {
 
-using DemoWorldCourtsTest = DemoWorldPeopleTest;
+class DemoWorldCourtsTest : public DemoWorldPeopleTest {
+protected:
+    /// A widowed or unwed woman of the ruler's house who can bear no more children: a
+    /// woman conceives up to the age of 45.
+    static bool IsElderOf(CCharacter& member, CCharacter& ruler)
+    {
+        return member.GetGender() == CCharacter::kFemale && member.GetDynastyId() == ruler.GetDynastyId() &&
+               member.GetAge() > 45 && member.GetSpouses().IsEmpty();
+    }
+};
 
 TEST_F(DemoWorldCourtsTest, KingsHavePrestigeUnwedKinAndCourtiersForTheirEmptySeatsAndTitlesLieUnheldOverDemesne)
 {
@@ -354,12 +363,18 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
             }
             ++courts;
             // The ruler's house and his wife first; only where they are too few to fill
-            // the court does it take others, just as many as it lacks.
+            // the court does it take others, just as many as it lacks. The elder of a lay
+            // court sits beyond its places.
             CCharacter* ruler = country->GetRuler();
             int grown = 0;
             int kin = 0;
+            int elders = 0;
             for (CCharacter* member : country->GetMembers()) {
                 if (member->GetAge() < 16) {
+                    continue;
+                }
+                if (IsElderOf(*member, *ruler)) {
+                    ++elders;
                     continue;
                 }
                 ++grown;
@@ -369,6 +384,8 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
                            : 0;
             }
             EXPECT_EQ(grown, std::max(tier.places, kin)) << country->GetTag();
+            const bool lay = country->GetGovernment() != CTQCountry::kEcclesiastical;
+            EXPECT_EQ(elders, lay ? 1 : 0) << country->GetTag();
             EXPECT_EQ(country->GetCourtVacancies(), 0) << country->GetTag();
             if (tier.places == 4) {
                 continue;

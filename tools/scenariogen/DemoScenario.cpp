@@ -35,6 +35,8 @@ constexpr std::size_t kUnheldDuchyEvery = 3;
 constexpr int kGrownAge = 16;
 /// A wife bears no child past this age.
 constexpr int kLastChildAge = 45;
+/// The oldest the elder of a court is at the start.
+constexpr int kOldestElder = 62;
 /// The hosts each side of the opening war keeps on the border, besides the king's own.
 constexpr int kBorderHosts = 3;
 /// The fortifications along the opening war's border, from the least to the largest.
@@ -664,6 +666,22 @@ void DemoScenario::SeatGrownSons()
     }
 }
 
+void DemoScenario::SeatElders()
+{
+    for (const Realm& realm : realms_) {
+        if (realm.ecclesiastical) {
+            continue;
+        }
+        // A copy: the elder drawn below moves the list.
+        const DemoPerson ruler = people_[static_cast<std::size_t>(realm.ruler - 1)];
+        // Born in the year before her age's, so that on the first day she is that old in
+        // whole years: at least three years past the last child.
+        DemoPerson& elder = NewPerson(realm.tag, HomeOfCulture(ruler.culture), ruler.religion, ruler.dynasty,
+                                      kStartYear - 1 - Between(kLastChildAge + 3, kOldestElder), false);
+        elder.gold = 0;
+    }
+}
+
 void DemoScenario::ReleaseTitle(const std::string& tag, const std::string& above)
 {
     std::erase_if(titles_, [&](const Title& title) { return title.tag == tag; });
@@ -911,6 +929,7 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     // The sons leave their fathers' courts: both are filled again, after all else is drawn.
     SeatGrownSons();
     SeatFullCourts();
+    SeatElders();
 
     // The last dynamic id the file gives, so that those made in play follow it.
     int claims = 0;

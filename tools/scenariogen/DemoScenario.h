@@ -100,6 +100,10 @@ private:
     /// county of his father's demesne other than the capital, as his father's vassal,
     /// while the father keeps more than one.
     void SeatGrownSons();
+    /// Seats at every lay court a widowed woman of the ruler's house past the age of
+    /// bearing, beyond the places it keeps: a court of the generation before the ruler's
+    /// that adds no one who could have children.
+    void SeatElders();
     int RulerOf(const std::string& tag) const;
     std::string ReligionOf(const std::string& tag) const;
     void WriteNations(std::ostream& out) const;
