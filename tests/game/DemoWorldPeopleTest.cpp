@@ -135,7 +135,9 @@ TEST_F(DemoWorldPeopleTest, RulersAreOfAgeAndKingsHoldNoMoreDemesneThanTheirIntr
     for (CTQCountry* country : Countries()) {
         CCharacter* ruler = country->GetRuler();
         const int age = kStartYear - ruler->GetBirthDate().year;
-        EXPECT_GE(age, 18) << country->GetTag();
+        // A son his father seated in a county came of age at 16.
+        const bool seatedSon = ruler->GetFather() != nullptr && ruler->GetFather() == ruler->GetLiege();
+        EXPECT_GE(age, seatedSon ? 16 : 18) << country->GetTag();
         EXPECT_LE(age, 65) << country->GetTag();
         if (country->IsIndependent() && country->IsKingdom() && !country->IsMongol() &&
             country->GetGovernment() == 0) {
@@ -175,10 +177,12 @@ TEST_F(DemoWorldPeopleTest, RealmsUseEveryLawAndEveryFaithAndThePopeAndTheKhanHo
     float mostLoyalty = 0.0F;
     for (CTQCountry* country : Countries()) {
         if (country->GetGovernment() == CTQCountry::kEcclesiastical) {
-            // A see is held by a man the church has schooled.
+            // A see is held by a man the church has schooled, and none by a Mongol: his
+            // culture would make it a horde that neither grants nor splits.
             ++churchRealms;
             EXPECT_TRUE(country->GetRuler()->HasClericalEducation()) << country->GetTag();
             EXPECT_EQ(country->GetRuler()->GetGender(), CCharacter::kMale) << country->GetTag();
+            EXPECT_NE(country->GetRuler()->GetCulture(), kMongolCulture) << country->GetTag();
         }
         if (!country->IsIndependent()) {
             leastLoyalty = std::min(leastLoyalty, country->GetRuler()->GetLoyalty());
@@ -280,7 +284,16 @@ TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAl
 
 namespace {
 
-using DemoWorldCourtsTest = DemoWorldPeopleTest;
+class DemoWorldCourtsTest : public DemoWorldPeopleTest {
+protected:
+    /// A widowed or unwed woman of the ruler's house who can bear no more children: a
+    /// woman conceives up to the age of 45.
+    static bool IsElderOf(CCharacter& member, CCharacter& ruler)
+    {
+        return member.GetGender() == CCharacter::kFemale && member.GetDynastyId() == ruler.GetDynastyId() &&
+               member.GetAge() > 45 && member.GetSpouses().IsEmpty();
+    }
+};
 
 TEST_F(DemoWorldCourtsTest, KingsHavePrestigeUnwedKinAndCourtiersForTheirEmptySeatsAndTitlesLieUnheldOverDemesne)
 {
@@ -350,12 +363,18 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
             }
             ++courts;
             // The ruler's house and his wife first; only where they are too few to fill
-            // the court does it take others, just as many as it lacks.
+            // the court does it take others, just as many as it lacks. The elder of a lay
+            // court sits beyond its places.
             CCharacter* ruler = country->GetRuler();
             int grown = 0;
             int kin = 0;
+            int elders = 0;
             for (CCharacter* member : country->GetMembers()) {
                 if (member->GetAge() < 16) {
+                    continue;
+                }
+                if (IsElderOf(*member, *ruler)) {
+                    ++elders;
                     continue;
                 }
                 ++grown;
@@ -365,6 +384,8 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
                            : 0;
             }
             EXPECT_EQ(grown, std::max(tier.places, kin)) << country->GetTag();
+            const bool lay = country->GetGovernment() != CTQCountry::kEcclesiastical;
+            EXPECT_EQ(elders, lay ? 1 : 0) << country->GetTag();
             EXPECT_EQ(country->GetCourtVacancies(), 0) << country->GetTag();
             if (tier.places == 4) {
                 continue;
@@ -384,6 +405,32 @@ TEST_F(DemoWorldCourtsTest, EveryCourtStartsWithAllTheGrownPeopleItKeeps)
         }
         EXPECT_GT(courts, 0) << tier.places;
     }
+}
+
+TEST_F(DemoWorldCourtsTest, LayLordsWithCountiesToSpareHaveSeatedTheirGrownSonsAsVassals)
+{
+    // A lay lord holding more than one county gives a grown son at his court, a man of 16
+    // or more without land, a county of his own; the start has done so already.
+    int seated = 0;
+    for (CTQCountry* country : Countries()) {
+        CCharacter* ruler = country->GetRuler();
+        for (const CRef<CCharacter>& child : ruler->GetChildren()) {
+            CCharacter* son = child.Get();
+            if (son == nullptr || son->GetGender() != CCharacter::kMale || son->GetAge() < 16) {
+                continue;
+            }
+            if (son->IsRuler() && son->GetLiege() == ruler) {
+                ++seated;
+                EXPECT_EQ(son->GetDemesne().GetCount(), 1U) << son->GetName();
+                EXPECT_TRUE(son->GetCountry()->IsCounty()) << son->GetName();
+                continue;
+            }
+            const bool landToSpare = country->GetGovernment() == 0 && country->GetDemesne().GetCount() > 1;
+            EXPECT_FALSE(landToSpare && son->GetCountry() == country && !son->IsRuler())
+                << country->GetTag() << " keeps " << son->GetName() << " without land";
+        }
+    }
+    EXPECT_GT(seated, 0);
 }
 
 } // namespace

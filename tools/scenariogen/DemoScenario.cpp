@@ -35,6 +35,8 @@ constexpr std::size_t kUnheldDuchyEvery = 3;
 constexpr int kGrownAge = 16;
 /// A wife bears no child past this age.
 constexpr int kLastChildAge = 45;
+/// The oldest the elder of a court is at the start.
+constexpr int kOldestElder = 62;
 /// The hosts each side of the opening war keeps on the border, besides the king's own.
 constexpr int kBorderHosts = 3;
 /// The fortifications along the opening war's border, from the least to the largest.
@@ -349,8 +351,10 @@ void DemoScenario::BuildKingdom(const Kingdom& kingdom)
     HoldCounties(kingdom.tag, home, static_cast<std::size_t>(limit), kingdom.religion);
     for (std::size_t d = 1; d < kingdom.duchies.size(); ++d) {
         const Duchy& duchy = kingdom.duchies[d];
-        // A few duchies of the Christian kingdoms are a bishop's.
-        const bool bishopric = kingdom.religion != "muslim" && kingdom.religion != "pagan" && d % 6 == 3;
+        // A few duchies of the Christian kingdoms are a bishop's, none of the steppe: a ruler
+        // of the Mongol culture makes his realm a horde, and a see neither grants nor splits.
+        const bool bishopric = kingdom.religion != "muslim" && kingdom.religion != "pagan" && d % 6 == 3 &&
+                               duchy.counties.front()->culture != "mongol";
         const int duke = NewRuler(duchy.tag, *duchy.counties.front(), kingdom.religion, 62, 20, bishopric);
         people_[static_cast<std::size_t>(duke - 1)].gold = Between(30, 100);
         NewRealm(duchy.tag, kingdom.tag, duke, kingdom.religion, bishopric);
@@ -631,6 +635,53 @@ void DemoScenario::SeatFullCourts()
     }
 }
 
+void DemoScenario::SeatGrownSons()
+{
+    // The realms of the sons join the list as it is walked: an index, not an iterator.
+    for (std::size_t r = 0; r < realms_.size(); ++r) {
+        if (realms_[r].ecclesiastical) {
+            continue;
+        }
+        const int father = realms_[r].ruler;
+        for (std::size_t p = 0; p < people_.size() && realms_[r].demesne.size() > 1; ++p) {
+            const DemoPerson& son = people_[p];
+            if (son.father != father || !son.male || son.tag != realms_[r].tag || !GrownAtStart(son)) {
+                continue;
+            }
+            const int province = realms_[r].demesne.back();
+            realms_[r].demesne.pop_back();
+            const std::string county = TagOf(province);
+            // Copies: the new realm moves the list.
+            const std::string liege = realms_[r].tag;
+            const std::string religion = realms_[r].religion;
+            const int id = son.id;
+            NewRealm(county, liege, id, religion, false).demesne.push_back(province);
+            people_[p].tag = county;
+            people_[p].gold = Between(10, 40);
+            ownerOf_[province] = county;
+            for (Title& title : titles_) {
+                title.holder = title.tag == county ? id : title.holder;
+            }
+        }
+    }
+}
+
+void DemoScenario::SeatElders()
+{
+    for (const Realm& realm : realms_) {
+        if (realm.ecclesiastical) {
+            continue;
+        }
+        // A copy: the elder drawn below moves the list.
+        const DemoPerson ruler = people_[static_cast<std::size_t>(realm.ruler - 1)];
+        // Born in the year before her age's, so that on the first day she is that old in
+        // whole years: at least three years past the last child.
+        DemoPerson& elder = NewPerson(realm.tag, HomeOfCulture(ruler.culture), ruler.religion, ruler.dynasty,
+                                      kStartYear - 1 - Between(kLastChildAge + 3, kOldestElder), false);
+        elder.gold = 0;
+    }
+}
+
 void DemoScenario::ReleaseTitle(const std::string& tag, const std::string& above)
 {
     std::erase_if(titles_, [&](const Title& title) { return title.tag == tag; });
@@ -875,6 +926,10 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
 
     FurnishRealms(kingdoms, atWar);
     SeatFullCourts();
+    // The sons leave their fathers' courts: both are filled again, after all else is drawn.
+    SeatGrownSons();
+    SeatFullCourts();
+    SeatElders();
 
     // The last dynamic id the file gives, so that those made in play follow it.
     int claims = 0;

@@ -95,6 +95,15 @@ private:
     /// at a duke's and four at a count's, so that the first day need make none: courtiers
     /// fit in turn for each council seat, unwed, of both sexes.
     void SeatFullCourts();
+    /// A lay lord holding more than one county, with a grown son at his court, would give
+    /// the son a county in the first days of play: each such son holds one already, a
+    /// county of his father's demesne other than the capital, as his father's vassal,
+    /// while the father keeps more than one.
+    void SeatGrownSons();
+    /// Seats at every lay court a widowed woman of the ruler's house past the age of
+    /// bearing, beyond the places it keeps: a court of the generation before the ruler's
+    /// that adds no one who could have children.
+    void SeatElders();
     int RulerOf(const std::string& tag) const;
     std::string ReligionOf(const std::string& tag) const;
     void WriteNations(std::ostream& out) const;
