@@ -169,12 +169,13 @@ void DecideSuccession(CCharacter& dead, CTQCountry& realm)
     }
     const std::size_t shares = std::max<std::uint32_t>(1, std::min(sons, counties));
     std::vector<SInheritance> records(shares);
-    // Only the gold is handed on; his prestige and piety stay his.
+    // Only the gold is handed on; his prestige and piety stay his. The gold leaves him
+    // as each heir takes his share (`OnInherit`), on every machine: taken here, on the
+    // host alone, a client's dead would keep it and the two saves part ways.
     const CSimpleScore share(dead.GetScore().GetGold() * (1.0F / static_cast<float>(shares)), 0.0F, 0.0F);
     for (SInheritance& record : records) {
         record.SetGovernment(static_cast<std::uint32_t>(realm.GetGovernment()));
         record.AddScore(share);
-        dead.AddScore(CSimpleScore::CSimpleScoreNegated(share));
     }
     std::size_t next = 0;
     for (const CTQID& claim : dead.GetClaims()) {

@@ -150,6 +150,9 @@ int CCharacter::OnInherit(CTQEvent* event)
         }
     }
     AddScore(inheritance.GetScore());
+    if (dead != nullptr) {
+        dead->AddScore(CSimpleScore::CSimpleScoreNegated(CSimpleScore(inheritance.GetScore().GetGold(), 0.0F, 0.0F)));
+    }
     if (IsServer()) {
         for (const CTitle* title : titles) {
             if (CPapacy* papacy = GetPapacy(); papacy != nullptr && IsPapalTitle(title)) {

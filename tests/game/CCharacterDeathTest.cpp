@@ -263,6 +263,11 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     ASSERT_EQ(first.GetTitles().GetCount(), 2U);
     EXPECT_EQ(first.GetTitles().GetHead()->data, duchy.GetId());
     EXPECT_EQ(second.GetTitles().GetCount(), 1U);
+    // His gold leaves him as each son takes his share, on the host as on every client.
+    EXPECT_FLOAT_EQ(Dead().GetScore().GetGold(), 100.0F);
+    EXPECT_EQ(sons[0]->HandleEvent(queued[1]), 0);
+    EXPECT_FLOAT_EQ(Dead().GetScore().GetGold(), 50.0F);
+    EXPECT_EQ(sons[1]->HandleEvent(queued[2]), 0);
     EXPECT_NEAR(Dead().GetScore().GetGold(), 0.0F, 0.001F);
     EXPECT_FLOAT_EQ(Dead().GetScore().GetPrestige(), 40.0F);
 }

@@ -160,9 +160,15 @@ TEST_F(CCharacterInheritTest, ScoreAloneChangesOnlyTheScoreTellsTheLocalHeirAndT
         SetSessionConnectedQuery([] { return true; });
         SetSessionHostQuery(host ? +[] { return true; } : +[] { return false; });
         const CSimpleScore before = heir_.GetScore();
+        dead.AddScore(CSimpleScore(30.0F, 0.0F, 0.0F));
+        const CSimpleScore deadBefore = dead.GetScore();
         Inherit(heir_, dead.GetId(), record);
         EXPECT_FLOAT_EQ(heir_.GetScore().GetGold(), before.GetGold() + 30.0F);
         EXPECT_FLOAT_EQ(heir_.GetScore().GetPrestige(), before.GetPrestige() + 2.0F);
+        // The gold handed on leaves the dead on every machine, his prestige and piety stay.
+        EXPECT_FLOAT_EQ(dead.GetScore().GetGold(), deadBefore.GetGold() - 30.0F);
+        EXPECT_FLOAT_EQ(dead.GetScore().GetPrestige(), deadBefore.GetPrestige());
+        EXPECT_FLOAT_EQ(dead.GetScore().GetPiety(), deadBefore.GetPiety());
         EXPECT_EQ(heir_.GetCountry(), &Country(3));
         EXPECT_TRUE(heir_.GetTitles().IsEmpty());
         ASSERT_EQ(g_messages.size(), 1U);
