@@ -32,6 +32,7 @@
 #include <bit>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 
 namespace {
 
@@ -434,9 +435,16 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
     constexpr std::array<std::uint64_t, 3> kSampledBytes = {~std::uint64_t{0}, 0x00FF00FF00FF00FFULL,
                                                             0x000000FF000000FFULL};
     const std::uint64_t sampledBytes = kSampledBytes[static_cast<std::size_t>(zoom)];
-    // Neighbouring samples mostly belong to one province: its palette is looked up once.
-    std::int32_t paletteId = -1;
-    const CPalette* palette = nullptr;
+    // The texture colours of each palette entry of the tile: its province's palette,
+    // by its shade; none for a province without one.
+    const std::span<const std::uint16_t> entries = codec.GetResolvedPalette();
+    std::array<const std::uint32_t*, 256> colours{};
+    for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+        const CProvince* province = GetProvince(entries[entry]);
+        if (const CPalette* palette = province != nullptr ? province->GetMapPalette() : nullptr) {
+            colours[entry] = TextureColours(*palette, codec.GetEntryShade(entry)).data();
+        }
+    }
     for (std::int32_t cellRow = 0; cellRow < cells; ++cellRow) {
         const std::int32_t row = std::min((y >> 5) + cellRow, kTileRows - 1);
         for (std::int32_t cellColumn = 0; cellColumn < cells; ++cellColumn) {
@@ -461,15 +469,8 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
                         if (borders.Holds(line[a])) {
                             continue;
                         }
-                        const std::int32_t id = codec.GetPixelId(a, b);
-                        if (id != paletteId) {
-                            paletteId = id;
-                            const CProvince* province = GetProvince(id);
-                            palette = province != nullptr ? province->GetMapPalette() : nullptr;
-                        }
-                        if (palette != nullptr) {
-                            line[a] = static_cast<std::uint16_t>(
-                                TextureColours(*palette, codec.GetPixelShade(a, b))[texelRow[t]]);
+                        if (const std::uint32_t* table = colours[codec.GetPixelEntry(a, b)]) {
+                            line[a] = static_cast<std::uint16_t>(table[texelRow[t]]);
                         }
                     }
                 }

@@ -423,8 +423,7 @@ void CGameMapCodec::PutSample(std::int32_t a, std::int32_t b, std::uint8_t index
 {
     const EntryLook& look = looks_[index];
     light_[Grid(a, b)] = light;
-    pixelIds_[Grid(a, b)] = palette_[index];
-    pixelShades_[Grid(a, b)] = look.shade;
+    indexGrid_[Grid(a, b)] = index;
     destination_[a + b * (pitch_ / 2)] = GetColour(look, light);
 }
 
@@ -453,7 +452,6 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
     const std::int32_t bottomLeft = light_[Grid(x, y + side)];
     const std::int32_t bottomRight = light_[Grid(x + side, y + side)];
     const EntryLook look = looks_[index];
-    const std::uint16_t id = palette_[index];
     const std::ptrdiff_t pitch = pitch_ / 2;
     std::uint16_t* pixels = destination_ + x + y * pitch;
     if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight) {
@@ -462,8 +460,7 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
             light_[Grid(x + k, y)] = static_cast<std::uint8_t>(topLeft);
             light_[Grid(x, y + k)] = static_cast<std::uint8_t>(topLeft);
-            std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
-            std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
+            std::fill_n(&indexGrid_[Grid(x, y + k)], side, index);
             std::fill_n(pixels, side, colour);
         }
         return;
@@ -478,8 +475,7 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         light_[Grid(x, y + j)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * downStep) >> 16);
     }
     for (std::int32_t k = 0; k < side; ++k) {
-        std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
-        std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
+        std::fill_n(&indexGrid_[Grid(x, y + k)], side, index);
     }
     // The leaf's own samples take the drawing's spread of its corners. Locals, since the
     // byte grids' stores could otherwise alias every field.
