@@ -101,6 +101,21 @@ const std::array<std::uint32_t, CPalette::kColours>& TextureColours(const CPalet
     return shade > kBrightShades ? palette.fullColours : palette.brightColours;
 }
 
+/// The texture's cell at the place (its row in the high byte, its column in the low)
+/// holds a texel that is not transparent.
+bool IsCellFilled(CBitmap& texture, std::uint16_t place)
+{
+    const std::uint8_t* cell = texture.GetBits() + (place >> 8) * kTextureTileSide * texture.GetPitch() +
+                               (place & 0xFF) * kTextureTileSide;
+    for (std::int32_t row = 0; row < kTextureTileSide; ++row) {
+        const std::uint8_t* texels = cell + row * texture.GetPitch();
+        if (std::any_of(texels, texels + kTextureTileSide, [](std::uint8_t texel) { return texel != 0; })) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void RepaintMapColours()
 {
     const MapModeRecord& record = GetMapModeRecord();
@@ -243,6 +258,16 @@ void CGameMapDrawable::LoadTexture()
         return;
     }
     textureIndex_ = ReadTileIndex(texture->GetWidth(), texture->GetHeight());
+    // Most of the map is sea, whose texture cells are empty: those are not visited.
+    std::vector<std::int8_t> filledPlaces(std::size_t{1} << 16, -1);
+    textureCellFilled_.resize(textureIndex_.size());
+    for (std::size_t i = 0; i < textureIndex_.size(); ++i) {
+        std::int8_t& filled = filledPlaces[textureIndex_[i]];
+        if (filled < 0) {
+            filled = IsCellFilled(*texture, textureIndex_[i]) ? 1 : 0;
+        }
+        textureCellFilled_[i] = filled != 0;
+    }
     texture_ = std::move(texture);
     SetTilePalette(GetPalette(kTilePalette));
 }
@@ -253,6 +278,7 @@ void CGameMapDrawable::ShutdownMap()
     GetGameMapCodec().FreeTileFiles();
     texture_.reset();
     textureIndex_.clear();
+    textureCellFilled_.clear();
     SetTilePalette(nullptr);
     SetMapImage(nullptr);
     image_.reset();
@@ -449,7 +475,11 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
         const std::int32_t row = std::min((y >> 5) + cellRow, kTileRows - 1);
         for (std::int32_t cellColumn = 0; cellColumn < cells; ++cellColumn) {
             const std::int32_t column = ((x >> 5) + cellColumn) % kTileColumns;
-            const std::uint16_t place = textureIndex_[static_cast<std::size_t>(column * kTileRows + row)];
+            const auto entry = static_cast<std::size_t>(column * kTileRows + row);
+            if (!textureCellFilled_[entry]) {
+                continue;
+            }
+            const std::uint16_t place = textureIndex_[entry];
             const std::uint8_t* cell = texels + (place >> 8) * kTextureTileSide * texturePitch +
                                        (place & 0xFF) * kTextureTileSide;
             const std::int32_t a0 = cellColumn * samplesPerCell;

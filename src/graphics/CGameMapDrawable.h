@@ -122,6 +122,7 @@ private:
     CPoint drawnOrigin_;
     std::unique_ptr<CBitmap> texture_;
     std::vector<std::uint16_t> textureIndex_;
+    std::vector<bool> textureCellFilled_; ///< of each entry of the index
 };
 
 /// Makes the game map of the display's class from now on (a run in a window).
