@@ -29,9 +29,7 @@
 #include "world/ProvinceTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
 #include <span>
 
 namespace {
@@ -101,19 +99,27 @@ const std::array<std::uint32_t, CPalette::kColours>& TextureColours(const CPalet
     return shade > kBrightShades ? palette.fullColours : palette.brightColours;
 }
 
-/// The texture's cell at the place (its row in the high byte, its column in the low)
-/// holds a texel that is not transparent.
-bool IsCellFilled(CBitmap& texture, std::uint16_t place)
+/// The texels of the texture's cell at the place (its row in the high byte, its column
+/// in the low) that are not transparent, at each zoom those its samples take: every
+/// 2^zoom-th of every 2^zoom-th row, row by row.
+CGameMapDrawable::CellTexels FindTexels(CBitmap& texture, std::uint16_t place)
 {
     const std::uint8_t* cell = texture.GetBits() + (place >> 8) * kTextureTileSide * texture.GetPitch() +
                                (place & 0xFF) * kTextureTileSide;
+    CGameMapDrawable::CellTexels texels;
     for (std::int32_t row = 0; row < kTextureTileSide; ++row) {
-        const std::uint8_t* texels = cell + row * texture.GetPitch();
-        if (std::any_of(texels, texels + kTextureTileSide, [](std::uint8_t texel) { return texel != 0; })) {
-            return true;
+        for (std::int32_t column = 0; column < kTextureTileSide; ++column) {
+            const std::uint8_t texel = cell[row * texture.GetPitch() + column];
+            for (std::int32_t zoom = 0; zoom < static_cast<std::int32_t>(texels.size()) && texel != 0; ++zoom) {
+                const std::int32_t step = 1 << zoom;
+                if (row % step == 0 && column % step == 0) {
+                    texels[static_cast<std::size_t>(zoom)].push_back(
+                        {static_cast<std::uint8_t>(column >> zoom), static_cast<std::uint8_t>(row >> zoom), texel});
+                }
+            }
         }
     }
-    return false;
+    return texels;
 }
 
 void RepaintMapColours()
@@ -257,16 +263,18 @@ void CGameMapDrawable::LoadTexture()
         texture->GetHeight() < kTextureTileSide) {
         return;
     }
-    textureIndex_ = ReadTileIndex(texture->GetWidth(), texture->GetHeight());
-    // Most of the map is sea, whose texture cells are empty: those are not visited.
-    std::vector<std::int8_t> filledPlaces(std::size_t{1} << 16, -1);
-    textureCellFilled_.resize(textureIndex_.size());
-    for (std::size_t i = 0; i < textureIndex_.size(); ++i) {
-        std::int8_t& filled = filledPlaces[textureIndex_[i]];
-        if (filled < 0) {
-            filled = IsCellFilled(*texture, textureIndex_[i]) ? 1 : 0;
+    const std::vector<std::uint16_t> index = ReadTileIndex(texture->GetWidth(), texture->GetHeight());
+    // Each cell's texels are found once: most of a cell is transparent, and most of the
+    // map is sea, whose cells are empty.
+    std::vector<std::int32_t> cellOfPlace(std::size_t{1} << 16, -1);
+    textureCells_.resize(index.size());
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        std::int32_t& cell = cellOfPlace[index[i]];
+        if (cell < 0) {
+            cell = static_cast<std::int32_t>(cellTexels_.size());
+            cellTexels_.push_back(FindTexels(*texture, index[i]));
         }
-        textureCellFilled_[i] = filled != 0;
+        textureCells_[i] = static_cast<std::uint16_t>(cell);
     }
     texture_ = std::move(texture);
     SetTilePalette(GetPalette(kTilePalette));
@@ -277,8 +285,8 @@ void CGameMapDrawable::ShutdownMap()
     DeleteMiniMap();
     GetGameMapCodec().FreeTileFiles();
     texture_.reset();
-    textureIndex_.clear();
-    textureCellFilled_.clear();
+    textureCells_.clear();
+    cellTexels_.clear();
     SetTilePalette(nullptr);
     SetMapImage(nullptr);
     image_.reset();
@@ -455,12 +463,6 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
     const CGameMapCodec& codec = GetGameMapCodec();
     const std::int32_t samplesPerCell = kTileSide >> zoom;
     const std::int32_t cells = 1 << zoom;
-    const std::uint8_t* texels = texture_->GetBits();
-    const std::int32_t texturePitch = texture_->GetPitch();
-    // The bytes of a word of texels that samples take: every (1 << zoom)-th.
-    constexpr std::array<std::uint64_t, 3> kSampledBytes = {~std::uint64_t{0}, 0x00FF00FF00FF00FFULL,
-                                                            0x000000FF000000FFULL};
-    const std::uint64_t sampledBytes = kSampledBytes[static_cast<std::size_t>(zoom)];
     // The texture colours of each palette entry of the tile: its province's palette,
     // by its shade; none for a province without one.
     const std::span<const std::uint16_t> entries = codec.GetResolvedPalette();
@@ -475,34 +477,20 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
         const std::int32_t row = std::min((y >> 5) + cellRow, kTileRows - 1);
         for (std::int32_t cellColumn = 0; cellColumn < cells; ++cellColumn) {
             const std::int32_t column = ((x >> 5) + cellColumn) % kTileColumns;
-            const auto entry = static_cast<std::size_t>(column * kTileRows + row);
-            if (!textureCellFilled_[entry]) {
-                continue;
-            }
-            const std::uint16_t place = textureIndex_[entry];
-            const std::uint8_t* cell = texels + (place >> 8) * kTextureTileSide * texturePitch +
-                                       (place & 0xFF) * kTextureTileSide;
+            const std::vector<TexelSpot>& spots =
+                cellTexels_[textureCells_[static_cast<std::size_t>(column * kTileRows + row)]]
+                           [static_cast<std::size_t>(zoom)];
             const std::int32_t a0 = cellColumn * samplesPerCell;
             const std::int32_t b0 = cellRow * samplesPerCell;
-            for (std::int32_t b = b0; b < b0 + samplesPerCell; ++b) {
-                const std::uint8_t* texelRow = cell + ((b - b0) << zoom) * texturePitch;
-                auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
-                // Only the sampled texels that are not transparent are visited.
-                std::array<std::uint64_t, kTextureTileSide / 8> words{};
-                std::memcpy(words.data(), texelRow, kTextureTileSide);
-                for (std::size_t w = 0; w < words.size(); ++w) {
-                    for (std::uint64_t word = words[w] & sampledBytes; word != 0;) {
-                        const int bit = std::countr_zero(word) & ~7;
-                        word &= ~(std::uint64_t{0xFF} << bit);
-                        const std::int32_t t = static_cast<std::int32_t>(w * 8) + bit / 8;
-                        const std::int32_t a = a0 + (t >> zoom);
-                        if (borders.Holds(line[a])) {
-                            continue;
-                        }
-                        if (const std::uint32_t* table = colours[codec.GetPixelEntry(a, b)]) {
-                            line[a] = static_cast<std::uint16_t>(table[texelRow[t]]);
-                        }
-                    }
+            for (const TexelSpot spot : spots) {
+                const std::int32_t a = a0 + spot.a;
+                const std::int32_t b = b0 + spot.b;
+                auto* pixel = reinterpret_cast<std::uint16_t*>(pixels + b * pitch) + a;
+                if (borders.Holds(*pixel)) {
+                    continue;
+                }
+                if (const std::uint32_t* table = colours[codec.GetPixelEntry(a, b)]) {
+                    *pixel = static_cast<std::uint16_t>(table[spot.texel]);
                 }
             }
         }

@@ -80,6 +80,15 @@ public:
     /// "tile.bmp"; nothing when map/tiles.bmp is missing.
     void LoadTexture();
 
+    /// A texel of a texture cell that is not transparent, at the sample it falls on.
+    struct TexelSpot {
+        std::uint8_t a;
+        std::uint8_t b;
+        std::uint8_t texel;
+    };
+    /// A cell's texels that are not transparent, at each zoom those its samples take.
+    using CellTexels = std::array<std::vector<TexelSpot>, 3>;
+
 protected:
     void ReloadColours() override;
 
@@ -121,8 +130,9 @@ private:
     bool fullRedraw_ = true;
     CPoint drawnOrigin_;
     std::unique_ptr<CBitmap> texture_;
-    std::vector<std::uint16_t> textureIndex_;
-    std::vector<bool> textureCellFilled_; ///< of each entry of the index
+    /// The cell of the texture each tile of the map takes, by the placement's entries.
+    std::vector<std::uint16_t> textureCells_;
+    std::vector<CellTexels> cellTexels_;
 };
 
 /// Makes the game map of the display's class from now on (a run in a window).
