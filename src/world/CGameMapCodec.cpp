@@ -413,8 +413,14 @@ void CGameMapCodec::DecodeTile(std::int32_t x, std::int32_t y, std::int32_t, std
         EntryLook& look = looks_[entry];
         look.column = province->GetMapColour() & (kColourColumns - 1);
         const std::int32_t shade = province->GetMapShade();
-        look.rowBase = std::clamp(kRowTableBias - shade, 0, static_cast<std::int32_t>(shadeRows_.size()) - 1 - kLargestLight);
+        const std::int32_t rowBase =
+            std::clamp(kRowTableBias - shade, 0, static_cast<std::int32_t>(shadeRows_.size()) - 1 - kLargestLight);
         look.shade = static_cast<std::uint8_t>(shade + (look.column & kHiddenBit));
+        // A province's shade (0..31) leaves every light's row unclamped: light l takes the
+        // row l after light 0's, which is held so that light 63's stays in the table.
+        const std::int32_t firstRow = std::min<std::int32_t>(shadeRows_[static_cast<std::size_t>(rowBase)],
+                                                             kColourRows - 1 - kLargestLight);
+        look.lightColours = colourTable_ + firstRow * kColourColumns + look.column;
     }
     WalkTile(x, y, level);
 }
@@ -479,11 +485,10 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
     }
     // The leaf's own samples take the drawing's spread of its corners. Locals, since the
     // byte grids' stores could otherwise alias every field.
-    const std::uint16_t* colours = colourTable_ + look.column;
-    const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
+    const std::uint16_t* colours = look.lightColours;
     SpreadLeafLight(topLeft, topRight, bottomLeft, bottomRight, level,
-        [pixels, pitch, colours, rows](std::int32_t column, std::int32_t row, std::uint8_t light) {
-            pixels[row * pitch + column] = colours[rows[light] * kColourColumns];
+        [pixels, pitch, colours](std::int32_t column, std::int32_t row, std::uint8_t light) {
+            pixels[row * pitch + column] = colours[light * kColourColumns];
         });
 }
 

@@ -157,8 +157,9 @@ private:
     /// The province colour fields of a resolved palette entry.
     struct EntryLook {
         std::int32_t column = 0;  ///< colour-table column 0..63
-        std::int32_t rowBase = 0; ///< shade row table entry of light 0
         std::uint8_t shade = 0;   ///< the pixel shade grid's value
+        /// The colour of light 0; light l's lies kColourColumns entries a light on.
+        const std::uint16_t* lightColours = nullptr;
     };
 
     static constexpr std::size_t Grid(std::int32_t column, std::int32_t row)
@@ -200,7 +201,7 @@ private:
     }
     std::uint16_t GetColour(const EntryLook& look, std::uint8_t light) const
     {
-        return colourTable_[shadeRows_[static_cast<std::size_t>(look.rowBase + light)] * kColourColumns + look.column];
+        return look.lightColours[light * kColourColumns];
     }
 
     std::array<TileLevel, 3> levels_ {};
