@@ -114,6 +114,7 @@ TEST_F(WindowProcTest, KeysGoingDownPostTheirCodesOnceTheClockExists)
     for (const Case& c : cases) {
         if (c.shifted) {
             Send(Windows::WM_KEYDOWN, kShift, 0);
+            EXPECT_TRUE(CInput::IsShiftHeld());
         }
         Send(Windows::WM_KEYDOWN, c.key, 7);
         Send(Windows::WM_KEYUP, c.key, 7);
