@@ -164,6 +164,10 @@ TEST_F(WindowProcTest, PageDownAndPageUpReachTheDrawnMapAsItsZoom)
             frame();
             EXPECT_EQ(CGameMap::GetMapZoom(), step.zoom) << step.key;
         }
+        // The arrows still scroll as the plain map has them do.
+        Send(Windows::WM_KEYDOWN, 38, 0);
+        frame();
+        EXPECT_EQ(CGameMap::GetScrollOffsets().y, -10000);
     }
     CGameMapBase::ResetMapView();
     CGameMap::ResetMapState();
