@@ -3,15 +3,12 @@
 
 #include "app/FrameState.h"
 #include "app/ShutdownGame.h"
-#include "core/WellKnownIds.h"
 #include "drawing/CVideo.h"
-#include "events/CScheduler.h"
-#include "events/CTQInputEvent.h"
 #include "events/CTQTimer.h"
 #include "events/EventTypes.h"
-#include "events/MakeEvent.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/WindowCreation.h"
+#include "widgets/CInput.h"
 
 #include <cstdint>
 
@@ -22,22 +19,6 @@ constexpr Windows::UINT kSysKeyDown = 260;
 constexpr Windows::UINT kSysKeyUp = 261;
 constexpr Windows::UINT kMoving = 534;
 constexpr Windows::UINT kMciNotify = 953;
-
-/// The input's event for the next frame: a zero word, the buttons (or the wheel's
-/// direction) and the point.
-void PostInput(std::uint32_t type, std::uint32_t param, std::int32_t x, std::int32_t y)
-{
-    CScheduler* scheduler = GetScheduler();
-    if (scheduler == nullptr) {
-        return;
-    }
-    auto event = MakeEvent<CTQInputEvent>(type, kSystemId);
-    event->Set(CTQInputEventData::code, 0);
-    event->Set(CTQInputEventData::param, param);
-    event->Set(CTQInputEventData::x, x);
-    event->Set(CTQInputEventData::y, y);
-    scheduler->AddPosted(event.release());
-}
 
 std::int32_t LowWord(Windows::LPARAM value)
 {
@@ -70,24 +51,24 @@ void HandleMouse(Windows::UINT message, Windows::WPARAM wParam, Windows::LPARAM 
     switch (message) {
     case Windows::WM_LBUTTONDOWN:
         state.leftButtonDown = true;
-        PostInput(CTQEVT_MOUSELBDOWN, buttons, x, y);
+        CInput::Post(CTQEVT_MOUSELBDOWN, 0, buttons, x, y);
         break;
     case Windows::WM_LBUTTONUP:
         state.leftButtonDown = false;
-        PostInput(CTQEVT_MOUSELBUP, buttons, x, y);
+        CInput::Post(CTQEVT_MOUSELBUP, 0, buttons, x, y);
         break;
     case Windows::WM_LBUTTONDBLCLK:
-        PostInput(CTQEVT_MOUSELBDOUBLECLICK, buttons, x, y);
+        CInput::Post(CTQEVT_MOUSELBDOUBLECLICK, 0, buttons, x, y);
         break;
     case Windows::WM_RBUTTONDOWN:
-        PostInput(CTQEVT_MOUSERBDOWN, buttons, x, y);
+        CInput::Post(CTQEVT_MOUSERBDOWN, 0, buttons, x, y);
         break;
     case Windows::WM_RBUTTONUP:
-        PostInput(CTQEVT_MOUSERBUP, buttons, x, y);
+        CInput::Post(CTQEVT_MOUSERBUP, 0, buttons, x, y);
         break;
     default: {
         const Windows::RECT& screen = CVideo::GetScreenRect();
-        PostInput(CTQEVT_MOUSEWHEEL, WheelDirection(wParam), x - screen.left, y - screen.top);
+        CInput::Post(CTQEVT_MOUSEWHEEL, 0, WheelDirection(wParam), x - screen.left, y - screen.top);
         break;
     }
     }
@@ -110,12 +91,29 @@ void HandleActivation(Windows::WPARAM wParam)
     }
 }
 
-/// Every second key-up after a blocking click lets the mouse through again.
-void HandleKeyUp()
+/// Keys count once the clock exists; every second key-up after a blocking click lets
+/// the mouse through again.
+void HandleKey(Windows::UINT message, Windows::WPARAM wParam, Windows::LPARAM lParam)
 {
-    FrameState& state = GetFrameState();
-    if (GetTimer() != nullptr && state.mouseBlockCount != 0) {
-        state.mouseBlockCount = state.mouseBlockCount == 1 ? 0 : 1;
+    if (GetTimer() == nullptr) {
+        return;
+    }
+    switch (message) {
+    case Windows::WM_KEYDOWN:
+    case kSysKeyDown:
+        CInput::OnKeyDown(wParam, lParam);
+        break;
+    case Windows::WM_CHAR:
+        CInput::OnChar(wParam, lParam);
+        break;
+    default: {
+        CInput::OnKeyUp(wParam, lParam);
+        FrameState& state = GetFrameState();
+        if (state.mouseBlockCount != 0) {
+            state.mouseBlockCount = state.mouseBlockCount == 1 ? 0 : 1;
+        }
+        break;
+    }
     }
 }
 
@@ -139,11 +137,9 @@ Windows::LRESULT WindowProc(Windows::HWND window, Windows::UINT message, Windows
     case Windows::WM_KEYDOWN:
     case kSysKeyDown:
     case Windows::WM_CHAR:
-        // The input object takes the keys once it exists.
-        return 0;
     case Windows::WM_KEYUP:
     case kSysKeyUp:
-        HandleKeyUp();
+        HandleKey(message, wParam, lParam);
         return 0;
     case Windows::WM_LBUTTONDOWN:
     case Windows::WM_LBUTTONUP:

@@ -126,6 +126,8 @@ public:
     void CopyWrapped(std::int32_t dstX, std::int32_t dstY, std::int32_t offsetX, std::int32_t offsetY,
                      CImageBase& destination);
 
+    /// Every pixel the colour; filled with the key, the picture counts as having key
+    /// pixels from then on.
     void Fill(std::uint16_t colour);
     void FillBytes(std::uint8_t value);
     void Clear();

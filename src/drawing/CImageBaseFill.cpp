@@ -14,6 +14,12 @@ void CImageBase::Fill(std::uint16_t colour)
                 std::memcpy(row + 2 * x, &colour, sizeof(colour));
             }
         }
+        // A picture cleared to the key is drawn into before it is shown (a blank
+        // sprite): the keyed copy must test its pixels, or the key shows where no
+        // layer came.
+        if (bytesPerPixel_ == 2 && colour == GetColorKey()) {
+            hasKey_ = 1;
+        }
     }
     Unlock();
 }

@@ -10,6 +10,8 @@
 #include "drawing/CImage.h"
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
+#include "events/CTQInputEvent.h"
+#include "events/EventTypes.h"
 #include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
 #include "graphics/CDisplayList.h"
@@ -27,9 +29,8 @@
 #include "world/ProvinceTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdlib>
-#include <cstring>
+#include <span>
 
 namespace {
 
@@ -59,6 +60,9 @@ constexpr std::int32_t kVisibleShades = 31;
 constexpr std::int32_t kBrightShades = 7;
 constexpr const char* kTextureFile = "map/tiles.bmp";
 constexpr const char* kTilePalette = "tile.bmp";
+/// The key codes of Page Up and Page Down.
+constexpr std::int32_t kZoomInKey = 260;
+constexpr std::int32_t kZoomOutKey = 261;
 
 CGameMapDrawable* g_drawable = nullptr;
 
@@ -93,6 +97,29 @@ const std::array<std::uint32_t, CPalette::kColours>& TextureColours(const CPalet
         return palette.halfColours;
     }
     return shade > kBrightShades ? palette.fullColours : palette.brightColours;
+}
+
+/// The texels of the texture's cell at the place (its row in the high byte, its column
+/// in the low) that are not transparent, at each zoom those its samples take: every
+/// 2^zoom-th of every 2^zoom-th row, row by row.
+CGameMapDrawable::CellTexels FindTexels(CBitmap& texture, std::uint16_t place)
+{
+    const std::uint8_t* cell = texture.GetBits() + (place >> 8) * kTextureTileSide * texture.GetPitch() +
+                               (place & 0xFF) * kTextureTileSide;
+    CGameMapDrawable::CellTexels texels;
+    for (std::int32_t row = 0; row < kTextureTileSide; ++row) {
+        for (std::int32_t column = 0; column < kTextureTileSide; ++column) {
+            const std::uint8_t texel = cell[row * texture.GetPitch() + column];
+            for (std::int32_t zoom = 0; zoom < static_cast<std::int32_t>(texels.size()) && texel != 0; ++zoom) {
+                const std::int32_t step = 1 << zoom;
+                if (row % step == 0 && column % step == 0) {
+                    texels[static_cast<std::size_t>(zoom)].push_back(
+                        {static_cast<std::uint8_t>(column >> zoom), static_cast<std::uint8_t>(row >> zoom), texel});
+                }
+            }
+        }
+    }
+    return texels;
 }
 
 void RepaintMapColours()
@@ -178,6 +205,19 @@ int CGameMapDrawable::HandleEvent(CTQEvent* event)
     return CGameMap::HandleEvent(event);
 }
 
+int CGameMapDrawable::HandleInput(CTQEvent* input)
+{
+    if (input->GetType() == CTQEVT_KEYUP) {
+        const std::int32_t key = CTQInputEvent(*input).Get(CTQInputEventData::code);
+        if (key == kZoomInKey) {
+            ZoomIn();
+        } else if (key == kZoomOutKey) {
+            ZoomOut();
+        }
+    }
+    return CGameMap::HandleInput(input);
+}
+
 void CGameMapDrawable::InitMapView(const CPoint* position, const CPoint* size)
 {
     CGameMap::InitMapView(position, size);
@@ -223,7 +263,19 @@ void CGameMapDrawable::LoadTexture()
         texture->GetHeight() < kTextureTileSide) {
         return;
     }
-    textureIndex_ = ReadTileIndex(texture->GetWidth(), texture->GetHeight());
+    const std::vector<std::uint16_t> index = ReadTileIndex(texture->GetWidth(), texture->GetHeight());
+    // Each cell's texels are found once: most of a cell is transparent, and most of the
+    // map is sea, whose cells are empty.
+    std::vector<std::int32_t> cellOfPlace(std::size_t{1} << 16, -1);
+    textureCells_.resize(index.size());
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        std::int32_t& cell = cellOfPlace[index[i]];
+        if (cell < 0) {
+            cell = static_cast<std::int32_t>(cellTexels_.size());
+            cellTexels_.push_back(FindTexels(*texture, index[i]));
+        }
+        textureCells_[i] = static_cast<std::uint16_t>(cell);
+    }
     texture_ = std::move(texture);
     SetTilePalette(GetPalette(kTilePalette));
 }
@@ -233,7 +285,8 @@ void CGameMapDrawable::ShutdownMap()
     DeleteMiniMap();
     GetGameMapCodec().FreeTileFiles();
     texture_.reset();
-    textureIndex_.clear();
+    textureCells_.clear();
+    cellTexels_.clear();
     SetTilePalette(nullptr);
     SetMapImage(nullptr);
     image_.reset();
@@ -410,50 +463,34 @@ void CGameMapDrawable::DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std
     const CGameMapCodec& codec = GetGameMapCodec();
     const std::int32_t samplesPerCell = kTileSide >> zoom;
     const std::int32_t cells = 1 << zoom;
-    const std::uint8_t* texels = texture_->GetBits();
-    const std::int32_t texturePitch = texture_->GetPitch();
-    // The bytes of a word of texels that samples take: every (1 << zoom)-th.
-    constexpr std::array<std::uint64_t, 3> kSampledBytes = {~std::uint64_t{0}, 0x00FF00FF00FF00FFULL,
-                                                            0x000000FF000000FFULL};
-    const std::uint64_t sampledBytes = kSampledBytes[static_cast<std::size_t>(zoom)];
-    // Neighbouring samples mostly belong to one province: its palette is looked up once.
-    std::int32_t paletteId = -1;
-    const CPalette* palette = nullptr;
+    // The texture colours of each palette entry of the tile: its province's palette,
+    // by its shade; none for a province without one.
+    const std::span<const std::uint16_t> entries = codec.GetResolvedPalette();
+    std::array<const std::uint32_t*, 256> colours{};
+    for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+        const CProvince* province = GetProvince(entries[entry]);
+        if (const CPalette* palette = province != nullptr ? province->GetMapPalette() : nullptr) {
+            colours[entry] = TextureColours(*palette, codec.GetEntryShade(entry)).data();
+        }
+    }
     for (std::int32_t cellRow = 0; cellRow < cells; ++cellRow) {
         const std::int32_t row = std::min((y >> 5) + cellRow, kTileRows - 1);
         for (std::int32_t cellColumn = 0; cellColumn < cells; ++cellColumn) {
             const std::int32_t column = ((x >> 5) + cellColumn) % kTileColumns;
-            const std::uint16_t place = textureIndex_[static_cast<std::size_t>(column * kTileRows + row)];
-            const std::uint8_t* cell = texels + (place >> 8) * kTextureTileSide * texturePitch +
-                                       (place & 0xFF) * kTextureTileSide;
+            const std::vector<TexelSpot>& spots =
+                cellTexels_[textureCells_[static_cast<std::size_t>(column * kTileRows + row)]]
+                           [static_cast<std::size_t>(zoom)];
             const std::int32_t a0 = cellColumn * samplesPerCell;
             const std::int32_t b0 = cellRow * samplesPerCell;
-            for (std::int32_t b = b0; b < b0 + samplesPerCell; ++b) {
-                const std::uint8_t* texelRow = cell + ((b - b0) << zoom) * texturePitch;
-                auto* line = reinterpret_cast<std::uint16_t*>(pixels + b * pitch);
-                // Only the sampled texels that are not transparent are visited.
-                std::array<std::uint64_t, kTextureTileSide / 8> words{};
-                std::memcpy(words.data(), texelRow, kTextureTileSide);
-                for (std::size_t w = 0; w < words.size(); ++w) {
-                    for (std::uint64_t word = words[w] & sampledBytes; word != 0;) {
-                        const int bit = std::countr_zero(word) & ~7;
-                        word &= ~(std::uint64_t{0xFF} << bit);
-                        const std::int32_t t = static_cast<std::int32_t>(w * 8) + bit / 8;
-                        const std::int32_t a = a0 + (t >> zoom);
-                        if (borders.Holds(line[a])) {
-                            continue;
-                        }
-                        const std::int32_t id = codec.GetPixelId(a, b);
-                        if (id != paletteId) {
-                            paletteId = id;
-                            const CProvince* province = GetProvince(id);
-                            palette = province != nullptr ? province->GetMapPalette() : nullptr;
-                        }
-                        if (palette != nullptr) {
-                            line[a] = static_cast<std::uint16_t>(
-                                TextureColours(*palette, codec.GetPixelShade(a, b))[texelRow[t]]);
-                        }
-                    }
+            for (const TexelSpot spot : spots) {
+                const std::int32_t a = a0 + spot.a;
+                const std::int32_t b = b0 + spot.b;
+                auto* pixel = reinterpret_cast<std::uint16_t*>(pixels + b * pitch) + a;
+                if (borders.Holds(*pixel)) {
+                    continue;
+                }
+                if (const std::uint32_t* table = colours[codec.GetPixelEntry(a, b)]) {
+                    *pixel = static_cast<std::uint16_t>(table[spot.texel]);
                 }
             }
         }

@@ -40,6 +40,9 @@ public:
 
     /// As the plain map; the display list's animation ticks reach the provinces too.
     int HandleEvent(CTQEvent* event) override;
+    /// As the plain map; Stand-in until the interface's zoom buttons: Page Up zooms in
+    /// and Page Down out.
+    int HandleInput(CTQEvent* input) override;
     /// Pass 0 updates the map image, 2 copies it to the screen, 4 lets the provinces on
     /// screen draw themselves, 3 closes the frame. 0.
     int Draw(std::int32_t pass) override;
@@ -76,6 +79,15 @@ public:
     /// Loads map/tiles.bmp with its placement map/index.tbl and the palette of
     /// "tile.bmp"; nothing when map/tiles.bmp is missing.
     void LoadTexture();
+
+    /// A texel of a texture cell that is not transparent, at the sample it falls on.
+    struct TexelSpot {
+        std::uint8_t a;
+        std::uint8_t b;
+        std::uint8_t texel;
+    };
+    /// A cell's texels that are not transparent, at each zoom those its samples take.
+    using CellTexels = std::array<std::vector<TexelSpot>, 3>;
 
 protected:
     void ReloadColours() override;
@@ -118,7 +130,9 @@ private:
     bool fullRedraw_ = true;
     CPoint drawnOrigin_;
     std::unique_ptr<CBitmap> texture_;
-    std::vector<std::uint16_t> textureIndex_;
+    /// The cell of the texture each tile of the map takes, by the placement's entries.
+    std::vector<std::uint16_t> textureCells_;
+    std::vector<CellTexels> cellTexels_;
 };
 
 /// Makes the game map of the display's class from now on (a run in a window).

@@ -413,8 +413,14 @@ void CGameMapCodec::DecodeTile(std::int32_t x, std::int32_t y, std::int32_t, std
         EntryLook& look = looks_[entry];
         look.column = province->GetMapColour() & (kColourColumns - 1);
         const std::int32_t shade = province->GetMapShade();
-        look.rowBase = std::clamp(kRowTableBias - shade, 0, static_cast<std::int32_t>(shadeRows_.size()) - 1 - kLargestLight);
+        const std::int32_t rowBase =
+            std::clamp(kRowTableBias - shade, 0, static_cast<std::int32_t>(shadeRows_.size()) - 1 - kLargestLight);
         look.shade = static_cast<std::uint8_t>(shade + (look.column & kHiddenBit));
+        // A province's shade (0..31) leaves every light's row unclamped: light l takes the
+        // row l after light 0's, which is held so that light 63's stays in the table.
+        const std::int32_t firstRow = std::min<std::int32_t>(shadeRows_[static_cast<std::size_t>(rowBase)],
+                                                             kColourRows - 1 - kLargestLight);
+        look.lightColours = colourTable_ + firstRow * kColourColumns + look.column;
     }
     WalkTile(x, y, level);
 }
@@ -423,8 +429,7 @@ void CGameMapCodec::PutSample(std::int32_t a, std::int32_t b, std::uint8_t index
 {
     const EntryLook& look = looks_[index];
     light_[Grid(a, b)] = light;
-    pixelIds_[Grid(a, b)] = palette_[index];
-    pixelShades_[Grid(a, b)] = look.shade;
+    indexGrid_[Grid(a, b)] = index;
     destination_[a + b * (pitch_ / 2)] = GetColour(look, light);
 }
 
@@ -453,7 +458,6 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
     const std::int32_t bottomLeft = light_[Grid(x, y + side)];
     const std::int32_t bottomRight = light_[Grid(x + side, y + side)];
     const EntryLook look = looks_[index];
-    const std::uint16_t id = palette_[index];
     const std::ptrdiff_t pitch = pitch_ / 2;
     std::uint16_t* pixels = destination_ + x + y * pitch;
     if (topLeft == topRight && topLeft == bottomLeft && topLeft == bottomRight) {
@@ -462,8 +466,7 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         for (std::int32_t k = 0; k < side; ++k, pixels += pitch) {
             light_[Grid(x + k, y)] = static_cast<std::uint8_t>(topLeft);
             light_[Grid(x, y + k)] = static_cast<std::uint8_t>(topLeft);
-            std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
-            std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
+            std::fill_n(&indexGrid_[Grid(x, y + k)], side, index);
             std::fill_n(pixels, side, colour);
         }
         return;
@@ -478,16 +481,14 @@ void CGameMapCodec::WalkTile(std::int32_t x, std::int32_t y, std::int32_t level)
         light_[Grid(x, y + j)] = static_cast<std::uint8_t>((topLeft * 65536 + kHalf + j * downStep) >> 16);
     }
     for (std::int32_t k = 0; k < side; ++k) {
-        std::fill_n(&pixelIds_[Grid(x, y + k)], side, id);
-        std::fill_n(&pixelShades_[Grid(x, y + k)], side, look.shade);
+        std::fill_n(&indexGrid_[Grid(x, y + k)], side, index);
     }
     // The leaf's own samples take the drawing's spread of its corners. Locals, since the
     // byte grids' stores could otherwise alias every field.
-    const std::uint16_t* colours = colourTable_ + look.column;
-    const std::uint8_t* rows = shadeRows_.data() + look.rowBase;
+    const std::uint16_t* colours = look.lightColours;
     SpreadLeafLight(topLeft, topRight, bottomLeft, bottomRight, level,
-        [pixels, pitch, colours, rows](std::int32_t column, std::int32_t row, std::uint8_t light) {
-            pixels[row * pitch + column] = colours[rows[light] * kColourColumns];
+        [pixels, pitch, colours](std::int32_t column, std::int32_t row, std::uint8_t light) {
+            pixels[row * pitch + column] = colours[light * kColourColumns];
         });
 }
 

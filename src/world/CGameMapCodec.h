@@ -9,8 +9,8 @@
 #include <vector>
 
 /// Loads the three tile files and the spatial grid, and decodes one tile record at a
-/// time into shared buffers: a light grid, an index grid, a pixel id grid and a pixel
-/// shade grid. Two users share those buffers: the point lookup (GetIdAt), which keeps
+/// time into shared buffers: a light grid and an index grid, whose palette entries give
+/// each sample its map id and shade. Two users share those buffers: the point lookup (GetIdAt), which keeps
 /// the last tile it decoded until the buffers are marked stale, and the map drawing,
 /// which decodes every tile it renders into a 16-bit surface and marks the buffers
 /// stale after each pass. Neither may interleave with the other inside a tile.
@@ -103,10 +103,17 @@ public:
     /// rows `pitch` bytes apart.
     void DecodeTileAt(std::int32_t x, std::int32_t y, std::int32_t zoom, std::uint16_t* pixels, std::int32_t pitch);
 
-    /// The resolved map id of each sample of the last decoded tile, kGridPitch a row.
-    std::uint16_t GetPixelId(std::int32_t column, std::int32_t row) const { return pixelIds_[Grid(column, row)]; }
+    /// The resolved palette entry of each sample of the last decoded tile.
+    std::uint8_t GetPixelEntry(std::int32_t column, std::int32_t row) const { return indexGrid_[Grid(column, row)]; }
+    /// The resolved map id of each sample of the last decoded tile.
+    std::uint16_t GetPixelId(std::int32_t column, std::int32_t row) const { return palette_[GetPixelEntry(column, row)]; }
     /// Each sample's province shade, plus 32 when the province is hidden.
-    std::uint8_t GetPixelShade(std::int32_t column, std::int32_t row) const { return pixelShades_[Grid(column, row)]; }
+    std::uint8_t GetPixelShade(std::int32_t column, std::int32_t row) const
+    {
+        return GetEntryShade(GetPixelEntry(column, row));
+    }
+    /// The shade of the samples of a palette entry of the last decoded tile.
+    std::uint8_t GetEntryShade(std::size_t entry) const { return looks_[entry].shade; }
     /// The light grid: the tile's samples 0..31 and the edges at 32.
     std::uint8_t GetLight(std::int32_t column, std::int32_t row) const { return light_[Grid(column, row)]; }
     /// The resolved palette of the last decoded tile.
@@ -150,8 +157,9 @@ private:
     /// The province colour fields of a resolved palette entry.
     struct EntryLook {
         std::int32_t column = 0;  ///< colour-table column 0..63
-        std::int32_t rowBase = 0; ///< shade row table entry of light 0
         std::uint8_t shade = 0;   ///< the pixel shade grid's value
+        /// The colour of light 0; light l's lies kColourColumns entries a light on.
+        const std::uint16_t* lightColours = nullptr;
     };
 
     static constexpr std::size_t Grid(std::int32_t column, std::int32_t row)
@@ -193,7 +201,7 @@ private:
     }
     std::uint16_t GetColour(const EntryLook& look, std::uint8_t light) const
     {
-        return colourTable_[shadeRows_[static_cast<std::size_t>(look.rowBase + light)] * kColourColumns + look.column];
+        return look.lightColours[light * kColourColumns];
     }
 
     std::array<TileLevel, 3> levels_ {};
@@ -216,8 +224,6 @@ private:
     std::size_t cursor_ = 0;
     std::array<std::uint8_t, kGridPitch * kGridPitch> light_ {};
     std::array<std::uint8_t, kGridPitch * kGridPitch> indexGrid_ {};
-    std::array<std::uint16_t, kGridPitch * kTileSide> pixelIds_ {};
-    std::array<std::uint8_t, kGridPitch * kTileSide> pixelShades_ {};
     std::array<std::uint8_t, 512> shadeRows_ {};
 
     // The point lookup's tile.

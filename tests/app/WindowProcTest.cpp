@@ -6,12 +6,20 @@
 #include "core/CConfig.h"
 #include "events/CScheduler.h"
 #include "events/CTQTimer.h"
+#include "graphics/CGameMapDrawable.h"
+#include "support/StandInVideo.h"
+#include "widgets/CInput.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr Windows::UINT kActivateApp = 28;
+constexpr Windows::UINT kSysKeyDown = 260;
+constexpr Windows::WPARAM kShift = 16;
+constexpr Windows::WPARAM kControl = 17;
+constexpr Windows::WPARAM kPageUp = 33;
+constexpr Windows::WPARAM kPageDown = 34;
 
 class WindowProcTest : public AppFixture {
 protected:
@@ -81,6 +89,88 @@ TEST_F(WindowProcTest, ABlockedMouseIsLetThroughAgainByEverySecondKeyUp)
     EXPECT_EQ(Posted(), (std::vector<SeenEvent>{{18, 0, 2, 0, 0}}));
     Send(Windows::WM_KEYUP, 65, 0);
     EXPECT_EQ(GetFrameState().mouseBlockCount, 0) << "an open mouse stays open";
+}
+
+TEST_F(WindowProcTest, KeysGoingDownPostTheirCodesOnceTheClockExists)
+{
+    Send(Windows::WM_KEYDOWN, 38, 0);
+    Send(Windows::WM_CHAR, 'a', 0);
+    EXPECT_TRUE(Posted().empty()) << "during start-up the keys are ignored";
+
+    StartClock();
+    struct Case {
+        Windows::WPARAM key;
+        bool shifted;
+        std::int32_t code; ///< 0: nothing posted
+    };
+    const Case cases[] = {
+        {9, false, 267},   {19, false, 19},   {27, false, 14},  {33, false, 260}, {34, false, 261},
+        {35, false, 17},   {36, false, 16},   {37, false, 3},   {38, false, 1},   {39, false, 4},
+        {40, false, 2},    {46, false, 7},    {220, false, -89}, {65, false, 0},  {112, false, 255},
+        {115, false, 252}, {116, false, 251}, {117, false, 250}, {121, false, 246}, {122, false, 266},
+        {123, false, 0},   {112, true, 256},  {115, true, 259}, {116, true, 260}, {117, true, 261},
+        {118, true, 262},  {121, true, 265},  {122, true, 266}, {123, true, 267}, {38, true, 1},
+    };
+    for (const Case& c : cases) {
+        if (c.shifted) {
+            Send(Windows::WM_KEYDOWN, kShift, 0);
+            EXPECT_TRUE(CInput::IsShiftHeld());
+        }
+        Send(Windows::WM_KEYDOWN, c.key, 7);
+        Send(Windows::WM_KEYUP, c.key, 7);
+        if (c.shifted) {
+            Send(Windows::WM_KEYUP, kShift, 0);
+        }
+        const std::vector<SeenEvent> expected =
+            c.code == 0 ? std::vector<SeenEvent>{} : std::vector<SeenEvent>{{21, c.code, 7, 0, 0}};
+        EXPECT_EQ(Posted(), expected) << "key " << c.key << (c.shifted ? " with Shift" : "");
+    }
+    EXPECT_FALSE(CInput::IsShiftHeld());
+
+    // The system's key messages are keys too; Control is held and let go.
+    Send(kSysKeyDown, kControl, 0);
+    EXPECT_TRUE(CInput::IsControlHeld());
+    Send(kSysKeyDown, 36, 0);
+    Send(261, kControl, 0);
+    EXPECT_FALSE(CInput::IsControlHeld());
+    EXPECT_EQ(Posted(), (std::vector<SeenEvent>{{21, 16, 0, 0, 0}}));
+
+    // Typed characters come as their own codes, but Control's and 0xA7.
+    Send(Windows::WM_CHAR, 'a', 1);
+    Send(Windows::WM_CHAR, 17, 1);
+    Send(Windows::WM_CHAR, 0xA7, 1);
+    Send(Windows::WM_CHAR, 0x65, 1); // the keypad's 5
+    EXPECT_EQ(Posted(), (std::vector<SeenEvent>{{21, 'a', 1, 0, 0}, {21, 0x65, 1, 0, 0}}));
+}
+
+TEST_F(WindowProcTest, PageDownAndPageUpReachTheDrawnMapAsItsZoom)
+{
+    StandInVideo video{1024, 768};
+    ASSERT_TRUE(video.Ok());
+    CGameMapBase::ResetMapView();
+    CGameMap::ResetMapState();
+    {
+        CGameMapDrawable map;
+        StartClock();
+        // As the game frame hands the posted input to the map.
+        const auto frame = [&map] { GetScheduler()->DrainPosted([&map](CTQEvent* input) { map.HandleInput(input); }); };
+        const struct {
+            Windows::WPARAM key;
+            std::int32_t zoom;
+        } steps[] = {{kPageDown, 1}, {kPageDown, 2}, {kPageDown, 2}, {kPageUp, 1}, {kPageUp, 0}, {kPageUp, 0}};
+        for (const auto& step : steps) {
+            Send(Windows::WM_KEYDOWN, step.key, 0);
+            Send(Windows::WM_KEYUP, step.key, 0);
+            frame();
+            EXPECT_EQ(CGameMap::GetMapZoom(), step.zoom) << step.key;
+        }
+        // The arrows still scroll as the plain map has them do.
+        Send(Windows::WM_KEYDOWN, 38, 0);
+        frame();
+        EXPECT_EQ(CGameMap::GetScrollOffsets().y, -10000);
+    }
+    CGameMapBase::ResetMapView();
+    CGameMap::ResetMapState();
 }
 
 TEST_F(WindowProcTest, LosingTheActivationStopsTheClockAndRegainingItLetsItRun)

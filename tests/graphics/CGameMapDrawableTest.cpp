@@ -284,6 +284,55 @@ TEST_F(CGameMapDrawableTest, TheTextureTakesTheProvincesColoursByShadeButNeverOv
     }
 }
 
+TEST_F(CGameMapDrawableTest, EachZoomsSamplesTakeTheTexelsOfTheCellTheIndexNames)
+{
+    // Two cells, one above the other: the upper all texel 5, the lower empty but for
+    // texel 7 at its corner and at (3, 2). Every map tile takes the lower cell.
+    BitmapBytes tiles;
+    tiles.width = 32;
+    tiles.height = 64;
+    tiles.table = std::string(256 * 4, '\0');
+    tiles.pixels = std::string(32 * 32, '\0') + std::string(32 * 32, '\x05'); // the bottom row first
+    tiles.pixels[31 * 32] = '\x07';    // texture row 32, column 0
+    tiles.pixels[29 * 32 + 3] = '\x07'; // texture row 34, column 3
+    folder_.Write("map/tiles.bmp", tiles.Encode());
+    std::string index;
+    for (std::int32_t entry = 0; entry < 111296 / 2; ++entry) {
+        index += std::string{'\0', '\x01'}; // column 0, row 1
+    }
+    folder_.Write("map/index.tbl", index);
+    BitmapBytes palette;
+    palette.table = std::string(256 * 4, '\x40');
+    palette.pixels = std::string(4, '\0');
+    folder_.Write("gfx/palette/tile.bmp", palette.Encode());
+    map_->LoadTexture();
+    ASSERT_TRUE(map_->HasTexture());
+    CPalette colours;
+    colours.fullColours[5] = 0x0505;
+    colours.fullColours[7] = 0x0707;
+    for (std::int32_t p = 1; p <= kProvinces; ++p) {
+        GetProvince(p)->SetMapPalette(&colours);
+    }
+    SetMapLayer(kTextureLayer, 1);
+    struct Case {
+        std::int32_t zoom;
+        std::int32_t a, b; ///< the sample in the tile at the map's top left corner
+        std::uint16_t pixel;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0x0707}, {0, 3, 2, 0x0707}, {0, 1, 0, ScaleColour(1)}, {0, 0, 1, ScaleColour(1)},
+        {1, 0, 0, 0x0707}, {1, 16, 0, 0x0707}, {1, 0, 16, 0x0707}, {1, 1, 1, ScaleColour(1)},
+        {2, 0, 0, 0x0707}, {2, 8, 8, 0x0707}, {2, 1, 0, ScaleColour(1)},
+    };
+    for (const Case& c : cases) {
+        CGameMapBase::SetMapZoom(c.zoom);
+        CGameMapBase::CenterMapOn(0, 3072);
+        map_->InvalidateAll();
+        Frame();
+        EXPECT_EQ(Screen(192 + c.a, c.b), c.pixel) << "zoom " << c.zoom << ", sample " << c.a << ", " << c.b;
+    }
+}
+
 TEST_F(CGameMapDrawableTest, ATexturePlaceOutsideTheTileBitmapIsFatal)
 {
     BitmapBytes tiles;

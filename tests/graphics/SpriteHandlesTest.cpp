@@ -3,12 +3,14 @@
 
 #include "countries/CTQCountry.h"
 #include "countries/CoatOfArmsImages.h"
+#include "drawing/CImage.h"
 #include "drawing/CPalette.h"
 #include "graphics/CImageNode.h"
 #include "graphics/CSprite.h"
 #include "graphics/CSpriteWorld.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
+#include "world/CGameMapBase.h"
 
 #include "countries/TagTestFolder.h"
 
@@ -146,6 +148,36 @@ TEST_F(SpriteHandlesTest, TheCoatOfArmsIsUnderlayArmsAtAQuarterInTheMiddleAndOve
         }
     }
     FreeCoatOfArmsImages();
+}
+
+TEST_F(SpriteHandlesTest, ABlankMapSpriteDrawnOnTheMapLeavesTheMapWhereItHoldsTheKey)
+{
+    constexpr std::uint16_t kKey = 0x03E0;
+    constexpr std::uint16_t kMap = 0x1111;
+    constexpr std::uint16_t kRed = 0x7C00;
+    constexpr std::uint16_t kBlue = 0x001F;
+    CGameMapBase::ResetMapView();
+    CGameMapBase::SetDisplayRect(0, 0, 64, 48);
+    CGameMapBase::CenterMapOn(0, 0); // the view's corner at map point (0, 0)
+    CImage& screen = *CVideo::GetDrawingImage();
+    screen.Fill(kMap);
+    const auto arms = MakeBlankSprite(4, 2, 16, CSpriteHandle::Kind::kMap);
+    CImageNode& picture = *static_cast<SpriteHandle&>(*arms).GetSprite().GetImage();
+    SetPixelAt(picture, 1, 0, kRed);
+    SetPixelAt(picture, 0, 1, kBlue);
+    SetPixelAt(picture, 3, 1, kRed);
+    arms->SetPosition(12, 5); // its centre: the corner at (10, 4)
+    MapViewSurface map;
+    arms->DrawInto(map);
+    const std::uint16_t expected[2][6] = {{kMap, kMap, kRed, kMap, kMap, kMap},
+                                          {kMap, kBlue, kMap, kMap, kRed, kMap}};
+    for (std::int32_t y = 0; y < 2; ++y) {
+        for (std::int32_t x = 0; x < 6; ++x) {
+            EXPECT_EQ(PixelAt(screen, 9 + x, 4 + y), expected[y][x]) << 9 + x << ", " << 4 + y;
+        }
+    }
+    EXPECT_EQ(PixelAt(picture, 0, 0), kKey);
+    CGameMapBase::ResetMapView();
 }
 
 } // namespace
