@@ -373,6 +373,7 @@ void CTQGlobal::Release()
     FreeUnitSpriteSet();
     unitSprite_.reset();
     brides_.RemoveAll();
+    ++bridesVersion_;
     SetScenarioInfo(nullptr);
 }
 
@@ -725,6 +726,7 @@ void CTQGlobal::KillEmptyDivisions()
 void CTQGlobal::UpdateMonthlyTables()
 {
     brides_.RemoveAll();
+    ++bridesVersion_;
     for (CCharacter* character : GetLivingCharacters()) {
         if (IsBride(*character)) {
             brides_.AddTail(character);

@@ -26,6 +26,8 @@ namespace {
 constexpr int kHeirSearchDepth = 10;
 constexpr float kDaysPerAgeYear = 360.0F;
 
+std::uint64_t g_faithAndBirthChanges = 0;
+
 constexpr int kTraitDetachedPriest = 49;
 constexpr int kTraitMartialCleric = 50;
 constexpr int kTraitScholarlyTheologian = 51;
@@ -141,6 +143,23 @@ void CCharacter::InheritDna()
             dna_[position] = GameRand() % 10 > 4 ? mother->dna_[position] : father->dna_[position];
         }
     }
+}
+
+void CCharacter::SetBirthDate(const CDate& birthDate)
+{
+    birthDate_ = birthDate;
+    ++g_faithAndBirthChanges;
+}
+
+void CCharacter::SetReligion(std::int32_t religion)
+{
+    religion_ = religion;
+    ++g_faithAndBirthChanges;
+}
+
+std::uint64_t CCharacter::CountFaithAndBirthChanges()
+{
+    return g_faithAndBirthChanges;
 }
 
 int CCharacter::GetAge() const
