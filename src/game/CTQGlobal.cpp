@@ -377,6 +377,12 @@ void CTQGlobal::Release()
     SetScenarioInfo(nullptr);
 }
 
+CList<CWar*>& CTQGlobal::GetWars()
+{
+    NoteGlobalWarsChanged();
+    return wars_;
+}
+
 void CTQGlobal::DeleteWars()
 {
     wars_.Unlock();
@@ -384,6 +390,7 @@ void CTQGlobal::DeleteWars()
         delete war;
     }
     wars_.RemoveAll();
+    NoteGlobalWarsChanged();
 }
 
 void CTQGlobal::DeleteListeners()
@@ -422,6 +429,7 @@ int CTQGlobal::Read(CScriptReader& reader)
             auto* war = new CWar;
             wars_.AddTail(war);
             war->Read(reader);
+            NoteGlobalWarsChanged();
             break;
         }
         case kw_flags:
@@ -647,6 +655,7 @@ void CTQGlobal::UpdateWarTables()
         }
         if (!war->IsActive()) {
             wars_.RemoveNode(CList<CWar*>::Position(node));
+            NoteGlobalWarsChanged();
             delete war;
             continue;
         }

@@ -143,8 +143,9 @@ public:
     /// the countries' way to it. Null unplugs the queue held (before it goes).
     void SetRequestQueue(CRequestQueue* queue);
 
-    /// Every war of the game; the global data owns them.
-    CList<CWar*>& GetWars() { return wars_; }
+    /// Every war of the game; the global data owns them. Handed out to be changed, the
+    /// list moves the wars' version on.
+    CList<CWar*>& GetWars();
     /// Deletes every war and empties the list (game teardown).
     void DeleteWars();
     /// Objects offered every event this object handles; empty unless something
