@@ -170,11 +170,7 @@ public:
         return brideIndex_.Select(brides_, bridesVersion_, religion, oldest);
     }
     /// Takes a bride who has been asked for out of the list.
-    void RemoveBride(CCharacter* bride)
-    {
-        brides_.Remove(bride);
-        brideIndex_.Forget(bride);
-    }
+    void RemoveBride(CCharacter* bride) { brideIndex_.Remove(brides_, bridesVersion_, bride); }
     /// Active wars the slot takes part in; 0 outside the table.
     std::uint16_t GetWarCount(std::int32_t slot) const;
     /// The slot's military strength less what its wars bind; 0 outside the table.

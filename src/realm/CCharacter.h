@@ -428,6 +428,8 @@ public:
     void InheritDna();
     /// Whole years of 360 days since his birth.
     int GetAge() const;
+    /// The age today of whoever was born on the day of the ordinal.
+    static int AgeOfBirthOrdinal(std::int32_t birthOrdinal);
     bool AlwaysTrue() const { return true; }
     /// How many allies he may keep: one, for every character.
     std::int32_t GetAllianceLimit() const { return AlwaysTrue() ? 1 : 0; }

@@ -164,7 +164,12 @@ std::uint64_t CCharacter::CountFaithAndBirthChanges()
 
 int CCharacter::GetAge() const
 {
-    const auto days = static_cast<float>(GetCurrentDate().GetOrdinal() - birthDate_.GetOrdinal());
+    return AgeOfBirthOrdinal(birthDate_.GetOrdinal());
+}
+
+int CCharacter::AgeOfBirthOrdinal(std::int32_t birthOrdinal)
+{
+    const auto days = static_cast<float>(GetCurrentDate().GetOrdinal() - birthOrdinal);
     return static_cast<int>(std::floor(days / kDaysPerAgeYear));
 }
 
