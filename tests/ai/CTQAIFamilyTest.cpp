@@ -310,12 +310,14 @@ TEST_F(FamilyMarriageTest, TheChosenBrideLeavesTheDaysBridesSoALaterCountryCanno
     EXPECT_EQ(Proposals(), (std::vector<Proposal>{{kComputer, kSender, computer_->GetRuler()->GetId(), bride.GetId()}}));
     EXPECT_TRUE(computer_->WasContacted(kSender));
     EXPECT_EQ(GetAIStats().sent[CAIStats::kMarriage], sent + 1);
-    EXPECT_EQ(ListValues(global_->GetBrides()), (std::vector<CCharacter*>{&second}));
+    // Looked at as the countries do, without the handle that would change the list.
+    const CTQGlobal& global = *global_;
+    EXPECT_EQ(ListValues(global.GetBrides()), (std::vector<CCharacter*>{&second}));
 
     GetScheduler()->Clear();
     third.DecideMarriages();
     EXPECT_EQ(Proposals(), (std::vector<Proposal>{{7, kSender, third.GetRuler()->GetId(), second.GetId()}}));
-    EXPECT_TRUE(global_->GetBrides().IsEmpty());
+    EXPECT_TRUE(global.GetBrides().IsEmpty());
 }
 
 TEST_F(FamilyMarriageTest, ALaterWalkThatDaySeesTheBridesFaithAgeAndListAsTheyAreThen)
