@@ -150,15 +150,11 @@ void CTQAI::DecideMarriages()
     if (global == nullptr || groom == nullptr) {
         return;
     }
-    CList<CCharacter*>& brides = global->GetBrides();
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
-    for (CCharacter* bride : brides) {
-        // Every country walks the world's brides each month: the bride's own fields go
-        // first, the walks of relations that CanMarry does last.
-        if (bride->GetReligion() != groom->GetReligion() || bride->GetAge() > kOldestBride) {
-            continue;
-        }
+    // Every country walks the world's brides each month: those of the groom's faith and
+    // age come kept for the day, and the walks of relations that CanMarry does go last.
+    for (CCharacter* bride : global->GetBridesOf(groom->GetReligion(), kOldestBride)) {
         CTQCountry* country = bride->GetCountry();
         if (country == nullptr || HasRequestWith(country) || WasContacted(country->GetId().number)
             || !CCharacter::CanMarry(*groom, *bride)) {
@@ -174,7 +170,7 @@ void CTQAI::DecideMarriages()
         return;
     }
     CTQCountry& country = *best->GetCountry();
-    brides.Remove(best);
+    global->RemoveBride(best);
     TraceLog("%s - MARRIAGE proposal to %s  (between %s and %s)", GetName(), country.GetName(), groom->GetName(),
              best->GetName());
     ++GetAIStats().sent[CAIStats::kMarriage];

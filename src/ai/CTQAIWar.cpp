@@ -180,11 +180,16 @@ void CTQAI::DefendVassals()
         CCharacter* defender = war->GetDefender();
         CTQCountry* a = CCharacter::CountryOf(attacker);
         CTQCountry* d = CCharacter::CountryOf(defender);
-        if (!war->IsActive() || a == nullptr || d == nullptr || a == this || d == this) {
+        if (a == nullptr || d == nullptr || a == this || d == this) {
             continue;
         }
         const std::int32_t aSlot = a->GetId().number;
         const std::int32_t dSlot = d->GetId().number;
+        // Only a war that a vassal at war fights asks anything of the liege: the others
+        // are passed before the war looks up its sides again to tell whether it runs.
+        if ((marks[aSlot] != 1 && marks[dSlot] != 1) || !war->IsActive()) {
+            continue;
+        }
         if (marks[aSlot] == 1 && marks[dSlot] == 1) {
             const bool attackerLess = attacker->GetLoyalty() <= defender->GetLoyalty();
             CCharacter* lessLoyal = attackerLess ? attacker : defender;

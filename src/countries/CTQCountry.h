@@ -10,6 +10,7 @@
 #include "countries/CSlotMarks.h"
 #include "countries/CTQBaseVP.h"
 #include "countries/CountryTable.h"
+#include "countries/GlobalWarList.h"
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "military/CTQUnitList.h"
@@ -1023,6 +1024,13 @@ private:
     float tolls_ = 0.5F;
 
     CCharacter* ruler_ = nullptr;
+    /// Its wars as the war list last gave them for the ruler: a computer country asks
+    /// for them many times a day, and the list changes seldom.
+    mutable CList<CWar*> keptWars_;
+    mutable GlobalWarsStamp keptWarsStamp_;
+    mutable const CCharacter* keptWarsRuler_ = nullptr;
+    mutable CTQID keptWarsRulerId_;
+    mutable bool keptWarsValid_ = false;
     std::array<CCharacter*, kCouncilSeats> council_ = {};
     CList<CCharacter*> members_;
     CList<CCharacter*> courtiers_;

@@ -138,15 +138,23 @@ CTQCountryList& CTQCountry::ResetSpareCountryList()
 
 CList<CWar*> CTQCountry::GetWars() const
 {
-    CList<CWar*> wars;
-    if (const CList<CWar*>* all = GetGlobalWarList()) {
-        for (CWar* war : *all) {
-            if (IsFoughtBy(*war, ruler_)) {
-                wars.AddTail(war);
+    const GlobalWarsStamp stamp = GetGlobalWarsStamp();
+    const CTQID rulerId = ruler_ != nullptr ? ruler_->GetId() : CTQID{};
+    if (!keptWarsValid_ || !(stamp == keptWarsStamp_) || ruler_ != keptWarsRuler_ || !(rulerId == keptWarsRulerId_)) {
+        keptWars_.RemoveAll();
+        if (const CList<CWar*>* all = GetGlobalWarList()) {
+            for (CWar* war : *all) {
+                if (IsFoughtBy(*war, ruler_)) {
+                    keptWars_.AddTail(war);
+                }
             }
         }
+        keptWarsStamp_ = stamp;
+        keptWarsRuler_ = ruler_;
+        keptWarsRulerId_ = rulerId;
+        keptWarsValid_ = true;
     }
-    return wars;
+    return keptWars_;
 }
 
 CWar* CTQCountry::FindWarWith(std::int32_t slot) const

@@ -7,12 +7,14 @@ namespace {
 
 CList<CWar*>* g_wars = nullptr;
 WarTablesUpdate g_updateWarTables = nullptr;
+std::uint64_t g_warsVersion = 0;
 
 } // namespace
 
 void SetGlobalWarList(CList<CWar*>* wars)
 {
     g_wars = wars;
+    NoteGlobalWarsChanged();
 }
 
 const CList<CWar*>* GetGlobalWarList()
@@ -27,6 +29,7 @@ CWar* AppendGlobalWar(CWar* war)
         return nullptr;
     }
     g_wars->AddTail(war);
+    NoteGlobalWarsChanged();
     return war;
 }
 
@@ -35,7 +38,24 @@ void RemoveGlobalWar(CWar* war)
     if (g_wars != nullptr) {
         g_wars->Remove(war);
     }
+    NoteGlobalWarsChanged();
     delete war;
+}
+
+GlobalWarsStamp GetGlobalWarsStamp()
+{
+    GlobalWarsStamp stamp;
+    stamp.version = g_warsVersion;
+    if (g_wars != nullptr) {
+        stamp.count = g_wars->GetCount();
+        stamp.tail = g_wars->GetTail();
+    }
+    return stamp;
+}
+
+void NoteGlobalWarsChanged()
+{
+    ++g_warsVersion;
 }
 
 void SetWarTablesUpdate(WarTablesUpdate update)

@@ -3,6 +3,8 @@
 
 #include "data/CList.h"
 
+#include <cstdint>
+
 class CWar;
 
 /// The global data, which keeps every war of the game, stands above the countries: it
@@ -16,6 +18,21 @@ CWar* AppendGlobalWar(CWar* war);
 /// Takes the war out of the installed list and deletes it, as the global data deletes
 /// the wars it keeps; without a list the war is only deleted.
 void RemoveGlobalWar(CWar* war);
+
+/// What tells whoever keeps what he found in the installed list that he must look
+/// again: a version that moves whenever the list, or the sides of a war in it, may have
+/// changed (it never comes back to an earlier value within a run), and the list's
+/// length and last war, which also catch a list changed in place by its owner.
+struct GlobalWarsStamp {
+    std::uint64_t version = 0;
+    std::uint32_t count = 0;
+    const void* tail = nullptr;
+    bool operator==(const GlobalWarsStamp&) const = default;
+};
+GlobalWarsStamp GetGlobalWarsStamp();
+/// Moves the version on; the changes of a war's sides and of the global data's own
+/// list call it.
+void NoteGlobalWarsChanged();
 
 /// The global data also lends its rebuild of every country's war marks and counts while
 /// it exists (null takes it back), for those who change a war outside its daily pass.

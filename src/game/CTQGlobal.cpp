@@ -373,7 +373,14 @@ void CTQGlobal::Release()
     FreeUnitSpriteSet();
     unitSprite_.reset();
     brides_.RemoveAll();
+    ++bridesVersion_;
     SetScenarioInfo(nullptr);
+}
+
+CList<CWar*>& CTQGlobal::GetWars()
+{
+    NoteGlobalWarsChanged();
+    return wars_;
 }
 
 void CTQGlobal::DeleteWars()
@@ -383,6 +390,7 @@ void CTQGlobal::DeleteWars()
         delete war;
     }
     wars_.RemoveAll();
+    NoteGlobalWarsChanged();
 }
 
 void CTQGlobal::DeleteListeners()
@@ -421,6 +429,7 @@ int CTQGlobal::Read(CScriptReader& reader)
             auto* war = new CWar;
             wars_.AddTail(war);
             war->Read(reader);
+            NoteGlobalWarsChanged();
             break;
         }
         case kw_flags:
@@ -646,6 +655,7 @@ void CTQGlobal::UpdateWarTables()
         }
         if (!war->IsActive()) {
             wars_.RemoveNode(CList<CWar*>::Position(node));
+            NoteGlobalWarsChanged();
             delete war;
             continue;
         }
@@ -725,6 +735,7 @@ void CTQGlobal::KillEmptyDivisions()
 void CTQGlobal::UpdateMonthlyTables()
 {
     brides_.RemoveAll();
+    ++bridesVersion_;
     for (CCharacter* character : GetLivingCharacters()) {
         if (IsBride(*character)) {
             brides_.AddTail(character);

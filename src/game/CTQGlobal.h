@@ -8,6 +8,7 @@
 #include "data/CFlags.h"
 #include "data/CLSList.h"
 #include "data/CList.h"
+#include "game/CBrideIndex.h"
 #include "military/UnitDisplay.h"
 
 #include <array>
@@ -142,8 +143,9 @@ public:
     /// the countries' way to it. Null unplugs the queue held (before it goes).
     void SetRequestQueue(CRequestQueue* queue);
 
-    /// Every war of the game; the global data owns them.
-    CList<CWar*>& GetWars() { return wars_; }
+    /// Every war of the game; the global data owns them. Handed out to be changed, the
+    /// list moves the wars' version on.
+    CList<CWar*>& GetWars();
     /// Deletes every war and empties the list (game teardown).
     void DeleteWars();
     /// Objects offered every event this object handles; empty unless something
@@ -155,7 +157,20 @@ public:
 
     const std::array<RankingEntry, kCountrySlotCount>& GetRanking() const { return ranking_; }
     /// The unmarried adult women at real courts; read by the computer players' marriages.
-    CList<CCharacter*>& GetBrides() { return brides_; }
+    /// Handed out to be changed, the list starts a new version.
+    CList<CCharacter*>& GetBrides()
+    {
+        ++bridesVersion_;
+        return brides_;
+    }
+    const CList<CCharacter*>& GetBrides() const { return brides_; }
+    /// The brides of the religion no older than the age, in the list's order.
+    const std::vector<CCharacter*>& GetBridesOf(std::int32_t religion, int oldest)
+    {
+        return brideIndex_.Select(brides_, bridesVersion_, religion, oldest);
+    }
+    /// Takes a bride who has been asked for out of the list.
+    void RemoveBride(CCharacter* bride) { brideIndex_.Remove(brides_, bridesVersion_, bride); }
     /// Active wars the slot takes part in; 0 outside the table.
     std::uint16_t GetWarCount(std::int32_t slot) const;
     /// The slot's military strength less what its wars bind; 0 outside the table.
@@ -192,6 +207,8 @@ private:
     CTQObjectList listeners_;
     std::array<RankingEntry, kCountrySlotCount> ranking_ = {};
     CList<CCharacter*> brides_;
+    std::uint64_t bridesVersion_ = 0;
+    CBrideIndex brideIndex_;
     std::array<std::uint16_t, kCountrySlotCount> warCount_ = {};
     std::array<float, kCountrySlotCount> availableStrength_ = {};
     std::vector<CCharacter*> living_;

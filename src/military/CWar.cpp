@@ -305,11 +305,13 @@ void CWar::ReplaceParty(const CCharacter* character, const CCharacter* newCharac
     } else if (character->GetId() == attacker_) {
         attacker_ = id;
     }
+    NoteGlobalWarsChanged();
 }
 
 void CWar::SwapSides()
 {
     std::swap(attacker_, defender_);
+    NoteGlobalWarsChanged();
     for (CBattleResult* result : battleResults_) {
         result->SwapSides();
     }

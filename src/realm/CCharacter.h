@@ -157,7 +157,7 @@ public:
     std::uint32_t GetGender() const { return gender_; }
     void SetGender(std::uint32_t gender) { gender_ = gender; }
     const CDate& GetBirthDate() const { return birthDate_; }
-    void SetBirthDate(const CDate& birthDate) { birthDate_ = birthDate; }
+    void SetBirthDate(const CDate& birthDate);
     /// At least 16 whole years old today.
     bool IsAdult() const;
     /// The given name; empty until he has one.
@@ -166,7 +166,10 @@ public:
     /// The 14 digits of his portrait genes.
     const char* GetDna() const { return dna_; }
     std::int32_t GetReligion() const { return religion_; }
-    void SetReligion(std::int32_t religion) { religion_ = religion; }
+    void SetReligion(std::int32_t religion);
+    /// How often a character made before has changed his religion or birth date, over
+    /// the whole run: those who keep the characters sorted by them rebuild when it moves.
+    static std::uint64_t CountFaithAndBirthChanges();
     /// Culture 0..49.
     std::int32_t GetCulture() const { return culture_; }
     void SetCulture(std::int32_t culture) { culture_ = culture; }
@@ -425,6 +428,8 @@ public:
     void InheritDna();
     /// Whole years of 360 days since his birth.
     int GetAge() const;
+    /// The age today of whoever was born on the day of the ordinal.
+    static int AgeOfBirthOrdinal(std::int32_t birthOrdinal);
     bool AlwaysTrue() const { return true; }
     /// How many allies he may keep: one, for every character.
     std::int32_t GetAllianceLimit() const { return AlwaysTrue() ? 1 : 0; }

@@ -122,7 +122,7 @@ int CCharacter::OnSetReligion(CTQEvent* event)
     const std::int32_t religion = CTQCharacterReligionEvent(*event).Get(CTQCharacterReligionEventData::religion);
     // Religions 0..5 only: another machine may send anything.
     if (IsReligionIndex(religion)) {
-        religion_ = religion;
+        SetReligion(religion);
     }
     return 0;
 }

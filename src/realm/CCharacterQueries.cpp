@@ -26,6 +26,8 @@ namespace {
 constexpr int kHeirSearchDepth = 10;
 constexpr float kDaysPerAgeYear = 360.0F;
 
+std::uint64_t g_faithAndBirthChanges = 0;
+
 constexpr int kTraitDetachedPriest = 49;
 constexpr int kTraitMartialCleric = 50;
 constexpr int kTraitScholarlyTheologian = 51;
@@ -143,9 +145,31 @@ void CCharacter::InheritDna()
     }
 }
 
+void CCharacter::SetBirthDate(const CDate& birthDate)
+{
+    birthDate_ = birthDate;
+    ++g_faithAndBirthChanges;
+}
+
+void CCharacter::SetReligion(std::int32_t religion)
+{
+    religion_ = religion;
+    ++g_faithAndBirthChanges;
+}
+
+std::uint64_t CCharacter::CountFaithAndBirthChanges()
+{
+    return g_faithAndBirthChanges;
+}
+
 int CCharacter::GetAge() const
 {
-    const auto days = static_cast<float>(GetCurrentDate().GetOrdinal() - birthDate_.GetOrdinal());
+    return AgeOfBirthOrdinal(birthDate_.GetOrdinal());
+}
+
+int CCharacter::AgeOfBirthOrdinal(std::int32_t birthOrdinal)
+{
+    const auto days = static_cast<float>(GetCurrentDate().GetOrdinal() - birthOrdinal);
     return static_cast<int>(std::floor(days / kDaysPerAgeYear));
 }
 

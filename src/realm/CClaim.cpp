@@ -2,6 +2,7 @@
 #include "realm/CClaim.h"
 
 #include "core/CLID.h"
+#include "core/CRef.h"
 #include "core/IdRegistries.h"
 #include "core/ReadIdentity.h"
 #include "data/CLSList.h"
@@ -25,7 +26,7 @@ CClaim::CClaim(std::uint32_t title, CTQID claimant) : claimant_(claimant), title
 
 CClaim* GetClaimById(CTQID id)
 {
-    return dynamic_cast<CClaim*>(FindIdentity(id));
+    return CRef<CClaim>(id).Get();
 }
 
 CCharacter* CClaim::GetClaimant() const

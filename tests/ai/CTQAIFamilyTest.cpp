@@ -310,12 +310,53 @@ TEST_F(FamilyMarriageTest, TheChosenBrideLeavesTheDaysBridesSoALaterCountryCanno
     EXPECT_EQ(Proposals(), (std::vector<Proposal>{{kComputer, kSender, computer_->GetRuler()->GetId(), bride.GetId()}}));
     EXPECT_TRUE(computer_->WasContacted(kSender));
     EXPECT_EQ(GetAIStats().sent[CAIStats::kMarriage], sent + 1);
-    EXPECT_EQ(ListValues(global_->GetBrides()), (std::vector<CCharacter*>{&second}));
+    // Looked at as the countries do, without the handle that would change the list.
+    const CTQGlobal& global = *global_;
+    EXPECT_EQ(ListValues(global.GetBrides()), (std::vector<CCharacter*>{&second}));
 
     GetScheduler()->Clear();
     third.DecideMarriages();
     EXPECT_EQ(Proposals(), (std::vector<Proposal>{{7, kSender, third.GetRuler()->GetId(), second.GetId()}}));
-    EXPECT_TRUE(global_->GetBrides().IsEmpty());
+    EXPECT_TRUE(global.GetBrides().IsEmpty());
+}
+
+TEST_F(FamilyMarriageTest, ALaterWalkThatDaySeesTheBridesFaithAgeAndListAsTheyAreThen)
+{
+    // The first country's groom is Orthodox and asks for nobody; the second's, a Catholic
+    // of 50, asks for her while she may be asked (at 42 she scores 200 - 170 + 2).
+    struct Case {
+        const char* name;
+        std::int32_t religion;
+        std::function<void(CCharacter& bride)> change;
+        bool asked;
+    };
+    const Case kCases[] = {
+        {"nothing", kReligionCatholic, [](CCharacter&) {}, true},
+        {"she takes the groom's faith", kReligionMuslim,
+         [](CCharacter& bride) { bride.SetReligion(kReligionCatholic); }, true},
+        {"she leaves it", kReligionCatholic, [](CCharacter& bride) { bride.SetReligion(kReligionMuslim); }, false},
+        {"a day later she is 43", kReligionCatholic, [this](CCharacter&) { today_ = CDate(11, 5, 1100); }, false},
+        {"the month's list leaves her out", kReligionCatholic,
+         [this](CCharacter&) { global_->GetBrides().RemoveAll(); }, false},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        TearDown();
+        SetUp();
+        Born(*computer_->GetRuler(), CCharacter::kMale, 50);
+        computer_->GetRuler()->SetReligion(kReligionOrthodox);
+        CTQAI& third = Place<CTQAI>(7);
+        Born(*third.GetRuler(), CCharacter::kMale, 50);
+        CCharacter& bride = Bride(*sender_, 42, 200.0F);
+        bride.SetBirthDate(CDate(11, 5, 1100 - 43)); // 43 tomorrow
+        bride.SetReligion(test.religion);
+
+        computer_->DecideMarriages();
+        EXPECT_TRUE(Proposals().empty());
+        test.change(bride);
+        third.DecideMarriages();
+        EXPECT_EQ(Proposals().size(), test.asked ? 1U : 0U);
+    }
 }
 
 TEST_F(FamilyMarriageTest, ABridesScoreFollowsHerAgeGiftsCultureRealmKinshipAndTheMatchsPrestige)

@@ -1,6 +1,7 @@
 /** @file CIdentityTest.cpp Tests of the ids, the three id-carrying bases, the registries, the dynamic id counter and the id block. */
 #include "core/CIdentity.h"
 
+#include "core/CRef.h"
 #include "core/CTQDynamicObject.h"
 #include "core/CTQTimeID.h"
 #include "core/IdRegistries.h"
@@ -350,6 +351,44 @@ TEST_F(CIdentityTest, SavedCountersLeaveOutTheIdentitiesOfOneMachineAlone)
     EXPECT_EQ(table[0], (CTQID{4712, 7}));
     // Still found by its id, as the events that name it need.
     EXPECT_EQ(FindIdentity({4712, 30}), &agent);
+}
+
+TEST_F(CIdentityTest, AReferenceFindsAnObjectOfItsClassOrOfOneBelowItAndNothingOfAnother)
+{
+    struct Place : CIdentity {};
+    struct Town : Place {};
+    struct Other : CIdentity {};
+    // The id comes second, as in the claims: the object starts before its id's part.
+    struct Named {
+        virtual ~Named() = default;
+        int name = 0;
+    };
+    struct Charter : Named, CIdentity {};
+    Place place;
+    Town town;
+    Other other;
+    Charter charter;
+    place.SetIdParts(9, 1);
+    town.SetIdParts(9, 2);
+    other.SetIdParts(9, 3);
+    charter.SetIdParts(9, 4);
+    struct Case {
+        const char* name;
+        const void* found;
+        const void* expected;
+    };
+    const Case kCases[] = {
+        {"a place as a place", CRef<Place>(CTQID{9, 1}).Get(), &place},
+        {"a town as a place", CRef<Place>(CTQID{9, 2}).Get(), static_cast<Place*>(&town)},
+        {"a town as a town", CRef<Town>(CTQID{9, 2}).Get(), &town},
+        {"a place as a town", CRef<Town>(CTQID{9, 1}).Get(), nullptr},
+        {"another class as a place", CRef<Place>(CTQID{9, 3}).Get(), nullptr},
+        {"a charter", CRef<Charter>(CTQID{9, 4}).Get(), &charter},
+        {"no object", CRef<Place>(CTQID{9, 5}).Get(), nullptr},
+    };
+    for (const Case& test : kCases) {
+        EXPECT_EQ(test.found, test.expected) << test.name;
+    }
 }
 
 TEST_F(CIdentityTest, TheServerIsFoundForEveryNumberOfKindTwo)

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <list>
 #include <memory>
@@ -212,6 +213,49 @@ TEST_F(CountryRealmTest, TheWarsOfTheRulerInWarListOrder)
     EXPECT_EQ(GetCountryAt(1)->FindWarWith(900), nullptr); // no such country
     EXPECT_EQ(GetCountryAt(4)->GetWars().GetCount(), 0U);
     SetGlobalWarList(nullptr);
+}
+
+TEST_F(CountryRealmTest, TheWarsAskedForAgainFollowEveryChangeOfTheListItsWarsSidesAndTheRuler)
+{
+    CCharacter& a = Ruler(1);
+    CCharacter& b = Ruler(2);
+    CCharacter& c = Ruler(3);
+    struct Case {
+        const char* name;
+        std::function<void(CList<CWar*>& wars, CWar& first, CWar& second)> change;
+        /// The wars of country 1 after the change: 1 the first, 2 the second, 3 a new one.
+        std::vector<int> after;
+    };
+    const Case kCases[] = {
+        {"nothing", [](CList<CWar*>&, CWar&, CWar&) {}, {1, 2}},
+        {"a war declared", [&](CList<CWar*>&, CWar&, CWar&) { AppendGlobalWar(new CWar(a.GetId(), c.GetId())); },
+         {1, 2, 3}},
+        {"a war ended", [](CList<CWar*>&, CWar& first, CWar&) { RemoveGlobalWar(&first); }, {2}},
+        {"a side handed on", [&](CList<CWar*>&, CWar&, CWar& second) { second.ReplaceParty(&a, &b); }, {1}},
+        {"a war listed by the list's owner",
+         [&](CList<CWar*>& wars, CWar&, CWar&) { wars.AddTail(new CWar(c.GetId(), a.GetId())); }, {1, 2, 3}},
+        // Last: the country keeps its new ruler.
+        {"the ruler followed by another", [&](CList<CWar*>&, CWar&, CWar&) { GetCountryAt(1)->SetRuler(&c); },
+         {2}},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        CList<CWar*> wars;
+        SetGlobalWarList(&wars);
+        CWar* first = AppendGlobalWar(new CWar(a.GetId(), b.GetId()));
+        CWar* second = AppendGlobalWar(new CWar(c.GetId(), a.GetId()));
+        ASSERT_EQ(GetCountryAt(1)->GetWars().GetCount(), 2U);
+        test.change(wars, *first, *second);
+        std::vector<int> after;
+        for (CWar* war : GetCountryAt(1)->GetWars()) {
+            after.push_back(war == first ? 1 : war == second ? 2 : 3);
+        }
+        EXPECT_EQ(after, test.after);
+        SetGlobalWarList(nullptr);
+        for (CWar* war : wars) {
+            delete war;
+        }
+    }
 }
 
 TEST_F(CountryRealmTest, CapitalDistancesAre9999WhereACapitalIsMissing)
