@@ -135,6 +135,18 @@ protected:
             EXPECT_EQ(map_->Draw(pass), 0);
         }
     }
+    /// Loads the terrain texture from these texels and placement, through a palette of grey.
+    void LoadTexture(const BitmapBytes& tiles, const std::string& index)
+    {
+        folder_.Write("map/tiles.bmp", tiles.Encode());
+        folder_.Write("map/index.tbl", index);
+        BitmapBytes palette;
+        palette.table = std::string(256 * 4, '\x40');
+        palette.pixels = std::string(4, '\0');
+        folder_.Write("gfx/palette/tile.bmp", palette.Encode());
+        map_->LoadTexture();
+        ASSERT_TRUE(map_->HasTexture());
+    }
     std::uint16_t Screen(std::int32_t x, std::int32_t y) { return PixelAt(*CVideo::GetDrawingImage(), x, y); }
     std::uint16_t Image(std::int32_t x, std::int32_t y) { return PixelAt(*map_->GetImage(), x, y); }
     /// The province of a map tile column.
@@ -237,14 +249,7 @@ TEST_F(CGameMapDrawableTest, TheTextureTakesTheProvincesColoursByShadeButNeverOv
     tiles.table = std::string(256 * 4, '\0');
     tiles.pixels = std::string(32 * 32, '\x05');
     tiles.pixels[31 * 32] = '\0'; // the bottom row comes first: this is the top left texel
-    folder_.Write("map/tiles.bmp", tiles.Encode());
-    folder_.Write("map/index.tbl", std::string(111296, '\0'));
-    BitmapBytes palette;
-    palette.table = std::string(256 * 4, '\x40');
-    palette.pixels = std::string(4, '\0');
-    folder_.Write("gfx/palette/tile.bmp", palette.Encode());
-    map_->LoadTexture();
-    ASSERT_TRUE(map_->HasTexture());
+    ASSERT_NO_FATAL_FAILURE(LoadTexture(tiles, std::string(111296, '\0')));
 
     CPalette colours;
     colours.fullColours[5] = 0x0101;
@@ -295,18 +300,11 @@ TEST_F(CGameMapDrawableTest, EachZoomsSamplesTakeTheTexelsOfTheCellTheIndexNames
     tiles.pixels = std::string(32 * 32, '\0') + std::string(32 * 32, '\x05'); // the bottom row first
     tiles.pixels[31 * 32] = '\x07';    // texture row 32, column 0
     tiles.pixels[29 * 32 + 3] = '\x07'; // texture row 34, column 3
-    folder_.Write("map/tiles.bmp", tiles.Encode());
     std::string index;
     for (std::int32_t entry = 0; entry < 111296 / 2; ++entry) {
         index += std::string{'\0', '\x01'}; // column 0, row 1
     }
-    folder_.Write("map/index.tbl", index);
-    BitmapBytes palette;
-    palette.table = std::string(256 * 4, '\x40');
-    palette.pixels = std::string(4, '\0');
-    folder_.Write("gfx/palette/tile.bmp", palette.Encode());
-    map_->LoadTexture();
-    ASSERT_TRUE(map_->HasTexture());
+    ASSERT_NO_FATAL_FAILURE(LoadTexture(tiles, index));
     CPalette colours;
     colours.fullColours[5] = 0x0505;
     colours.fullColours[7] = 0x0707;
