@@ -28,11 +28,22 @@ void CScriptReader::Open(const char* path, const char* mode)
 {
     lexer_ = std::make_unique<CLexer>(path, mode);
     titlesLinked_ = false;
+    inMemory_ = false;
+    written_.clear();
+}
+
+void CScriptReader::OpenMemory()
+{
+    lexer_.reset();
+    titlesLinked_ = false;
+    inMemory_ = true;
+    written_.clear();
 }
 
 void CScriptReader::Close()
 {
     lexer_.reset();
+    inMemory_ = false;
 }
 
 int CScriptReader::ReadStatement()
@@ -126,12 +137,13 @@ void CScriptReader::ReadWordList(const std::function<void(const char* word)>& ta
     lexer_->GetToken();
 }
 
-int CScriptReader::WriteBare(const char* text)
+int CScriptReader::WriteBareToFile(const char* text)
 {
     if (lexer_ == nullptr || lexer_->GetStream() == nullptr) {
         return -2;
     }
-    return std::fputs(text, lexer_->GetStream()) < 0 ? -2 : 0;
+    // The game runs on one thread: the stream's lock need not be taken for each token.
+    return fputs_unlocked(text, lexer_->GetStream()) < 0 ? -2 : 0;
 }
 
 int CScriptReader::WriteToken(const CToken& token)
@@ -157,12 +169,6 @@ int CScriptReader::WriteTokens(const CToken& token, int n)
         }
     }
     return 0;
-}
-
-int CScriptReader::WriteText(const char* text)
-{
-    const int result = WriteBare(text);
-    return result != 0 ? result : WriteBare(" ");
 }
 
 void CScriptReader::ScriptError(const char* message) const

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 
 class CLexer;
 
@@ -32,7 +33,11 @@ public:
     /// Opens a game path with a stdio mode ("r" to read, "w" for the save writer);
     /// a file that does not open is fatal.
     void Open(const char* path, const char* mode);
-    /// Closes the file.
+    /// Writes into memory instead of a file, for a save that is only looked at (the
+    /// runner's checksum): the writes append to GetWritten() and never fail, and
+    /// nothing is read. The text is emptied here and by Open, and outlasts Close.
+    void OpenMemory();
+    /// Closes the file, or ends the writing into memory.
     void Close();
 
     /// Reads one statement; see the result constants.
@@ -65,8 +70,25 @@ public:
     int WriteToken(const CToken& token);
     /// Writes the token n times; the first failure stops it and is returned.
     int WriteTokens(const CToken& token, int n);
-    /// Writes the text followed by one blank; 0 or -2.
-    int WriteText(const char* text);
+    /// Writes the text followed by one blank; the blank only once the text is written.
+    /// 0 or -2.
+    int WriteText(const char* text)
+    {
+        const int result = WriteBare(text);
+        return result != 0 ? result : WriteBare(" ");
+    }
+    /// Writes the text as it is, nothing after it; 0 or -2. A save writes millions of
+    /// these: into memory it is only an append.
+    int WriteBare(const char* text)
+    {
+        if (inMemory_) {
+            written_.append(text);
+            return 0;
+        }
+        return WriteBareToFile(text);
+    }
+    /// What was written since OpenMemory.
+    const std::string& GetWritten() const { return written_; }
 
     /// The whole number of the text, as atoi reads it, checked against the field it goes
     /// into: a number outside min .. max would wrap into another valid value, so it is
@@ -100,13 +122,15 @@ private:
     void EndListItem(bool tookNumber);
     /// Complains about the end of the file inside a list.
     void CheckListOpen();
-    int WriteBare(const char* text);
+    int WriteBareToFile(const char* text);
 
     std::unique_ptr<CLexer> lexer_;
     CToken lhs_;      ///< left side of the last statement read
     CToken operator_; ///< the "=" of the last complete statement
     CToken rhs_;      ///< right side of the last statement read
     bool titlesLinked_ = false; ///< LinkTitles ran since the last Open
+    bool inMemory_ = false;     ///< OpenMemory came after the last Open
+    std::string written_;       ///< the writes since OpenMemory
 };
 
 /// The link pass over the titles.

@@ -248,15 +248,39 @@ TEST_F(CScriptReaderTest, WritesTokensWithTheirBlanks)
     EXPECT_EQ(reader_.WriteToken(keyword), -2);
     EXPECT_EQ(reader_.WriteText("x"), -2);
 
+    const auto writeAll = [&] {
+        for (const CToken* token : {&keyword, &equals, &quote, &string, &quote, &blank, &lineEnd}) {
+            EXPECT_EQ(reader_.WriteToken(*token), 0);
+        }
+        EXPECT_EQ(reader_.WriteTokens(indent, 2), 0);
+        EXPECT_EQ(reader_.WriteToken(number), 0);
+        EXPECT_EQ(reader_.WriteText("yes"), 0);
+    };
+    const std::string expected = "type = \"Hello there\" \n        3 yes ";
     reader_.Open("save.txt", "w");
-    for (const CToken* token : {&keyword, &equals, &quote, &string, &quote, &blank, &lineEnd}) {
-        EXPECT_EQ(reader_.WriteToken(*token), 0);
-    }
-    EXPECT_EQ(reader_.WriteTokens(indent, 2), 0);
-    EXPECT_EQ(reader_.WriteToken(number), 0);
-    EXPECT_EQ(reader_.WriteText("yes"), 0);
+    writeAll();
     reader_.Close();
-    EXPECT_EQ(folder_.Read("save.txt"), "type = \"Hello there\" \n        3 yes ");
+    EXPECT_EQ(folder_.Read("save.txt"), expected);
+
+    // Into memory the same writes give the same text; each OpenMemory starts it empty, and
+    // after Close it stays while nothing more is taken.
+    reader_.OpenMemory();
+    EXPECT_EQ(reader_.WriteText("left over"), 0);
+    reader_.OpenMemory();
+    writeAll();
+    reader_.Close();
+    EXPECT_EQ(reader_.WriteText("late"), -2);
+    EXPECT_EQ(reader_.GetWritten(), expected);
+    EXPECT_EQ(folder_.Read("save.txt"), expected);
+
+    // A file opened after memory takes the writes, and the memory's text is gone.
+    reader_.OpenMemory();
+    EXPECT_EQ(reader_.WriteText("x"), 0);
+    reader_.Open("save.txt", "w");
+    EXPECT_EQ(reader_.WriteText("y"), 0);
+    reader_.Close();
+    EXPECT_EQ(reader_.GetWritten(), "");
+    EXPECT_EQ(folder_.Read("save.txt"), "y ");
 }
 
 TEST(StringToFloatTest, NarrowsToTheNearestSinglePrecisionValue)

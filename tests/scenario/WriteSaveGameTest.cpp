@@ -2,6 +2,7 @@
 #include "scenario/WriteSaveGame.h"
 
 #include "data/CLexer.h"
+#include "data/CScriptReader.h"
 #include "data/DebugLog.h"
 #include "events/SystemReceivers.h"
 #include "game/GameHooks.h"
@@ -108,6 +109,12 @@ TEST_F(WriteSaveGameTest, TheWholeSaveOfASmallGame)
     int result = -1;
     EXPECT_EQ(Save(&result), expected);
     EXPECT_EQ(result, 0);
+
+    // Written into memory, as the runner's checksum writes it, the save is the same text.
+    CScriptReader memory;
+    memory.OpenMemory();
+    EXPECT_EQ(WriteSaveGame(memory), 0);
+    EXPECT_EQ(memory.GetWritten(), expected);
 }
 
 TEST_F(WriteSaveGameTest, OnlyTitlesThatWereEverHeldAreWritten)

@@ -11,13 +11,14 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
+#include "data/CScriptReader.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "game/CTQGame.h"
 #include "game/HeadlessSteps.h"
 #include "game/SaveGameName.h"
-#include "game/SaveGameFile.h"
 #include "military/CWar.h"
+#include "scenario/WriteSaveGame.h"
 
 #include <chrono>
 #include <array>
@@ -27,13 +28,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
-
-#include <unistd.h>
 
 namespace {
 
@@ -46,14 +43,6 @@ constexpr const char* kUsage =
     "  --save N   the game is saved at the end as scenarios\\save games\\N.tqg (default headless)\n"
     "  --no-checksums  no checksum of the save each month\n"
     "  --stats    a row of what the computer countries did at the start of each year and at the end\n";
-
-/// The checksum's own save, written beside the saves and removed again. Named after
-/// the process: two runs in one data folder would otherwise read, or remove, each
-/// other's file, and one of them hash nothing.
-std::string ChecksumFile()
-{
-    return "scenarios\\save games\\headless-checksum-" + std::to_string(getpid()) + ".tmp";
-}
 
 struct Options {
     std::string scenario = "scenarios\\demo.tqg";
@@ -104,20 +93,16 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-/// FNV-1a over the bytes of what the save writer writes for the game as it stands.
-std::uint64_t SaveChecksum()
+/// FNV-1a over the bytes that the save writer writes for the game as it stands. They
+/// are written into the writer's memory, never to a file: the writer is kept for the
+/// run so that its text keeps the room it took once.
+std::uint64_t SaveChecksum(CScriptReader& writer)
 {
-    const std::string file = ChecksumFile();
-    SaveGameFile(file.c_str());
-    const auto path = ResolveDataPath(file.c_str(), DataPathUse::Read);
+    writer.OpenMemory();
+    WriteSaveGame(writer);
     std::uint64_t hash = 0xcbf29ce484222325ULL;
-    if (path) {
-        std::ifstream in(*path, std::ios::binary);
-        for (std::istreambuf_iterator<char> it(in), end; it != end; ++it) {
-            hash = (hash ^ static_cast<unsigned char>(*it)) * 0x100000001b3ULL;
-        }
-        in.close();
-        std::filesystem::remove(*path);
+    for (const char c : writer.GetWritten()) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
     }
     return hash;
 }
@@ -273,6 +258,7 @@ int RunGame(const Options& options)
 
     const auto start = std::chrono::steady_clock::now();
     PeaceWatch peace;
+    CScriptReader checksumWriter;
     long days = 0;
     std::int32_t month = GetCurrentDate().month;
     while (days < options.days && !game->HasEnded()) {
@@ -290,7 +276,7 @@ int RunGame(const Options& options)
             std::printf("%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1, today.day + 1, days,
                         DaysPerSecond(days, start));
             if (options.checksums) {
-                std::printf("  checksum %016" PRIx64, SaveChecksum());
+                std::printf("  checksum %016" PRIx64, SaveChecksum(checksumWriter));
             }
             std::printf("\n");
             std::fflush(stdout);
