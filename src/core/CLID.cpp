@@ -2,7 +2,6 @@
 #include "core/CLID.h"
 
 #include "core/TagTable.h"
-#include "data/CScriptReader.h"
 #include "data/CToken.h"
 #include "data/Keywords.h"
 #include "data/SaveTokens.h"
@@ -16,16 +15,13 @@ int CLID::Write(CScriptReader& writer, int /*depth*/)
     if (id_.type == kTypeCountry || id_.type == kTypeTitle) {
         return WriteSaveWord(writer, GetTagFromId(id_.number));
     }
-    CToken number;
     WriteSaveMark(writer, kTokenOpen);
     WriteSaveKeyword(writer, kw_type);
     WriteSaveMark(writer, kTokenEquals);
-    number.SetInt(id_.type);
-    writer.WriteToken(number);
+    WriteSaveInteger(writer, id_.type);
     WriteSaveKeyword(writer, kw_id);
     WriteSaveMark(writer, kTokenEquals);
-    number.SetInt(id_.number);
-    const int numberResult = writer.WriteToken(number);
+    const int numberResult = WriteSaveInteger(writer, id_.number);
     const int closeResult = WriteSaveMark(writer, kTokenClose);
     return numberResult != 0 ? numberResult : closeResult;
 }

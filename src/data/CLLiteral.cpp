@@ -2,25 +2,19 @@
 #include "data/CLLiteral.h"
 
 #include "data/CScriptReader.h"
-#include "data/CToken.h"
+#include "data/SaveTokens.h"
 
 int CLInteger::Write(CScriptReader& writer, int /*depth*/)
 {
-    CToken token;
-    token.SetInt(value_);
-    return writer.WriteToken(token);
+    return WriteSaveInteger(writer, value_);
 }
 
 int CLFloat::Write(CScriptReader& writer, int /*depth*/)
 {
-    CToken token;
-    token.SetFloat(value_);
-    return writer.WriteToken(token);
+    return WriteSaveFloat(writer, value_);
 }
 
 int CLBool::Write(CScriptReader& writer, int /*depth*/)
 {
-    CToken token;
-    token.SetBool(static_cast<int>(value_ != 0));
-    return writer.WriteToken(token);
+    return writer.WriteText(value_ != 0 ? "yes" : "no");
 }

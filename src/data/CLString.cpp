@@ -2,7 +2,6 @@
 #include "data/CLString.h"
 
 #include "data/CScriptReader.h"
-#include "data/CToken.h"
 #include "data/SaveTokens.h"
 
 #include <algorithm>
@@ -18,9 +17,7 @@ int CLString::Write(CScriptReader& writer, int /*depth*/)
     if (result != 0) {
         return result;
     }
-    CToken token;
-    token.SetString(text_.c_str());
-    result = writer.WriteToken(token);
+    result = WriteSaveBare(writer, text_.c_str());
     if (result != 0) {
         return result;
     }

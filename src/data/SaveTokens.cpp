@@ -1,61 +1,79 @@
-/** @file SaveTokens.cpp The punctuation and layout tokens that the save tree writes. */
+/** @file SaveTokens.cpp The punctuation, layout, word and number tokens that the save tree writes. */
 #include "data/SaveTokens.h"
 
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 #include "data/CToken.h"
 
-namespace {
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
-CToken MakeMark(std::uint32_t id)
-{
-    CToken token;
-    token.Set(id, CLexer::GetTokenText(id));
-    return token;
-}
-
-} // namespace
+// A save writes millions of tokens: they go out straight from their texts, never copied
+// into a token first, and numbers are formatted without printf, to the same digits.
 
 int WriteSaveMark(CScriptReader& writer, std::uint32_t id)
 {
-    // A save writes millions of these; they are formatted once.
-    static const CToken equals = MakeMark(kTokenEquals);
-    static const CToken quote = MakeMark(kTokenQuote);
-    static const CToken open = MakeMark(kTokenOpen);
-    static const CToken close = MakeMark(kTokenClose);
-    static const CToken lineEnd = MakeMark(kTokenLineEnd);
-    static const CToken indent = MakeMark(kTokenIndent);
-    static const CToken blank = MakeMark(kTokenBlank);
     switch (id) {
     case kTokenEquals:
-        return writer.WriteToken(equals);
+        return writer.WriteText("=");
     case kTokenQuote:
-        return writer.WriteToken(quote);
+        return writer.WriteBare("\"");
     case kTokenOpen:
-        return writer.WriteToken(open);
+        return writer.WriteText("{");
     case kTokenClose:
-        return writer.WriteToken(close);
+        return writer.WriteText("}");
     case kTokenLineEnd:
-        return writer.WriteToken(lineEnd);
+        return writer.WriteBare("\n");
     case kTokenIndent:
-        return writer.WriteToken(indent);
+        return writer.WriteBare("    ");
     case kTokenBlank:
     default:
-        return writer.WriteToken(blank);
+        return writer.WriteBare(" ");
     }
 }
 
 int WriteSaveKeyword(CScriptReader& writer, std::uint32_t keyword)
 {
-    CToken token;
-    token.Set(keyword, CLexer::GetTokenText(keyword));
-    return writer.WriteToken(token);
+    const char* text = CLexer::GetTokenText(keyword);
+    return writer.WriteText(text != nullptr ? text : "");
+}
+
+int WriteSaveBare(CScriptReader& writer, const char* text)
+{
+    if (text == nullptr) {
+        return writer.WriteBare("");
+    }
+    if (strnlen(text, CToken::kTextSize) < CToken::kTextSize) {
+        return writer.WriteBare(text);
+    }
+    CToken cut;
+    cut.SetString(text);
+    return writer.WriteBare(cut.text);
 }
 
 int WriteSaveWord(CScriptReader& writer, const char* text)
 {
-    CToken token;
-    token.SetString(text);
-    const int result = writer.WriteToken(token);
+    const int result = WriteSaveBare(writer, text);
     return result != 0 ? result : WriteSaveMark(writer, kTokenBlank);
+}
+
+int WriteSaveInteger(CScriptReader& writer, std::int32_t value)
+{
+    char text[16];
+    *std::to_chars(text, text + sizeof(text) - 1, value).ptr = '\0';
+    return writer.WriteText(text);
+}
+
+int WriteSaveFloat(CScriptReader& writer, float value)
+{
+    if (std::isnan(value)) {
+        CToken reported;
+        reported.SetFloat(value);
+        return writer.WriteText(reported.text);
+    }
+    // The widest float, 3.4e38, takes 39 digits, its sign and the decimals.
+    char text[64];
+    *std::to_chars(text, text + sizeof(text) - 1, static_cast<double>(value), std::chars_format::fixed, 3).ptr = '\0';
+    return writer.WriteText(text);
 }

@@ -1,4 +1,4 @@
-/** @file SaveTokens.h The punctuation and layout tokens that the save tree writes. */
+/** @file SaveTokens.h The punctuation, layout, word and number tokens that the save tree writes. */
 #pragma once
 
 #include <cstdint>
@@ -12,3 +12,10 @@ int WriteSaveMark(CScriptReader& writer, std::uint32_t id);
 int WriteSaveKeyword(CScriptReader& writer, std::uint32_t keyword);
 /// A word written bare (cut to a token's 511 characters), then a blank token.
 int WriteSaveWord(CScriptReader& writer, const char* text);
+/// A text written bare, cut to a token's 511 characters, nothing after it.
+int WriteSaveBare(CScriptReader& writer, const char* text);
+/// A whole number as "%d" writes it, followed by one blank.
+int WriteSaveInteger(CScriptReader& writer, std::int32_t value);
+/// A number with three decimals as "%.3f" writes it, followed by one blank; a value that
+/// is not a number is reported and written as 0.000.
+int WriteSaveFloat(CScriptReader& writer, float value);

@@ -207,7 +207,16 @@ TEST_F(SaveTreeTest, ValuesAreWrittenAsTheirTokens)
     };
     const Case cases[] = {
         {[] { return new CLInteger(-5); }, "-5 "},
+        {[] { return new CLInteger(-2147483647 - 1); }, "-2147483648 "},
         {[] { return new CLFloat(1.5f); }, "1.500 "},
+        // Three decimals of the float's exact value, rounded as printf's "%.3f" rounds:
+        // 0.0005f lies just above the half, 2.0625f on it (to the even digit), -0.0001f
+        // keeps its sign.
+        {[] { return new CLFloat(0.0005f); }, "0.001 "},
+        {[] { return new CLFloat(2.0625f); }, "2.062 "},
+        {[] { return new CLFloat(-0.0001f); }, "-0.000 "},
+        {[] { return new CLFloat(1e10f); }, "10000000000.000 "},
+        {[] { return new CLFloat(-3.0e38f); }, "-300000000549775575777803994281145270272.000 "},
         {[] { return new CLBool(0); }, "no "},
         {[] { return new CLBool(7); }, "yes "},
         {[] { return new CLString("Count of Orm"); }, "\"Count of Orm\" "},
@@ -242,6 +251,10 @@ TEST_F(SaveTreeTest, TextsThatWouldBreakTheSaveAreMadeSafe)
         {[] { return new CLIdentifier("my flag"); }, "my_flag "},
         {[] { return new CLIdentifier("a=b,c;d{e}f(g)h!i\"j#k\xA4l\tm\r\nn"); }, "a_b_c_d_e_f_g_h_i_j_k_l_m__n "},
         {[] { return new CLIdentifier(""); }, "_ "},
+        // A token holds 511 characters: longer texts are cut there.
+        {[] { return new CLIdentifier(std::string(600, 'w').c_str()); }, std::string(511, 'w') + " "},
+        {[] { return new CLString(std::string(600, 's').c_str()); }, "\"" + std::string(511, 's') + "\" "},
+        {[] { return new CLString(std::string(511, 's').c_str()); }, "\"" + std::string(511, 's') + "\" "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(WriteText(c.make()), c.expected);
