@@ -5,6 +5,8 @@
 #include "data/CToken.h"
 #include "data/SaveTokens.h"
 
+#include <algorithm>
+
 namespace {
 
 /// Deeper blocks stay on one line, however long, so that deep trees do not drift right.
@@ -38,28 +40,25 @@ CLScript* CLSList::Add(CLScript* node)
 {
     if (node != nullptr) {
         node->AddReference();
-        elements_.AddTail(node);
+        elements_.push_back(node);
     }
     return node;
 }
 
 bool CLSList::Remove(CLScript* node)
 {
-    if (!elements_.Remove(node)) {
+    const auto at = std::find(elements_.begin(), elements_.end(), node);
+    if (at == elements_.end()) {
         return false;
     }
+    elements_.erase(at);
     node->Release();
     return true;
 }
 
 bool CLSList::Contains(const CLScript* node) const
 {
-    for (const CLScript* element : elements_) {
-        if (element == node) {
-            return true;
-        }
-    }
-    return false;
+    return std::find(elements_.begin(), elements_.end(), node) != elements_.end();
 }
 
 void CLSList::ReleaseAll()
@@ -67,7 +66,7 @@ void CLSList::ReleaseAll()
     for (CLScript* element : elements_) {
         element->Release();
     }
-    elements_.RemoveAll();
+    elements_.clear();
 }
 
 int CLSList::Write(CScriptReader& writer, int depth)
@@ -76,8 +75,8 @@ int CLSList::Write(CScriptReader& writer, int depth)
     if (result != 0) {
         return result;
     }
-    const bool lined = depth <= kDeepestLinedDepth && elements_.GetCount() >= kFewestLinedEntries &&
-                       !elements_.GetHead()->data->IsLiteral();
+    const bool lined = depth <= kDeepestLinedDepth && elements_.size() >= kFewestLinedEntries &&
+                       !elements_.front()->IsLiteral();
     if (lined && (result = WriteLineStart(writer, depth + 1)) != 0) {
         return result;
     }

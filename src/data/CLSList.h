@@ -2,9 +2,9 @@
 #pragma once
 
 #include "data/CLLiteral.h"
-#include "data/CList.h"
 
 #include <cstdint>
+#include <vector>
 
 /// The entries of a block, in the order in which they are written. The list holds one
 /// reference to each element and releases them all when destroyed.
@@ -24,11 +24,11 @@ public:
     /// of it. False, and nothing released, when the node is no element.
     bool Remove(CLScript* node);
     bool Contains(const CLScript* node) const;
-    std::uint32_t GetCount() const { return elements_.GetCount(); }
+    std::uint32_t GetCount() const { return static_cast<std::uint32_t>(elements_.size()); }
 
     /// The elements, first to last.
-    CList<CLScript*>::ConstIterator begin() const { return elements_.begin(); }
-    CList<CLScript*>::ConstIterator end() const { return elements_.end(); }
+    std::vector<CLScript*>::const_iterator begin() const { return elements_.begin(); }
+    std::vector<CLScript*>::const_iterator end() const { return elements_.end(); }
 
     const CLSList* AsSList() const override { return this; }
     int Write(CScriptReader& writer, int depth) override;
@@ -37,5 +37,6 @@ private:
     /// Gives back the reference of every element and empties the list.
     void ReleaseAll();
 
-    CList<CLScript*> elements_;
+    /// One block of pointers, not a node per element: a save builds and frees millions.
+    std::vector<CLScript*> elements_;
 };

@@ -1,7 +1,6 @@
 /** @file CLSymbol.cpp The name = value entry of the save tree. */
 #include "data/CLSymbol.h"
 
-#include "data/CLIdentifier.h"
 #include "data/CToken.h"
 #include "data/SaveTokens.h"
 
@@ -24,13 +23,13 @@ void Drop(CLScript* node)
 } // namespace
 
 CLSymbol::CLSymbol(std::uint32_t keyword, CLScript* value)
-    : CLScript(kKindKeywordSymbol), name_(new CLIdentifier(keyword)), value_(value)
+    : CLScript(kKindKeywordSymbol), keywordName_(keyword), name_(&keywordName_), value_(value)
 {
-    Hold(name_);
     Hold(value_);
 }
 
-CLSymbol::CLSymbol(CLIdentifier* name, CLScript* value) : CLScript(kKindNamedSymbol), name_(name), value_(value)
+CLSymbol::CLSymbol(CLIdentifier* name, CLScript* value)
+    : CLScript(kKindNamedSymbol), keywordName_(0U), name_(name), value_(value)
 {
     Hold(name_);
     Hold(value_);
@@ -38,7 +37,9 @@ CLSymbol::CLSymbol(CLIdentifier* name, CLScript* value) : CLScript(kKindNamedSym
 
 CLSymbol::~CLSymbol()
 {
-    Drop(name_);
+    if (name_ != &keywordName_) {
+        Drop(name_);
+    }
     Drop(value_);
 }
 

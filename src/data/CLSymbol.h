@@ -1,12 +1,14 @@
 /** @file CLSymbol.h The name = value entry of the save tree. */
 #pragma once
 
+#include "data/CLIdentifier.h"
 #include "data/CLScript.h"
 
 #include <cstdint>
 
 /// One entry of a block: its name, "=" and its value. The symbol holds one reference to
-/// its name and one to its value and releases both when destroyed.
+/// its value and releases it when destroyed; a name of its own text likewise, while a
+/// keyword's name is part of the symbol (a save makes millions of them).
 class CLSymbol : public CLScript {
 public:
     /// An entry named by a keyword (kind 0); the value may be any node, a nested block too.
@@ -26,6 +28,7 @@ public:
     int Write(CScriptReader& writer, int depth) override;
 
 private:
+    CLIdentifier keywordName_; ///< the name of a keyword symbol; unused by a named one
     CLIdentifier* name_;
     CLScript* value_;
 };
