@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/CLLiteral.h"
+#include "data/CNodePool.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,6 +16,8 @@
 /// other list stays on the current line.
 class CLSList : public CLLiteral {
 public:
+    using Elements = std::vector<CLScript*, CNodePoolAllocator<CLScript*>>;
+
     CLSList() : CLLiteral(kKindList) {}
     ~CLSList() override;
 
@@ -27,8 +30,8 @@ public:
     std::uint32_t GetCount() const { return static_cast<std::uint32_t>(elements_.size()); }
 
     /// The elements, first to last.
-    std::vector<CLScript*>::const_iterator begin() const { return elements_.begin(); }
-    std::vector<CLScript*>::const_iterator end() const { return elements_.end(); }
+    Elements::const_iterator begin() const { return elements_.begin(); }
+    Elements::const_iterator end() const { return elements_.end(); }
 
     const CLSList* AsSList() const override { return this; }
     int Write(CScriptReader& writer, int depth) override;
@@ -38,5 +41,5 @@ private:
     void ReleaseAll();
 
     /// One block of pointers, not a node per element: a save builds and frees millions.
-    std::vector<CLScript*> elements_;
+    Elements elements_;
 };

@@ -1,8 +1,10 @@
 /** @file CLScript.h The node of the save tree, with its reference count. */
 #pragma once
 
+#include "data/CNodePool.h"
 #include "data/CTQID.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CLIdentifier;
@@ -10,8 +12,8 @@ class CLSList;
 class CLSymbol;
 class CScriptReader;
 
-/// One node of the tree that a saved object builds of its block. Every node is a heap
-/// allocation of its own and is shared by reference count: a parent (a list, a symbol)
+/// One node of the tree that a saved object builds of its block. Every node is an
+/// allocation of its own (of the node pool) and is shared by reference count: a parent (a list, a symbol)
 /// takes one reference to each child and releases it when destroyed, and a node whose
 /// last reference is released destroys itself. The root belongs to its maker, which
 /// deletes it directly once it is written, whatever its count.
@@ -35,6 +37,11 @@ public:
 
     CLScript(const CLScript&) = delete;
     CLScript& operator=(const CLScript&) = delete;
+
+    /// Every node, of whatever class, lives in the node pool: a save makes and frees
+    /// millions. The virtual destructor hands the freeing the node's own size.
+    static void* operator new(std::size_t size) { return CNodePool::Allocate(size); }
+    static void operator delete(void* node, std::size_t size) noexcept { CNodePool::Free(node, size); }
 
     std::uint32_t GetKind() const { return kind_; }
     std::int32_t GetReferenceCount() const { return references_; }

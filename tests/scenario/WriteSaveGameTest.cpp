@@ -2,6 +2,7 @@
 #include "scenario/WriteSaveGame.h"
 
 #include "data/CLexer.h"
+#include "data/CNodePool.h"
 #include "data/CScriptReader.h"
 #include "data/DebugLog.h"
 #include "events/SystemReceivers.h"
@@ -110,11 +111,14 @@ TEST_F(WriteSaveGameTest, TheWholeSaveOfASmallGame)
     EXPECT_EQ(Save(&result), expected);
     EXPECT_EQ(result, 0);
 
-    // Written into memory, as the runner's checksum writes it, the save is the same text.
+    // Written into memory, as the runner's checksum writes it, the save is the same text,
+    // and every node of its trees is freed again.
+    const std::int64_t nodes = CNodePool::GetLiveCount();
     CScriptReader memory;
     memory.OpenMemory();
     EXPECT_EQ(WriteSaveGame(memory), 0);
     EXPECT_EQ(memory.GetWritten(), expected);
+    EXPECT_EQ(CNodePool::GetLiveCount(), nodes);
 }
 
 TEST_F(WriteSaveGameTest, OnlyTitlesThatWereEverHeldAreWritten)
