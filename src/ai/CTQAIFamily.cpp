@@ -254,27 +254,34 @@ void CTQAI::DecideCourtPositions()
 {
     constexpr std::int32_t kFirst = CCharacter::kChancellor;
     constexpr std::size_t kSeats = kCouncilSeats;
+    const auto positionOf = [](std::size_t seat) { return kFirst + static_cast<std::int32_t>(seat); };
     std::array<CCharacter*, kSeats> sitting = {};
     std::array<CCharacter*, kSeats> chosen = {};
+    // The chosen holders' own skills: nothing the walk does changes a skill, so each is
+    // taken once, when its holder is chosen.
+    std::array<float, kSeats> chosenSkill = {};
     std::array<float, kSeats> bestValue = {};
     for (std::size_t seat = 0; seat < kSeats; ++seat) {
-        sitting[seat] = GetCouncillor(kFirst + static_cast<std::int32_t>(seat));
+        sitting[seat] = GetCouncillor(positionOf(seat));
         chosen[seat] = sitting[seat];
+        chosenSkill[seat] = sitting[seat] != nullptr ? sitting[seat]->GetCourtPositionSkill(positionOf(seat)) : 0.0F;
     }
     for (CCharacter* courtier : GetCourtiers()) {
         if (!courtier->GetTitles().IsEmpty()) {
             continue;
         }
+        std::array<float, kSeats> skills = {};
         float best = -1.0F;
         std::size_t bestSeat = kSeats;
         for (std::size_t seat = 0; seat < kSeats; ++seat) {
-            const std::int32_t position = kFirst + static_cast<std::int32_t>(seat);
-            float value = courtier->GetCourtPositionSkill(position);
+            const std::int32_t position = positionOf(seat);
+            skills[seat] = courtier->GetCourtPositionSkill(position);
+            float value = skills[seat];
             if (courtier->GetCourtPosition() == position) {
                 value *= kIncumbentBonus;
             } else {
                 const CCharacter* rival = chosen[seat];
-                if (rival != nullptr && rival != courtier && rival->GetCourtPositionSkill(position) > value) {
+                if (rival != nullptr && rival != courtier && chosenSkill[seat] > value) {
                     value = 0.0F;
                 }
                 value /= courtier->GetCourtPosition() != CCharacter::kCourtier ? kOtherSeatHandicap : 1.0F;
@@ -288,12 +295,13 @@ void CTQAI::DecideCourtPositions()
         if (bestSeat < kSeats && best > bestValue[bestSeat]) {
             bestValue[bestSeat] = best;
             chosen[bestSeat] = courtier;
+            chosenSkill[bestSeat] = skills[bestSeat];
         }
     }
     for (std::size_t seat = 0; seat < kSeats; ++seat) {
         if (chosen[seat] != nullptr && chosen[seat] != sitting[seat]) {
             ++GetAIStats().courtPositionsFilled;
-            chosen[seat]->ChangeCourtPosition(kFirst + static_cast<std::int32_t>(seat));
+            chosen[seat]->ChangeCourtPosition(positionOf(seat));
         }
     }
 }
