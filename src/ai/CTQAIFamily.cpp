@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -106,13 +107,25 @@ CCharacter* CTQAI::ChooseGroom()
     return best;
 }
 
+CTQAI::GroomView CTQAI::ViewGroom(const CCharacter& groom)
+{
+    const CCharacter* ruler = GetRuler();
+    return {&groom, GetTopLiege(), ruler != nullptr && groom.GetLiege() == ruler};
+}
+
 float CTQAI::GetBrideScore(const CCharacter& groom, const CCharacter& bride)
 {
+    return GetBrideScore(ViewGroom(groom), bride, bride.GetTopCountry());
+}
+
+float CTQAI::GetBrideScore(const GroomView& view, const CCharacter& bride, const CTQCountry* herTop)
+{
+    const CCharacter& groom = *view.groom;
     float score = AttributeSum(bride) + static_cast<float>(Draw(8));
     if (GetCultureGroup(bride.GetCulture()) != GetCultureGroup(groom.GetCulture())) {
         score /= 5.0F;
     }
-    if (bride.GetTopCountry() == GetTopLiege()) {
+    if (herTop == view.ourTop) {
         score *= 1.1F;
     }
     const int age = bride.GetAge();
@@ -127,7 +140,7 @@ float CTQAI::GetBrideScore(const CCharacter& groom, const CCharacter& bride)
         score *= 3.0F;
     }
     const CCharacter* ruler = GetRuler();
-    if (ruler != nullptr && groom.GetLiege() == ruler && bride.GetCountry() == this) {
+    if (view.servesOurRuler && bride.GetCountry() == this) {
         score *= bride.IsSiblingOf(*ruler) ? 25.0F : 1.0F;
         score *= ruler->IsParentOf(bride) ? 2.0F : 1.0F;
     }
@@ -150,6 +163,11 @@ void CTQAI::DecideMarriages()
     if (global == nullptr || groom == nullptr) {
         return;
     }
+    const GroomView view = ViewGroom(*groom);
+    // The top liege of each bride's realm, found at its first bride: the walk changes no
+    // realm, so what is found holds for the rest of it.
+    std::vector<const CTQCountry*> tops(kCountrySlotCount, nullptr);
+    std::vector<bool> topFound(kCountrySlotCount, false);
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
     // Every country walks the world's brides each month: those of the groom's faith and
@@ -160,7 +178,13 @@ void CTQAI::DecideMarriages()
             || !CCharacter::CanMarry(*groom, *bride)) {
             continue;
         }
-        const float score = GetBrideScore(*groom, *bride);
+        const auto slot = static_cast<std::size_t>(country->GetId().number);
+        if (slot < tops.size() && !topFound[slot]) {
+            tops[slot] = country->GetTopLiege();
+            topFound[slot] = true;
+        }
+        const CTQCountry* herTop = slot < tops.size() ? tops[slot] : country->GetTopLiege();
+        const float score = GetBrideScore(view, *bride, herTop);
         if (score > bestScore) {
             bestScore = score;
             best = bride;
