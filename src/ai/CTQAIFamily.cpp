@@ -211,8 +211,8 @@ float CTQAI::GetAllianceValue(CTQCountry& partner, float levy, float reach)
     // before those that climb the realms' title chains.
     if (partner.GetLevyTotal() > 5.0F * levy || partner.GetLevyTotal() < levy / 10.0F || theirs == worstEnemy_
         || theirs == weakestEnemy_ || WasContacted(slot) || IsAlliedWith(slot) || IsAtWarWith(slot)
-        || !IsValidAlliancePartner(partner) || partner.IsMongol() || HasFullAlliances(*theirs)
-        || !CanOfferAlliance(partner) || IsPope(theirs)) {
+        || HasFullAlliances(*theirs) || partner.IsMongol() || IsPope(theirs) || !IsValidAlliancePartner(partner)
+        || !CanOfferAlliance(partner)) {
         return 0.0F;
     }
     const CProvince* capital = GetCapital();
