@@ -88,18 +88,15 @@ CCharacter* CTQAI::ChooseGroom()
     // A partner who has died still counts here: a widower at court is not married off again.
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
+    // All pure: a courtier who could not beat the best so far, as most are no kin of the
+    // ruler, is passed before his age and his marriages are looked at.
     for (CCharacter* courtier : GetCourtiers()) {
-        if (!courtier->GetSpouses().IsEmpty() || !courtier->IsAdult()) {
-            continue;
-        }
-        float score = ruler->IsParentOf(*courtier) ? 2.0F
-            : courtier->IsParentOf(*ruler)         ? 0.5F
-            : courtier->IsSiblingOf(*ruler)        ? 1.0F
-                                                   : -1.0F;
-        if (!IsComputerPlayed(courtier->GetCountry())) {
-            score = -1.0F;
-        }
-        if (score > bestScore) {
+        const float score = ruler->IsParentOf(*courtier) ? 2.0F
+            : courtier->IsParentOf(*ruler)               ? 0.5F
+            : courtier->IsSiblingOf(*ruler)              ? 1.0F
+                                                         : -1.0F;
+        if (score > bestScore && courtier->IsAdult() && courtier->GetSpouses().IsEmpty()
+            && IsComputerPlayed(courtier->GetCountry())) {
             bestScore = score;
             best = courtier;
         }
