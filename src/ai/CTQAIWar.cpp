@@ -260,11 +260,17 @@ void CTQAI::DecidePeace()
         const float score = war->FindAlly(self) ? war->GetWarScore() : -war->GetWarScore();
         const float enemyStrength = enemyCountry->GetAvailableStrength();
         const bool canSue = CanSueForPeace(*enemyCountry);
+        // The terms of a total victory are worth more than 0.1 and less than the score:
+        // a score of 0.1 or less never beats them, and they are not built for it.
+        const auto beatsTotalVictory = [&] {
+            const float total = war->GetTotalVictoryValue(ruler);
+            return score > total && total > 0.1F;
+        };
         // Terms unchanged since the last offer stay home: only what goes out is counted.
         bool sent = false;
         if (stale && war->GetDaysSinceStart() > kDrawAge && canSue) {
             sent = war->OfferPeaceDraw(ruler);
-        } else if (const float total = canSue ? war->GetTotalVictoryValue(ruler) : 0.0F; canSue && score > total && total > 0.1F) {
+        } else if (canSue && score > 0.1F && beatsTotalVictory()) {
             sent = war->OfferPeaceTotalVictory(ruler);
         } else {
             // Only a country of less than 500 in strength settles a war under way.
