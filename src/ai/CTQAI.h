@@ -145,6 +145,8 @@ public:
     /// Posts the grab of each of the target ruler's titles the budget still pays for and
     /// the ruler claims not; the budget left, -1 for a negative budget.
     float GrabTitlesFrom(const CTQCountry& target, float budget);
+    /// GrabTitlesFrom, the budget kept in place; whether any title was grabbed.
+    bool GrabTitles(const CTQCountry& target, float& budget);
     /// One plot at most against the country's ruler, his young partner, his children or
     /// his officials, each tried by a one-in-five chance; a posted plot ends the revenge.
     void AssassinateIn(CTQCountry& target);
