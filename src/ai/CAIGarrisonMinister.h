@@ -65,8 +65,9 @@ private:
     /// when there is nothing to fight for.
     void FormTaskForce();
     void SendHome(const std::vector<CTQUnit*>& candidates);
-    /// Takes candidates by their chance until the force outweighs the threat; its strength.
-    float ChooseTaskForce(const std::vector<CTQUnit*>& candidates, float threat);
+    /// Takes candidates by their chance until the force outweighs the threat, the
+    /// strongest enemy host in a target; its strength.
+    float ChooseTaskForce(const std::vector<CTQUnit*>& candidates, const std::vector<CProvince*>& targets);
     /// The province the force of the strength, at the balance of the war, is sent to; 0 for none.
     std::int32_t ChooseTarget(const std::vector<CProvince*>& targets, float balance, float force) const;
 

@@ -15,6 +15,7 @@
 #include "world/ProvinceTable.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -269,11 +270,7 @@ void CAIGarrisonMinister::FormTaskForce()
     }
 
     const float balance = std::clamp(GetStrengthOf(country->GetUnits()) / enemyStrength, 0.1F, 10.0F);
-    float threat = 0.0F;
-    for (const CProvince* province : targets) {
-        threat = std::max(threat, GetHostileStrength(*province, *country, false));
-    }
-    const float force = ChooseTaskForce(candidates, threat);
+    const float force = ChooseTaskForce(candidates, targets);
     if (taskForce_.IsEmpty()) {
         return;
     }
@@ -310,14 +307,23 @@ void CAIGarrisonMinister::SendHome(const std::vector<CTQUnit*>& candidates)
     }
 }
 
-float CAIGarrisonMinister::ChooseTaskForce(const std::vector<CTQUnit*>& candidates, float threat)
+float CAIGarrisonMinister::ChooseTaskForce(const std::vector<CTQUnit*>& candidates, const std::vector<CProvince*>& targets)
 {
     const CTQCountry* country = GetCountry();
     const CCharacter* ruler = country->GetRuler();
     const bool called = IsHolyProvinceCalling(*country);
+    // The threat is never below 0, so no force of 0 or less outweighs it: it is reckoned,
+    // over every target's armies, only once an army has been taken.
+    std::optional<float> threat;
     float force = 0.0F;
     for (CTQUnit* unit : candidates) {
-        if (force > 1.5F * threat) {
+        if (force > 0.0F && !threat) {
+            threat = 0.0F;
+            for (const CProvince* province : targets) {
+                threat = std::max(*threat, GetHostileStrength(*province, *country, false));
+            }
+        }
+        if (force > 0.0F && force > 1.5F * *threat) {
             break;
         }
         int chance = HasTrait(ruler, CCharacter::kTraitReckless) ? 100 : 80;

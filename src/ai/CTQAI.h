@@ -145,6 +145,8 @@ public:
     /// Posts the grab of each of the target ruler's titles the budget still pays for and
     /// the ruler claims not; the budget left, -1 for a negative budget.
     float GrabTitlesFrom(const CTQCountry& target, float budget);
+    /// GrabTitlesFrom, the budget kept in place; whether any title was grabbed.
+    bool GrabTitles(const CTQCountry& target, float& budget);
     /// One plot at most against the country's ruler, his young partner, his children or
     /// his officials, each tried by a one-in-five chance; a posted plot ends the revenge.
     void AssassinateIn(CTQCountry& target);
@@ -198,6 +200,15 @@ private:
     /// Who the marriage is for: the ruler, else the kinsman at court it suits best; null
     /// for nobody.
     CCharacter* ChooseGroom();
+    /// What a walk of the brides reads of the groom and of us, the same for every bride.
+    struct GroomView {
+        const CCharacter* groom = nullptr;
+        const CTQCountry* ourTop = nullptr;
+        bool servesOurRuler = false;
+    };
+    GroomView ViewGroom(const CCharacter& groom);
+    /// GetBrideScore with the groom's side read once and her realm's top liege found.
+    float GetBrideScore(const GroomView& groom, const CCharacter& bride, const CTQCountry* herTop);
 
     // ------------------------------------------------ economy (CTQAIEconomy.cpp)
 public:

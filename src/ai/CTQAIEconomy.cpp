@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -81,13 +82,12 @@ bool DrivesAnEstateDown(const CProvince& province, const CProvinceImprovementTyp
 
 /// The monthly gold the improvement adds to the province for each gold it costs, by the
 /// year, plus the worth the data gives it.
-float GetImprovementWorth(const CProvince& province, const CProvinceImprovementType& type)
+float GetImprovementWorth(const CProvince& province, float before, const CProvinceImprovementType& type)
 {
     float net = type.GetCost().GetGold() - type.GetCompletionBonus().GetGold();
     if (net < 0.001F) {
         net = 1.0F;
     }
-    const float before = GetProvinceStandsScore(province.GetModifier(), province).GetGold();
     CModifier combined = province.GetModifier();
     combined.Combine(type.GetModifiers());
     const float after = GetProvinceStandsScore(combined, province).GetGold();
@@ -106,6 +106,9 @@ Choice ChooseImprovement(CProvince& province)
     const CTQCountry* owner = province.GetOwner();
     const CCharacter* ownerRuler = owner != nullptr ? owner->GetRuler() : nullptr;
     const bool christian = ownerRuler != nullptr && IsChristian(ownerRuler->GetReligion());
+    // The province's own income, the same for every type it weighs: taken at the first
+    // type it may build, as most provinces may build none.
+    std::optional<float> before;
     Choice choice;
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
         const CProvinceImprovementType* type = GetProvinceImprovementType(index);
@@ -113,7 +116,10 @@ Choice ChooseImprovement(CProvince& province)
             || !(type->GetCost().GetGold() > 0.001F)) {
             continue;
         }
-        const float worth = GetImprovementWorth(province, *type);
+        if (!before) {
+            before = GetProvinceStandsScore(province.GetModifier(), province).GetGold();
+        }
+        const float worth = GetImprovementWorth(province, *before, *type);
         if ((choice.type == nullptr || worth > choice.worth) && !DrivesAnEstateDown(province, *type)) {
             choice = {&province, type, worth};
         }

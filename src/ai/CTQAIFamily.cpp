@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -87,18 +88,15 @@ CCharacter* CTQAI::ChooseGroom()
     // A partner who has died still counts here: a widower at court is not married off again.
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
+    // All pure: a courtier who could not beat the best so far, as most are no kin of the
+    // ruler, is passed before his age and his marriages are looked at.
     for (CCharacter* courtier : GetCourtiers()) {
-        if (!courtier->GetSpouses().IsEmpty() || !courtier->IsAdult()) {
-            continue;
-        }
-        float score = ruler->IsParentOf(*courtier) ? 2.0F
-            : courtier->IsParentOf(*ruler)         ? 0.5F
-            : courtier->IsSiblingOf(*ruler)        ? 1.0F
-                                                   : -1.0F;
-        if (!IsComputerPlayed(courtier->GetCountry())) {
-            score = -1.0F;
-        }
-        if (score > bestScore) {
+        const float score = ruler->IsParentOf(*courtier) ? 2.0F
+            : courtier->IsParentOf(*ruler)               ? 0.5F
+            : courtier->IsSiblingOf(*ruler)              ? 1.0F
+                                                         : -1.0F;
+        if (score > bestScore && courtier->IsAdult() && courtier->GetSpouses().IsEmpty()
+            && IsComputerPlayed(courtier->GetCountry())) {
             bestScore = score;
             best = courtier;
         }
@@ -106,13 +104,25 @@ CCharacter* CTQAI::ChooseGroom()
     return best;
 }
 
+CTQAI::GroomView CTQAI::ViewGroom(const CCharacter& groom)
+{
+    const CCharacter* ruler = GetRuler();
+    return {&groom, GetTopLiege(), ruler != nullptr && groom.GetLiege() == ruler};
+}
+
 float CTQAI::GetBrideScore(const CCharacter& groom, const CCharacter& bride)
 {
+    return GetBrideScore(ViewGroom(groom), bride, bride.GetTopCountry());
+}
+
+float CTQAI::GetBrideScore(const GroomView& view, const CCharacter& bride, const CTQCountry* herTop)
+{
+    const CCharacter& groom = *view.groom;
     float score = AttributeSum(bride) + static_cast<float>(Draw(8));
     if (GetCultureGroup(bride.GetCulture()) != GetCultureGroup(groom.GetCulture())) {
         score /= 5.0F;
     }
-    if (bride.GetTopCountry() == GetTopLiege()) {
+    if (herTop == view.ourTop) {
         score *= 1.1F;
     }
     const int age = bride.GetAge();
@@ -127,7 +137,7 @@ float CTQAI::GetBrideScore(const CCharacter& groom, const CCharacter& bride)
         score *= 3.0F;
     }
     const CCharacter* ruler = GetRuler();
-    if (ruler != nullptr && groom.GetLiege() == ruler && bride.GetCountry() == this) {
+    if (view.servesOurRuler && bride.GetCountry() == this) {
         score *= bride.IsSiblingOf(*ruler) ? 25.0F : 1.0F;
         score *= ruler->IsParentOf(bride) ? 2.0F : 1.0F;
     }
@@ -150,6 +160,11 @@ void CTQAI::DecideMarriages()
     if (global == nullptr || groom == nullptr) {
         return;
     }
+    const GroomView view = ViewGroom(*groom);
+    // The top liege of each bride's realm, found at its first bride: the walk changes no
+    // realm, so what is found holds for the rest of it.
+    std::vector<const CTQCountry*> tops(kCountrySlotCount, nullptr);
+    std::vector<bool> topFound(kCountrySlotCount, false);
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
     // Every country walks the world's brides each month: those of the groom's faith and
@@ -160,7 +175,13 @@ void CTQAI::DecideMarriages()
             || !CCharacter::CanMarry(*groom, *bride)) {
             continue;
         }
-        const float score = GetBrideScore(*groom, *bride);
+        const auto slot = static_cast<std::size_t>(country->GetId().number);
+        if (slot < tops.size() && !topFound[slot]) {
+            tops[slot] = country->GetTopLiege();
+            topFound[slot] = true;
+        }
+        const CTQCountry* herTop = slot < tops.size() ? tops[slot] : country->GetTopLiege();
+        const float score = GetBrideScore(view, *bride, herTop);
         if (score > bestScore) {
             bestScore = score;
             best = bride;
@@ -187,8 +208,8 @@ float CTQAI::GetAllianceValue(CTQCountry& partner, float levy, float reach)
     // before those that climb the realms' title chains.
     if (partner.GetLevyTotal() > 5.0F * levy || partner.GetLevyTotal() < levy / 10.0F || theirs == worstEnemy_
         || theirs == weakestEnemy_ || WasContacted(slot) || IsAlliedWith(slot) || IsAtWarWith(slot)
-        || !IsValidAlliancePartner(partner) || partner.IsMongol() || HasFullAlliances(*theirs)
-        || !CanOfferAlliance(partner) || IsPope(theirs)) {
+        || HasFullAlliances(*theirs) || partner.IsMongol() || IsPope(theirs) || !IsValidAlliancePartner(partner)
+        || !CanOfferAlliance(partner)) {
         return 0.0F;
     }
     const CProvince* capital = GetCapital();
@@ -254,27 +275,34 @@ void CTQAI::DecideCourtPositions()
 {
     constexpr std::int32_t kFirst = CCharacter::kChancellor;
     constexpr std::size_t kSeats = kCouncilSeats;
+    const auto positionOf = [](std::size_t seat) { return kFirst + static_cast<std::int32_t>(seat); };
     std::array<CCharacter*, kSeats> sitting = {};
     std::array<CCharacter*, kSeats> chosen = {};
+    // The chosen holders' own skills: nothing the walk does changes a skill, so each is
+    // taken once, when its holder is chosen.
+    std::array<float, kSeats> chosenSkill = {};
     std::array<float, kSeats> bestValue = {};
     for (std::size_t seat = 0; seat < kSeats; ++seat) {
-        sitting[seat] = GetCouncillor(kFirst + static_cast<std::int32_t>(seat));
+        sitting[seat] = GetCouncillor(positionOf(seat));
         chosen[seat] = sitting[seat];
+        chosenSkill[seat] = sitting[seat] != nullptr ? sitting[seat]->GetCourtPositionSkill(positionOf(seat)) : 0.0F;
     }
     for (CCharacter* courtier : GetCourtiers()) {
         if (!courtier->GetTitles().IsEmpty()) {
             continue;
         }
+        std::array<float, kSeats> skills = {};
         float best = -1.0F;
         std::size_t bestSeat = kSeats;
         for (std::size_t seat = 0; seat < kSeats; ++seat) {
-            const std::int32_t position = kFirst + static_cast<std::int32_t>(seat);
-            float value = courtier->GetCourtPositionSkill(position);
+            const std::int32_t position = positionOf(seat);
+            skills[seat] = courtier->GetCourtPositionSkill(position);
+            float value = skills[seat];
             if (courtier->GetCourtPosition() == position) {
                 value *= kIncumbentBonus;
             } else {
                 const CCharacter* rival = chosen[seat];
-                if (rival != nullptr && rival != courtier && rival->GetCourtPositionSkill(position) > value) {
+                if (rival != nullptr && rival != courtier && chosenSkill[seat] > value) {
                     value = 0.0F;
                 }
                 value /= courtier->GetCourtPosition() != CCharacter::kCourtier ? kOtherSeatHandicap : 1.0F;
@@ -288,12 +316,13 @@ void CTQAI::DecideCourtPositions()
         if (bestSeat < kSeats && best > bestValue[bestSeat]) {
             bestValue[bestSeat] = best;
             chosen[bestSeat] = courtier;
+            chosenSkill[bestSeat] = skills[bestSeat];
         }
     }
     for (std::size_t seat = 0; seat < kSeats; ++seat) {
         if (chosen[seat] != nullptr && chosen[seat] != sitting[seat]) {
             ++GetAIStats().courtPositionsFilled;
-            chosen[seat]->ChangeCourtPosition(kFirst + static_cast<std::int32_t>(seat));
+            chosen[seat]->ChangeCourtPosition(positionOf(seat));
         }
     }
 }

@@ -10,7 +10,9 @@
 #include "realm/ReligionTable.h"
 #include "world/CProvince.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -57,40 +59,61 @@ void CTQAI::PreyOnEnemies()
         }
     }
     float budget = ruler->GetScore().GetPrestige();
+    // The enemies are often realms we fight: a realm walked again while nothing has been
+    // grabbed, so nothing posted and nothing changed, would grab nothing again and leave
+    // the budget as it is.
+    std::vector<const CTQCountry*> walked;
+    bool grabbed = false;
+    const auto grabFrom = [&](const CTQCountry& country) {
+        if (!grabbed && std::find(walked.begin(), walked.end(), &country) != walked.end()) {
+            return;
+        }
+        walked.push_back(&country);
+        grabbed = GrabTitles(country, budget) || grabbed;
+    };
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         const CTQCountry* country = GetCountryAt(slot);
         if (country != nullptr && country != this && IsAtWarWith(slot) && HasChristianRuler(country->GetRuler())) {
-            budget = GrabTitlesFrom(*country, budget);
+            grabFrom(*country);
         }
     }
     for (const CCharacter* enemy : {weakestEnemy_, worstEnemy_}) {
         const CTQCountry* country = HasChristianRuler(enemy) ? CCharacter::CountryOf(enemy) : nullptr;
         if (country != nullptr) {
-            budget = GrabTitlesFrom(*country, budget);
+            grabFrom(*country);
         }
     }
 }
 
 float CTQAI::GrabTitlesFrom(const CTQCountry& target, float budget)
 {
+    GrabTitles(target, budget);
+    return budget;
+}
+
+bool CTQAI::GrabTitles(const CTQCountry& target, float& budget)
+{
     if (budget < 0.0F) {
-        return -1.0F;
+        budget = -1.0F;
+        return false;
     }
     CCharacter* ruler = GetRuler();
     CCharacter* holder = target.GetRuler();
     if (!IsRealCountryId(target.GetId().number) || ruler == nullptr || holder == nullptr) {
-        return budget;
+        return false;
     }
+    bool grabbed = false;
     for (CTitle* title : holder->GetTitles()) {
         const float cost = -GetGrabTitleScore(*title).GetPrestige();
         if (ruler->HasClaimOn(*title) || cost > budget) {
             continue;
         }
         budget -= cost;
+        grabbed = true;
         ++GetAIStats().titlesGrabbed;
         PostGrabTitleEvent(*ruler, *title);
     }
-    return budget;
+    return grabbed;
 }
 
 void CTQAI::ExcommunicateEnemies()

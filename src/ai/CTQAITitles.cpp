@@ -270,7 +270,9 @@ void CTQAI::DecideUsurpations()
         candidates.push_back(title);
     }
     for (CTitle* title : candidates) {
-        if (CanUsurpTitle(*ruler, *title) && GetOwnStrengthRatio(*title->GetHolder()) < kUsurpStrengthLimit) {
+        // The holder's strength is a few figures, the right to usurp a count of the
+        // title's provinces: both pure, the cheap one goes first.
+        if (GetOwnStrengthRatio(*title->GetHolder()) < kUsurpStrengthLimit && CanUsurpTitle(*ruler, *title)) {
             ++GetAIStats().titlesUsurped;
             PostUsurpTitleEvent(*ruler, *title);
             return;

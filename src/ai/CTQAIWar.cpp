@@ -254,24 +254,34 @@ void CTQAI::DecidePeace()
             || HasRequestWith(enemyCountry)) {
             continue;
         }
+        // The terms are dear to weigh and every reading of the war is pure: each is taken
+        // only once the offers before the one that needs it have fallen through.
         const bool stale = war->IsStale();
-        const float total = war->GetTotalVictoryValue(ruler);
-        const float minor = war->GetMinorVictoryValue(ruler);
-        const bool underway = war->IsUnderway(ruler) || war->IsUnderway(enemy);
         const float score = war->FindAlly(self) ? war->GetWarScore() : -war->GetWarScore();
         const float enemyStrength = enemyCountry->GetAvailableStrength();
+        const bool canSue = CanSueForPeace(*enemyCountry);
+        // The terms of a total victory are worth more than 0.1 and less than the score:
+        // a score of 0.1 or less never beats them, and they are not built for it.
+        const auto beatsTotalVictory = [&] {
+            const float total = war->GetTotalVictoryValue(ruler);
+            return score > total && total > 0.1F;
+        };
         // Terms unchanged since the last offer stay home: only what goes out is counted.
         bool sent = false;
-        if (stale && war->GetDaysSinceStart() > kDrawAge && CanSueForPeace(*enemyCountry)) {
+        if (stale && war->GetDaysSinceStart() > kDrawAge && canSue) {
             sent = war->OfferPeaceDraw(ruler);
-        } else if (score > total && CanSueForPeace(*enemyCountry) && total > 0.1F) {
+        } else if (canSue && score > 0.1F && beatsTotalVictory()) {
             sent = war->OfferPeaceTotalVictory(ruler);
-        } else if (underway && strength < 500.0F && score > minor) {
-            if (enemyStrength < strength && CanSueForPeace(*enemyCountry)) {
-                sent = war->OfferPeaceMinorVictory(ruler);
+        } else {
+            // Only a country of less than 500 in strength settles a war under way.
+            const bool underway = strength < 500.0F && (war->IsUnderway(ruler) || war->IsUnderway(enemy));
+            if (underway && score > war->GetMinorVictoryValue(ruler)) {
+                if (enemyStrength < strength && canSue) {
+                    sent = war->OfferPeaceMinorVictory(ruler);
+                }
+            } else if (underway && strength < 200.0F && enemyStrength > 7500.0F && canSue) {
+                sent = war->OfferPeaceAdmittingLoss(ruler);
             }
-        } else if (underway && strength < 200.0F && enemyStrength > 7500.0F && CanSueForPeace(*enemyCountry)) {
-            sent = war->OfferPeaceAdmittingLoss(ruler);
         }
         GetAIStats().sent[CAIStats::kPeace] += sent ? 1U : 0U;
     }

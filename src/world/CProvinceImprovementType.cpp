@@ -227,13 +227,14 @@ const char* CProvinceImprovementType::GetDescription(const CProvince& province) 
 
 bool CProvinceImprovementType::CanBuildIn(const CTQCountry*, const CProvince& province) const
 {
-    const float income = GetProvinceStandsScore(province.GetModifier(), province).GetGold();
-    return minimumIncome_ < income
-        && province.GetImprovements().ContainsAll(requiredImprovements_)
+    // The province's income is dear to reckon: it is asked last, of the few types whose
+    // other needs the province meets.
+    return province.GetImprovements().ContainsAll(requiredImprovements_)
         && province.GetAdvances().ContainsAll(requiredAdvances_)
         && (requireCoastal_ == 0 || province.IsCoastal())
         && IsTerrainAllowed(province.GetTerrain())
-        && (requireCapital_ == 0 || province.IsCapital());
+        && (requireCapital_ == 0 || province.IsCapital())
+        && minimumIncome_ < GetProvinceStandsScore(province.GetModifier(), province).GetGold();
 }
 
 bool CProvinceImprovementType::IsRequiredByAny(const CProvinceImprovementTuple& improvements) const
