@@ -5,6 +5,7 @@
 #include "core/CIdentity.h"
 #include "core/CRef.h"
 #include "core/CSimpleScore.h"
+#include "countries/CountryTable.h"
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "data/CSortedList.h"
@@ -230,7 +231,7 @@ public:
     // Realm and court.
     /// The country at whose court he lives: the country table's entry at his realm
     /// index; null when that slot is empty.
-    CTQCountry* GetCountry() const;
+    CTQCountry* GetCountry() const { return GetCountryAt(realm_); }
     /// The country slot 0..1422 of his court.
     std::int32_t GetRealmIndex() const { return realm_; }
     /// Only the slot of his court: a country that moves to another slot takes its court
