@@ -58,11 +58,6 @@ CDate::CDate(int dayOfMonth, int monthOfYear, int yearOfEra)
 {
 }
 
-std::int32_t CDate::GetOrdinal() const
-{
-    return (year * kMonthsPerYear + month) * kDaysPerMonth + day;
-}
-
 void CDate::SetFromDays(std::int32_t ordinal)
 {
     year = static_cast<std::int16_t>(ordinal / kDaysPerYear);
@@ -109,27 +104,6 @@ CDate CDate::CDateDifference(const CDate& a, const CDate& b)
     CDate difference = a;
     difference -= b;
     return difference;
-}
-
-bool CDate::operator>(const CDate& other) const
-{
-    if (year != other.year) {
-        return year > other.year;
-    }
-    if (month != other.month) {
-        return month > other.month;
-    }
-    return day > other.day;
-}
-
-bool CDate::operator>=(const CDate& other) const
-{
-    return *this == other || *this > other;
-}
-
-bool CDate::operator==(const CDate& other) const
-{
-    return day == other.day && month == other.month && year == other.year;
 }
 
 void CDate::Parse(char* text)

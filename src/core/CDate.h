@@ -30,7 +30,7 @@ public:
     std::int16_t year = 0;
 
     /// (year * 12 + month) * 30 + day.
-    std::int32_t GetOrdinal() const;
+    std::int32_t GetOrdinal() const { return (year * kMonthsPerYear + month) * kDaysPerMonth + day; }
     /// The fields from an ordinal, by truncating division.
     void SetFromDays(std::int32_t ordinal);
 
@@ -47,12 +47,24 @@ public:
     /// ordinal(a) - ordinal(b): a duration in years, months and days.
     static CDate CDateDifference(const CDate& a, const CDate& b);
 
+    // The comparisons sit here, where the compiler sees them: ages, pregnancies and the
+    // due dates of events compare dates all day long.
+
     /// Year first, then month, then day, each as a signed number.
-    bool operator>(const CDate& other) const;
+    bool operator>(const CDate& other) const
+    {
+        if (year != other.year) {
+            return year > other.year;
+        }
+        if (month != other.month) {
+            return month > other.month;
+        }
+        return day > other.day;
+    }
     /// Whether this date has been reached when other is today.
-    bool operator>=(const CDate& other) const;
+    bool operator>=(const CDate& other) const { return *this == other || *this > other; }
     /// Same day, month and year.
-    bool operator==(const CDate& other) const;
+    bool operator==(const CDate& other) const { return day == other.day && month == other.month && year == other.year; }
 
     /// Takes the eight digits YYYYMMDD as they stand, without a range test; the text
     /// is cut in place and reads only the year afterwards. Parts that lie beyond the

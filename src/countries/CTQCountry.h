@@ -356,6 +356,9 @@ public:
     void RebuildMembers();
     /// Every member but the ruler, in member order.
     void RebuildCourtiers();
+    /// RebuildMembers and RebuildCourtiers for every country of the table, walking the
+    /// characters once rather than once for every country.
+    static void RebuildAllMembers();
     /// The slots, in ascending order, of the countries whose ruler's liege is this
     /// country's ruler; then the courtiers anew.
     void RebuildVassals();

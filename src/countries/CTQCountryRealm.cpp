@@ -71,6 +71,29 @@ void CTQCountry::RebuildMembers()
     }
 }
 
+void CTQCountry::RebuildAllMembers()
+{
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            country->members_.RemoveAll();
+        }
+    }
+    // Each character joins the one country his realm index names, in the character
+    // list's order: what every country's own walk would have found.
+    if (CCharacterServer* server = CCharacterServer::GetCurrent()) {
+        for (CCharacter* character : server->GetCharacters()) {
+            if (CTQCountry* country = character->GetCountry()) {
+                country->members_.AddTail(character);
+            }
+        }
+    }
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            country->RebuildCourtiers();
+        }
+    }
+}
+
 void CTQCountry::RebuildCourtiers()
 {
     courtiers_.RemoveAll();

@@ -6,9 +6,11 @@
 
 #include <array>
 
+std::array<CTQCountry*, kCountrySlotCount> country_table::g_countries = {};
+
 namespace {
 
-std::array<CTQCountry*, kCountrySlotCount> g_countries = {};
+using country_table::g_countries;
 
 bool IsSlot(std::int32_t slot)
 {
@@ -20,11 +22,6 @@ bool IsSlot(std::int32_t slot)
 CTQStaticObject* GetCountryObject(std::int32_t slot)
 {
     return GetCountryAt(slot);
-}
-
-CTQCountry* GetCountryAt(std::int32_t slot)
-{
-    return IsSlot(slot) ? g_countries[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void SetCountryAt(std::int32_t slot, CTQCountry* country)

@@ -3,6 +3,8 @@
 
 #include "core/TagTable.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class CTQCountry;
@@ -11,8 +13,19 @@ class CTQStaticObject;
 /// The country in the slot 0..1422 as the lookup by id sees it; null for an empty slot
 /// and outside the table.
 CTQStaticObject* GetCountryObject(std::int32_t slot);
+namespace country_table {
+/// The table behind GetCountryAt, in the open so that the lookup inlines: every
+/// character's realm, every vassal and every relation goes through it all day long.
+/// Written by SetCountryAt and ClearCountryTable alone.
+extern std::array<CTQCountry*, kCountrySlotCount> g_countries;
+} // namespace country_table
+
 /// The country in the slot 0..1422; null for an empty slot and outside the table.
-CTQCountry* GetCountryAt(std::int32_t slot);
+inline CTQCountry* GetCountryAt(std::int32_t slot)
+{
+    return slot >= 0 && slot < kCountrySlotCount ? country_table::g_countries[static_cast<std::size_t>(slot)]
+                                                 : nullptr;
+}
 /// Enters the country (null empties the slot); a slot outside 0..1422 is refused. The
 /// table does not own its countries.
 void SetCountryAt(std::int32_t slot, CTQCountry* country);

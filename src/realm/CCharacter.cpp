@@ -189,11 +189,6 @@ void CCharacter::UpdateAttributes()
     attributes_.ClampNonNegative();
 }
 
-CTQCountry* CCharacter::GetCountry() const
-{
-    return GetCountryAt(realm_);
-}
-
 void CCharacter::SetCountry(CTQCountry* country)
 {
     const std::int32_t slot = country != nullptr ? country->GetId().number : 0;

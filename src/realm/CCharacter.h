@@ -5,6 +5,7 @@
 #include "core/CIdentity.h"
 #include "core/CRef.h"
 #include "core/CSimpleScore.h"
+#include "countries/CountryTable.h"
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "data/CSortedList.h"
@@ -230,7 +231,7 @@ public:
     // Realm and court.
     /// The country at whose court he lives: the country table's entry at his realm
     /// index; null when that slot is empty.
-    CTQCountry* GetCountry() const;
+    CTQCountry* GetCountry() const { return GetCountryAt(realm_); }
     /// The country slot 0..1422 of his court.
     std::int32_t GetRealmIndex() const { return realm_; }
     /// Only the slot of his court: a country that moves to another slot takes its court
@@ -598,18 +599,26 @@ private:
     /// terminator among the first 14 becomes the digit 3.
     void ReadDna(const char* text);
 
-    // What the daily walk of the living reads, side by side.
+    // What the daily walks of the living read, side by side at the head of the object:
+    // the living table's (death, allies), the day's of every character (sex, pregnancy,
+    // court, claims) and a woman's chance to conceive (birth, marriages, children,
+    // fertility). Spread over the object, they cost a fetch from memory each.
     std::uint32_t gender_ = kMale;
     std::uint32_t deathPosted_ = 0; ///< set where a death was posted, on the authoritative machine
     CDate deathDate_;
     CList<CCharacter*> allies_;
-
+    std::int32_t realm_ = 0;
     std::int32_t courtPosition_ = kCourtier;
-    std::string name_;
+    CList<CTQID> claims_;
+    CDate impregnationDate_;
     CDate birthDate_;
+    CList<CRelation*> relations_;
+    ChildList children_;
+    CAttributeTuple baseAttributes_;
+
+    std::string name_;
     std::int32_t birthProvince_ = 0;
     std::int32_t religion_ = 0;
-    CDate impregnationDate_;
     CTQID childsFatherId_;
     std::int32_t home_ = 0;
     std::int32_t culture_ = 0;
@@ -617,18 +626,13 @@ private:
     CTQID motherId_;
     CTQID dynastyId_;
     char dna_[kDnaSize] = "01234567890123456789";
-    std::int32_t realm_ = 0;
-    CAttributeTuple baseAttributes_;
     CTraitTuple traits_;
     CSimpleScore score_;
     float loyalty_ = 1.0F;
     CDivision* commandedUnit_ = nullptr;
     CAttributeTuple attributes_;
-    ChildList children_;
     CList<CTitle*> titles_;
-    CList<CTQID> claims_;
     CList<std::int32_t> demesne_;
-    CList<CRelation*> relations_;
     ChildList siblings_;
     CList<CRef<CCharacter>> vassalRulers_;
     CList<CRef<CCharacter>> spouses_;

@@ -157,18 +157,6 @@ bool CTitle::IsChurchRealm() const
     return slot == kPapalSlot || slot == kHospitallerSlot || slot == kTeutonicSlot || slot == kTemplarSlot;
 }
 
-CTitleHolding* CTitle::GetLastHolding() const
-{
-    const auto* tail = holdings_.GetTail();
-    return tail != nullptr ? tail->data : nullptr;
-}
-
-CCharacter* CTitle::GetHolder() const
-{
-    const CTitleHolding* last = GetLastHolding();
-    return last != nullptr && !last->HasEnded() ? last->holder : nullptr;
-}
-
 CTitle* CTitle::GetLiegeTitle() const
 {
     const CCharacter* holder = GetHolder();

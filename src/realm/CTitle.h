@@ -49,9 +49,18 @@ public:
     bool HasHoldings() const { return !holdings_.IsEmpty(); }
     Holdings& GetHoldings() { return holdings_; }
     /// The latest tenure; null without any.
-    CTitleHolding* GetLastHolding() const;
-    /// The holder of the last tenure while it lasts; null otherwise.
-    CCharacter* GetHolder() const;
+    CTitleHolding* GetLastHolding() const
+    {
+        const auto* tail = holdings_.GetTail();
+        return tail != nullptr ? tail->data : nullptr;
+    }
+    /// The holder of the last tenure while it lasts; null otherwise. Inline: every
+    /// claim, province and realm asks its title's holder all day long.
+    CCharacter* GetHolder() const
+    {
+        const CTitleHolding* last = GetLastHolding();
+        return last != nullptr && !last->HasEnded() ? last->holder : nullptr;
+    }
     /// The title at the liege index of the holder's primary title (of this title when he
     /// has none); title 0 when unheld.
     CTitle* GetLiegeTitle() const;

@@ -237,12 +237,7 @@ int CScenarioReader::ReadFile()
     if (CTQGlobal* global = GetGlobal()) {
         global->RebuildLivingTable();
     }
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        if (CTQCountry* country = GetCountryAt(slot)) {
-            country->RebuildMembers();
-            country->RebuildCourtiers();
-        }
-    }
+    CTQCountry::RebuildAllMembers();
     return 0;
 }
 

@@ -189,6 +189,32 @@ TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
     EXPECT_EQ(realm.ResetSpareCountryList().GetCount(), 0U);
 }
 
+TEST_F(CountryRealmTest, AllCourtsRebuiltInOneWalkAsEachCourtRebuildsItsOwn)
+{
+    CCharacterServer server;
+    CTQCountry& realm = Country(5);
+    CTQCountry& other = Country(6);
+    std::vector<CCharacter*> people;
+    for (int i = 0; i < 5; ++i) {
+        people.push_back(new CCharacter);
+        server.GetCharacters().AddTail(people.back());
+    }
+    // They join out of the character list's order; the second stays at slot 0, which
+    // holds no country; the fourth is moved behind his court's back.
+    people[4]->SetCountry(&other);
+    people[2]->SetCountry(&realm);
+    people[0]->SetCountry(&realm);
+    people[3]->SetCountry(&realm);
+    people[3]->SetRealmIndex(6);
+    realm.SetRuler(people[2]);
+
+    CTQCountry::RebuildAllMembers();
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[2]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0]}));
+    EXPECT_EQ(ListValues(other.GetMembers()), (std::vector<CCharacter*>{people[3], people[4]}));
+    EXPECT_EQ(ListValues(other.GetCourtiers()), (std::vector<CCharacter*>{people[3], people[4]}));
+}
+
 TEST_F(CountryRealmTest, TheWarsOfTheRulerInWarListOrder)
 {
     CCharacter& a = Ruler(1);
