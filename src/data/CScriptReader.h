@@ -4,6 +4,7 @@
 #include "data/CList.h"
 #include "data/CToken.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -72,17 +73,26 @@ public:
     int WriteTokens(const CToken& token, int n);
     /// Writes the text followed by one blank; the blank only once the text is written.
     /// 0 or -2.
-    int WriteText(const char* text)
+    int WriteText(const char* text) { return WriteText(text, std::char_traits<char>::length(text)); }
+    /// WriteText of a text whose length is known: its NUL stands at text[length].
+    int WriteText(const char* text, std::size_t length)
     {
-        const int result = WriteBare(text);
-        return result != 0 ? result : WriteBare(" ");
+        if (inMemory_) {
+            written_.append(text, length);
+            written_.push_back(' ');
+            return 0;
+        }
+        const int result = WriteBareToFile(text);
+        return result != 0 ? result : WriteBareToFile(" ");
     }
     /// Writes the text as it is, nothing after it; 0 or -2. A save writes millions of
     /// these: into memory it is only an append.
-    int WriteBare(const char* text)
+    int WriteBare(const char* text) { return WriteBare(text, std::char_traits<char>::length(text)); }
+    /// WriteBare of a text whose length is known: its NUL stands at text[length].
+    int WriteBare(const char* text, std::size_t length)
     {
         if (inMemory_) {
-            written_.append(text);
+            written_.append(text, length);
             return 0;
         }
         return WriteBareToFile(text);
