@@ -20,7 +20,7 @@ int WriteSaveKeyword(CScriptReader& writer, std::uint32_t keyword)
 int WriteSaveBare(CScriptReader& writer, const char* text)
 {
     if (text == nullptr) {
-        return writer.WriteBare("");
+        text = "";
     }
     const std::size_t length = strnlen(text, CToken::kTextSize);
     if (length < CToken::kTextSize) {
