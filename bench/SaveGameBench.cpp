@@ -1,6 +1,7 @@
-/** @file SaveGameBench.cpp Timing of the save writer on the full-size demo world: into memory, as the runner's monthly checksum writes it, and as a save file. */
+/** @file SaveGameBench.cpp Timing of the save writer on the full-size demo world: into a sink, as the runner's monthly checksum writes it, and as a save file. */
 #include "DemoGame.h"
 #include "data/CScriptReader.h"
+#include "data/CWriteSink.h"
 #include "data/DataPath.h"
 #include "game/SaveGameFile.h"
 #include "scenario/WriteSaveGame.h"
@@ -14,19 +15,26 @@ namespace {
 
 constexpr const char* kSave = "scenarios\\save games\\bench-save.tqg";
 
-/// One whole save of the game into memory per iteration; the writer keeps its text's room
-/// from one save to the next, as the runner's does.
-void BM_SaveIntoMemory(benchmark::State& state)
+/// Counts the characters it is given, and keeps nothing.
+struct CountingSink : CWriteSink {
+    void Put(const char* /*text*/, std::size_t length) override { count += static_cast<std::int64_t>(length); }
+    std::int64_t count = 0;
+};
+
+/// One whole save of the game into a sink per iteration, as the runner's checksum writes
+/// it (the checksum's hashing left out).
+void BM_SaveIntoSink(benchmark::State& state)
 {
     BuildDemoGame();
-    CScriptReader writer;
+    CountingSink sink;
     for (auto _ : state) {
-        writer.OpenMemory();
+        CScriptReader writer;
+        writer.OpenSink(sink);
         benchmark::DoNotOptimize(WriteSaveGame(writer));
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * writer.GetWritten().size()));
+    state.SetBytesProcessed(sink.count);
 }
-BENCHMARK(BM_SaveIntoMemory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveIntoSink)->Unit(benchmark::kMillisecond);
 
 /// One whole save file per iteration, written beside its old self and renamed over it.
 void BM_SaveFile(benchmark::State& state)

@@ -33,7 +33,9 @@ int WriteLineStart(CScriptReader& writer, int steps)
 
 CLSList::~CLSList()
 {
-    ReleaseAll();
+    for (CLScript* element : elements_) {
+        element->Release();
+    }
 }
 
 CLScript* CLSList::Add(CLScript* node)
@@ -59,14 +61,6 @@ bool CLSList::Remove(CLScript* node)
 bool CLSList::Contains(const CLScript* node) const
 {
     return std::find(elements_.begin(), elements_.end(), node) != elements_.end();
-}
-
-void CLSList::ReleaseAll()
-{
-    for (CLScript* element : elements_) {
-        element->Release();
-    }
-    elements_.clear();
 }
 
 int CLSList::Write(CScriptReader& writer, int depth)

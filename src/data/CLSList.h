@@ -37,9 +37,6 @@ public:
     int Write(CScriptReader& writer, int depth) override;
 
 private:
-    /// Gives back the reference of every element and empties the list.
-    void ReleaseAll();
-
     /// One block of pointers, not a node per element: a save builds and frees millions.
     Elements elements_;
 };

@@ -28,22 +28,20 @@ void CScriptReader::Open(const char* path, const char* mode)
 {
     lexer_ = std::make_unique<CLexer>(path, mode);
     titlesLinked_ = false;
-    inMemory_ = false;
-    written_.clear();
+    sink_ = nullptr;
 }
 
-void CScriptReader::OpenMemory()
+void CScriptReader::OpenSink(CWriteSink& sink)
 {
     lexer_.reset();
     titlesLinked_ = false;
-    inMemory_ = true;
-    written_.clear();
+    sink_ = &sink;
 }
 
 void CScriptReader::Close()
 {
     lexer_.reset();
-    inMemory_ = false;
+    sink_ = nullptr;
 }
 
 int CScriptReader::ReadStatement()

@@ -3,7 +3,9 @@
 
 #include "data/CList.h"
 #include "data/CToken.h"
+#include "data/CWriteSink.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -33,11 +35,11 @@ public:
     /// Opens a game path with a stdio mode ("r" to read, "w" for the save writer);
     /// a file that does not open is fatal.
     void Open(const char* path, const char* mode);
-    /// Writes into memory instead of a file, for a save that is only looked at (the
-    /// runner's checksum): the writes append to GetWritten() and never fail, and
-    /// nothing is read. The text is emptied here and by Open, and outlasts Close.
-    void OpenMemory();
-    /// Closes the file, or ends the writing into memory.
+    /// Writes into the sink instead of a file, for a save that is only looked at (the
+    /// runner's checksum): every write goes to it and none fails; nothing is read. The
+    /// sink takes the writes until the next Open, OpenSink or Close.
+    void OpenSink(CWriteSink& sink);
+    /// Closes the file, or lets the sink go.
     void Close();
 
     /// Reads one statement; see the result constants.
@@ -72,23 +74,30 @@ public:
     int WriteTokens(const CToken& token, int n);
     /// Writes the text followed by one blank; the blank only once the text is written.
     /// 0 or -2.
-    int WriteText(const char* text)
+    int WriteText(const char* text) { return WriteText(text, std::char_traits<char>::length(text)); }
+    /// WriteText of a text whose length is known: its NUL stands at text[length].
+    int WriteText(const char* text, std::size_t length)
     {
-        const int result = WriteBare(text);
-        return result != 0 ? result : WriteBare(" ");
+        if (sink_ != nullptr) {
+            sink_->Put(text, length);
+            sink_->Put(" ", 1);
+            return 0;
+        }
+        const int result = WriteBareToFile(text);
+        return result != 0 ? result : WriteBareToFile(" ");
     }
     /// Writes the text as it is, nothing after it; 0 or -2. A save writes millions of
-    /// these: into memory it is only an append.
-    int WriteBare(const char* text)
+    /// these: to a sink each is one call.
+    int WriteBare(const char* text) { return WriteBare(text, std::char_traits<char>::length(text)); }
+    /// WriteBare of a text whose length is known: its NUL stands at text[length].
+    int WriteBare(const char* text, std::size_t length)
     {
-        if (inMemory_) {
-            written_.append(text);
+        if (sink_ != nullptr) {
+            sink_->Put(text, length);
             return 0;
         }
         return WriteBareToFile(text);
     }
-    /// What was written since OpenMemory.
-    const std::string& GetWritten() const { return written_; }
 
     /// The whole number of the text, as atoi reads it, checked against the field it goes
     /// into: a number outside min .. max would wrap into another valid value, so it is
@@ -129,8 +138,7 @@ private:
     CToken operator_; ///< the "=" of the last complete statement
     CToken rhs_;      ///< right side of the last statement read
     bool titlesLinked_ = false; ///< LinkTitles ran since the last Open
-    bool inMemory_ = false;     ///< OpenMemory came after the last Open
-    std::string written_;       ///< the writes since OpenMemory
+    CWriteSink* sink_ = nullptr; ///< takes the writes instead of a file
 };
 
 /// The link pass over the titles.

@@ -2,36 +2,14 @@
 #include "data/SaveTokens.h"
 
 #include "data/CLexer.h"
-#include "data/CScriptReader.h"
-#include "data/CToken.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 // A save writes millions of tokens: they go out straight from their texts, never copied
 // into a token first, and numbers are formatted without printf, to the same digits.
-
-int WriteSaveMark(CScriptReader& writer, std::uint32_t id)
-{
-    switch (id) {
-    case kTokenEquals:
-        return writer.WriteText("=");
-    case kTokenQuote:
-        return writer.WriteBare("\"");
-    case kTokenOpen:
-        return writer.WriteText("{");
-    case kTokenClose:
-        return writer.WriteText("}");
-    case kTokenLineEnd:
-        return writer.WriteBare("\n");
-    case kTokenIndent:
-        return writer.WriteBare("    ");
-    case kTokenBlank:
-    default:
-        return writer.WriteBare(" ");
-    }
-}
 
 int WriteSaveKeyword(CScriptReader& writer, std::uint32_t keyword)
 {
@@ -42,10 +20,11 @@ int WriteSaveKeyword(CScriptReader& writer, std::uint32_t keyword)
 int WriteSaveBare(CScriptReader& writer, const char* text)
 {
     if (text == nullptr) {
-        return writer.WriteBare("");
+        text = "";
     }
-    if (strnlen(text, CToken::kTextSize) < CToken::kTextSize) {
-        return writer.WriteBare(text);
+    const std::size_t length = strnlen(text, CToken::kTextSize);
+    if (length < CToken::kTextSize) {
+        return writer.WriteBare(text, length);
     }
     CToken cut;
     cut.SetString(text);
@@ -61,8 +40,9 @@ int WriteSaveWord(CScriptReader& writer, const char* text)
 int WriteSaveInteger(CScriptReader& writer, std::int32_t value)
 {
     char text[16];
-    *std::to_chars(text, text + sizeof(text) - 1, value).ptr = '\0';
-    return writer.WriteText(text);
+    char* end = std::to_chars(text, text + sizeof(text) - 1, value).ptr;
+    *end = '\0';
+    return writer.WriteText(text, static_cast<std::size_t>(end - text));
 }
 
 int WriteSaveFloat(CScriptReader& writer, float value)
@@ -74,6 +54,7 @@ int WriteSaveFloat(CScriptReader& writer, float value)
     }
     // The widest float, 3.4e38, takes 39 digits, its sign and the decimals.
     char text[64];
-    *std::to_chars(text, text + sizeof(text) - 1, static_cast<double>(value), std::chars_format::fixed, 3).ptr = '\0';
-    return writer.WriteText(text);
+    char* end = std::to_chars(text, text + sizeof(text) - 1, static_cast<double>(value), std::chars_format::fixed, 3).ptr;
+    *end = '\0';
+    return writer.WriteText(text, static_cast<std::size_t>(end - text));
 }

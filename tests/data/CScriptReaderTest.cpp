@@ -40,6 +40,12 @@ protected:
     CScriptReader reader_;
 };
 
+/// Keeps the text a writer puts into it.
+struct TextSink : CWriteSink {
+    void Put(const char* piece, std::size_t length) override { text.append(piece, length); }
+    std::string text;
+};
+
 /// Counts the statements it is offered and accepts the key "a".
 class CountingReadOnly : public CReadOnly {
 public:
@@ -262,24 +268,20 @@ TEST_F(CScriptReaderTest, WritesTokensWithTheirBlanks)
     reader_.Close();
     EXPECT_EQ(folder_.Read("save.txt"), expected);
 
-    // Into memory the same writes give the same text; each OpenMemory starts it empty, and
-    // after Close it stays while nothing more is taken.
-    reader_.OpenMemory();
-    EXPECT_EQ(reader_.WriteText("left over"), 0);
-    reader_.OpenMemory();
+    // A sink takes the same writes as the same text, and none fails; after Close it takes
+    // nothing more, and a file opened after it takes the writes again.
+    TextSink sink;
+    reader_.OpenSink(sink);
     writeAll();
     reader_.Close();
     EXPECT_EQ(reader_.WriteText("late"), -2);
-    EXPECT_EQ(reader_.GetWritten(), expected);
-    EXPECT_EQ(folder_.Read("save.txt"), expected);
-
-    // A file opened after memory takes the writes, and the memory's text is gone.
-    reader_.OpenMemory();
+    EXPECT_EQ(sink.text, expected);
+    reader_.OpenSink(sink);
     EXPECT_EQ(reader_.WriteText("x"), 0);
     reader_.Open("save.txt", "w");
     EXPECT_EQ(reader_.WriteText("y"), 0);
     reader_.Close();
-    EXPECT_EQ(reader_.GetWritten(), "");
+    EXPECT_EQ(sink.text, expected + "x ");
     EXPECT_EQ(folder_.Read("save.txt"), "y ");
 }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <functional>
@@ -217,6 +218,8 @@ TEST_F(SaveTreeTest, ValuesAreWrittenAsTheirTokens)
         {[] { return new CLFloat(-0.0001f); }, "-0.000 "},
         {[] { return new CLFloat(1e10f); }, "10000000000.000 "},
         {[] { return new CLFloat(-3.0e38f); }, "-300000000549775575777803994281145270272.000 "},
+        // Not a number would not read back: it goes out as zero.
+        {[] { return new CLFloat(std::nanf("")); }, "0.000 "},
         {[] { return new CLBool(0); }, "no "},
         {[] { return new CLBool(7); }, "yes "},
         {[] { return new CLString("Count of Orm"); }, "\"Count of Orm\" "},

@@ -111,13 +111,17 @@ TEST_F(WriteSaveGameTest, TheWholeSaveOfASmallGame)
     EXPECT_EQ(Save(&result), expected);
     EXPECT_EQ(result, 0);
 
-    // Written into memory, as the runner's checksum writes it, the save is the same text,
+    // Written into a sink, as the runner's checksum writes it, the save is the same text,
     // and every node of its trees is freed again.
+    struct TextSink : CWriteSink {
+        void Put(const char* piece, std::size_t length) override { text.append(piece, length); }
+        std::string text;
+    } sink;
     const std::int64_t nodes = CNodePool::GetLiveCount();
-    CScriptReader memory;
-    memory.OpenMemory();
-    EXPECT_EQ(WriteSaveGame(memory), 0);
-    EXPECT_EQ(memory.GetWritten(), expected);
+    CScriptReader writer;
+    writer.OpenSink(sink);
+    EXPECT_EQ(WriteSaveGame(writer), 0);
+    EXPECT_EQ(sink.text, expected);
     EXPECT_EQ(CNodePool::GetLiveCount(), nodes);
 }
 

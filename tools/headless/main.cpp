@@ -12,6 +12,7 @@
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
 #include "data/CScriptReader.h"
+#include "data/CWriteSink.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "game/CTQGame.h"
@@ -23,6 +24,7 @@
 #include <chrono>
 #include <array>
 #include <cinttypes>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -93,18 +95,30 @@ bool ParseOptions(int argc, char** argv, Options& options)
     return true;
 }
 
-/// FNV-1a over the bytes that the save writer writes for the game as it stands. They
-/// are written into the writer's memory, never to a file: the writer is kept for the
-/// run so that its text keeps the room it took once.
-std::uint64_t SaveChecksum(CScriptReader& writer)
-{
-    writer.OpenMemory();
-    WriteSaveGame(writer);
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    for (const char c : writer.GetWritten()) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ULL;
+/// FNV-1a over the text the save writer puts into it, hashed as it comes.
+class ChecksumSink : public CWriteSink {
+public:
+    void Put(const char* text, std::size_t length) override
+    {
+        for (std::size_t i = 0; i < length; ++i) {
+            hash_ = (hash_ ^ static_cast<unsigned char>(text[i])) * 0x100000001b3ULL;
+        }
     }
-    return hash;
+    std::uint64_t GetHash() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
+/// FNV-1a over the bytes that the save writer writes for the game as it stands, never
+/// written to a file nor kept.
+std::uint64_t SaveChecksum()
+{
+    ChecksumSink sink;
+    CScriptReader writer;
+    writer.OpenSink(sink);
+    WriteSaveGame(writer);
+    return sink.GetHash();
 }
 
 double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
@@ -258,7 +272,6 @@ int RunGame(const Options& options)
 
     const auto start = std::chrono::steady_clock::now();
     PeaceWatch peace;
-    CScriptReader checksumWriter;
     long days = 0;
     std::int32_t month = GetCurrentDate().month;
     while (days < options.days && !game->HasEnded()) {
@@ -276,7 +289,7 @@ int RunGame(const Options& options)
             std::printf("%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1, today.day + 1, days,
                         DaysPerSecond(days, start));
             if (options.checksums) {
-                std::printf("  checksum %016" PRIx64, SaveChecksum(checksumWriter));
+                std::printf("  checksum %016" PRIx64, SaveChecksum());
             }
             std::printf("\n");
             std::fflush(stdout);
