@@ -550,6 +550,9 @@ public:
     /// other's parent or sibling, they do not both rule, and neither rules a church or
     /// knight-order realm.
     static bool CanMarry(CCharacter& a, CCharacter& b);
+    /// CanMarry for an a known to have no living partner: a walk of the world's brides
+    /// for one groom asks it of each, and his own relations are many.
+    static bool CanMarryUnpartnered(CCharacter& a, CCharacter& b);
     /// Marries them on every machine: the prestige of the match, the scripted events of
     /// a ruler's marriage on the authoritative machine, the marriage relation, and the
     /// move of one of them to the other's court.
