@@ -293,12 +293,12 @@ void CTQAI::DecideCourtPositions()
         if (!courtier->GetTitles().IsEmpty()) {
             continue;
         }
-        std::array<float, kSeats> skills = {};
+        static_assert(CCharacter::kOfficeCount == kSeats);
+        const std::array<float, kSeats> skills = courtier->GetOfficeSkills();
         float best = -1.0F;
         std::size_t bestSeat = kSeats;
         for (std::size_t seat = 0; seat < kSeats; ++seat) {
             const std::int32_t position = positionOf(seat);
-            skills[seat] = courtier->GetCourtPositionSkill(position);
             float value = skills[seat];
             if (courtier->GetCourtPosition() == position) {
                 value *= kIncumbentBonus;

@@ -14,6 +14,7 @@
 #include "realm/ReligionTable.h"
 #include "realm/CTraitTuple.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -545,6 +546,11 @@ public:
     /// The attribute that measures him in the office (the chaplain: piety / 20); 0.0 for
     /// a position that is no office, -1.0 when he is unfit.
     float GetCourtPositionSkill(std::int32_t position) const;
+    /// The five offices, chancellor to chaplain.
+    static constexpr std::size_t kOfficeCount = 5;
+    /// GetCourtPositionSkill of each office, chancellor first, his titles and age asked
+    /// once: the computer courts weigh every courtier for every office.
+    std::array<float, kOfficeCount> GetOfficeSkills() const;
 
     /// Neither is married, they differ in sex, both are 16 or older, neither is the
     /// other's parent or sibling, they do not both rule, and neither rules a church or
@@ -588,6 +594,10 @@ private:
     void InitAsBastard(CTQID parentId, const CTQCountry* court);
 
 private:
+    /// The office's own need: a man for the marshal, a possible bishop for the chaplain.
+    bool MeetsOfficeNeed(std::int32_t position) const;
+    /// The attribute that measures him in the office, fit or not.
+    float GetOfficeSkill(std::int32_t position) const;
     float AddBaseAttribute(int attribute, float amount);
     /// The authoritative machine holds him dead from the moment his death is asked for.
     void MarkDeathPosted();
