@@ -169,10 +169,12 @@ void CTQAI::DecideMarriages()
     float bestScore = 0.0F;
     // Every country walks the world's brides each month: those of the groom's faith and
     // age come kept for the day, and the walks of relations that CanMarry does go last.
+    // The groom has no living partner (ChooseGroom takes none who has), so his own walk
+    // is left out.
     for (CCharacter* bride : global->GetBridesOf(groom->GetReligion(), kOldestBride)) {
         CTQCountry* country = bride->GetCountry();
         if (country == nullptr || HasRequestWith(country) || WasContacted(country->GetId().number)
-            || !CCharacter::CanMarry(*groom, *bride)) {
+            || !CCharacter::CanMarryUnpartnered(*groom, *bride)) {
             continue;
         }
         const auto slot = static_cast<std::size_t>(country->GetId().number);
@@ -291,12 +293,12 @@ void CTQAI::DecideCourtPositions()
         if (!courtier->GetTitles().IsEmpty()) {
             continue;
         }
-        std::array<float, kSeats> skills = {};
+        static_assert(CCharacter::kOfficeCount == kSeats);
+        const std::array<float, kSeats> skills = courtier->GetOfficeSkills();
         float best = -1.0F;
         std::size_t bestSeat = kSeats;
         for (std::size_t seat = 0; seat < kSeats; ++seat) {
             const std::int32_t position = positionOf(seat);
-            skills[seat] = courtier->GetCourtPositionSkill(position);
             float value = skills[seat];
             if (courtier->GetCourtPosition() == position) {
                 value *= kIncumbentBonus;

@@ -15,6 +15,7 @@
 #include "realm/ReligionTable.h"
 #include "realm/CTraitTuple.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -546,11 +547,19 @@ public:
     /// The attribute that measures him in the office (the chaplain: piety / 20); 0.0 for
     /// a position that is no office, -1.0 when he is unfit.
     float GetCourtPositionSkill(std::int32_t position) const;
+    /// The five offices, chancellor to chaplain.
+    static constexpr std::size_t kOfficeCount = 5;
+    /// GetCourtPositionSkill of each office, chancellor first, his titles and age asked
+    /// once: the computer courts weigh every courtier for every office.
+    std::array<float, kOfficeCount> GetOfficeSkills() const;
 
     /// Neither is married, they differ in sex, both are 16 or older, neither is the
     /// other's parent or sibling, they do not both rule, and neither rules a church or
     /// knight-order realm.
     static bool CanMarry(CCharacter& a, CCharacter& b);
+    /// CanMarry for an a known to have no living partner: a walk of the world's brides
+    /// for one groom asks it of each, and his own relations are many.
+    static bool CanMarryUnpartnered(CCharacter& a, CCharacter& b);
     /// Marries them on every machine: the prestige of the match, the scripted events of
     /// a ruler's marriage on the authoritative machine, the marriage relation, and the
     /// move of one of them to the other's court.
@@ -586,6 +595,10 @@ private:
     void InitAsBastard(CTQID parentId, const CTQCountry* court);
 
 private:
+    /// The office's own need: a man for the marshal, a possible bishop for the chaplain.
+    bool MeetsOfficeNeed(std::int32_t position) const;
+    /// The attribute that measures him in the office, fit or not.
+    float GetOfficeSkill(std::int32_t position) const;
     float AddBaseAttribute(int attribute, float amount);
     /// The authoritative machine holds him dead from the moment his death is asked for.
     void MarkDeathPosted();

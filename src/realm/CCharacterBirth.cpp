@@ -92,7 +92,12 @@ float NearParent(float parent)
 
 bool CCharacter::CanMarry(CCharacter& a, CCharacter& b)
 {
-    if (CCharacter::Find(a.GetFirstPartnerId()) != nullptr || CCharacter::Find(b.GetFirstPartnerId()) != nullptr) {
+    return CCharacter::Find(a.GetFirstPartnerId()) == nullptr && CanMarryUnpartnered(a, b);
+}
+
+bool CCharacter::CanMarryUnpartnered(CCharacter& a, CCharacter& b)
+{
+    if (CCharacter::Find(b.GetFirstPartnerId()) != nullptr) {
         return false;
     }
     if (a.gender_ == b.gender_ || a.GetAge() < kAdultAge || b.GetAge() < kAdultAge) {

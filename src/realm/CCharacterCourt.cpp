@@ -66,6 +66,11 @@ bool CCharacter::IsFitForCourtPosition(std::int32_t position) const
     if (GetAge() < kAdultAge) {
         return false;
     }
+    return MeetsOfficeNeed(position);
+}
+
+bool CCharacter::MeetsOfficeNeed(std::int32_t position) const
+{
     switch (position) {
     case kMarshal:
         return gender_ == kMale;
@@ -76,11 +81,8 @@ bool CCharacter::IsFitForCourtPosition(std::int32_t position) const
     }
 }
 
-float CCharacter::GetCourtPositionSkill(std::int32_t position) const
+float CCharacter::GetOfficeSkill(std::int32_t position) const
 {
-    if (!IsFitForCourtPosition(position)) {
-        return -1.0F;
-    }
     switch (position) {
     case kChancellor:
         return attributes_.GetDiplomacy();
@@ -95,4 +97,25 @@ float CCharacter::GetCourtPositionSkill(std::int32_t position) const
     default:
         return 0.0F;
     }
+}
+
+float CCharacter::GetCourtPositionSkill(std::int32_t position) const
+{
+    return IsFitForCourtPosition(position) ? GetOfficeSkill(position) : -1.0F;
+}
+
+std::array<float, CCharacter::kOfficeCount> CCharacter::GetOfficeSkills() const
+{
+    std::array<float, kOfficeCount> skills = {};
+    skills.fill(-1.0F);
+    if (!titles_.IsEmpty() || GetAge() < kAdultAge) {
+        return skills;
+    }
+    for (std::size_t office = 0; office < kOfficeCount; ++office) {
+        const std::int32_t position = kChancellor + static_cast<std::int32_t>(office);
+        if (MeetsOfficeNeed(position)) {
+            skills[office] = GetOfficeSkill(position);
+        }
+    }
+    return skills;
 }

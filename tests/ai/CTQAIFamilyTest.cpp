@@ -664,13 +664,24 @@ TEST_F(FamilyCourtTest, ACouncillorTakesAnotherSeatOnlyAtAThousandTimesHisOwnVal
     }
 }
 
-TEST_F(FamilyCourtTest, AHolderWhoIsNoUntitledCourtierIsReplacedByAnEqualChallenger)
+TEST_F(FamilyCourtTest, AHolderWhoIsNoUntitledCourtierFallsToAnEqualChallengerAndWhenTitledToAWeakerOne)
 {
     struct Case {
         const char* name;
         bool titled; // else he has left for another court
+        float challenger;
+        bool replaced;
     };
-    for (const Case& test : {Case{"titled", true}, Case{"left the court", false}}) {
+    // The holder's diplomacy is 10 and counts as it is: an equal challenger's 10 / 1.2
+    // takes the seat, a weaker one's value goes to 0 against him. A titled holder may
+    // not hold the office: his value is -1, and any challenger beats it.
+    const Case kCases[] = {
+        {"titled, equal", true, 10.0F, true},
+        {"left the court, equal", false, 10.0F, true},
+        {"titled, weaker", true, 9.0F, true},
+        {"left the court, weaker", false, 9.0F, false},
+    };
+    for (const Case& test : kCases) {
         SCOPED_TRACE(test.name);
         TearDown();
         SetUp();
@@ -687,12 +698,13 @@ TEST_F(FamilyCourtTest, AHolderWhoIsNoUntitledCourtierIsReplacedByAnEqualChallen
             computer_->RemoveCharacter(&chancellor);
         }
         CCharacter& challenger = Member(*computer_, CCharacter::kMale, 30);
-        challenger.SetBaseAttributes(CAttributeTuple(0.0F, 10.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+        challenger.SetBaseAttributes(CAttributeTuple(0.0F, test.challenger, 0.0F, 0.0F, 0.0F, 0.0F));
         ASSERT_EQ(computer_->GetCouncillor(CCharacter::kChancellor), &chancellor);
         computer_->DecideCourtPositions();
         const std::vector<std::pair<CTQID, std::int32_t>> changes = SeatChanges();
-        ASSERT_FALSE(changes.empty());
-        EXPECT_EQ(changes.back(), std::make_pair(challenger.GetId(), CCharacter::kChancellor));
+        const bool replaced = !changes.empty()
+            && changes.back() == std::make_pair(challenger.GetId(), CCharacter::kChancellor);
+        EXPECT_EQ(replaced, test.replaced);
     }
 }
 

@@ -151,28 +151,32 @@ TEST_F(CharacterBirthTest, WhoMayMarry)
     CCharacter* husband = Adult(court, CCharacter::kMale);
     Relate(CRelation::kMarriage, husband, wife);
 
+    // The second answer is the one asked of an a known to have no living partner: his
+    // own marriage is left out, all the rest is asked.
     const struct {
         const char* what;
         CCharacter* a;
         CCharacter* b;
         bool may;
+        bool mayUnpartnered;
     } cases[] = {
-        {"a courtier and a lady", lord, lady, true},
-        {"a king and a lady", king, lady, true},
-        {"a lady and a king", lady, king, true},
-        {"two rulers", king, queen, false},
-        {"a lady and the ruler of a church realm", lady, bishop, false},
-        {"the ruler of a knight order and a lady", grandMaster, lady, false},
-        {"a girl of 15", lord, girl, false},
-        {"a father and his daughter", lord, daughter, false},
-        {"a daughter and her father", daughter, lord, false},
-        {"a brother and his sister", brother, sister, false},
-        {"two women", lady, sister, false},
-        {"a married man", husband, lady, false},
-        {"a married woman", lord, wife, false},
+        {"a courtier and a lady", lord, lady, true, true},
+        {"a king and a lady", king, lady, true, true},
+        {"a lady and a king", lady, king, true, true},
+        {"two rulers", king, queen, false, false},
+        {"a lady and the ruler of a church realm", lady, bishop, false, false},
+        {"the ruler of a knight order and a lady", grandMaster, lady, false, false},
+        {"a girl of 15", lord, girl, false, false},
+        {"a father and his daughter", lord, daughter, false, false},
+        {"a daughter and her father", daughter, lord, false, false},
+        {"a brother and his sister", brother, sister, false, false},
+        {"two women", lady, sister, false, false},
+        {"a married man", husband, lady, false, true},
+        {"a married woman", lord, wife, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CCharacter::CanMarry(*c.a, *c.b), c.may) << c.what;
+        EXPECT_EQ(CCharacter::CanMarryUnpartnered(*c.a, *c.b), c.mayUnpartnered) << c.what;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,11 +128,17 @@ TEST_F(CharacterCourtTest, FitnessAndSkillByOfficeAgeSexTitlesAndFaith)
             EXPECT_EQ(c.character->IsFitForCourtPosition(position), skill >= 0.0F) << c.who << ", " << position;
             EXPECT_FLOAT_EQ(c.character->GetCourtPositionSkill(position), skill) << c.who << ", " << position;
         }
+        // All five offices asked at once answer as each asked alone.
+        const std::array<float, CCharacter::kOfficeCount> offices = c.character->GetOfficeSkills();
+        for (std::size_t office = 0; office < offices.size(); ++office) {
+            EXPECT_FLOAT_EQ(offices[office], c.skills[office + 2]) << c.who << ", office " << office;
+        }
     }
 
     // The church's office asks the ruler's faith.
     ruler->SetReligion(2);
     EXPECT_FALSE(priest->IsFitForCourtPosition(CCharacter::kChaplain));
+    EXPECT_FLOAT_EQ(priest->GetOfficeSkills()[4], -1.0F);
 }
 
 } // namespace
