@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kDaysPerYear = CDate::kMonthsPerYear * CDate::kDaysPerMonth;
-
 // Keywords of the date block.
 
 /// True month lengths, for what the player sees only: the game itself counts 30 days.
@@ -58,13 +56,6 @@ CDate::CDate(int dayOfMonth, int monthOfYear, int yearOfEra)
 {
 }
 
-void CDate::SetFromDays(std::int32_t ordinal)
-{
-    year = static_cast<std::int16_t>(ordinal / kDaysPerYear);
-    month = static_cast<std::int8_t>(ordinal % kDaysPerYear / kDaysPerMonth);
-    day = static_cast<std::int8_t>(ordinal % kDaysPerMonth);
-}
-
 void CDate::AddDays(int count)
 {
     SetFromDays(Wrap(std::int64_t{GetOrdinal()} + count));
@@ -86,24 +77,11 @@ CDate& CDate::operator+=(const CDate& other)
     return *this;
 }
 
-CDate& CDate::operator-=(const CDate& other)
-{
-    SetFromDays(Wrap(std::int64_t{GetOrdinal()} - other.GetOrdinal()));
-    return *this;
-}
-
 CDate CDate::CDateSum(const CDate& a, const CDate& b)
 {
     CDate sum = a;
     sum += b;
     return sum;
-}
-
-CDate CDate::CDateDifference(const CDate& a, const CDate& b)
-{
-    CDate difference = a;
-    difference -= b;
-    return difference;
 }
 
 void CDate::Parse(char* text)

@@ -17,6 +17,7 @@ class CDate : public CLScripter {
 public:
     static constexpr int kMonthsPerYear = 12;
     static constexpr int kDaysPerMonth = 30;
+    static constexpr int kDaysPerYear = kMonthsPerYear * kDaysPerMonth;
     /// Room Format needs: "%04d%02d%02d" of the widest fields and the NUL.
     static constexpr std::size_t kFormatSize = 16;
 
@@ -32,7 +33,12 @@ public:
     /// (year * 12 + month) * 30 + day.
     std::int32_t GetOrdinal() const { return (year * kMonthsPerYear + month) * kDaysPerMonth + day; }
     /// The fields from an ordinal, by truncating division.
-    void SetFromDays(std::int32_t ordinal);
+    void SetFromDays(std::int32_t ordinal)
+    {
+        year = static_cast<std::int16_t>(ordinal / kDaysPerYear);
+        month = static_cast<std::int8_t>(ordinal % kDaysPerYear / kDaysPerMonth);
+        day = static_cast<std::int8_t>(ordinal % kDaysPerMonth);
+    }
 
     void AddDays(int count);
     /// Months of 30 days each.
@@ -40,12 +46,23 @@ public:
     /// Changes the year alone; the day and month stay as they are, even out of range.
     void AddYears(int count);
     CDate& operator+=(const CDate& other);
-    CDate& operator-=(const CDate& other);
+    /// Ordinal arithmetic wraps like the 32-bit original instead of overflowing.
+    CDate& operator-=(const CDate& other)
+    {
+        SetFromDays(static_cast<std::int32_t>(std::int64_t{GetOrdinal()} - other.GetOrdinal()));
+        return *this;
+    }
 
     /// ordinal(a) + ordinal(b): a date moved on by a duration.
     static CDate CDateSum(const CDate& a, const CDate& b);
-    /// ordinal(a) - ordinal(b): a duration in years, months and days.
-    static CDate CDateDifference(const CDate& a, const CDate& b);
+    /// ordinal(a) - ordinal(b): a duration in years, months and days. Inline, as the
+    /// comparisons: ages and courts' adults are told by it every day.
+    static CDate CDateDifference(const CDate& a, const CDate& b)
+    {
+        CDate difference = a;
+        difference -= b;
+        return difference;
+    }
 
     // The comparisons sit here, where the compiler sees them: ages, pregnancies and the
     // due dates of events compare dates all day long.

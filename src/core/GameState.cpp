@@ -3,7 +3,12 @@
 
 #include "core/CDate.h"
 
+const CDate* game_state::g_clockDate = nullptr;
+const CDate game_state::g_noDate;
+
 namespace {
+
+using game_state::g_clockDate;
 
 SessionQuery g_connectedQuery = nullptr;
 SessionQuery g_hostQuery = nullptr;
@@ -12,7 +17,6 @@ bool g_frontEndActive = false;
 bool g_waitingForPlayers = false;
 bool g_loadedFromSave = false;
 bool g_tutorial = false;
-const CDate* g_clockDate = nullptr;
 const std::int32_t* g_ticksPerDay = nullptr;
 const CDate* g_startDate = nullptr;
 
@@ -92,12 +96,6 @@ void SetClockDate(const CDate* date, const std::int32_t* ticksPerDay)
 {
     g_clockDate = date;
     g_ticksPerDay = ticksPerDay;
-}
-
-const CDate& GetCurrentDate()
-{
-    static const CDate noDate;
-    return g_clockDate != nullptr ? *g_clockDate : noDate;
 }
 
 const std::int32_t* GetClockTicksPerDay()

@@ -1,9 +1,9 @@
 /** @file GameState.h What the lower layers ask of the running game: whether this machine is authoritative, whether a game runs, its session, today's date and the day it began. */
 #pragma once
 
-#include <cstdint>
+#include "core/CDate.h"
 
-class CDate;
+#include <cstdint>
 
 // The game object, the clock, the global data and the network session live above the
 // layers that ask these questions: each fills in its answers here while it exists and
@@ -56,9 +56,20 @@ bool IsTutorial();
 /// deleted clock.
 void SetClockDate(const CDate* date, const std::int32_t* ticksPerDay = nullptr);
 
+namespace game_state {
+/// What GetCurrentDate reads, in the open so that it inlines: everything dated asks
+/// for today. Written by SetClockDate alone.
+extern const CDate* g_clockDate;
+/// The all-zero date.
+extern const CDate g_noDate;
+} // namespace game_state
+
 /// Today: the game clock's date; the all-zero date while no clock exists (then no
 /// dated event is ever due, since every dated event lies after day 0).
-const CDate& GetCurrentDate();
+inline const CDate& GetCurrentDate()
+{
+    return game_state::g_clockDate != nullptr ? *game_state::g_clockDate : game_state::g_noDate;
+}
 
 /// The clock's ticks per game day; null while no clock has published them.
 const std::int32_t* GetClockTicksPerDay();

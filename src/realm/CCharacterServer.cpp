@@ -316,10 +316,37 @@ int CCharacterServer::HandleEvent(CTQEvent* event)
     return 0;
 }
 
+namespace {
+
+// The walk of the living waits on memory for each character it reaches, scattered as
+// they are over the heap: it asks ahead for the head of the object, where the fields
+// of the day stand (CCharacter.h), and, once that has come, for his first claim.
+constexpr std::size_t kFetchAhead = 8;
+constexpr std::size_t kClaimAhead = 4;
+constexpr std::size_t kDailyBytes = 256;
+constexpr std::size_t kCacheLine = 64;
+
+void FetchDailyFields(const CCharacter* character)
+{
+    const auto* bytes = reinterpret_cast<const char*>(character);
+    for (std::size_t offset = 0; offset < kDailyBytes; offset += kCacheLine) {
+        __builtin_prefetch(bytes + offset);
+    }
+}
+
+} // namespace
+
 int SendEventToAllCharacters(CTQEvent* event, std::span<CCharacter* const> living)
 {
-    for (CCharacter* character : living) {
-        character->HandleEvent(event);
+    const std::size_t count = living.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kFetchAhead < count) {
+            FetchDailyFields(living[i + kFetchAhead]);
+        }
+        if (i + kClaimAhead < count) {
+            __builtin_prefetch(living[i + kClaimAhead]->GetClaims().GetHead());
+        }
+        living[i]->HandleEvent(event);
     }
     return 0;
 }

@@ -24,19 +24,9 @@ CClaim::CClaim(std::uint32_t title, CTQID claimant) : claimant_(claimant), title
 {
 }
 
-CClaim* GetClaimById(CTQID id)
-{
-    return CRef<CClaim>(id).Get();
-}
-
 CCharacter* CClaim::GetClaimant() const
 {
     return dynamic_cast<CCharacter*>(FindIdentity(claimant_));
-}
-
-CTitle* CClaim::GetTitle() const
-{
-    return LookupTitle(static_cast<std::int32_t>(title_));
 }
 
 void CClaim::SetClaimant(CCharacter* character)

@@ -3,8 +3,10 @@
 
 #include "core/CDate.h"
 #include "core/CIdentity.h"
+#include "core/CRef.h"
 #include "data/CLScripter.h"
 #include "data/CTQID.h"
+#include "realm/TitleTable.h"
 
 #include <cstdint>
 
@@ -24,7 +26,7 @@ public:
     CCharacter* GetClaimant() const;
     CTQID GetClaimantId() const { return claimant_; }
     /// The title claimed.
-    CTitle* GetTitle() const;
+    CTitle* GetTitle() const { return LookupTitle(static_cast<std::int32_t>(title_)); }
     std::uint32_t GetTitleIndex() const { return title_; }
     const CDate& GetDate() const { return date_; }
     void SetDate(const CDate& date) { date_ = date; }
@@ -51,5 +53,9 @@ private:
     CDate date_;
 };
 
-/// The claim carrying the id; null when none does.
-CClaim* GetClaimById(CTQID id);
+/// The claim carrying the id; null when none does. Inline: every living claimant
+/// looks up his claims each day.
+inline CClaim* GetClaimById(CTQID id)
+{
+    return CRef<CClaim>(id).Get();
+}

@@ -9,9 +9,11 @@
 #include <array>
 #include <cstddef>
 
+std::array<CTitle*, kCountrySlotCount> title_table::g_titles = {};
+
 namespace {
 
-std::array<CTitle*, kCountrySlotCount> g_titles = {};
+using title_table::g_titles;
 
 bool IsTitleIndex(std::int32_t index)
 {
@@ -58,11 +60,6 @@ void DeleteAllTitles()
         delete title;
         title = nullptr;
     }
-}
-
-CTitle* LookupTitle(std::int32_t index)
-{
-    return IsTitleIndex(index) ? g_titles[static_cast<std::size_t>(index)] : nullptr;
 }
 
 CTitle* GetTitleById(CTQID id)

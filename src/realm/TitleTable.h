@@ -4,6 +4,8 @@
 #include "core/CountrySlots.h"
 #include "data/CTQID.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class CCharacter;
@@ -17,9 +19,19 @@ constexpr std::uint16_t kTitleKind = 11;
 void CreateAllTitles();
 /// Deletes every title and empties the table.
 void DeleteAllTitles();
+namespace title_table {
+/// The table behind LookupTitle, in the open so that the lookup inlines: every claim
+/// and liege link is followed through it. Written by the functions of this file alone.
+extern std::array<CTitle*, kCountrySlotCount> g_titles;
+} // namespace title_table
+
 /// The title of an index 0..1422; null for an empty index and outside the table, so
 /// that an index from an event or a file is checked by testing the result.
-CTitle* LookupTitle(std::int32_t index);
+inline CTitle* LookupTitle(std::int32_t index)
+{
+    return index >= 0 && index < kCountrySlotCount ? title_table::g_titles[static_cast<std::size_t>(index)]
+                                                   : nullptr;
+}
 /// The title whose identity is {11, index}; null for another kind, an empty index and
 /// an index outside the table.
 CTitle* GetTitleById(CTQID id);

@@ -192,15 +192,15 @@ TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
 TEST_F(CountryRealmTest, AllCourtsRebuiltInOneWalkAsEachCourtRebuildsItsOwn)
 {
     CCharacterServer server;
-    CTQCountry& realm = Country(5);
+    CTQCountry& realm = Country(0);
     CTQCountry& other = Country(6);
     std::vector<CCharacter*> people;
     for (int i = 0; i < 5; ++i) {
         people.push_back(new CCharacter);
         server.GetCharacters().AddTail(people.back());
     }
-    // They join out of the character list's order; the second stays at slot 0, which
-    // holds no country; the fourth is moved behind his court's back.
+    // They join out of the character list's order; the second joins nobody, and slot 0
+    // is his; the fourth is moved behind his court's back.
     people[4]->SetCountry(&other);
     people[2]->SetCountry(&realm);
     people[0]->SetCountry(&realm);
@@ -209,8 +209,8 @@ TEST_F(CountryRealmTest, AllCourtsRebuiltInOneWalkAsEachCourtRebuildsItsOwn)
     realm.SetRuler(people[2]);
 
     CTQCountry::RebuildAllMembers();
-    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[2]}));
-    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0]}));
+    EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[1], people[2]}));
+    EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0], people[1]}));
     EXPECT_EQ(ListValues(other.GetMembers()), (std::vector<CCharacter*>{people[3], people[4]}));
     EXPECT_EQ(ListValues(other.GetCourtiers()), (std::vector<CCharacter*>{people[3], people[4]}));
 }
