@@ -352,7 +352,7 @@ public:
     void RemoveCharacter(CCharacter* character);
     /// He leaves the court lists and rules; the lists take him again when rebuilt.
     void SetRuler(CCharacter* ruler);
-    /// Every character whose country this is, the ruler too, in the character list's order.
+    /// Every living character whose country this is, the ruler too, in the character list's order.
     void RebuildMembers();
     /// Every member but the ruler, in member order.
     void RebuildCourtiers();

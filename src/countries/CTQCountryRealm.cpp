@@ -1,6 +1,7 @@
 /** @file CTQCountryRealm.cpp The country's court and vassal lists, its wars, its capital's distances, its armies' upkeep and the small questions of its realm. */
 #include "countries/CTQCountry.h"
 
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
 #include "countries/GlobalWarList.h"
@@ -25,6 +26,16 @@ constexpr float kNoCapitalDistance = 9999.0F;
 constexpr std::int32_t kMongolCulture = 36;
 constexpr std::int32_t kFirstDuchySlot = 1000;
 constexpr std::int32_t kFirstKingdomSlot = 1263;
+
+/// The dead keep their realm index, and a court rebuilt from it would take them in again:
+/// a loaded game's councils would seat dead men and annexations move them about. Asked of
+/// the death date alone, which every machine shares (a death the host has posted but not
+/// yet carried out still counts as living, as on every client).
+bool IsLiving(const CCharacter& character)
+{
+    const CDate& death = character.GetDeathDate();
+    return death == CDate() || death > GetCurrentDate();
+}
 
 bool IsFoughtBy(const CWar& war, const CCharacter* ruler)
 {
@@ -65,7 +76,7 @@ void CTQCountry::RebuildMembers()
         return;
     }
     for (CCharacter* character : server->GetCharacters()) {
-        if (character->GetCountry() == this) {
+        if (character->GetCountry() == this && IsLiving(*character)) {
             members_.AddTail(character);
         }
     }
@@ -82,7 +93,8 @@ void CTQCountry::RebuildAllMembers()
     // list's order: what every country's own walk would have found.
     if (CCharacterServer* server = CCharacterServer::GetCurrent()) {
         for (CCharacter* character : server->GetCharacters()) {
-            if (CTQCountry* country = character->GetCountry()) {
+            CTQCountry* country = character->GetCountry();
+            if (country != nullptr && IsLiving(*character)) {
                 country->members_.AddTail(character);
             }
         }

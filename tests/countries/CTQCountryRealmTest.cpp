@@ -189,30 +189,38 @@ TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
     EXPECT_EQ(realm.ResetSpareCountryList().GetCount(), 0U);
 }
 
-TEST_F(CountryRealmTest, AllCourtsRebuiltInOneWalkAsEachCourtRebuildsItsOwn)
+TEST_F(CountryRealmTest, AllCourtsRebuiltInOneWalkAsEachCourtRebuildsItsOwnFromTheLiving)
 {
     CCharacterServer server;
     CTQCountry& realm = Country(0);
     CTQCountry& other = Country(6);
     std::vector<CCharacter*> people;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         people.push_back(new CCharacter);
         server.GetCharacters().AddTail(people.back());
     }
     // They join out of the character list's order; the second joins nobody, and slot 0
-    // is his; the fourth is moved behind his court's back.
+    // is his; the fourth is moved behind his court's back. The sixth died today and keeps
+    // his realm index, as the dead do; the seventh's death date lies ahead of today.
     people[4]->SetCountry(&other);
     people[2]->SetCountry(&realm);
     people[0]->SetCountry(&realm);
     people[3]->SetCountry(&realm);
     people[3]->SetRealmIndex(6);
+    people[5]->SetRealmIndex(6);
+    people[5]->SetDeathDate(CDate(1, 2, 1100));
+    people[6]->SetRealmIndex(6);
+    people[6]->SetDeathDate(CDate(2, 2, 1100));
     realm.SetRuler(people[2]);
 
     CTQCountry::RebuildAllMembers();
     EXPECT_EQ(ListValues(realm.GetMembers()), (std::vector<CCharacter*>{people[0], people[1], people[2]}));
     EXPECT_EQ(ListValues(realm.GetCourtiers()), (std::vector<CCharacter*>{people[0], people[1]}));
-    EXPECT_EQ(ListValues(other.GetMembers()), (std::vector<CCharacter*>{people[3], people[4]}));
-    EXPECT_EQ(ListValues(other.GetCourtiers()), (std::vector<CCharacter*>{people[3], people[4]}));
+    EXPECT_EQ(ListValues(other.GetMembers()), (std::vector<CCharacter*>{people[3], people[4], people[6]}));
+    EXPECT_EQ(ListValues(other.GetCourtiers()), (std::vector<CCharacter*>{people[3], people[4], people[6]}));
+
+    other.RebuildMembers(); // a court rebuilt alone, as an annexation does, takes no dead man either
+    EXPECT_EQ(ListValues(other.GetMembers()), (std::vector<CCharacter*>{people[3], people[4], people[6]}));
 }
 
 TEST_F(CountryRealmTest, TheWarsOfTheRulerInWarListOrder)
