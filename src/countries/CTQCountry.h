@@ -346,7 +346,7 @@ public:
 
     /// Its court but the ruler, in court order.
     CList<CCharacter*>& GetCourtiers() { return courtiers_; }
-    /// He joins the members and, unless he rules, the courtiers.
+    /// He joins the members and, unless he rules, the courtiers; the dead join neither.
     void AddCharacter(CCharacter* character);
     /// He leaves the members and the courtiers, where he is listed.
     void RemoveCharacter(CCharacter* character);

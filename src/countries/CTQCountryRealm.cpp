@@ -48,6 +48,12 @@ bool IsFoughtBy(const CWar& war, const CCharacter* ruler)
 
 void CTQCountry::AddCharacter(CCharacter* character)
 {
+    // A dead man moved to a court (an annexation sends the dead of the country it ends to
+    // "NONE") keeps his realm index but takes no place in its lists, as a rebuild gives
+    // none: from "NONE"'s pool he would be seated at a court for its council to choose.
+    if (!IsLiving(*character)) {
+        return;
+    }
     members_.AddTail(character);
     if (character != ruler_) {
         courtiers_.AddTail(character);

@@ -243,6 +243,24 @@ TEST_F(CountryAnnexTest, ALandlessRulerAndHisCourtLeaveAndHisWarsEnd)
     father.SetCountry(nullptr);
 }
 
+// A death takes a man out of his court's lists and leaves his realm index: when his
+// country ends, he goes to "NONE" with its last living, but not into its pool, from
+// which courts are filled.
+TEST_F(CountryAnnexTest, TheDeadOfAnEndedCountryGoToNoneButNotIntoItsPool)
+{
+    Hold(*ruler_, 1300);
+    CCharacter* dead = Person(x_);
+    dead->SetDeathDate(CDate(0, 0, 1090));
+    x_.RemoveCharacter(dead);
+    CCharacter* courtier = Person(x_);
+
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(dead->GetCountry(), &none_);
+    EXPECT_EQ(courtier->GetCountry(), &none_);
+    EXPECT_EQ(ListValues(none_.GetMembers()), (std::vector<CCharacter*>{ruler_, courtier}));
+    EXPECT_EQ(ListValues(none_.GetCourtiers()), (std::vector<CCharacter*>{ruler_, courtier}));
+}
+
 // Its army fought beside an ally's against a third country: the battle goes on, and
 // its defenders are the ally's alone.
 TEST_F(CountryAnnexTest, ABattleItsArmyLeftNoLongerListsItAmongTheSides)
