@@ -11,11 +11,6 @@
 #include "military/CWar.h"
 #include "platform/sound/PlaySample.h"
 
-namespace {
-
-
-} // namespace
-
 int CCharacter::OnSetPeace(CTQEvent* event)
 {
     const CCharacter* other = CRef<CCharacter>(CTQSetPeaceEvent(*event).Get(CTQSetPeaceEventData::second)).Get();

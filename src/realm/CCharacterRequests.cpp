@@ -12,12 +12,6 @@
 #include "events/TitleEvents.h"
 #include "events/WarEvents.h"
 
-
-namespace {
-
-
-} // namespace
-
 void CCharacter::MarkDeathPosted()
 {
     if (IsServer()) {

@@ -23,12 +23,9 @@ DirectoryScan::DirectoryScan(const char* pattern, bool wantModificationTime, boo
     if (separator == std::string::npos) {
         separator = text.rfind('/');
     }
-    std::string namePattern = text;
-    folder_ = ".";
-    if (separator != std::string::npos) {
-        folder_ = text.substr(0, separator);
-        namePattern = text.substr(separator + 1);
-    }
+    const bool inFolder = separator != std::string::npos;
+    folder_ = inFolder ? text.substr(0, separator) : std::string(1, '.');
+    std::string namePattern = inFolder ? text.substr(separator + 1) : text;
     if (namePattern == "*.*") {
         namePattern = "*";
     }
