@@ -5,7 +5,10 @@
 #include "game/CTQGame.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
+#include "realm/CTitle.h"
+#include "realm/CTitleHolding.h"
 #include "realm/LawTable.h"
+#include "realm/TitleTable.h"
 #include "realm/TraitTable.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
@@ -112,25 +115,31 @@ TEST_F(DemoLifeTest, FiveYearsBringBirthsDeathsWithTheirHeirsRicherKingsAndKeepT
     }
     EXPECT_GT(richerKings, 0);
 
-    // A ruler who died under primogeniture or gavelkind left his realm to his eldest son alive that day.
+    // A ruler who died under primogeniture or gavelkind left his realm to his eldest son
+    // alive that day. A save keeps only a title's last tenure: the realms looked at are
+    // those whose ruler has held their title since the day his father died (a son who
+    // inherited may have lost the realm since, to a war or an annexation).
     int inheritedBySons = 0;
     for (const auto& [slot, was] : start) {
         const CTQCountry* country = GetCountryAt(slot);
-        CCharacter* ruler = country != nullptr ? country->GetRuler() : nullptr;
-        CCharacter* father = ruler != nullptr ? ruler->GetFather() : nullptr;
-        if (father == nullptr || father->GetId() != was.ruler || father->IsAlive() || !IsEldestSonFirst(*country)) {
+        const CTitle* title = LookupTitle(slot);
+        const CTitleHolding* tenure = title != nullptr ? title->GetLastHolding() : nullptr;
+        const CCharacter* heir = tenure != nullptr && !tenure->HasEnded() ? tenure->holder : nullptr;
+        CCharacter* father = heir != nullptr ? heir->GetFather() : nullptr;
+        if (country == nullptr || father == nullptr || father->GetId() != was.ruler || father->IsAlive() ||
+            !(tenure->start == father->GetDeathDate()) || !IsEldestSonFirst(*country)) {
             continue;
         }
         const int died = father->GetDeathDate().GetOrdinal();
         for (CCharacter* son : GetGlobal()->GetCharacterServer()->GetCharacters()) {
             // A bastard, or a son the pope has excommunicated, inherits nothing.
-            if (son == ruler || son->GetFather() != father || son->GetGender() != CCharacter::kMale
+            if (son == heir || son->GetFather() != father || son->GetGender() != CCharacter::kMale
                 || son->HasTrait(CCharacter::kTraitBastard) || son->HasTrait(CCharacter::kTraitExcommunicated)) {
                 continue;
             }
             const bool aliveThatDay = son->IsAlive() || son->GetDeathDate().GetOrdinal() > died;
-            EXPECT_FALSE(aliveThatDay && son->GetBirthDate().GetOrdinal() < ruler->GetBirthDate().GetOrdinal())
-                << country->GetTag() << ": " << son->GetName() << " is older than " << ruler->GetName();
+            EXPECT_FALSE(aliveThatDay && son->GetBirthDate().GetOrdinal() < heir->GetBirthDate().GetOrdinal())
+                << country->GetTag() << ": " << son->GetName() << " is older than " << heir->GetName();
         }
         ++inheritedBySons;
     }
