@@ -1,6 +1,8 @@
 /** @file CountrySlots.h The slots of the title and country table: how many, and which range or slot is what. */
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 /// Titles, countries and tag entries share one index, the slot: 0 a placeholder, 1..999
@@ -24,3 +26,11 @@ constexpr std::int32_t kTemplarSlot = 1400;
 /// The two realms of the steppe that count as Mongol whoever rules them.
 constexpr std::int32_t kGoldenHordeSlot = 1347;
 constexpr std::int32_t kIlkhanateSlot = 1351;
+
+/// The entry of a slot table for a slot 0..1422; null outside the table, so that a slot
+/// from an event or a file is checked by testing the result.
+template <typename T>
+inline T* SlotEntry(const std::array<T*, kCountrySlotCount>& table, std::int32_t slot)
+{
+    return slot >= 0 && slot < kCountrySlotCount ? table[static_cast<std::size_t>(slot)] : nullptr;
+}

@@ -4,7 +4,6 @@
 #include "core/TagTable.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 class CTQCountry;
@@ -23,8 +22,7 @@ extern std::array<CTQCountry*, kCountrySlotCount> g_countries;
 /// The country in the slot 0..1422; null for an empty slot and outside the table.
 inline CTQCountry* GetCountryAt(std::int32_t slot)
 {
-    return slot >= 0 && slot < kCountrySlotCount ? country_table::g_countries[static_cast<std::size_t>(slot)]
-                                                 : nullptr;
+    return SlotEntry(country_table::g_countries, slot);
 }
 /// Enters the country (null empties the slot); a slot outside 0..1422 is refused. The
 /// table does not own its countries.

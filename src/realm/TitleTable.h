@@ -5,7 +5,6 @@
 #include "data/CTQID.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 
 class CCharacter;
@@ -29,8 +28,7 @@ extern std::array<CTitle*, kCountrySlotCount> g_titles;
 /// that an index from an event or a file is checked by testing the result.
 inline CTitle* LookupTitle(std::int32_t index)
 {
-    return index >= 0 && index < kCountrySlotCount ? title_table::g_titles[static_cast<std::size_t>(index)]
-                                                   : nullptr;
+    return SlotEntry(title_table::g_titles, index);
 }
 /// The title whose identity is {11, index}; null for another kind, an empty index and
 /// an index outside the table.
