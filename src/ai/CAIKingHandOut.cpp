@@ -32,6 +32,11 @@ CFront* FrontOf(CAIAgent* agent)
 /// A safe path from the province to the target on which every province is well held.
 bool HasSafeHeldPath(const CTQUnit& unit, CProvince& from, CProvince& target)
 {
+    // The path ends in the target, and the target of an urgent request is most often poor
+    // land: no search, which would cross the whole realm, could find a well-held path then.
+    if (target.GetLevelFactor() < 0.33F) {
+        return false;
+    }
     CTQSafeLandPath path;
     if (!path.FindPath(&unit, from, target)) {
         return false;

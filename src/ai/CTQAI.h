@@ -200,15 +200,14 @@ private:
     /// Who the marriage is for: the ruler, else the kinsman at court it suits best; null
     /// for nobody.
     CCharacter* ChooseGroom();
-    /// What a walk of the brides reads of the groom and of us, the same for every bride.
+    /// What a walk of the brides reads of the groom, the same for every bride.
     struct GroomView {
         const CCharacter* groom = nullptr;
-        const CTQCountry* ourTop = nullptr;
         bool servesOurRuler = false;
     };
     GroomView ViewGroom(const CCharacter& groom);
-    /// GetBrideScore with the groom's side read once and her realm's top liege found.
-    float GetBrideScore(const GroomView& groom, const CCharacter& bride, const CTQCountry* herTop);
+    /// GetBrideScore with the groom's side read once; whether her realm's top liege is ours.
+    float GetBrideScore(const GroomView& groom, const CCharacter& bride, bool ourRealm);
 
     // ------------------------------------------------ economy (CTQAIEconomy.cpp)
 public:

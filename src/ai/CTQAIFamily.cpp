@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -107,22 +108,22 @@ CCharacter* CTQAI::ChooseGroom()
 CTQAI::GroomView CTQAI::ViewGroom(const CCharacter& groom)
 {
     const CCharacter* ruler = GetRuler();
-    return {&groom, GetTopLiege(), ruler != nullptr && groom.GetLiege() == ruler};
+    return {&groom, ruler != nullptr && groom.GetLiege() == ruler};
 }
 
 float CTQAI::GetBrideScore(const CCharacter& groom, const CCharacter& bride)
 {
-    return GetBrideScore(ViewGroom(groom), bride, bride.GetTopCountry());
+    return GetBrideScore(ViewGroom(groom), bride, bride.GetTopCountry() == GetTopLiege());
 }
 
-float CTQAI::GetBrideScore(const GroomView& view, const CCharacter& bride, const CTQCountry* herTop)
+float CTQAI::GetBrideScore(const GroomView& view, const CCharacter& bride, bool ourRealm)
 {
     const CCharacter& groom = *view.groom;
     float score = AttributeSum(bride) + static_cast<float>(Draw(8));
     if (GetCultureGroup(bride.GetCulture()) != GetCultureGroup(groom.GetCulture())) {
         score /= 5.0F;
     }
-    if (herTop == view.ourTop) {
+    if (ourRealm) {
         score *= 1.1F;
     }
     const int age = bride.GetAge();
@@ -161,8 +162,11 @@ void CTQAI::DecideMarriages()
         return;
     }
     const GroomView view = ViewGroom(*groom);
-    // The top liege of each bride's realm, found at its first bride: the walk changes no
-    // realm, so what is found holds for the rest of it.
+    // The top liege of our realm and of each bride's, found at the first bride weighed:
+    // the walk changes no realm, so what is found holds for the rest of it. Not sooner:
+    // finding a top liege mends a ruler who is his own liege, and a walk that weighs
+    // no bride asks for none.
+    std::optional<const CTQCountry*> ourTop;
     std::vector<const CTQCountry*> tops(kCountrySlotCount, nullptr);
     std::vector<bool> topFound(kCountrySlotCount, false);
     CCharacter* best = nullptr;
@@ -183,7 +187,10 @@ void CTQAI::DecideMarriages()
             topFound[slot] = true;
         }
         const CTQCountry* herTop = slot < tops.size() ? tops[slot] : country->GetTopLiege();
-        const float score = GetBrideScore(view, *bride, herTop);
+        if (!ourTop) {
+            ourTop = GetTopLiege();
+        }
+        const float score = GetBrideScore(view, *bride, herTop == *ourTop);
         if (score > bestScore) {
             bestScore = score;
             best = bride;

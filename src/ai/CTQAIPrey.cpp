@@ -104,6 +104,11 @@ bool CTQAI::GrabTitles(const CTQCountry& target, float& budget)
     }
     bool grabbed = false;
     for (CTitle* title : holder->GetTitles()) {
+        // The grab costs the title's claim value. The prestige of most rulers buys not even
+        // the poorest county, which is known before the land is valued.
+        if (title->GetLeastClaimValue(*this) > budget) {
+            continue;
+        }
         const float cost = -GetGrabTitleScore(*title).GetPrestige();
         if (ruler->HasClaimOn(*title) || cost > budget) {
             continue;

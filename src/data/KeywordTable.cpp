@@ -4,6 +4,7 @@
 #include "data/CText.h"
 #include "data/CToken.h"
 #include "data/Keywords.h"
+#include "platform/win32/WinStrings.h"
 
 #include <array>
 #include <memory>
@@ -19,6 +20,66 @@ constexpr KeywordEntry kKeywordTable[] = {
 static_assert(std::size(kKeywordTable) == kKeywordCount);
 
 std::unique_ptr<CText> keywordTree;
+
+/// A late save is some ten million words, every one asked of the tree, which answers
+/// after a score of case-blind comparisons down nodes scattered over the heap. The index
+/// answers the same from one hash and, for a keyword, one comparison: the hash takes
+/// each byte with bit 0x20 set, which stricmp's folding of A-Z never changes, so every
+/// spelling the tree takes for a keyword hashes alike, and stricmp itself has the last
+/// word. It is built from the table with the tree and freed with it; the table never
+/// changes, so nothing else can make it stale.
+class KeywordIndex {
+public:
+    KeywordIndex()
+    {
+        for (std::size_t entry = 0; entry < kKeywordCount; ++entry) {
+            const std::uint32_t hash = Hash(kKeywordTable[entry].text);
+            std::size_t slot = hash & kMask;
+            while (slots_[slot].entry != kEmpty) {
+                slot = (slot + 1) & kMask;
+            }
+            slots_[slot] = Slot{hash, static_cast<std::uint16_t>(entry)};
+        }
+    }
+
+    std::uint32_t Find(const char* text) const
+    {
+        const std::uint32_t hash = Hash(text);
+        for (std::size_t slot = hash & kMask; slots_[slot].entry != kEmpty; slot = (slot + 1) & kMask) {
+            const KeywordEntry& entry = kKeywordTable[slots_[slot].entry];
+            if (slots_[slot].hash == hash && Windows::stricmp(text, entry.text) == 0) {
+                return entry.id;
+            }
+        }
+        return kTokenString;
+    }
+
+private:
+    /// A power of two, under half full: a miss, the usual answer for a save's words,
+    /// ends at the first empty slot.
+    static constexpr std::size_t kSlotCount = 4096;
+    static constexpr std::size_t kMask = kSlotCount - 1;
+    static constexpr std::uint16_t kEmpty = 0xFFFF;
+
+    /// 32-bit FNV-1a.
+    static std::uint32_t Hash(const char* text)
+    {
+        std::uint32_t hash = 2166136261U;
+        for (; *text != '\0'; ++text) {
+            hash = (hash ^ (static_cast<unsigned char>(*text) | 0x20U)) * 16777619U;
+        }
+        return hash;
+    }
+
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint16_t entry = kEmpty; ///< index into the table
+    };
+
+    std::array<Slot, kSlotCount> slots_{};
+};
+
+std::unique_ptr<KeywordIndex> keywordIndex;
 
 /// The texts by id, derived once from the table so that writers need no search.
 const std::array<const char*, kLastKeywordId + 1>& KeywordTextsById()
@@ -47,20 +108,21 @@ void BuildKeywordTree()
         tree->Insert(entry.text, entry.text, static_cast<std::int32_t>(entry.id));
     }
     keywordTree = std::move(tree);
+    keywordIndex = std::make_unique<KeywordIndex>();
 }
 
 void FreeKeywordTree()
 {
+    keywordIndex.reset();
     keywordTree.reset();
 }
 
 std::uint32_t LookupKeyword(const char* text)
 {
-    if (keywordTree == nullptr) {
+    if (keywordIndex == nullptr || text == nullptr) {
         return kTokenString;
     }
-    const std::int32_t id = keywordTree->FindIdByTag(text);
-    return id < 0 ? kTokenString : static_cast<std::uint32_t>(id);
+    return keywordIndex->Find(text);
 }
 
 const char* GetKeywordText(std::uint32_t id)

@@ -199,6 +199,17 @@ float CTitle::GetValue() const
 
 float CTitle::GetClaimValue(const CTQCountry& country) const
 {
+    return ScaleClaim(GetValue(), country);
+}
+
+float CTitle::GetLeastClaimValue(const CTQCountry& country) const
+{
+    const bool ofProvince = IsCounty() && ProvinceOfTitle(index_) != nullptr;
+    return ScaleClaim(ofProvince ? CProvince::kLeastValue : GetValue(), country);
+}
+
+float CTitle::ScaleClaim(float value, const CTQCountry& country) const
+{
     const CCharacter* holder = GetHolder();
     const CCharacter* ruler = country.GetRuler();
     const bool excommunicated = holder != nullptr && holder->HasTrait(CCharacter::kTraitExcommunicated);
@@ -210,7 +221,7 @@ float CTitle::GetClaimValue(const CTQCountry& country) const
         const CConfig* config = GetConfig();
         multiplier = ComputerClaimMultiplier(config != nullptr ? config->GetBlock().GetAiAggressiveness() : -1);
     }
-    return GetValue() * multiplier * factor;
+    return value * multiplier * factor;
 }
 
 float CTitle::GetLossValue() const

@@ -78,6 +78,9 @@ public:
     float GetScaledValue() const { return GetValue() * 5.0F; }
     /// What the country makes of taking this held title.
     float GetClaimValue(const CTQCountry& country) const;
+    /// The least GetClaimValue can be, known without valuing a county's land: a county
+    /// of a province counts its province at the least a province is worth.
+    float GetLeastClaimValue(const CTQCountry& country) const;
     /// What its holder loses with it: a tenth for an excommunicated holder.
     float GetLossValue() const;
 
@@ -118,6 +121,9 @@ private:
     /// the entries removed meanwhile.
     template <typename LiegeOf>
     void MoveVassals(LiegeOf liege);
+    /// The value as the country makes of it: by the kind of player and its setting, a
+    /// tenth of it against an excommunicated holder to a catholic ruler.
+    float ScaleClaim(float value, const CTQCountry& country) const;
 
     std::uint32_t index_;
     const CTier* tier_;

@@ -545,6 +545,8 @@ public:
 
     // ------------------------------------------------ value, construction and levy
 
+    /// What GetValue gives a province of under 1 gold, and the least it ever gives.
+    static constexpr float kLeastValue = 30.0F;
     /// 30..125 by the province's monthly gold.
     float GetValue() const;
     /// Starts building the improvement today, to be done after its construction time

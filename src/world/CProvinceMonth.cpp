@@ -237,7 +237,7 @@ float CProvince::GetValue() const
 {
     const float gold = GetProvinceStandsScore(CModifier(modifier_), *this).GetGold();
     if (gold < 1.0F) {
-        return 30.0F;
+        return kLeastValue;
     }
     return 25.0F + (gold <= 20.0F ? 5.0F * gold : 100.0F);
 }

@@ -243,6 +243,40 @@ TEST_F(KingFrontTest, TheAreaHandOutGivesAGarrisonAtItsLimitOnlyToANeedyFrontAnd
     ClearQueued();
 }
 
+TEST_F(KingFrontTest, OutsideTheCapitalsAreaAnArmyInPoorLandIsHandedOutOnlyAlongAWellHeldSafePath)
+{
+    // No capital: the king's army in 11 goes to the front at 13 by 12. Level counter 0 is
+    // the level factor 0.25, poor; 1 is 0.40.
+    Build();
+    TestPlan& plan = Plan(5.0F);
+    const struct {
+        std::int32_t at11, at12, at13;
+        bool enemyIn12;
+        std::int32_t given;
+        const char* why;
+    } cases[] = {
+        {1, 0, 0, false, 1, "its own province is well held: no path is asked"},
+        {0, 1, 1, false, 1, "the path 12, 13 is well held"},
+        {0, 0, 1, false, 0, "the path passes through poor 12"},
+        {0, 1, 0, false, 0, "the path ends in the poor target"},
+        {0, 1, 1, true, 0, "an enemy army in 12 leaves no safe path"},
+    };
+    for (const auto& c : cases) {
+        GetProvince(11)->SetLevelCounter(c.at11);
+        GetProvince(12)->SetLevelCounter(c.at12);
+        GetProvince(13)->SetLevelCounter(c.at13);
+        if (c.enemyIn12) {
+            MakeUnit(&b_, 12);
+        }
+        CTQUnit& army = Listed(&a_, 11);
+        king_->TakeUnit(&army);
+        EXPECT_EQ(king_->HandOutUnits(1, &plan, 13), c.given) << c.why;
+        EXPECT_EQ(army.GetAIAgent() == &plan, c.given == 1) << c.why;
+        a_.GetUnits().Remove(&army);
+    }
+    ClearQueued();
+}
+
 TEST_F(KingTest, OnlyTheKingsOwnArmiesHeldByItOrItsGarrisonJoinAVassalsFront)
 {
     // a's vassal c holds 15 beside b's 16, next to a's 11.

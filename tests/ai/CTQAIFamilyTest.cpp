@@ -15,6 +15,7 @@
 #include "world/ProvinceTable.h"
 
 #include "ComputerWorld.h"
+#include "support/RulerTitles.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +238,27 @@ TEST_F(FamilyMarriageTest, ABrideIsNotAskedForWhenSheDoesNotQualify)
         computer_->DecideMarriages();
         EXPECT_EQ(Proposals().size(), test.asked ? 1U : 0U);
     }
+}
+
+TEST_F(FamilyMarriageTest, OurTopLiegeIsAskedOnlyForABrideWeighedAndTheAskingMendsARulerWhoIsHisOwnLiege)
+{
+    // The ruler is his own liege: finding his realm's top liege clears that liege. A walk
+    // of the brides asks for it only while it weighs one.
+    CCharacter& ruler = *computer_->GetRuler();
+    Born(ruler, CCharacter::kMale, 50);
+    RulerTitles titles;
+    titles.MakeVassal(ruler, &ruler);
+    ASSERT_EQ(ruler.GetLiege(), &ruler);
+
+    computer_->DecideMarriages();
+    EXPECT_EQ(ruler.GetLiege(), &ruler) << "no bride";
+    Bride(*sender_, 43, 200.0F);
+    computer_->DecideMarriages();
+    EXPECT_EQ(ruler.GetLiege(), &ruler) << "a bride too old to be weighed";
+    Bride(*sender_, 42, 200.0F);
+    computer_->DecideMarriages();
+    EXPECT_EQ(Proposals().size(), 1U);
+    EXPECT_EQ(ruler.GetLiege(), nullptr) << "a bride weighed";
 }
 
 TEST_F(FamilyMarriageTest, PastTwentyTheScoreFallsTenfoldAndPastThirtyAHundredfoldMore)

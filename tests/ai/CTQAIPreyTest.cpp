@@ -105,6 +105,7 @@ TEST_F(PreyTest, TitlesAreGrabbedInListOrderWhileTheBudgetPaysAndNeverOneClaimed
         {30.0F, false, {7}, 10.0F}, // the 15 is skipped: only 10 remain
         {35.0F, false, {7, 8}, 0.0F},
         {19.0F, false, {8}, 4.0F},  // a dear title skipped, a cheaper one after it taken
+        {15.0F, false, {8}, 0.0F},  // the poorest county at exactly the budget
         {30.0F, true, {8}, 15.0F},  // claimed titles are pressed, not grabbed
         {0.0F, false, {}, 0.0F},
         {-0.5F, false, {}, -1.0F},
@@ -116,7 +117,7 @@ TEST_F(PreyTest, TitlesAreGrabbedInListOrderWhileTheBudgetPaysAndNeverOneClaimed
         EXPECT_FLOAT_EQ(ai_.GrabTitlesFrom(a_, c.budget), c.left) << c.budget << " " << c.claimOn7;
         EXPECT_EQ(Grabbed(), c.grabbed) << c.budget << " " << c.claimOn7;
     }
-    EXPECT_EQ(GetAIStats().titlesGrabbed, 5U);
+    EXPECT_EQ(GetAIStats().titlesGrabbed, 6U);
     // The rebels are no real country: nothing of theirs is grabbed.
     rebels_.SetRuler(&rulerA_);
     EXPECT_FLOAT_EQ(ai_.GrabTitlesFrom(rebels_, 30.0F), 30.0F);

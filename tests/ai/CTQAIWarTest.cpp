@@ -1,7 +1,10 @@
 /** @file CTQAIWarTest.cpp Tests of a computer country's enemies, wars and levies on a small map. */
 #include "ai/CTQAI.h"
 
+#include "core/CSimpleScore.h"
 #include "core/CountrySlots.h"
+#include "countries/AvailableStrength.h"
+#include "military/CPeaceOffer.h"
 #include "realm/CClaim.h"
 #include "realm/CLawTuple.h"
 
@@ -12,6 +15,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -457,6 +461,75 @@ TEST_F(ComputerWarTest, AStaleWarIsOfferedADrawOnlyAfterThreeYears)
         }
         EXPECT_EQ(offered, age == 1081) << age;
     }
+}
+
+TEST_F(ComputerWarTest, AWarUnderWayIsSettledByTheWeakBelow500ClaimingAMinorVictoryOrBelow200AdmittingLoss)
+{
+    // At war with b (of one faith, so either may sue), neither claiming anything of the
+    // other, each ruler with 10000 gold: a total victory is worth 20 points, more than
+    // any score here, and a minor one 0. One battle scores 1 for its winner. The
+    // balanced terms ask the score +10 (minor victory) or -10 (admitting loss) in gold,
+    // 500 a point: the winner's 11 points are 5500 gold paid by b, the loser's -11
+    // 5500 paid to b.
+    ai_.SetAtWar(true);
+    ai_.SetAtWarWith(3, true);
+    b_.SetAtWarWith(kComputer, true);
+    rulerB_.SetReligion(0);
+    ruler_.AddScore(CSimpleScore(10000.0F, 0.0F, 0.0F));
+    rulerB_.AddScore(CSimpleScore(10000.0F, 0.0F, 0.0F));
+    static float strengths[2] = {};
+    SetAvailableStrengthQuery([](std::int32_t slot) {
+        return slot == kComputer ? strengths[0] : slot == 3 ? strengths[1] : 0.0F;
+    });
+    enum Battle { kNone, kWon, kLost };
+    struct Case {
+        const char* name;
+        Battle battle;
+        float ours;
+        float theirs;
+        std::optional<float> gold; ///< of the terms sent; none when nothing is sent
+    };
+    const Case cases[] = {
+        {"won, below 500, the enemy weaker: a minor victory", kWon, 499.0F, 100.0F, 5500.0F},
+        {"won at exactly 500: nothing", kWon, 500.0F, 100.0F, std::nullopt},
+        {"won, the enemy as strong: nothing", kWon, 499.0F, 499.0F, std::nullopt},
+        // The minor victory's case holds, so the loss is not weighed however weak we are.
+        {"won, below 200 against more than 7500: nothing", kWon, 150.0F, 8000.0F, std::nullopt},
+        {"lost, below 200 against more than 7500: admitting loss", kLost, 199.0F, 7501.0F, -5500.0F},
+        {"lost at exactly 200: nothing", kLost, 200.0F, 8000.0F, std::nullopt},
+        {"lost against exactly 7500: nothing", kLost, 150.0F, 7500.0F, std::nullopt},
+        {"lost at 500 against more than 7500: nothing", kLost, 500.0F, 8000.0F, std::nullopt},
+        // Score 0, not above the minor victory's 0, but no war under way is settled.
+        {"no battle, below 200 against more than 7500: nothing", kNone, 150.0F, 8000.0F, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        DeleteWars(wars_);
+        CWar* war = ListedWar(wars_, 1, &ruler_, &rulerB_);
+        CDate start = GetCurrentDate();
+        start.AddDays(-100);
+        war->SetStartDate(start);
+        if (c.battle != kNone) {
+            CBattleResult battle;
+            battle.end = GetCurrentDate();
+            battle.attackerWon = c.battle == kWon ? 1 : 0;
+            AddBattle(*war, battle);
+        }
+        strengths[0] = c.ours;
+        strengths[1] = c.theirs;
+        TakeQueued();
+        ai_.DecidePeace();
+        std::vector<CPeaceOffer> offers;
+        for (const auto& event : TakeQueued()) {
+            if (event->GetType() == CTQEVT_REQUEST_SUE_FOR_PEACE) {
+                offers.push_back(CPeaceOffer::CPeaceOfferFromEvent(*event));
+            }
+        }
+        EXPECT_EQ(offers.size(), c.gold ? 1U : 0U) << c.name;
+        if (c.gold && offers.size() == 1U) {
+            EXPECT_FLOAT_EQ(offers[0].GetMoney().GetGold(), *c.gold) << c.name;
+        }
+    }
+    SetAvailableStrengthQuery(nullptr);
 }
 
 } // namespace

@@ -162,6 +162,42 @@ TEST_F(CLexerTest, KeywordsAreOnlyKnownOnceTheTreeIsBuilt)
     EXPECT_EQ(LookupKeyword("type"), 181u);
 }
 
+TEST_F(CLexerTest, KeywordLookupFoldsOnlyAToZAndKnowsNoOtherWord)
+{
+    const struct {
+        const char* word;
+        std::uint32_t id;
+    } cases[] = {
+        {"worldmarket", 11},
+        {"WorldMarket", 11},
+        {"may_use_TA", 48},
+        {"MAY_USE_ta", 48},
+        {"datecompleted", 100},
+        {"DATECOMPLETED", 100},
+        {"group1", 524},
+        {"GROUP0", 533},
+        {"law_date_3", 1132},
+        {"font_color", 1186},
+        {"ID", 1187},
+        // Near misses: a letter more or less, a digit more or other.
+        {"worldmarkets", 1191},
+        {"worldmarke", 1191},
+        {"group10", 1191},
+        {"law_date_4", 1191},
+        {"", 1191},
+        {"1234", 1191},
+        // Bytes that differ from a keyword's in bit 0x20 alone but are no A-Z letters.
+        {"is\x7F" "alive", 1191},
+        {"group\x11", 1191},
+        // Only A-Z fold.
+        {"dn\xC1", 1191},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LookupKeyword(c.word), c.id) << c.word;
+    }
+    EXPECT_EQ(LookupKeyword(nullptr), 1191u);
+}
+
 TEST(CLexerTextTest, TokenTextsForWriting)
 {
     const struct {

@@ -67,6 +67,29 @@ TEST(CNodePoolTest, BlocksInUseNeverOverlapAndAreAligned)
     }
 }
 
+TEST(CNodePoolTest, UnderTheSanitizerABlockGivenBackIsPoisonedWholeUntilHandedOutAgain)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    // A node used after its tree let it go must still be reported: the whole block, the
+    // grains beyond the size asked too, is poisoned while a list holds it, and usable
+    // again, whole, once handed out.
+    for (const std::size_t size : {std::size_t{1}, kGrain, 2 * kGrain + 8, CNodePool::kLargestBlock}) {
+        const std::size_t whole = (size + kGrain - 1) / kGrain * kGrain;
+        auto* block = static_cast<char*>(CNodePool::Allocate(size));
+        EXPECT_EQ(__asan_region_is_poisoned(block, size), nullptr) << size;
+        CNodePool::Free(block, size);
+        EXPECT_TRUE(__asan_address_is_poisoned(block)) << size;
+        EXPECT_TRUE(__asan_address_is_poisoned(block + whole - 1)) << size;
+        auto* again = static_cast<char*>(CNodePool::Allocate(whole));
+        ASSERT_EQ(again, block) << size;
+        EXPECT_EQ(__asan_region_is_poisoned(again, whole), nullptr) << size;
+        CNodePool::Free(again, whole);
+    }
+#else
+    GTEST_SKIP() << "a build without the address sanitizer poisons nothing";
+#endif
+}
+
 TEST(CNodePoolTest, TheLiveCountFollowsEveryBlockLargeOnesToo)
 {
     const std::int64_t before = CNodePool::GetLiveCount();

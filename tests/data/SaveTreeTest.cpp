@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -218,6 +219,14 @@ TEST_F(SaveTreeTest, ValuesAreWrittenAsTheirTokens)
         {[] { return new CLFloat(-0.0001f); }, "-0.000 "},
         {[] { return new CLFloat(1e10f); }, "10000000000.000 "},
         {[] { return new CLFloat(-3.0e38f); }, "-300000000549775575777803994281145270272.000 "},
+        // The widest texts a float makes, and the signs "%.3f" keeps: of negative zero and
+        // of the infinities, which it writes as words.
+        {[] { return new CLFloat(-FLT_MAX); }, "-340282346638528859811704183484516925440.000 "},
+        {[] { return new CLFloat(-0.0f); }, "-0.000 "},
+        {[] { return new CLFloat(FLT_TRUE_MIN); }, "0.000 "},
+        {[] { return new CLFloat(INFINITY); }, "inf "},
+        {[] { return new CLFloat(-INFINITY); }, "-inf "},
+        {[] { return new CLInteger(2147483647); }, "2147483647 "},
         // Not a number would not read back: it goes out as zero.
         {[] { return new CLFloat(std::nanf("")); }, "0.000 "},
         {[] { return new CLBool(0); }, "no "},

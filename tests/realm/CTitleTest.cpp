@@ -9,11 +9,13 @@
 #include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "events/EventTypes.h"
 #include "events/TitleEvents.h"
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
+#include "realm/CModifier.h"
 #include "realm/CTier.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
@@ -202,6 +204,53 @@ TEST_F(TitleTest, AClaimIsWorthMoreToAHumanOnHarderSettingsAndToAComputerTheLess
     EXPECT_FLOAT_EQ(T(1300).GetLossValue(), -2.5F);
     DeleteConfig();
     ResetCountryControl();
+}
+
+TEST_F(TitleTest, TheLeastClaimValueTakesACountysProvinceAtThirtyAndIsNeverAboveTheClaimValue)
+{
+    // A computer of aggressiveness 2 values a claim at 10 x the title's value.
+    CCharacter& holder = Character(1);
+    CCharacter& ruler = Character(2);
+    CTQCountry country(7);
+    country.SetRuler(&ruler);
+    CreateConfig();
+    GetConfig()->GetBlock().SetAiAggressiveness(2);
+    CreateProvinceTable();
+    CProvince& province = *GetProvince(40);
+    province.SetProvinceId(40);
+    province.SetEconomy(0.0F);
+    T(40).SetHolder(&holder);
+    T(1300).SetHolder(&holder); // a kingdom held with one county: 2 titles, 50
+    const struct {
+        const char* gold;
+        bool excommunicated;
+        float county, leastCounty, kingdom;
+    } cases[] = {
+        {"0", false, 300.0F, 300.0F, 500.0F},    // under 1 gold: 30, the least there is
+        {"1", false, 300.0F, 300.0F, 500.0F},    // 25 + 5 x 1
+        {"4", false, 450.0F, 300.0F, 500.0F},    // 25 + 5 x 4
+        {"25", false, 1250.0F, 300.0F, 500.0F},  // above 20 gold: 125
+        {"25", true, 125.0F, 30.0F, 50.0F},      // a tenth against the excommunicated
+    };
+    for (const auto& c : cases) {
+        folder_.Write("db/modifier.txt", std::string("periodic_score = { gold = ") + c.gold + " } } ");
+        CScriptReader reader;
+        reader.Open("db\\modifier.txt", "r");
+        CModifier modifier;
+        modifier.Read(reader);
+        reader.Close();
+        province.SetModifier(modifier);
+        holder.SetTrait(CCharacter::kTraitExcommunicated, c.excommunicated);
+        EXPECT_FLOAT_EQ(T(40).GetClaimValue(country), c.county) << c.gold << " " << c.excommunicated;
+        EXPECT_FLOAT_EQ(T(40).GetLeastClaimValue(country), c.leastCounty) << c.gold << " " << c.excommunicated;
+        EXPECT_FLOAT_EQ(T(1300).GetLeastClaimValue(country), c.kingdom) << "a kingdom's value is its own";
+        EXPECT_FLOAT_EQ(T(1300).GetClaimValue(country), c.kingdom);
+    }
+    // Without its province a county is worth nothing, and may cost nothing.
+    DeleteProvinceTable();
+    EXPECT_FLOAT_EQ(T(40).GetLeastClaimValue(country), 0.0F);
+    EXPECT_FLOAT_EQ(T(40).GetClaimValue(country), 0.0F);
+    DeleteConfig();
 }
 
 TEST_F(TitleTest, ACountysProvinceFollowsItsHolderFromTheRealmThatControlledIt)
