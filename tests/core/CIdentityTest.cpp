@@ -1,5 +1,6 @@
 /** @file CIdentityTest.cpp Tests of the ids, the three id-carrying bases, the registries, the dynamic id counter and the id block. */
 #include "core/CIdentity.h"
+#include "core/CIdRegistry.h"
 
 #include "core/CRef.h"
 #include "core/CTQDynamicObject.h"
