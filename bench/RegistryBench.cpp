@@ -1,5 +1,6 @@
 /** @file RegistryBench.cpp Timing of the id registries: lookups by id among many registered objects, and registering them. */
 #include "core/CIdentity.h"
+#include "core/CIdRegistry.h"
 #include "core/CTQDynamicObject.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"

@@ -4,7 +4,9 @@
 #include "data/CTQID.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
+#include <vector>
 
 /// Number of chains of a registry; the tables never resize.
 constexpr std::uint32_t kIdRegistryBucketCount = 8191;
@@ -26,27 +28,17 @@ constexpr std::uint32_t kIdRegistryMemoSize = 1U << 16;
 /// The registry owns its nodes, never the objects. T provides GetId().
 ///
 /// The same ids are looked up day after day, and a late game's chains hold several
-/// nodes scattered over the heap: a memo of the last answer per id, kept exact by
-/// Insert and Remove, spares most lookups the walk.
+/// entries each: a memo of the last answer per id, kept exact by Insert and Remove,
+/// spares most lookups the walk. A chain is one array with its head last, so that the
+/// walks the memo cannot spare read one run of memory instead of a node scattered over
+/// the heap for each entry.
 template <typename T>
 class CIdRegistry {
 public:
     CIdRegistry()
-        : buckets_(std::make_unique<Node*[]>(kIdRegistryBucketCount)),
+        : buckets_(std::make_unique<Chain[]>(kIdRegistryBucketCount)),
           memo_(std::make_unique<Answer[]>(kIdRegistryMemoSize))
     {
-    }
-
-    ~CIdRegistry()
-    {
-        for (std::uint32_t i = 0; i < kIdRegistryBucketCount; ++i) {
-            Node* node = buckets_[i];
-            while (node != nullptr) {
-                Node* next = node->next;
-                delete node;
-                node = next;
-            }
-        }
     }
 
     CIdRegistry(const CIdRegistry&) = delete;
@@ -56,8 +48,7 @@ public:
     void Insert(T* object)
     {
         const CTQID id = object->GetId();
-        Node*& head = buckets_[IdRegistryBucket(id)];
-        head = new Node{id, object, head};
+        buckets_[IdRegistryBucket(id)].push_back(Node{id, object});
         ++count_;
         memo_[MemoSlot(id)] = Answer{id, object};
     }
@@ -78,12 +69,11 @@ public:
     /// False when the object is not registered under its id.
     bool Remove(const T* object)
     {
-        for (Node** link = &buckets_[IdRegistryBucket(object->GetId())]; *link != nullptr; link = &(*link)->next) {
-            Node* node = *link;
+        Chain& chain = buckets_[IdRegistryBucket(object->GetId())];
+        for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
             if (node->object == object) {
                 const CTQID id = node->id;
-                *link = node->next;
-                delete node;
+                chain.erase(std::next(node).base());
                 --count_;
                 // An earlier object under the id may come to light.
                 Answer& answer = memo_[MemoSlot(id)];
@@ -102,7 +92,8 @@ public:
     void ForEach(Function function) const
     {
         for (std::uint32_t i = 0; i < kIdRegistryBucketCount; ++i) {
-            for (const Node* node = buckets_[i]; node != nullptr; node = node->next) {
+            const Chain& chain = buckets_[i];
+            for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
                 function(*node->object);
             }
         }
@@ -121,7 +112,8 @@ private:
 
     T* WalkChain(CTQID id) const
     {
-        for (const Node* node = buckets_[IdRegistryBucket(id)]; node != nullptr; node = node->next) {
+        const Chain& chain = buckets_[IdRegistryBucket(id)];
+        for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
             if (node->id == id) {
                 return node->object;
             }
@@ -138,10 +130,11 @@ private:
     struct Node {
         CTQID id;  ///< the id the object was registered under; it keeps it while registered
         T* object;
-        Node* next;
     };
+    /// One chain, its tail first and its head last.
+    using Chain = std::vector<Node>;
 
-    std::unique_ptr<Node*[]> buckets_; ///< the chains, null when empty
+    std::unique_ptr<Chain[]> buckets_; ///< the chains, empty when nothing hashes there
     std::unique_ptr<Answer[]> memo_;   ///< by MemoSlot; Find fills it in
     std::uint32_t count_ = 0;
 };

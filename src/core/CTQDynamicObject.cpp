@@ -1,6 +1,7 @@
 /** @file CTQDynamicObject.cpp Registering and unregistering the objects created in play. */
 #include "core/CTQDynamicObject.h"
 
+#include "core/CIdRegistry.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 

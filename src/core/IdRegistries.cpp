@@ -1,6 +1,7 @@
 /** @file IdRegistries.cpp The process-wide id registries, the dynamic id counter and the lookups by id. */
 #include "core/IdRegistries.h"
 
+#include "core/CIdRegistry.h"
 #include "core/CIdentity.h"
 #include "core/CTQDynamicObject.h"
 #include "core/WellKnownIds.h"

@@ -1,7 +1,6 @@
 /** @file IdRegistries.h The registries of identities and dynamic objects, the dynamic id counter and the lookups by id. */
 #pragma once
 
-#include "core/CIdRegistry.h"
 #include "data/CTQID.h"
 
 #include <cstdint>
@@ -10,6 +9,11 @@
 class CIdentity;
 class CTQDynamicObject;
 class CTQStaticObject;
+// Every event's delivery and every reference asks FindIdentity, so most of the game
+// includes this file; the registry's workings stay with the few files that insert,
+// remove and count.
+template <typename T>
+class CIdRegistry;
 
 using IdentityRegistry = CIdRegistry<CIdentity>;
 using DynamicObjectRegistry = CIdRegistry<CTQDynamicObject>;

@@ -44,6 +44,12 @@ void CScriptReader::Close()
     sink_ = nullptr;
 }
 
+void CScriptReader::TakeToken(CToken& side)
+{
+    const CToken& token = lexer_->GetCurrentToken();
+    side.Set(token.id, token.text);
+}
+
 int CScriptReader::ReadStatement()
 {
     const std::uint32_t next = lexer_->PeekToken().id;
@@ -53,7 +59,10 @@ int CScriptReader::ReadStatement()
     if (next == kTokenEndOfFile || lexer_->GetToken() == 0) {
         return kEndOfFile;
     }
-    lhs_ = lexer_->GetCurrentToken();
+    // Each side takes the token's text up to its NUL, not the whole token: a late save
+    // is millions of statements, and copying the bytes behind the NUL, which no one
+    // reads, was most of their reading.
+    TakeToken(lhs_);
 
     if (lexer_->GetToken() == 0) {
         return kEndOfFile;
@@ -61,12 +70,12 @@ int CScriptReader::ReadStatement()
     if (lexer_->GetCurrentToken().id != kTokenEquals) {
         return kNoOperator;
     }
-    operator_ = lexer_->GetCurrentToken();
+    TakeToken(operator_);
 
     if (lexer_->GetToken() == 0) {
         return kEndOfFile;
     }
-    rhs_ = lexer_->GetCurrentToken();
+    TakeToken(rhs_);
     return kStatement;
 }
 

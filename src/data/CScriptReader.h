@@ -127,6 +127,8 @@ public:
     CLexer* GetLexer() const { return lexer_.get(); }
 
 private:
+    /// One side of a statement becomes the lexer's current token.
+    void TakeToken(CToken& side);
     /// Takes the separating comma, or complains about what stands in the list instead.
     void EndListItem(bool tookNumber);
     /// Complains about the end of the file inside a list.

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -79,6 +80,67 @@ float AgeFertility(float fertility, int age)
     return fertility;
 }
 
+/// The title is the character's now.
+bool IsHolderOf(const CCharacter& character, const CTitle* title)
+{
+    return title != nullptr && title->GetHolder() == &character;
+}
+
+/// The daily cleaning of his claims: those whose id finds nothing and those on a title
+/// he holds go.
+void DropHeldClaims(CCharacter& character)
+{
+    CList<CTQID>& claims = character.GetClaims();
+    for (auto* node = claims.GetHead(); node != nullptr;) {
+        auto* next = node->next;
+        const CClaim* claim = GetClaimById(node->data);
+        // A claim whose id finds nothing any more is gone: the id goes with it.
+        if (claim == nullptr || IsHolderOf(character, claim->GetTitle())) {
+            claims.RemoveNode(CList<CTQID>::Position(node));
+        }
+        node = next;
+    }
+}
+
+/// The cleaning of a claims' check day: also each claim while another one of his is on
+/// the same title. Each id is looked up once, not once more for every other claim of
+/// his: his list as the check walks it is this table, and a claim taken out leaves it
+/// unless the list is locked, when its node is only marked and still walked.
+void DropHeldAndTwinClaims(CCharacter& character)
+{
+    struct Listed {
+        CList<CTQID>::Node* node;
+        const CClaim* claim;
+        bool walked; ///< still in the list as a walk of it finds it
+    };
+    CList<CTQID>& claims = character.GetClaims();
+    std::vector<Listed> listed;
+    listed.reserve(claims.GetCount());
+    for (auto* node = claims.GetHead(); node != nullptr; node = node->next) {
+        listed.push_back(Listed{node, GetClaimById(node->data), true});
+    }
+    const auto drop = [&claims](Listed& entry) {
+        claims.RemoveNode(CList<CTQID>::Position(entry.node));
+        entry.walked = claims.IsLocked();
+    };
+    for (Listed& entry : listed) {
+        if (entry.claim == nullptr || IsHolderOf(character, entry.claim->GetTitle())) {
+            drop(entry);
+            continue;
+        }
+        const CTitle* title = entry.claim->GetTitle();
+        if (title == nullptr) {
+            continue;
+        }
+        for (const Listed& other : listed) {
+            if (other.walked && other.claim != nullptr && other.claim != entry.claim && other.claim->GetTitle() == title) {
+                drop(entry);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 int CCharacter::TimerDay(CTQEvent*)
@@ -93,24 +155,10 @@ int CCharacter::TimerDay(CTQEvent*)
     }
 
     // His claims: none on a title he holds now, and, now and then, one per title.
-    const bool claimCheck = IsCheckDay(GetId(), kClaimCheckDays);
-    for (auto* node = claims_.GetHead(); node != nullptr;) {
-        auto* next = node->next;
-        const CClaim* claim = GetClaimById(node->data);
-        const CTitle* title = claim != nullptr ? claim->GetTitle() : nullptr;
-        // A claim whose id finds nothing any more is gone: the id goes with it.
-        if (claim == nullptr || (title != nullptr && title->GetHolder() == this)) {
-            claims_.RemoveNode(CList<CTQID>::Position(node));
-        } else if (claimCheck && title != nullptr) {
-            for (const CTQID& other : claims_) {
-                const CClaim* twin = GetClaimById(other);
-                if (twin != nullptr && twin != claim && twin->GetTitle() == title) {
-                    claims_.RemoveNode(CList<CTQID>::Position(node));
-                    break;
-                }
-            }
-        }
-        node = next;
+    if (IsCheckDay(GetId(), kClaimCheckDays)) {
+        DropHeldAndTwinClaims(*this);
+    } else {
+        DropHeldClaims(*this);
     }
 
     if (!IsCheckDay(GetId(), kCourtCheckDays) || IsRuler() || courtPosition_ != kCourtier) {

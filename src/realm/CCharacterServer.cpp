@@ -2,6 +2,7 @@
 #include "realm/CCharacterServer.h"
 
 #include "core/CharacterValueCounts.h"
+#include "core/CountrySlots.h"
 #include "core/DiplomacyCheat.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
@@ -28,10 +29,43 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 namespace {
 
 CCharacterServer* current = nullptr;
+
+/// Takes every one of the going characters out of the list.
+void DropGoing(CList<CCharacter*>& list, const std::vector<const CCharacter*>& going)
+{
+    for (auto* node = list.GetHead(); node != nullptr;) {
+        auto* const next = node->next;
+        if (std::binary_search(going.begin(), going.end(), node->data)) {
+            list.RemoveNode(CList<CCharacter*>::Position(node));
+        }
+        node = next;
+    }
+}
+
+/// The courts' lists name characters without owning them, and each one going would
+/// search his court's lists for himself, a late game's many dead in vain through all
+/// the living of theirs: the lists let go of the whole server's characters at once,
+/// one walk of each list. The order of pointers only answers whether one is going.
+void ForgetCourtsOf(CList<CCharacter*>& characters)
+{
+    std::vector<const CCharacter*> going;
+    going.reserve(characters.GetCount());
+    for (const CCharacter* character : characters) {
+        going.push_back(character);
+    }
+    std::sort(going.begin(), going.end());
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            DropGoing(country->GetMembers(), going);
+            DropGoing(country->GetCourtiers(), going);
+        }
+    }
+}
 
 } // namespace
 
@@ -50,6 +84,7 @@ CCharacterServer::~CCharacterServer()
         SetDynastyBlockReader(nullptr);
     }
     characters_.Unlock();
+    ForgetCourtsOf(characters_);
     for (CCharacter* character : characters_) {
         delete character;
     }

@@ -463,31 +463,32 @@ TEST_F(ComputerWarTest, AStaleWarIsOfferedADrawOnlyAfterThreeYears)
     }
 }
 
-TEST_F(ComputerWarTest, AWarUnderWayIsSettledByTheWeakBelow500ClaimingAMinorVictoryOrBelow200AdmittingLoss)
+TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWeakClaimingAMinorVictoryOrAdmittingLoss)
 {
     // At war with b (of one faith, so either may sue), neither claiming anything of the
-    // other, each ruler with 10000 gold: a total victory is worth 20 points, more than
-    // any score here, and a minor one 0. One battle scores 1 for its winner. The
-    // balanced terms ask the score +10 (minor victory) or -10 (admitting loss) in gold,
-    // 500 a point: the winner's 11 points are 5500 gold paid by b, the loser's -11
-    // 5500 paid to b.
+    // other, our ruler with 10000 gold: a total victory is worth b's gold, 500 a point
+    // (10000: 20 points, more than any score here), and a minor one 0. One battle scores
+    // 1 for its winner. The balanced terms ask the score +10 (minor victory) or -10
+    // (admitting loss) in gold: the winner's 11 points are 5500 gold paid by b, the
+    // loser's -11 5500 paid to b; a total victory asks all b's gold.
     ai_.SetAtWar(true);
     ai_.SetAtWarWith(3, true);
     b_.SetAtWarWith(kComputer, true);
     rulerB_.SetReligion(0);
     ruler_.AddScore(CSimpleScore(10000.0F, 0.0F, 0.0F));
-    rulerB_.AddScore(CSimpleScore(10000.0F, 0.0F, 0.0F));
     static float strengths[2] = {};
     SetAvailableStrengthQuery([](std::int32_t slot) {
         return slot == kComputer ? strengths[0] : slot == 3 ? strengths[1] : 0.0F;
     });
-    enum Battle { kNone, kWon, kLost };
+    enum Battle { kNone, kWon, kLost, kEven };
     struct Case {
         const char* name;
         Battle battle;
         float ours;
         float theirs;
         std::optional<float> gold; ///< of the terms sent; none when nothing is sent
+        float theirGold = 10000.0F;
+        int age = 100; ///< days since the war began
     };
     const Case cases[] = {
         {"won, below 500, the enemy weaker: a minor victory", kWon, 499.0F, 100.0F, 5500.0F},
@@ -501,18 +502,29 @@ TEST_F(ComputerWarTest, AWarUnderWayIsSettledByTheWeakBelow500ClaimingAMinorVict
         {"lost at 500 against more than 7500: nothing", kLost, 500.0F, 8000.0F, std::nullopt},
         // Score 0, not above the minor victory's 0, but no war under way is settled.
         {"no battle, below 200 against more than 7500: nothing", kNone, 150.0F, 8000.0F, std::nullopt},
+        // A battle won and one lost: a score of 0, no more than the minor victory's 0.
+        {"even, below 200 against more than 7500: admitting loss", kEven, 150.0F, 8000.0F, -5000.0F},
+        {"won, 30 days old: nothing", kWon, 499.0F, 100.0F, std::nullopt, 10000.0F, 30},
+        {"won, 31 days old: a minor victory", kWon, 499.0F, 100.0F, 5500.0F, 10000.0F, 31},
+        // At 500 no minor victory is asked: only the total victory's case can send.
+        {"won, a total victory worth 0.5: claimed", kWon, 500.0F, 100.0F, 250.0F, 250.0F},
+        {"won, a total victory worth the score: nothing", kWon, 500.0F, 100.0F, std::nullopt, 500.0F},
+        {"won, a total victory worth 0.1: nothing", kWon, 500.0F, 100.0F, std::nullopt, 50.0F},
     };
     for (const Case& c : cases) {
         DeleteWars(wars_);
         CWar* war = ListedWar(wars_, 1, &ruler_, &rulerB_);
         CDate start = GetCurrentDate();
-        start.AddDays(-100);
+        start.AddDays(-c.age);
         war->SetStartDate(start);
-        if (c.battle != kNone) {
-            CBattleResult battle;
-            battle.end = GetCurrentDate();
-            battle.attackerWon = c.battle == kWon ? 1 : 0;
-            AddBattle(*war, battle);
+        rulerB_.AddScore(CSimpleScore(c.theirGold - rulerB_.GetScore().GetGold(), 0.0F, 0.0F));
+        for (const bool won : {true, false}) {
+            if (c.battle == kEven || c.battle == (won ? kWon : kLost)) {
+                CBattleResult battle;
+                battle.end = GetCurrentDate();
+                battle.attackerWon = won ? 1 : 0;
+                AddBattle(*war, battle);
+            }
         }
         strengths[0] = c.ours;
         strengths[1] = c.theirs;

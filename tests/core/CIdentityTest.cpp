@@ -1,6 +1,7 @@
 /** @file CIdentityTest.cpp Tests of the ids, the three id-carrying bases, the registries, the dynamic id counter and the id block. */
 #include "core/CIdentity.h"
 
+#include "core/CIdRegistry.h"
 #include "core/CRef.h"
 #include "core/CTQDynamicObject.h"
 #include "core/CTQTimeID.h"
@@ -186,6 +187,52 @@ TEST(CIdRegistryTest, AnAnswerFollowsEveryInsertAndRemoval)
     EXPECT_TRUE(registry.Remove(&older));
     EXPECT_EQ(registry.Find({9, 1}), nullptr);
     EXPECT_FALSE(registry.Remove(&older));
+}
+
+TEST(CIdRegistryTest, AChainIsVisitedHeadToTailAndKeepsItsOrderWhenEntriesLeaveIt)
+{
+    // All of one chain: (6, n) for n a multiple of 8191.
+    Keyed a{{6, 0}};
+    Keyed b{{6, 8191}};
+    Keyed c{{6, 16382}};
+    Keyed shadowed{{6, 8191}};
+    Keyed d{{6, 24573}};
+    static_assert(IdRegistryBucket(CTQID{6, 0}) == IdRegistryBucket(CTQID{6, 24573}));
+    CIdRegistry<Keyed> registry;
+    const auto visited = [&registry] {
+        std::vector<const Keyed*> order;
+        registry.ForEach([&order](const Keyed& object) { order.push_back(&object); });
+        return order;
+    };
+    for (Keyed* object : {&a, &shadowed, &c, &b, &d}) {
+        registry.Insert(object);
+    }
+    EXPECT_EQ(visited(), (std::vector<const Keyed*>{&d, &b, &c, &shadowed, &a}));
+    EXPECT_EQ(registry.Find({6, 8191}), &b);
+
+    const struct {
+        const Keyed* removed;
+        bool registered;
+        std::vector<const Keyed*> after;
+        const Keyed* under8191; ///< what (6, 8191) then finds
+    } steps[] = {
+        {&c, true, {&d, &b, &shadowed, &a}, &b},
+        {&b, true, {&d, &shadowed, &a}, &shadowed},
+        {&b, false, {&d, &shadowed, &a}, &shadowed},
+        {&d, true, {&shadowed, &a}, &shadowed},
+        {&a, true, {&shadowed}, &shadowed},
+        {&shadowed, true, {}, nullptr},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(registry.Remove(step.removed), step.registered) << step.removed->id.number;
+        EXPECT_EQ(visited(), step.after) << step.removed->id.number;
+        EXPECT_EQ(registry.Find({6, 8191}), step.under8191) << step.removed->id.number;
+    }
+    EXPECT_EQ(registry.GetCount(), 0u);
+    EXPECT_EQ(registry.Find({6, 0}), nullptr);
+    registry.Insert(&c);
+    EXPECT_EQ(visited(), (std::vector<const Keyed*>{&c}));
+    EXPECT_EQ(registry.Find({6, 16382}), &c);
 }
 
 TEST(CIdRegistryTest, FarMoreIdsThanChainsAreEachFoundAfterOthersWereAsked)

@@ -78,6 +78,34 @@ TEST_F(CScriptReaderTest, StatementThenBlockEndThenEndOfFile)
     EXPECT_EQ(reader_.ReadStatement(), -1);
 }
 
+TEST_F(CScriptReaderTest, EachStatementsSidesHoldOnlyItsOwnTexts)
+{
+    // Each statement shorter than the one before, so that what stood there shows
+    // through a side that kept any of it.
+    Open("province_name = \"Upper Burgundy\"\nsize = 12\nab = -1.5\nx = yes\n");
+    const struct {
+        std::uint32_t lhsId;
+        const char* lhs;
+        std::uint32_t rhsId;
+        const char* rhs;
+    } statements[] = {
+        {1191, "province_name", 1191, "Upper Burgundy"},
+        {481, "size", 1188, "12"},
+        {1191, "ab", 1188, "-1.5"},
+        {325, "x", 140, "yes"},
+    };
+    for (const auto& statement : statements) {
+        ASSERT_EQ(reader_.ReadStatement(), 1) << statement.lhs;
+        EXPECT_EQ(reader_.GetLhs().id, statement.lhsId) << statement.lhs;
+        EXPECT_STREQ(reader_.GetLhs().text, statement.lhs);
+        EXPECT_EQ(reader_.GetOperator().id, kTokenEquals) << statement.lhs;
+        EXPECT_STREQ(reader_.GetOperator().text, "=");
+        EXPECT_EQ(reader_.GetRhs().id, statement.rhsId) << statement.lhs;
+        EXPECT_STREQ(reader_.GetRhs().text, statement.rhs);
+    }
+    EXPECT_EQ(reader_.ReadStatement(), -1);
+}
+
 TEST_F(CScriptReaderTest, IncompleteStatements)
 {
     Open("x = {\nc = 1\na b\n");

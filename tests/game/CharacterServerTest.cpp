@@ -433,6 +433,34 @@ TEST_F(CharacterServerTest, TheDayReachesEveryLivingCharacterOnceAndNoneOnceTheS
     EXPECT_TRUE(Ask(IdRequest(CTQEVT_INDEPENDENCE, king_->GetId())).empty());
 }
 
+TEST_F(CharacterServerTest, ItsCharactersLeaveEveryCourtListAsTheServerGoesAndOthersStayInOrder)
+{
+    CCharacter first;
+    first.SetCountry(kingdom_);
+    RecordingCharacter* courtier = Person(kingdom_);
+    RecordingCharacter* abroad = Person(duchy_);
+    CCharacter second;
+    second.SetCountry(kingdom_);
+    // Listed by a court that is not his own.
+    kingdom_->GetMembers().AddTail(abroad);
+    ASSERT_EQ(kingdom_->GetMembers().GetCount(), 4U);
+    ASSERT_TRUE(kingdom_->GetCourtiers().Contains(courtier));
+
+    global_->SetCharacterServer(nullptr);
+    server_.reset();
+    for (CTQCountry* country : {kingdom_, duchy_}) {
+        for (CList<CCharacter*>* list : {&country->GetMembers(), &country->GetCourtiers()}) {
+            std::vector<const CCharacter*> listed;
+            for (const CCharacter* character : *list) {
+                listed.push_back(character);
+            }
+            const std::vector<const CCharacter*> expected =
+                country == kingdom_ ? std::vector<const CCharacter*>{&first, &second} : std::vector<const CCharacter*>{};
+            EXPECT_EQ(listed, expected) << country->GetId().number;
+        }
+    }
+}
+
 // ---------------------------------------------------------------- plots
 
 TEST_F(CharacterServerTest, APlotDrawsExposureThenTwoRollsAgainstTheTargetsDefence)

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -100,6 +101,50 @@ TEST_F(CharacterDayTest, ClaimsOnHeldTitlesGoDailyDuplicatesEverySeventhDayAndTh
     EXPECT_EQ(ClaimsOf(*son), std::vector<CTQID>{second});
     EXPECT_EQ(son->GetCountry(), father->GetCountry());
     EXPECT_EQ(son->GetCourtPosition(), CCharacter::kCourtier);
+}
+
+TEST_F(CharacterDayTest, OnTheClaimsCheckDayEachClaimGoesWhileAnotherOfHisStandsOnItsTitle)
+{
+    // (10, 1): 1 January 1066, day ordinal 383760, is his claims' check day, not his court's.
+    CCharacter* claimant = Person();
+    const auto first = static_cast<std::int32_t>(Ruler(2)->GetPrimaryTitle()->GetIndex());
+    const auto second = static_cast<std::int32_t>(Ruler(3)->GetPrimaryTitle()->GetIndex());
+    const auto held = static_cast<std::int32_t>(rulerTitles_.Ensure(*claimant).GetIndex());
+    today_ = CDate(0, 0, 1066);
+    SetAge(*claimant, 30);
+    // a, b, c on the first title, d on the second, h on his own; x finds nothing.
+    const std::map<char, CTQID> ids = {{'a', Claim(*claimant, first)}, {'b', Claim(*claimant, first)},
+                                       {'c', Claim(*claimant, first)}, {'d', Claim(*claimant, second)},
+                                       {'h', Claim(*claimant, held)},  {'x', CTQID{kFirstDynamicKind, 999}}};
+    const struct {
+        const char* listed;
+        bool locked;
+        const char* kept;
+    } cases[] = {
+        {"abc", false, "c"},
+        {"aa", false, "aa"},   // one claim listed twice is no second claim
+        {"aab", false, "b"},
+        {"xadhb", false, "db"},
+        {"ab", true, ""},      // a locked list marks a, and the marked a still counts against b
+        {"dhx", false, "d"},
+    };
+    for (const auto& c : cases) {
+        CList<CTQID>& claims = claimant->GetClaims();
+        claims.RemoveAll();
+        for (const char* letter = c.listed; *letter != '\0'; ++letter) {
+            claims.AddTail(ids.at(*letter));
+        }
+        if (c.locked) {
+            claims.Lock();
+        }
+        claimant->TimerDay(nullptr);
+        claims.Unlock();
+        std::vector<CTQID> expected;
+        for (const char* letter = c.kept; *letter != '\0'; ++letter) {
+            expected.push_back(ids.at(*letter));
+        }
+        EXPECT_EQ(ClaimsOf(*claimant), expected) << c.listed;
+    }
 }
 
 TEST_F(CharacterDayTest, ACourtierOfTwentyFollowsHisLivingRulingFatherAtHisNextCheckButNotAtTwentyOne)

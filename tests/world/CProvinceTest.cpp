@@ -3,6 +3,7 @@
 
 #include "WorldNoticeLog.h"
 #include "core/CDate.h"
+#include "core/CIdRegistry.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
