@@ -15,7 +15,6 @@
 #include "world/ProvinceTable.h"
 
 #include "ComputerWorld.h"
-#include "support/RulerTitles.h"
 
 #include <gtest/gtest.h>
 
@@ -246,8 +245,7 @@ TEST_F(FamilyMarriageTest, OurTopLiegeIsAskedOnlyForABrideWeighedAndTheAskingMen
     // of the brides asks for it only while it weighs one.
     CCharacter& ruler = *computer_->GetRuler();
     Born(ruler, CCharacter::kMale, 50);
-    RulerTitles titles;
-    titles.MakeVassal(ruler, &ruler);
+    rulerTitles_.MakeVassal(ruler, &ruler);
     ASSERT_EQ(ruler.GetLiege(), &ruler);
 
     computer_->DecideMarriages();
@@ -317,6 +315,25 @@ TEST_F(FamilyMarriageTest, ABrideOfAnotherCultureGroupCountsAFifthAndOfTheSameGr
     const std::vector<Proposal> proposals = Proposals();
     ASSERT_EQ(proposals.size(), 1U);
     EXPECT_EQ(proposals[0].bride, dutch.GetId());
+}
+
+TEST_F(FamilyMarriageTest, EveryBrideOfAVassalsCourtCountsAsOfOurRealmTheSecondToo)
+{
+    // With the draws 0, all at 20 and of one culture: the first of the vassal's court
+    // with 10, (3 x 10 x 1.1 + 2) / 20 = 1.75; the stranger with 10.5, (3 x 10.5 + 2) / 20
+    // = 1.675; the vassal's second with 10.2, (3 x 10.2 x 1.1 + 2) / 20 = 1.783, or 1.63
+    // were she not counted of our realm.
+    CTQCountry& vassal = Place(8);
+    rulerTitles_.MakeVassal(*vassal.GetRuler(), computer_->GetRuler());
+    ASSERT_EQ(vassal.GetTopLiege(), computer_);
+    Bride(vassal, 20, 10.0F);
+    Bride(Place(7), 20, 10.5F);
+    const CCharacter& second = Bride(vassal, 20, 10.2F);
+    SeedNextDraws(8, {0, 0, 0});
+    computer_->DecideMarriages();
+    const std::vector<Proposal> proposals = Proposals();
+    ASSERT_EQ(proposals.size(), 1U);
+    EXPECT_EQ(proposals[0].bride, second.GetId());
 }
 
 TEST_F(FamilyMarriageTest, TheChosenBrideLeavesTheDaysBridesSoALaterCountryCannotAskForHer)
