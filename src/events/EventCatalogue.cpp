@@ -383,6 +383,7 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 102 */ NamedOnly(CTQEVT_CREATE_ARMY_ON_FLEET),
     /* 103 */ Rebuilt<CTQBuildFleetEvent>(CTQEVT_CREATE_FLEET),
     /* 104 */ Rebuilt<CTQDivisionEvent>(CTQEVT_CREATE_DIVISION).Request().ActsFor(CTQDivisionEventData::value2)
+              .ActsOnProvince(CTQDivisionEventData::value, ProvinceRole::Owner)
               .InRange(CTQDivisionEventData::troops, FloatRange::Finite),
     /* 105 */ Rebuilt<CTQAddDivisionEvent>(CTQEVT_ADD_DIVISION),
     /* 106 */ Rebuilt<CTQKillDivisionEvent>(CTQEVT_KILL_DIVISION),

@@ -140,9 +140,14 @@ bool SessionSlotHoldsPlayer(std::int32_t slot, std::uint32_t player)
     return g_queries.slotHoldsPlayer != nullptr && g_queries.slotHoldsPlayer(slot, player);
 }
 
+bool IsFromLocalOrHost(const CTQEvent& event)
+{
+    return event.IsLocalOrigin() || IsHostSessionSlot(event.GetOrigin());
+}
+
 bool IsFromLocalOrOwner(const CTQEvent& event, std::int32_t countryId)
 {
-    if (event.IsLocalOrigin() || IsHostSessionSlot(event.GetOrigin())) {
+    if (IsFromLocalOrHost(event)) {
         return true;
     }
     const std::int32_t country = GetSessionSlotCountry(event.GetOrigin());
@@ -151,7 +156,7 @@ bool IsFromLocalOrOwner(const CTQEvent& event, std::int32_t countryId)
 
 const char* RefusalOf(const CTQEvent& event)
 {
-    if (event.IsLocalOrigin() || IsHostSessionSlot(event.GetOrigin())) {
+    if (IsFromLocalOrHost(event)) {
         return nullptr;
     }
     const EventTypeInfo* type = FindEventType(event.GetType());

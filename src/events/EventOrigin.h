@@ -38,6 +38,10 @@ bool IsHostSessionSlot(std::int32_t slot);
 /// Whether the session slot holds the session player with that id.
 bool SessionSlotHoldsPlayer(std::int32_t slot, std::uint32_t player);
 
+/// Whether the event was posted on this machine (its player or a computer player) or
+/// came from the host: nothing of it needs holding to a sender.
+bool IsFromLocalOrHost(const CTQEvent& event);
+
 /// Whether the event may act for the country `countryId`: it was posted on this
 /// machine (its player or a computer player), it came from the host, or it came from
 /// the machine that plays that country. The handlers of requests that name their

@@ -320,6 +320,37 @@ void ExecuteCountryValue(const CTQEvent& request)
     Post(std::move(event));
 }
 
+/// Whether no more troops of any type are asked for than a levy of the province holds.
+bool FitsLevyOf(const CMilitaryComposition& troops, const CProvince& province)
+{
+    const std::array<float, kTroopTypeCount>& most = province.GetMaximumRegimentSize().GetValues();
+    const std::array<float, kTroopTypeCount>& asked = troops.GetValues();
+    for (std::size_t type = 0; type < asked.size(); ++type) {
+        if (!(asked[type] >= 0.0F && asked[type] <= most[type])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A division that another machine asks for: the network has held its country and its
+/// province to the country that machine plays; its leader must be of that country too,
+/// or the soldier who leads when nobody else can, and its troops what the province's
+/// levy could be. The host's own divisions (levies, hired and scripted regiments) are
+/// its own affair.
+bool IsOwnDivision(const CTQEvent& request, const CCharacter& leader, const CMilitaryComposition& troops,
+                   std::int32_t provinceId)
+{
+    if (IsFromLocalOrHost(request)) {
+        return true;
+    }
+    const CTQCountry* leaderCountry = leader.GetCountry();
+    const bool ownLeader = leader.GetId() == kDefaultCharacterId
+                        || IsFromLocalOrOwner(request, leaderCountry != nullptr ? leaderCountry->GetId().number : -1);
+    const CProvince* home = GetProvince(provinceId);
+    return ownLeader && home != nullptr && FitsLevyOf(troops, *home);
+}
+
 void ExecuteCreateDivision(const CTQEvent& request)
 {
     using D = CTQDivisionEventData;
@@ -329,9 +360,15 @@ void ExecuteCreateDivision(const CTQEvent& request)
     if (country == nullptr || leader == nullptr) {
         return;
     }
-    country->PostCreateDivisionEvent(record.Get(D::division), static_cast<std::int32_t>(record.Get(D::value)), leader,
-                                     record.Get(D::value1), CAdvanceTuple::FromWords(record.Get(D::advances)),
-                                     CMilitaryComposition::FromValues(record.Get(D::troops)),
+    const auto province = static_cast<std::int32_t>(record.Get(D::value));
+    const CMilitaryComposition troops = CMilitaryComposition::FromValues(record.Get(D::troops));
+    if (!IsOwnDivision(request, *leader, troops, province)) {
+        std::fprintf(stderr, "Dropped division request from session slot %d: not a division of its own\n",
+                     static_cast<int>(request.GetOrigin()));
+        return;
+    }
+    country->PostCreateDivisionEvent(record.Get(D::division), province, leader, record.Get(D::value1),
+                                     CAdvanceTuple::FromWords(record.Get(D::advances)), troops,
                                      {record.Get(D::flag1), record.Get(D::flag2), record.Get(D::flag3)});
 }
 

@@ -61,7 +61,7 @@ bool IsTakenFrom(const CTQEvent& request, std::int32_t played)
 
 bool IsCharacterRequestTrusted(const CTQEvent& request)
 {
-    if (request.IsLocalOrigin() || IsHostSessionSlot(request.GetOrigin())) {
+    if (IsFromLocalOrHost(request)) {
         return true;
     }
     const std::int32_t origin = request.GetOrigin();

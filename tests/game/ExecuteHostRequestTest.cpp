@@ -2,8 +2,10 @@
 #include "game/ExecuteHostRequest.h"
 
 #include "core/GameState.h"
+#include "core/WellKnownIds.h"
 #include "events/CharacterEvents.h"
 #include "events/CountryEvents.h"
+#include "events/DivisionEvents.h"
 #include "events/EconomyEvents.h"
 #include "events/EventOrigin.h"
 #include "events/EventTypes.h"
@@ -12,12 +14,15 @@
 #include "events/NetEventTestSupport.h"
 #include "events/ProvinceEvents.h"
 #include "game/ChannelTable.h"
+#include "military/CMilitaryComposition.h"
 #include "military/CTQLandCombat.h"
 #include "military/CTQCombatList.h"
 #include "world/ProvinceEventWorld.h"
 
 #include <array>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -255,4 +260,81 @@ TEST_F(ExecuteHostRequestTest, ANumberOutsideItsTableDropsTheRequestBeforeAnythi
     EXPECT_EQ(a_.received, (std::vector<std::uint32_t>{CTQEVT_SET_PROV_RELIGION, CTQEVT_SET_PROV_CULTURE,
                                                        CTQEVT_CREATE_PROVINCE_IMPROVEMENT, CTQEVT_ADD_PROVINCE_EFFECT,
                                                        CTQEVT_INSTITUTE_LAW}));
+}
+
+TEST_F(ExecuteHostRequestTest, AClientRaisesADivisionOnlyOfItsOwnLandLeadersAndLevy)
+{
+    // Slot s plays country s; no slot is the host's. Province 5 is country 1's, with a
+    // levy of at most 300 militia and 100 heavy infantry; province 6 is country 2's.
+    SessionSlotQueries queries;
+    queries.countryOfSlot = [](std::int32_t slot) { return slot; };
+    queries.isHostSlot = [](std::int32_t) { return false; };
+    SetSessionSlotQueries(queries);
+    Province(5, &a_).SetRegimentSizes(CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, 100, 0, 300),
+                                      CMilitaryComposition());
+    Province(6, &b_);
+    rulerA_.SetId(CTQID{10, 1});
+    rulerB_.SetId(CTQID{10, 2});
+    CCharacter soldier;
+    soldier.SetId(kDefaultCharacterId);
+    CCharacter stranger; // of no country
+    stranger.SetId(CTQID{10, 3});
+
+    constexpr float kHuge = 3e38F;
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* what;
+        std::int32_t fromSlot; ///< -1: posted on the host itself
+        std::uint32_t country;
+        std::uint32_t province;
+        CTQID leader;
+        float heavyInfantry;
+        float militia;
+        bool raised;
+    };
+    const std::array<Case, 12> cases{{
+        {"its own province, ruler and levy", 1, 1, 5, {10, 1}, 100, 300, true},
+        {"led by the soldier who leads when nobody else can", 1, 1, 5, kDefaultCharacterId, 0, 50, true},
+        {"in another country's province", 1, 1, 6, {10, 1}, 0, 50, false},
+        {"for another country", 1, 2, 5, {10, 1}, 0, 50, false},
+        {"led by another country's queen", 1, 1, 5, {10, 2}, 0, 50, false},
+        {"led by a character of no country", 1, 1, 5, {10, 3}, 0, 50, false},
+        {"one militiaman more than the levy holds", 1, 1, 5, {10, 1}, 0, 301, false},
+        {"heavy infantry above the levy", 1, 1, 5, {10, 1}, 101, 0, false},
+        {"3e38 militia", 1, 1, 5, {10, 1}, 0, kHuge, false},
+        {"negative troops", 1, 1, 5, {10, 1}, -1, 50, false},
+        {"not a number of troops", 1, 1, 5, {10, 1}, kNaN, 50, false},
+        // The host's own divisions are not a client's: rebels rise in another's land.
+        {"the host's rebels in country 1's province", -1, 1422, 5, kDefaultCharacterId, 0, kHuge, true},
+    }};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        a_.received.clear();
+        rebels_.received.clear();
+        CTQDivisionEvent request;
+        request.SetType(CTQEVT_CREATE_DIVISION);
+        request.SetReceiver(CTQID{2, 6});
+        request.Set(CTQDivisionEventData::division, NewDynamicId());
+        request.Set(CTQDivisionEventData::value, c.province);
+        request.Set(CTQDivisionEventData::second, c.leader);
+        request.Set(CTQDivisionEventData::troops,
+                    CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, c.heavyInfantry, 0, c.militia).GetValues());
+        request.Set(CTQDivisionEventData::value2, c.country);
+        std::unique_ptr<CTQEvent> received;
+        if (c.fromSlot < 0) {
+            received = std::make_unique<CTQDivisionEvent>(request);
+        } else {
+            const std::vector<std::uint8_t> message = PackMessage(request);
+            StderrOf([&] {
+                received = RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), c.fromSlot);
+            });
+        }
+        if (received != nullptr) {
+            StderrOf([&] { EXPECT_EQ(ExecuteHostRequest(received.get()), 0); });
+        }
+        const std::vector<std::uint32_t> raised =
+            c.raised ? std::vector<std::uint32_t>{CTQEVT_CREATE_DIVISION} : std::vector<std::uint32_t>{};
+        EXPECT_EQ(c.country == 1422 ? rebels_.received : a_.received, raised);
+    }
+    SetSessionSlotQueries(SessionSlotQueries{});
 }
