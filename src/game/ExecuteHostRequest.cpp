@@ -37,6 +37,7 @@
 #include "world/ProvinceImprovementTable.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -323,14 +324,9 @@ void ExecuteCountryValue(const CTQEvent& request)
 /// Whether no more troops of any type are asked for than a levy of the province holds.
 bool FitsLevyOf(const CMilitaryComposition& troops, const CProvince& province)
 {
-    const std::array<float, kTroopTypeCount>& most = province.GetMaximumRegimentSize().GetValues();
     const std::array<float, kTroopTypeCount>& asked = troops.GetValues();
-    for (std::size_t type = 0; type < asked.size(); ++type) {
-        if (!(asked[type] >= 0.0F && asked[type] <= most[type])) {
-            return false;
-        }
-    }
-    return true;
+    const auto fits = [](float count, float most) { return count >= 0.0F && count <= most; };
+    return std::equal(asked.begin(), asked.end(), province.GetMaximumRegimentSize().GetValues().begin(), fits);
 }
 
 /// A division that another machine asks for: the network has held its country and its
@@ -346,7 +342,7 @@ bool IsOwnDivision(const CTQEvent& request, const CCharacter& leader, const CMil
     }
     const CTQCountry* leaderCountry = leader.GetCountry();
     const bool ownLeader = leader.GetId() == kDefaultCharacterId
-                        || IsFromLocalOrOwner(request, leaderCountry != nullptr ? leaderCountry->GetId().number : -1);
+                        || (leaderCountry != nullptr && IsFromLocalOrOwner(request, leaderCountry->GetId().number));
     const CProvince* home = GetProvince(provinceId);
     return ownLeader && home != nullptr && FitsLevyOf(troops, *home);
 }

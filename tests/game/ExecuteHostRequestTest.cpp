@@ -264,15 +264,16 @@ TEST_F(ExecuteHostRequestTest, ANumberOutsideItsTableDropsTheRequestBeforeAnythi
 
 TEST_F(ExecuteHostRequestTest, AClientRaisesADivisionOnlyOfItsOwnLandLeadersAndLevy)
 {
-    // Slot s plays country s; no slot is the host's. Province 5 is country 1's, with a
-    // levy of at most 300 militia and 100 heavy infantry; province 6 is country 2's.
+    // Slot s plays country s; no slot is the host's. Province 5 is country 1's and
+    // province 6 country 2's, each with a levy of at most 300 militia and 100 heavy
+    // infantry.
     SessionSlotQueries queries;
     queries.countryOfSlot = [](std::int32_t slot) { return slot; };
     queries.isHostSlot = [](std::int32_t) { return false; };
     SetSessionSlotQueries(queries);
-    Province(5, &a_).SetRegimentSizes(CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, 100, 0, 300),
-                                      CMilitaryComposition());
-    Province(6, &b_);
+    const CMilitaryComposition levy = CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, 100, 0, 300);
+    Province(5, &a_).SetRegimentSizes(levy, CMilitaryComposition());
+    Province(6, &b_).SetRegimentSizes(levy, CMilitaryComposition());
     rulerA_.SetId(CTQID{10, 1});
     rulerB_.SetId(CTQID{10, 2});
     CCharacter soldier;
@@ -288,24 +289,27 @@ TEST_F(ExecuteHostRequestTest, AClientRaisesADivisionOnlyOfItsOwnLandLeadersAndL
         std::uint32_t country;
         std::uint32_t province;
         CTQID leader;
+        float heavyCavalry;
         float heavyInfantry;
         float militia;
         bool raised;
     };
-    const std::array<Case, 12> cases{{
-        {"its own province, ruler and levy", 1, 1, 5, {10, 1}, 100, 300, true},
-        {"led by the soldier who leads when nobody else can", 1, 1, 5, kDefaultCharacterId, 0, 50, true},
-        {"in another country's province", 1, 1, 6, {10, 1}, 0, 50, false},
-        {"for another country", 1, 2, 5, {10, 1}, 0, 50, false},
-        {"led by another country's queen", 1, 1, 5, {10, 2}, 0, 50, false},
-        {"led by a character of no country", 1, 1, 5, {10, 3}, 0, 50, false},
-        {"one militiaman more than the levy holds", 1, 1, 5, {10, 1}, 0, 301, false},
-        {"heavy infantry above the levy", 1, 1, 5, {10, 1}, 101, 0, false},
-        {"3e38 militia", 1, 1, 5, {10, 1}, 0, kHuge, false},
-        {"negative troops", 1, 1, 5, {10, 1}, -1, 50, false},
-        {"not a number of troops", 1, 1, 5, {10, 1}, kNaN, 50, false},
+    const std::array<Case, 14> cases{{
+        {"its own province, ruler and levy", 1, 1, 5, {10, 1}, 0, 100, 300, true},
+        {"led by the soldier who leads when nobody else can", 1, 1, 5, kDefaultCharacterId, 0, 0, 50, true},
+        {"in another country's province", 1, 1, 6, {10, 1}, 0, 0, 50, false},
+        {"for another country", 1, 2, 5, {10, 1}, 0, 0, 50, false},
+        {"led by another country's queen", 1, 1, 5, {10, 2}, 0, 0, 50, false},
+        {"led by a character of no country", 1, 1, 5, {10, 3}, 0, 0, 50, false},
+        {"led by nobody the game knows", 1, 1, 5, {10, 99}, 0, 0, 50, false},
+        {"one militiaman more than the levy holds", 1, 1, 5, {10, 1}, 0, 0, 301, false},
+        {"heavy infantry above the levy", 1, 1, 5, {10, 1}, 0, 101, 0, false},
+        {"a knight the province cannot raise", 1, 1, 5, {10, 1}, 1, 0, 0, false},
+        {"3e38 militia", 1, 1, 5, {10, 1}, 0, 0, kHuge, false},
+        {"negative troops", 1, 1, 5, {10, 1}, 0, -1, 50, false},
+        {"not a number of troops", 1, 1, 5, {10, 1}, 0, kNaN, 50, false},
         // The host's own divisions are not a client's: rebels rise in another's land.
-        {"the host's rebels in country 1's province", -1, 1422, 5, kDefaultCharacterId, 0, kHuge, true},
+        {"the host's rebels in country 1's province", -1, 1422, 5, kDefaultCharacterId, 0, 0, kHuge, true},
     }};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -318,7 +322,8 @@ TEST_F(ExecuteHostRequestTest, AClientRaisesADivisionOnlyOfItsOwnLandLeadersAndL
         request.Set(CTQDivisionEventData::value, c.province);
         request.Set(CTQDivisionEventData::second, c.leader);
         request.Set(CTQDivisionEventData::troops,
-                    CMilitaryComposition::CMilitaryCompositionOf(0, 0, 0, 0, c.heavyInfantry, 0, c.militia).GetValues());
+                    CMilitaryComposition::CMilitaryCompositionOf(c.heavyCavalry, 0, 0, 0, c.heavyInfantry, 0, c.militia)
+                        .GetValues());
         request.Set(CTQDivisionEventData::value2, c.country);
         std::unique_ptr<CTQEvent> received;
         if (c.fromSlot < 0) {
