@@ -5,7 +5,9 @@
 #include "core/CountrySlots.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "countries/CMobilizeHostRequest.h"
 #include "countries/COfferMarrigeRequest.h"
+#include "countries/CRequest.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryClasses.h"
 #include "countries/CountryTable.h"
@@ -32,6 +34,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -78,20 +81,73 @@ std::pair<CCharacter*, CCharacter*> Match(CTQCountry& country, CTQCountry& other
     return {nullptr, nullptr};
 }
 
-/// What the host's players do on the day of the game, so that requests, answers and
+/// Offers the first match between the two courts; the pair offered, or none.
+std::pair<CCharacter*, CCharacter*> OfferMarriage(CTQCountry& from, CTQCountry& to)
+{
+    const auto pair = Match(from, to);
+    if (pair.first != nullptr) {
+        COfferMarrigeRequest(from.GetId().number, to.GetId().number, pair.first->GetId(), pair.second->GetId())
+            .PostRequestEvent();
+    }
+    return pair;
+}
+
+/// The requests that this machine's player has answered.
+std::vector<CTQID> g_answered;
+
+/// The player of `country` says yes to every request that `sender` has made of it, as
+/// soon as it reaches his machine.
+void AnswerRequestsFrom(const CTQCountry& country, CTQCountry& sender)
+{
+    for (const CRequest* request : sender.GetRequests()) {
+        if (request->GetReceiver() == country.GetId().number
+            && std::find(g_answered.begin(), g_answered.end(), request->GetId()) == g_answered.end()) {
+            g_answered.push_back(request->GetId());
+            request->PostResponseEvent(1);
+        }
+    }
+}
+
+/// A county of the ruler of `country` besides the one of its capital; none when he has
+/// no other.
+CTitle* SpareCounty(CTQCountry& country)
+{
+    for (CTitle* title : country.GetRuler()->GetTitles()) {
+        if (title->IsCounty() && static_cast<std::int32_t>(title->GetIdNumber()) != country.GetCapitalId()) {
+            return title;
+        }
+    }
+    return nullptr;
+}
+
+/// The first ruler of a vassal realm of `country`; none when it has none.
+CCharacter* VassalRuler(CTQCountry& country)
+{
+    for (const std::int32_t slot : country.GetVassals()) {
+        if (CTQCountry* vassal = GetCountryAt(slot); vassal != nullptr && vassal->GetRuler() != nullptr) {
+            return vassal->GetRuler();
+        }
+    }
+    return nullptr;
+}
+
+/// The pair that the host's player offered in marriage.
+std::pair<CCharacter*, CCharacter*> g_hostsMatch{nullptr, nullptr};
+
+/// What the host's player does on the day of the game, so that requests, answers and
 /// their handlers run on both machines: the first kingdom raises a levy of its own and
-/// one of a vassal, declares war
-/// on the second, offers a marriage that is accepted, and grants a county of its ruler
-/// to a courtier.
+/// one of a vassal, declares war on the second, grants a county of its ruler to a
+/// courtier, asks a vassal for his host, offers the second kingdom a marriage, and says
+/// yes to what the second kingdom asks of it.
 void PlayHostsDay(int day)
 {
-    static std::unique_ptr<COfferMarrigeRequest> marriage;
     const std::vector<CTQCountry*> kingdoms = Kingdoms();
     if (kingdoms.size() < 2) {
         return;
     }
     CTQCountry& first = *kingdoms[0];
     CTQCountry& second = *kingdoms[1];
+    AnswerRequestsFrom(first, second);
     switch (day) {
     case 2:
         if (!first.GetDemesne().IsEmpty()) {
@@ -110,19 +166,6 @@ void PlayHostsDay(int day)
     case 4:
         first.PostReqSetupWarEvent(second.GetId().number, false, false);
         break;
-    case 36: // after the first month has paid the rulers their prestige
-        if (const auto [a, b] = Match(first, second); a != nullptr) {
-            marriage = std::make_unique<COfferMarrigeRequest>(first.GetId().number, second.GetId().number, a->GetId(),
-                                                              b->GetId());
-            marriage->PostRequestEvent();
-        }
-        break;
-    case 38:
-        if (marriage != nullptr) {
-            marriage->PostResponseEvent(1);
-            marriage.reset();
-        }
-        break;
     case 10:
         for (CTitle* title : first.GetRuler()->GetTitles()) {
             if (title->IsCounty() && !first.GetCourtiers().IsEmpty()) {
@@ -130,6 +173,49 @@ void PlayHostsDay(int day)
                 break;
             }
         }
+        break;
+    case 14:
+        // Unanswered, it runs out as a refusal, and the king claims the vassal's title.
+        if (const CCharacter* vassal = VassalRuler(first); vassal != nullptr && vassal->GetCountry() != nullptr) {
+            CMobilizeHostRequest(first.GetId().number, vassal->GetCountry()->GetId().number).PostRequestEvent();
+        }
+        break;
+    case 36: // after the first month has paid the rulers their prestige
+        g_hostsMatch = OfferMarriage(first, second);
+        break;
+    default:
+        break;
+    }
+}
+
+/// What the client's player does on the day of the game, as a player does: his
+/// requests and answers go to the host. The second kingdom grants a county of its ruler
+/// to a courtier, says yes to what the first asks of it, and offers it a marriage of its
+/// own.
+void PlayClientsDay(int day)
+{
+    const std::vector<CTQCountry*> kingdoms = Kingdoms();
+    if (kingdoms.size() < 2) {
+        return;
+    }
+    CTQCountry& first = *kingdoms[0];
+    CTQCountry& second = *kingdoms[1];
+    AnswerRequestsFrom(second, first);
+    switch (day) {
+    case 12:
+        // The county's liege is the ruler's primary title, which every machine must have
+        // sorted alike.
+        for (CCharacter* courtier : second.GetCourtiers()) {
+            if (courtier->GetTitles().IsEmpty() && courtier->IsAdult() && courtier != second.GetRuler()) {
+                if (CTitle* county = SpareCounty(second)) {
+                    second.PostGrantTitleEvent(*courtier, *county);
+                }
+                break;
+            }
+        }
+        break;
+    case 44: // after the host's match is wed
+        OfferMarriage(second, first);
         break;
     default:
         break;
@@ -220,12 +306,19 @@ std::uint32_t ReadFrame(int fd, F&& onMessage)
     }
 }
 
+/// The peer's messages that this machine received, and those of them that it refused.
+int g_received = 0;
+int g_refused = 0;
+
 /// Queues what a message from the peer in `slot` carries, as the session does.
 void Receive(const std::vector<std::uint8_t>& message, std::int32_t slot)
 {
+    ++g_received;
     if (std::unique_ptr<CTQEvent> event =
             RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), slot)) {
         QueueEvent(event.release());
+    } else {
+        ++g_refused;
     }
 }
 
@@ -301,6 +394,12 @@ std::string ReadSave(const char* name)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+/// Whether the two are wed to each other.
+bool AreWed(const CCharacter* a, const CCharacter* b)
+{
+    return a != nullptr && b != nullptr && a->GetFirstPartnerId() == b->GetId();
+}
+
 constexpr const char* kHostSave = "scenarios\\save games\\host.tqg";
 constexpr const char* kClientSave = "scenarios\\save games\\client.tqg";
 constexpr std::uint32_t kSeed = 1066;
@@ -311,7 +410,12 @@ protected:
     {
         GameWorld::SetUp();
         CopyDemoGameFiles(folder_.Root());
+        std::filesystem::copy_file(BRANNOCH_FIXTURES "/game/peers.tqg", folder_.Root() / "scenarios" / "peers.tqg");
         std::filesystem::create_directories(folder_.Root() / "scenarios" / "save games");
+        g_received = 0;
+        g_refused = 0;
+        g_answered.clear();
+        g_hostsMatch = {nullptr, nullptr};
     }
     void TearDown() override
     {
@@ -325,7 +429,7 @@ protected:
     /// process made before either game exists, as the client: the host's messages
     /// reach the client over one pipe, frame by frame, and the client's reach the host
     /// over another before the host's next frame. Each saves at the end. Whether the
-    /// client ran to its save.
+    /// client ran to its save, and neither machine refused a message of the other.
     bool Play(const char* scenario, int days, bool scripted = true)
     {
         scripted_ = scripted;
@@ -351,7 +455,7 @@ protected:
         close(toHost[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0 && g_refused == 0;
     }
 
 private:
@@ -375,6 +479,7 @@ private:
         }
         WriteMark(out, kGameEnd);
         game->SaveAs(kHostSave);
+        wed_ = AreWed(g_hostsMatch.first, g_hostsMatch.second);
         DeleteGame();
     }
 
@@ -386,20 +491,29 @@ private:
         CTQGame* game = CreateGame(scenario, 0);
         JoinSession(false);
         StartGameTimer(*game);
-        while (ReadFrame(in, [](const std::vector<std::uint8_t>& message) { Receive(message, kHostSlot); })
-               == kFrameEnd) {
+        for (int day = 0;
+             ReadFrame(in, [](const std::vector<std::uint8_t>& message) { Receive(message, kHostSlot); }) == kFrameEnd;
+             ++day) {
+            if (scripted_) {
+                PlayClientsDay(day);
+            }
             RunFrameEnd(*game);
             if (!FlushFrame(out)) {
                 return false;
             }
         }
-        return game->SaveAs(kClientSave) != 0;
+        const bool saved = game->SaveAs(kClientSave) != 0;
+        return saved && g_refused == 0;
     }
 
+protected:
     static bool scripted_;
+    /// Whether the host's match was wed by the end of the host's game.
+    static bool wed_;
 };
 
 bool HostClientGameTest::scripted_ = true;
+bool HostClientGameTest::wed_ = false;
 
 TEST_F(HostClientGameTest, TheSmallScenarioEndsInTheSameSaveOnTheHostAndTheClient)
 {
@@ -408,6 +522,18 @@ TEST_F(HostClientGameTest, TheSmallScenarioEndsInTheSameSaveOnTheHostAndTheClien
     const std::string client = ReadSave(kClientSave);
     ASSERT_FALSE(host.empty());
     EXPECT_EQ(FirstDifference(host, client), "");
+}
+
+TEST_F(HostClientGameTest, WhatTheClientsPlayerAsksAndAnswersReachesTheHostAndBothEndInTheSameSave)
+{
+    // The rulers differ in prestige, so that a match's prestige tells whose ruler gave
+    // it; the second kingdom's queen holds another kingdom's title before her own.
+    ASSERT_TRUE(Play("scenarios\\peers.tqg", 60));
+    EXPECT_GT(g_received, 0) << "the client's player sent nothing";
+    EXPECT_TRUE(wed_) << "the client's yes did not reach the host";
+    const std::string host = ReadSave(kHostSave);
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(FirstDifference(host, ReadSave(kClientSave)), "");
 }
 
 TEST_F(HostClientGameTest, TheFullSizeDemoEndsInTheSameSaveOnTheHostAndTheClientAfterTwoMonths)
