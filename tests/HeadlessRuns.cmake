@@ -7,6 +7,8 @@
 # then loads the save and saves it again, twice.
 #   cmake -DRUNNER=<brannoch-headless> -DDATA=<data folder> -P HeadlessRuns.cmake
 
+include("${CMAKE_CURRENT_LIST_DIR}/SaveRoundTrip.cmake")
+
 function(run_headless save output_var)
   # A sanitized runner reports a leak at exit: asked for it even where the caller's
   # options turned it off.
@@ -100,32 +102,12 @@ run_headless(again again "scenarios\\save games\\first.tqg" --days 0)
 run_headless(third third "scenarios\\save games\\again.tqg" --days 0)
 file(READ "${DATA}/scenarios/save games/again.tqg" again_save)
 
-# The first save and its reload saved again hold the same game but for what the start
-# of a game makes anew: a field the reader drops or misreads shows here. Allowed:
-# - the maximum levy of each province, which the start of a game recomputes;
-# - the capitals (each country's and the list of them), which every country's start
-#   chooses anew as its best-scoring demesne province, the current one favoured: in a
-#   game that has lived a while another may now score more;
-# - the header's next object id, from which the computer countries' kings, made anew
-#   with the game, draw theirs.
-set(next_id "optionfile = \"[^\"]*\"[ \n]+id = {[^}]*}")
-set(allowed_differences "maximum_regiment_size = {[^}]*}" "capital = {[^}]*}" "capital = [0-9]+" "${next_id}")
-set(first_masked "${first_save}")
-set(again_masked "${again_save}")
-foreach(field IN LISTS allowed_differences)
-  string(REGEX REPLACE "${field}" "(allowed to differ)" first_masked "${first_masked}")
-  string(REGEX REPLACE "${field}" "(allowed to differ)" again_masked "${again_masked}")
-endforeach()
-if(NOT first_masked STREQUAL again_masked)
-  file(WRITE "${DATA}/scenarios/save games/first.masked" "${first_masked}")
-  file(WRITE "${DATA}/scenarios/save games/again.masked" "${again_masked}")
-  message(FATAL_ERROR "a save loaded and saved again differs from it beyond the fields the start of a game "
-                      "makes anew: compare first.masked and again.masked in ${DATA}/scenarios/save games")
-endif()
+# The first save and its reload saved again hold the same game.
+expect_same_game_after_reload(first again)
 # Each load makes the kings anew, so the next object id moves on with every load.
 file(READ "${DATA}/scenarios/save games/third.tqg" third_save)
-string(REGEX REPLACE "${next_id}" "(allowed to differ)" again_unnumbered "${again_save}")
-string(REGEX REPLACE "${next_id}" "(allowed to differ)" third_unnumbered "${third_save}")
+string(REGEX REPLACE "${next_object_id}" "(allowed to differ)" again_unnumbered "${again_save}")
+string(REGEX REPLACE "${next_object_id}" "(allowed to differ)" third_unnumbered "${third_save}")
 if(NOT again_unnumbered STREQUAL third_unnumbered)
   message(FATAL_ERROR "a save loaded and saved again changes at the next load and save")
 endif()
