@@ -1,4 +1,4 @@
-/** @file HeadlessBench.cpp Game days per second of the headless game on the demo world: at the start, after 10 years and after 40 years, side by side. */
+/** @file HeadlessBench.cpp Game days per second of the headless game on the demo world: at the start, after 10, 30 and 100 years, side by side. */
 #include "app/StartUp.h"
 #include "core/CDate.h"
 #include "core/GameRandom.h"
@@ -8,16 +8,29 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 
 namespace {
 
-/// The runner's own default seed: the aged saves are the games it would have saved.
+/// The runner's own default seed: the aged saves are games it would have played.
 constexpr std::uint32_t kSeed = 1066;
 constexpr int kDaysPerYear = CDate::kDaysPerMonth * CDate::kMonthsPerYear;
 constexpr const char* kStart = "scenarios\\demo.tqg";
-constexpr const char* kAfter10Years = "scenarios\\save games\\bench-after-10-years.tqg";
-constexpr const char* kAfter40Years = "scenarios\\save games\\bench-after-40-years.tqg";
+
+/// An aged game: the years it has been played from the demo's start, and its save.
+struct AgedGame {
+    int years;
+    const char* file;
+};
+/// Oldest last. Each is played on from the save before it (the first from the start),
+/// so that a run asking for the 10-year game alone plays 10 years, and one asking for
+/// all of them plays 100 years in all, not 140.
+constexpr std::array<AgedGame, 3> kAgedGames = {{
+    {10, "scenarios\\save games\\bench-after-10-years.tqg"},
+    {30, "scenarios\\save games\\bench-after-30-years.tqg"},
+    {100, "scenarios\\save games\\bench-after-100-years.tqg"},
+}};
 
 /// What the runner sets up once before it loads a game.
 void StartProgram()
@@ -49,27 +62,28 @@ void RunDays(CTQGame& game, int days)
     }
 }
 
-/// The games after 10 and 40 years, run from the demo's start as the runner runs them
-/// and saved, once per program.
-void MakeAgedSaves()
+/// The aged games up to and including the one at the index, each made once per program.
+void MakeAgedSaves(std::size_t upTo)
 {
-    static const bool made = [] {
-        CTQGame& game = Begin(kStart);
-        RunDays(game, 10 * kDaysPerYear);
-        game.SaveAs(kAfter10Years);
-        RunDays(game, 30 * kDaysPerYear);
-        game.SaveAs(kAfter40Years);
-        return true;
-    }();
-    benchmark::DoNotOptimize(made);
+    static std::size_t made = 0;
+    for (; made <= upTo; ++made) {
+        const char* from = made == 0 ? kStart : kAgedGames[made - 1].file;
+        const int years = kAgedGames[made].years - (made == 0 ? 0 : kAgedGames[made - 1].years);
+        CTQGame& game = Begin(from);
+        RunDays(game, years * kDaysPerYear);
+        game.SaveAs(kAgedGames[made].file);
+        DeleteGame();
+    }
 }
 
 /// The program started and, for an aged game, its save made.
 void PrepareFile(const char* file)
 {
     StartProgram();
-    if (file != kStart) {
-        MakeAgedSaves();
+    for (std::size_t i = 0; i < kAgedGames.size(); ++i) {
+        if (file == kAgedGames[i].file) {
+            MakeAgedSaves(i);
+        }
     }
 }
 
@@ -93,8 +107,9 @@ void BM_GameMonth(benchmark::State& state, const char* file)
 }
 
 BENCHMARK_CAPTURE(BM_GameMonth, start, kStart)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_GameMonth, after_10_years, kAfter10Years)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_GameMonth, after_40_years, kAfter40Years)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameMonth, after_10_years, kAgedGames[0].file)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameMonth, after_30_years, kAgedGames[1].file)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_GameMonth, after_100_years, kAgedGames[2].file)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The day that ends the game's first month from the file, alone: every iteration
 /// builds the game from the file again and runs the month's other 29 days untimed.
@@ -111,7 +126,7 @@ void BM_MonthEndDay(benchmark::State& state, const char* file)
     DeleteGame();
 }
 BENCHMARK_CAPTURE(BM_MonthEndDay, start, kStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK_CAPTURE(BM_MonthEndDay, after_40_years, kAfter40Years)
+BENCHMARK_CAPTURE(BM_MonthEndDay, after_100_years, kAgedGames[2].file)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);

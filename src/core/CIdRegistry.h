@@ -1,9 +1,12 @@
 /** @file CIdRegistry.h The chained hash table that finds registered objects by their id. */
 #pragma once
 
+#include "core/IdRegistries.h"
 #include "data/CTQID.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -22,22 +25,51 @@ constexpr std::uint32_t IdRegistryBucket(CTQID id)
 /// Slots of a registry's memo of answers, a power of two.
 constexpr std::uint32_t kIdRegistryMemoSize = 1U << 16;
 
+/// The kinds whose answers stand in a flat table by number: those below 32 (the world
+/// objects of scenarios and saves, numbered from 1) and the 32 kinds from 4712 on (the
+/// objects made in play, counted up from 0 by each machine).
+constexpr std::uint16_t kIdRegistryLowKinds = 32;
+constexpr std::uint16_t kIdRegistryDynamicKinds = 32;
+/// A flat table grows by at most this many numbers past its end at once, and never
+/// past kIdRegistryFlatNumbers: an id far beyond the others (a save may give any)
+/// takes the memo instead of a table of millions of empty entries.
+constexpr std::int32_t kIdRegistryFlatGrowth = 1 << 16;
+constexpr std::int32_t kIdRegistryFlatNumbers = 1 << 22;
+
+/// The flat table of the id's kind, or -1 when the kind has none.
+constexpr int IdRegistryFlatTable(CTQID id)
+{
+    if (id.number < 0) {
+        return -1;
+    }
+    if (id.type < kIdRegistryLowKinds) {
+        return id.type;
+    }
+    if (id.type >= kFirstDynamicKind && id.type - kFirstDynamicKind < kIdRegistryDynamicKinds) {
+        return kIdRegistryLowKinds + (id.type - kFirstDynamicKind);
+    }
+    return -1;
+}
+
 /// Registered objects by id, for the identities and the dynamic objects alike. Every
 /// event delivery does one lookup: one hash and the walk of one chain. New entries go
 /// to the head of their chain, so a later object under an id shadows an earlier one.
 /// The registry owns its nodes, never the objects. T provides GetId().
 ///
 /// The same ids are looked up day after day, and a late game's chains hold several
-/// entries each: a memo of the last answer per id, kept exact by Insert and Remove,
-/// spares most lookups the walk. A chain is one array with its head last, so that the
-/// walks the memo cannot spare read one run of memory instead of a node scattered over
-/// the heap for each entry.
+/// entries each: the answer for each id, kept exact by Insert and Remove, spares the
+/// lookups the walk. The ids of the game's own kinds are numbered densely, so their
+/// answers stand in a flat table by number, one read of a pointer with no hash and no
+/// collision; any other id's last answer stands in a memo by hash. A chain is one array
+/// with its head last, so that the walks the answers cannot spare read one run of
+/// memory instead of a node scattered over the heap for each entry.
 template <typename T>
 class CIdRegistry {
 public:
     CIdRegistry()
         : buckets_(std::make_unique<Chain[]>(kIdRegistryBucketCount)),
-          memo_(std::make_unique<Answer[]>(kIdRegistryMemoSize))
+          memo_(std::make_unique<Answer[]>(kIdRegistryMemoSize)),
+          flat_(std::make_unique<std::vector<T*>[]>(kIdRegistryLowKinds + kIdRegistryDynamicKinds))
     {
     }
 
@@ -50,17 +82,38 @@ public:
         const CTQID id = object->GetId();
         buckets_[IdRegistryBucket(id)].push_back(Node{id, object});
         ++count_;
+        if (T** answer = FlatAnswer(id)) {
+            *answer = object;
+            return;
+        }
+        if (GrowFlatTable(id)) {
+            return;
+        }
         memo_[MemoSlot(id)] = Answer{id, object};
     }
 
     /// The first object of the id's chain registered under that id, or null.
     T* Find(CTQID id) const
     {
-        Answer& answer = memo_[MemoSlot(id)];
-        if (answer.id != id) {
-            answer = Answer{id, WalkChain(id)};
+        T* found = nullptr;
+        if (T** flat = FlatAnswer(id)) {
+            found = *flat;
+        } else {
+            Answer& answer = memo_[MemoSlot(id)];
+            if (answer.id != id) {
+                answer = Answer{id, WalkChain(id)};
+            }
+            found = answer.object;
         }
-        return answer.object;
+#ifndef NDEBUG
+        // The kept answers must be what a walk of the chain gives.
+        if (found != WalkChain(id)) {
+            std::fprintf(stderr, "id registry: the kept answer for (%u, %d) is not its chain's\n",
+                         static_cast<unsigned>(id.type), static_cast<int>(id.number));
+            std::abort();
+        }
+#endif
+        return found;
     }
 
     /// Takes out the object's own entry under its current id. Matching the object and
@@ -76,6 +129,10 @@ public:
                 chain.erase(std::next(node).base());
                 --count_;
                 // An earlier object under the id may come to light.
+                if (T** flat = FlatAnswer(id)) {
+                    *flat = WalkChain(id);
+                    return true;
+                }
                 Answer& answer = memo_[MemoSlot(id)];
                 if (answer.id == id) {
                     answer.object = WalkChain(id);
@@ -110,6 +167,38 @@ private:
         return static_cast<std::uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> 48) & (kIdRegistryMemoSize - 1);
     }
 
+    /// The id's entry in the flat table of its kind; null when the table does not reach it.
+    T** FlatAnswer(CTQID id) const
+    {
+        const int table = IdRegistryFlatTable(id);
+        if (table < 0) {
+            return nullptr;
+        }
+        std::vector<T*>& answers = flat_[static_cast<std::size_t>(table)];
+        const auto number = static_cast<std::size_t>(id.number);
+        return number < answers.size() ? &answers[number] : nullptr;
+    }
+
+    /// Grows the flat table of the id's kind up to the id when it is near enough, each
+    /// new entry answered by a walk of its chain (an id that took the memo before may
+    /// stand there). False when the id stays with the memo.
+    bool GrowFlatTable(CTQID id)
+    {
+        const int table = IdRegistryFlatTable(id);
+        if (table < 0) {
+            return false;
+        }
+        std::vector<T*>& answers = flat_[static_cast<std::size_t>(table)];
+        const auto end = static_cast<std::int32_t>(answers.size());
+        if (id.number >= kIdRegistryFlatNumbers || id.number - end >= kIdRegistryFlatGrowth) {
+            return false;
+        }
+        for (std::int32_t number = end; number <= id.number; ++number) {
+            answers.push_back(WalkChain(CTQID{id.type, number}));
+        }
+        return true;
+    }
+
     T* WalkChain(CTQID id) const
     {
         const Chain& chain = buckets_[IdRegistryBucket(id)];
@@ -136,5 +225,7 @@ private:
 
     std::unique_ptr<Chain[]> buckets_; ///< the chains, empty when nothing hashes there
     std::unique_ptr<Answer[]> memo_;   ///< by MemoSlot; Find fills it in
+    /// By IdRegistryFlatTable, then by number, from 0 to the end its growth reached.
+    std::unique_ptr<std::vector<T*>[]> flat_;
     std::uint32_t count_ = 0;
 };

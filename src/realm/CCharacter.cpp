@@ -261,6 +261,8 @@ void CCharacter::SetCommandedUnit(CDivision* division)
 
 void CCharacter::AddTitle(CTitle& title)
 {
+    // A claim of his may be on it.
+    NoteClaimsChanged();
     // A title holder holds no court office.
     LeaveCourtPosition();
     CTitle* keep = GetPrimaryTitle();
@@ -302,6 +304,7 @@ void CCharacter::AddClaim(const CClaim& claim)
         return;
     }
     claims_.AddTail(claim.GetId());
+    NoteClaimsChanged();
     CTQCountry* country = GetCountry();
     if (title != nullptr && IsGameRunning() && IsRealCountryId(realm_) && country != nullptr &&
         country->IsLocalPlayer()) {

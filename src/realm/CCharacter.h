@@ -268,7 +268,21 @@ public:
     /// His highest title: here the first one listed; null when he holds none.
     CTitle* GetPrimaryTitle() const;
     CList<CTitle*>& GetTitles() { return titles_; }
-    CList<CTQID>& GetClaims() { return claims_; }
+    /// His claims to change: the daily cleaning looks at them again (NoteClaimsChanged).
+    CList<CTQID>& GetClaims()
+    {
+        NoteClaimsChanged();
+        return claims_;
+    }
+    const CList<CTQID>& GetClaims() const { return claims_; }
+    /// His list of claims may now hold one that the daily cleaning drops: the list
+    /// changed, or he came to hold a title. The cleaning is spared on the days on which
+    /// nothing of the kind happened to him and no claim left the registry (CClaim).
+    void NoteClaimsChanged()
+    {
+        heldClaimsDue_ = true;
+        twinClaimsDue_ = true;
+    }
 
     // His titles and claims, as the titles keep them in step.
     /// Lists the title after every title of its tier or higher; a title of a higher
@@ -590,6 +604,9 @@ private:
     /// The full court that suits a homeless courtier best by culture, religion, dynasty
     /// and claims, when one scores above 25; null otherwise.
     CTQCountry* ChooseCourt();
+    /// The day's cleaning of his claims: those gone or on a title he holds, and on his
+    /// check day those on a title another of his claims is on too.
+    void CleanClaims();
     /// A made character's bastard birth: today, to the parent of the id (else the
     /// court's ruler), of the parent's dynasty and with half the parent's gifts.
     void InitAsBastard(CTQID parentId, const CTQCountry* court);
@@ -623,6 +640,12 @@ private:
     std::int32_t realm_ = 0;
     std::int32_t courtPosition_ = kCourtier;
     CList<CTQID> claims_;
+    // The daily cleaning of his claims (CCharacterDay.cpp) as it last left them: due
+    // again once NoteClaimsChanged marks them, or once claims left the registry since.
+    bool heldClaimsDue_ = true;  ///< the cleaning of claims gone or on titles he holds
+    bool twinClaimsDue_ = true;  ///< that and the cleaning of claims on one title, every 7 days
+    std::uint32_t heldClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning
+    std::uint32_t twinClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning of twins
     CDate impregnationDate_;
     CDate birthDate_;
     CList<CRelation*> relations_;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -141,7 +142,62 @@ void DropHeldAndTwinClaims(CCharacter& character)
     }
 }
 
+#ifndef NDEBUG
+/// A day on which the cleaning of his claims is spared must be one on which it would
+/// drop nothing: no claim gone, none on a title he holds, and on a check day of twins
+/// no two claims on one title.
+void CheckSparedClaims(const CCharacter& character, bool twins)
+{
+    const CList<CTQID>& claims = character.GetClaims();
+    for (const auto* node = claims.GetHead(); node != nullptr; node = node->next) {
+        const CClaim* claim = GetClaimById(node->data);
+        bool dropped = claim == nullptr || IsHolderOf(character, claim->GetTitle());
+        for (const auto* other = claims.GetHead(); twins && !dropped && other != nullptr; other = other->next) {
+            const CClaim* twin = GetClaimById(other->data);
+            dropped = twin != nullptr && twin != claim && claim->GetTitle() != nullptr && twin->GetTitle() == claim->GetTitle();
+        }
+        if (dropped) {
+            std::fprintf(stderr, "claims: the spared cleaning of (%u, %d) would drop (%u, %d)\n",
+                         static_cast<unsigned>(character.GetId().type), static_cast<int>(character.GetId().number),
+                         static_cast<unsigned>(node->data.type), static_cast<int>(node->data.number));
+            std::abort();
+        }
+    }
+}
+#endif
+
 } // namespace
+
+void CCharacter::CleanClaims()
+{
+    // His list, his titles and the claims it names change far more rarely than the
+    // days pass: the walk, a fetch from memory for every claim, is spared on the days
+    // on which it would find nothing to drop.
+    const std::uint32_t gone = GetClaimsGoneCount();
+    if (IsCheckDay(GetId(), kClaimCheckDays)) {
+        if (twinClaimsDue_ || twinClaimsGoneSeen_ != gone) {
+            DropHeldAndTwinClaims(*this);
+            heldClaimsDue_ = false;
+            twinClaimsDue_ = false;
+            heldClaimsGoneSeen_ = gone;
+            twinClaimsGoneSeen_ = gone;
+            return;
+        }
+#ifndef NDEBUG
+        CheckSparedClaims(*this, true);
+#endif
+        return;
+    }
+    if (heldClaimsDue_ || heldClaimsGoneSeen_ != gone) {
+        DropHeldClaims(*this);
+        heldClaimsDue_ = false;
+        heldClaimsGoneSeen_ = gone;
+        return;
+    }
+#ifndef NDEBUG
+    CheckSparedClaims(*this, false);
+#endif
+}
 
 int CCharacter::TimerDay(CTQEvent*)
 {
@@ -155,11 +211,7 @@ int CCharacter::TimerDay(CTQEvent*)
     }
 
     // His claims: none on a title he holds now, and, now and then, one per title.
-    if (IsCheckDay(GetId(), kClaimCheckDays)) {
-        DropHeldAndTwinClaims(*this);
-    } else {
-        DropHeldClaims(*this);
-    }
+    CleanClaims();
 
     if (!IsCheckDay(GetId(), kCourtCheckDays) || IsRuler() || courtPosition_ != kCourtier) {
         return 0;

@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -379,7 +380,7 @@ int SendEventToAllCharacters(CTQEvent* event, std::span<CCharacter* const> livin
             FetchDailyFields(living[i + kFetchAhead]);
         }
         if (i + kClaimAhead < count) {
-            __builtin_prefetch(living[i + kClaimAhead]->GetClaims().GetHead());
+            __builtin_prefetch(std::as_const(*living[i + kClaimAhead]).GetClaims().GetHead());
         }
         living[i]->HandleEvent(event);
     }

@@ -18,10 +18,28 @@ namespace {
 
 constexpr const char* kUnknownKey = "unknown lhs in scenario file (claim)";
 
+std::uint32_t g_claimsGone = 0;
+
 } // namespace
 
 CClaim::CClaim(std::uint32_t title, CTQID claimant) : claimant_(claimant), title_(title)
 {
+}
+
+CClaim::~CClaim()
+{
+    ++g_claimsGone;
+}
+
+int CClaim::Unregister()
+{
+    ++g_claimsGone;
+    return CIdentity::Unregister();
+}
+
+std::uint32_t GetClaimsGoneCount()
+{
+    return g_claimsGone;
 }
 
 CCharacter* CClaim::GetClaimant() const

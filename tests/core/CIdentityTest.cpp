@@ -264,6 +264,45 @@ TEST(CIdRegistryTest, FarMoreIdsThanChainsAreEachFoundAfterOthersWereAsked)
     EXPECT_EQ(registry.Find({6, kPerKind}), nullptr);
 }
 
+TEST(CIdRegistryTest, AnIdFarBeyondItsKindsOthersIsFoundBeforeAndAfterTheOthersReachIt)
+{
+    // A save may give any number: one far beyond the rest of its kind, one of a kind far
+    // above this session's, the highest. Each must be found while the dense run of its
+    // kind is short, and still once the run has been counted up past it.
+    constexpr std::int32_t kFar = 70000;
+    Keyed far{{10, kFar}};
+    Keyed stranger{{4712 + 40, 3}};
+    Keyed highest{{4712, INT_MAX}};
+    CIdRegistry<Keyed> registry;
+    for (Keyed* object : {&far, &stranger, &highest}) {
+        registry.Insert(object);
+        EXPECT_EQ(registry.Find(object->id), object) << object->id.type << " " << object->id.number;
+    }
+    std::vector<Keyed> counted;
+    for (std::int32_t number = 0; number <= kFar + 1; ++number) {
+        counted.push_back(Keyed{{10, number}});
+    }
+    for (std::int32_t number = 0; number < kFar; ++number) {
+        registry.Insert(&counted[static_cast<std::size_t>(number)]);
+    }
+    EXPECT_EQ(registry.Find({10, kFar}), &far);
+    EXPECT_EQ(registry.Find({10, kFar - 1}), &counted[kFar - 1]);
+    EXPECT_EQ(registry.Find({10, kFar + 1}), nullptr);
+    // The run steps over it.
+    registry.Insert(&counted[kFar + 1]);
+    EXPECT_EQ(registry.Find({10, kFar}), &far);
+    EXPECT_EQ(registry.Find({10, kFar + 1}), &counted[kFar + 1]);
+    // Shadowed and removed where the run now stands.
+    registry.Insert(&counted[kFar]);
+    EXPECT_EQ(registry.Find({10, kFar}), &counted[kFar]);
+    EXPECT_TRUE(registry.Remove(&counted[kFar]));
+    EXPECT_EQ(registry.Find({10, kFar}), &far);
+    EXPECT_TRUE(registry.Remove(&far));
+    EXPECT_EQ(registry.Find({10, kFar}), nullptr);
+    EXPECT_EQ(registry.Find({4712 + 40, 3}), &stranger);
+    EXPECT_EQ(registry.Find({4712, INT_MAX}), &highest);
+}
+
 TEST_F(CIdentityTest, TheNumberIsSignedThirtyTwoBits)
 {
     const std::int32_t numbers[] = {-1, -12, INT_MIN, INT_MAX, 0};

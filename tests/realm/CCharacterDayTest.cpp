@@ -38,7 +38,8 @@ protected:
         return id;
     }
 
-    static std::vector<CTQID> ClaimsOf(CCharacter& character)
+    /// Read as the game reads them, without marking them changed.
+    static std::vector<CTQID> ClaimsOf(const CCharacter& character)
     {
         std::vector<CTQID> ids;
         for (const CTQID& id : character.GetClaims()) {
@@ -144,6 +145,78 @@ TEST_F(CharacterDayTest, OnTheClaimsCheckDayEachClaimGoesWhileAnotherOfHisStands
             expected.push_back(ids.at(*letter));
         }
         EXPECT_EQ(ClaimsOf(*claimant), expected) << c.listed;
+    }
+}
+
+TEST_F(CharacterDayTest, AClaimCleanedAwayAfterQuietDaysStillGoesTheDayAfterWhatLeavesItToTheCleaning)
+{
+    // Each change comes after days on which the cleaning found nothing to drop; the
+    // next day's cleaning (the twins' on their check day) must still see it.
+    enum class Change { Destroyed, Unregistered, Renumbered, TitleGained, TwinListed, IdListed, UnnumberedAdded };
+    const struct {
+        Change change;
+        bool checkDay; ///< the change is looked at on a claims' check day
+    } cases[] = {
+        {Change::Destroyed, false},   {Change::Destroyed, true},  {Change::Unregistered, false},
+        {Change::Renumbered, false},  {Change::TitleGained, false}, {Change::TwinListed, true},
+        {Change::IdListed, false},    {Change::UnnumberedAdded, false},
+    };
+    std::int32_t slot = 2;
+    // The days run on from case to case: a tenure begun today must come after the last.
+    today_ = CDate(0, 0, 1066);
+    for (const auto& c : cases) {
+        CCharacter* claimant = Person();
+        CCharacter* holder = Ruler(slot++);
+        CTitle& title = *holder->GetPrimaryTitle();
+        SetAge(*claimant, 30);
+        const CTQID kept = Claim(*claimant, static_cast<std::int32_t>(title.GetIndex()));
+        CClaim& claim = *claims_.back();
+        claimant->AddClaim(claim);
+        ASSERT_EQ(ClaimsOf(*claimant), std::vector<CTQID>{kept});
+        // Quiet days, a check day among them.
+        for (int day = 0; day < 8; ++day) {
+            claimant->TimerDay(nullptr);
+            today_.AddDays(1);
+        }
+        ASSERT_EQ(ClaimsOf(*claimant), std::vector<CTQID>{kept});
+        std::vector<CTQID> after;
+        switch (c.change) {
+        case Change::Destroyed:
+            claims_.pop_back();
+            break;
+        case Change::Unregistered:
+            claim.Unregister();
+            break;
+        case Change::Renumbered:
+            claim.SetId(CTQID{kFirstDynamicKind, 5000 + slot});
+            break;
+        case Change::TitleGained:
+            title.SetHolder(claimant);
+            break;
+        case Change::TwinListed: {
+            const CTQID twin = Claim(*claimant, static_cast<std::int32_t>(title.GetIndex()));
+            claimant->GetClaims().AddTail(twin);
+            after.push_back(twin);
+            break;
+        }
+        case Change::IdListed:
+            claimant->GetClaims().AddTail(CTQID{kFirstDynamicKind, 999});
+            after.push_back(kept);
+            break;
+        case Change::UnnumberedAdded:
+            // A claim that never took an id: the null id it lists finds nothing.
+            claims_.push_back(std::make_unique<CClaim>(title.GetIndex() + 1, claimant->GetId()));
+            claimant->AddClaim(*claims_.back());
+            after.push_back(kept);
+            break;
+        }
+        if (c.checkDay) {
+            GoToCheckDay(*claimant, 7);
+        } else if ((today_.GetOrdinal() + claimant->GetId().number) % 7 == 0) {
+            today_.AddDays(1);
+        }
+        claimant->TimerDay(nullptr);
+        EXPECT_EQ(ClaimsOf(*claimant), after) << static_cast<int>(c.change);
     }
 }
 
