@@ -1,6 +1,7 @@
 /** @file CIdentity.cpp Registering and unregistering the identities. */
 #include "core/CIdentity.h"
 
+#include "core/CFileIdHold.h"
 #include "core/CIdRegistry.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
@@ -8,6 +9,7 @@
 
 CIdentity::~CIdentity()
 {
+    ForgetHeldId(*this);
     CIdentity::Unregister();
 }
 

@@ -1,8 +1,8 @@
 /** @file CScenarioReader.cpp The top level of scenarios and saved games. */
 #include "scenario/CScenarioReader.h"
 
+#include "core/CFileIdHold.h"
 #include "core/GameState.h"
-#include "core/IdRegistries.h"
 #include "core/SessionService.h"
 #include "core/TagTable.h"
 #include "countries/CRelations.h"
@@ -222,6 +222,7 @@ int CScenarioReader::ReadStatement()
 int CScenarioReader::ReadFile()
 {
     const FileBeingRead guard(reader_);
+    CFileIdHold heldIds;
     for (;;) {
         const int result = ReadStatement();
         if (result == kEndOfFile) {
@@ -233,7 +234,7 @@ int CScenarioReader::ReadFile()
             break;
         }
     }
-    RaiseDynamicIdCounter();
+    heldIds.Release();
     if (CTQGlobal* global = GetGlobal()) {
         global->RebuildLivingTable();
     }
