@@ -2,10 +2,11 @@
 #include "core/CIdentity.h"
 
 #include "core/CFileIdHold.h"
+#include "core/DatabaseMismatch.h"
 #include "core/CIdRegistry.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
-#include "data/FatalError.h"
+#include "data/CScriptReader.h"
 
 CIdentity::~CIdentity()
 {
@@ -42,7 +43,7 @@ int CIdentity::SetId(CTQID id)
         return 1;
     }
     if (FindIdentity(id) != nullptr) {
-        FatalError("Database Mismatch");
+        DatabaseMismatch(id, CScriptReader::GetReading());
     }
     LeaveCurrentId();
     id_ = id;

@@ -18,6 +18,7 @@
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 #include "game/CTQGlobal.h"
+#include "military/CTQCombat.h"
 #include "platform/sound/SoundIdle.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
@@ -204,7 +205,10 @@ int CScenarioReader::ReadStatement()
         ReadName();
         return kHandled;
     case kw_combat:
-        return isBlock && ReadCombatSection(reader_) == 0 ? kHandled : kParseError;
+        RequireBlock(reader_, kNoLeftCurly);
+        // A battle whose armies are gone is not kept, and the file reads on.
+        ReadCombat(reader_);
+        return kHandled;
     case kw_include:
         Include();
         return kHandled;
