@@ -39,7 +39,6 @@ void CScriptReader::Open(const char* path, const char* mode)
     if (mode[0] == 'r') {
         openedBefore_ = g_reading;
         g_reading = this;
-        reading_ = true;
     }
 }
 
@@ -65,15 +64,12 @@ const CScriptReader* CScriptReader::GetReading()
 
 void CScriptReader::LeaveReading()
 {
-    if (!reading_) {
-        return;
-    }
-    reading_ = false;
     if (g_reading == this) {
         g_reading = openedBefore_;
         return;
     }
-    // Closed before a reader opened after it: the later one skips it.
+    // Closed before a reader opened after it: the later one skips it. A reader not on
+    // the chain is no reader's predecessor.
     for (CScriptReader* reader = g_reading; reader != nullptr; reader = reader->openedBefore_) {
         if (reader->openedBefore_ == this) {
             reader->openedBefore_ = openedBefore_;

@@ -139,7 +139,8 @@ private:
     /// Complains about the end of the file inside a list.
     void CheckListOpen();
     int WriteBareToFile(const char* text);
-    /// Takes the reader off the chain of readers reading, wherever it stands in it.
+    /// Takes the reader off the chain of readers reading, wherever it stands in it, if
+    /// it is on it.
     void LeaveReading();
 
     std::unique_ptr<CLexer> lexer_;
@@ -151,7 +152,6 @@ private:
     /// The reader that was reading before this one was opened to read; a chain through
     /// the readers themselves, so that none outlives the list at exit.
     CScriptReader* openedBefore_ = nullptr;
-    bool reading_ = false; ///< on the chain of readers reading
 };
 
 /// The link pass over the titles.

@@ -78,6 +78,11 @@ TEST_F(CIdentityTest, ARegisteredIdInUseIsADatabaseMismatch)
     EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch: id (7, 100) is taken");
     EXPECT_EQ(FindIdentity({7, 100}), &first);
     EXPECT_EQ(IdentityCount(), 1u);
+    // The widest id is named whole.
+    first.SetIdParts(65535, INT32_MIN);
+    EXPECT_THROW(second.SetIdParts(65535, INT32_MIN), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch: id (65535, -2147483648) is taken");
+    first.SetIdParts(7, 100);
     // An id that is not registrable may be shared.
     first.SetId(kClientId);
     second.SetId(kClientId);

@@ -260,6 +260,12 @@ TEST_F(CScriptReaderTest, TheReaderReadingIsTheLastOpenedToReadOfThoseStillOpen)
     EXPECT_EQ(CScriptReader::GetReading(), &reader_);
     reader_.Close();
     EXPECT_EQ(CScriptReader::GetReading(), nullptr);
+
+    // Turned to a sink, it reads no more.
+    Open("a = b\n");
+    TextSink sink;
+    reader_.OpenSink(sink);
+    EXPECT_EQ(CScriptReader::GetReading(), nullptr);
 }
 
 TEST_F(CScriptReaderTest, ReadOnlyReadsItsBlockAndRefusesUnknownKeys)

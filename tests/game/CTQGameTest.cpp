@@ -198,6 +198,10 @@ TEST_F(GameTest, TheRebelsAndNoneAreMadeOnlyWhenTheFileHasNone)
     ASSERT_NE(rebels->GetRuler(), nullptr);
     EXPECT_EQ(rebels->GetRuler()->GetId(), kRebelLeaderId);
     EXPECT_EQ(rebels->GetRuler()->GetCountry(), rebels);
+    // He has the rebel defaults and holds the rebels' title.
+    EXPECT_EQ(rebels->GetRuler()->GetCulture(), 46);
+    ASSERT_NE(LookupTitle(kRebelSlot), nullptr);
+    EXPECT_EQ(LookupTitle(kRebelSlot)->GetHolder(), rebels->GetRuler());
 
     // A file with both keeps its own countries: its rebel ruler stays.
     DeleteGame();

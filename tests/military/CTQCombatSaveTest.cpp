@@ -151,6 +151,13 @@ TEST_F(CombatSaveTest, AProvinceOffTheMapIsAScriptErrorAtItsLine)
                   std::string("ERROR : (illegal province id) 'province = ") + province + "' Line = 3 file = db\\combat.txt");
     }
     EXPECT_EQ(FindDynamicObject(CTQID{4712, 43}), nullptr);
+    // The first and the last province of the map hold battles.
+    for (const std::int32_t province : {1, 1003}) {
+        CTQCombat* combat = Read("id = { type = 4712 id = 43 } province = " + std::to_string(province) + " }");
+        ASSERT_NE(combat, nullptr) << province;
+        EXPECT_EQ(&combat->GetProvince(), GetProvince(province));
+        GetProvince(province)->DeleteCombat(combat);
+    }
 }
 
 TEST_F(CombatSaveTest, TheHostDropsABattleWhoseSideHasNoArmyLeft)
