@@ -5,7 +5,8 @@
 
 # fixture file, then the words the message must hold
 set(cases
-    "division-then-fatal.tqg|Illegal top level object")
+    "division-then-fatal.tqg|Illegal top level object"
+    "combat-that-does-not-read.tqg|a statement that does not belong to a combat.*Line = 4")
 
 foreach(entry IN LISTS cases)
   string(REPLACE "|" ";" entry "${entry}")

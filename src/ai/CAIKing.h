@@ -30,7 +30,7 @@ using CAIRequestList = CList<CAIRequest*>;
 /// between them and its garrison minister.
 class CAIKing : public CAIAgent {
 public:
-    /// Inactive, without armies; it takes its id with AssignNewId and has no boss.
+    /// Inactive, without armies; its country gives it its id and it has no boss.
     explicit CAIKing(CTQCountry* country);
     /// Its provinces forget it, its allied areas, requests and fronts go, then its peons.
     ~CAIKing() override;

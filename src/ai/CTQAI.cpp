@@ -3,6 +3,7 @@
 
 #include "ai/CAIStats.h"
 #include "core/CDate.h"
+#include "core/CFileIdHold.h"
 #include "core/GameState.h"
 #include "core/TagTable.h"
 #include "countries/CountryClasses.h"
@@ -18,7 +19,7 @@ constexpr std::int32_t kUrgentDays = 3;
 
 CTQAI::CTQAI() : king_(std::make_unique<CAIKing>(this))
 {
-    king_->AssignNewId();
+    AssignNewIdAfterFile(*king_);
 }
 
 CTQAI::~CTQAI()

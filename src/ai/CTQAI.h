@@ -23,7 +23,8 @@ public:
     /// The most countries it remembers having proposed to.
     static constexpr std::uint32_t kRecentContacts = 10;
 
-    /// With its king, inactive until ResetAI, and nothing to answer yet.
+    /// With its king, inactive until ResetAI, and nothing to answer yet. A country made
+    /// while a game file is read gives its king an id once the file has been read.
     CTQAI();
     /// Deletes its king, if it still has one, and the requests it has yet to answer.
     ~CTQAI() override;

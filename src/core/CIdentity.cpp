@@ -1,13 +1,16 @@
 /** @file CIdentity.cpp Registering and unregistering the identities. */
 #include "core/CIdentity.h"
 
+#include "core/CFileIdHold.h"
+#include "core/DatabaseMismatch.h"
 #include "core/CIdRegistry.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
-#include "data/FatalError.h"
+#include "data/CScriptReader.h"
 
 CIdentity::~CIdentity()
 {
+    ForgetHeldId(*this);
     CIdentity::Unregister();
 }
 
@@ -40,7 +43,7 @@ int CIdentity::SetId(CTQID id)
         return 1;
     }
     if (FindIdentity(id) != nullptr) {
-        FatalError("Database Mismatch");
+        DatabaseMismatch(id, CScriptReader::GetReading());
     }
     LeaveCurrentId();
     id_ = id;

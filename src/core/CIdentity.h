@@ -26,9 +26,9 @@ public:
     /// SetId of the id (type, number).
     virtual int SetIdParts(std::uint16_t type, std::int32_t number);
     /// Gives the object a new id. A registrable id that an object already carries (this
-    /// one included) is the fatal "Database Mismatch"; otherwise the old id leaves the
-    /// registry and the new one enters it. An id that is not registrable is stored, and
-    /// the object leaves the registry. 1.
+    /// one included) is the fatal DatabaseMismatch, at the line of the file being read
+    /// if one is; otherwise the old id leaves the registry and the new one enters it.
+    /// An id that is not registrable is stored, and the object leaves the registry. 1.
     virtual int SetId(CTQID id);
     /// Takes the object out of the registry and marks its id with kUnregisteredKind,
     /// the number kept; an id of a kind that is never registered is only marked. 1,

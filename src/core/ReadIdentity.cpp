@@ -1,6 +1,7 @@
 /** @file ReadIdentity.cpp Reading an id block from a data file or a save. */
 #include "core/ReadIdentity.h"
 
+#include "core/DatabaseMismatch.h"
 #include "core/IdRegistries.h"
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
@@ -9,7 +10,6 @@
 #include "data/Keywords.h"
 
 #include <cstdint>
-#include <cstdio>
 
 int ReadIdentity(CTQID& id, CScriptReader& reader)
 {
@@ -37,9 +37,7 @@ void RefuseTakenId(const CScriptReader& reader, CTQID id)
     if (FindIdentity(id) == nullptr && FindDynamicObject(id) == nullptr) {
         return;
     }
-    char message[96];
-    std::snprintf(message, sizeof(message), "Database Mismatch: id (%d, %d) is taken", id.type, id.number);
-    reader.ScriptError(message);
+    DatabaseMismatch(id, &reader);
 }
 
 CTQID ReadIdBlock(CScriptReader& reader, const char* unknownKeyMessage)

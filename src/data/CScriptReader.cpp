@@ -13,6 +13,9 @@ namespace {
 
 DynastyBlockReader dynastyBlockReader = nullptr;
 
+/// The last reader opened to read of those still open.
+CScriptReader* g_reading = nullptr;
+
 } // namespace
 
 void SetDynastyBlockReader(DynastyBlockReader reader)
@@ -22,17 +25,26 @@ void SetDynastyBlockReader(DynastyBlockReader reader)
 
 CScriptReader::CScriptReader() = default;
 
-CScriptReader::~CScriptReader() = default;
+CScriptReader::~CScriptReader()
+{
+    LeaveReading();
+}
 
 void CScriptReader::Open(const char* path, const char* mode)
 {
+    LeaveReading();
     lexer_ = std::make_unique<CLexer>(path, mode);
     titlesLinked_ = false;
     sink_ = nullptr;
+    if (mode[0] == 'r') {
+        openedBefore_ = g_reading;
+        g_reading = this;
+    }
 }
 
 void CScriptReader::OpenSink(CWriteSink& sink)
 {
+    LeaveReading();
     lexer_.reset();
     titlesLinked_ = false;
     sink_ = &sink;
@@ -40,8 +52,30 @@ void CScriptReader::OpenSink(CWriteSink& sink)
 
 void CScriptReader::Close()
 {
+    LeaveReading();
     lexer_.reset();
     sink_ = nullptr;
+}
+
+const CScriptReader* CScriptReader::GetReading()
+{
+    return g_reading;
+}
+
+void CScriptReader::LeaveReading()
+{
+    if (g_reading == this) {
+        g_reading = openedBefore_;
+        return;
+    }
+    // Closed before a reader opened after it: the later one skips it. A reader not on
+    // the chain is no reader's predecessor.
+    for (CScriptReader* reader = g_reading; reader != nullptr; reader = reader->openedBefore_) {
+        if (reader->openedBefore_ == this) {
+            reader->openedBefore_ = openedBefore_;
+            return;
+        }
+    }
 }
 
 void CScriptReader::TakeToken(CToken& side)

@@ -126,6 +126,11 @@ public:
     /// The tokenizer of the open file; null while nothing is open.
     CLexer* GetLexer() const { return lexer_.get(); }
 
+    /// The reader of the file being read now: of those opened to read and not yet
+    /// closed, the last (an included file's inside its includer's); null when none is.
+    /// A fault found below the readers names its line and file through it.
+    static const CScriptReader* GetReading();
+
 private:
     /// One side of a statement becomes the lexer's current token.
     void TakeToken(CToken& side);
@@ -134,6 +139,9 @@ private:
     /// Complains about the end of the file inside a list.
     void CheckListOpen();
     int WriteBareToFile(const char* text);
+    /// Takes the reader off the chain of readers reading, wherever it stands in it, if
+    /// it is on it.
+    void LeaveReading();
 
     std::unique_ptr<CLexer> lexer_;
     CToken lhs_;      ///< left side of the last statement read
@@ -141,6 +149,9 @@ private:
     CToken rhs_;      ///< right side of the last statement read
     bool titlesLinked_ = false; ///< LinkTitles ran since the last Open
     CWriteSink* sink_ = nullptr; ///< takes the writes instead of a file
+    /// The reader that was reading before this one was opened to read; a chain through
+    /// the readers themselves, so that none outlives the list at exit.
+    CScriptReader* openedBefore_ = nullptr;
 };
 
 /// The link pass over the titles.

@@ -59,6 +59,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -244,11 +245,14 @@ void CTQGame::CreateMissingCountries()
     if (GetCountryAt(kRebelSlot) == nullptr) {
         CreateCountryObject(kRebelSlot);
         CTQCountry* rebels = GetCountryAt(kRebelSlot);
-        auto* leader = new CCharacter;
-        leader->SetId(kRebelLeaderId);
+        // Held until it is listed: a file that gave his id to someone else ends the game
+        // at the SetId.
+        auto made = std::make_unique<CCharacter>();
+        made->SetId(kRebelLeaderId);
+        CCharacter* leader = made.get();
         leader->SetCountry(rebels);
         leader->InitRebelLeader();
-        GetGlobal()->GetCharacterServer()->GetCharacters().AddTail(leader);
+        GetGlobal()->GetCharacterServer()->GetCharacters().AddTail(made.release());
         if (CTitle* title = LookupTitle(kRebelSlot)) {
             title->SetHolder(leader);
         }

@@ -166,5 +166,7 @@ private:
 };
 
 /// Reads a "combat" block of a game file after its "{" up to and including its "}" and
-/// creates the battle in its province; null when the block is refused.
+/// creates the battle in its province. A statement that does not read, or a province
+/// off the map, is a script error. Null when the host drops the battle: a side without
+/// an army left.
 CTQCombat* ReadCombat(CScriptReader& reader);

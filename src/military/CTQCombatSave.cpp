@@ -9,9 +9,7 @@
 #include "data/CLLiteral.h"
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
-#include "data/CLexer.h"
 #include "data/CScriptReader.h"
-#include "data/DebugLog.h"
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 #include "events/CombatEvents.h"
@@ -30,6 +28,8 @@
 #include <vector>
 
 namespace {
+
+constexpr const char* kBadStatement = "a statement that does not belong to a combat or does not read";
 
 /// The save's keyword of each phase, by phase.
 constexpr std::array<std::uint32_t, CTQCombat::kOver> kPhaseKeywords{
@@ -188,16 +188,16 @@ CLSList* CTQCombat::Write()
 
 CTQCombat* ReadCombat(CScriptReader& reader)
 {
+    // A battle that does not read is refused where it stands: dropped, it would take the
+    // rest of the file with it, without a word.
     CombatBlock block;
     if (!ReadCombatBlock(reader, block)) {
-        return nullptr;
+        reader.ScriptError(kBadStatement);
     }
     // The province comes from the file: one outside the map would have no list to
-    // keep the battle in. Refusing it stops the reading of the file, so say where.
+    // keep the battle in.
     if (block.province < 1 || block.province >= kProvinceCount) {
-        LogSaveDebug("Warning: a combat in province %d cannot be read, at line %d\n", block.province,
-                     static_cast<int>(reader.GetLexer()->GetLine()) + 1);
-        return nullptr;
+        reader.ScriptError("illegal province id");
     }
     CProvince& province = *GetProvince(block.province);
     CTQCombat* combat = province.CreateLandCombat(block.date, block.id);

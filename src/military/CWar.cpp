@@ -1,6 +1,7 @@
 /** @file CWar.cpp A war's parties, battles and block, and the questions other parts of the game ask of it. */
 #include "military/CWar.h"
 
+#include "core/CFileIdHold.h"
 #include "core/CLID.h"
 #include "core/CRef.h"
 #include "core/CountrySlots.h"
@@ -127,7 +128,7 @@ int CWar::Read(CScriptReader& reader)
     }
     // A war written without an id could never be found, inherited or ended.
     if (GetId() == kNullId) {
-        AssignNewId();
+        AssignNewIdAfterFile(*this);
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 /** @file CScenarioReader.cpp The top level of scenarios and saved games. */
 #include "scenario/CScenarioReader.h"
 
+#include "core/CFileIdHold.h"
 #include "core/GameState.h"
-#include "core/IdRegistries.h"
 #include "core/SessionService.h"
 #include "core/TagTable.h"
 #include "countries/CRelations.h"
@@ -18,6 +18,7 @@
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 #include "game/CTQGlobal.h"
+#include "military/CTQCombat.h"
 #include "platform/sound/SoundIdle.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
@@ -204,7 +205,10 @@ int CScenarioReader::ReadStatement()
         ReadName();
         return kHandled;
     case kw_combat:
-        return isBlock && ReadCombatSection(reader_) == 0 ? kHandled : kParseError;
+        RequireBlock(reader_, kNoLeftCurly);
+        // A battle whose armies are gone is not kept, and the file reads on.
+        ReadCombat(reader_);
+        return kHandled;
     case kw_include:
         Include();
         return kHandled;
@@ -222,6 +226,7 @@ int CScenarioReader::ReadStatement()
 int CScenarioReader::ReadFile()
 {
     const FileBeingRead guard(reader_);
+    CFileIdHold heldIds;
     for (;;) {
         const int result = ReadStatement();
         if (result == kEndOfFile) {
@@ -233,7 +238,7 @@ int CScenarioReader::ReadFile()
             break;
         }
     }
-    RaiseDynamicIdCounter();
+    heldIds.Release();
     if (CTQGlobal* global = GetGlobal()) {
         global->RebuildLivingTable();
     }

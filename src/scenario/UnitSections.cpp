@@ -1,4 +1,4 @@
-/** @file UnitSections.cpp The armies, divisions and combats of a game file. */
+/** @file UnitSections.cpp The armies and divisions of a game file. */
 #include "scenario/UnitSections.h"
 
 #include "countries/CTQCountry.h"
@@ -6,7 +6,6 @@
 #include "data/CLSymbol.h"
 #include "data/Keywords.h"
 #include "military/CDivision.h"
-#include "military/CTQCombat.h"
 #include "military/CTQUnit.h"
 
 #include <memory>
@@ -28,11 +27,6 @@ void ReadCountryDivision(CTQCountry& country, CScriptReader& reader)
     division->SetCountry(&country);
     division->Read(reader);
     country.AddLooseDivision(division.release()->GetId());
-}
-
-int ReadCombatSection(CScriptReader& reader)
-{
-    return ReadCombat(reader) != nullptr ? 0 : -2;
 }
 
 void WriteCountryUnits(CTQCountry& country, CLSList& block)

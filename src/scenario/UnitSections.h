@@ -1,4 +1,4 @@
-/** @file UnitSections.h Where the scenario reader hands the armies, divisions and combats of a game file. */
+/** @file UnitSections.h Where the scenario reader hands the armies and divisions of a game file. */
 #pragma once
 
 class CLSList;
@@ -12,8 +12,5 @@ class CTQCountry;
 void ReadCountryUnit(CTQCountry& country, CScriptReader& reader);
 /// A country's "division" block: a division of the country in no army.
 void ReadCountryDivision(CTQCountry& country, CScriptReader& reader);
-/// A top-level "combat" block: one running battle, made in its province. 0 when it was
-/// read; -2 when the battle was refused, which stops the reading of the file.
-int ReadCombatSection(CScriptReader& reader);
 /// Appends a "unit" statement for each army of the country to its block, in list order.
 void WriteCountryUnits(CTQCountry& country, CLSList& block);

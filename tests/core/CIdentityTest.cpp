@@ -71,13 +71,18 @@ TEST_F(CIdentityTest, ARegisteredIdInUseIsADatabaseMismatch)
     CIdentity second;
     first.SetIdParts(7, 100);
     EXPECT_THROW(second.SetIdParts(7, 100), CFatalDataError);
-    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch");
+    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch: id (7, 100) is taken");
     EXPECT_EQ(second.GetId(), kNullId);
     // Setting an object's own registered id again is the same fault.
     EXPECT_THROW(first.SetIdParts(7, 100), CFatalDataError);
-    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch");
+    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch: id (7, 100) is taken");
     EXPECT_EQ(FindIdentity({7, 100}), &first);
     EXPECT_EQ(IdentityCount(), 1u);
+    // The widest id is named whole.
+    first.SetIdParts(65535, INT32_MIN);
+    EXPECT_THROW(second.SetIdParts(65535, INT32_MIN), CFatalDataError);
+    EXPECT_STREQ(GetFatalErrorText(), "Database Mismatch: id (65535, -2147483648) is taken");
+    first.SetIdParts(7, 100);
     // An id that is not registrable may be shared.
     first.SetId(kClientId);
     second.SetId(kClientId);
@@ -588,6 +593,33 @@ TEST_F(ReadIdentityTest, AnUnknownKeyIsMinusTwoForTheCaller)
     Open("id = { type = 9 id = 3 word } after = 1\n");
     EXPECT_EQ(ReadIdentity(id, reader_), -2);
     EXPECT_EQ(id, (CTQID{9, 3}));
+}
+
+TEST_F(ReadIdentityTest, AnIdTakenWhileAFileIsReadIsADatabaseMismatchAtItsLine)
+{
+    InitIdRegistries(kNullId, 0);
+    CIdentity holder;
+    holder.SetIdParts(7, 100);
+    CIdentity second;
+    struct Case {
+        bool reading;
+        const char* text;
+    };
+    const Case cases[] = {
+        {true, "ERROR : (Database Mismatch: id (7, 100) is taken) 'id = {' Line = 2 file = db\\id.txt"},
+        {false, "Database Mismatch: id (7, 100) is taken"},
+    };
+    for (const Case& c : cases) {
+        Open("\nid = { type = 7 id = 100 }\n");
+        if (!c.reading) {
+            reader_.Close();
+        }
+        EXPECT_THROW(second.SetIdParts(7, 100), CFatalDataError);
+        EXPECT_STREQ(GetFatalErrorText(), c.text);
+        reader_.Close();
+    }
+    EXPECT_EQ(FindIdentity({7, 100}), &holder);
+    ClearIdRegistries();
 }
 
 TEST_F(ReadIdentityTest, TheEndOfTheFileInsideTheBlockIsAScriptError)

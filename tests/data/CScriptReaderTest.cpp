@@ -228,6 +228,46 @@ TEST_F(CScriptReaderTest, ScriptErrorNamesStatementLineAndFile)
     EXPECT_EQ(text.substr(0, 20 + 500 + 2), "ERROR : (too long) '" + longWord + "%s");
 }
 
+TEST_F(CScriptReaderTest, TheReaderReadingIsTheLastOpenedToReadOfThoseStillOpen)
+{
+    EXPECT_EQ(CScriptReader::GetReading(), nullptr);
+    Open("a = b\n");
+    EXPECT_EQ(CScriptReader::GetReading(), &reader_);
+    {
+        CScriptReader included;
+        included.Open("db\\test.txt", "r");
+        EXPECT_EQ(CScriptReader::GetReading(), &included);
+        // A save being written reads nothing.
+        CScriptReader writer;
+        writer.Open("save.txt", "w");
+        EXPECT_EQ(CScriptReader::GetReading(), &included);
+        writer.Close();
+        included.Close();
+        EXPECT_EQ(CScriptReader::GetReading(), &reader_);
+
+        // Closed before a reader opened after it, it no longer reads; the later one, gone
+        // without a Close, takes itself away too.
+        CScriptReader later;
+        later.Open("db\\test.txt", "r");
+        reader_.Close();
+        EXPECT_EQ(CScriptReader::GetReading(), &later);
+    }
+    EXPECT_EQ(CScriptReader::GetReading(), nullptr);
+
+    // Opened again while open, it stands once in the chain.
+    Open("a = b\n");
+    Open("c = d\n");
+    EXPECT_EQ(CScriptReader::GetReading(), &reader_);
+    reader_.Close();
+    EXPECT_EQ(CScriptReader::GetReading(), nullptr);
+
+    // Turned to a sink, it reads no more.
+    Open("a = b\n");
+    TextSink sink;
+    reader_.OpenSink(sink);
+    EXPECT_EQ(CScriptReader::GetReading(), nullptr);
+}
+
 TEST_F(CScriptReaderTest, ReadOnlyReadsItsBlockAndRefusesUnknownKeys)
 {
     // A word without "=" is dropped with the token after it, as in every block, and

@@ -3,6 +3,7 @@
 
 #include "core/CConfig.h"
 #include "core/WellKnownIds.h"
+#include "data/FatalError.h"
 #include "countries/CTQCountry.h"
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
@@ -197,6 +198,10 @@ TEST_F(GameTest, TheRebelsAndNoneAreMadeOnlyWhenTheFileHasNone)
     ASSERT_NE(rebels->GetRuler(), nullptr);
     EXPECT_EQ(rebels->GetRuler()->GetId(), kRebelLeaderId);
     EXPECT_EQ(rebels->GetRuler()->GetCountry(), rebels);
+    // He has the rebel defaults and holds the rebels' title.
+    EXPECT_EQ(rebels->GetRuler()->GetCulture(), 46);
+    ASSERT_NE(LookupTitle(kRebelSlot), nullptr);
+    EXPECT_EQ(LookupTitle(kRebelSlot)->GetHolder(), rebels->GetRuler());
 
     // A file with both keeps its own countries: its rebel ruler stays.
     DeleteGame();
@@ -205,6 +210,30 @@ TEST_F(GameTest, TheRebelsAndNoneAreMadeOnlyWhenTheFileHasNone)
     ASSERT_NE(GetCountryAt(kRebelSlot)->GetRuler(), nullptr);
     EXPECT_EQ(GetCountryAt(kRebelSlot)->GetRuler()->GetId(), (CTQID{6, 7}));
     EXPECT_EQ(GetCountryAt(kNoneSlot)->GetRuler()->GetId(), (CTQID{6, 8}));
+}
+
+TEST_F(GameTest, AFileThatBreaksOffOrGivesTheRebelLeadersIdAwayEndsNamingThePlaceAndFreesWhatItMade)
+{
+    // The rebels' leader, read before the rebels' country: a battle that does not read
+    // between them once ended the reading there, and the leader made for the rebels found
+    // his id taken. Whatever ends the game, the leader made last must not be lost.
+    const std::string leader =
+        "character = { id = { type = 10 id = -3 } name = \"Rebel\" date = { year = 1030 } culture = 1 tag = REBE }\n";
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {leader + "combat = { province = 5 morale = 3 }\n" + Country("REBE", -3),
+         "ERROR : (a statement that does not belong to a combat or does not read) 'morale = 3' Line = 3 file = "
+         "scenarios\\test.tqg"},
+        {leader, "Database Mismatch: id (10, -3) is taken"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(Start("\n" + c.text), CFatalDataError) << c.text;
+        EXPECT_EQ(std::string(GetFatalErrorText()), c.message);
+        DeleteGame();
+    }
 }
 
 TEST_F(GameTest, ACountyHeldByAVassalBecomesACountryInItsSlot)

@@ -1,23 +1,37 @@
 /** @file DemoScenariosTest.cpp The demo data's scenarios load cleanly: the generated full-size one and the small committed one. */
+#include "ai/AINotices.h"
+#include "ai/CTQAI.h"
+#include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryClasses.h"
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
 #include "military/CTQUnit.h"
+#include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/CTQSelectableNation.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
+#include "support/AISubscribers.h"
 #include "world/CProvince.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
+
+static std::ostream& operator<<(std::ostream& out, const CTQID& id)
+{
+    return out << "(" << id.type << ", " << id.number << ")";
+}
 
 namespace {
 
@@ -140,6 +154,68 @@ TEST_F(DemoScenariosTest, EveryRulerOfTheSmallScenarioTakesTheEventsAddressedToH
         EXPECT_TRUE(ruler->HasTrait(kTrait)) << country->GetTag();
     }
     EXPECT_GE(rulers, 3);
+}
+
+/// The small scenario played by the computer, its header's id counter as the case gives it.
+class SmallScenarioCounterTest : public GameWorld {
+protected:
+    void SetUp() override
+    {
+        GameWorld::SetUp();
+        CopyDemoGameFiles(folder_.Root());
+        InstallComputerCountries();
+        InstallAISubscribers();
+    }
+    void TearDown() override
+    {
+        GameWorld::TearDown();
+        GetCountryClasses() = CountryClasses{};
+        UninstallAISubscribers();
+    }
+
+    /// The small scenario with its header line "id = { type = 4712 id = 4 }" replaced.
+    std::string SmallWithCounter(const std::string& counter)
+    {
+        std::ifstream in(folder_.Root() / "scenarios/small.tqg", std::ios::binary);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string line = "    id = { type = 4712 id = 4 }\n";
+        const std::size_t at = text.find(line);
+        EXPECT_LT(at, text.find("globaldata"));
+        return text.replace(at, line.size(), counter);
+    }
+};
+
+TEST_F(SmallScenarioCounterTest, EveryHeaderCounterLoadsTheArmiesUnderTheirIdsAndDrawsNewOnesAboveThem)
+{
+    // The header's statements are each optional; a counter below the ids in use is raised.
+    for (const char* counter : {"    id = { type = 4712 id = 4 }\n", "", "    id = { type = 4712 id = 1 }\n",
+                                "    id = { type = 4712 id = 0 }\n"}) {
+        SCOPED_TRACE(counter);
+        const std::string game = WriteGame("counter", SmallWithCounter(counter));
+        ASSERT_NO_THROW(CreateGame(game.c_str(), 0)) << GetFatalErrorText();
+
+        // The file's highest id of this machine's kind is number 4: the armies 1 and 3
+        // and their divisions 2 and 4 keep theirs.
+        const auto army = [](std::int32_t number) { return dynamic_cast<CTQUnit*>(FindDynamicObject({4712, number})); };
+        ASSERT_NE(army(1), nullptr);
+        ASSERT_NE(army(3), nullptr);
+        EXPECT_STREQ(army(1)->GetOwnerCountry()->GetTag(), "ALEP");
+        EXPECT_STREQ(army(3)->GetOwnerCountry()->GetTag(), "POLA");
+
+        // The war written without an id, then the kings of the computer's countries, in
+        // the order the file makes them, take the ids that follow.
+        ASSERT_EQ(GetGlobal()->GetWars().GetCount(), 1U);
+        EXPECT_EQ(GetGlobal()->GetWars().GetHead()->data->GetId(), (CTQID{4712, 5}));
+        std::int32_t number = 6;
+        for (const char* tag : {"ALEP", "C449", "POLA"}) {
+            const CTQCountry* country = GetCountryAt(GetIdFromTag(tag));
+            ASSERT_NE(country, nullptr) << tag;
+            ASSERT_NE(country->GetAIKing(), nullptr) << tag;
+            EXPECT_EQ(country->GetAIKing()->GetId(), (CTQID{4712, number++})) << tag;
+            EXPECT_EQ(FindIdentity(country->GetAIKing()->GetId()), country->GetAIKing()) << tag;
+        }
+        DeleteGame();
+    }
 }
 
 } // namespace

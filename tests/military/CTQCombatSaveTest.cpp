@@ -5,6 +5,7 @@
 #include "data/CLSList.h"
 #include "data/CLSymbol.h"
 #include "data/DebugLog.h"
+#include "data/FatalError.h"
 #include "data/Keywords.h"
 #include "military/CTQCombatList.h"
 #include "military/CTQCombatant.h"
@@ -111,38 +112,51 @@ TEST_F(CombatSaveTest, TheBlockNamesItsIdPlaceStartPhaseLossesAndArmiesAndReadsB
     EXPECT_TRUE(read->GetAttacker().GetUnits().IsEmpty());
 }
 
-TEST_F(CombatSaveTest, AnUnknownPhaseIsTheEndAndABadStatementGivesNoBattle)
+TEST_F(CombatSaveTest, AnUnknownPhaseIsTheEndAndABadStatementIsAScriptErrorAtItsLine)
 {
     BecomeClient();
     CTQCombat* ended = Read("id = { type = 4712 id = 41 } province = 6 phase = charge }");
     ASSERT_NE(ended, nullptr);
     EXPECT_EQ(ended->GetPhase(), CTQCombat::kOver);
 
-    const char* refused[] = {
-        "id = { type = 4712 id = 42 } province = 6 morale = 3 }",          // an unknown key
-        "id = 42 province = 6 }",                                          // an id that is no block
-        "id = { type = 4712 number = 42 } province = 6 }",                 // an id block that does not read
-        "province = 6 attackers = { unit = { type = 4712 id = 1 } } }",    // a list entry that is no id
-        "province = 6 defenders = 7 }",
+    // Dropped, the battle would take the rest of the file with it.
+    struct Case {
+        const char* block;
+        const char* statement;
     };
-    for (const char* block : refused) {
-        EXPECT_EQ(Read(block), nullptr) << block;
-        EXPECT_EQ(GetProvince(6)->GetCombats()->GetCount(), 1U) << block;
+    const Case refused[] = {
+        {"id = { type = 4712 id = 42 } province = 6 morale = 3 }", "morale = 3"},          // an unknown key
+        {"id = 42 province = 6 }", "id = 42"},                                             // an id that is no block
+        {"id = { type = 4712 number = 42 } province = 6 }", "number = 42"},                // an id block that does not read
+        {"province = 6 attackers = { unit = { type = 4712 id = 1 } } }", "unit = {"},      // a list entry that is no id
+        {"province = 6 defenders = 7 }", "defenders = 7"},
+        {"province = 6 date = 1100 }", "date = 1100"},
+        {"province = 6 attacker_losses = 300 }", "attacker_losses = 300"},
+    };
+    for (const Case& c : refused) {
+        EXPECT_THROW(Read(c.block), CFatalDataError) << c.block;
+        EXPECT_EQ(std::string(GetFatalErrorText()),
+                  std::string("ERROR : (a statement that does not belong to a combat or does not read) '") + c.statement +
+                      "' Line = 1 file = db\\combat.txt");
+        EXPECT_EQ(GetProvince(6)->GetCombats()->GetCount(), 1U) << c.block;
     }
 }
 
-TEST_F(CombatSaveTest, AProvinceOffTheMapIsRefusedWithAWarningThatNamesTheLine)
+TEST_F(CombatSaveTest, AProvinceOffTheMapIsAScriptErrorAtItsLine)
 {
     BecomeClient();
     for (const char* province : {"0", "1004", "-3"}) {
-        EXPECT_EQ(Read(std::string("id = { type = 4712 id = 43 }\nprovince = ") + province + "\n}"), nullptr);
+        EXPECT_THROW(Read(std::string("id = { type = 4712 id = 43 }\nprovince = ") + province + "\n}"), CFatalDataError);
+        EXPECT_EQ(std::string(GetFatalErrorText()),
+                  std::string("ERROR : (illegal province id) 'province = ") + province + "' Line = 3 file = db\\combat.txt");
     }
-    CloseSaveDebug();
-    const std::string log = folder_.Read("savedebug.txt");
-    for (const char* line : {"Warning: a combat in province 0 cannot be read, at line 3\n",
-                             "Warning: a combat in province 1004 cannot be read, at line 3\n",
-                             "Warning: a combat in province -3 cannot be read, at line 3\n"}) {
-        EXPECT_NE(log.find(line), std::string::npos) << log;
+    EXPECT_EQ(FindDynamicObject(CTQID{4712, 43}), nullptr);
+    // The first and the last province of the map hold battles.
+    for (const std::int32_t province : {1, 1003}) {
+        CTQCombat* combat = Read("id = { type = 4712 id = 43 } province = " + std::to_string(province) + " }");
+        ASSERT_NE(combat, nullptr) << province;
+        EXPECT_EQ(&combat->GetProvince(), GetProvince(province));
+        GetProvince(province)->DeleteCombat(combat);
     }
 }
 

@@ -69,6 +69,7 @@ TEST_F(ScenarioReaderTest, EachRuleOfTheTopLevelHasItsFatalError)
         {"province = { id = -1 }", "illegal province id"},
         {"interface = { group4 = { unit = { type = 4712 id = 1 } } }", "not id field in unitlist"},
         {"interface = { x = 1 }", "unknown interface data"},
+        {"combat = 7", "No left curly"},
     };
     for (const Case& c : cases) {
         EXPECT_THAT(LoadFailure(c.text), HasSubstr("ERROR : (" + c.message + ")")) << c.text;
@@ -124,6 +125,32 @@ TEST_F(ScenarioReaderTest, AnIdReadTwiceIsADatabaseMismatchNamingTheIdTheLineAnd
         EXPECT_THAT(failure, HasSubstr("ERROR : (Database Mismatch: id " + c.id + " is taken)")) << c.text;
         EXPECT_THAT(failure, HasSubstr("Line = 2 file = scenarios\\test.tqg")) << c.text;
     }
+}
+
+TEST_F(ScenarioReaderTest, ABattleThatDoesNotReadStopsTheGameAtItsLineAndOneWithoutArmiesIsDroppedAlone)
+{
+    // Once, the reading stopped there without a word, and the rest of the file was lost.
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"combat = { province = 5 morale = 3 }",
+         "ERROR : (a statement that does not belong to a combat or does not read) 'morale = 3' Line = 2"},
+        {"combat = { id = 4 province = 5 }",
+         "ERROR : (a statement that does not belong to a combat or does not read) 'id = 4' Line = 2"},
+        {"combat = { province = 1004 }", "ERROR : (illegal province id) 'province = 1004' Line = 2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THAT(LoadFailure("name = \"Battles\"\n" + c.text + "\n"), HasSubstr(c.message + " file = scenarios\\test.tqg"))
+            << c.text;
+    }
+
+    // The host keeps no battle whose side has no army left; what follows it still loads.
+    Load("combat = { id = { type = 4712 id = 30 } province = 5 attackers = { id = { type = 4712 id = 99 } } }\n"
+         "country = { tag = " + std::string(GetTagFromId(1)) + " }");
+    EXPECT_EQ(FindDynamicObject({4712, 30}), nullptr);
+    EXPECT_NE(GetCountryAt(1), nullptr);
 }
 
 TEST_F(ScenarioReaderTest, TheIdCounterGoesAboveEveryIdInUseWhateverTheHeaderSays)
