@@ -38,10 +38,13 @@ protected:
         std::filesystem::copy_file(BRANNOCH_EXECUTABLE, program_);
     }
 
-    /// Runs the copy; its exit status, with standard error kept in a file.
+    /// Runs the copy; its exit status, with standard error kept in a file. The leaks of
+    /// the graphics stack at its end are not the program's.
     int Run() const
     {
-        const std::string command = UnderXvfb(program_, folder_.Root()) + " >/dev/null 2>'" +
+        const std::string command = "LSAN_OPTIONS=suppressions='" BRANNOCH_FIXTURES
+                                    "/../display/LeakSuppressions.txt':print_suppressions=0 " +
+                                    UnderXvfb(program_, folder_.Root()) + " >/dev/null 2>'" +
                                     (folder_.Root() / "stderr").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -60,6 +63,21 @@ TEST_F(MainTest, AFatalDataErrorEndsTheProgramWithStatusOneAndIsLogged)
     const std::string report = "Fatal data error: Couldn't open file:db\\terrain.csv\n";
     EXPECT_EQ(folder_.Read("Brannoch Data Files/savedebug.txt"), report);
     EXPECT_NE(folder_.Read("stderr").find(report), std::string::npos) << folder_.Read("stderr");
+}
+
+TEST_F(MainTest, AFatalDataErrorAfterTheWindowAndItsFontsEndsTheProgramWithStatusOneAndNothingWorse)
+{
+    // The colour scales are read after the window, the video and the fonts are made:
+    // all of them must go in order before the program ends, never at its very end.
+    folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
+    folder_.Write("Brannoch Data Files/settings.cfg", kQuietSettings);
+    ASSERT_TRUE(std::filesystem::remove(folder_.Root() / "Brannoch Data Files/map/colorscales.csv"));
+    EXPECT_EQ(Run(), 1) << folder_.Read("stderr");
+    const std::string report = "Fatal data error: Map file map\\colorscales.csv is missing\n";
+    const std::string errors = folder_.Read("stderr");
+    EXPECT_NE(errors.find(report), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
+    EXPECT_NE(folder_.Read("Brannoch Data Files/savedebug.txt").find(report), std::string::npos);
 }
 
 TEST_F(MainTest, WithoutItsDataFolderTheProgramEndsWithStatusOne)
