@@ -50,6 +50,7 @@ public:
     /// mid-copy would fail it.
     void CopyDataFrom(const std::filesystem::path& data, const std::filesystem::path& into = {}) const
     {
+        std::filesystem::create_directories(root_ / into);
         for (auto entry = std::filesystem::recursive_directory_iterator(data);
              entry != std::filesystem::recursive_directory_iterator(); ++entry) {
             const std::filesystem::path target = root_ / into / std::filesystem::relative(entry->path(), data);
