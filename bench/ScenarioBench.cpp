@@ -82,25 +82,43 @@ private:
     std::filesystem::path file_;
 };
 
+/// Reads the scenario into a game made for it, then takes the game down; only the reading
+/// is timed while the benchmark runs.
+void ReadIntoNewGame(benchmark::State& state, bool timed)
+{
+    if (timed) {
+        state.PauseTiming();
+    }
+    auto game = std::make_unique<ScenarioGame>();
+    if (timed) {
+        state.ResumeTiming();
+    }
+    CScriptReader reader;
+    reader.Open(kGamePath, "r");
+    ReadScenarioFile(reader);
+    reader.Close();
+    if (timed) {
+        state.PauseTiming();
+    }
+    // The last country of the file stands only when nothing ended the reading early.
+    if (CTQCountry* last = GetCountryAt(kCountrySlotCount - 2);
+        last == nullptr || last->GetRuler() == nullptr || last->GetUnits().GetCount() != 1) {
+        state.SkipWithError("the scenario was not read to its end");
+    }
+    game.reset();
+    if (timed) {
+        state.ResumeTiming();
+    }
+}
+
 void ReadFullSizeScenario(benchmark::State& state)
 {
     const World world;
+    // A game is read and taken down before the timed ones, so that even a run of one
+    // iteration builds a game again in a world that held one, as a second game does.
+    ReadIntoNewGame(state, false);
     for (auto _ : state) {
-        state.PauseTiming();
-        auto game = std::make_unique<ScenarioGame>();
-        state.ResumeTiming();
-        CScriptReader reader;
-        reader.Open(kGamePath, "r");
-        ReadScenarioFile(reader);
-        reader.Close();
-        state.PauseTiming();
-        // The last country of the file stands only when nothing ended the reading early.
-        if (CTQCountry* last = GetCountryAt(kCountrySlotCount - 2);
-            last == nullptr || last->GetRuler() == nullptr || last->GetUnits().GetCount() != 1) {
-            state.SkipWithError("the scenario was not read to its end");
-        }
-        game.reset();
-        state.ResumeTiming();
+        ReadIntoNewGame(state, true);
     }
 }
 BENCHMARK(ReadFullSizeScenario)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,4 @@
-/** @file ShutdownGame.cpp Everything the run made, released in order when the window goes. */
+/** @file ShutdownGame.cpp Everything the run made, released in order when the window goes or a fatal data error ends the run. */
 #include "app/ShutdownGame.h"
 
 #include "app/CWindowsSystem.h"
@@ -18,6 +18,13 @@ void ShutdownGame()
     if (CConfig* config = GetConfig()) {
         config->WriteConfigFile();
     }
+    ReleaseRun();
+}
+
+void ReleaseRun()
+{
+    CTQTimer::Shutdown();
+    // A fatal data error ends the program without writing the settings.
     DeleteConfig();
     LocalPlayerStandIn::Delete();
     DeleteGame();

@@ -1,6 +1,7 @@
 /** @file main.cpp The entry of the brannoch program: the game's hooks handed to the shell. */
 #include "app/FirstFrameScreenshot.h"
 #include "app/GameLoopStep.h"
+#include "app/ShutdownGame.h"
 #include "app/WinMain.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "brannoch: the folder \"Brannoch Data Files\" must lie beside the program.\n");
         return 1;
     }
+    // Whatever ends the run here, a fatal data error too, frees what it made in order.
+    const RunTeardown teardown;
     try {
         Tarsk::FSApplication::Install();
         Tarsk::GameHooks hooks;

@@ -36,7 +36,6 @@ float SumOverDivisions(const CTQUnit& unit, ValueOf valueOf)
 CTQUnit::CTQUnit(CTQCountry* owner)
     : armyFigure_(MakeSprite("gfx\\army.bmp")),
       statusBar_(MakeArmyBar(*this)),
-      flag_(MakeSprite("gfx\\map\\flags\\flag.bmp")),
       flagPole_(MakeSprite("gfx\\map\\flagpole.bmp")),
       arrow_(MakeUnitArrow(*this)),
       owner_(owner)
@@ -45,6 +44,9 @@ CTQUnit::CTQUnit(CTQCountry* owner)
         flagPole_->SetPaletteName("flagpole_palette.bmp");
         flagPole_->SetFrameCount(kFlagFrames);
     }
+    // Every army waves its owner's flag from the start, one raised in play as one read
+    // from a file: a bare picture of the strip would draw all its frames side by side.
+    ShowNormalFlag();
     ++g_units;
     if (UnitFigure* figure = GetFigure()) {
         figure->SetKey(owner != nullptr ? owner->GetCultureId() : 0, 0, UnitFigure::kIdle, UnitFigure::kNoDirection, 1);

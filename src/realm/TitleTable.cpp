@@ -5,6 +5,8 @@
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 
 #include <array>
 #include <cstddef>
@@ -43,6 +45,20 @@ void LinkHolderAndClaims(CTitle& title)
     }
 }
 
+/// The provinces keep the county title they once looked up: a table emptied of its
+/// titles leaves none of them holding one, or the next game's province would ask a
+/// deleted title for its holder.
+void ForgetProvinceTitles()
+{
+    for (std::int32_t id = 0; id < kProvinceSlotCount; ++id) {
+        CProvince* province = GetProvince(id);
+        if (province == nullptr) {
+            return;
+        }
+        province->ForgetOwnerTitle();
+    }
+}
+
 } // namespace
 
 void CreateAllTitles()
@@ -56,6 +72,7 @@ void CreateAllTitles()
 void DeleteAllTitles()
 {
     SetTitleLinker(nullptr);
+    ForgetProvinceTitles();
     for (CTitle*& title : g_titles) {
         delete title;
         title = nullptr;
@@ -103,5 +120,6 @@ void SetTitleAt(std::int32_t index, CTitle* title)
 
 void ClearTitleTable()
 {
+    ForgetProvinceTitles();
     g_titles.fill(nullptr);
 }

@@ -114,6 +114,8 @@ public:
     /// The owning country: the country of the holder of the county title; null for
     /// water, for an unheld title and for a holder at no court.
     CTQCountry* GetOwner() const;
+    /// Forgets the county title it looked up, before that title is deleted.
+    void ForgetOwnerTitle() { ownerTitle_ = nullptr; }
     /// The country holding the province; null for none.
     CTQCountry* GetController() const { return controller_; }
     /// Hands the province to another holder; null hands it to the rebels. The old and

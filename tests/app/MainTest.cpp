@@ -1,8 +1,12 @@
 /** @file MainTest.cpp Tests of the program itself under a virtual X server: how it ends on a fault in its data, and its first game frame on the demo data. */
+#include "core/CConfig.h"
+#include "core/ConfigBlock.h"
+#include "data/DataPath.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -38,10 +43,13 @@ protected:
         std::filesystem::copy_file(BRANNOCH_EXECUTABLE, program_);
     }
 
-    /// Runs the copy; its exit status, with standard error kept in a file.
+    /// Runs the copy; its exit status, with standard error kept in a file. The leaks of
+    /// the graphics stack at its end are not the program's.
     int Run() const
     {
-        const std::string command = UnderXvfb(program_, folder_.Root()) + " >/dev/null 2>'" +
+        const std::string command = "LSAN_OPTIONS=suppressions='" BRANNOCH_FIXTURES
+                                    "/../display/LeakSuppressions.txt':print_suppressions=0 " +
+                                    UnderXvfb(program_, folder_.Root()) + " >/dev/null 2>'" +
                                     (folder_.Root() / "stderr").string() + "'";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -60,6 +68,21 @@ TEST_F(MainTest, AFatalDataErrorEndsTheProgramWithStatusOneAndIsLogged)
     const std::string report = "Fatal data error: Couldn't open file:db\\terrain.csv\n";
     EXPECT_EQ(folder_.Read("Brannoch Data Files/savedebug.txt"), report);
     EXPECT_NE(folder_.Read("stderr").find(report), std::string::npos) << folder_.Read("stderr");
+}
+
+TEST_F(MainTest, AFatalDataErrorAfterTheWindowAndItsFontsEndsTheProgramWithStatusOneAndNothingWorse)
+{
+    // The colour scales are read after the window, the video and the fonts are made:
+    // all of them must go in order before the program ends, never at its very end.
+    folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
+    folder_.Write("Brannoch Data Files/settings.cfg", kQuietSettings);
+    ASSERT_TRUE(std::filesystem::remove(folder_.Root() / "Brannoch Data Files/map/colorscales.csv"));
+    EXPECT_EQ(Run(), 1) << folder_.Read("stderr");
+    const std::string report = "Fatal data error: Map file map\\colorscales.csv is missing\n";
+    const std::string errors = folder_.Read("stderr");
+    EXPECT_NE(errors.find(report), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
+    EXPECT_NE(folder_.Read("Brannoch Data Files/savedebug.txt").find(report), std::string::npos);
 }
 
 TEST_F(MainTest, WithoutItsDataFolderTheProgramEndsWithStatusOne)
@@ -116,35 +139,88 @@ ScreenFile ReadScreenFile(const std::filesystem::path& path)
     return screen;
 }
 
+/// The program running under an X server of its own whose screen is kept in a file of
+/// the folder, from its start until its first game frame is on screen; SIGTERM ends it.
+class ProgramOnScreen {
+public:
+    ProgramOnScreen(const std::filesystem::path& program, const std::filesystem::path& folder)
+        : screenFile_(folder / "Xvfb_screen0"), pidFile_(folder / "pid")
+    {
+        const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24 -fbdir " + folder.string() +
+                                    "' sh -c 'echo $$ > " + pidFile_.string() + "; exec \"" + program.string() + "\"'";
+        int output[2];
+        if (pipe(output) != 0) {
+            return;
+        }
+        runner_ = fork();
+        if (runner_ == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            close(output[1]);
+            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(output[1]);
+        lines_ = fdopen(output[0], "r");
+    }
+    ~ProgramOnScreen()
+    {
+        if (lines_ != nullptr) {
+            std::fclose(lines_);
+        }
+    }
+    ProgramOnScreen(const ProgramOnScreen&) = delete;
+    ProgramOnScreen& operator=(const ProgramOnScreen&) = delete;
+
+    /// Reads its standard output until it says so: false when it ended first.
+    bool WaitForTheFirstFrame()
+    {
+        char line[512];
+        while (lines_ != nullptr && std::fgets(line, sizeof(line), lines_) != nullptr) {
+            if (std::string(line).find("the first game frame is on screen") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }
+    ScreenFile Screen() const { return ReadScreenFile(screenFile_); }
+    /// Sends SIGTERM to the program and waits for the X server's wrapper to end: its
+    /// exit status, -1 when it did not exit.
+    int Stop()
+    {
+        std::ifstream pidIn(pidFile_);
+        pid_t program = 0;
+        pidIn >> program;
+        if (program <= 0 || runner_ <= 0) {
+            return -1;
+        }
+        kill(program, SIGTERM);
+        char line[512];
+        while (std::fgets(line, sizeof(line), lines_) != nullptr) {
+        }
+        int status = 0;
+        if (waitpid(runner_, &status, 0) != runner_ || !WIFEXITED(status)) {
+            return -1;
+        }
+        return WEXITSTATUS(status);
+    }
+
+private:
+    std::filesystem::path screenFile_;
+    std::filesystem::path pidFile_;
+    pid_t runner_ = -1;
+    FILE* lines_ = nullptr;
+};
+
 // Needs the presented frame in the window: the DirectDraw object whose flip shows the
 // frame replaces the stand-in that keeps it in memory.
 TEST(RealProgramTest, ShowsItsFirstGameFrameOnTheDemoDataAndEndsWithCodeZeroOnSigterm)
 {
     TempDataFolder screenFolder;
-    const std::filesystem::path pidFile = screenFolder.Root() / "pid";
-    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24 -fbdir " + screenFolder.Root().string() +
-                                "' sh -c 'echo $$ > " + pidFile.string() + "; exec \"" BRANNOCH_EXECUTABLE "\"'";
-    int output[2];
-    ASSERT_EQ(pipe(output), 0);
-    const pid_t runner = fork();
-    ASSERT_GE(runner, 0);
-    if (runner == 0) {
-        dup2(output[1], STDOUT_FILENO);
-        close(output[0]);
-        close(output[1]);
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(output[1]);
-    FILE* lines = fdopen(output[0], "r");
-    char line[512];
-    bool shown = false;
-    while (!shown && std::fgets(line, sizeof(line), lines) != nullptr) {
-        shown = std::string(line).find("the first game frame is on screen") != std::string::npos;
-    }
-    ASSERT_TRUE(shown);
+    ProgramOnScreen running(BRANNOCH_EXECUTABLE, screenFolder.Root());
+    ASSERT_TRUE(running.WaitForTheFirstFrame());
 
-    const ScreenFile screen = ReadScreenFile(screenFolder.Root() / "Xvfb_screen0");
+    const ScreenFile screen = running.Screen();
     ASSERT_EQ(screen.width, 1024u);
     ASSERT_EQ(screen.height, 768u);
     std::set<std::uint32_t> colours;
@@ -154,19 +230,97 @@ TEST(RealProgramTest, ShowsItsFirstGameFrameOnTheDemoDataAndEndsWithCodeZeroOnSi
         }
     }
     EXPECT_GE(colours.size(), 4u) << "the map area is blank";
+    EXPECT_EQ(running.Stop(), 0);
+}
 
-    std::ifstream pidIn(pidFile);
-    pid_t program = 0;
-    pidIn >> program;
-    ASSERT_GT(program, 0);
-    kill(program, SIGTERM);
-    while (std::fgets(line, sizeof(line), lines) != nullptr) {
+/// The widest band of the later screen that the earlier one did not show, over the map
+/// (right of the panel, above the mini map): a run of changed pixels in a row, at least
+/// `least` wide, that four more rows below repeat from the same first to the same last
+/// column. A flag is such a band 16 columns wide, a fan of flags 64; the province colours a month repaints
+/// follow the provinces' borders, which no five rows cross at the same columns.
+std::int32_t WidestNewBand(const ScreenFile& before, const ScreenFile& after, std::int32_t least)
+{
+    constexpr std::uint32_t kMapLeft = 192;
+    constexpr std::uint32_t kMiniMapTop = 670;
+    constexpr int kRows = 5;
+    const auto runsOf = [&](std::uint32_t y) {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> runs;
+        std::uint32_t x = kMapLeft;
+        while (x < after.width) {
+            const auto changed = [&](std::uint32_t at) {
+                const std::size_t i = static_cast<std::size_t>(y) * after.width + at;
+                return before.pixels[i] != after.pixels[i];
+            };
+            if (!changed(x)) {
+                ++x;
+                continue;
+            }
+            const std::uint32_t first = x;
+            while (x < after.width && changed(x)) {
+                ++x;
+            }
+            if (x - first >= static_cast<std::uint32_t>(least)) {
+                runs.emplace_back(first, x - 1);
+            }
+        }
+        return runs;
+    };
+    std::vector<std::vector<std::pair<std::uint32_t, std::uint32_t>>> rows;
+    for (std::uint32_t y = 0; y < kMiniMapTop; ++y) {
+        rows.push_back(runsOf(y));
     }
-    std::fclose(lines);
-    int status = 0;
-    ASSERT_EQ(waitpid(runner, &status, 0), runner);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    std::int32_t widest = 0;
+    for (std::size_t y = 0; y + kRows <= rows.size(); ++y) {
+        for (const auto& run : rows[y]) {
+            bool repeated = true;
+            for (std::size_t below = 1; below < kRows && repeated; ++below) {
+                const auto& next = rows[y + below];
+                repeated = std::find(next.begin(), next.end(), run) != next.end();
+            }
+            if (repeated) {
+                widest = std::max(widest, static_cast<std::int32_t>(run.second - run.first + 1));
+            }
+        }
+    }
+    return widest;
+}
+
+TEST_F(MainTest, ArmiesRaisedInPlayShowOneFlagEachNeverABandOfFlags)
+{
+    // At the fastest speed a game day passes every 6 clock ticks of 15 ms: some 60 days
+    // in the screens of the first 5 seconds, in which the computer countries at war raise
+    // and gather their levies. A flag shown whole draws its 31 frames side by side, a
+    // band 496 columns wide.
+    const std::filesystem::path data = folder_.Root() / "Brannoch Data Files";
+    folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
+    folder_.Write("Brannoch Data Files/settings.cfg", kQuietSettings);
+    ASSERT_TRUE(UseDataFolder(data.string()));
+    CreateConfig()->GetBlock().SetGameSpeed(ConfigBlock::kMaxGameSpeed);
+    GetConfig()->WriteConfigFile();
+    DeleteConfig();
+
+    ProgramOnScreen running(program_, folder_.Root());
+    ASSERT_TRUE(running.WaitForTheFirstFrame());
+    const ScreenFile first = running.Screen();
+    ASSERT_EQ(first.pixels.size(), 1024U * 768U);
+    std::int32_t widest = 0;
+    std::int32_t screens = 0;
+    bool played = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        const ScreenFile later = running.Screen();
+        if (later.pixels.size() != first.pixels.size()) {
+            continue;
+        }
+        ++screens;
+        played = played || later.pixels != first.pixels;
+        // The widest the armies of one place draw is the fan of the last nine flags, 6
+        // columns apart: 64 columns.
+        widest = std::max(widest, WidestNewBand(first, later, 65));
+    }
+    EXPECT_EQ(running.Stop(), 0);
+    EXPECT_TRUE(played) << "nothing moved on the map in " << screens << " screens";
+    EXPECT_EQ(widest, 0) << "a band of " << widest << " columns";
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,7 +55,9 @@ TEST_F(CardSettingsTest, TheDictionaryIsNamedByTheVendorWordOfTheVersion)
         settings.SetContext(SomeContext());
         EXPECT_EQ(settings.DictionaryName(), c.dictionary) << c.version;
     }
-    EXPECT_EQ(prefs.LinesOf("info").front(), "INFO [info] Key: CardSettings#kestrel");
+    const std::vector<std::string> lines = prefs.LinesOf("info");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "INFO [info] Key: CardSettings#kestrel");
 }
 
 TEST_F(CardSettingsTest, OnlyMinusOneForbidsAnExtensionAndNoSettingAddsOne)

@@ -198,6 +198,7 @@ TEST_F(SettingsDialogTest, TheReaderKeepsElevenCompletedLinesAndFillsAShortFile)
 
     Write(std::string(2000, 'z') + "\r\n" + nine);
     const std::vector<std::string> lines = Tarsk::ReadSettingsLines(path);
+    ASSERT_GE(lines.size(), 2U);
     EXPECT_EQ(lines[0], std::string(1023, 'z'));
     EXPECT_EQ(lines[1], "a");
 }

@@ -45,13 +45,15 @@ public:
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    /// Copies a data folder into this one, all but its saved games: other tests' runs
-    /// write and remove saves there meanwhile, and a file gone mid-copy would fail it.
-    void CopyDataFrom(const std::filesystem::path& data) const
+    /// Copies a data folder into this one (or into a folder of it), all but its saved
+    /// games: other tests' runs write and remove saves there meanwhile, and a file gone
+    /// mid-copy would fail it.
+    void CopyDataFrom(const std::filesystem::path& data, const std::filesystem::path& into = {}) const
     {
+        std::filesystem::create_directories(root_ / into);
         for (auto entry = std::filesystem::recursive_directory_iterator(data);
              entry != std::filesystem::recursive_directory_iterator(); ++entry) {
-            const std::filesystem::path target = root_ / std::filesystem::relative(entry->path(), data);
+            const std::filesystem::path target = root_ / into / std::filesystem::relative(entry->path(), data);
             if (entry->is_directory()) {
                 if (entry->path().filename() == "save games") {
                     entry.disable_recursion_pending();

@@ -17,6 +17,7 @@
 #include "military/CTQUnitList.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
+#include "realm/CTitle.h"
 #include "realm/TitleTable.h"
 #include "support/RecordingSprite.h"
 #include "support/ProvinceOwner.h"
@@ -564,6 +565,47 @@ TEST_F(ProvinceTableTest, HoldsSlots0To1007AndRefusesOtherIds)
     EXPECT_EQ(FindIdentity(CTQID{4, 0}), GetProvince(0));
     EXPECT_EQ(FindIdentity(CTQID{4, 1004}), nullptr);
     EXPECT_EQ(FindIdentity(CTQID{4, -1}), nullptr);
+}
+
+TEST_F(ProvinceTableTest, TheProvincesForgetTheCountyTitlesOfAGameThatEnds)
+{
+    // The table outlives a game: the next game's titles are new, and a province that
+    // looked up the last game's county title must ask the table again. The first slot
+    // and the last of the list's provinces, and one between.
+    CreateProvinceTable();
+    CTQCountry country{2};
+    SetCountryAt(2, &country);
+    for (const std::int32_t id : {0, kId, 1003}) {
+        SCOPED_TRACE(id);
+        CProvince& province = *GetProvince(id);
+        province.SetProvinceId(id);
+        province.SetTerrain(kTerrainPlains);
+        CCharacter holder;
+        holder.SetCountry(&country);
+        CreateAllTitles();
+        GetTitleById(CTQID{kTitleKind, id})->SetHolder(&holder);
+        ASSERT_EQ(province.GetOwner(), &country);
+        DeleteAllTitles();
+        CreateAllTitles();
+        EXPECT_EQ(province.GetOwner(), nullptr);
+        CCharacter heir;
+        heir.SetCountry(&country);
+        GetTitleById(CTQID{kTitleKind, id})->SetHolder(&heir);
+        EXPECT_EQ(province.GetOwner(), &country);
+        DeleteAllTitles();
+
+        // The tests' own titles leave the table the same way.
+        CCharacter tested;
+        tested.SetCountry(&country);
+        CTitle own(static_cast<std::uint32_t>(id));
+        own.SetHolder(&tested);
+        SetTitleAt(id, &own);
+        ASSERT_EQ(province.GetOwner(), &country);
+        ClearTitleTable();
+        EXPECT_EQ(province.GetOwner(), nullptr);
+        own.SetHolder(nullptr);
+    }
+    SetCountryAt(2, nullptr);
 }
 
 TEST_F(ProvinceTableTest, AProvinceCarriesItsIdentityOutsideTheRegistry)

@@ -16,6 +16,7 @@
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "game/CTQGame.h"
+#include "game/GameTeardown.h"
 #include "game/HeadlessSteps.h"
 #include "game/SaveGameName.h"
 #include "military/CWar.h"
@@ -245,16 +246,6 @@ void PrintStats(const PeaceWatch& peace, long days)
     std::fflush(stdout);
     PrintFronts();
 }
-
-/// Ends the game and its servers on every way out of a run, a fatal data error too:
-/// left to the end of the program, the countries would free their divisions through
-/// registries that are already gone.
-struct GameTeardown {
-    GameTeardown() = default;
-    GameTeardown(const GameTeardown&) = delete;
-    GameTeardown& operator=(const GameTeardown&) = delete;
-    ~GameTeardown() { DeleteGame(); }
-};
 
 /// Runs the game of the options and saves it; 0 when the save was written.
 int RunGame(const Options& options)
