@@ -258,6 +258,8 @@ TEST_F(CScriptReaderTest, TheNumberReadersTakeWhatAtoiTakesAndRefuseWhatNoFieldH
         EXPECT_THROW(r.read(), CFatalDataError) << r.message;
         EXPECT_EQ(std::string(GetFatalErrorText()), "ERROR : (" + r.message + ") 'key = value' Line = 1 file = db\\test.txt");
     }
+    // What the conversions of the refused numbers leave behind does not refuse the next.
+    EXPECT_EQ(reader_.IntegerOf<std::int32_t>("3"), 3);
 }
 
 TEST_F(CScriptReaderTest, ScriptErrorNamesStatementLineAndFile)
