@@ -196,6 +196,8 @@ TEST_F(CDateBlockTest, ParseTakesTheDigitsAsTheyStandAndFormatWritesThemBack)
         // A short text has no parts beyond its end, and nothing is written there.
         {"1066", {0, 0, 1066}, "1066", "10660000"},
         {"106603", {0, 3, 1066}, "1066", "10660300"},
+        {"10661", {0, 1, 1066}, "1066", "10660100"},
+        {"1066031", {1, 3, 1066}, "1066", "10660301"},
         {"", {0, 0, 0}, "", "00000000"},
     };
     for (const Case& c : cases) {
