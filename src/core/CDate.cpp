@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -33,12 +32,6 @@ int MonthIndex(int month)
 {
     const int index = month % CDate::kMonthsPerYear;
     return index < 0 ? index + CDate::kMonthsPerYear : index;
-}
-
-/// The decimal number a text starts with (optional sign), 0 when it starts with no digit.
-long Number(const char* text)
-{
-    return std::strtol(text, nullptr, 10);
 }
 
 /// Ordinal arithmetic wraps like the 32-bit original instead of overflowing.
@@ -84,22 +77,22 @@ CDate CDate::CDateSum(const CDate& a, const CDate& b)
     return sum;
 }
 
-void CDate::Parse(char* text)
+void CDate::Parse(const CScriptReader& reader, char* text)
 {
     const std::size_t length = std::strlen(text);
-    long dayPart = 0;
-    long monthPart = 0;
+    std::int64_t dayPart = 0;
+    std::int64_t monthPart = 0;
     if (length > 6) {
-        dayPart = Number(text + 6);
+        dayPart = reader.IntegerIn(text + 6, 0, kDaysPerMonth - 1);
         text[6] = 0;
     }
     if (length > 4) {
-        monthPart = Number(text + 4);
+        monthPart = reader.IntegerIn(text + 4, 0, kMonthsPerYear - 1);
         text[4] = 0;
     }
     day = static_cast<std::int8_t>(dayPart);
     month = static_cast<std::int8_t>(monthPart);
-    year = static_cast<std::int16_t>(Number(text));
+    year = reader.IntegerOf<std::int16_t>(text);
 }
 
 void CDate::Format(char* buffer, std::size_t size) const
@@ -132,22 +125,22 @@ int CDate::Read(CScriptReader& reader)
 {
     while (ReadBlockStatement(reader, "end of file inside a date block")) {
         const CToken& rhs = reader.GetRhs();
-        const bool isNumber = rhs.id == kTokenNumber;
         switch (reader.GetLhs().id) {
         case kw_year:
-            if (isNumber) {
+            if (RequireValue(reader).id == kTokenNumber) {
                 year = reader.IntegerOf<std::int16_t>(rhs.text);
             }
             break;
         case kw_month: {
             const bool isMonthName = rhs.id >= kw_january && rhs.id < kw_january + kMonthsPerYear;
-            const long value = isMonthName ? static_cast<long>(rhs.id - kw_january) : Number(rhs.text);
-            month = static_cast<std::int8_t>(std::clamp(value, 0L, long{kMonthsPerYear - 1}));
+            const std::int64_t value =
+                isMonthName ? std::int64_t{rhs.id - kw_january} : reader.IntegerOf<std::int64_t>(rhs.text);
+            month = static_cast<std::int8_t>(std::clamp<std::int64_t>(value, 0, kMonthsPerYear - 1));
             break;
         }
         case kw_day: {
-            const long value = isNumber ? Number(rhs.text) : day;
-            day = static_cast<std::int8_t>(std::clamp(value, 0L, long{kDaysPerMonth - 1}));
+            const std::int64_t value = RequireValue(reader).id == kTokenNumber ? reader.IntegerOf<std::int64_t>(rhs.text) : day;
+            day = static_cast<std::int8_t>(std::clamp<std::int64_t>(value, 0, kDaysPerMonth - 1));
             break;
         }
         default:

@@ -83,10 +83,12 @@ public:
     /// Same day, month and year.
     bool operator==(const CDate& other) const { return day == other.day && month == other.month && year == other.year; }
 
-    /// Takes the eight digits YYYYMMDD as they stand, without a range test; the text
-    /// is cut in place and reads only the year afterwards. Parts that lie beyond the
-    /// end of a shorter text are 0.
-    void Parse(char* text);
+    /// Takes the eight digits YYYYMMDD of a game file as they stand; the text is cut in
+    /// place and reads only the year afterwards. Parts that lie beyond the end of a
+    /// shorter text are 0. A month outside 00..11, a day outside 00..29 or a year
+    /// beyond 16 bits is the reader's script error: it would be kept as another date,
+    /// or as a month that no month table holds.
+    void Parse(const CScriptReader& reader, char* text);
     /// Writes "%04d%02d%02d", the form Parse reads back.
     void Format(char* buffer, std::size_t size) const;
 

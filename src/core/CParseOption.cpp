@@ -34,16 +34,15 @@ void CParseOption::Read(CScriptReader& reader)
 {
     // A descriptor that ends inside the block ends the block with it.
     while (ReadBlockStatement(reader, nullptr)) {
-        const CToken& rhs = reader.GetRhs();
         switch (reader.GetLhs().id) {
         case kw_tag:
-            SetTag(rhs.text);
+            SetTag(RequireValue(reader).text);
             break;
         case kw_name:
-            SetText(OptionText(rhs.text));
+            SetText(OptionText(RequireValue(reader).text));
             break;
         case kw_status:
-            status = rhs.id == kw_yes ? 1 : 0;
+            status = RequireValue(reader).id == kw_yes ? 1 : 0;
             break;
         default:
             break;

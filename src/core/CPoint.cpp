@@ -16,13 +16,12 @@
 void ReadPoint(CPoint& point, CScriptReader& reader)
 {
     while (ReadBlockStatement(reader, nullptr)) {
-        const auto value = static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10));
         switch (reader.GetLhs().id) {
         case kw_x:
-            point.x = value;
+            point.x = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
             break;
         case kw_y:
-            point.y = value;
+            point.y = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
             break;
         default:
             DebugMessage("error in cpoint at line %d\n", static_cast<int>(reader.GetLexer()->GetLine()));

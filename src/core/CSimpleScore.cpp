@@ -8,7 +8,6 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,19 +15,16 @@
 namespace {
 
 /// Converts a right side as "%f" does; a text that holds no number leaves the amount,
-/// and one beyond the range of a float is a script error.
+/// while a block in its place and a number beyond the range of a float are script
+/// errors.
 void ReadAmount(const CScriptReader& reader, float& amount)
 {
     const char* text = reader.GetRhs().text;
     char* end = nullptr;
-    const float value = std::strtof(text, &end);
-    if (end == text) {
-        return;
+    std::strtof(text, &end);
+    if (end != text || reader.GetRhs().id == kTokenOpen) {
+        amount = reader.ScannedFloatOf(text);
     }
-    if (!std::isfinite(value)) {
-        reader.NumberOutOfRange(text);
-    }
-    amount = value;
 }
 
 /// Adds "key = amount" for an amount that is not zero.

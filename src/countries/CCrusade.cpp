@@ -194,14 +194,14 @@ int CCrusade::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside the crusade")) {
         switch (reader.GetLhs().id) {
         case kw_active:
-            active_ = reader.GetRhs().id == kw_yes ? 1 : 0;
+            active_ = RequireValue(reader).id == kw_yes ? 1 : 0;
             break;
         case kw_ended:
-            ended_ = reader.GetRhs().id == kw_yes ? 1 : 0;
+            ended_ = RequireValue(reader).id == kw_yes ? 1 : 0;
             break;
         case kw_target: {
             // The target is looked up in the province table, which holds no other ids.
-            const long target = std::strtol(reader.GetRhs().text, nullptr, 10);
+            const std::int64_t target = reader.IntegerOf<std::int64_t>(reader.GetRhs().text);
             if (target < 0 || target >= kProvinceCount) {
                 reader.ScriptError("the crusade's target is no province");
             }

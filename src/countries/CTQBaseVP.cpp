@@ -15,7 +15,7 @@ int CTQBaseVP::Read(CScriptReader& reader)
         if (count == kValueCount) {
             reader.ScriptError("Too many values for basevp");
         }
-        values_[count++] = StringToFloat(word);
+        values_[count++] = reader.FloatOf(word);
     });
     return 0;
 }

@@ -36,7 +36,7 @@ int CTQPreferences::Read(CScriptReader& reader)
             war = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_ferocity:
-            ferocity = rhs.id == kw_yes ? 1 : 0;
+            ferocity = RequireValue(reader).id == kw_yes ? 1 : 0;
             break;
         case kw_influence:
             RequireBlock(reader);

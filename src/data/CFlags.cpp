@@ -10,8 +10,6 @@
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 
-#include <cstdlib>
-
 namespace {
 
 /// A flag's name as it is kept and as a save gives it back: cut to 255 characters, with
@@ -29,17 +27,18 @@ bool MakeFlagName(const char* name, char (&out)[CFlag::kNameSize])
     return true;
 }
 
-/// The value of a flag entry read from a file.
-std::int16_t ReadFlagValue(const CToken& rhs)
+/// The value of a flag entry read from a file; a number beyond the flag's 16 bits would
+/// wrap into another value.
+std::int16_t ReadFlagValue(const CScriptReader& reader)
 {
+    const CToken& rhs = reader.GetRhs();
     if (rhs.id == kw_yes) {
         return 1;
     }
     if (rhs.id == kw_no) {
         return 0;
     }
-    // What atoi reads, without its undefined behaviour on numbers out of range.
-    return static_cast<std::int16_t>(static_cast<int>(std::strtol(rhs.text, nullptr, 10)));
+    return reader.IntegerOf<std::int16_t>(rhs.text);
 }
 
 } // namespace
@@ -53,7 +52,7 @@ int CFlags::Read(CScriptReader& reader)
 {
     const ContainerLock batch(*this);
     while (ReadBlockStatement(reader, "Flags : unexpected end of file")) {
-        Add(reader.GetLhs().text, ReadFlagValue(reader.GetRhs()));
+        Add(reader.GetLhs().text, ReadFlagValue(reader));
     }
     return 0;
 }

@@ -5,9 +5,11 @@
 #include "data/FatalError.h"
 #include "data/Keywords.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -226,10 +228,34 @@ void CScriptReader::NumberOutOfRange(const char* text) const
     ScriptError(message);
 }
 
+void CScriptReader::ValueExpected() const
+{
+    ScriptError(kValueMustFollow);
+}
+
+void CScriptReader::RefuseBlock(const char* text) const
+{
+    if (std::strcmp(text, "{") == 0) {
+        ValueExpected();
+    }
+}
+
 std::int64_t CScriptReader::IntegerIn(const char* text, std::int64_t min, std::int64_t max) const
 {
+    RefuseBlock(text);
+    errno = 0;
     const long long value = std::strtoll(text, nullptr, 10);
-    if (value < min || value > max) {
+    // Beyond 64 bits the conversion stops at its limit, which a 64-bit field would take.
+    if (errno == ERANGE || value < min || value > max) {
+        NumberOutOfRange(text);
+    }
+    return value;
+}
+
+float CScriptReader::Finite(const char* text, float value) const
+{
+    RefuseBlock(text);
+    if (!std::isfinite(value)) {
         NumberOutOfRange(text);
     }
     return value;
@@ -237,11 +263,12 @@ std::int64_t CScriptReader::IntegerIn(const char* text, std::int64_t min, std::i
 
 float CScriptReader::FloatOf(const char* text) const
 {
-    const float value = StringToFloat(text);
-    if (!std::isfinite(value)) {
-        NumberOutOfRange(text);
-    }
-    return value;
+    return Finite(text, StringToFloat(text));
+}
+
+float CScriptReader::ScannedFloatOf(const char* text) const
+{
+    return Finite(text, std::strtof(text, nullptr));
 }
 
 int CScriptReader::ReadDynasty()

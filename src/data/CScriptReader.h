@@ -14,6 +14,9 @@
 
 class CLexer;
 
+/// The script error of a block where a plain value belongs.
+inline constexpr const char* kValueMustFollow = "a value must follow";
+
 /// Reads a text data file one statement (lhs = rhs) at a time. A right side "{"
 /// opens a block: the caller reads its statements with further calls until the
 /// result 0 and then takes the "}" itself. The save writer uses the same object to
@@ -101,7 +104,10 @@ public:
 
     /// The whole number of the text, as atoi reads it, checked against the field it goes
     /// into: a number outside min .. max would wrap into another valid value, so it is
-    /// a script error naming the number, the line and the file.
+    /// a script error naming the number, the line and the file. Every number of a game
+    /// file is read through this or the float readers below, and each refuses a block
+    /// in the number's place: read as 0, it would leave its statements to the enclosing
+    /// block.
     std::int64_t IntegerIn(const char* text, std::int64_t min, std::int64_t max) const;
     /// IntegerIn over the whole range of the field's type.
     template <class T>
@@ -109,12 +115,18 @@ public:
     {
         return static_cast<T>(IntegerIn(text, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
     }
-    /// The text as a float, checked: a number beyond the range of a float would load
-    /// as infinity and be saved as "inf", so it is a script error.
+    /// The text as a float (StringToFloat), checked: a number beyond the range of a
+    /// float would load as infinity and be saved as "inf", and "nan" as a value that no
+    /// comparison holds, so each is a script error.
     float FloatOf(const char* text) const;
+    /// FloatOf of a field read as the "%f" conversion reads it, in single precision.
+    float ScannedFloatOf(const char* text) const;
 
     /// The script error of a number too large for the field it is read into.
     [[noreturn]] void NumberOutOfRange(const char* text) const;
+
+    /// The script error of a block where a plain value belongs.
+    [[noreturn]] void ValueExpected() const;
 
     /// Ends the reading with the fatal script error, naming the last statement read,
     /// the line and the file.
@@ -138,6 +150,10 @@ private:
     void EndListItem(bool tookNumber);
     /// Complains about the end of the file inside a list.
     void CheckListOpen();
+    /// A number's text that opens a block instead is ValueExpected.
+    void RefuseBlock(const char* text) const;
+    /// The value of a float field, or the script error of a value no float holds.
+    float Finite(const char* text, float value) const;
     int WriteBareToFile(const char* text);
     /// Takes the reader off the chain of readers reading, wherever it stands in it, if
     /// it is on it.

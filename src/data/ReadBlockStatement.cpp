@@ -54,11 +54,12 @@ bool ReadTopLevelStatement(CScriptReader& reader, const char* fileKind)
     }
 }
 
-void RequireValue(const CScriptReader& reader, const char* message)
+const CToken& RequireValue(const CScriptReader& reader, const char* message)
 {
     if (reader.GetRhs().id == kTokenOpen) {
         reader.ScriptError(message);
     }
+    return reader.GetRhs();
 }
 
 void RequireBlock(const CScriptReader& reader, const char* message)

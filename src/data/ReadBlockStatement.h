@@ -1,7 +1,7 @@
 /** @file ReadBlockStatement.h The statement loops and the block check shared by the readers of data files. */
 #pragma once
 
-class CScriptReader;
+#include "data/CScriptReader.h"
 
 /// Moves to the next key = value statement of a block whose "{" the caller has taken:
 /// true with the statement in the reader, false once the block's "}" is taken. Every
@@ -24,5 +24,6 @@ void RequireBlock(const CScriptReader& reader, const char* message = "a block mu
 
 /// A key whose value must be a plain word, given a block instead, would carry out the
 /// block's statements as the enclosing block's and end it at the block's "}": the
-/// script error with the message.
-void RequireValue(const CScriptReader& reader, const char* message);
+/// script error with the message. The number readers of CScriptReader refuse a block
+/// with the default message themselves. The right side, once it is a value.
+const CToken& RequireValue(const CScriptReader& reader, const char* message = kValueMustFollow);

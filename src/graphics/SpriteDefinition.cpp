@@ -8,20 +8,16 @@
 #include "drawing/CPaletteDB.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include <limits>
 
 namespace {
 
 constexpr const char* kBitmapFolder = "gfx\\map\\units\\bmp\\";
 constexpr std::int32_t kOpaque = 32;
 
-/// The whole number of the right side as atoi reads it, held to 32 bits.
+/// The whole number of the right side as atoi reads it; one beyond 32 bits is a script error.
 std::int32_t IntegerOf(const CScriptReader& reader)
 {
-    const long value = std::strtol(reader.GetRhs().text, nullptr, 10);
-    return static_cast<std::int32_t>(std::clamp<long>(value, std::numeric_limits<std::int32_t>::min(),
-                                                      std::numeric_limits<std::int32_t>::max()));
+    return reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
 }
 
 } // namespace
@@ -41,7 +37,7 @@ SSpriteDefinition ReadSpriteDefinition(CScriptReader& reader)
     while (ReadBlockStatement(reader, "SpriteWorld : end of file inside the sprite block")) {
         switch (reader.GetLhs().id) {
         case kw_bitmap:
-            definition.bitmap = reader.GetRhs().text;
+            definition.bitmap = RequireValue(reader).text;
             named = true;
             break;
         case kw_origin:
@@ -57,10 +53,10 @@ SSpriteDefinition ReadSpriteDefinition(CScriptReader& reader)
             definition.speed = IntegerOf(reader);
             break;
         case kw_static:
-            definition.isStatic = definition.isStatic || reader.GetRhs().id == kw_yes;
+            definition.isStatic = definition.isStatic || RequireValue(reader).id == kw_yes;
             break;
         case kw_palette:
-            definition.palette = GetPalette(reader.GetRhs().text);
+            definition.palette = GetPalette(RequireValue(reader).text);
             break;
         case kw_transparency:
             definition.transparency = IntegerOf(reader);

@@ -78,7 +78,7 @@ void ReadCompositionBlock(CScriptReader& reader, CMilitaryComposition& compositi
 
 std::int32_t ReadInteger(const CScriptReader& reader)
 {
-    return static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10));
+    return reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
 }
 
 } // namespace
@@ -168,10 +168,10 @@ int CBattleResult::Read(CScriptReader& reader)
             ReadCompositionBlock(reader, defenderLosses);
             break;
         case kw_aggressor_is_attacker:
-            aggressorIsAttacker = reader.GetRhs().id == kw_yes ? 1 : 0;
+            aggressorIsAttacker = RequireValue(reader).id == kw_yes ? 1 : 0;
             break;
         case kw_attacker_won:
-            attackerWon = reader.GetRhs().id == kw_yes ? 1 : 0;
+            attackerWon = RequireValue(reader).id == kw_yes ? 1 : 0;
             break;
         case kw_no_of_attackers:
             attackers = ReadInteger(reader);

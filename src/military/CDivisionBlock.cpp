@@ -35,7 +35,7 @@ int CDivision::Read(CScriptReader& reader)
             break;
         }
         case kw_name:
-            if (value.id == kTokenString) {
+            if (RequireValue(reader).id == kTokenString) {
                 SetName(value.text);
             }
             break;
@@ -55,7 +55,7 @@ int CDivision::Read(CScriptReader& reader)
             }
             break;
         case kw_culture:
-            culture_ = GetCultureIndex(value.text);
+            culture_ = GetCultureIndex(RequireValue(reader).text);
             break;
         case kw_home:
             home_ = ReadProvinceId(reader, value.text);
@@ -74,13 +74,13 @@ int CDivision::Read(CScriptReader& reader)
             maxSpeed_ = reader.FloatOf(value.text);
             break;
         case kw_siege_train:
-            siegeTrain_ = value.id == kw_yes;
+            siegeTrain_ = RequireValue(reader).id == kw_yes;
             break;
         case kw_winter_equipment:
-            winterEquipment_ = value.id == kw_yes;
+            winterEquipment_ = RequireValue(reader).id == kw_yes;
             break;
         case kw_mercenaries:
-            mercenary_ = value.id == kw_yes;
+            mercenary_ = RequireValue(reader).id == kw_yes;
             break;
         case kw_advances:
             RequireBlock(reader);

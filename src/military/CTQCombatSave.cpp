@@ -121,13 +121,13 @@ bool ReadCombatBlock(CScriptReader& reader, CombatBlock& block)
             block.date.Read(reader);
             break;
         case kw_province:
-            block.province = static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10));
+            block.province = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
             break;
         case kw_phase:
-            block.phase = PhaseOfKeyword(reader.GetRhs().id);
+            block.phase = PhaseOfKeyword(RequireValue(reader).id);
             break;
         case kw_phase_counter:
-            block.phaseDay = static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10));
+            block.phaseDay = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
             break;
         case kw_attacker_losses:
         case kw_defender_losses:

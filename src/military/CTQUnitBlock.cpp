@@ -39,7 +39,7 @@ int CTQUnit::Read(CScriptReader& reader)
             break;
         }
         case kw_name:
-            if (value.id == kTokenString) {
+            if (RequireValue(reader).id == kTokenString) {
                 SetName(value.text);
             }
             break;
@@ -62,7 +62,7 @@ int CTQUnit::Read(CScriptReader& reader)
             }
             break;
         case kw_retreat:
-            retreat = value.id == kw_yes;
+            retreat = RequireValue(reader).id == kw_yes;
             break;
         case kw_division: {
             RequireBlock(reader, "No left curly");

@@ -112,7 +112,7 @@ int CAdvanceTuple::Read(CScriptReader& reader)
         if (index == kNoAdvance) {
             reader.ScriptError("Unknown ");
         }
-        if (reader.GetRhs().id == kw_yes) {
+        if (RequireValue(reader).id == kw_yes) {
             AddAdvance(index);
         }
     }

@@ -54,7 +54,7 @@ int CAdvanceType::Read(CScriptReader& reader)
             ReadPart(reader, combatMultiplier_);
             break;
         case kw_siege:
-            siege_ = StringToFloat(reader.GetRhs().text);
+            siege_ = reader.FloatOf(reader.GetRhs().text);
             break;
         case kw_lasting_effects:
             RequireBlock(reader);

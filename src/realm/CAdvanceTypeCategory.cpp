@@ -15,7 +15,7 @@ int CAdvanceTypeCategory::Read(CScriptReader& reader)
     while (NextAdvanceStatement(reader)) {
         switch (reader.GetLhs().id) {
         case kw_id:
-            id_ = static_cast<int>(std::strtol(reader.GetRhs().text, nullptr, 10));
+            id_ = reader.IntegerOf<int>(reader.GetRhs().text);
             break;
         case kw_group: {
             RequireBlock(reader);

@@ -21,7 +21,7 @@ int CAdvanceTypeGroup::Read(CScriptReader& reader)
 {
     while (NextAdvanceStatement(reader)) {
         if (reader.GetLhs().id == kw_id) {
-            id_ = static_cast<int>(std::strtol(reader.GetRhs().text, nullptr, 10));
+            id_ = reader.IntegerOf<int>(reader.GetRhs().text);
             continue;
         }
         const int index = ::GetAdvanceIndex(reader.GetLhs().id);

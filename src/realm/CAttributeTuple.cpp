@@ -117,7 +117,7 @@ int CAttributeTuple::Read(CScriptReader& reader)
         if (index < 0) {
             reader.ScriptError("unknown lhs in scenario file (attributes)");
         }
-        values_[static_cast<std::size_t>(index)] = std::strtof(reader.GetRhs().text, nullptr);
+        values_[static_cast<std::size_t>(index)] = reader.ScannedFloatOf(reader.GetRhs().text);
     }
     return 0;
 }

@@ -34,7 +34,7 @@ void ReadDate(CScriptReader& reader, CDate& date)
     }
     char digits[CToken::kTextSize];
     std::memcpy(digits, reader.GetRhs().text, sizeof digits);
-    date.Parse(digits);
+    date.Parse(reader, digits);
 }
 
 /// An id block; a key other than "type" and "id" in it is no part of a character.
@@ -89,10 +89,10 @@ int CCharacter::Read(CScriptReader& reader)
             break;
         case kw_tag:
         case kw_country:
-            realm_ = GetIdFromTag(value.text);
+            realm_ = GetIdFromTag(RequireValue(reader).text);
             break;
         case kw_name:
-            name_ = value.text;
+            name_ = RequireValue(reader).text;
             break;
         case kw_nickname:
             if (value.id == kTokenOpen) {
@@ -100,7 +100,7 @@ int CCharacter::Read(CScriptReader& reader)
             }
             break;
         case kw_dna:
-            ReadDna(value.text);
+            ReadDna(RequireValue(reader).text);
             break;
         case kw_home:
         case kw_location:
@@ -126,13 +126,13 @@ int CCharacter::Read(CScriptReader& reader)
             ReadId(reader, motherId_);
             break;
         case kw_gender:
-            gender_ = value.id == kw_male ? kMale : kFemale;
+            gender_ = RequireValue(reader).id == kw_male ? kMale : kFemale;
             break;
         case kw_religion:
-            religion_ = GetReligionFromToken(value.id);
+            religion_ = GetReligionFromToken(RequireValue(reader).id);
             break;
         case kw_culture:
-            culture_ = GetCultureIndex(value.text);
+            culture_ = GetCultureIndex(RequireValue(reader).text);
             break;
         case kw_loyalty:
             loyalty_ = reader.FloatOf(value.text);

@@ -41,7 +41,7 @@ int CDynasty::Read(CScriptReader& reader)
             break;
         }
         case kw_name:
-            name_ = reader.GetRhs().text;
+            name_ = RequireValue(reader).text;
             hasName_ = true;
             break;
         case kw_province:

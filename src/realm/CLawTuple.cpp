@@ -56,7 +56,7 @@ int CLawTuple::Read(CScriptReader& reader)
         if (law == kNoLaw) {
             reader.ScriptError("Unknown ");
         }
-        laws_.set(static_cast<std::size_t>(law), reader.GetRhs().id == kw_yes);
+        laws_.set(static_cast<std::size_t>(law), RequireValue(reader).id == kw_yes);
     }
     return 0;
 }

@@ -28,7 +28,7 @@ int CLawType::Read(CScriptReader& reader)
         if (reader.GetLhs().id != kw_group) {
             reader.ScriptError("unknown lhs in law file");
         }
-        group_ = static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10));
+        group_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
     }
     return 0;
 }

@@ -32,11 +32,11 @@ float ReadNumber(const CScriptReader& reader)
     char* end = nullptr;
     // Only the digits, points and signs that the lexer reads as a number: the C
     // library would also take "nan", "inf" and hexadecimal.
-    const float value = std::strtof(text, &end);
+    std::strtof(text, &end);
     if (!IsNumberText(text) || end == text || *end != '\0') {
         reader.ScriptError(kNotANumber);
     }
-    return value;
+    return reader.ScannedFloatOf(text);
 }
 
 /// The line of a factor that differs from 1 by more than a rounding: its change in

@@ -118,7 +118,7 @@ int CStandsTuple::Read(CScriptReader& reader)
         if (index < 0) {
             reader.ScriptError("unknown lhs in scenario file (score)");
         }
-        values_[static_cast<std::size_t>(index)] = std::strtof(reader.GetRhs().text, nullptr);
+        values_[static_cast<std::size_t>(index)] = reader.ScannedFloatOf(reader.GetRhs().text);
     }
     return 0;
 }

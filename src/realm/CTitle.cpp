@@ -416,7 +416,7 @@ int CTitle::Read(CScriptReader& reader)
         switch (reader.GetLhs().id) {
         case kw_tier: {
             // A title without a tier would fail every later rank question.
-            const CTier* tier = GetTierByToken(reader.GetRhs().id);
+            const CTier* tier = GetTierByToken(RequireValue(reader).id);
             if (tier == nullptr) {
                 reader.ScriptError("unknown tier in scenario file (title)");
             }
@@ -424,7 +424,7 @@ int CTitle::Read(CScriptReader& reader)
             break;
         }
         case kw_liege:
-            liege_ = static_cast<std::uint32_t>(GetIdFromTag(reader.GetRhs().text));
+            liege_ = static_cast<std::uint32_t>(GetIdFromTag(RequireValue(reader).text));
             break;
         case kw_holder: {
             RequireBlock(reader);

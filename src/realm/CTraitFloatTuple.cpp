@@ -43,7 +43,7 @@ CLScript* CTraitFloatTuple::Write()
 int CTraitFloatTuple::Read(CScriptReader& reader)
 {
     while (ReadBlockStatement(reader, "end of file inside a trait opinion block")) {
-        SetValue(TraitOfKey(reader), StringToFloat(reader.GetRhs().text));
+        SetValue(TraitOfKey(reader), reader.FloatOf(reader.GetRhs().text));
     }
     return 0;
 }

@@ -97,7 +97,7 @@ int CTraitTuple::Read(CScriptReader& reader)
 {
     while (ReadBlockStatement(reader, "end of file inside a trait set")) {
         const int index = TraitOfKey(reader);
-        if (reader.GetRhs().id == kw_yes) {
+        if (RequireValue(reader).id == kw_yes) {
             AddTrait(index);
         }
     }

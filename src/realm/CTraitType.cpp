@@ -58,7 +58,7 @@ int CTraitType::Read(CScriptReader& reader)
             opinion_.Read(reader);
             break;
         case kw_opinion_of:
-            opinionOf_ = StringToFloat(reader.GetRhs().text);
+            opinionOf_ = reader.FloatOf(reader.GetRhs().text);
             break;
         case kw_attributes:
             RequireBlock(reader);

@@ -216,7 +216,7 @@ int CScenarioReader::ReadStatement()
         if (GetScriptedEventManager() == nullptr) {
             reader_.ScriptError("no scripted-event manager to read the event file into");
         }
-        GetScriptedEventManager()->LoadEventFile(reader_.GetRhs().text);
+        GetScriptedEventManager()->LoadEventFile(RequireValue(reader_).text);
         return kHandled;
     default:
         reader_.ScriptError("Illegal top level object");
@@ -248,7 +248,7 @@ int CScenarioReader::ReadFile()
 
 void CScenarioReader::ReadName()
 {
-    const char* text = reader_.GetRhs().text;
+    const char* text = RequireValue(reader_).text;
     if (const CNewText* texts = GetTextDatabase()) {
         const char* found = texts->GetText(text);
         if (std::strcmp(found, CNewText::kUnknownString) != 0) {
@@ -273,7 +273,7 @@ void CScenarioReader::ReadHeader()
 
 void CScenarioReader::Include()
 {
-    const char* path = reader_.GetRhs().text;
+    const char* path = RequireValue(reader_).text;
     const std::optional<std::string> resolved = ResolveDataPath(path, DataPathUse::Read);
     if (resolved && IsBeingRead(std::filesystem::absolute(*resolved))) {
         reader_.ScriptError("include of a file that is being read");
@@ -340,7 +340,7 @@ int CScenarioReader::ReadProvince()
     if (!ReadFirstStatement(reader_, kw_id, "id HAS to be first in province")) {
         return kHandled;
     }
-    const CToken& id = reader_.GetRhs();
+    const CToken& id = RequireValue(reader_);
     if (id.id != kTokenNumber) {
         return kHandled;
     }

@@ -19,7 +19,6 @@ int CScenarioReader::ReadInterface()
     InterfaceState& state = GetInterfaceState();
     while (ReadBlockStatement(reader_, "end of file inside the interface")) {
         const std::uint32_t key = reader_.GetLhs().id;
-        const long number = std::strtol(reader_.GetRhs().text, nullptr, 10);
         if (key >= kw_group1 && key <= kw_group0) {
             // "group1" .. "group9" are groups 0..8, "group0" group 9.
             RequireBlock(reader_, kNoLeftCurly);
@@ -36,7 +35,8 @@ int CScenarioReader::ReadInterface()
         }
         case kw_zoom:
             // The zoom is a shift of the map's sizes: a file's is held to the three the map has.
-            CGameMapBase::SetMapZoom(static_cast<std::int32_t>(std::clamp(number, 0L, long{CGameMapBase::kMaxMapZoom})));
+            CGameMapBase::SetMapZoom(std::clamp(reader_.IntegerOf<std::int32_t>(reader_.GetRhs().text), 0,
+                                                 std::int32_t{CGameMapBase::kMaxMapZoom}));
             break;
         case kw_mouse: {
             RequireBlock(reader_, kNoLeftCurly);
@@ -45,7 +45,7 @@ int CScenarioReader::ReadInterface()
             break;
         }
         case kw_tutorial:
-            state.tutorialStep = static_cast<std::int32_t>(number);
+            state.tutorialStep = reader_.IntegerOf<std::int32_t>(reader_.GetRhs().text);
             break;
         default:
             reader_.ScriptError("unknown interface data");

@@ -129,12 +129,12 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
         const CToken& rhs = reader.GetRhs();
         switch (reader.GetLhs().id) {
         case kw_name:
-            if (rhs.id == kTokenString) {
+            if (RequireValue(reader, kUnexpectedField).id == kTokenString) {
                 CopyText(name_, rhs.text);
             }
             break;
         case kw_tutorial:
-            tutorial_ = rhs.id == kw_yes;
+            tutorial_ = RequireValue(reader, kUnexpectedField).id == kw_yes;
             break;
         case kw_startyear:
             startYear_ = reader.IntegerOf<std::int32_t>(rhs.text);
@@ -143,6 +143,7 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
             endYear_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_saved:
+            RequireValue(reader, kUnexpectedField);
             saved_ = 1;
             break;
         case kw_option: {
@@ -158,12 +159,12 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
             optionMode_ = reader.IntegerOf<std::int32_t>(rhs.text);
             break;
         case kw_optionfile:
-            if (rhs.id == kTokenString) {
+            if (RequireValue(reader, kUnexpectedField).id == kTokenString) {
                 CopyText(optionFile_, rhs.text);
             }
             break;
         case kw_tutorialfile:
-            if (rhs.id == kTokenString) {
+            if (RequireValue(reader, kUnexpectedField).id == kTokenString) {
                 CopyText(tutorialFile_, rhs.text);
             }
             break;

@@ -56,13 +56,13 @@ int CTQSelectableNation::Read(CScriptReader& reader)
     while (ReadBlockStatement(reader, "end of file inside a selectable nation")) {
         switch (reader.GetLhs().id) {
         case kw_type:
-            type_ = reader.GetRhs().id;
+            type_ = RequireValue(reader).id;
             break;
         case kw_gender:
-            gender_ = reader.GetRhs().id == kw_female ? 1 : 0;
+            gender_ = RequireValue(reader).id == kw_female ? 1 : 0;
             break;
         case kw_dna:
-            CopyText(dna_, reader.GetRhs().text);
+            CopyText(dna_, RequireValue(reader).text);
             break;
         case kw_title: {
             RequireBlock(reader);

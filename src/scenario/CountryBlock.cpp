@@ -145,7 +145,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             ReadEventChances(country, reader);
             break;
         case kw_capital:
-            if (IsNumber(value)) {
+            if (IsNumber(RequireValue(reader))) {
                 country.SetCapitalId(reader.IntegerOf<std::int32_t>(value.text));
                 country.SetStartingCapitalId(reader.IntegerOf<std::int32_t>(value.text));
             }
@@ -168,7 +168,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             ReadDate(reader, country.GetLastPeace());
             break;
         case kw_vp:
-            if (IsNumber(value)) {
+            if (IsNumber(RequireValue(reader))) {
                 country.SetVictoryPoints(reader.FloatOf(value.text));
                 if (firstVictoryPoints) {
                     country.SetInitialVictoryPoints(country.GetVictoryPoints());
@@ -183,7 +183,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             CTQLosses().Read(reader);
             break;
         case kw_tier:
-            country.SetTier(GetTierByToken(value.id));
+            country.SetTier(GetTierByToken(RequireValue(reader).id));
             break;
         case kw_ruler: {
             RequireBlock(reader, kNoLeftCurly);
@@ -202,6 +202,7 @@ int ReadCountryBlock(CTQCountry& country, CScriptReader& reader)
             }
             break;
         case kw_form_of_goverment:
+            RequireValue(reader);
             for (std::size_t form = 0; form < kGovernmentWords.size(); ++form) {
                 if (value.id == kGovernmentWords[form]) {
                     country.SetGovernment(static_cast<std::int32_t>(form));

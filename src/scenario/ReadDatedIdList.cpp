@@ -4,7 +4,7 @@
 #include "data/CLexer.h"
 #include "data/CScriptReader.h"
 
-#include <cstdlib>
+#include <cstdint>
 
 int ReadDatedIdList(CScriptReader& reader, std::uint16_t kind, CList<CTQTimeID>& list)
 {
@@ -27,8 +27,8 @@ int ReadDatedIdList(CScriptReader& reader, std::uint16_t kind, CList<CTQTimeID>&
             return -2;
         }
         lexer->GetToken();
-        const long number = std::strtol(lexer->GetCurrentToken().text, nullptr, 10);
-        if (number < 0) {
+        const std::int64_t number = reader.IntegerOf<std::int64_t>(lexer->GetCurrentToken().text);
+        if (number < 0 || number > INT32_MAX) {
             return -2;
         }
         entry.id = CTQID{kind, static_cast<std::int32_t>(number)};

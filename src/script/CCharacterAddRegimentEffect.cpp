@@ -12,7 +12,6 @@
 #include "realm/CultureTable.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
-#include "script/ScriptInteger.h"
 #include "world/AreaNames.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -44,23 +43,23 @@ int CCharacterAddRegimentEffect::ReadField(CScriptReader& reader)
     const CToken& value = reader.GetRhs();
     switch (reader.GetLhs().id) {
     case kw_culture:
-        culture_ = GetCultureIndex(value.text);
+        culture_ = GetCultureIndex(RequireValue(reader).text);
         return 0;
     case kw_mercenaries:
-        mercenaries_ = value.id == kw_yes;
+        mercenaries_ = RequireValue(reader).id == kw_yes;
         return 0;
     case kw_strength:
         RequireBlock(reader);
         strength_.Read(reader);
         return 0;
     case kw_region:
-        region_ = GetRegionIndexByName(value.text);
+        region_ = GetRegionIndexByName(RequireValue(reader).text);
         return 0;
     case kw_capital:
-        atCapital_ = value.id == kw_yes;
+        atCapital_ = RequireValue(reader).id == kw_yes;
         return 0;
     case kw_tech_prov:
-        techProvinceId_ = ScriptInteger(value.text);
+        techProvinceId_ = reader.IntegerOf<std::int32_t>(value.text);
         return 0;
     default:
         return CEventEffect::ReadField(reader);

@@ -7,6 +7,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "events/CharacterEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -60,7 +61,7 @@ std::int32_t CapitalOf(const CTQCountry* country)
 int CCharacterCreateCourtierEffect::ReadField(CScriptReader& reader)
 {
     if (reader.GetLhs().id == kw_value) {
-        kindToken_ = reader.GetRhs().id;
+        kindToken_ = RequireValue(reader).id;
         return 0;
     }
     return CEventEffect::ReadField(reader);

@@ -9,7 +9,6 @@
 #include "events/GenericEvents.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
-#include "script/ScriptInteger.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -20,7 +19,7 @@ int CCharacterCrusadeEffect::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CEventEffect::ReadField(reader);
     }
-    value_ = ScriptInteger(reader.GetRhs().text);
+    value_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
     return 0;
 }
 

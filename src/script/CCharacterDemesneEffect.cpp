@@ -5,6 +5,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/CCharacter.h"
 #include "script/EffectTargets.h"
 #include "script/EventScopeObjects.h"
@@ -18,7 +19,7 @@ int CCharacterDemesneEffect::ReadField(CScriptReader& reader)
 {
     switch (reader.GetLhs().id) {
     case kw_value:
-        value_ = GetFeatureIndexFromToken(change_.feature, reader.GetRhs().id);
+        value_ = GetFeatureIndexFromToken(change_.feature, RequireValue(reader).id);
         return 0;
     case kw_for:
         target_ = ReadTargetKeyword(reader);

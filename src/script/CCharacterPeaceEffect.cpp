@@ -6,6 +6,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/CCharacter.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
@@ -37,7 +38,7 @@ int CCharacterPeaceEffect::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CEventEffect::ReadField(reader);
     }
-    filter_ = reader.GetRhs().id;
+    filter_ = RequireValue(reader).id;
     return 0;
 }
 

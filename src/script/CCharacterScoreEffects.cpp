@@ -5,6 +5,7 @@
 #include "data/CScriptReader.h"
 #include "data/CToken.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "events/EventTypes.h"
 #include "realm/CCharacter.h"
 #include "script/EffectText.h"
@@ -15,7 +16,7 @@ int CCharacterIncomeEffect::ReadField(CScriptReader& reader)
 {
     if (reader.GetLhs().id == kw_scale) {
         useScale_ = true;
-        scale_ = StringToFloat(reader.GetRhs().text);
+        scale_ = reader.FloatOf(reader.GetRhs().text);
         return 0;
     }
     const int result = CFloatEventEffect::ReadField(reader);
@@ -78,19 +79,19 @@ int CCharacterGoldEffect::ReadField(CScriptReader& reader)
     const CToken& value = reader.GetRhs();
     switch (reader.GetLhs().id) {
     case kw_value:
-        if (value.id == kw_last_month) {
+        if (RequireValue(reader).id == kw_last_month) {
             mode_ = Mode::kLastMonth;
         } else if (value.id == kw_last_year) {
             mode_ = Mode::kLastYear;
         } else if (value.id == kTokenNumber) {
             mode_ = Mode::kNumber;
-            value_ = StringToFloat(value.text);
+            value_ = reader.FloatOf(value.text);
             amount_ = value_;
         }
         return 0;
     case kw_scale:
         mode_ = Mode::kScale;
-        scale_ = StringToFloat(value.text);
+        scale_ = reader.FloatOf(value.text);
         return 0;
     default:
         return CEventEffect::ReadField(reader);

@@ -4,6 +4,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/CLawType.h"
 #include "realm/LawTable.h"
 #include "script/EffectText.h"
@@ -14,7 +15,7 @@ int CCharacterSetLawEffect::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CEventEffect::ReadField(reader);
     }
-    value_ = GetLawIndex(reader.GetRhs().id);
+    value_ = GetLawIndex(RequireValue(reader).id);
     return 0;
 }
 

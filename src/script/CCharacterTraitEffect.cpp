@@ -3,6 +3,7 @@
 
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/TraitTable.h"
 #include "script/EffectTargets.h"
 
@@ -10,7 +11,7 @@ int CCharacterTraitEffect::ReadField(CScriptReader& reader)
 {
     switch (reader.GetLhs().id) {
     case kw_value:
-        value_ = GetTraitIndex(reader.GetRhs().id);
+        value_ = GetTraitIndex(RequireValue(reader).id);
         if (value_ == kNoTrait) {
             reader.ScriptError("unknown trait in eventfile");
         }

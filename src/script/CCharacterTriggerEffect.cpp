@@ -9,13 +9,12 @@
 #include "script/CScriptedEventManager.h"
 #include "script/EffectTargets.h"
 #include "script/EffectText.h"
-#include "script/ScriptInteger.h"
 
 int CCharacterTriggerEffect::ReadField(CScriptReader& reader)
 {
     switch (reader.GetLhs().id) {
     case kw_value:
-        eventId_ = ScriptInteger(reader.GetRhs().text);
+        eventId_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
         return 0;
     case kw_for:
         target_ = ReadTargetKeyword(reader);

@@ -4,7 +4,6 @@
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
 #include "script/EffectFactory.h"
-#include "script/ScriptInteger.h"
 
 #include <utility>
 
@@ -32,7 +31,7 @@ int CCompositeEventEffect::ReadField(CScriptReader& reader)
         modifiers_.push_back(CMTTHModifier::ReadBlock(reader, scopeKind_));
         return 0;
     case kw_ai_chance:
-        aiChance_ = ScriptInteger(reader.GetRhs().text);
+        aiChance_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
         return 0;
     default:
         return CEventEffect::ReadField(reader);

@@ -9,6 +9,6 @@ int CFloatCondition::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CCondition::ReadField(reader);
     }
-    value_ = StringToFloat(reader.GetRhs().text);
+    value_ = reader.FloatOf(reader.GetRhs().text);
     return 0;
 }

@@ -7,7 +7,7 @@
 int CFloatEventEffect::ReadField(CScriptReader& reader)
 {
     if (reader.GetLhs().id == kw_value) {
-        value_ = StringToFloat(reader.GetRhs().text);
+        value_ = reader.FloatOf(reader.GetRhs().text);
         return 0;
     }
     return CEventEffect::ReadField(reader);

@@ -3,7 +3,6 @@
 
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
-#include "script/ScriptInteger.h"
 
 int CIntCondition::ReadField(CScriptReader& reader)
 {
@@ -16,5 +15,5 @@ int CIntCondition::ReadField(CScriptReader& reader)
 
 std::int32_t CIntCondition::ReadValue(CScriptReader& reader) const
 {
-    return ScriptInteger(reader.GetRhs().text);
+    return reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
 }

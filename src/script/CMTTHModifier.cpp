@@ -18,6 +18,6 @@ int CMTTHModifier::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_factor) {
         return CAndCondition::ReadField(reader);
     }
-    factor_ = StringToFloat(reader.GetRhs().text);
+    factor_ = reader.FloatOf(reader.GetRhs().text);
     return 0;
 }

@@ -21,16 +21,15 @@ constexpr float kShortestDaysPolledDaily = 4.0F;
 
 int CMeanTimeToHappen::ReadField(CScriptReader& reader)
 {
-    const float value = StringToFloat(reader.GetRhs().text);
     switch (reader.GetLhs().id) {
     case kw_days:
-        days_ = TruncateToInt(static_cast<float>(days_) + value);
+        days_ = TruncateToInt(static_cast<float>(days_) + reader.FloatOf(reader.GetRhs().text));
         return 0;
     case kw_months:
-        days_ = TruncateToInt(value * kDaysPerMonth + static_cast<float>(days_));
+        days_ = TruncateToInt(reader.FloatOf(reader.GetRhs().text) * kDaysPerMonth + static_cast<float>(days_));
         return 0;
     case kw_years:
-        days_ = TruncateToInt(value * kDaysPerYear + static_cast<float>(days_));
+        days_ = TruncateToInt(reader.FloatOf(reader.GetRhs().text) * kDaysPerYear + static_cast<float>(days_));
         return 0;
     case kw_modifier:
         modifiers_.push_back(CMTTHModifier::ReadBlock(reader, scopeKind_));

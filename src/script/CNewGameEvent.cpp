@@ -54,9 +54,9 @@ std::unique_ptr<T> CNewGameEvent::ReadBlock(CScriptReader& reader) const
 
 std::string CNewGameEvent::TagText(const CScriptReader& reader)
 {
-    const CToken& value = reader.GetRhs();
+    const CToken& value = RequireValue(reader);
     if (value.id == kTokenNumber) {
-        const long province = std::strtol(value.text, nullptr, 10);
+        const std::int64_t province = reader.IntegerOf<std::int64_t>(value.text);
         if (province < kFirstProvince || province > kLastProvince) {
             return std::string();
         }
@@ -71,14 +71,14 @@ int CNewGameEvent::ReadField(CScriptReader& reader)
     std::string display;
     switch (reader.GetLhs().id) {
     case kw_id:
-        SetIdParts(kScriptedEventKind, static_cast<std::int32_t>(std::strtol(reader.GetRhs().text, nullptr, 10)));
+        SetIdParts(kScriptedEventKind, reader.IntegerOf<std::int32_t>(RequireValue(reader).text));
         break;
     case kw_name:
-        name_ = reader.GetRhs().text;
+        name_ = RequireValue(reader).text;
         hasName_ = true;
         break;
     case kw_picture:
-        picture_ = reader.GetRhs().text;
+        picture_ = RequireValue(reader).text;
         break;
     case kw_tag:
         display = TagText(reader);

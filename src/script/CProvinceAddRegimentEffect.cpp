@@ -20,12 +20,12 @@ int CProvinceAddRegimentEffect::ReadField(CScriptReader& reader)
 {
     switch (reader.GetLhs().id) {
     case kw_country:
-        countrySlot_ = GetIdFromTag(reader.GetRhs().text);
+        countrySlot_ = GetIdFromTag(RequireValue(reader).text);
         return 0;
     case kw_mercenaries:
         return 0;
     case kw_culture:
-        culture_ = GetCultureIndex(reader.GetRhs().text);
+        culture_ = GetCultureIndex(RequireValue(reader).text);
         return 0;
     case kw_strength:
         RequireBlock(reader);

@@ -8,6 +8,7 @@
 #include "countries/CountryTable.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "events/CountryEvents.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -20,7 +21,7 @@ int CProvinceCreateTagEffect::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CEventEffect::ReadField(reader);
     }
-    countrySlot_ = GetIdFromTag(reader.GetRhs().text);
+    countrySlot_ = GetIdFromTag(RequireValue(reader).text);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "script/EventScopeObjects.h"
 #include "world/CProvince.h"
 
@@ -12,7 +13,7 @@ int CProvinceFeatureEffect::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CEventEffect::ReadField(reader);
     }
-    value_ = GetFeatureIndexFromToken(change_.feature, reader.GetRhs().id);
+    value_ = GetFeatureIndexFromToken(change_.feature, RequireValue(reader).id);
     return 0;
 }
 

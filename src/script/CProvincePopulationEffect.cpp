@@ -4,6 +4,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/CCharacter.h"
 #include "realm/CultureTable.h"
 #include "realm/ReligionTable.h"
@@ -45,8 +46,8 @@ int CProvinceSetValueEffect::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CEventEffect::ReadField(reader);
     }
-    value_ = GetTrait() == Trait::kReligion ? GetReligionFromToken(reader.GetRhs().id)
-                                            : GetCultureIndex(reader.GetRhs().text);
+    value_ = GetTrait() == Trait::kReligion ? GetReligionFromToken(RequireValue(reader).id)
+                                            : GetCultureIndex(RequireValue(reader).text);
     return 0;
 }
 

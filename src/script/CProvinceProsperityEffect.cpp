@@ -7,7 +7,6 @@
 #include "data/Keywords.h"
 #include "script/EffectText.h"
 #include "script/EventScopeObjects.h"
-#include "script/ScriptInteger.h"
 #include "world/CProvince.h"
 #include "world/CProvinceEffectType.h"
 #include "world/ProvinceEffectTable.h"
@@ -35,7 +34,7 @@ int CProvinceProsperityEffect::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_value) {
         return CEventEffect::ReadField(reader);
     }
-    value_ = ScriptInteger(reader.GetRhs().text);
+    value_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
     return 0;
 }
 

@@ -29,7 +29,7 @@ int CProvinceRulerEffect::ReadField(CScriptReader& reader)
 {
     if (reader.GetLhs().id == kw_scale) {
         useScale_ = true;
-        scale_ = StringToFloat(reader.GetRhs().text);
+        scale_ = reader.FloatOf(reader.GetRhs().text);
         return 0;
     }
     CFloatEventEffect::ReadField(reader);

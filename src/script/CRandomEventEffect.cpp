@@ -16,7 +16,7 @@ int CRandomEventEffect::ReadField(CScriptReader& reader)
         return 0;
     }
     if (reader.GetLhs().id == kw_chance) {
-        chance_ = StringToFloat(reader.GetRhs().text);
+        chance_ = reader.FloatOf(reader.GetRhs().text);
         return 0;
     }
     return CEventEffect::ReadField(reader);

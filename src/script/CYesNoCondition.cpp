@@ -3,12 +3,13 @@
 
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 
 int CYesNoCondition::ReadField(CScriptReader& reader)
 {
     if (reader.GetLhs().id != kw_value) {
         return CCondition::ReadField(reader);
     }
-    yes_ = reader.GetRhs().id == kw_yes;
+    yes_ = RequireValue(reader).id == kw_yes;
     return 0;
 }

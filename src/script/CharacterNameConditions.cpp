@@ -2,6 +2,7 @@
 #include "script/CharacterNameConditions.h"
 
 #include "countries/CTQCountry.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
@@ -117,7 +118,7 @@ bool CCharacterRegionCondition::Test(CCharacter& character) const
 
 std::int32_t CCharacterHasAdvanceCondition::ReadValue(CScriptReader& reader) const
 {
-    return GetAdvanceIndex(reader.GetRhs().id);
+    return GetAdvanceIndex(RequireValue(reader).id);
 }
 
 bool CCharacterHasAdvanceCondition::Test(CCharacter& character) const

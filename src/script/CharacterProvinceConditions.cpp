@@ -8,7 +8,6 @@
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
-#include "script/ScriptInteger.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -42,7 +41,7 @@ int CCharacterProvinceCondition::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_province) {
         return CCharacterScopeCondition::ReadField(reader);
     }
-    province_ = ScriptInteger(reader.GetRhs().text);
+    province_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
     return 0;
 }
 

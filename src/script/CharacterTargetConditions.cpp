@@ -12,7 +12,6 @@
 #include "realm/CCharacter.h"
 #include "script/CCharacterCondition.h"
 #include "script/RealmRelations.h"
-#include "script/ScriptInteger.h"
 
 #include <algorithm>
 
@@ -197,7 +196,7 @@ int CCharacterAnyPrecursorCondition::ReadField(CScriptReader& reader)
     if (reader.GetLhs().id != kw_max) {
         return CCharacterScopeCondition::ReadField(reader);
     }
-    max_ = ScriptInteger(reader.GetRhs().text);
+    max_ = reader.IntegerOf<std::int32_t>(reader.GetRhs().text);
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/CCharacter.h"
 
 bool CCharacterAgeCondition::Test(CCharacter& character) const
@@ -34,7 +35,7 @@ bool CCharacterCourtSizeCondition::Test(CCharacter& character) const
 
 std::int32_t CCharacterGenderCondition::ReadValue(CScriptReader& reader) const
 {
-    return reader.GetRhs().id == kw_male ? CCharacter::kMale : CCharacter::kFemale;
+    return RequireValue(reader).id == kw_male ? CCharacter::kMale : CCharacter::kFemale;
 }
 
 bool CCharacterGenderCondition::Test(CCharacter& character) const

@@ -3,6 +3,7 @@
 
 #include "core/TagTable.h"
 #include "data/CScriptReader.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/CultureTable.h"
 #include "realm/ReligionTable.h"
 #include "realm/TraitTable.h"
@@ -10,25 +11,25 @@
 
 std::int32_t ReadTraitValue(const CScriptReader& reader)
 {
-    return GetTraitIndex(reader.GetRhs().id);
+    return GetTraitIndex(RequireValue(reader).id);
 }
 
 std::int32_t ReadReligionValue(const CScriptReader& reader)
 {
-    return GetReligionFromToken(reader.GetRhs().id);
+    return GetReligionFromToken(RequireValue(reader).id);
 }
 
 std::int32_t ReadCultureValue(const CScriptReader& reader)
 {
-    return GetCultureIndex(reader.GetRhs().text);
+    return GetCultureIndex(RequireValue(reader).text);
 }
 
 std::int32_t ReadRegionValue(const CScriptReader& reader)
 {
-    return GetRegionIndexByName(reader.GetRhs().text);
+    return GetRegionIndexByName(RequireValue(reader).text);
 }
 
 std::int32_t ReadTagValue(const CScriptReader& reader)
 {
-    return GetIdFromTag(reader.GetRhs().text);
+    return GetIdFromTag(RequireValue(reader).text);
 }

@@ -11,6 +11,7 @@
 #include "data/CScriptReader.h"
 #include "data/CToken.h"
 #include "data/Keywords.h"
+#include "data/ReadBlockStatement.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "script/EventScopeObjects.h"
@@ -333,7 +334,7 @@ std::optional<CTQID> GetEffectCharacterId(const TQEventScope& scope, std::uint32
 
 std::uint32_t ReadTargetKeyword(const CScriptReader& reader)
 {
-    const CToken& value = reader.GetRhs();
+    const CToken& value = RequireValue(reader);
     if (value.id == kTokenString) {
         reader.ScriptError("Unknown target-type for event-effect.");
     }

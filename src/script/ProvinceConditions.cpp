@@ -2,6 +2,7 @@
 #include "script/ProvinceConditions.h"
 
 #include "data/CScriptReader.h"
+#include "data/ReadBlockStatement.h"
 #include "script/ConditionValues.h"
 #include "script/EventScopeObjects.h"
 #include "world/CProvince.h"
@@ -31,7 +32,7 @@ bool CProvinceIDCondition::Test(CProvince& province) const
 
 std::int32_t CProvinceTerrainCondition::ReadValue(CScriptReader& reader) const
 {
-    return GetTerrainFromName(reader.GetRhs().text);
+    return GetTerrainFromName(RequireValue(reader).text);
 }
 
 bool CProvinceTerrainCondition::Test(CProvince& province) const

@@ -4,6 +4,7 @@
 #include "core/ControllerTable.h"
 #include "countries/CTQCountry.h"
 #include "data/CScriptReader.h"
+#include "data/ReadBlockStatement.h"
 #include "military/CTQUnit.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceType.h"
@@ -73,7 +74,7 @@ bool CProvinceHasLawCondition::Evaluate(const TQEventScope& scope) const
 
 std::int32_t CProvinceAdvanceFocusCondition::ReadValue(CScriptReader& reader) const
 {
-    const int advance = GetAdvanceIndex(reader.GetRhs().id);
+    const int advance = GetAdvanceIndex(RequireValue(reader).id);
     if (!IsAdvanceIndex(advance)) {
         reader.ScriptError("Unknown advance type");
     }

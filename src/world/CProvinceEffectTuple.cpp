@@ -48,7 +48,7 @@ void CProvinceEffectTuple::Read(CScriptReader& reader)
         if (index == kNoProvinceEffect) {
             reader.ScriptError("Unknown ");
         }
-        flags_[static_cast<std::size_t>(index)] = reader.GetRhs().id == kw_yes ? 1 : 0;
+        flags_[static_cast<std::size_t>(index)] = RequireValue(reader).id == kw_yes ? 1 : 0;
     }
 }
 

@@ -76,7 +76,7 @@ CProvinceImprovementType& CProvinceImprovementType::operator=(CProvinceImproveme
 
 std::uint32_t CProvinceImprovementType::ReadFlag(const CScriptReader& reader)
 {
-    return reader.GetRhs().id == kw_yes ? 1 : 0;
+    return RequireValue(reader).id == kw_yes ? 1 : 0;
 }
 
 bool CProvinceImprovementType::ReadTerrainFlag(const CScriptReader& reader)
@@ -124,19 +124,19 @@ void CProvinceImprovementType::Read(CScriptReader& reader)
             requiredAdvances_.Read(reader);
             break;
         case kw_construction_time:
-            constructionTime_ = StringToFloat(value);
+            constructionTime_ = reader.FloatOf(value);
             break;
         case kw_minimum_income:
-            minimumIncome_ = StringToFloat(value);
+            minimumIncome_ = reader.FloatOf(value);
             break;
         case kw_additional_return_on_investment:
-            returnOnInvestment_ = StringToFloat(value);
+            returnOnInvestment_ = reader.FloatOf(value);
             break;
         case kw_x_offset:
-            xOffset_ = static_cast<std::int32_t>(std::strtol(value, nullptr, 10));
+            xOffset_ = reader.IntegerOf<std::int32_t>(value);
             break;
         case kw_y_offset:
-            yOffset_ = static_cast<std::int32_t>(std::strtol(value, nullptr, 10));
+            yOffset_ = reader.IntegerOf<std::int32_t>(value);
             break;
         case kw_require_capital:
             requireCapital_ = ReadFlag(reader);
@@ -148,7 +148,7 @@ void CProvinceImprovementType::Read(CScriptReader& reader)
             upgradeable_ = ReadFlag(reader);
             break;
         case kw_required_tier:
-            requiredTier_ = GetTierByToken(reader.GetRhs().id);
+            requiredTier_ = GetTierByToken(RequireValue(reader).id);
             break;
         case kw_completed_bitmap:
             completedIcon_ = MakeSprite(value);

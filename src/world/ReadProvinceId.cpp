@@ -8,7 +8,7 @@
 
 std::int32_t ReadProvinceId(const CScriptReader& reader, const char* text)
 {
-    return CheckProvinceId(reader, std::strtoll(text, nullptr, 10));
+    return CheckProvinceId(reader, reader.IntegerOf<std::int64_t>(text));
 }
 
 std::int32_t CheckProvinceId(const CScriptReader& reader, std::int64_t number)

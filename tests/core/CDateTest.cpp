@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ostream>
 #include <string>
+#include <utility>
 
 std::ostream& operator<<(std::ostream& out, const CDate& date)
 {
@@ -115,44 +116,6 @@ TEST(CDateTest, ComparesYearThenMonthThenDay)
     }
 }
 
-TEST(CDateTest, ParseTakesTheDigitsAsTheyStandAndFormatWritesThemBack)
-{
-    struct Case {
-        const char* text;
-        CDate expected;
-        const char* leftText;
-        const char* formatted;
-    };
-    const Case cases[] = {
-        {"10660311", {11, 3, 1066}, "1066", "10660311"},
-        {"11000000", {0, 0, 1100}, "1100", "11000000"},
-        // No range test: the raw values go through.
-        {"10661599", {99, 15, 1066}, "1066", "10661599"},
-        {"1066-1-2", {-2, -1, 1066}, "1066", "1066-1-2"},
-        {"0066xx11", {11, 0, 66}, "0066", "00660011"},
-        // A short text has no parts beyond its end, and nothing is written there.
-        {"1066", {0, 0, 1066}, "1066", "10660000"},
-        {"106603", {0, 3, 1066}, "1066", "10660300"},
-        {"", {0, 0, 0}, "", "00000000"},
-    };
-    for (const Case& c : cases) {
-        char text[16] = {};
-        std::memset(text, '#', sizeof(text) - 1);
-        std::memcpy(text, c.text, std::strlen(c.text) + 1);
-        CDate date(7, 7, 7);
-        date.Parse(text);
-        EXPECT_EQ(date, c.expected) << c.text;
-        EXPECT_STREQ(text, c.leftText) << c.text;
-        EXPECT_EQ(std::string(text + std::strlen(c.text) + 1, 14 - std::strlen(c.text)),
-                  std::string(14 - std::strlen(c.text), '#'))
-            << "wrote past the end of " << c.text;
-
-        char formatted[CDate::kFormatSize];
-        date.Format(formatted, sizeof(formatted));
-        EXPECT_STREQ(formatted, c.formatted) << c.text;
-    }
-}
-
 TEST(CDateTest, FormatStaysInsideItsBuffer)
 {
     char buffer[CDate::kFormatSize];
@@ -216,6 +179,64 @@ protected:
         return BlockFileTest::FailureOf(text, [](CScriptReader& reader) { CDate().Read(reader); });
     }
 };
+
+TEST_F(CDateBlockTest, ParseTakesTheDigitsAsTheyStandAndFormatWritesThemBack)
+{
+    struct Case {
+        const char* text;
+        CDate expected;
+        const char* leftText;
+        const char* formatted;
+    };
+    const Case cases[] = {
+        {"10660311", {11, 3, 1066}, "1066", "10660311"},
+        {"11000000", {0, 0, 1100}, "1100", "11000000"},
+        {"10661129", {29, 11, 1066}, "1066", "10661129"}, // the last day of the year
+        {"0066xx11", {11, 0, 66}, "0066", "00660011"},
+        // A short text has no parts beyond its end, and nothing is written there.
+        {"1066", {0, 0, 1066}, "1066", "10660000"},
+        {"106603", {0, 3, 1066}, "1066", "10660300"},
+        {"10661", {0, 1, 1066}, "1066", "10660100"},
+        {"1066031", {1, 3, 1066}, "1066", "10660301"},
+        {"", {0, 0, 0}, "", "00000000"},
+    };
+    for (const Case& c : cases) {
+        char text[16] = {};
+        std::memset(text, '#', sizeof(text) - 1);
+        std::memcpy(text, c.text, std::strlen(c.text) + 1);
+        CDate date(7, 7, 7);
+        date.Parse(reader_, text);
+        EXPECT_EQ(date, c.expected) << c.text;
+        EXPECT_STREQ(text, c.leftText) << c.text;
+        EXPECT_EQ(std::string(text + std::strlen(c.text) + 1, 14 - std::strlen(c.text)),
+                  std::string(14 - std::strlen(c.text), '#'))
+            << "wrote past the end of " << c.text;
+
+        char formatted[CDate::kFormatSize];
+        date.Format(formatted, sizeof(formatted));
+        EXPECT_STREQ(formatted, c.formatted) << c.text;
+    }
+}
+
+TEST_F(CDateBlockTest, ParseRefusesAMonthOrDayThatNoDateHolds)
+{
+    // Kept as they stand, these would be another date (a day of 257 is 1 in eight bits)
+    // or a month past the month tables.
+    const std::pair<const char*, const char*> cases[] = {
+        {"102400257", "257"}, {"10339999", "99"}, {"10661130", "30"},
+        {"10661200", "12"},   {"1066-1-2", "-2"}, {"1066-101", "-1"},
+    };
+    for (const auto& [digits, part] : cases) {
+        const std::string failure = BlockFileTest::FailureOf(std::string("\ndate = ") + digits, [](CScriptReader& reader) {
+            reader.ReadStatement();
+            char text[CToken::kTextSize];
+            std::memcpy(text, reader.GetRhs().text, sizeof text);
+            CDate().Parse(reader, text);
+        });
+        EXPECT_EQ(failure, std::string("ERROR : (number out of range: ") + part + ") 'date = " + digits +
+                               "' Line = 2 file = db\\block.txt");
+    }
+}
 
 TEST_F(CDateBlockTest, ReadsTheBlockAndTakesItsBrace)
 {

@@ -65,12 +65,12 @@ using Listing = std::vector<std::pair<std::string, int>>;
 
 TEST_F(CFlagsTest, ReadsValuesUpToTheClosingBrace)
 {
-    OpenBlock("Alpha = yes beta = no gamma = 12 delta = -3 word = maybe big = 70000 lead = 7x } after = 1 ");
+    OpenBlock("Alpha = yes beta = no gamma = 12 delta = -3 word = maybe top = 32767 bottom = -32768 lead = 7x } after = 1 ");
     EXPECT_EQ(flags_.Read(reader_), 0);
     EXPECT_FALSE(flags_.IsLocked());
     EXPECT_EQ(flags_.IsSet("ALPHA"), 1);
-    EXPECT_EQ(Listed(flags_), (Listing{{"Alpha", 1}, {"beta", 0}, {"big", 4464}, {"delta", -3},
-                                       {"gamma", 12}, {"lead", 7}, {"word", 0}}));
+    EXPECT_EQ(Listed(flags_), (Listing{{"Alpha", 1}, {"beta", 0}, {"bottom", -32768}, {"delta", -3},
+                                       {"gamma", 12}, {"lead", 7}, {"top", 32767}, {"word", 0}}));
     // The closing brace is taken, and nothing behind it.
     ASSERT_EQ(reader_.ReadStatement(), CScriptReader::kStatement);
     EXPECT_STREQ(reader_.GetLhs().text, "after");
@@ -100,6 +100,11 @@ TEST_F(CFlagsTest, AFatalErrorInsideTheBlockLeavesTheFlagsUnlocked)
     };
     const Case cases[] = {
         {"a = 1 b = 2 c", "ERROR : (Flags : unexpected end of file) 'b = 2' Line = 1 file = flags.txt"},
+        // A value beyond the flag's 16 bits would wrap into another (70000 into 4464).
+        {"a = 1 b = 2\nbig = 70000 }", "ERROR : (number out of range: 70000) 'big = 70000' Line = 2 file = flags.txt"},
+        {"a = 1 b = 2 low = -32769 }", "ERROR : (number out of range: -32769) 'low = -32769' Line = 1 file = flags.txt"},
+        // A block read as 0 would give its statements to the flags around it.
+        {"a = 1 b = 2 c = { d = 1 } }", "ERROR : (a value must follow) 'c = {' Line = 1 file = flags.txt"},
         // The tokenizer's own error, a word of 512 characters, ends the read as well.
         {"a = 1 b = 2 " + std::string(512, 'w') + " = 3 }",
          "ERROR : (word longer than 511 characters) '  ' Line = 1 file = flags.txt"},

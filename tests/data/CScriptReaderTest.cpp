@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -206,6 +210,56 @@ TEST_F(CScriptReaderTest, ANumberBeyondItsTypeIsAScriptErrorAndNeverWraps)
     EXPECT_THROW(reader_.ReadFloatList(floats), CFatalDataError);
     EXPECT_STREQ(GetFatalErrorText(),
                  ("ERROR : (number out of range: " + huge + ") 'ids = {' Line = 2 file = db\\test.txt").c_str());
+}
+
+TEST_F(CScriptReaderTest, TheNumberReadersTakeWhatAtoiTakesAndRefuseWhatNoFieldHolds)
+{
+    Open("key = value next = 1\n");
+    ASSERT_EQ(reader_.ReadStatement(), 1);
+    // Every form that read before reads the same.
+    const std::pair<const char*, std::int32_t> integers[] = {
+        {"12", 12}, {"-5", -5}, {"12.9", 12}, {"7x", 7}, {"word", 0}, {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN},
+    };
+    for (const auto& [text, value] : integers) {
+        EXPECT_EQ(reader_.IntegerOf<std::int32_t>(text), value) << text;
+    }
+    EXPECT_EQ(reader_.IntegerOf<std::int64_t>("9223372036854775807"), INT64_MAX);
+    const std::pair<const char*, float> floats[] = {{"0.5", 0.5F}, {"-2.25", -2.25F}, {"word", 0.0F}, {"1e-50", 0.0F}};
+    for (const auto& [text, value] : floats) {
+        EXPECT_EQ(reader_.FloatOf(text), value) << text;
+        EXPECT_EQ(reader_.ScannedFloatOf(text), value) << text;
+    }
+    // Just above the midpoint of two floats: in double precision first it falls on the
+    // midpoint and rounds to the even one, 0.5; as "%f" reads it, it rounds up.
+    const char* aboveMidpoint = "0.5000000298023223876953125001";
+    EXPECT_EQ(reader_.FloatOf(aboveMidpoint), 0.5F);
+    EXPECT_EQ(reader_.ScannedFloatOf(aboveMidpoint), std::nextafter(0.5F, 1.0F));
+
+    struct Refused {
+        std::function<void()> read;
+        std::string message;
+    };
+    const Refused refused[] = {
+        {[&] { reader_.IntegerOf<std::int32_t>("2147483648"); }, "number out of range: 2147483648"},
+        {[&] { reader_.IntegerOf<std::int32_t>("-2147483649"); }, "number out of range: -2147483649"},
+        {[&] { reader_.IntegerOf<std::uint16_t>("-1"); }, "number out of range: -1"},
+        // Past 64 bits the conversion would stop at its limit, which the field takes.
+        {[&] { reader_.IntegerOf<std::int64_t>("9223372036854775808"); }, "number out of range: 9223372036854775808"},
+        {[&] { reader_.IntegerOf<std::int64_t>("-9223372036854775809"); }, "number out of range: -9223372036854775809"},
+        {[&] { reader_.FloatOf("nan"); }, "number out of range: nan"},
+        {[&] { reader_.FloatOf("-1e39"); }, "number out of range: -1e39"},
+        {[&] { reader_.ScannedFloatOf("inf"); }, "number out of range: inf"},
+        {[&] { reader_.ScannedFloatOf("1e39"); }, "number out of range: 1e39"},
+        {[&] { reader_.IntegerIn("{", 0, 1); }, "a value must follow"},
+        {[&] { reader_.FloatOf("{"); }, "a value must follow"},
+        {[&] { reader_.ScannedFloatOf("{"); }, "a value must follow"},
+    };
+    for (const Refused& r : refused) {
+        EXPECT_THROW(r.read(), CFatalDataError) << r.message;
+        EXPECT_EQ(std::string(GetFatalErrorText()), "ERROR : (" + r.message + ") 'key = value' Line = 1 file = db\\test.txt");
+    }
+    // What the conversions of the refused numbers leave behind does not refuse the next.
+    EXPECT_EQ(reader_.IntegerOf<std::int32_t>("3"), 3);
 }
 
 TEST_F(CScriptReaderTest, ScriptErrorNamesStatementLineAndFile)

@@ -72,8 +72,9 @@ TEST_F(BattleResultBlockTest, OnlyYesIsTrueAndAnUnknownKeyIsFatal)
     read.Read(Open("attacker_won = yes aggressor_is_attacker = maybe }"));
     EXPECT_EQ(read.attackerWon, 1U);
     EXPECT_EQ(read.aggressorIsAttacker, 0U);
-    read.Read(Open("attacker_won = no }"));
+    read.Read(Open("attacker_won = no aggressor_is_attacker = yes }"));
     EXPECT_EQ(read.attackerWon, 0U);
+    EXPECT_EQ(read.aggressorIsAttacker, 1U);
 
     const auto readBlock = [](CScriptReader& reader) { CBattleResult().Read(reader); };
     EXPECT_EQ(FailureOf("province = 3\nwinner = 1 }", readBlock),

@@ -4,7 +4,10 @@
 #include "ScenarioWorld.h"
 
 #include "countries/CRelations.h"
+#include "data/CFlags.h"
+#include "military/CBattleResult.h"
 #include "military/CDivision.h"
+#include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "scenario/CTQScenarioInformation.h"
@@ -105,6 +108,137 @@ TEST_F(ScenarioReaderTest, ANumberBeyondItsFieldIsAScriptErrorNamingTheLineInste
          "court = 2147483647 score = { gold = 3.5 } }\n"
          "character = { id = { type = 6 id = 2147483647 } name = \"Last\" date = { year = 1090 } }");
     ASSERT_EQ(Characters().GetCount(), 2);
+}
+
+TEST_F(ScenarioReaderTest, EachKindOfBrokenSaveIsAScriptErrorNamingItsLineOrLoadsCleanly)
+{
+    const std::string kingdom = GetTagFromId(1263);
+    // A small save as the game writes one, each statement that the rows break on a line
+    // of its own.
+    const std::string save = "name = \"Broken\"\n"
+                             "header = { startyear = 1066 saved = yes id = { type = 4712 id = 40 } }\n"
+                             "globaldata = { startdate = { year = 1100 month = may day = 9 }\n"
+                             "flags = { harvest_feast = 2 }\n"
+                             "war = { id = { type = 4712 id = 30 } type = 1 startdate = { year = 1099 }\n"
+                             "battle_result = { province = 412 attacker_won = yes } } }\n"
+                             "province = { id = 412 culture = norse\n"
+                             "loyalty = { peasants = 0.500 } }\n"
+                             "character = { id = { type = 6 id = 1 } name = \"Ole\"\n"
+                             "date = \"10700311\"\n"
+                             "attributes = { martial = 12.000 }\n"
+                             "dna = \"01234567890123\" court = 2 }\n"
+                             "country = { tag = " + kingdom + "\n"
+                             "badboy = 1.500 capital = 412\n"
+                             "controlledprovinces = { 412, 411 }\n"
+                             "tier = kingdom }\n"
+                             "include = \"scenarios\\part.tqg\"\n";
+    // A battle is read at the end of a save; one without an army on either side would be
+    // dropped, so the rows add theirs with the break in its first line.
+    const std::string last = "include = \"scenarios\\part.tqg\"\n";
+    WriteGameFile("scenarios\\part.tqg", "character = { id = { type = 6 id = 2 } name = \"Kari\" date = { year = 1090 } }");
+
+    struct Case {
+        const char* kind;
+        std::string statement; ///< what the row breaks: the first place it stands in the save
+        std::string broken;    ///< what it becomes; the save ends before it when `cut`
+        std::string message;   ///< the script error's, or empty for a clean load
+        bool cut = false;
+    };
+    const std::vector<Case> cases = {
+        {"cut in a block", "dna = ", "", "end of file inside a character block", true},
+        {"cut in a list", ", 411 }", "", "end of file inside a list", true},
+        {"cut in the flags", "2 }\nwar", "", "Flags : unexpected end of file", true},
+        {"stray word at the top", "country = {", "stray country = {", "a word without \"=\" in a game file"},
+        // Inside a block a word without "=" is dropped with the token after it.
+        {"stray word in a block", "court = 2", "stray court = 2", ""},
+        {"combat province past 2^32", last, last + "combat = { province = 4294967305 }\n",
+         "number out of range: 4294967305"},
+        {"phase day past 2^32", last, last + "combat = { phase_counter = 4294967305 }\n",
+         "number out of range: 4294967305"},
+        {"battle province past 2^32", "province = 412 att", "province = 4294967708 att",
+         "number out of range: 4294967708"},
+        {"negative id kind", "type = 6 id = 1", "type = -6 id = 1", "number out of range: -6"},
+        {"integer past 64 bits", "court = 2", "court = 99999999999999999999", "number out of range: 99999999999999999999"},
+        {"nan estate", "peasants = 0.500", "peasants = nan", "number out of range: nan"},
+        {"inf badboy", "badboy = 1.500", "badboy = inf", "number out of range: inf"},
+        {"1e39 attribute", "martial = 12.000", "martial = 1e39", "number out of range: 1e39"},
+        {"flag past 16 bits", "harvest_feast = 2", "harvest_feast = 70000", "number out of range: 70000"},
+        {"date day past the month", "date = \"10700311\"", "date = \"102400257\"", "number out of range: 257"},
+        {"date month past the year", "date = \"10700311\"", "date = \"10339999\"", "number out of range: 99"},
+        {"date month past the year", "date = \"10700311\"", "date = \"10701201\"", "number out of range: 12"},
+        {"block for a character's genes", "dna = \"01234567890123\"", "dna = { court = 5 }", "a value must follow"},
+        {"block for a character's name", "court = 2", "name = { court = 5 } court = 2", "a value must follow"},
+        {"block for a character's tag", "court = 2", "tag = { court = 5 } court = 2", "a value must follow"},
+        {"block for a character's gender", "court = 2", "gender = { court = 5 } court = 2", "a value must follow"},
+        {"block for a character's religion", "court = 2", "religion = { court = 5 } court = 2", "a value must follow"},
+        {"block for a character's culture", "court = 2", "culture = { court = 5 } court = 2", "a value must follow"},
+        {"block for a character's home", "court = 2", "home = { court = 5 } court = 2", "a value must follow"},
+        {"block for a country's form_of_goverment", "tier = kingdom", "form_of_goverment = { tier = duchy } tier = kingdom", "a value must follow"},
+        {"block for a country's capital", "tier = kingdom", "capital = { tier = duchy } tier = kingdom", "a value must follow"},
+        {"block for a country's vp", "tier = kingdom", "vp = { tier = duchy } tier = kingdom", "a value must follow"},
+        {"block for an army's name", "tier = kingdom", "unit = { name = { } } tier = kingdom", "a value must follow"},
+        {"block for an army's retreat", "tier = kingdom", "unit = { retreat = { } } tier = kingdom", "a value must follow"},
+        {"block for an army's location", "tier = kingdom", "unit = { location = { } } tier = kingdom", "a value must follow"},
+        {"block for a division's name", "tier = kingdom", "division = { name = { } } tier = kingdom", "a value must follow"},
+        {"block for a division's culture", "tier = kingdom", "division = { culture = { } } tier = kingdom", "a value must follow"},
+        {"block for a division's mercenaries", "tier = kingdom", "division = { mercenaries = { } } tier = kingdom", "a value must follow"},
+        {"block for a division's morale", "tier = kingdom", "division = { morale = { } } tier = kingdom", "a value must follow"},
+        {"block for a country's tier", "tier = kingdom", "tier = { badboy = 30.0 }", "a value must follow"},
+        {"block for a country's badboy", "badboy = 1.500", "badboy = { tier = duchy }", "a value must follow"},
+        {"block for a province's culture", "culture = norse", "culture = { id = 7 }", "Province : Unexpected field"},
+        {"block for a combat's province", last, last + "combat = { province = { id = 7 } }\n", "a value must follow"},
+        {"block for a combat's phase", last, last + "combat = { phase = { province = 7 } }\n", "a value must follow"},
+        {"block for a date's day", "day = 9", "day = { year = 1 }", "a value must follow"},
+        {"block for a date's year", "year = 1099", "year = { day = 1 }", "a value must follow"},
+        {"block for a flag", "harvest_feast = 2", "harvest_feast = { a = 1 }", "a value must follow"},
+        {"block for a header word", "saved = yes", "saved = { startyear = 1 }", "ScenarioInfo : Unexpected field"},
+        {"block for an include", "include = \"scenarios\\part.tqg\"", "include = { }", "a value must follow"},
+        {"block for the name", "name = \"Broken\"", "name = { }", "a value must follow"},
+        {"block for an event file", last, "event = { }\n" + last, "a value must follow"},
+        {"block for a province's id", "id = 412", "id = { type = 1 }", "a value must follow"},
+        {"block for the header's name", "startyear", "name = { } startyear", "ScenarioInfo : Unexpected field"},
+        {"block for the tutorial", "startyear", "tutorial = { } startyear", "ScenarioInfo : Unexpected field"},
+        {"block for a title's tier", last, "title = { tag = " + kingdom + " tier = { } }\n" + last, "a value must follow"},
+        {"block for a title's liege", last, "title = { tag = " + kingdom + " liege = { } }\n" + last, "a value must follow"},
+        {"block for a battle's winner", "attacker_won = yes", "attacker_won = { no_of_attackers = 1 }", "a value must follow"},
+        {"block for the battle's aggressor", "attacker_won", "aggressor_is_attacker = { } attacker_won", "a value must follow"},
+        // The edges of each field still read.
+        {"last day of the year", "date = \"10700311\"", "date = \"10701129\"", ""},
+        {"flag at 16 bits", "harvest_feast = 2", "harvest_feast = -32768", ""},
+        {"id at 32 bits", "type = 6 id = 1 }", "type = 6 id = 4294967295 }", ""},
+    };
+    for (const Case& c : cases) {
+        const std::size_t at = save.find(c.statement);
+        ASSERT_NE(at, std::string::npos) << c.kind;
+        const std::string text = c.cut ? save.substr(0, at) : save.substr(0, at) + c.broken + save.substr(at + c.statement.size());
+        if (c.message.empty()) {
+            EXPECT_NO_THROW(Load(text)) << c.kind << ": " << GetFatalErrorText();
+        } else {
+            // The line where the save was broken; a cut save ends on it.
+            const auto differs = std::mismatch(text.begin(), text.end(), save.begin(), save.end()).first;
+            const auto line = std::to_string(std::count(text.begin(), differs, '\n') + 1);
+            const std::string failure = LoadFailure(text);
+            EXPECT_THAT(failure, HasSubstr("ERROR : (" + c.message + ")")) << c.kind;
+            EXPECT_THAT(failure, HasSubstr("Line = " + line + " file = scenarios\\test.tqg")) << c.kind;
+        }
+        TearDown();
+        SetUp();
+    }
+
+    Load(save);
+    const auto* ole = static_cast<CCharacter*>(FindIdentity(CTQID{kCharacterKind, 1}));
+    ASSERT_NE(ole, nullptr);
+    EXPECT_EQ(ole->GetBirthDate(), CDate(11, 3, 1070));
+    EXPECT_FLOAT_EQ(ole->GetBaseAttributes().GetMartial(), 12.0F);
+    EXPECT_STREQ(ole->GetDna(), "01234567890123");
+    EXPECT_NE(FindIdentity(CTQID{kCharacterKind, 2}), nullptr); // from the included file
+    EXPECT_EQ(global_->GetFlags().AtLeast("harvest_feast", 2), 1);
+    ASSERT_EQ(global_->GetWars().GetCount(), 1U);
+    EXPECT_EQ(global_->GetWars().GetHead()->data->GetBattleResults().GetHead()->data->province, 412);
+    EXPECT_FLOAT_EQ(GetProvince(412)->GetLoyalty().GetPeasants(), 0.5F);
+    ASSERT_NE(GetCountryAt(1263), nullptr);
+    EXPECT_FLOAT_EQ(GetCountryAt(1263)->GetBadboy(), 1.5F);
+    EXPECT_EQ(GetCountryAt(1263)->GetCapitalId(), 412);
 }
 
 TEST_F(ScenarioReaderTest, AnIdReadTwiceIsADatabaseMismatchNamingTheIdTheLineAndTheFile)

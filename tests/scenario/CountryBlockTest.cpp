@@ -29,7 +29,8 @@ TEST_F(CountryBlockTest, TheBlockSetsWhatItNamesAndTheTierOfTheSlotComesFirst)
                                      "lastpeace = { year = 1095 } law_date_2 = { year = 1098 } "
                                      "event_chance = { 7 = 0.5 } event_chance = { 3 = 0.25 9 = 1 } "
                                      "disbandlosses = { light_cavalry = 100 } "
-                                     "archivedgameevents = { year = 1099 month = may } 12, year = 1100 } 40 } "
+                                     "archivedgameevents = { year = 1099 month = may } 12, year = 1100 } 40, year = 1101 } 0, "
+                                     "year = 1102 } 2147483647 } "
                                      "laws = { salic_primogeniture_law = yes church_supremacy = yes } } next = 1");
     EXPECT_EQ(NextKey(), "next");
     EXPECT_EQ(country.GetTier(), GetDuchyTier());
@@ -60,7 +61,10 @@ TEST_F(CountryBlockTest, TheBlockSetsWhatItNamesAndTheTierOfTheSlotComesFirst)
     for (const CTQTimeID& entry : country.GetArchivedGameEvents()) {
         archived.push_back(entry);
     }
-    EXPECT_EQ(archived, (std::vector<CTQTimeID>{{CDate(0, 4, 1099), CTQID{7, 12}}, {CDate(0, 0, 1100), CTQID{7, 40}}}));
+    EXPECT_EQ(archived, (std::vector<CTQTimeID>{{CDate(0, 4, 1099), CTQID{7, 12}},
+                                                {CDate(0, 0, 1100), CTQID{7, 40}},
+                                                {CDate(0, 0, 1101), CTQID{7, 0}},
+                                                {CDate(0, 0, 1102), CTQID{7, INT32_MAX}}}));
     EXPECT_TRUE(country.HasLaw(0));
     EXPECT_TRUE(country.HasLaw(14));
     EXPECT_FALSE(country.HasLaw(13));
@@ -129,6 +133,8 @@ TEST_F(CountryBlockTest, EachFaultOfTheBlockHasItsFatalError)
         {"unit = 3 }", "(No Left curly)"},
         {"ruler = { since = 3 } }", "(unknown lhs in scenario file (titleholder))"},
         {"archivedgameevents = { year = 1100 } -4 } }", "(country.archivedgameevents)"},
+        // An id past 31 bits would wrap into a negative one.
+        {"archivedgameevents = { year = 1100 } 2147483648 } }", "(country.archivedgameevents)"},
         {"archivedgameevents = { year = 1100 } }", "(country.archivedgameevents)"},
         {"laws = { peasant_rights = yes } }", "(Unknown )"},
         {"navy = 3 }", "(Country : Unexpected field)"},
