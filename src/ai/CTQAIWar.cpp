@@ -346,7 +346,7 @@ void CTQAI::DecideJoinWar(CTQCountry& party, CTQCountry& opponent, bool ally)
             const CProvince* ourCapital = GetCapital();
             const CProvince* theirCapital = opponent.GetCapital();
             if (ourCapital != nullptr && theirCapital != nullptr
-                && ourCapital->GetAreaIndex() != theirCapital->GetAreaIndex()) {
+                && ourCapital->GetRegionIndex() != theirCapital->GetRegionIndex()) {
                 const std::int32_t distance = TruncateToInt(GetProvinceDistance(*ourCapital, *theirCapital));
                 score -= distance;
                 score -= ours->IsOfOtherFaith(*opponentRuler) ? distance : 0;

@@ -367,7 +367,8 @@ TEST_F(JoinWarTest, AnAllyAgainstAnOutsiderIsJoinedForKinAndShunnedForAnotherFai
     // hundred pixels away. The ally's war as the defender, no badboy: the score is 75
     // before what the cases add.
     CreateProvinceTable();
-    GetProvince(1)->SetAreaIndex(5);
+    GetProvince(1)->SetRegionIndex(5);
+    GetProvince(1)->SetAreaIndex(40);
     GetProvince(2)->SetCentrePoint({2000, 0});
     computer_->SetCapitalId(1);
     opponent_->SetCapitalId(2);
@@ -380,24 +381,26 @@ TEST_F(JoinWarTest, AnAllyAgainstAnOutsiderIsJoinedForKinAndShunnedForAnotherFai
         bool kin;          ///< the computer's and the ally's rulers of one dynasty
         bool allyHeathen;  ///< the ally's ruler of another faith
         int foeReligion;   ///< of the opponent's ruler: 0 catholic, 1 orthodox, 2 moslem
-        int opponentArea;
+        int opponentRegion; ///< ours is "france" (5)
         std::int32_t score;
     };
     const Case cases[] = {
-        {"an ally in the area", false, false, 0, 5, 75},
+        {"an ally in the region", false, false, 0, 5, 75},
         {"an ally of the dynasty", true, false, 0, 5, 85},
         {"an ally of another faith", false, true, 0, 5, 55},
-        {"a foe of another area twenty away", false, false, 0, 6, 55},
-        {"an orthodox foe of another area, of the faith", false, false, 1, 6, 55},
-        {"a heathen foe of another area", false, false, 2, 6, 35},
-        {"a heathen foe of the area", false, false, 2, 5, 75},
+        {"a foe of another region twenty away", false, false, 0, 6, 55},
+        {"an orthodox foe of another region, of the faith", false, false, 1, 6, 55},
+        {"a heathen foe of another region", false, false, 2, 6, 35},
+        {"a heathen foe of the region", false, false, 2, 5, 75},
     };
     for (const Case& c : cases) {
         computer_->GetRuler()->SetDynastyId(c.kin ? CTQID{12, 40} : CTQID{});
         sender_->GetRuler()->SetDynastyId(CTQID{12, 40});
         sender_->GetRuler()->SetReligion(c.allyHeathen ? 2 : 0);
         opponent_->GetRuler()->SetReligion(c.foeReligion);
-        GetProvince(2)->SetAreaIndex(c.opponentArea);
+        // The finer area of the foe's capital is ours exactly when its region is not.
+        GetProvince(2)->SetRegionIndex(c.opponentRegion);
+        GetProvince(2)->SetAreaIndex(c.opponentRegion == 5 ? 41 : 40);
         for (const int draw : {c.score - 1, c.score}) {
             WarRequests().clear();
             SeedNextDraw(100, draw);

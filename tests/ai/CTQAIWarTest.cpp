@@ -4,9 +4,12 @@
 #include "core/CSimpleScore.h"
 #include "core/CountrySlots.h"
 #include "countries/AvailableStrength.h"
+#include "countries/CCrusade.h"
+#include "events/GenericEvents.h"
 #include "military/CPeaceOffer.h"
 #include "realm/CClaim.h"
 #include "realm/CLawTuple.h"
+#include "realm/CTier.h"
 
 #include "ComputerMapWorld.h"
 
@@ -394,6 +397,96 @@ TEST_F(ComputerWarTest, EnemiesFartherThanFiftyAreNoneAndASharedCapitalCountsAsO
     c.SetCapitalId(0);
     ai_.ChooseEnemies();
     EXPECT_EQ(ai_.GetWorstEnemy(), &rulerB_) << "alone, the neighbour of one capital is the worst too";
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, ACatholicKingCrusadesFromTheRegionsTheCrusadeCallsAgainstCountriesOfTheTargetsRegion)
+{
+    // b lies 50 away and does not border the computer: only a crusade candidate is
+    // weighed at all, and then it is the weakest enemy. The crusade's target is
+    // province 10.
+    ai_.SetTier(GetKingdomTier());
+    ai_.SetBordersOn(3, false);
+    b_.SetBordersOn(kComputer, false);
+    Capital(b_, 3, {0, 5000});
+    CreateCrusade();
+    CTQIntEvent start;
+    start.SetType(CTQEVT_START_CRUSADES);
+    start.Set(CTQIntData::value, 10);
+    GetCrusade()->HandleEvent(&start);
+    struct Case {
+        std::int32_t ours;   ///< the region of our capital
+        std::int32_t target; ///< of the target province
+        std::int32_t theirs; ///< of b's capital
+        bool crusades;
+    };
+    // 7 italy, 8 middle_east, 4 eastern_europe, 15 scandinavia, 6 germany, 9
+    // netherlands, 11 region_lake, 0 "-".
+    const Case cases[] = {
+        {7, 8, 8, true},    {7, 4, 4, false},  {15, 6, 6, true},  {9, 4, 4, true},
+        {15, 8, 8, false},  {6, 8, 8, true},   {6, 4, 4, true},   {0, 8, 8, false},
+        {11, 11, 11, false}, {6, 8, 7, false},
+    };
+    for (const Case& c : cases) {
+        // The finer areas say the opposite: all three in area 6 ("germany" were it a
+        // region, which crusades everywhere) where no crusade is called, in area 40
+        // (no region, which never crusades) where one is.
+        const std::int32_t area = c.crusades ? 40 : 6;
+        Place(1, c.ours, area);
+        Place(10, c.target, area);
+        Place(3, c.theirs, area);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWeakestEnemy(), c.crusades ? &rulerB_ : nullptr) << c.ours << " " << c.target << " " << c.theirs;
+    }
+    // Only a Catholic king takes the cross.
+    Place(1, 6, 40);
+    Place(10, 8, 40);
+    Place(3, 8, 40);
+    ai_.SetTier(GetDuchyTier());
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << "a duke";
+    ai_.SetTier(GetKingdomTier());
+    ruler_.SetReligion(1);
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << "an orthodox king";
+    DeleteCrusade();
+}
+
+TEST_F(ComputerWarTest, ACapitalInOurRegionWeighsTenfoldAsEnemyAndOneInOurAreaFivefoldAsWeakest)
+{
+    // Two bordering Moslem neighbours half a step away: b (3) and c (7), both weighed
+    // alike but for where their capitals lie and for their realms' levies. Our capital
+    // lies in region 5 and area 40. A wise ruler draws nothing into the weakest score.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(2);
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    ruler_.SetTrait(18, true);
+    struct Case {
+        const char* name;
+        std::int32_t bRegion, bArea, cRegion, cArea;
+        float bLevy, cLevy; ///< of their realms
+        CCharacter* worst;
+        CCharacter* weakest;
+    };
+    // Ties keep b, the earlier. In the second case c, half as strong, weighs twice
+    // what b weighs as the weakest before b's fivefold.
+    const Case cases[] = {
+        {"c of our region, b of our area", 6, 40, 5, 41, 1.0F, 1.0F, &rulerC, &rulerC},
+        {"b of our area, c of neither", 6, 40, 6, 41, 2.0F, 1.0F, &rulerB_, &rulerB_},
+        {"c of our region, b of neither", 6, 41, 5, 41, 1.0F, 1.0F, &rulerC, &rulerC},
+    };
+    for (const Case& k : cases) {
+        Place(2, k.bRegion, k.bArea);
+        Place(4, k.cRegion, k.cArea);
+        b_.SetRealmLevyTotal(k.bLevy);
+        c.SetRealmLevyTotal(k.cLevy);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWorstEnemy(), k.worst) << k.name;
+        EXPECT_EQ(ai_.GetWeakestEnemy(), k.weakest) << k.name;
+    }
     SetCountryAt(7, nullptr);
 }
 
