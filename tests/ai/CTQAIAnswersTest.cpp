@@ -363,13 +363,14 @@ TEST_F(JoinWarTest, OtherWarsAreJoinedByTheChanceOfTheirScore)
 
 TEST_F(JoinWarTest, AnAllyAgainstAnOutsiderIsJoinedForKinAndShunnedForAnotherFaithAndADistantFoe)
 {
-    // Capitals: the computer's in province 1; the opponent's in province 2, twenty
-    // hundred pixels away. The ally's war as the defender, no badboy: the score is 75
-    // before what the cases add.
+    // Capitals: the computer's in province 1; the opponent's in province 2, 20.5 away.
+    // The ally's war as the defender, no badboy: the score is 75 before what the cases
+    // add; the distance comes off the score and the difference is cut to a whole
+    // number, once more for a foe of another faith: 75 - 20.5 gives 54, 54 - 20.5 33.
     CreateProvinceTable();
     GetProvince(1)->SetRegionIndex(5);
     GetProvince(1)->SetAreaIndex(40);
-    GetProvince(2)->SetCentrePoint({2000, 0});
+    GetProvince(2)->SetCentrePoint({2050, 0});
     computer_->SetCapitalId(1);
     opponent_->SetCapitalId(2);
     CDynasty dynasty;
@@ -388,9 +389,9 @@ TEST_F(JoinWarTest, AnAllyAgainstAnOutsiderIsJoinedForKinAndShunnedForAnotherFai
         {"an ally in the region", false, false, 0, 5, 75},
         {"an ally of the dynasty", true, false, 0, 5, 85},
         {"an ally of another faith", false, true, 0, 5, 55},
-        {"a foe of another region twenty away", false, false, 0, 6, 55},
-        {"an orthodox foe of another region, of the faith", false, false, 1, 6, 55},
-        {"a heathen foe of another region", false, false, 2, 6, 35},
+        {"a foe of another region 20.5 away", false, false, 0, 6, 54},
+        {"an orthodox foe of another region, of the faith", false, false, 1, 6, 54},
+        {"a heathen foe of another region", false, false, 2, 6, 33},
         {"a heathen foe of the region", false, false, 2, 5, 75},
     };
     for (const Case& c : cases) {

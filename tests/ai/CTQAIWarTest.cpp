@@ -176,26 +176,102 @@ TEST_F(ComputerWarTest, TheRulersTraitsSetTheChanceInAThousandOfWarOnTheWeakestE
     ai_.SetLevyTotal(10.0F);
     b_.SetRealmLevyTotal(1.0F);
     ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
-    ai_.ChooseEnemies();
-    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    // Against a ruler of his own faith he may go to war only on a claim.
+    CClaim claim(titles_.Ensure(rulerB_).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    ruler_.GetClaims().AddTail(claim.GetId());
     struct Case {
         int trait; ///< -1 for none
+        bool crusade;
+        bool sameFaith;
         int chance;
     };
-    // b's ruler is of another faith, and no crusade is on.
-    const Case cases[] = {{13, 50}, {19, 50}, {25, 1}, {12, 2}, {-1, 15}, {16, 50}, {71, 50}};
+    // b's ruler is a Moslem unless the case makes him a Catholic like ours.
+    const Case cases[] = {
+        {13, false, false, 50}, {19, false, false, 50}, {25, false, false, 1}, {12, false, false, 2},
+        {-1, false, false, 15}, {16, false, false, 50}, {71, false, false, 50},
+        // A crusade raises the odds against the infidel to 40, the zealot's and the
+        // crusader's to 50 as without it, and leaves those against the faithful.
+        {-1, true, false, 40},  {16, true, false, 50},  {71, true, false, 50}, {25, true, false, 1},
+        {-1, true, true, 15},   {-1, false, true, 15},
+    };
     for (const Case& c : cases) {
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, trait == c.trait);
         }
+        rulerB_.SetReligion(c.sameFaith ? 0 : 2);
+        if (c.crusade) {
+            CreateCrusade();
+        } else {
+            DeleteCrusade();
+        }
+        ai_.ChooseEnemies();
+        ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
         // The second draw, for the worst enemy (b too), never beats a chance.
         for (const int draw : {c.chance - 1, c.chance}) {
             WarRequests().clear();
             SeedNextDraws(1000, {draw, 999});
             ai_.DecideWar();
-            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U)
+                << "trait " << c.trait << (c.crusade ? ", a crusade" : "") << (c.sameFaith ? ", of one faith" : "")
+                << ", draw " << draw;
         }
     }
+    DeleteCrusade();
+    ruler_.GetClaims().RemoveAll();
+}
+
+TEST_F(ComputerWarTest, NoWarIsDeclaredUnderATruceNorByAVassalNorAtWar)
+{
+    // b (3), weak, is the weakest enemy; c (7), of a great levy of its own, the worst.
+    // Both are Moslems, our ruler has martial 24 and every draw beats its chance.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(2);
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    c.SetRealmLevyTotal(5.0F);
+    c.SetLevyTotal(100.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ai_.ChooseEnemies();
+    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    ASSERT_EQ(ai_.GetWorstEnemy(), &rulerC);
+    struct Case {
+        const char* name;
+        bool truceB;
+        bool truceC;
+        bool liege;
+        bool atWar;
+        std::vector<WarRequest> wars;
+    };
+    const Case cases[] = {
+        {"free", false, false, false, false, {{kComputer, 3, false, false}}},
+        {"a truce with the weakest", true, false, false, false, {{kComputer, 7, false, false}}},
+        {"a truce with the worst", false, true, false, false, {{kComputer, 3, false, false}}},
+        {"truces with both", true, true, false, false, {}},
+        {"a liege", false, false, true, false, {}},
+        {"at war", false, false, false, true, {}},
+    };
+    for (const Case& k : cases) {
+        ai_.ClearTruceAndAllianceMarks();
+        if (k.truceB) {
+            ai_.SetTruceWith(3);
+        }
+        if (k.truceC) {
+            ai_.SetTruceWith(7);
+        }
+        titles_.MakeVassal(ruler_, k.liege ? &rulerA_ : nullptr);
+        ai_.SetAtWar(k.atWar);
+        WarRequests().clear();
+        SeedNextDraws(1000, {0, 0});
+        ai_.DecideWar();
+        EXPECT_EQ(WarRequests(), k.wars) << k.name;
+    }
+    titles_.MakeVassal(ruler_, nullptr);
+    SetCountryAt(7, nullptr);
 }
 
 TEST_F(ComputerWarTest, WhenTheWeakestEnemyIsSparedTheRulersTraitsSetTheChanceOfWarOnTheWorst)
@@ -277,15 +353,22 @@ TEST_F(ComputerWarTest, TheRulersTraitsAndTheEnemysFaithSetTheOddsAtWhichHeGoesT
         std::vector<int> traits;
         bool heathen; ///< b's ruler is of another religion
         float threshold;
+        bool crusade = false;
     };
     // Wise beats reckless; against a heathen only, the zealot takes a quarter more and
-    // the crusader half as much again.
+    // the crusader half as much again, and a crusade four times as much.
     const Case cases[] = {
         {{}, true, 1.0F},          {{19}, false, 1.5F},         {{18, 19}, false, 0.8F},
         {{16}, true, 1.25F},       {{16}, false, 1.0F},         {{71}, true, 1.5F},
         {{16, 71}, true, 1.875F},  {{18, 16}, true, 1.0F},
+        {{}, true, 4.0F, true},    {{16}, true, 5.0F, true},    {{}, false, 1.0F, true},
     };
     for (const Case& c : cases) {
+        if (c.crusade) {
+            CreateCrusade();
+        } else {
+            DeleteCrusade();
+        }
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, false);
         }
@@ -310,6 +393,7 @@ TEST_F(ComputerWarTest, TheRulersTraitsAndTheEnemysFaithSetTheOddsAtWhichHeGoesT
                 << "threshold " << c.threshold << ", b's levy " << levy;
         }
     }
+    DeleteCrusade();
     ruler_.GetClaims().RemoveAll();
 }
 
