@@ -26,9 +26,6 @@
 
 namespace {
 
-// The steppe realms, with whom a war calls every vassal's host.
-constexpr std::int32_t kGoldenHorde = 1347;
-constexpr std::int32_t kIlkhanate = 1351;
 /// Trait index of a kinslayer.
 constexpr int kKinslayer = 26;
 
@@ -235,7 +232,8 @@ void CTQAI::AnswerMobilizeHostRequest(CMobilizeHostRequest& request)
     score -= HasClaimOn(sender.GetId().number) ? 20.0F : 0.0F;
     score += ParenthoodScore(*ours, *theirs);
     score += DemesneScore(sender, *this);
-    if (sender.IsAtWarWith(kGoldenHorde) || sender.IsAtWarWith(kIlkhanate)) {
+    // A war with a steppe realm calls every vassal's host.
+    if (sender.IsAtWarWith(kGoldenHordeSlot) || sender.IsAtWarWith(kIlkhanateSlot)) {
         score += 10000.0F;
     }
     if (GetTopLiege() == &sender && IsAtWar()) {
