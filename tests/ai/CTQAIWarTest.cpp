@@ -620,6 +620,97 @@ TEST_F(ComputerWarTest, UnderTheLawAgainstPrivateWarsTheLiegeFallsOnTheLessLoyal
     SetCountryAt(6, nullptr);
 }
 
+TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWeakerThanUsAndStrongerThanHim)
+{
+    // v (5) is our vassal at war; o (7), an outsider at peace with us, fights it. Our
+    // levy is 10; o's realm counts against it (below 10: weaker than we are).
+    KillRecordingCountry v{5};
+    KillRecordingCountry o{7};
+    CCharacter rulerV;
+    CCharacter rulerO;
+    SeatRuler(v, rulerV, CTQID{kCharacterKind, 5});
+    SeatRuler(o, rulerO, CTQID{kCharacterKind, 7});
+    titles_.MakeVassal(rulerV, &ruler_);
+    ai_.RebuildVassals();
+    v.SetAtWar(true);
+    ai_.SetLevyTotal(10.0F);
+    struct Case {
+        const char* name;
+        bool vassalAttacks;
+        float vLevy, oLevy; ///< the levies of their own realms
+        float oRealm;       ///< of o's whole realm
+        bool truce;
+        std::vector<WarRequest> wars;
+    };
+    const std::vector<WarRequest> onO = {{kComputer, 7, true, false}};
+    const Case cases[] = {
+        // The vassal attacks: we stand by it against a defender stronger than it.
+        {"attacking a stronger one", true, 10.0F, 11.0F, 9.0F, false, onO},
+        {"attacking one as strong", true, 10.0F, 10.0F, 9.0F, false, {}},
+        {"attacking a weaker one", true, 11.0F, 10.0F, 9.0F, false, {}},
+        {"attacking one as strong as we are", true, 10.0F, 11.0F, 10.0F, false, {}},
+        // The vassal defends: against an attacker stronger than it.
+        {"attacked by a stronger one", false, 10.0F, 11.0F, 9.0F, false, onO},
+        {"attacked by one as strong", false, 10.0F, 10.0F, 9.0F, false, {}},
+        {"attacked by a weaker one", false, 11.0F, 10.0F, 9.0F, false, {}},
+        {"attacked by one as strong as we are", false, 10.0F, 11.0F, 10.0F, false, {}},
+        {"a truce with the stronger one", true, 10.0F, 11.0F, 9.0F, true, {}},
+    };
+    for (const Case& c : cases) {
+        DeleteWars(wars_);
+        if (c.vassalAttacks) {
+            ListedWar(wars_, 1, &rulerV, &rulerO);
+        } else {
+            ListedWar(wars_, 1, &rulerO, &rulerV);
+        }
+        v.SetLevyTotal(c.vLevy);
+        o.SetLevyTotal(c.oLevy);
+        o.SetRealmLevyTotal(c.oRealm);
+        ai_.ClearTruceAndAllianceMarks();
+        if (c.truce) {
+            ai_.SetTruceWith(7);
+        }
+        WarRequests().clear();
+        ai_.DefendVassals();
+        EXPECT_EQ(WarRequests(), c.wars) << c.name;
+    }
+    SetCountryAt(5, nullptr);
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, AVassalOfVeryLowLoyaltyRisesAgainstHisLiegeByTheChanceOfHisIntrigue)
+{
+    // Our ruler, of intrigue 10, is a vassal of a's ruler (country 2).
+    ruler_.SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 10.0F, 0.0F, 0.0F, 0.0F));
+    struct Case {
+        const char* name;
+        bool vassal;
+        float loyalty;
+        bool atWar;
+        int draw;
+        bool rises;
+    };
+    const Case cases[] = {
+        {"a draw below his intrigue", true, 0.09F, false, 9, true},
+        {"a draw at his intrigue", true, 0.09F, false, 10, false},
+        {"loyalty 0.1", true, 0.1F, false, 0, false},
+        {"at war", true, 0.0F, true, 0, false},
+        {"no liege", false, 0.0F, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        titles_.MakeVassal(ruler_, c.vassal ? &rulerA_ : nullptr);
+        ruler_.SetLoyalty(c.loyalty);
+        ai_.SetAtWar(c.atWar);
+        WarRequests().clear();
+        SeedNextDraw(100, c.draw);
+        ai_.DecideRebellion();
+        const std::vector<WarRequest> expected =
+            c.rises ? std::vector<WarRequest>{{kComputer, 2, false, false}} : std::vector<WarRequest>{};
+        EXPECT_EQ(WarRequests(), expected) << c.name;
+    }
+    titles_.MakeVassal(ruler_, nullptr);
+}
+
 TEST_F(ComputerWarTest, AStaleWarIsOfferedADrawOnlyAfterThreeYears)
 {
     // At war with b, nobody fights: the war is stale from its start.
@@ -666,6 +757,7 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         std::optional<float> gold; ///< of the terms sent; none when nothing is sent
         float theirGold = 10000.0F;
         int age = 100; ///< days since the war began
+        bool heathen = false; ///< b's ruler a Moslem: our ruler, of no piety, may not sue him
     };
     const Case cases[] = {
         {"won, below 500, the enemy weaker: a minor victory", kWon, 499.0F, 100.0F, 5500.0F},
@@ -687,6 +779,12 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         {"won, a total victory worth 0.5: claimed", kWon, 500.0F, 100.0F, 250.0F, 250.0F},
         {"won, a total victory worth the score: nothing", kWon, 500.0F, 100.0F, std::nullopt, 500.0F},
         {"won, a total victory worth 0.1: nothing", kWon, 500.0F, 100.0F, std::nullopt, 50.0F},
+        {"won against a heathen, a total victory worth 0.5: nothing", kWon, 500.0F, 100.0F, std::nullopt, 250.0F,
+         100, true},
+        {"won against a heathen, below 500, the enemy weaker: nothing", kWon, 499.0F, 100.0F, std::nullopt,
+         10000.0F, 100, true},
+        {"lost against a heathen, below 200 against more than 7500: nothing", kLost, 199.0F, 7501.0F,
+         std::nullopt, 10000.0F, 100, true},
     };
     for (const Case& c : cases) {
         DeleteWars(wars_);
@@ -705,6 +803,7 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         }
         strengths[0] = c.ours;
         strengths[1] = c.theirs;
+        rulerB_.SetReligion(c.heathen ? 2 : 0);
         TakeQueued();
         ai_.DecidePeace();
         std::vector<CPeaceOffer> offers;
