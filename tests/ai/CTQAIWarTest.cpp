@@ -148,12 +148,16 @@ TEST_F(ComputerWarTest, TheMonthsOfPeaceARulerKeepsShrinkWithHisMartialAndTheSte
         int monthsSinceWar;
         bool mongol;
         bool declares;
+        float bLevy = 1.0F;
     };
+    // The steppe weighs a realm five times its own (50 against 10) a hundredth as much.
     const Case cases[] = {
         {24.0F, 0, false, true}, {0.0F, 0, false, false}, {0.0F, 23, false, false},
-        {0.0F, 24, false, true}, {0.0F, 0, true, true},
+        {0.0F, 24, false, true}, {0.0F, 0, true, true},    {24.0F, 0, false, false, 50.0F},
+        {0.0F, 0, true, true, 50.0F},
     };
     for (const Case& c : cases) {
+        b_.SetRealmLevyTotal(c.bLevy);
         ruler_.SetBaseAttributes(CAttributeTuple(c.martial, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
         ruler_.SetCulture(c.mongol ? 36 : 0);
         CDate lastWar = GetCurrentDate();
@@ -279,27 +283,36 @@ TEST_F(ComputerWarTest, WhenTheWeakestEnemyIsSparedTheRulersTraitsSetTheChanceOf
     ai_.SetLevyTotal(10.0F);
     b_.SetRealmLevyTotal(1.0F);
     ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
-    ai_.ChooseEnemies();
-    ASSERT_EQ(ai_.GetWorstEnemy(), &rulerB_);
+    // Against a ruler of his own faith he may go to war only on a claim.
+    CClaim claim(titles_.Ensure(rulerB_).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    ruler_.GetClaims().AddTail(claim.GetId());
     struct Case {
         int trait; ///< -1 for none
         int chance;
+        bool sameFaith = false;
     };
     // b's ruler is of another faith: cruel, reckless, coward, valorous, merciful, none,
-    // zealous, crusader.
-    const Case cases[] = {{13, 50}, {19, 50}, {25, 2}, {24, 50}, {12, 4}, {-1, 25}, {16, 20}, {71, 20}};
+    // zealous, crusader; then of ours: none, zealous.
+    const Case cases[] = {{13, 50}, {19, 50}, {25, 2}, {24, 50}, {12, 4}, {-1, 25}, {16, 20}, {71, 20},
+                          {-1, 25, true}, {16, 25, true}};
     for (const Case& c : cases) {
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, trait == c.trait);
         }
+        rulerB_.SetReligion(c.sameFaith ? 0 : 2);
+        ai_.ChooseEnemies();
+        ASSERT_EQ(ai_.GetWorstEnemy(), &rulerB_);
         // The first draw, for the weakest enemy, never beats a chance.
         for (const int draw : {c.chance - 1, c.chance}) {
             WarRequests().clear();
             SeedNextDraws(1000, {999, draw});
             ai_.DecideWar();
-            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U)
+                << "trait " << c.trait << (c.sameFaith ? ", of one faith" : "") << ", draw " << draw;
         }
     }
+    ruler_.GetClaims().RemoveAll();
 }
 
 TEST_F(ComputerWarTest, WarWaitsUntilTheLeviesNotRaisedStandAtFourFifthsOfTheirStrength)
@@ -509,7 +522,7 @@ TEST_F(ComputerWarTest, ACatholicKingCrusadesFromTheRegionsTheCrusadeCallsAgains
     const Case cases[] = {
         {7, 8, 8, true},    {7, 4, 4, false},  {15, 6, 6, true},  {9, 4, 4, true},
         {15, 8, 8, false},  {6, 8, 8, true},   {6, 4, 4, true},   {0, 8, 8, false},
-        {11, 11, 11, false}, {6, 8, 7, false},
+        {11, 11, 11, false}, {6, 8, 7, false},  {0, 4, 4, false},  {4, 0, 0, false},
     };
     for (const Case& c : cases) {
         // The finer areas say the opposite: all three in area 6 ("germany" were it a
