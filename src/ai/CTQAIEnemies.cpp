@@ -6,7 +6,6 @@
 #include "countries/CCrusade.h"
 #include "realm/CCharacter.h"
 #include "realm/ReligionTable.h"
-#include "world/AreaNames.h"
 #include "world/CProvince.h"
 #include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
@@ -36,9 +35,6 @@ bool CrusadesFrom(std::int32_t region, std::int32_t target)
     const auto in = [](const auto& set, std::int32_t value) {
         return std::find(set.begin(), set.end(), value) != set.end();
     };
-    if (region < 0 || region >= kRegionCount) {
-        return false;
-    }
     if (in(south, region)) {
         return in(south, target);
     }

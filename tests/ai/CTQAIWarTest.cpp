@@ -518,11 +518,12 @@ TEST_F(ComputerWarTest, ACatholicKingCrusadesFromTheRegionsTheCrusadeCallsAgains
         bool crusades;
     };
     // 7 italy, 8 middle_east, 4 eastern_europe, 15 scandinavia, 6 germany, 9
-    // netherlands, 11 region_lake, 0 "-".
+    // netherlands, 11 region_lake, 0 "-"; none above 16.
     const Case cases[] = {
         {7, 8, 8, true},    {7, 4, 4, false},  {15, 6, 6, true},  {9, 4, 4, true},
         {15, 8, 8, false},  {6, 8, 8, true},   {6, 4, 4, true},   {0, 8, 8, false},
         {11, 11, 11, false}, {6, 8, 7, false},  {0, 4, 4, false},  {4, 0, 0, false},
+        {17, 8, 8, false},
     };
     for (const Case& c : cases) {
         // The finer areas say the opposite: all three in area 6 ("germany" were it a
@@ -584,6 +585,54 @@ TEST_F(ComputerWarTest, ACapitalInOurRegionWeighsTenfoldAsEnemyAndOneInOurAreaFi
         EXPECT_EQ(ai_.GetWorstEnemy(), k.worst) << k.name;
         EXPECT_EQ(ai_.GetWeakestEnemy(), k.weakest) << k.name;
     }
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, TheWorstEnemyWeighsAHeathenTwentyTimesAFellowBelieverAndAClaimantFiveTimes)
+{
+    // b (3) and c (7) border us half a step away; our realm's levy is 1, so each one's
+    // strength against us is its own levy. The score is that strength over the affinity
+    // (0.2 of one faith, else 0.01) and the distance twice, five times for a claimant.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    CClaim claim(titles_.Ensure(ruler_).GetIndex(), rulerC.GetId());
+    claim.AssignNewId();
+    struct Case {
+        const char* name;
+        int bFaith, cFaith;
+        float bLevy, cLevy;
+        bool cClaims;
+        CCharacter* worst;
+    };
+    const Case cases[] = {
+        {"a believer of 50 against a heathen of 1", 0, 2, 50.0F, 1.0F, false, &rulerB_},
+        {"a believer of 10 against a heathen of 1", 0, 2, 10.0F, 1.0F, false, &rulerC},
+        {"two heathens, the second a claimant", 2, 2, 1.0F, 1.0F, true, &rulerC},
+        {"two heathens, the first four times as strong, the second a claimant", 2, 2, 4.0F, 1.0F, true, &rulerC},
+        {"two heathens, the first six times as strong, the second a claimant", 2, 2, 6.0F, 1.0F, true, &rulerB_},
+    };
+    for (const Case& k : cases) {
+        rulerB_.SetReligion(k.bFaith);
+        rulerC.SetReligion(k.cFaith);
+        b_.SetLevyTotal(k.bLevy);
+        c.SetLevyTotal(k.cLevy);
+        rulerC.GetClaims().RemoveAll();
+        if (k.cClaims) {
+            rulerC.GetClaims().AddTail(claim.GetId());
+        }
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWorstEnemy(), k.worst) << k.name;
+    }
+    // Both far away: the choice of the day before goes too.
+    Capital(b_, 2, {0, 5000});
+    Capital(c, 4, {0, 5000});
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWorstEnemy(), nullptr);
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr);
+    rulerC.GetClaims().RemoveAll();
     SetCountryAt(7, nullptr);
 }
 
