@@ -134,6 +134,20 @@ TEST_F(PeaceAnswerTest, ADrawEndsAWarNeverFoughtWhileAWarFoughtIsWeighedByItsSco
     DeleteWars(wars);
 }
 
+TEST_F(PeaceAnswerTest, TermsOfAWarOverGetNoAnswerAndTermsOfAWarGoneANo)
+{
+    CSueForPeaceRequest request(kSender, kComputer, CPeaceOffer(war_.get(), sender_->GetRuler(), computer_->GetRuler()));
+    sender_->SetAtWarWith(kComputer, false);
+    GetScheduler()->Clear();
+    computer_->AnswerSueForPeaceRequest(request);
+    EXPECT_TRUE(Answers().empty()) << "peace is made already";
+    sender_->SetAtWarWith(kComputer, true);
+    war_.reset();
+    computer_->AnswerSueForPeaceRequest(request);
+    ASSERT_EQ(Answers().size(), 1U);
+    EXPECT_EQ(Answers()[0].second, 0);
+}
+
 /// The small demo scenario, every country the computer's: ALEP at war with POLA.
 using PeaceRoadTest = SmallComputerGame;
 

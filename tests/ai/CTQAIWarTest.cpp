@@ -636,6 +636,63 @@ TEST_F(ComputerWarTest, TheWorstEnemyWeighsAHeathenTwentyTimesAFellowBelieverAnd
     SetCountryAt(7, nullptr);
 }
 
+TEST_F(ComputerWarTest, TheWeakestEnemyWeighsFaithClaimsAndTrucesAgainstTheStrengthOfTheRealms)
+{
+    // b (3), of our faith, and c (7) border us half a step away; a wise ruler draws
+    // nothing, so each weighs 1 / its realm's levy times its factors. c's factor against
+    // b's: 2 for a heathen, 100 for a zealot's, 1000 for a crusader's, 1 for a
+    // sceptic's; 5 for our claim on c; a thousandth under a truce with c.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    CClaim claim(titles_.Ensure(rulerC).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    rulerB_.SetReligion(0);
+    struct Case {
+        const char* name;
+        int trait; ///< besides wise; -1 for none
+        bool heathen, claimed, truce;
+        float bLevy, cLevy;
+        CCharacter* weakest;
+    };
+    const Case cases[] = {
+        {"a heathen below twice the levy", -1, true, false, false, 1.0F, 1.8F, &rulerC},
+        {"a heathen above twice", -1, true, false, false, 1.0F, 2.2F, &rulerB_},
+        {"for a zealot below 100 times", 16, true, false, false, 1.0F, 90.0F, &rulerC},
+        {"for a zealot above", 16, true, false, false, 1.0F, 110.0F, &rulerB_},
+        {"for a crusader below 1000 times", 71, true, false, false, 1.0F, 900.0F, &rulerC},
+        {"for a crusader above", 71, true, false, false, 1.0F, 1100.0F, &rulerB_},
+        {"for a sceptic below the levy", 17, true, false, false, 2.0F, 1.8F, &rulerC},
+        {"for a sceptic above", 17, true, false, false, 2.0F, 2.2F, &rulerB_},
+        {"claimed, below five times", -1, false, true, false, 1.0F, 4.5F, &rulerC},
+        {"claimed, above", -1, false, true, false, 1.0F, 5.5F, &rulerB_},
+        {"under a truce, b of 900", -1, false, false, true, 900.0F, 1.0F, &rulerB_},
+        {"under a truce, b of 1100", -1, false, false, true, 1100.0F, 1.0F, &rulerC},
+    };
+    for (const Case& k : cases) {
+        for (int trait = 0; trait < 72; ++trait) {
+            ruler_.SetTrait(trait, trait == 18 || trait == k.trait);
+        }
+        rulerC.SetReligion(k.heathen ? 2 : 0);
+        ruler_.GetClaims().RemoveAll();
+        if (k.claimed) {
+            ruler_.GetClaims().AddTail(claim.GetId());
+        }
+        ai_.ClearTruceAndAllianceMarks();
+        if (k.truce) {
+            ai_.SetTruceWith(7);
+        }
+        b_.SetRealmLevyTotal(k.bLevy);
+        c.SetRealmLevyTotal(k.cLevy);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWeakestEnemy(), k.weakest) << k.name;
+    }
+    ruler_.GetClaims().RemoveAll();
+    SetCountryAt(7, nullptr);
+}
+
 TEST_F(ComputerWarTest, TheWeakestEnemyIsNeverOfTheSameRealmThoughTheWorstMayBe)
 {
     titles_.MakeVassal(rulerB_, &ruler_);
@@ -703,6 +760,7 @@ TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWea
         float oRealm;       ///< of o's whole realm
         bool truce;
         std::vector<WarRequest> wars;
+        bool fightingO = false; ///< we are at war with o already
     };
     const std::vector<WarRequest> onO = {{kComputer, 7, true, false}};
     const Case cases[] = {
@@ -717,6 +775,7 @@ TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWea
         {"attacked by a weaker one", false, 11.0F, 10.0F, 9.0F, false, {}},
         {"attacked by one as strong as we are", false, 10.0F, 11.0F, 10.0F, false, {}},
         {"a truce with the stronger one", true, 10.0F, 11.0F, 9.0F, true, {}},
+        {"at war with the stronger one already", true, 10.0F, 11.0F, 9.0F, false, {}, true},
     };
     for (const Case& c : cases) {
         DeleteWars(wars_);
@@ -732,10 +791,15 @@ TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWea
         if (c.truce) {
             ai_.SetTruceWith(7);
         }
+        ai_.SetAtWarWith(7, c.fightingO);
         WarRequests().clear();
         ai_.DefendVassals();
         EXPECT_EQ(WarRequests(), c.wars) << c.name;
+        EXPECT_TRUE(ai_.IsVassalAtWar()) << c.name;
     }
+    v.SetAtWar(false);
+    ai_.DefendVassals();
+    EXPECT_FALSE(ai_.IsVassalAtWar()) << "its war over";
     SetCountryAt(5, nullptr);
     SetCountryAt(7, nullptr);
 }
