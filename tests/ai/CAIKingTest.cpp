@@ -160,6 +160,221 @@ TEST_F(KingFrontTest, ALoneFrontDrawsEveryArmyTheGarrisonCanFindForIt)
     EXPECT_TRUE(garrison.GetArmies().IsEmpty());
 }
 
+/// Fronts of a, at war with the computer countries x (5), y (6) and z (7), each front's
+/// armies in its province, assessed before the balance. An army of d divisions of 100
+/// militia weighs d times one of one.
+class KingBalanceTest : public KingWorld {
+protected:
+    void SetUp() override
+    {
+        KingWorld::SetUp();
+        for (ComputerRealm* enemy : {&x_, &y_, &z_}) {
+            SetCountryAt(enemy->GetId().number, enemy);
+            War(a_, *enemy);
+        }
+    }
+    void TearDown() override
+    {
+        KingWorld::TearDown();
+        for (ComputerRealm* enemy : {&x_, &y_, &z_}) {
+            SetCountryAt(enemy->GetId().number, nullptr);
+        }
+    }
+    /// An army of the country in the province of that many divisions.
+    CTQUnit& ArmyOf(CTQCountry& owner, std::uint32_t province, std::int32_t divisions)
+    {
+        CTQUnit& unit = MakeUnit(&owner, province);
+        for (std::int32_t i = 0; i < divisions; ++i) {
+            AddDivision(unit, TroopsOf(MILITIA, 100.0F));
+        }
+        return unit;
+    }
+    /// The king starts, raising its fronts, and every front weighs its strengths.
+    std::vector<CFront*> StartAndAssess()
+    {
+        BuildAreas();
+        king_->Start();
+        std::vector<CFront*> fronts;
+        for (CFront* front : king_->GetFronts()) {
+            front->Assess();
+            fronts.push_back(front);
+        }
+        return fronts;
+    }
+    /// Idle armies of a given to the garrison minister in the province, one division each.
+    std::vector<CTQUnit*> Garrison(std::uint32_t province, int count)
+    {
+        std::vector<CTQUnit*> armies;
+        for (int i = 0; i < count; ++i) {
+            CTQUnit& army = Listed(&a_, province);
+            king_->GetGarrisonMinister()->TakeUnit(&army);
+            armies.push_back(&army);
+        }
+        return armies;
+    }
+
+    ComputerRealm x_{5};
+    ComputerRealm y_{6};
+    ComputerRealm z_{7};
+};
+
+TEST_F(KingBalanceTest, OfTwoFrontsAStrongOneReleasesArmiesAndAWeakOneDrawsThemByWhatEachWants)
+{
+    // a's 11-12-13 between 14 and y's 15: one front at 11 facing 14 (x's, or b's, a
+    // human's), one at 13 facing 15. Hostile armies of 2 divisions stand in 14 and 15, so
+    // each ratio is the front's divisions / 2. Frontweight 4 wants 4, a front facing a
+    // human 5 and the others then 2: the first gives armies back from 1.25 x want (5, or
+    // 6.25 facing a human) until it holds one, the second draws the garrison's two below
+    // 0.75 x want (3, or 1.5 beside a human's), and what the first gave back with them.
+    struct Case {
+        const char* name;
+        bool human;
+        std::vector<std::int32_t> first; ///< front 1's armies, by divisions
+        std::vector<std::int32_t> second;
+        std::uint32_t firstLeft;         ///< front 1's armies after
+        bool secondDraws;
+    };
+    const Case cases[] = {
+        {"5.5 gives back", false, {4, 4, 3}, {4, 3}, 1, false},
+        {"4.5 keeps", false, {5, 4}, {4, 3}, 2, false},
+        {"facing a human 5.5 keeps", true, {4, 4, 3}, {5}, 3, false},
+        {"facing a human 6.5 gives back", true, {5, 4, 4}, {5}, 1, false},
+        {"2.5 draws", false, {5, 4}, {5}, 2, true},
+        {"3 does not draw", false, {5, 4}, {3, 3}, 2, false},
+        {"beside a human's 2.5 does not draw", true, {5, 4}, {5}, 2, false},
+        {"beside a human's 1 draws", true, {5, 4}, {2}, 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        Chain({14, 11, 12, 13, 15});
+        Hold(&a_, {11, 12, 13});
+        CTQCountry& facing = c.human ? static_cast<CTQCountry&>(b_) : x_;
+        Hold(&facing, {14});
+        War(a_, facing);
+        Hold(&y_, {15});
+        ArmyOf(facing, 14, 2);
+        ArmyOf(y_, 15, 2);
+        for (const std::int32_t divisions : c.first) {
+            Listed(&a_, 11, divisions);
+        }
+        for (const std::int32_t divisions : c.second) {
+            Listed(&a_, 13, divisions);
+        }
+        const std::vector<CFront*> fronts = StartAndAssess();
+        ASSERT_EQ(Fronts(), (Ids{{11}, {13}}));
+        ASSERT_EQ(fronts[0]->GetArmies().GetCount(), c.first.size());
+        ASSERT_EQ(fronts[1]->GetArmies().GetCount(), c.second.size());
+        ASSERT_EQ(fronts[0]->FacesHuman(), c.human);
+        ASSERT_FALSE(fronts[1]->FacesHuman());
+        Garrison(12, 2);
+        king_->BalanceFronts();
+        EXPECT_EQ(fronts[0]->GetArmies().GetCount(), c.firstLeft);
+        const auto spare = static_cast<std::uint32_t>(2U + c.first.size() - c.firstLeft);
+        const auto second = static_cast<std::uint32_t>(c.second.size());
+        EXPECT_EQ(fronts[1]->GetArmies().GetCount(), c.secondDraws ? second + spare : second);
+        EXPECT_EQ(king_->GetGarrisonMinister()->GetArmies().GetCount(), c.secondDraws ? 0U : spare);
+        ClearQueued();
+    }
+}
+
+TEST_F(KingBalanceTest, BesideAFrontFacingAHumanEveryOtherFrontWantsTwo)
+{
+    // a's 11-12-13-16-17 with a front at 11 facing b's 14 (a human's), one at 13 facing
+    // z's 18 and one at 17 facing y's 15; 2 hostile divisions beside each. The first holds
+    // 8 divisions (4: neither below 0.75 x 5 nor from 1.25 x 5), the others 3 and 2 (1.5
+    // and 1): wanting 2 only the third is below 1.5 and draws.
+    Chain({14, 11, 12, 13, 16, 17, 15});
+    Link(13, 18);
+    Hold(&a_, {11, 12, 13, 16, 17});
+    Hold(&b_, {14});
+    War(a_, b_);
+    Hold(&z_, {18});
+    Hold(&y_, {15});
+    ArmyOf(b_, 14, 2);
+    ArmyOf(z_, 18, 2);
+    ArmyOf(y_, 15, 2);
+    Listed(&a_, 11, 4);
+    Listed(&a_, 11, 4);
+    Listed(&a_, 13, 3);
+    Listed(&a_, 17, 2);
+    const std::vector<CFront*> fronts = StartAndAssess();
+    ASSERT_EQ(Fronts(), (Ids{{11}, {13}, {17}}));
+    CTQUnit& spare = *Garrison(12, 1)[0];
+    king_->BalanceFronts();
+    EXPECT_EQ(spare.GetAIAgent(), fronts[2]);
+    EXPECT_EQ(fronts[0]->GetArmies().GetCount(), 2U);
+    EXPECT_EQ(fronts[1]->GetArmies().GetCount(), 1U);
+    ClearQueued();
+}
+
+TEST_F(KingBalanceTest, AReinforcementMarchesToTheFirstWellHeldProvinceOfItsFrontElseToTheLast)
+{
+    // A lone front 12-13-16 facing x's 14, beside all three; the garrison's army waits in
+    // 11. Level counter 0 is the level factor 0.25, poor; 1 is 0.40.
+    struct Case {
+        std::int32_t at12, at13, at16;
+        bool capitalArea; ///< a's capital, province 16, lies in the front's land area
+        std::int32_t goal;
+    };
+    const Case cases[] = {
+        {0, 1, 1, false, 13}, {1, 0, 0, false, 12}, {0, 0, 0, false, 16},
+        {0, 0, 1, false, 16}, {0, 0, 0, true, 12},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        Chain({11, 12, 13, 16});
+        for (const std::int32_t id : {12, 13, 16}) {
+            Link(14, id);
+        }
+        Hold(&a_, {11, 12, 13, 16});
+        Hold(&x_, {14});
+        if (c.capitalArea) {
+            a_.SetCapitalId(16);
+        }
+        GetProvince(12)->SetLevelCounter(c.at12);
+        GetProvince(13)->SetLevelCounter(c.at13);
+        GetProvince(16)->SetLevelCounter(c.at16);
+        StartAndAssess();
+        ASSERT_EQ(Fronts(), (Ids{{12, 13, 16}}));
+        CTQUnit& army = *Garrison(11, 1)[0];
+        king_->BalanceFronts();
+        const std::vector<int> path = PathOf(army);
+        ASSERT_FALSE(path.empty()) << c.goal;
+        EXPECT_EQ(path.back(), c.goal) << c.at12 << c.at13 << c.at16 << " " << c.capitalArea;
+        ClearQueued();
+    }
+}
+
+TEST_F(KingBalanceTest, TheKingsIdleArmiesOutsideEveryFrontsAlliedAreaGoToTheGarrison)
+{
+    // a's 11-12 faces x's 14 beside 11; a's 16, an island, is an allied area of its own
+    // without a front. The king's armies: idle in 16, marching in 16, idle in 12.
+    Chain({14, 11, 12});
+    Hold(&a_, {11, 12, 16});
+    Hold(&x_, {14});
+    StartAndAssess();
+    ASSERT_EQ(Fronts(), (Ids{{11}}));
+    ClearQueued();
+    CTQUnit& away = Listed(&a_, 16);
+    CTQUnit& marching = Listed(&a_, 16);
+    CTQUnit& covered = Listed(&a_, 12);
+    for (CTQUnit* army : {&away, &marching, &covered}) {
+        king_->TakeUnit(army);
+    }
+    marching.GetPath().AddTail(11);
+    king_->BalanceFronts();
+    // Through the garrison the lone front at 11 draws the uncovered army; the covered
+    // and the marching one stay the king's.
+    EXPECT_EQ(away.GetAIAgent(), king_->GetFronts().GetHead()->data);
+    EXPECT_EQ(marching.GetAIAgent(), king_.get());
+    EXPECT_EQ(covered.GetAIAgent(), king_.get());
+    marching.GetPath().RemoveAll();
+    ClearQueued();
+}
+
 TEST_F(KingFrontTest, AFrontThatThoughtMoreThanFiftyTimesMakesWayForAFreshOne)
 {
     Build();

@@ -4,9 +4,12 @@
 #include "core/CSimpleScore.h"
 #include "core/CountrySlots.h"
 #include "countries/AvailableStrength.h"
+#include "countries/CCrusade.h"
+#include "events/GenericEvents.h"
 #include "military/CPeaceOffer.h"
 #include "realm/CClaim.h"
 #include "realm/CLawTuple.h"
+#include "realm/CTier.h"
 
 #include "ComputerMapWorld.h"
 
@@ -145,12 +148,16 @@ TEST_F(ComputerWarTest, TheMonthsOfPeaceARulerKeepsShrinkWithHisMartialAndTheSte
         int monthsSinceWar;
         bool mongol;
         bool declares;
+        float bLevy = 1.0F;
     };
+    // The steppe weighs a realm five times its own (50 against 10) a hundredth as much.
     const Case cases[] = {
         {24.0F, 0, false, true}, {0.0F, 0, false, false}, {0.0F, 23, false, false},
-        {0.0F, 24, false, true}, {0.0F, 0, true, true},
+        {0.0F, 24, false, true}, {0.0F, 0, true, true},    {24.0F, 0, false, false, 50.0F},
+        {0.0F, 0, true, true, 50.0F},
     };
     for (const Case& c : cases) {
+        b_.SetRealmLevyTotal(c.bLevy);
         ruler_.SetBaseAttributes(CAttributeTuple(c.martial, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
         ruler_.SetCulture(c.mongol ? 36 : 0);
         CDate lastWar = GetCurrentDate();
@@ -173,26 +180,102 @@ TEST_F(ComputerWarTest, TheRulersTraitsSetTheChanceInAThousandOfWarOnTheWeakestE
     ai_.SetLevyTotal(10.0F);
     b_.SetRealmLevyTotal(1.0F);
     ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
-    ai_.ChooseEnemies();
-    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    // Against a ruler of his own faith he may go to war only on a claim.
+    CClaim claim(titles_.Ensure(rulerB_).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    ruler_.GetClaims().AddTail(claim.GetId());
     struct Case {
         int trait; ///< -1 for none
+        bool crusade;
+        bool sameFaith;
         int chance;
     };
-    // b's ruler is of another faith, and no crusade is on.
-    const Case cases[] = {{13, 50}, {19, 50}, {25, 1}, {12, 2}, {-1, 15}, {16, 50}, {71, 50}};
+    // b's ruler is a Moslem unless the case makes him a Catholic like ours.
+    const Case cases[] = {
+        {13, false, false, 50}, {19, false, false, 50}, {25, false, false, 1}, {12, false, false, 2},
+        {-1, false, false, 15}, {16, false, false, 50}, {71, false, false, 50},
+        // A crusade raises the odds against the infidel to 40, the zealot's and the
+        // crusader's to 50 as without it, and leaves those against the faithful.
+        {-1, true, false, 40},  {16, true, false, 50},  {71, true, false, 50}, {25, true, false, 1},
+        {-1, true, true, 15},   {-1, false, true, 15},
+    };
     for (const Case& c : cases) {
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, trait == c.trait);
         }
+        rulerB_.SetReligion(c.sameFaith ? 0 : 2);
+        if (c.crusade) {
+            CreateCrusade();
+        } else {
+            DeleteCrusade();
+        }
+        ai_.ChooseEnemies();
+        ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
         // The second draw, for the worst enemy (b too), never beats a chance.
         for (const int draw : {c.chance - 1, c.chance}) {
             WarRequests().clear();
             SeedNextDraws(1000, {draw, 999});
             ai_.DecideWar();
-            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U)
+                << "trait " << c.trait << (c.crusade ? ", a crusade" : "") << (c.sameFaith ? ", of one faith" : "")
+                << ", draw " << draw;
         }
     }
+    DeleteCrusade();
+    ruler_.GetClaims().RemoveAll();
+}
+
+TEST_F(ComputerWarTest, NoWarIsDeclaredUnderATruceNorByAVassalNorAtWar)
+{
+    // b (3), weak, is the weakest enemy; c (7), of a great levy of its own, the worst.
+    // Both are Moslems, our ruler has martial 24 and every draw beats its chance.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(2);
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    c.SetRealmLevyTotal(5.0F);
+    c.SetLevyTotal(100.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ai_.ChooseEnemies();
+    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    ASSERT_EQ(ai_.GetWorstEnemy(), &rulerC);
+    struct Case {
+        const char* name;
+        bool truceB;
+        bool truceC;
+        bool liege;
+        bool atWar;
+        std::vector<WarRequest> wars;
+    };
+    const Case cases[] = {
+        {"free", false, false, false, false, {{kComputer, 3, false, false}}},
+        {"a truce with the weakest", true, false, false, false, {{kComputer, 7, false, false}}},
+        {"a truce with the worst", false, true, false, false, {{kComputer, 3, false, false}}},
+        {"truces with both", true, true, false, false, {}},
+        {"a liege", false, false, true, false, {}},
+        {"at war", false, false, false, true, {}},
+    };
+    for (const Case& k : cases) {
+        ai_.ClearTruceAndAllianceMarks();
+        if (k.truceB) {
+            ai_.SetTruceWith(3);
+        }
+        if (k.truceC) {
+            ai_.SetTruceWith(7);
+        }
+        titles_.MakeVassal(ruler_, k.liege ? &rulerA_ : nullptr);
+        ai_.SetAtWar(k.atWar);
+        WarRequests().clear();
+        SeedNextDraws(1000, {0, 0});
+        ai_.DecideWar();
+        EXPECT_EQ(WarRequests(), k.wars) << k.name;
+    }
+    titles_.MakeVassal(ruler_, nullptr);
+    SetCountryAt(7, nullptr);
 }
 
 TEST_F(ComputerWarTest, WhenTheWeakestEnemyIsSparedTheRulersTraitsSetTheChanceOfWarOnTheWorst)
@@ -200,27 +283,36 @@ TEST_F(ComputerWarTest, WhenTheWeakestEnemyIsSparedTheRulersTraitsSetTheChanceOf
     ai_.SetLevyTotal(10.0F);
     b_.SetRealmLevyTotal(1.0F);
     ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
-    ai_.ChooseEnemies();
-    ASSERT_EQ(ai_.GetWorstEnemy(), &rulerB_);
+    // Against a ruler of his own faith he may go to war only on a claim.
+    CClaim claim(titles_.Ensure(rulerB_).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    ruler_.GetClaims().AddTail(claim.GetId());
     struct Case {
         int trait; ///< -1 for none
         int chance;
+        bool sameFaith = false;
     };
     // b's ruler is of another faith: cruel, reckless, coward, valorous, merciful, none,
-    // zealous, crusader.
-    const Case cases[] = {{13, 50}, {19, 50}, {25, 2}, {24, 50}, {12, 4}, {-1, 25}, {16, 20}, {71, 20}};
+    // zealous, crusader; then of ours: none, zealous.
+    const Case cases[] = {{13, 50}, {19, 50}, {25, 2}, {24, 50}, {12, 4}, {-1, 25}, {16, 20}, {71, 20},
+                          {-1, 25, true}, {16, 25, true}};
     for (const Case& c : cases) {
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, trait == c.trait);
         }
+        rulerB_.SetReligion(c.sameFaith ? 0 : 2);
+        ai_.ChooseEnemies();
+        ASSERT_EQ(ai_.GetWorstEnemy(), &rulerB_);
         // The first draw, for the weakest enemy, never beats a chance.
         for (const int draw : {c.chance - 1, c.chance}) {
             WarRequests().clear();
             SeedNextDraws(1000, {999, draw});
             ai_.DecideWar();
-            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U)
+                << "trait " << c.trait << (c.sameFaith ? ", of one faith" : "") << ", draw " << draw;
         }
     }
+    ruler_.GetClaims().RemoveAll();
 }
 
 TEST_F(ComputerWarTest, WarWaitsUntilTheLeviesNotRaisedStandAtFourFifthsOfTheirStrength)
@@ -274,15 +366,22 @@ TEST_F(ComputerWarTest, TheRulersTraitsAndTheEnemysFaithSetTheOddsAtWhichHeGoesT
         std::vector<int> traits;
         bool heathen; ///< b's ruler is of another religion
         float threshold;
+        bool crusade = false;
     };
     // Wise beats reckless; against a heathen only, the zealot takes a quarter more and
-    // the crusader half as much again.
+    // the crusader half as much again, and a crusade four times as much.
     const Case cases[] = {
         {{}, true, 1.0F},          {{19}, false, 1.5F},         {{18, 19}, false, 0.8F},
         {{16}, true, 1.25F},       {{16}, false, 1.0F},         {{71}, true, 1.5F},
         {{16, 71}, true, 1.875F},  {{18, 16}, true, 1.0F},
+        {{}, true, 4.0F, true},    {{16}, true, 5.0F, true},    {{}, false, 1.0F, true},
     };
     for (const Case& c : cases) {
+        if (c.crusade) {
+            CreateCrusade();
+        } else {
+            DeleteCrusade();
+        }
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, false);
         }
@@ -307,6 +406,7 @@ TEST_F(ComputerWarTest, TheRulersTraitsAndTheEnemysFaithSetTheOddsAtWhichHeGoesT
                 << "threshold " << c.threshold << ", b's levy " << levy;
         }
     }
+    DeleteCrusade();
     ruler_.GetClaims().RemoveAll();
 }
 
@@ -397,6 +497,202 @@ TEST_F(ComputerWarTest, EnemiesFartherThanFiftyAreNoneAndASharedCapitalCountsAsO
     SetCountryAt(7, nullptr);
 }
 
+TEST_F(ComputerWarTest, ACatholicKingCrusadesFromTheRegionsTheCrusadeCallsAgainstCountriesOfTheTargetsRegion)
+{
+    // b lies 50 away and does not border the computer: only a crusade candidate is
+    // weighed at all, and then it is the weakest enemy. The crusade's target is
+    // province 10.
+    ai_.SetTier(GetKingdomTier());
+    ai_.SetBordersOn(3, false);
+    b_.SetBordersOn(kComputer, false);
+    Capital(b_, 3, {0, 5000});
+    CreateCrusade();
+    CTQIntEvent start;
+    start.SetType(CTQEVT_START_CRUSADES);
+    start.Set(CTQIntData::value, 10);
+    GetCrusade()->HandleEvent(&start);
+    struct Case {
+        std::int32_t ours;   ///< the region of our capital
+        std::int32_t target; ///< of the target province
+        std::int32_t theirs; ///< of b's capital
+        bool crusades;
+    };
+    // 7 italy, 8 middle_east, 4 eastern_europe, 15 scandinavia, 6 germany, 9
+    // netherlands, 11 region_lake, 0 "-"; none above 16.
+    const Case cases[] = {
+        {7, 8, 8, true},    {7, 4, 4, false},  {15, 6, 6, true},  {9, 4, 4, true},
+        {15, 8, 8, false},  {6, 8, 8, true},   {6, 4, 4, true},   {0, 8, 8, false},
+        {11, 11, 11, false}, {6, 8, 7, false},  {0, 4, 4, false},  {4, 0, 0, false},
+        {17, 8, 8, false},
+    };
+    for (const Case& c : cases) {
+        // The finer areas say the opposite: all three in area 6 ("germany" were it a
+        // region, which crusades everywhere) where no crusade is called, in area 40
+        // (no region, which never crusades) where one is.
+        const std::int32_t area = c.crusades ? 40 : 6;
+        Place(1, c.ours, area);
+        Place(10, c.target, area);
+        Place(3, c.theirs, area);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWeakestEnemy(), c.crusades ? &rulerB_ : nullptr) << c.ours << " " << c.target << " " << c.theirs;
+    }
+    // Only a Catholic king takes the cross.
+    Place(1, 6, 40);
+    Place(10, 8, 40);
+    Place(3, 8, 40);
+    ai_.SetTier(GetDuchyTier());
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << "a duke";
+    ai_.SetTier(GetKingdomTier());
+    ruler_.SetReligion(1);
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << "an orthodox king";
+    DeleteCrusade();
+}
+
+TEST_F(ComputerWarTest, ACapitalInOurRegionWeighsTenfoldAsEnemyAndOneInOurAreaFivefoldAsWeakest)
+{
+    // Two bordering Moslem neighbours half a step away: b (3) and c (7), both weighed
+    // alike but for where their capitals lie and for their realms' levies. Our capital
+    // lies in region 5 and area 40. A wise ruler draws nothing into the weakest score.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(2);
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    ruler_.SetTrait(18, true);
+    struct Case {
+        const char* name;
+        std::int32_t bRegion, bArea, cRegion, cArea;
+        float bLevy, cLevy; ///< of their realms
+        CCharacter* worst;
+        CCharacter* weakest;
+    };
+    // Ties keep b, the earlier. In the second case c, half as strong, weighs twice
+    // what b weighs as the weakest before b's fivefold.
+    const Case cases[] = {
+        {"c of our region, b of our area", 6, 40, 5, 41, 1.0F, 1.0F, &rulerC, &rulerC},
+        {"b of our area, c of neither", 6, 40, 6, 41, 2.0F, 1.0F, &rulerB_, &rulerB_},
+        {"c of our region, b of neither", 6, 41, 5, 41, 1.0F, 1.0F, &rulerC, &rulerC},
+    };
+    for (const Case& k : cases) {
+        Place(2, k.bRegion, k.bArea);
+        Place(4, k.cRegion, k.cArea);
+        b_.SetRealmLevyTotal(k.bLevy);
+        c.SetRealmLevyTotal(k.cLevy);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWorstEnemy(), k.worst) << k.name;
+        EXPECT_EQ(ai_.GetWeakestEnemy(), k.weakest) << k.name;
+    }
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, TheWorstEnemyWeighsAHeathenTwentyTimesAFellowBelieverAndAClaimantFiveTimes)
+{
+    // b (3) and c (7) border us half a step away; our realm's levy is 1, so each one's
+    // strength against us is its own levy. The score is that strength over the affinity
+    // (0.2 of one faith, else 0.01) and the distance twice, five times for a claimant.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    CClaim claim(titles_.Ensure(ruler_).GetIndex(), rulerC.GetId());
+    claim.AssignNewId();
+    struct Case {
+        const char* name;
+        int bFaith, cFaith;
+        float bLevy, cLevy;
+        bool cClaims;
+        CCharacter* worst;
+    };
+    const Case cases[] = {
+        {"a believer of 50 against a heathen of 1", 0, 2, 50.0F, 1.0F, false, &rulerB_},
+        {"a believer of 10 against a heathen of 1", 0, 2, 10.0F, 1.0F, false, &rulerC},
+        {"two heathens, the second a claimant", 2, 2, 1.0F, 1.0F, true, &rulerC},
+        {"two heathens, the first four times as strong, the second a claimant", 2, 2, 4.0F, 1.0F, true, &rulerC},
+        {"two heathens, the first six times as strong, the second a claimant", 2, 2, 6.0F, 1.0F, true, &rulerB_},
+    };
+    for (const Case& k : cases) {
+        rulerB_.SetReligion(k.bFaith);
+        rulerC.SetReligion(k.cFaith);
+        b_.SetLevyTotal(k.bLevy);
+        c.SetLevyTotal(k.cLevy);
+        rulerC.GetClaims().RemoveAll();
+        if (k.cClaims) {
+            rulerC.GetClaims().AddTail(claim.GetId());
+        }
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWorstEnemy(), k.worst) << k.name;
+    }
+    // Both far away: the choice of the day before goes too.
+    Capital(b_, 2, {0, 5000});
+    Capital(c, 4, {0, 5000});
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWorstEnemy(), nullptr);
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr);
+    rulerC.GetClaims().RemoveAll();
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, TheWeakestEnemyWeighsFaithClaimsAndTrucesAgainstTheStrengthOfTheRealms)
+{
+    // b (3), of our faith, and c (7) border us half a step away; a wise ruler draws
+    // nothing, so each weighs 1 / its realm's levy times its factors. c's factor against
+    // b's: 2 for a heathen, 100 for a zealot's, 1000 for a crusader's, 1 for a
+    // sceptic's; 5 for our claim on c; a thousandth under a truce with c.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    CClaim claim(titles_.Ensure(rulerC).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    rulerB_.SetReligion(0);
+    struct Case {
+        const char* name;
+        int trait; ///< besides wise; -1 for none
+        bool heathen, claimed, truce;
+        float bLevy, cLevy;
+        CCharacter* weakest;
+    };
+    const Case cases[] = {
+        {"a heathen below twice the levy", -1, true, false, false, 1.0F, 1.8F, &rulerC},
+        {"a heathen above twice", -1, true, false, false, 1.0F, 2.2F, &rulerB_},
+        {"for a zealot below 100 times", 16, true, false, false, 1.0F, 90.0F, &rulerC},
+        {"for a zealot above", 16, true, false, false, 1.0F, 110.0F, &rulerB_},
+        {"for a crusader below 1000 times", 71, true, false, false, 1.0F, 900.0F, &rulerC},
+        {"for a crusader above", 71, true, false, false, 1.0F, 1100.0F, &rulerB_},
+        {"for a sceptic below the levy", 17, true, false, false, 2.0F, 1.8F, &rulerC},
+        {"for a sceptic above", 17, true, false, false, 2.0F, 2.2F, &rulerB_},
+        {"claimed, below five times", -1, false, true, false, 1.0F, 4.5F, &rulerC},
+        {"claimed, above", -1, false, true, false, 1.0F, 5.5F, &rulerB_},
+        {"under a truce, b of 900", -1, false, false, true, 900.0F, 1.0F, &rulerB_},
+        {"under a truce, b of 1100", -1, false, false, true, 1100.0F, 1.0F, &rulerC},
+    };
+    for (const Case& k : cases) {
+        for (int trait = 0; trait < 72; ++trait) {
+            ruler_.SetTrait(trait, trait == 18 || trait == k.trait);
+        }
+        rulerC.SetReligion(k.heathen ? 2 : 0);
+        ruler_.GetClaims().RemoveAll();
+        if (k.claimed) {
+            ruler_.GetClaims().AddTail(claim.GetId());
+        }
+        ai_.ClearTruceAndAllianceMarks();
+        if (k.truce) {
+            ai_.SetTruceWith(7);
+        }
+        b_.SetRealmLevyTotal(k.bLevy);
+        c.SetRealmLevyTotal(k.cLevy);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWeakestEnemy(), k.weakest) << k.name;
+    }
+    ruler_.GetClaims().RemoveAll();
+    SetCountryAt(7, nullptr);
+}
+
 TEST_F(ComputerWarTest, TheWeakestEnemyIsNeverOfTheSameRealmThoughTheWorstMayBe)
 {
     titles_.MakeVassal(rulerB_, &ruler_);
@@ -441,6 +737,104 @@ TEST_F(ComputerWarTest, UnderTheLawAgainstPrivateWarsTheLiegeFallsOnTheLessLoyal
     EXPECT_TRUE(WarRequests().empty());
     SetCountryAt(5, nullptr);
     SetCountryAt(6, nullptr);
+}
+
+TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWeakerThanUsAndStrongerThanHim)
+{
+    // v (5) is our vassal at war; o (7), an outsider at peace with us, fights it. Our
+    // levy is 10; o's realm counts against it (below 10: weaker than we are).
+    KillRecordingCountry v{5};
+    KillRecordingCountry o{7};
+    CCharacter rulerV;
+    CCharacter rulerO;
+    SeatRuler(v, rulerV, CTQID{kCharacterKind, 5});
+    SeatRuler(o, rulerO, CTQID{kCharacterKind, 7});
+    titles_.MakeVassal(rulerV, &ruler_);
+    ai_.RebuildVassals();
+    v.SetAtWar(true);
+    ai_.SetLevyTotal(10.0F);
+    struct Case {
+        const char* name;
+        bool vassalAttacks;
+        float vLevy, oLevy; ///< the levies of their own realms
+        float oRealm;       ///< of o's whole realm
+        bool truce;
+        std::vector<WarRequest> wars;
+        bool fightingO = false; ///< we are at war with o already
+    };
+    const std::vector<WarRequest> onO = {{kComputer, 7, true, false}};
+    const Case cases[] = {
+        // The vassal attacks: we stand by it against a defender stronger than it.
+        {"attacking a stronger one", true, 10.0F, 11.0F, 9.0F, false, onO},
+        {"attacking one as strong", true, 10.0F, 10.0F, 9.0F, false, {}},
+        {"attacking a weaker one", true, 11.0F, 10.0F, 9.0F, false, {}},
+        {"attacking one as strong as we are", true, 10.0F, 11.0F, 10.0F, false, {}},
+        // The vassal defends: against an attacker stronger than it.
+        {"attacked by a stronger one", false, 10.0F, 11.0F, 9.0F, false, onO},
+        {"attacked by one as strong", false, 10.0F, 10.0F, 9.0F, false, {}},
+        {"attacked by a weaker one", false, 11.0F, 10.0F, 9.0F, false, {}},
+        {"attacked by one as strong as we are", false, 10.0F, 11.0F, 10.0F, false, {}},
+        {"a truce with the stronger one", true, 10.0F, 11.0F, 9.0F, true, {}},
+        {"at war with the stronger one already", true, 10.0F, 11.0F, 9.0F, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        DeleteWars(wars_);
+        if (c.vassalAttacks) {
+            ListedWar(wars_, 1, &rulerV, &rulerO);
+        } else {
+            ListedWar(wars_, 1, &rulerO, &rulerV);
+        }
+        v.SetLevyTotal(c.vLevy);
+        o.SetLevyTotal(c.oLevy);
+        o.SetRealmLevyTotal(c.oRealm);
+        ai_.ClearTruceAndAllianceMarks();
+        if (c.truce) {
+            ai_.SetTruceWith(7);
+        }
+        ai_.SetAtWarWith(7, c.fightingO);
+        WarRequests().clear();
+        ai_.DefendVassals();
+        EXPECT_EQ(WarRequests(), c.wars) << c.name;
+        EXPECT_TRUE(ai_.IsVassalAtWar()) << c.name;
+    }
+    v.SetAtWar(false);
+    ai_.DefendVassals();
+    EXPECT_FALSE(ai_.IsVassalAtWar()) << "its war over";
+    SetCountryAt(5, nullptr);
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, AVassalOfVeryLowLoyaltyRisesAgainstHisLiegeByTheChanceOfHisIntrigue)
+{
+    // Our ruler, of intrigue 10, is a vassal of a's ruler (country 2).
+    ruler_.SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 10.0F, 0.0F, 0.0F, 0.0F));
+    struct Case {
+        const char* name;
+        bool vassal;
+        float loyalty;
+        bool atWar;
+        int draw;
+        bool rises;
+    };
+    const Case cases[] = {
+        {"a draw below his intrigue", true, 0.09F, false, 9, true},
+        {"a draw at his intrigue", true, 0.09F, false, 10, false},
+        {"loyalty 0.1", true, 0.1F, false, 0, false},
+        {"at war", true, 0.0F, true, 0, false},
+        {"no liege", false, 0.0F, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        titles_.MakeVassal(ruler_, c.vassal ? &rulerA_ : nullptr);
+        ruler_.SetLoyalty(c.loyalty);
+        ai_.SetAtWar(c.atWar);
+        WarRequests().clear();
+        SeedNextDraw(100, c.draw);
+        ai_.DecideRebellion();
+        const std::vector<WarRequest> expected =
+            c.rises ? std::vector<WarRequest>{{kComputer, 2, false, false}} : std::vector<WarRequest>{};
+        EXPECT_EQ(WarRequests(), expected) << c.name;
+    }
+    titles_.MakeVassal(ruler_, nullptr);
 }
 
 TEST_F(ComputerWarTest, AStaleWarIsOfferedADrawOnlyAfterThreeYears)
@@ -489,6 +883,7 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         std::optional<float> gold; ///< of the terms sent; none when nothing is sent
         float theirGold = 10000.0F;
         int age = 100; ///< days since the war began
+        bool heathen = false; ///< b's ruler a Moslem: our ruler, of no piety, may not sue him
     };
     const Case cases[] = {
         {"won, below 500, the enemy weaker: a minor victory", kWon, 499.0F, 100.0F, 5500.0F},
@@ -510,6 +905,12 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         {"won, a total victory worth 0.5: claimed", kWon, 500.0F, 100.0F, 250.0F, 250.0F},
         {"won, a total victory worth the score: nothing", kWon, 500.0F, 100.0F, std::nullopt, 500.0F},
         {"won, a total victory worth 0.1: nothing", kWon, 500.0F, 100.0F, std::nullopt, 50.0F},
+        {"won against a heathen, a total victory worth 0.5: nothing", kWon, 500.0F, 100.0F, std::nullopt, 250.0F,
+         100, true},
+        {"won against a heathen, below 500, the enemy weaker: nothing", kWon, 499.0F, 100.0F, std::nullopt,
+         10000.0F, 100, true},
+        {"lost against a heathen, below 200 against more than 7500: nothing", kLost, 199.0F, 7501.0F,
+         std::nullopt, 10000.0F, 100, true},
     };
     for (const Case& c : cases) {
         DeleteWars(wars_);
@@ -528,6 +929,7 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         }
         strengths[0] = c.ours;
         strengths[1] = c.theirs;
+        rulerB_.SetReligion(c.heathen ? 2 : 0);
         TakeQueued();
         ai_.DecidePeace();
         std::vector<CPeaceOffer> offers;
