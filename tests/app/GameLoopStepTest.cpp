@@ -264,4 +264,31 @@ TEST_F(GameLoopStepTest, APingGoesOutOnceMoreThanAHundredTicksHavePassed)
     EXPECT_EQ(GetDirectPlay()->GetSentMessages()[0].player, CDirectPlay::kAllPlayers);
 }
 
+/// A little-endian number of the message's bytes.
+std::uint32_t Bytes(const std::vector<std::uint8_t>& message, std::size_t at, std::size_t count)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = count; i-- > 0;) {
+        value = value << 8 | message.at(at + i);
+    }
+    return value;
+}
+
+TEST_F(GameLoopStepTest, ThePingAfterADifferenceOf101IsTheSessionPlayersPing)
+{
+    CreateDirectPlay();
+    SetSessionConnectedQuery([] { return true; });
+    GetFrameState().lastPingTick = GetTimer()->GetTotalTicks() - 101;
+    ApplyPingRule();
+    GetScheduler()->SendOutgoing();
+    ASSERT_FALSE(GetDirectPlay()->GetSentMessages().empty());
+    // The message: the start token, the length word, then the type (4 bytes), the date
+    // (4) and the receiver's kind (2) and number (4).
+    const std::vector<std::uint8_t>& message = GetDirectPlay()->GetSentMessages().back().bytes;
+    EXPECT_EQ(Bytes(message, 0, 1), 0x3FU);
+    EXPECT_EQ(Bytes(message, 3, 4), 269U) << "_CTQEVT_PING_";
+    EXPECT_EQ(Bytes(message, 11, 2), 8U) << "the receiver's kind";
+    EXPECT_EQ(Bytes(message, 13, 4), 1U) << "the receiver's number";
+}
+
 } // namespace
