@@ -66,9 +66,8 @@ protected:
         AppFixture::TearDown();
     }
 
-    /// The small scenario played for 60 days; framesPerDay 0 plays it by the runner's day
-    /// steps, else by that many frames a day of fake time. The bytes of its save.
-    std::string Play(int framesPerDay, const char* save)
+    /// The small scenario on fixed seeds, built as the local player's running game.
+    static CTQGame* BuildSmallGame()
     {
         CreateGlobal()->Init();
         CreateScheduler();
@@ -76,8 +75,24 @@ protected:
         GameSrand(7);
         SeedRandom(7);
         CTQGame* game = CreateGame("scenarios\\small.tqg", 0);
-        LoseACapital();
         SetLocalPlayerQuery([] { return LocalPlayerState{true, false, false}; });
+        return game;
+    }
+    static void EndGame()
+    {
+        DeleteGame();
+        SetLocalPlayerQuery(nullptr);
+        CTQTimer::Shutdown();
+        DeleteScheduler();
+        DeleteGlobal();
+    }
+
+    /// The small scenario played for 60 days; framesPerDay 0 plays it by the runner's day
+    /// steps, else by that many frames a day of fake time. The bytes of its save.
+    std::string Play(int framesPerDay, const char* save)
+    {
+        CTQGame* game = BuildSmallGame();
+        LoseACapital();
         StartGameTimer(*game);
         const std::int32_t end = GetCurrentDate().GetOrdinal() + kDays;
         if (framesPerDay == 0) {
@@ -94,11 +109,7 @@ protected:
         EXPECT_EQ(GetCurrentDate().GetOrdinal(), end) << framesPerDay << " frames a day";
         const std::string file = std::string("scenarios\\") + save;
         EXPECT_NE(game->SaveAs(file.c_str()), 0);
-        DeleteGame();
-        SetLocalPlayerQuery(nullptr);
-        CTQTimer::Shutdown();
-        DeleteScheduler();
-        DeleteGlobal();
+        EndGame();
         return folder_.Read(std::string("scenarios/") + save);
     }
 };
@@ -113,13 +124,7 @@ TEST_F(DayTickTest, SixtyDaysGiveTheSameSaveAtAnyFrameRate)
 
 TEST_F(DayTickTest, TheFramesTickLeavesTheDaysTickWorkToTheNextDay)
 {
-    CreateGlobal()->Init();
-    CreateScheduler();
-    StartClock();
-    GameSrand(7);
-    SeedRandom(7);
-    CTQGame* game = CreateGame("scenarios\\small.tqg", 0);
-    SetLocalPlayerQuery([] { return LocalPlayerState{true, false, false}; });
+    CTQGame* game = BuildSmallGame();
     StartGameTimer(*game);
     const std::int32_t ticksPerDay = GetTimer()->GetTicksPerDay();
     const auto playToNextDay = [&] {
@@ -180,11 +185,7 @@ TEST_F(DayTickTest, TheFramesTickLeavesTheDaysTickWorkToTheNextDay)
     EXPECT_EQ(king->GetPrimaryTitle(), &own);
 
     king->RemoveTitle(second);
-    DeleteGame();
-    SetLocalPlayerQuery(nullptr);
-    CTQTimer::Shutdown();
-    DeleteScheduler();
-    DeleteGlobal();
+    EndGame();
 }
 
 } // namespace
