@@ -9,10 +9,9 @@ std::unique_ptr<CSimpleSound> g_sound;
 
 } // namespace
 
-int CSimpleSound::Load(std::int32_t id, const char* path, int)
+void CSimpleSound::Load(std::int32_t id, const char* path, int)
 {
     loaded_.push_back(Sample{id, path});
-    return 1;
 }
 
 CSimpleSound* GetSound()

@@ -18,8 +18,8 @@ public:
         bool operator==(const Sample&) const = default;
     };
 
-    /// Takes the sample of that number from the path; the flag is not used. 1: done.
-    int Load(std::int32_t id, const char* path, int flag);
+    /// Takes the sample of that number from the path; the flag is not used.
+    void Load(std::int32_t id, const char* path, int flag);
 
     const std::vector<Sample>& GetLoaded() const { return loaded_; }
 
