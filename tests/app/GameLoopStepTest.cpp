@@ -312,31 +312,42 @@ TEST_F(GameLoopStepTest, WhileANetworkGameWaitsTheLoadImageShowsALinePerPlayerUn
     ASSERT_EQ(bold.Load("gfx\\fonts\\proformaB12.bmp", 14), 1);
     std::strcpy(GetTagEntry(1300)->name, "Tranmere");
 
+    // The load image: one colour, its corners marked, so that the copy's place shows.
+    const auto paintLoadImage = [](CImage& image) {
+        image.Fill(0x1234);
+        SetPixelAt(image, 0, 0, 0x0F0F);
+        SetPixelAt(image, 319, 239, 0x0F0F);
+    };
+    CImage& screen = *CVideo::GetDrawingImage();
+    const auto differingPixels = [&screen](CImage& expected) {
+        int differing = 0;
+        for (std::int32_t y = 0; y < 240; ++y) {
+            for (std::int32_t x = 0; x < 320; ++x) {
+                differing += PixelAt(screen, x, y) != PixelAt(expected, x, y);
+            }
+        }
+        return differing;
+    };
+    GetGameHooks().sessionPlayerCount = [] { return 2; };
+    GetFrameState().loadImage = std::make_unique<CImage>(320, 240, 16, 1);
+    paintLoadImage(*GetFrameState().loadImage);
+    CImage expected(320, 240, 16, 1);
+    paintLoadImage(expected);
+    // Without a session object yet, the load image alone.
+    RunGameFrame();
+    EXPECT_EQ(differingPixels(expected), 0);
+
     CDirectPlay* session = CreateDirectPlay();
     session->SetPlayerCount(2);
     *session->GetPlayerSlot(0) = {"Aldous", 1300, true};
     *session->GetPlayerSlot(1) = {"Bertrand", -1, false};
-    GetGameHooks().sessionPlayerCount = [] { return 2; };
-    GetFrameState().loadImage = std::make_unique<CImage>(320, 240, 16, 1);
-    GetFrameState().loadImage->Fill(0x1234);
     RunGameFrame();
-
-    // The load image, and over it the lines from the middle, 76 pixels up, 16 apart.
-    CImage expected(320, 240, 16, 1);
-    expected.Fill(0x1234);
+    // Over the load image the lines from the middle, 76 pixels up, 16 apart.
+    const int blank = differingPixels(expected);
     bold.DrawTextCenteredInColor("Aldous(Tranmere)   -    ready", 160, 120 - 76, &expected, 0xFFFF, nullptr);
     bold.DrawTextCenteredInColor("Bertrand()   -    riding", 160, 120 - 60, &expected, 0xFFFF, nullptr);
-    CImage& screen = *CVideo::GetDrawingImage();
-    int differing = 0;
-    int written = 0;
-    for (std::int32_t y = 0; y < 240; ++y) {
-        for (std::int32_t x = 0; x < 320; ++x) {
-            differing += PixelAt(screen, x, y) != PixelAt(expected, x, y);
-            written += PixelAt(expected, x, y) == 0xFFFF;
-        }
-    }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(written, 100) << "the lines are drawn";
+    EXPECT_EQ(differingPixels(expected), 0);
+    EXPECT_GT(blank, 100) << "the lines are drawn";
     EXPECT_NE(GetFrameState().loadImage, nullptr) << "kept until the game starts";
 
     // Alone again: the image goes.
