@@ -4,8 +4,8 @@
 # in turn (what `make test` does for a few seconds each). The fuzz build uses clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer in build/fuzz and builds only the
 # targets and what they link. Each run starts from the target's seed corpus, works in
-# build/fuzz-corpus/TARGET and leaves any crashing input in build/fuzz-crashes/TARGET;
-# the script fails when any target found one.
+# build/fuzz-corpus/TARGET, logs to build/fuzz-logs/TARGET.log and leaves any crashing
+# input in build/fuzz-crashes/TARGET; the script fails when any target found one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -47,9 +47,14 @@ for target in "${targets[@]}"; do
   # The largest seed sets the longest input; the map files are fixed-size records.
   largest=$(find "$seeds" -type f -printf '%s\n' | sort -n | tail -1)
   max_len=$(( largest > 4096 ? largest + largest / 8 : 4096 ))
-  echo "== $target: $seconds s"
-  if ! "$PWD/build/fuzz/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
-      -max_len="$max_len" -close_fd_mask=3 -artifact_prefix="$crashes/" -print_final_stats=1; then
+  # libFuzzer's own lines go to the log; the target's output is closed.
+  log="$PWD/build/fuzz-logs/$target.log"
+  mkdir -p "$(dirname "$log")"
+  if "$PWD/build/fuzz/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
+      -max_len="$max_len" -close_fd_mask=3 -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1; then
+    echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') inputs in $seconds s"
+  else
+    tail -n 40 "$log" >&2
     failed+=("$target")
   fi
 done
