@@ -20,7 +20,7 @@ test: deps
 	cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRANNOCH_SANITIZE=ON -DBRANNOCH_BENCH=ON
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && ctest --output-on-failure -j $(JOBS)
-	JOBS=$(JOBS) scripts/fuzz.sh --all $(FUZZ_SECONDS)
+	JOBS=$(JOBS) FUZZ_SEED=1 scripts/fuzz.sh --all $(FUZZ_SECONDS)
 
 # The benchmarks, in an optimised build: every benchmark program, run beside the data folder.
 bench: deps

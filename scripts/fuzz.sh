@@ -6,6 +6,8 @@
 # targets and what they link. Each run starts from the target's seed corpus, works in
 # build/fuzz-corpus/TARGET, logs to build/fuzz-logs/TARGET.log and leaves any crashing
 # input in build/fuzz-crashes/TARGET; the script fails when any target found one.
+# FUZZ_SEED fixes libFuzzer's seed (0, the default, draws one): with a fixed seed a
+# slower machine runs a part of the same inputs in the same time, so CI stays repeatable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,7 +53,8 @@ for target in "${targets[@]}"; do
   log="$PWD/build/fuzz-logs/$target.log"
   mkdir -p "$(dirname "$log")"
   if "$PWD/build/fuzz/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
-      -max_len="$max_len" -close_fd_mask=3 -artifact_prefix="$crashes/" -print_final_stats=1 >"$log" 2>&1; then
+      -max_len="$max_len" -close_fd_mask=3 -artifact_prefix="$crashes/" -print_final_stats=1 \
+      -seed="${FUZZ_SEED:-0}" >"$log" 2>&1; then
     echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') inputs in $seconds s"
   else
     tail -n 40 "$log" >&2
