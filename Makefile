@@ -13,11 +13,14 @@ run: deps
 	cd build/release && ./brannoch
 
 # Every test, under AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks
-# are built too, so that they keep compiling).
+# are built too, so that they keep compiling); then the clang build of the fuzz targets,
+# each fuzzing its reader for a few seconds from its seed corpus.
+FUZZ_SECONDS ?= 3
 test: deps
 	cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRANNOCH_SANITIZE=ON -DBRANNOCH_BENCH=ON
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) FUZZ_SEED=1 scripts/fuzz.sh --all $(FUZZ_SECONDS)
 
 # The benchmarks, in an optimised build: every benchmark program, run beside the data folder.
 bench: deps

@@ -214,8 +214,14 @@ void RunGameFrame()
     if (game != nullptr && game->HasStarted()) {
         state.loadImage.reset();
     }
-    if (state.loadImage != nullptr && !(IsMultiplayerGame() && !FrontEndStandIn::IsActive())) {
-        state.loadImage.reset();
+    if (state.loadImage != nullptr) {
+        CImage* screen = CVideo::GetDrawingImage();
+        if (!IsMultiplayerGame() || FrontEndStandIn::IsActive()) {
+            state.loadImage.reset();
+        } else if (screen != nullptr) {
+            state.loadImage->BlitTo(0, 0, *screen);
+            DrawSessionPlayers(*screen);
+        }
     }
     CVideo::Present();
     if (IsSessionConnected() && !FrontEndStandIn::IsActive()) {

@@ -1,16 +1,24 @@
 /** @file LoadScreen.cpp The load screen shown while the data and a game load. */
 #include "app/LoadScreen.h"
 
+#include "core/TagTable.h"
 #include "data/CNewText.h"
+#include "data/FormatText.h"
 #include "drawing/CVideo.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
+#include "network/CDirectPlay.h"
+
+#include <string>
 
 namespace {
 
 constexpr std::int32_t kWideScreen = 1280;
 constexpr std::int32_t kPictureMemory = 1;
 constexpr std::uint16_t kTextColour = 0xFFFF;
+/// The players' lines: the first this far above the middle, each the next one lower.
+constexpr std::int32_t kFirstPlayerLine = -76;
+constexpr std::int32_t kPlayerLineHeight = 16;
 
 } // namespace
 
@@ -38,4 +46,21 @@ void DrawWaitingText(CImage& image)
     }
     font->DrawTextCenteredInColor(LookupText("WAITING_FOR_PLAYERS"), CVideo::GetWidth() / 2, CVideo::GetHeight() / 2,
                                   &image, kTextColour, nullptr);
+}
+
+void DrawSessionPlayers(CImage& image)
+{
+    CDirectPlay* session = GetDirectPlay();
+    CFont* font = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proformaB12.bmp");
+    if (session == nullptr || font == nullptr) {
+        return;
+    }
+    for (std::int32_t i = 0; i < session->GetPlayerCount(); ++i) {
+        const CDirectPlay::PlayerSlot& player = *session->GetPlayerSlot(i);
+        const std::string line = FormatLiteral("%s(%s)   -    %s", player.name.c_str(), GetIdName(player.country),
+                                               LookupText(player.ready ? "MP_OK" : "MP_WAITING"));
+        font->DrawTextCenteredInColor(line.c_str(), CVideo::GetWidth() / 2,
+                                      CVideo::GetHeight() / 2 + kPlayerLineHeight * i + kFirstPlayerLine, &image,
+                                      kTextColour, nullptr);
+    }
 }

@@ -11,3 +11,6 @@ std::unique_ptr<CImage> LoadLoadScreen();
 void ShowLoadScreen(CImage& image, int presents);
 /// The text of "WAITING_FOR_PLAYERS" in the middle of the image, for a network game's wait.
 void DrawWaitingText(CImage& image);
+/// One line a session player over the image, while a network game waits for its players:
+/// his name, his country's name and whether he is ready.
+void DrawSessionPlayers(CImage& image);

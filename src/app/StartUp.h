@@ -16,7 +16,7 @@ struct StartUpHooks {
 /// The part of start-up that exists so far, in the game's order: the scheduler, the
 /// higher layers' listeners and country classes, the data-compatibility record, the
 /// emptied history log, settings, terrain, texts, keywords, the global data files, the
-/// character names and the countries' arms, the 15 ms clock, then the map files and,
+/// character names and the countries' arms, the sound samples, the 15 ms clock, then the map files and,
 /// from the province list they read, the counties' cultures, and the global data. The
 /// data folder must be the current directory.
 void StartUp(const StartUpHooks& hooks = {});

@@ -4,10 +4,10 @@
 #include "core/FormatDate.h"
 #include "data/CFile.h"
 #include "platform/shell/StartupSettings.h"
+#include "platform/win32/WinStrings.h"
 
 #include <array>
 #include <cstddef>
-#include <strings.h>
 
 namespace {
 
@@ -40,7 +40,7 @@ void SetStartUpDefaults(const char* commandLine)
 {
     StartUpSettings& settings = GetStartUpSettings();
     settings.gameName = "Brannoch";
-    if (commandLine != nullptr && strcasecmp(commandLine, "DEBUG") == 0) {
+    if (commandLine != nullptr && Windows::stricmp(commandLine, "DEBUG") == 0) {
         settings.debug = true;
     }
     Tarsk::RunningStartupSettings().lobbyHost = Tarsk::kDefaultLobbyHost;

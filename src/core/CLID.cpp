@@ -12,7 +12,7 @@ CLID::CLID(const CTQID& id) : CLIdentifier(kw_id), id_(id)
 
 int CLID::Write(CScriptReader& writer, int /*depth*/)
 {
-    if (id_.type == kTypeCountry || id_.type == kTypeTitle) {
+    if (IsWrittenAsTag(id_)) {
         return WriteSaveWord(writer, GetTagFromId(id_.number));
     }
     WriteSaveMark(writer, kTokenOpen);

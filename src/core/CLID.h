@@ -12,6 +12,9 @@ public:
     static constexpr std::uint16_t kTypeCountry = 3;
     static constexpr std::uint16_t kTypeTitle = 11;
 
+    /// Whether the id is written as a tag: a country's or a title's.
+    static bool IsWrittenAsTag(const CTQID& id) { return id.type == kTypeCountry || id.type == kTypeTitle; }
+
     /// Keeps a copy of the id; the keyword is "id".
     explicit CLID(const CTQID& id);
 

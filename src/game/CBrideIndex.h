@@ -45,5 +45,5 @@ private:
     std::uint64_t faithAndBirthChanges_ = 0;
     bool valid_ = false;
     std::vector<Faith> faiths_;
-    const std::vector<CCharacter*> none_;
+    const std::vector<CCharacter*> none_{};
 };

@@ -2,16 +2,15 @@
 #include "graphics/CImageCache.h"
 
 #include "graphics/CImageNode.h"
+#include "platform/win32/WinStrings.h"
 
 #include <algorithm>
-#include <cctype>
-#include <strings.h>
 
 std::size_t CImageCache::Hash(const char* name)
 {
     std::size_t sum = 0;
     for (const char* c = name; *c != 0; ++c) {
-        sum += static_cast<std::size_t>(std::tolower(static_cast<unsigned char>(*c)));
+        sum += Tarsk::FoldAZ(*c);
     }
     return sum % kBuckets;
 }
@@ -20,7 +19,7 @@ CImageNode* CImageCache::Find(const char* name) const
 {
     const std::list<CImageNode*>& chain = buckets_[Hash(name)];
     const auto found = std::find_if(chain.begin(), chain.end(),
-                                    [name](const CImageNode* image) { return strcasecmp(image->GetKey(), name) == 0; });
+                                    [name](const CImageNode* image) { return Windows::stricmp(image->GetKey(), name) == 0; });
     return found != chain.end() ? *found : nullptr;
 }
 

@@ -14,7 +14,7 @@ class CImageCache {
 public:
     static constexpr std::size_t kBuckets = 511;
 
-    /// The sum of the name's letters, each lower-cased and taken as an unsigned byte,
+    /// The sum of the name's letters, each taken as an unsigned byte with only A-Z lowered,
     /// modulo the bucket count: the same bucket for every case of a name.
     static std::size_t Hash(const char* name);
 

@@ -3,12 +3,6 @@
 
 #include <cstdio>
 
-namespace {
-
-constexpr std::int32_t kSystemMemory = 1;
-
-} // namespace
-
 CImageNode::CImageNode(const char* fileName) : CImage(fileName, kSystemMemory)
 {
 }

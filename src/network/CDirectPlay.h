@@ -3,14 +3,15 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 /// The game's network session. Stand-in until the multiplayer issues build the
 /// session over the platform's DirectPlay: it has no connection and sends nothing,
 /// but keeps every message handed to it, in order, as the session would put it on
 /// the wire, so that the senders can be built and watched now. Of its player slots it
-/// keeps what the client identity changes: each player's silence and whether he is
-/// still in the game.
+/// keeps each player's name, chosen country and ready mark, and what the client
+/// identity changes: his silence and whether he is still in the game.
 class CDirectPlay {
 public:
     /// The player id that stands for every player of the session.
@@ -20,6 +21,9 @@ public:
 
     /// What the session keeps of one player.
     struct PlayerSlot {
+        std::string name;         ///< the player's name
+        std::int32_t country = -1; ///< the country id he chose; -1 for none
+        bool ready = false;       ///< he has loaded the game and waits for it to start
         std::int32_t silence = 0; ///< clock ticks the player has been silent, less 100 per ping
         bool inGame = false;      ///< false once the player has been dropped from the game
     };

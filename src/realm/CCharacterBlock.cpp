@@ -37,12 +37,17 @@ void ReadDate(CScriptReader& reader, CDate& date)
     date.Parse(reader, digits);
 }
 
-/// An id block; a key other than "type" and "id" in it is no part of a character.
+/// An id block; a key other than "type" and "id" in it is no part of a character. A
+/// save writes a country's or a title's id as its tag, which no id block of a character
+/// reads back, so such an id is refused here rather than saved beyond reading.
 void ReadId(CScriptReader& reader, CTQID& id)
 {
     RequireBlock(reader);
     if (ReadIdentity(id, reader) != 0) {
         reader.ScriptError(kUnknownKey);
+    }
+    if (CLID::IsWrittenAsTag(id)) {
+        reader.ScriptError("a country's or a title's id in a character block");
     }
 }
 

@@ -6,6 +6,8 @@
 #include "app/FrontEndStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
+#include "core/CTagEntry.h"
+#include "core/TagTable.h"
 #include "core/WellKnownIds.h"
 #include "events/CScheduler.h"
 #include "events/CTQInputEvent.h"
@@ -14,15 +16,22 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
+#include "game/GameHooks.h"
+#include "graphics/CFont.h"
+#include "graphics/CFontDB.h"
 #include "graphics/CMiniMap.h"
 #include "network/CDirectPlay.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
+#include "support/TestTexts.h"
 #include "world/CGameMap.h"
 #include "world/CGameMapBase.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -262,6 +271,93 @@ TEST_F(GameLoopStepTest, APingGoesOutOnceMoreThanAHundredTicksHavePassed)
         EXPECT_EQ(GetFrameState().lastPingTick, c.lastPingAfter) << "last ping at " << c.lastPing;
     }
     EXPECT_EQ(GetDirectPlay()->GetSentMessages()[0].player, CDirectPlay::kAllPlayers);
+}
+
+/// A little-endian number of the message's bytes.
+std::uint32_t Bytes(const std::vector<std::uint8_t>& message, std::size_t at, std::size_t count)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = count; i-- > 0;) {
+        value = value << 8 | message.at(at + i);
+    }
+    return value;
+}
+
+TEST_F(GameLoopStepTest, ThePingAfterADifferenceOf101IsTheSessionPlayersPing)
+{
+    CreateDirectPlay();
+    SetSessionConnectedQuery([] { return true; });
+    GetFrameState().lastPingTick = GetTimer()->GetTotalTicks() - 101;
+    ApplyPingRule();
+    GetScheduler()->SendOutgoing();
+    ASSERT_FALSE(GetDirectPlay()->GetSentMessages().empty());
+    // The message: the start token, the length word, then the type (4 bytes), the date
+    // (4) and the receiver's kind (2) and number (4).
+    const std::vector<std::uint8_t>& message = GetDirectPlay()->GetSentMessages().back().bytes;
+    EXPECT_EQ(Bytes(message, 0, 1), 0x3FU);
+    EXPECT_EQ(Bytes(message, 3, 4), 269U) << "_CTQEVT_PING_";
+    EXPECT_EQ(Bytes(message, 11, 2), 8U) << "the receiver's kind";
+    EXPECT_EQ(Bytes(message, 13, 4), 1U) << "the receiver's number";
+}
+
+TEST_F(GameLoopStepTest, WhileANetworkGameWaitsTheLoadImageShowsALinePerPlayerUntilTheGameIsSingle)
+{
+    StandInVideo video(320, 240);
+    ASSERT_TRUE(video.Ok());
+    std::ifstream font(std::string(BRANNOCH_DEMO_DATA) + "/gfx/fonts/proformaB12.bmp", std::ios::binary);
+    folder_.Write("gfx/fonts/proformaB12.bmp", std::string(std::istreambuf_iterator<char>(font), {}));
+    LoadTestTexts(folder_, {{"MP_OK", "ready"}, {"MP_WAITING", "riding"}});
+    CreateFontDatabase();
+    CFont bold;
+    ASSERT_EQ(bold.Load("gfx\\fonts\\proformaB12.bmp", 14), 1);
+    std::strcpy(GetTagEntry(1300)->name, "Tranmere");
+
+    // The load image: one colour, its corners marked, so that the copy's place shows.
+    const auto paintLoadImage = [](CImage& image) {
+        image.Fill(0x1234);
+        SetPixelAt(image, 0, 0, 0x0F0F);
+        SetPixelAt(image, 319, 239, 0x0F0F);
+    };
+    CImage& screen = *CVideo::GetDrawingImage();
+    const auto differingPixels = [&screen](CImage& expected) {
+        int differing = 0;
+        for (std::int32_t y = 0; y < 240; ++y) {
+            for (std::int32_t x = 0; x < 320; ++x) {
+                differing += PixelAt(screen, x, y) != PixelAt(expected, x, y);
+            }
+        }
+        return differing;
+    };
+    GetGameHooks().sessionPlayerCount = [] { return 2; };
+    GetFrameState().loadImage = std::make_unique<CImage>(320, 240, 16, 1);
+    paintLoadImage(*GetFrameState().loadImage);
+    CImage expected(320, 240, 16, 1);
+    paintLoadImage(expected);
+    // Without a session object yet, the load image alone.
+    RunGameFrame();
+    EXPECT_EQ(differingPixels(expected), 0);
+
+    CDirectPlay* session = CreateDirectPlay();
+    session->SetPlayerCount(2);
+    *session->GetPlayerSlot(0) = {"Aldous", 1300, true};
+    *session->GetPlayerSlot(1) = {"Bertrand", -1, false};
+    RunGameFrame();
+    // Over the load image the lines from the middle, 76 pixels up, 16 apart.
+    const int blank = differingPixels(expected);
+    bold.DrawTextCenteredInColor("Aldous(Tranmere)   -    ready", 160, 120 - 76, &expected, 0xFFFF, nullptr);
+    bold.DrawTextCenteredInColor("Bertrand()   -    riding", 160, 120 - 60, &expected, 0xFFFF, nullptr);
+    EXPECT_EQ(differingPixels(expected), 0);
+    EXPECT_GT(blank, 100) << "the lines are drawn";
+    EXPECT_NE(GetFrameState().loadImage, nullptr) << "kept until the game starts";
+
+    // Alone again: the image goes.
+    GetGameHooks().sessionPlayerCount = [] { return 1; };
+    RunGameFrame();
+    EXPECT_EQ(GetFrameState().loadImage, nullptr);
+    GetGameHooks() = GameHooks();
+    ResetTagTables();
+    DeleteFontDatabase();
+    DeleteTextDatabase();
 }
 
 } // namespace

@@ -278,6 +278,17 @@ TEST_F(CGameMapDrawableTest, TheTextureTakesTheProvincesColoursByShadeButNeverOv
     }
     // The transparent texel leaves the province's colour.
     EXPECT_EQ(Screen(192, 96), ScaleColour(1));
+    // Shades up to 7 take the third table, from 8 on the first, to 31, the darkest.
+    const struct {
+        std::int32_t shade;
+        std::uint16_t pixel;
+    } shades[] = {{7, 0x0303}, {8, 0x0101}, {31, 0x0101}};
+    for (const auto& c : shades) {
+        GetProvince(3)->SetMapShade(c.shade);
+        map_->InvalidateAll();
+        Frame();
+        EXPECT_EQ(Screen(192 + 32 * 2 + 7, 96 + 9), c.pixel) << "shade " << c.shade;
+    }
 
     // Without layer 4, and in the scenario mode, the colours show bare.
     for (const bool scenarioMode : {false, true}) {

@@ -59,6 +59,8 @@ TEST_F(SpriteTest, TheImageNameHashIgnoresCaseAndTakesBytesUnsigned)
         {"\xC9\xE9", (0xC9 + 0xE9) % 511}, // above 0x7F: no negative bucket
         {"zzzzz", (5 * 122) % 511},
         {"", 0},
+        // The edges of the fold: only A-Z are lowered.
+        {"@", 64}, {"A", 97}, {"Z", 122}, {"[", 91}, {"`", 96}, {"a", 97}, {"z", 122}, {"{", 123},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CImageCache::Hash(c.name), c.bucket) << c.name;

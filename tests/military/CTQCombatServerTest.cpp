@@ -200,7 +200,7 @@ TEST_F(CombatServerTest, AnArmyJoinsABattleWhereItsCountryFightsBeforeAnEarlierO
     SetCountryAt(7, &west);
     west.SetAtWarWith(south_.GetId().number, true);
     south_.SetAtWarWith(7, true);
-    const auto battle = [this](CTQUnit& attacker, CTQUnit& defender) {
+    const auto battle = [](CTQUnit& attacker, CTQUnit& defender) {
         auto* combat = new NotingCombat(*GetProvince(2), NewDynamicId());
         GetProvince(2)->AddCombat(combat);
         combat->JoinAttackers(&attacker);
@@ -240,7 +240,7 @@ TEST_F(CombatServerTest, AnArmyInABattleIsNotDrawnIntoASecondOpenedBesideItSoLea
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, combat);
 
-    const auto holding = [this](const CTQUnit& army) {
+    const auto holding = [](const CTQUnit& army) {
         std::vector<CTQCombat*> combats;
         for (CTQCombat* listed : *GetProvince(2)->GetCombats()) {
             if (Holds(listed->GetAttacker(), army) || Holds(listed->GetDefender(), army)) {

@@ -145,6 +145,16 @@ TEST(LogChannelTest, LinesAndExceptionReportsHaveTheirFormats)
                                            }));
 }
 
+TEST(LogChannelTest, AnExceptionAsTheChannelsFirstLineCarriesItsKey)
+{
+    TempPreferences prefs;
+    Tarsk::LogChannel channel("code", "Frame.cpp", 4);
+    channel.ReportException("ERROR", RegException());
+    EXPECT_EQ(prefs.LinesOf("Frame.cpp"), (std::vector<std::string>{std::string("ERROR [Frame.cpp] ") +
+                                                                     typeid(RegException).name() +
+                                                                     ":Registry missing item"}));
+}
+
 TEST(LogChannelTest, ALongMessageIsCutTo3999Characters)
 {
     TempPreferences prefs;

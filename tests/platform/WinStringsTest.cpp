@@ -31,6 +31,27 @@ TEST(WinStringsTest, ComparisonsIgnoreTheCaseOfLettersAndAnswerTheSignOnly)
     EXPECT_EQ(Windows::strnicmp("a", "b", 0), 0);
 }
 
+TEST(WinStringsTest, OnlyTheLettersAToZFold)
+{
+    // The bytes at the edges of both alphabets, each beside the byte 0x20 above or below it.
+    const struct {
+        char c;
+        unsigned char folded;
+        const char* other;
+        int result;
+    } cases[] = {
+        {'@', '@', "`", -1}, {'A', 'a', "a", 0}, {'Z', 'z', "z", 0}, {'[', '[', "{", -1},
+        {'`', '`', "@", 1},  {'a', 'a', "A", 0}, {'z', 'z', "Z", 0}, {'{', '{', "[", 1},
+        {'\xC0', 0xC0, "\xE0", -1}, // no letter of another alphabet folds
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Tarsk::FoldAZ(c.c), c.folded) << c.c;
+        const char text[] = {c.c, '\0'};
+        EXPECT_EQ(Windows::stricmp(text, c.other), c.result) << text << " / " << c.other;
+        EXPECT_EQ(Windows::strnicmp(text, c.other, 1), c.result) << text << " / " << c.other;
+    }
+}
+
 TEST(WinStringsTest, CaseChangesTouchLettersOnly)
 {
     char upper[] = "Anno 1066: york-[x]";

@@ -237,6 +237,21 @@ TEST_F(CharacterTest, AnUnknownKeyOrTheEndOfTheFileInsideTheBlockIsAScriptError)
     EXPECT_NE(FailureOf("nickname = { the Tall", read).find("ERROR"), std::string::npos);
 }
 
+TEST_F(CharacterTest, AnIdOfACountryOrATitleInTheBlockIsAScriptErrorForNoSaveWouldReadItBack)
+{
+    const auto read = [](CScriptReader& reader) {
+        CCharacter character;
+        character.Read(reader);
+    };
+    for (const char* block : {"id = { type = 11 id = 7 } }", "father = { type = 3 id = 7 } }",
+                              "mother = { type = 11 id = 7 } }", "childs_father = { type = 3 id = 7 } }"}) {
+        EXPECT_NE(FailureOf(block, read).find("a country's or a title's id in a character block"), std::string::npos)
+            << block;
+    }
+    // Ids of the other kinds stay the character's, as saves hold them.
+    EXPECT_NO_THROW(read(Open("id = { type = 6 id = 7 } father = { type = 10 id = 8 } }")));
+}
+
 // ---------------------------------------------------------------- life, family, court
 
 TEST_F(CharacterTest, LoyaltyIsHeldWithinZeroAndOne)

@@ -55,17 +55,17 @@ void LogChannel::Configure()
         return;
     }
     configurer_.store(ThisThreadNumber());
-    fullName_ = baseName_ ? baseName_ : "";
+    std::string fullName = baseName_ ? baseName_ : "";
     if (suffix_ != nullptr) {
-        fullName_ += '.';
-        fullName_ += suffix_;
+        fullName += '.';
+        fullName += suffix_;
     }
-    key_ = KeyOf(fullName_);
+    key_ = KeyOf(fullName);
     int fallback = defaultLevel_;
     int level = defaultLevel_;
     Prefs& prefs = Prefs::Shared();
     prefs.GetInt("logging", "default", fallback, defaultLevel_, true);
-    prefs.GetInt("logging", key_.c_str(), level, fallback, true);
+    prefs.GetInt("logging", key_->c_str(), level, fallback, true);
     for (int i = 0; i < 4; ++i) {
         // Level 1 opens every switch, 4 only ERROR; other numbers none.
         switches_[i] = level >= 1 && level <= 4 && i >= level - 1;
@@ -82,7 +82,7 @@ bool LogChannel::IsOn(Level level)
 const std::string& LogChannel::Key()
 {
     Configure();
-    return key_;
+    return *key_;
 }
 
 void LogChannel::Write(Level level, const char* format, std::va_list arguments)
@@ -93,7 +93,7 @@ void LogChannel::Write(Level level, const char* format, std::va_list arguments)
     char message[kMessageBufferSize];
     FormatTextV(message, sizeof message, format, arguments);
     std::string line = kLevelWords[static_cast<int>(level)];
-    line += " [" + key_ + "] ";
+    line += " [" + *key_ + "] ";
     line += message;
     WriteLogLine(line);
 }
@@ -134,7 +134,7 @@ void LogChannel::ReportException(const char* levelWord, const std::exception& er
 {
     Configure();
     char message[kMessageBufferSize];
-    FormatText(message, sizeof message, "%s [%s] %s:%s", levelWord ? levelWord : "", key_.c_str(),
+    FormatText(message, sizeof message, "%s [%s] %s:%s", levelWord ? levelWord : "", key_->c_str(),
                typeid(error).name(), error.what());
     WriteLogLine(message);
 }

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace Tarsk {
@@ -69,8 +70,9 @@ private:
     /// instead of configuring it again.
     std::atomic<unsigned> configurer_{0}; ///< number of that thread, 0 for none
     std::mutex configureMutex_;
-    std::string fullName_;
-    std::string key_;
+    /// Built by the first use: a constant-initialised channel may hold no string before it
+    /// (clang refuses a default-built string in a constinit object).
+    std::optional<std::string> key_;
     bool switches_[4] = {false, false, false, false};
 };
 

@@ -8,13 +8,6 @@
 
 namespace {
 
-/// Only A-Z fold, so that every machine orders names alike whatever its locale.
-int Lower(char c)
-{
-    const auto value = static_cast<unsigned char>(c);
-    return value >= 'A' && value <= 'Z' ? value - 'A' + 'a' : value;
-}
-
 bool IsLetter(char c)
 {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
@@ -35,8 +28,8 @@ int stricmp(const char* a, const char* b)
 int strnicmp(const char* a, const char* b, std::size_t n)
 {
     for (std::size_t i = 0; i < n; ++i) {
-        const int x = Lower(a[i]);
-        const int y = Lower(b[i]);
+        const int x = Tarsk::FoldAZ(a[i]);
+        const int y = Tarsk::FoldAZ(b[i]);
         if (x != y) {
             return x < y ? -1 : 1;
         }

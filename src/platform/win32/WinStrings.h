@@ -25,6 +25,14 @@ char* itoa(int value, char* buffer, int base);
 
 namespace Tarsk {
 
+/// The byte of c, taken unsigned, with only A-Z lowered: the one case fold of the game's
+/// names, so that every machine matches and orders them alike whatever its locale.
+constexpr unsigned char FoldAZ(char c)
+{
+    const auto value = static_cast<unsigned char>(c);
+    return value >= 'A' && value <= 'Z' ? static_cast<unsigned char>(value - 'A' + 'a') : value;
+}
+
 /// The UTF-16 text of `length` characters as ASCII ('?' for the rest), at most 1023
 /// characters. The text's length; the buffer is filled, and terminated, only when that
 /// length is not above bufferSize.
