@@ -14,13 +14,13 @@ run: deps
 
 # Every test, under AddressSanitizer and UndefinedBehaviorSanitizer (the benchmarks
 # are built too, so that they keep compiling); then the clang build of the fuzz targets,
-# each fuzzing its reader for a few seconds from its seed corpus.
-FUZZ_SECONDS ?= 3
+# each fuzzing its reader from its seed corpus for the same few thousand inputs on every machine.
+FUZZ_RUNS ?= 3000
 test: deps
 	cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRANNOCH_SANITIZE=ON -DBRANNOCH_BENCH=ON
 	cmake --build build/sanitize -j $(JOBS)
 	cd build/sanitize && ctest --output-on-failure -j $(JOBS)
-	JOBS=$(JOBS) FUZZ_SEED=1 scripts/fuzz.sh --all $(FUZZ_SECONDS)
+	JOBS=$(JOBS) FUZZ_SEED=1 FUZZ_RUNS=$(FUZZ_RUNS) scripts/fuzz.sh --all
 
 # The benchmarks, in an optimised build: every benchmark program, run beside the data folder.
 bench: deps

@@ -6,8 +6,9 @@
 # targets and what they link. Each run starts from the target's seed corpus, works in
 # build/fuzz-corpus/TARGET, logs to build/fuzz-logs/TARGET.log and leaves any crashing
 # input in build/fuzz-crashes/TARGET; the script fails when any target found one.
-# FUZZ_SEED fixes libFuzzer's seed (0, the default, draws one): with a fixed seed a
-# slower machine runs a part of the same inputs in the same time, so CI stays repeatable.
+# FUZZ_SEED fixes libFuzzer's seed (0, the default, draws one) and FUZZ_RUNS, when set,
+# runs that many inputs instead of SECONDS: with both fixed every machine tries the same
+# inputs, so a run of CI can neither find more nor fewer faults than the same run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -37,6 +38,13 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 
+limit=(-max_total_time="$seconds")
+done_in="in $seconds s"
+if [ -n "${FUZZ_RUNS:-}" ]; then
+  limit=(-runs="$FUZZ_RUNS")
+  done_in="of $FUZZ_RUNS"
+fi
+
 failed=()
 for target in "${targets[@]}"; do
   seeds="tests/fixtures/fuzz/$target"
@@ -52,10 +60,10 @@ for target in "${targets[@]}"; do
   # libFuzzer's own lines go to the log; the target's output is closed.
   log="$PWD/build/fuzz-logs/$target.log"
   mkdir -p "$(dirname "$log")"
-  if "$PWD/build/fuzz/fuzz/$target" "$corpus" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
+  if "$PWD/build/fuzz/fuzz/$target" "$corpus" "${limit[@]}" -timeout=2 -rss_limit_mb=2048 \
       -max_len="$max_len" -close_fd_mask=3 -artifact_prefix="$crashes/" -print_final_stats=1 \
       -seed="${FUZZ_SEED:-0}" >"$log" 2>&1; then
-    echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') inputs in $seconds s"
+    echo "$target: $(grep -m1 -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') inputs $done_in"
   else
     tail -n 40 "$log" >&2
     failed+=("$target")
