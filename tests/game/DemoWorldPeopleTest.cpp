@@ -234,6 +234,29 @@ TEST_F(DemoWorldPeopleTest, RealmsUseEveryLawAndEveryFaithAndThePopeAndTheKhanHo
     EXPECT_EQ(target->GetOwner()->GetTopLiege()->GetRuler()->GetReligion(), kReligionMuslim);
 }
 
+TEST_F(DemoWorldPeopleTest, OnlyTheKhansRealmIsRuledByMongolsOrHoldsMongolLand)
+{
+    // A ruler of the Mongol culture makes any realm a horde, and a court whose capital is
+    // Mongol land raises Mongol children and courtiers: both belong to the khan alone.
+    const CTQCountry* horde = GetCountryAt(kMongolSlot);
+    ASSERT_NE(horde, nullptr);
+    int mongolLand = 0;
+    for (CTQCountry* country : Countries()) {
+        if (country->GetTopLiege() != horde) {
+            EXPECT_NE(country->GetRuler()->GetCulture(), kMongolCulture) << country->GetTag();
+        }
+    }
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        const CProvince* here = GetProvince(id);
+        if (here == nullptr || here->GetOwner() == nullptr || here->GetCulture() != kMongolCulture) {
+            continue;
+        }
+        ++mongolLand;
+        EXPECT_EQ(here->GetOwner()->GetTopLiege(), horde) << id;
+    }
+    EXPECT_GT(mongolLand, 0);
+}
+
 TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAlliancesAndTruces)
 {
     int wars = 0;
