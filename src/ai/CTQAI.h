@@ -79,6 +79,12 @@ public:
 
     /// The score of a vassalization offer from the sender, before the sender's badboy.
     float GetVassalizationScore(CTQCountry& sender);
+    // The scores that a draw of 100 must stay below for a yes. Our ruler and, but for
+    // the marriage, the sender's must exist.
+    float GetMarriageScore(CCharacter& suitor, CCharacter& bride);
+    float GetHostScore(CTQCountry& sender);
+    float GetRevocationScore(CTQCountry& sender);
+    float GetAllianceScore(CTQCountry& sender);
 
     // ------------------------------------------------ recent contacts
 

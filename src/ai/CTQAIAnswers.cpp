@@ -26,9 +26,6 @@
 
 namespace {
 
-// The steppe realms, with whom a war calls every vassal's host.
-constexpr std::int32_t kGoldenHorde = 1347;
-constexpr std::int32_t kIlkhanate = 1351;
 /// Trait index of a kinslayer.
 constexpr int kKinslayer = 26;
 
@@ -170,16 +167,22 @@ void CTQAI::AnswerOfferMarrigeRequest(COfferMarrigeRequest& request)
 {
     CCharacter* suitor = request.GetFirstCharacter();
     CCharacter* bride = request.GetSecondCharacter();
-    const CCharacter* ruler = GetRuler();
-    if (suitor == nullptr || bride == nullptr || ruler == nullptr) {
+    if (suitor == nullptr || bride == nullptr || GetRuler() == nullptr) {
         Answer(request, CAIStats::kMarriage, false);
         return;
     }
-    float score = bride->GetPrimaryTitle() != nullptr ? -200.0F : 0.0F;
-    CTQCountry* suitorCountry = suitor->GetCountry();
-    CCharacter* house = suitor;
+    const CTQCountry* suitorCountry = suitor->GetCountry();
+    const bool cheat = IsDiplomacyCheatOn() && (suitorCountry == nullptr || !suitorCountry->IsAI());
+    Answer(request, CAIStats::kMarriage, cheat || Draw(100) < TruncateToInt(GetMarriageScore(*suitor, *bride)));
+}
+
+float CTQAI::GetMarriageScore(CCharacter& suitor, CCharacter& bride)
+{
+    float score = bride.GetPrimaryTitle() != nullptr ? -200.0F : 0.0F;
+    CTQCountry* suitorCountry = suitor.GetCountry();
+    CCharacter* house = &suitor;
     float weight = 1.0F;
-    if (suitorCountry != nullptr && suitorCountry->GetRuler() != nullptr && suitorCountry->GetRuler() != suitor) {
+    if (suitorCountry != nullptr && suitorCountry->GetRuler() != nullptr && suitorCountry->GetRuler() != &suitor) {
         house = suitorCountry->GetRuler();
         weight = 0.5F;
     }
@@ -195,47 +198,51 @@ void CTQAI::AnswerOfferMarrigeRequest(COfferMarrigeRequest& request)
             score += weight * 50.0F;
         }
     }
-    if (suitor->HasTrait(kKinslayer)) {
+    if (suitor.HasTrait(kKinslayer)) {
         score -= 125.0F;
     }
-    if (bride->GetCourtPosition() != 1) {
+    if (bride.GetCourtPosition() != 1) {
         score -= 50.0F;
-        if (bride->GetGender() == CCharacter::kFemale) {
-            score += 20.0F * bride->GetCourtPositionSkill(bride->GetCourtPosition());
+        if (bride.GetGender() == CCharacter::kFemale) {
+            score += 20.0F * bride.GetCourtPositionSkill(bride.GetCourtPosition());
         }
     }
-    score += 10.0F * static_cast<float>(suitor->GetTitles().GetCount())
-        + 5.0F * static_cast<float>(suitor->GetClaims().GetCount());
-    score += std::min(0.2F * GetMarriageRulerPrestige(bride, suitor), 50.0F);
-    if (bride->GetAge() > 40) {
+    score += 10.0F * static_cast<float>(suitor.GetTitles().GetCount())
+        + 5.0F * static_cast<float>(suitor.GetClaims().GetCount());
+    score += std::min(0.2F * GetMarriageRulerPrestige(&bride, &suitor), 50.0F);
+    if (bride.GetAge() > 40) {
         score += 33.0F;
-    } else if (bride->GetAge() > 30) {
+    } else if (bride.GetAge() > 30) {
         score += 10.0F;
     }
-    if (const CCharacter* father = suitor->GetFather(); father != nullptr && suitorCountry != nullptr) {
+    if (const CCharacter* father = suitor.GetFather(); father != nullptr && suitorCountry != nullptr) {
         score += father == suitorCountry->GetRuler() ? 10.0F : 0.0F;
         score += father == suitorCountry->GetTopLiege()->GetRuler() ? 25.0F : 0.0F;
     }
-    const float final = (score + suitor->GetAttributes().GetIntrigue()) * (ruler->GetTraitOpinionOf(*suitor) + 0.5F);
-    const bool cheat = IsDiplomacyCheatOn() && (suitorCountry == nullptr || !suitorCountry->IsAI());
-    Answer(request, CAIStats::kMarriage, cheat || Draw(100) < TruncateToInt(final));
+    return (score + suitor.GetAttributes().GetIntrigue()) * (GetRuler()->GetTraitOpinionOf(suitor) + 0.5F);
 }
 
 void CTQAI::AnswerMobilizeHostRequest(CMobilizeHostRequest& request)
 {
     CTQCountry& sender = *request.GetFromCountry();
-    const CCharacter* ours = GetRuler();
-    const CCharacter* theirs = sender.GetRuler();
-    if (ours == nullptr || theirs == nullptr) {
+    if (GetRuler() == nullptr || sender.GetRuler() == nullptr) {
         Answer(request, CAIStats::kHost, false);
         return;
     }
+    Answer(request, CAIStats::kHost, CheatsFor(sender) || Draw(100) < TruncateToInt(GetHostScore(sender)));
+}
+
+float CTQAI::GetHostScore(CTQCountry& sender)
+{
+    const CCharacter* ours = GetRuler();
+    const CCharacter* theirs = sender.GetRuler();
     float score = sender.IsAtWar() ? 75.0F : 0.0F;
     score += (ours->GetLoyalty() - 0.3F) * 50.0F;
     score -= HasClaimOn(sender.GetId().number) ? 20.0F : 0.0F;
     score += ParenthoodScore(*ours, *theirs);
     score += DemesneScore(sender, *this);
-    if (sender.IsAtWarWith(kGoldenHorde) || sender.IsAtWarWith(kIlkhanate)) {
+    // A war with a steppe realm calls every vassal's host.
+    if (sender.IsAtWarWith(kGoldenHordeSlot) || sender.IsAtWarWith(kIlkhanateSlot)) {
         score += 10000.0F;
     }
     if (GetTopLiege() == &sender && IsAtWar()) {
@@ -250,7 +257,7 @@ void CTQAI::AnswerMobilizeHostRequest(CMobilizeHostRequest& request)
     if (sender.IsAI() && ours->GetLoyalty() > 0.3F) {
         score += 999999.0F;
     }
-    Answer(request, CAIStats::kHost, CheatsFor(sender) || Draw(100) < TruncateToInt(score));
+    return score;
 }
 
 void CTQAI::AnswerSueForPeaceRequest(CSueForPeaceRequest& request)
@@ -285,30 +292,38 @@ void CTQAI::AnswerSueForPeaceRequest(CSueForPeaceRequest& request)
 void CTQAI::AnswerRevokeTitleRequest(CRevokeTitleRequest& request)
 {
     CTQCountry& sender = *request.GetFromCountry();
-    const CCharacter* ours = GetRuler();
-    const CCharacter* theirs = sender.GetRuler();
-    if (ours == nullptr || theirs == nullptr) {
+    if (GetRuler() == nullptr || sender.GetRuler() == nullptr) {
         Answer(request, CAIStats::kRevoke, false);
         return;
     }
-    float score = ParenthoodScore(*ours, *theirs);
-    const float loyalty = ours->GetLoyalty();
+    Answer(request, CAIStats::kRevoke, CheatsFor(sender) || Draw(100) < TruncateToInt(GetRevocationScore(sender)));
+}
+
+float CTQAI::GetRevocationScore(CTQCountry& sender)
+{
+    float score = ParenthoodScore(*GetRuler(), *sender.GetRuler());
+    const float loyalty = GetRuler()->GetLoyalty();
     score += loyalty > 0.9F ? 40.0F : loyalty > 0.8F ? 33.0F : loyalty > 0.7F ? 20.0F : 0.0F;
     score += DemesneScore(sender, *this);
     score += sender.IsAI() ? 75.0F : 0.0F;
     score += sender.GetDemesne().IsEmpty() ? 1000.0F : 0.0F;
-    Answer(request, CAIStats::kRevoke, CheatsFor(sender) || Draw(100) < TruncateToInt(score));
+    return score;
 }
 
 void CTQAI::AnswerOfferAllianceRequest(COfferAllianceRequest& request)
 {
     CTQCountry& sender = *request.GetFromCountry();
-    CCharacter* ours = GetRuler();
-    CCharacter* theirs = sender.GetRuler();
-    if (ours == nullptr || theirs == nullptr) {
+    if (GetRuler() == nullptr || sender.GetRuler() == nullptr) {
         Answer(request, CAIStats::kAlliance, false);
         return;
     }
+    Answer(request, CAIStats::kAlliance, CheatsFor(sender) || Draw(100) < TruncateToInt(GetAllianceScore(sender)));
+}
+
+float CTQAI::GetAllianceScore(CTQCountry& sender)
+{
+    CCharacter* ours = GetRuler();
+    CCharacter* theirs = sender.GetRuler();
     float score = theirs->GetAttributes().GetDiplomacy();
     score += ParenthoodScore(*ours, *theirs);
     score += SameDynasty(*ours, *theirs) ? 10.0F : 0.0F;
@@ -354,5 +369,5 @@ void CTQAI::AnswerOfferAllianceRequest(COfferAllianceRequest& request)
         || !theirs->GetAllies().IsEmpty()) {
         score = -1.0F;
     }
-    Answer(request, CAIStats::kAlliance, CheatsFor(sender) || Draw(100) < TruncateToInt(score));
+    return score;
 }

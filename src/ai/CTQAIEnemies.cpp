@@ -6,6 +6,7 @@
 #include "countries/CCrusade.h"
 #include "realm/CCharacter.h"
 #include "realm/ReligionTable.h"
+#include "world/AreaNames.h"
 #include "world/CProvince.h"
 #include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
@@ -17,8 +18,7 @@ namespace {
 
 /// Candidates this far apart or farther are no enemies, unless the crusade calls.
 constexpr float kFarAway = 50.0F;
-/// The areas of the map (0..16); a capital in another area never crusades.
-constexpr std::int32_t kAreaCount = 17;
+/// The region "germany", whose kings take the cross wherever it is preached.
 constexpr std::int32_t kGermany = 6;
 
 float AllyFactor(CCharacter& ruler)
@@ -26,8 +26,9 @@ float AllyFactor(CCharacter& ruler)
     return 1.0F + 0.5F * static_cast<float>(ruler.GetAllies().GetCount());
 }
 
-/// Whether a capital in the area goes crusading against a target in the other.
-bool CrusadesFrom(std::int32_t area, std::int32_t target)
+/// Whether a capital in the region (0..16) goes crusading against a target in the other;
+/// a capital outside the regions never does.
+bool CrusadesFrom(std::int32_t region, std::int32_t target)
 {
     constexpr std::array<std::int32_t, 8> south = {1, 2, 3, 5, 7, 8, 10, 16};
     constexpr std::array<std::int32_t, 4> north = {4, 9, 14, 15};
@@ -35,16 +36,16 @@ bool CrusadesFrom(std::int32_t area, std::int32_t target)
     const auto in = [](const auto& set, std::int32_t value) {
         return std::find(set.begin(), set.end(), value) != set.end();
     };
-    if (area < 0 || area >= kAreaCount) {
+    if (region < 0 || region >= kRegionCount) {
         return false;
     }
-    if (in(south, area)) {
+    if (in(south, region)) {
         return in(south, target);
     }
-    if (in(north, area)) {
+    if (in(north, region)) {
         return in(northTargets, target);
     }
-    return area == kGermany;
+    return region == kGermany;
 }
 
 /// The maniac's and the schizophrenic's whims.
@@ -92,11 +93,13 @@ void CTQAI::ChooseEnemies()
         return;
     }
     const std::int32_t self = GetId().number;
-    const std::int32_t area = capital->GetAreaIndex();
+    // Enemies are sought in the wide regions of the map ("france", "italy" ...) and,
+    // nearer still, in its areas.
+    const std::int32_t region = capital->GetRegionIndex();
     const CCrusade* crusade = GetCrusade();
     const CProvince* target = crusade != nullptr && crusade->GetTarget() != 0 ? GetProvince(crusade->GetTarget()) : nullptr;
     const bool crusading = target != nullptr && ruler->GetReligion() == kReligionCatholic && IsKingdom()
-        && CrusadesFrom(area, target->GetAreaIndex());
+        && CrusadesFrom(region, target->GetRegionIndex());
     CTQCountry* top = GetTopLiege();
     float bestWorst = 0.0F;
     float bestWeakest = 0.0F;
@@ -108,9 +111,9 @@ void CTQAI::ChooseEnemies()
             continue;
         }
         const bool borders = BordersOn(slot);
-        const bool sameArea = theirCapital->GetAreaIndex() == area;
-        const bool candidate = crusading && theirCapital->GetAreaIndex() == target->GetAreaIndex();
-        const bool wanted = (!country->IsAI() && country->GetBadboy() >= GetBadboyLimit()) || sameArea || borders;
+        const bool sameRegion = theirCapital->GetRegionIndex() == region;
+        const bool candidate = crusading && theirCapital->GetRegionIndex() == target->GetRegionIndex();
+        const bool wanted = (!country->IsAI() && country->GetBadboy() >= GetBadboyLimit()) || sameRegion || borders;
         // The far and unwanted go before their liege chain is walked: for every
         // country against every other, that walk was most of the day's cost.
         if (!candidate && !wanted) {
@@ -140,7 +143,7 @@ void CTQAI::ChooseEnemies()
         float worst = std::max(GetOwnStrengthRatio(*other) / distance, 0.001F) / affinity / distance;
         worst /= borders ? 1.0F : 1000000.0F;
         worst *= country->HasClaimOn(self) ? 5.0F : 1.0F;
-        worst *= sameArea ? 10.0F : 1.0F;
+        worst *= sameRegion ? 10.0F : 1.0F;
         worst /= truce ? 10.0F : 1.0F;
         worst = Whim(*ruler, worst, &CTQAI::Draw);
         if (worst > bestWorst) {
@@ -155,8 +158,8 @@ void CTQAI::ChooseEnemies()
                                                                     : 30;
         float weakest = (static_cast<float>(Draw(range)) + base) * capital->GetEconomy() / distance;
         weakest /= borders ? 1.0F : 1000000.0F;
-        weakest *= sameArea ? 10.0F : 1.0F;
-        weakest *= theirCapital->GetRegionIndex() == capital->GetRegionIndex() ? 5.0F : 1.0F;
+        weakest *= sameRegion ? 10.0F : 1.0F;
+        weakest *= theirCapital->GetAreaIndex() == capital->GetAreaIndex() ? 5.0F : 1.0F;
         if (!sameFaith) {
             weakest *= ruler->HasTrait(CCrusade::kCrusaderTrait) ? 1000.0F
                 : ruler->HasTrait(CCharacter::kTraitZealous)      ? 100.0F

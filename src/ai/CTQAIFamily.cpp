@@ -230,7 +230,7 @@ float CTQAI::GetAllianceValue(CTQCountry& partner, float levy, float reach)
     value *= theirs->GetCulture() == ruler->GetCulture() ? 2.0F : 1.0F;
     value /= GetCultureGroup(theirs->GetCulture()) != GetCultureGroup(ruler->GetCulture()) ? 5.0F : 1.0F;
     if (theirs->IsOfOtherFaith(*ruler)) {
-        if (!partner.IsIndependent() || theirCapital->GetAreaIndex() != capital->GetAreaIndex()) {
+        if (!partner.IsIndependent() || theirCapital->GetRegionIndex() != capital->GetRegionIndex()) {
             return 0.0F;
         }
         value /= 10.0F;

@@ -2,6 +2,7 @@
 #include "ai/CAIStats.h"
 #include "ai/CTQAI.h"
 
+#include "core/CountrySlots.h"
 #include "military/CDivision.h"
 #include "military/CMilitaryComposition.h"
 #include "military/CTQUnit.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-// The steppe realms, whose wars call for every levy.
-constexpr std::int32_t kGoldenHorde = 1347;
-constexpr std::int32_t kIlkhanate = 1351;
 /// What a target calls for when every levy must march.
 constexpr std::int32_t kEveryLevy = 9999;
 /// A levy is raised once its province has this share of its full strength again.
@@ -58,7 +56,8 @@ std::int32_t CTQAI::GetDivisionTarget(bool& outnumbered)
     if (!IsAtWar()) {
         return target;
     }
-    if (IsAtWarWith(kGoldenHorde) || IsAtWarWith(kIlkhanate) || IsMongol()) {
+    // A war with a steppe realm calls for every levy.
+    if (IsAtWarWith(kGoldenHordeSlot) || IsAtWarWith(kIlkhanateSlot) || IsMongol()) {
         target += kEveryLevy;
     }
     if (IsIndependent() && !IsMongol()) {

@@ -29,7 +29,7 @@ bool HasChristianRuler(const CCharacter* character)
     return character != nullptr && IsChristian(character->GetReligion());
 }
 
-/// The other country borders it or keeps its capital in the area of its capital.
+/// The other country borders it or keeps its capital in the region ("france" ...) of its capital.
 bool IsNear(const CTQCountry& self, std::int32_t slot, const CTQCountry& other)
 {
     if (self.BordersOn(slot)) {
@@ -37,7 +37,7 @@ bool IsNear(const CTQCountry& self, std::int32_t slot, const CTQCountry& other)
     }
     const CProvince* ours = self.GetCapital();
     const CProvince* theirs = other.GetCapital();
-    return ours != nullptr && theirs != nullptr && ours->GetAreaIndex() == theirs->GetAreaIndex();
+    return ours != nullptr && theirs != nullptr && ours->GetRegionIndex() == theirs->GetRegionIndex();
 }
 
 } // namespace

@@ -86,9 +86,11 @@ void CTQAI::DecideWar()
         } else if (ruler->HasTrait(CCharacter::kTraitMerciful)) {
             chance = 2;
         } else if (!sameFaith) {
+            // The crusade stirs every ruler against the infidel; the zealot and the
+            // crusader are stirred already, and it leaves them at their own odds.
             const bool zealot =
                 ruler->HasTrait(CCharacter::kTraitZealous) || ruler->HasTrait(CCrusade::kCrusaderTrait);
-            chance = crusade ? 40 : zealot ? 50 : 15;
+            chance = zealot ? 50 : crusade ? 40 : 15;
         }
         const std::int32_t slot = weakest->GetId().number;
         if (!HasTruceWith(slot) && (mongol || chance > Draw(1000))) {
@@ -346,10 +348,13 @@ void CTQAI::DecideJoinWar(CTQCountry& party, CTQCountry& opponent, bool ally)
             const CProvince* ourCapital = GetCapital();
             const CProvince* theirCapital = opponent.GetCapital();
             if (ourCapital != nullptr && theirCapital != nullptr
-                && ourCapital->GetAreaIndex() != theirCapital->GetAreaIndex()) {
-                const std::int32_t distance = TruncateToInt(GetProvinceDistance(*ourCapital, *theirCapital));
-                score -= distance;
-                score -= ours->IsOfOtherFaith(*opponentRuler) ? distance : 0;
+                && ourCapital->GetRegionIndex() != theirCapital->GetRegionIndex()) {
+                // Like every term, the distance leaves a whole number behind.
+                const float distance = GetProvinceDistance(*ourCapital, *theirCapital);
+                score = TruncateToInt(static_cast<float>(score) - distance);
+                if (ours->IsOfOtherFaith(*opponentRuler)) {
+                    score = TruncateToInt(static_cast<float>(score) - distance);
+                }
             }
             scored = true;
         }

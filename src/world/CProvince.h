@@ -307,6 +307,8 @@ public:
     /// Until the list record reads it.
     void SetAreaIndex(std::int32_t index) { areaIndex_ = index; }
     std::int32_t GetRegionIndex() const { return regionIndex_; }
+    /// Until the list record reads it.
+    void SetRegionIndex(std::int32_t index) { regionIndex_ = index; }
     /// The records in front of the first river neighbour.
     std::int32_t GetMovementNeighbourCount() const { return movementNeighbourCount_; }
     const std::vector<AdjacencyRecord>& GetNeighbours() const { return neighbours_; }

@@ -363,12 +363,14 @@ TEST_F(JoinWarTest, OtherWarsAreJoinedByTheChanceOfTheirScore)
 
 TEST_F(JoinWarTest, AnAllyAgainstAnOutsiderIsJoinedForKinAndShunnedForAnotherFaithAndADistantFoe)
 {
-    // Capitals: the computer's in province 1; the opponent's in province 2, twenty
-    // hundred pixels away. The ally's war as the defender, no badboy: the score is 75
-    // before what the cases add.
+    // Capitals: the computer's in province 1; the opponent's in province 2, 20.5 away.
+    // The ally's war as the defender, no badboy: the score is 75 before what the cases
+    // add; the distance comes off the score and the difference is cut to a whole
+    // number, once more for a foe of another faith: 75 - 20.5 gives 54, 54 - 20.5 33.
     CreateProvinceTable();
-    GetProvince(1)->SetAreaIndex(5);
-    GetProvince(2)->SetCentrePoint({2000, 0});
+    GetProvince(1)->SetRegionIndex(5);
+    GetProvince(1)->SetAreaIndex(40);
+    GetProvince(2)->SetCentrePoint({2050, 0});
     computer_->SetCapitalId(1);
     opponent_->SetCapitalId(2);
     CDynasty dynasty;
@@ -380,24 +382,26 @@ TEST_F(JoinWarTest, AnAllyAgainstAnOutsiderIsJoinedForKinAndShunnedForAnotherFai
         bool kin;          ///< the computer's and the ally's rulers of one dynasty
         bool allyHeathen;  ///< the ally's ruler of another faith
         int foeReligion;   ///< of the opponent's ruler: 0 catholic, 1 orthodox, 2 moslem
-        int opponentArea;
+        int opponentRegion; ///< ours is "france" (5)
         std::int32_t score;
     };
     const Case cases[] = {
-        {"an ally in the area", false, false, 0, 5, 75},
+        {"an ally in the region", false, false, 0, 5, 75},
         {"an ally of the dynasty", true, false, 0, 5, 85},
         {"an ally of another faith", false, true, 0, 5, 55},
-        {"a foe of another area twenty away", false, false, 0, 6, 55},
-        {"an orthodox foe of another area, of the faith", false, false, 1, 6, 55},
-        {"a heathen foe of another area", false, false, 2, 6, 35},
-        {"a heathen foe of the area", false, false, 2, 5, 75},
+        {"a foe of another region 20.5 away", false, false, 0, 6, 54},
+        {"an orthodox foe of another region, of the faith", false, false, 1, 6, 54},
+        {"a heathen foe of another region", false, false, 2, 6, 33},
+        {"a heathen foe of the region", false, false, 2, 5, 75},
     };
     for (const Case& c : cases) {
         computer_->GetRuler()->SetDynastyId(c.kin ? CTQID{12, 40} : CTQID{});
         sender_->GetRuler()->SetDynastyId(CTQID{12, 40});
         sender_->GetRuler()->SetReligion(c.allyHeathen ? 2 : 0);
         opponent_->GetRuler()->SetReligion(c.foeReligion);
-        GetProvince(2)->SetAreaIndex(c.opponentArea);
+        // The finer area of the foe's capital is ours exactly when its region is not.
+        GetProvince(2)->SetRegionIndex(c.opponentRegion);
+        GetProvince(2)->SetAreaIndex(c.opponentRegion == 5 ? 41 : 40);
         for (const int draw : {c.score - 1, c.score}) {
             WarRequests().clear();
             SeedNextDraw(100, draw);
@@ -420,3 +424,372 @@ TEST_F(JoinWarTest, NobodyJoinsAgainstItselfOrAWarItFightsAlready)
 }
 
 } // namespace
+
+/// The sender (5), a human country, is the liege or suitor; the opponent (8) an enemy of
+/// the computer's; the war list the fixture's.
+class AnswerScoreTest : public JoinWarTest {
+protected:
+    void SetUp() override
+    {
+        JoinWarTest::SetUp();
+        SetCountryController(kSender, kLocalPlayerController);
+        CreateProvinceTable();
+    }
+    void TearDown() override
+    {
+        DeleteProvinceTable();
+        JoinWarTest::TearDown();
+    }
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        float score;
+    };
+    /// Each case in a fresh world; the score the answer is drawn against.
+    void Expect(std::initializer_list<Case> cases, const std::function<float()>& score)
+    {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            TearDown();
+            SetUp();
+            c.make();
+            EXPECT_NEAR(score(), c.score, 0.001F);
+        }
+    }
+    /// A country of the computer's in slot 7: its requests weigh otherwise.
+    CTQCountry& ComputerSender()
+    {
+        CTQCountry& seven = Place<CTQAI>(7);
+        SetCountryController(7, kComputerController);
+        return seven;
+    }
+    static void Demesnes(CTQCountry& country, int count)
+    {
+        for (int id = 1; id <= count; ++id) {
+            country.GetRuler()->GetDemesne().AddTail(id);
+        }
+    }
+};
+
+TEST_F(AnswerScoreTest, TheHostIsSentForAWarOfTheLiegesAndAlwaysAgainstTheSteppeOrWhenTheLiegeLeavesUsAlone)
+{
+    // Our ruler's loyalty 0.3 weighs nothing; neither country has a demesne.
+    const auto loyal = [this](float loyalty) { computer_->GetRuler()->SetLoyalty(loyalty); };
+    const auto base = [loyal] { loyal(0.3F); };
+    Expect(
+        {
+            {"nothing", base, 0.0F},
+            {"the liege at war", [&] { base(); sender_->SetAtWar(true); }, 75.0F},
+            {"loyalty 0.5", [&] { loyal(0.5F); }, 10.0F},
+            {"loyalty 0", [&] { loyal(0.0F); }, -15.0F},
+            {"a claim of ours on the liege", [&] { base(); Claim(*computer_, *sender_); }, -20.0F},
+            {"our ruler his father",
+             [&] {
+                 base();
+                 sender_->GetRuler()->SetParentIds(computer_->GetRuler()->GetId(), CTQID{});
+             },
+             25.0F},
+            {"his ruler our mother",
+             [&] {
+                 base();
+                 computer_->GetRuler()->SetParentIds(CTQID{}, sender_->GetRuler()->GetId());
+             },
+             25.0F},
+            {"his three demesne provinces, our one",
+             [&] {
+                 base();
+                 Demesnes(*sender_, 3);
+                 Demesnes(*computer_, 1);
+             },
+             5.0F},
+            {"the liege at war with the Golden Horde", [&] { base(); sender_->SetAtWarWith(1347, true); }, 10000.0F},
+            {"the liege at war with the Ilkhanate", [&] { base(); sender_->SetAtWarWith(1351, true); }, 10000.0F},
+            {"our top liege, we at war and he not",
+             [&] {
+                 base();
+                 rulerTitles_.MakeVassal(*computer_->GetRuler(), sender_->GetRuler());
+                 computer_->SetAtWar(true);
+             },
+             9999.0F},
+            {"our top liege, we at war and he not at war with our enemy",
+             [&] {
+                 base();
+                 rulerTitles_.MakeVassal(*computer_->GetRuler(), sender_->GetRuler());
+                 wars_.AddTail(new CWar(opponent_->GetRuler()->GetId(), computer_->GetRuler()->GetId()));
+                 computer_->SetAtWar(true);
+                 sender_->SetAtWarWith(7, true);
+             },
+             9999.0F},
+            {"our top liege at war with our enemy",
+             [&] {
+                 base();
+                 rulerTitles_.MakeVassal(*computer_->GetRuler(), sender_->GetRuler());
+                 wars_.AddTail(new CWar(opponent_->GetRuler()->GetId(), computer_->GetRuler()->GetId()));
+                 computer_->SetAtWar(true);
+                 sender_->SetAtWarWith(kOpponent, true);
+             },
+             0.0F},
+            {"a liege below the top, we at war alone",
+             [&] {
+                 base();
+                 CTQCountry& top = Place(9);
+                 rulerTitles_.MakeVassal(*sender_->GetRuler(), top.GetRuler());
+                 rulerTitles_.MakeVassal(*computer_->GetRuler(), sender_->GetRuler());
+                 computer_->SetAtWar(true);
+             },
+             0.0F},
+        },
+        [this] { return computer_->GetHostScore(*sender_); });
+    // A computer liege is obeyed whenever our ruler's loyalty is above 0.3.
+    Expect({{"a computer liege, loyalty 0.4", [&] { loyal(0.4F); }, 1000004.0F},
+            {"a computer liege, loyalty 0.3", base, 0.0F}},
+           [&] { return computer_->GetHostScore(ComputerSender()); });
+}
+
+TEST_F(AnswerScoreTest, ATitleIsGivenBackToAKinsmanALoyalRulerAComputerLiegeOrALiegeWithoutLand)
+{
+    // The liege has two demesne provinces, we one: 10 - 10. Our ruler's loyalty 0.7.
+    const auto base = [this](float loyalty, CTQCountry& liege) {
+        computer_->GetRuler()->SetLoyalty(loyalty);
+        Demesnes(liege, 2);
+        Demesnes(*computer_, 1);
+    };
+    Expect(
+        {
+            {"nothing", [&] { base(0.7F, *sender_); }, 0.0F},
+            {"loyalty above 0.7", [&] { base(0.71F, *sender_); }, 20.0F},
+            {"loyalty 0.8", [&] { base(0.8F, *sender_); }, 20.0F},
+            {"loyalty above 0.8", [&] { base(0.81F, *sender_); }, 33.0F},
+            {"loyalty 0.9", [&] { base(0.9F, *sender_); }, 33.0F},
+            {"loyalty above 0.9", [&] { base(0.91F, *sender_); }, 40.0F},
+            {"his ruler our father",
+             [&] {
+                 base(0.7F, *sender_);
+                 computer_->GetRuler()->SetParentIds(sender_->GetRuler()->GetId(), CTQID{});
+             },
+             25.0F},
+            {"four demesne provinces of his",
+             [&] {
+                 computer_->GetRuler()->SetLoyalty(0.7F);
+                 Demesnes(*sender_, 4);
+                 Demesnes(*computer_, 1);
+             },
+             10.0F},
+            {"a liege without land",
+             [&] {
+                 computer_->GetRuler()->SetLoyalty(0.7F);
+                 Demesnes(*computer_, 1);
+             },
+             990.0F},
+        },
+        [this] { return computer_->GetRevocationScore(*sender_); });
+    CTQCountry* seven = nullptr;
+    Expect({{"a computer liege",
+             [&] {
+                 seven = &ComputerSender();
+                 base(0.7F, *seven);
+             },
+             75.0F}},
+           [&] { return computer_->GetRevocationScore(*seven); });
+}
+
+TEST_F(AnswerScoreTest, AnAllianceIsWeighedByKinStrengthFaithClaimsDistanceAndOurEnemies)
+{
+    // Capitals a step apart (a distance term of 1, the least); neither ruler of any
+    // diplomacy, both Catholics, levies of 0: 5 - 1, and 25 x the opinion of 0.5 of a
+    // ruler without traits: 16.5.
+    const auto capitals = [this](std::int32_t y) {
+        GetProvince(1)->SetCentrePoint({0, 0});
+        GetProvince(2)->SetCentrePoint({0, y});
+        computer_->SetCapitalId(1);
+        sender_->SetCapitalId(2);
+    };
+    const auto base = [capitals] { capitals(100); };
+    const auto levies = [&](float theirs, float ours) {
+        base();
+        sender_->SetLevyTotal(theirs);
+        computer_->SetLevyTotal(ours);
+    };
+    // c (7), strong of its own levy, becomes the worst enemy; the sender, weaker than
+    // anyone, the weakest.
+    const auto enemies = [&](bool cOfTheSendersRealm) {
+        base();
+        computer_->SetBordersOn(kSender, true);
+        CTQCountry& c = Place(7);
+        GetProvince(3)->SetCentrePoint({100, 0});
+        c.SetCapitalId(3);
+        computer_->SetBordersOn(7, true);
+        c.SetLevyTotal(100.0F);
+        c.SetRealmLevyTotal(100.0F);
+        if (cOfTheSendersRealm) {
+            rulerTitles_.MakeVassal(*c.GetRuler(), sender_->GetRuler());
+        }
+        computer_->ChooseEnemies();
+        ASSERT_EQ(computer_->GetWeakestEnemy(), sender_->GetRuler());
+        ASSERT_EQ(computer_->GetWorstEnemy(), c.GetRuler());
+    };
+    Expect(
+        {
+            {"nothing", base, 16.5F},
+            {"his ruler of diplomacy 10",
+             [&] {
+                 base();
+                 SetDiplomacy(*sender_->GetRuler(), 10.0F);
+             },
+             26.5F},
+            {"his ruler our son",
+             [&] {
+                 base();
+                 sender_->GetRuler()->SetParentIds(computer_->GetRuler()->GetId(), CTQID{});
+             },
+             41.5F},
+            {"stronger than we are", [&] { levies(101.0F, 100.0F); }, 31.5F},
+            {"below a fifth of our levy", [&] { levies(19.0F, 100.0F); }, -58.5F},
+            {"below two fifths", [&] { levies(39.0F, 100.0F); }, -23.5F},
+            {"below three fifths", [&] { levies(59.0F, 100.0F); }, -8.5F},
+            {"below seven tenths", [&] { levies(69.0F, 100.0F); }, 1.5F},
+            {"below nine tenths", [&] { levies(89.0F, 100.0F); }, 11.5F},
+            {"nine tenths", [&] { levies(90.0F, 100.0F); }, 16.5F},
+            {"of another faith",
+             [&] {
+                 base();
+                 sender_->GetRuler()->SetReligion(2);
+             },
+             -18.5F},
+            {"orthodox, of the faith",
+             [&] {
+                 base();
+                 sender_->GetRuler()->SetReligion(1);
+             },
+             16.5F},
+            {"our claim on him",
+             [&] {
+                 base();
+                 Claim(*computer_, *sender_);
+             },
+             -13.5F},
+            {"his claim on us",
+             [&] {
+                 base();
+                 Claim(*sender_, *computer_);
+             },
+             6.5F},
+            {"capitals 30 apart", [&] { capitals(3000); }, -2.5F},
+            {"capitals 90 apart: at most 50", [&] { capitals(9000); }, -32.5F},
+            {"a badboy of 4",
+             [&] {
+                 base();
+                 sender_->SetBadboy(4.0F);
+             },
+             12.5F},
+            {"our weakest enemy", [&] { enemies(false); }, -63.5F},
+            {"our weakest enemy, our worst his vassal", [&] { enemies(true); }, -88.5F},
+            {"a country of the computer's",
+             [&] {
+                 base();
+                 sender_->GetRuler()->SetReligion(2);
+                 SetCountryController(kSender, kComputerController);
+             },
+             100.0F},
+            {"a Mongol of us",
+             [&] {
+                 base();
+                 SetCountryController(kSender, kComputerController);
+                 computer_->GetRuler()->SetCulture(36);
+             },
+             -1.0F},
+            {"his ruler has an ally",
+             [&] {
+                 base();
+                 sender_->GetRuler()->GetAllies().AddTail(Person(nullptr));
+             },
+             -1.0F},
+        },
+        [this] { return computer_->GetAllianceScore(*sender_); });
+}
+
+TEST_F(AnswerScoreTest, AMarriageIsWeighedByTheBridesTitleAndAgeAndTheSuitorsTitlesClaimsDeedsAndFather)
+{
+    // The suitor, a man of 25 at the sender's court; the bride, a courtier of 20 at
+    // ours. The suitor's ruler, his house, holds one kingdom (the fixture's titles are
+    // of the kingdom tier): half of 100. Without traits the opinion of 0.5 leaves the
+    // score as it is.
+    constexpr float kHouse = 50.0F;
+    CCharacter* suitor = nullptr;
+    CCharacter* bride = nullptr;
+    const auto base = [&](int brideAge) {
+        suitor = Person(sender_);
+        suitor->SetBirthDate(CDate(10, 5, 1075));
+        bride = Person(computer_);
+        bride->SetGender(CCharacter::kFemale);
+        bride->SetBirthDate(CDate(1, 5, 1100 - brideAge));
+    };
+    Expect(
+        {
+            {"nothing", [&] { base(20); }, kHouse},
+            {"a titled bride",
+             [&] {
+                 base(20);
+                 GiveTitle(*bride);
+             },
+             kHouse - 200.0F},
+            {"a bride of 41", [&] { base(41); }, kHouse + 33.0F},
+            {"a bride of 40", [&] { base(40); }, kHouse + 10.0F},
+            {"a bride of 31", [&] { base(31); }, kHouse + 10.0F},
+            {"a bride of 30", [&] { base(30); }, kHouse},
+            {"a kinslayer",
+             [&] {
+                 base(20);
+                 suitor->SetTrait(26, true);
+             },
+             kHouse - 125.0F},
+            {"a bride in an office, a man",
+             [&] {
+                 base(20);
+                 bride->SetGender(CCharacter::kMale);
+                 bride->SetCourtPosition(2);
+             },
+             kHouse - 50.0F},
+            {"a suitor of a title",
+             [&] {
+                 base(20);
+                 GiveTitle(*suitor);
+             },
+             kHouse + 10.0F},
+            {"a suitor of a claim",
+             [&] {
+                 base(20);
+                 Claim(*computer_, *sender_);
+                 suitor->GetClaims().AddTail(computer_->GetRuler()->GetClaims().GetHead()->data);
+             },
+             kHouse + 5.0F},
+            {"a suitor of intrigue 7",
+             [&] {
+                 base(20);
+                 suitor->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 7.0F, 0.0F, 0.0F, 0.0F));
+             },
+             kHouse + 7.0F},
+            {"the son of his ruler, who is his own top liege",
+             [&] {
+                 base(20);
+                 suitor->SetParentIds(sender_->GetRuler()->GetId(), CTQID{});
+             },
+             kHouse + 35.0F},
+            {"the son of his ruler below a top liege",
+             [&] {
+                 base(20);
+                 CTQCountry& top = Place(9);
+                 rulerTitles_.MakeVassal(*sender_->GetRuler(), top.GetRuler());
+                 suitor->SetParentIds(sender_->GetRuler()->GetId(), CTQID{});
+             },
+             kHouse + 10.0F},
+            // His own house, of full weight: 100 for his kingdom, 10 for its title.
+            {"the sender's ruler himself",
+             [&] {
+                 base(20);
+                 suitor = sender_->GetRuler();
+             },
+             110.0F},
+        },
+        [&] { return computer_->GetMarriageScore(*suitor, *bride); });
+}

@@ -112,13 +112,15 @@ protected:
         return changes;
     }
 
-    /// The country's capital: province `id` at (x, 0), in area 5.
+    /// The country's capital: province `id` at (x, 0), in the region "france" (5) and
+    /// its area 40.
     static void Capital(CTQCountry& country, std::int32_t id, std::int32_t x)
     {
         CProvince& province = *GetProvince(id);
         province.SetProvinceId(static_cast<std::uint32_t>(id));
         province.SetCentrePoint({x, 0});
-        province.SetAreaIndex(5);
+        province.SetRegionIndex(5);
+        province.SetAreaIndex(40);
         country.SetCapitalId(id);
     }
 
@@ -529,11 +531,17 @@ TEST_F(AllianceWorld, NoOfferToAnEnemyAnAllyAContactAnAlliedRulerNorFromAnAllied
         {"we are a steppe khan", [this] { computer_->GetRuler()->SetCulture(kMongol); }, false},
         {"a request waiting",
          [this] { computer_->GetRequests().AddTail(new COfferAllianceRequest(kComputer, kSender)); }, false},
-        {"of another faith in our area", [this] { sender_->GetRuler()->SetReligion(kReligionMuslim); }, true},
-        {"of another faith in another area",
+        // The region counts, not the finer area.
+        {"of another faith in our region, another area",
          [this] {
              sender_->GetRuler()->SetReligion(kReligionMuslim);
-             GetProvince(2)->SetAreaIndex(6);
+             GetProvince(2)->SetAreaIndex(41);
+         },
+         true},
+        {"of another faith in another region, our area",
+         [this] {
+             sender_->GetRuler()->SetReligion(kReligionMuslim);
+             GetProvince(2)->SetRegionIndex(6);
          },
          false},
     };

@@ -86,10 +86,16 @@ TEST_F(PeaceAnswerTest, ADrawEndsAWarNeverFoughtWhileAWarFoughtIsWeighedByItsSco
         {"a draw from a sender no stronger: -3 not below -9", true, 0.0F, 0.0F, 0.0F, 0},
         {"a draw from a sender stronger by 2: -3 below 9", true, 2.0F, 0.0F, 0.0F, 1},
         {"a draw from a sender stronger by exactly 1", true, 1.0F, 0.0F, 0.0F, 0},
+        {"12 points paid by the computer to a sender stronger by 2: -3 + 12 not below 9", true, 2.0F, 0.0F,
+         6000.0F, 0},
+        {"11.99 points paid to a sender stronger by 2: below 9", true, 2.0F, 0.0F, 5995.0F, 1},
         {"10 points paid to the computer: -3 - 10 below -9", true, 0.0F, 0.0F, -5000.0F, 1},
         {"the same to a computer stronger by 500", true, 0.0F, 500.0F, -5000.0F, 0},
         {"20 points paid, a whole total victory", true, 0.0F, 500.0F, -10000.0F, 1},
         {"19 points paid", true, 0.0F, 500.0F, -9500.0F, 0},
+        // The total victory's 20 points less a hundredth.
+        {"19.995 points paid", true, 0.0F, 500.0F, -9997.5F, 1},
+        {"19.98 points paid", true, 0.0F, 500.0F, -9990.0F, 0},
     };
     static float strengths[2] = {};
     SetAvailableStrengthQuery([](std::int32_t slot) {

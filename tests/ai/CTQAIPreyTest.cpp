@@ -154,7 +154,7 @@ TEST_F(PreyTest, AMoslemNeighbourOrAMoslemRulerGrabsNothing)
         std::int32_t ourFaith;
         std::int32_t bFaith;
         bool bBorders;
-        std::int32_t bArea;
+        std::int32_t bRegion; ///< of b's capital; the computer's lies in region 5
         std::int32_t aFaith;
         bool grabs;
     };
@@ -162,7 +162,7 @@ TEST_F(PreyTest, AMoslemNeighbourOrAMoslemRulerGrabsNothing)
         {"a catholic beside catholics", kReligionCatholic, kReligionCatholic, true, 5, kReligionCatholic, true},
         {"an orthodox from an orthodox", kReligionOrthodox, kReligionCatholic, true, 5, kReligionOrthodox, true},
         {"a Moslem borders", kReligionCatholic, kReligionMuslim, true, 6, kReligionCatholic, false},
-        {"a Moslem capital in the area", kReligionCatholic, kReligionMuslim, false, 5, kReligionCatholic, false},
+        {"a Moslem capital in the region", kReligionCatholic, kReligionMuslim, false, 5, kReligionCatholic, false},
         {"a Moslem far away", kReligionCatholic, kReligionMuslim, false, 6, kReligionCatholic, true},
         {"a pagan ruler", kReligionPagan, kReligionCatholic, true, 5, kReligionCatholic, false},
         {"a Moslem enemy", kReligionCatholic, kReligionCatholic, true, 5, kReligionMuslim, false},
@@ -171,7 +171,8 @@ TEST_F(PreyTest, AMoslemNeighbourOrAMoslemRulerGrabsNothing)
         ruler_.SetReligion(c.ourFaith);
         rulerB_.SetReligion(c.bFaith);
         ai_.SetBordersOn(3, c.bBorders);
-        GetProvince(2)->SetAreaIndex(c.bArea);
+        // The finer area of b's capital is ours exactly when its region is not.
+        Place(2, c.bRegion, c.bRegion == kRegion ? kArea + 1 : kArea);
         rulerA_.SetReligion(c.aFaith);
         ai_.PreyOnEnemies();
         EXPECT_EQ(Grabbed().empty(), !c.grabs) << c.what;
@@ -289,7 +290,7 @@ TEST_F(PreyTest, RevengeComesFirstAndOnlyHardSettingsPlotAgainstNotoriousPlayers
         std::int32_t difficulty;
         float badboy;
         bool borders;
-        std::int32_t area; ///< of b's capital; the computer's lies in area 5
+        std::int32_t region; ///< of b's capital; the computer's lies in region 5
         bool allied;
         bool revengeOnA;
         bool plotsOnB;
@@ -298,7 +299,7 @@ TEST_F(PreyTest, RevengeComesFirstAndOnlyHardSettingsPlotAgainstNotoriousPlayers
         {"difficulty 3", 3, 50.0F, true, 5, false, false, true},
         {"difficulty 2", 2, 50.0F, true, 5, false, false, false},
         {"badboy short of 50", 3, 49.9F, true, 5, false, false, false},
-        {"a capital in the area", 3, 50.0F, false, 5, false, false, true},
+        {"a capital in the region", 3, 50.0F, false, 5, false, false, true},
         {"far away", 3, 50.0F, false, 6, false, false, false},
         {"an ally", 3, 50.0F, true, 5, true, false, false},
         {"revenge at difficulty 2", 2, 50.0F, true, 5, false, true, false},
@@ -308,7 +309,8 @@ TEST_F(PreyTest, RevengeComesFirstAndOnlyHardSettingsPlotAgainstNotoriousPlayers
         GetConfig()->GetBlock().SetDifficulty(c.difficulty);
         b_.SetBadboy(c.badboy);
         ai_.SetBordersOn(3, c.borders);
-        GetProvince(2)->SetAreaIndex(c.area);
+        // The finer area of b's capital is ours exactly when its region is not.
+        Place(2, c.region, c.region == kRegion ? kArea + 1 : kArea);
         ai_.ClearTruceAndAllianceMarks();
         if (c.allied) {
             ai_.SetAlliedWith(3);

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-/// The small map of the computer country (4) beside b (3), both capitals in area 5,
+/// The small map of the computer country (4) beside b (3), both capitals in region 5,
 /// with country a (2) elsewhere; every ruler a catholic. Titles are made and held on
 /// demand, the counts of the computer countries start at 0, and the queued commands
 /// are read back.

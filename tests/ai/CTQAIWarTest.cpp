@@ -4,9 +4,12 @@
 #include "core/CSimpleScore.h"
 #include "core/CountrySlots.h"
 #include "countries/AvailableStrength.h"
+#include "countries/CCrusade.h"
+#include "events/GenericEvents.h"
 #include "military/CPeaceOffer.h"
 #include "realm/CClaim.h"
 #include "realm/CLawTuple.h"
+#include "realm/CTier.h"
 
 #include "ComputerMapWorld.h"
 
@@ -173,26 +176,102 @@ TEST_F(ComputerWarTest, TheRulersTraitsSetTheChanceInAThousandOfWarOnTheWeakestE
     ai_.SetLevyTotal(10.0F);
     b_.SetRealmLevyTotal(1.0F);
     ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
-    ai_.ChooseEnemies();
-    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    // Against a ruler of his own faith he may go to war only on a claim.
+    CClaim claim(titles_.Ensure(rulerB_).GetIndex(), ruler_.GetId());
+    claim.AssignNewId();
+    ruler_.GetClaims().AddTail(claim.GetId());
     struct Case {
         int trait; ///< -1 for none
+        bool crusade;
+        bool sameFaith;
         int chance;
     };
-    // b's ruler is of another faith, and no crusade is on.
-    const Case cases[] = {{13, 50}, {19, 50}, {25, 1}, {12, 2}, {-1, 15}, {16, 50}, {71, 50}};
+    // b's ruler is a Moslem unless the case makes him a Catholic like ours.
+    const Case cases[] = {
+        {13, false, false, 50}, {19, false, false, 50}, {25, false, false, 1}, {12, false, false, 2},
+        {-1, false, false, 15}, {16, false, false, 50}, {71, false, false, 50},
+        // A crusade raises the odds against the infidel to 40, the zealot's and the
+        // crusader's to 50 as without it, and leaves those against the faithful.
+        {-1, true, false, 40},  {16, true, false, 50},  {71, true, false, 50}, {25, true, false, 1},
+        {-1, true, true, 15},   {-1, false, true, 15},
+    };
     for (const Case& c : cases) {
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, trait == c.trait);
         }
+        rulerB_.SetReligion(c.sameFaith ? 0 : 2);
+        if (c.crusade) {
+            CreateCrusade();
+        } else {
+            DeleteCrusade();
+        }
+        ai_.ChooseEnemies();
+        ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
         // The second draw, for the worst enemy (b too), never beats a chance.
         for (const int draw : {c.chance - 1, c.chance}) {
             WarRequests().clear();
             SeedNextDraws(1000, {draw, 999});
             ai_.DecideWar();
-            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U) << "trait " << c.trait << ", draw " << draw;
+            EXPECT_EQ(WarRequests().size(), draw < c.chance ? 1U : 0U)
+                << "trait " << c.trait << (c.crusade ? ", a crusade" : "") << (c.sameFaith ? ", of one faith" : "")
+                << ", draw " << draw;
         }
     }
+    DeleteCrusade();
+    ruler_.GetClaims().RemoveAll();
+}
+
+TEST_F(ComputerWarTest, NoWarIsDeclaredUnderATruceNorByAVassalNorAtWar)
+{
+    // b (3), weak, is the weakest enemy; c (7), of a great levy of its own, the worst.
+    // Both are Moslems, our ruler has martial 24 and every draw beats its chance.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(2);
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    ai_.SetLevyTotal(10.0F);
+    b_.SetRealmLevyTotal(1.0F);
+    c.SetRealmLevyTotal(5.0F);
+    c.SetLevyTotal(100.0F);
+    ruler_.SetBaseAttributes(CAttributeTuple(24.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    ai_.ChooseEnemies();
+    ASSERT_EQ(ai_.GetWeakestEnemy(), &rulerB_);
+    ASSERT_EQ(ai_.GetWorstEnemy(), &rulerC);
+    struct Case {
+        const char* name;
+        bool truceB;
+        bool truceC;
+        bool liege;
+        bool atWar;
+        std::vector<WarRequest> wars;
+    };
+    const Case cases[] = {
+        {"free", false, false, false, false, {{kComputer, 3, false, false}}},
+        {"a truce with the weakest", true, false, false, false, {{kComputer, 7, false, false}}},
+        {"a truce with the worst", false, true, false, false, {{kComputer, 3, false, false}}},
+        {"truces with both", true, true, false, false, {}},
+        {"a liege", false, false, true, false, {}},
+        {"at war", false, false, false, true, {}},
+    };
+    for (const Case& k : cases) {
+        ai_.ClearTruceAndAllianceMarks();
+        if (k.truceB) {
+            ai_.SetTruceWith(3);
+        }
+        if (k.truceC) {
+            ai_.SetTruceWith(7);
+        }
+        titles_.MakeVassal(ruler_, k.liege ? &rulerA_ : nullptr);
+        ai_.SetAtWar(k.atWar);
+        WarRequests().clear();
+        SeedNextDraws(1000, {0, 0});
+        ai_.DecideWar();
+        EXPECT_EQ(WarRequests(), k.wars) << k.name;
+    }
+    titles_.MakeVassal(ruler_, nullptr);
+    SetCountryAt(7, nullptr);
 }
 
 TEST_F(ComputerWarTest, WhenTheWeakestEnemyIsSparedTheRulersTraitsSetTheChanceOfWarOnTheWorst)
@@ -274,15 +353,22 @@ TEST_F(ComputerWarTest, TheRulersTraitsAndTheEnemysFaithSetTheOddsAtWhichHeGoesT
         std::vector<int> traits;
         bool heathen; ///< b's ruler is of another religion
         float threshold;
+        bool crusade = false;
     };
     // Wise beats reckless; against a heathen only, the zealot takes a quarter more and
-    // the crusader half as much again.
+    // the crusader half as much again, and a crusade four times as much.
     const Case cases[] = {
         {{}, true, 1.0F},          {{19}, false, 1.5F},         {{18, 19}, false, 0.8F},
         {{16}, true, 1.25F},       {{16}, false, 1.0F},         {{71}, true, 1.5F},
         {{16, 71}, true, 1.875F},  {{18, 16}, true, 1.0F},
+        {{}, true, 4.0F, true},    {{16}, true, 5.0F, true},    {{}, false, 1.0F, true},
     };
     for (const Case& c : cases) {
+        if (c.crusade) {
+            CreateCrusade();
+        } else {
+            DeleteCrusade();
+        }
         for (int trait = 0; trait < 72; ++trait) {
             ruler_.SetTrait(trait, false);
         }
@@ -307,6 +393,7 @@ TEST_F(ComputerWarTest, TheRulersTraitsAndTheEnemysFaithSetTheOddsAtWhichHeGoesT
                 << "threshold " << c.threshold << ", b's levy " << levy;
         }
     }
+    DeleteCrusade();
     ruler_.GetClaims().RemoveAll();
 }
 
@@ -397,6 +484,96 @@ TEST_F(ComputerWarTest, EnemiesFartherThanFiftyAreNoneAndASharedCapitalCountsAsO
     SetCountryAt(7, nullptr);
 }
 
+TEST_F(ComputerWarTest, ACatholicKingCrusadesFromTheRegionsTheCrusadeCallsAgainstCountriesOfTheTargetsRegion)
+{
+    // b lies 50 away and does not border the computer: only a crusade candidate is
+    // weighed at all, and then it is the weakest enemy. The crusade's target is
+    // province 10.
+    ai_.SetTier(GetKingdomTier());
+    ai_.SetBordersOn(3, false);
+    b_.SetBordersOn(kComputer, false);
+    Capital(b_, 3, {0, 5000});
+    CreateCrusade();
+    CTQIntEvent start;
+    start.SetType(CTQEVT_START_CRUSADES);
+    start.Set(CTQIntData::value, 10);
+    GetCrusade()->HandleEvent(&start);
+    struct Case {
+        std::int32_t ours;   ///< the region of our capital
+        std::int32_t target; ///< of the target province
+        std::int32_t theirs; ///< of b's capital
+        bool crusades;
+    };
+    // 7 italy, 8 middle_east, 4 eastern_europe, 15 scandinavia, 6 germany, 9
+    // netherlands, 11 region_lake, 0 "-".
+    const Case cases[] = {
+        {7, 8, 8, true},    {7, 4, 4, false},  {15, 6, 6, true},  {9, 4, 4, true},
+        {15, 8, 8, false},  {6, 8, 8, true},   {6, 4, 4, true},   {0, 8, 8, false},
+        {11, 11, 11, false}, {6, 8, 7, false},
+    };
+    for (const Case& c : cases) {
+        // The finer areas say the opposite: all three in area 6 ("germany" were it a
+        // region, which crusades everywhere) where no crusade is called, in area 40
+        // (no region, which never crusades) where one is.
+        const std::int32_t area = c.crusades ? 40 : 6;
+        Place(1, c.ours, area);
+        Place(10, c.target, area);
+        Place(3, c.theirs, area);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWeakestEnemy(), c.crusades ? &rulerB_ : nullptr) << c.ours << " " << c.target << " " << c.theirs;
+    }
+    // Only a Catholic king takes the cross.
+    Place(1, 6, 40);
+    Place(10, 8, 40);
+    Place(3, 8, 40);
+    ai_.SetTier(GetDuchyTier());
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << "a duke";
+    ai_.SetTier(GetKingdomTier());
+    ruler_.SetReligion(1);
+    ai_.ChooseEnemies();
+    EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << "an orthodox king";
+    DeleteCrusade();
+}
+
+TEST_F(ComputerWarTest, ACapitalInOurRegionWeighsTenfoldAsEnemyAndOneInOurAreaFivefoldAsWeakest)
+{
+    // Two bordering Moslem neighbours half a step away: b (3) and c (7), both weighed
+    // alike but for where their capitals lie and for their realms' levies. Our capital
+    // lies in region 5 and area 40. A wise ruler draws nothing into the weakest score.
+    KillRecordingCountry c{7};
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(2);
+    Capital(c, 4, {50, 0});
+    ai_.SetBordersOn(7, true);
+    ruler_.SetTrait(18, true);
+    struct Case {
+        const char* name;
+        std::int32_t bRegion, bArea, cRegion, cArea;
+        float bLevy, cLevy; ///< of their realms
+        CCharacter* worst;
+        CCharacter* weakest;
+    };
+    // Ties keep b, the earlier. In the second case c, half as strong, weighs twice
+    // what b weighs as the weakest before b's fivefold.
+    const Case cases[] = {
+        {"c of our region, b of our area", 6, 40, 5, 41, 1.0F, 1.0F, &rulerC, &rulerC},
+        {"b of our area, c of neither", 6, 40, 6, 41, 2.0F, 1.0F, &rulerB_, &rulerB_},
+        {"c of our region, b of neither", 6, 41, 5, 41, 1.0F, 1.0F, &rulerC, &rulerC},
+    };
+    for (const Case& k : cases) {
+        Place(2, k.bRegion, k.bArea);
+        Place(4, k.cRegion, k.cArea);
+        b_.SetRealmLevyTotal(k.bLevy);
+        c.SetRealmLevyTotal(k.cLevy);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWorstEnemy(), k.worst) << k.name;
+        EXPECT_EQ(ai_.GetWeakestEnemy(), k.weakest) << k.name;
+    }
+    SetCountryAt(7, nullptr);
+}
+
 TEST_F(ComputerWarTest, TheWeakestEnemyIsNeverOfTheSameRealmThoughTheWorstMayBe)
 {
     titles_.MakeVassal(rulerB_, &ruler_);
@@ -441,6 +618,97 @@ TEST_F(ComputerWarTest, UnderTheLawAgainstPrivateWarsTheLiegeFallsOnTheLessLoyal
     EXPECT_TRUE(WarRequests().empty());
     SetCountryAt(5, nullptr);
     SetCountryAt(6, nullptr);
+}
+
+TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWeakerThanUsAndStrongerThanHim)
+{
+    // v (5) is our vassal at war; o (7), an outsider at peace with us, fights it. Our
+    // levy is 10; o's realm counts against it (below 10: weaker than we are).
+    KillRecordingCountry v{5};
+    KillRecordingCountry o{7};
+    CCharacter rulerV;
+    CCharacter rulerO;
+    SeatRuler(v, rulerV, CTQID{kCharacterKind, 5});
+    SeatRuler(o, rulerO, CTQID{kCharacterKind, 7});
+    titles_.MakeVassal(rulerV, &ruler_);
+    ai_.RebuildVassals();
+    v.SetAtWar(true);
+    ai_.SetLevyTotal(10.0F);
+    struct Case {
+        const char* name;
+        bool vassalAttacks;
+        float vLevy, oLevy; ///< the levies of their own realms
+        float oRealm;       ///< of o's whole realm
+        bool truce;
+        std::vector<WarRequest> wars;
+    };
+    const std::vector<WarRequest> onO = {{kComputer, 7, true, false}};
+    const Case cases[] = {
+        // The vassal attacks: we stand by it against a defender stronger than it.
+        {"attacking a stronger one", true, 10.0F, 11.0F, 9.0F, false, onO},
+        {"attacking one as strong", true, 10.0F, 10.0F, 9.0F, false, {}},
+        {"attacking a weaker one", true, 11.0F, 10.0F, 9.0F, false, {}},
+        {"attacking one as strong as we are", true, 10.0F, 11.0F, 10.0F, false, {}},
+        // The vassal defends: against an attacker stronger than it.
+        {"attacked by a stronger one", false, 10.0F, 11.0F, 9.0F, false, onO},
+        {"attacked by one as strong", false, 10.0F, 10.0F, 9.0F, false, {}},
+        {"attacked by a weaker one", false, 11.0F, 10.0F, 9.0F, false, {}},
+        {"attacked by one as strong as we are", false, 10.0F, 11.0F, 10.0F, false, {}},
+        {"a truce with the stronger one", true, 10.0F, 11.0F, 9.0F, true, {}},
+    };
+    for (const Case& c : cases) {
+        DeleteWars(wars_);
+        if (c.vassalAttacks) {
+            ListedWar(wars_, 1, &rulerV, &rulerO);
+        } else {
+            ListedWar(wars_, 1, &rulerO, &rulerV);
+        }
+        v.SetLevyTotal(c.vLevy);
+        o.SetLevyTotal(c.oLevy);
+        o.SetRealmLevyTotal(c.oRealm);
+        ai_.ClearTruceAndAllianceMarks();
+        if (c.truce) {
+            ai_.SetTruceWith(7);
+        }
+        WarRequests().clear();
+        ai_.DefendVassals();
+        EXPECT_EQ(WarRequests(), c.wars) << c.name;
+    }
+    SetCountryAt(5, nullptr);
+    SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, AVassalOfVeryLowLoyaltyRisesAgainstHisLiegeByTheChanceOfHisIntrigue)
+{
+    // Our ruler, of intrigue 10, is a vassal of a's ruler (country 2).
+    ruler_.SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 10.0F, 0.0F, 0.0F, 0.0F));
+    struct Case {
+        const char* name;
+        bool vassal;
+        float loyalty;
+        bool atWar;
+        int draw;
+        bool rises;
+    };
+    const Case cases[] = {
+        {"a draw below his intrigue", true, 0.09F, false, 9, true},
+        {"a draw at his intrigue", true, 0.09F, false, 10, false},
+        {"loyalty 0.1", true, 0.1F, false, 0, false},
+        {"at war", true, 0.0F, true, 0, false},
+        {"no liege", false, 0.0F, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        titles_.MakeVassal(ruler_, c.vassal ? &rulerA_ : nullptr);
+        ruler_.SetLoyalty(c.loyalty);
+        ai_.SetAtWar(c.atWar);
+        WarRequests().clear();
+        SeedNextDraw(100, c.draw);
+        ai_.DecideRebellion();
+        const std::vector<WarRequest> expected =
+            c.rises ? std::vector<WarRequest>{{kComputer, 2, false, false}} : std::vector<WarRequest>{};
+        EXPECT_EQ(WarRequests(), expected) << c.name;
+    }
+    titles_.MakeVassal(ruler_, nullptr);
 }
 
 TEST_F(ComputerWarTest, AStaleWarIsOfferedADrawOnlyAfterThreeYears)
@@ -489,6 +757,7 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         std::optional<float> gold; ///< of the terms sent; none when nothing is sent
         float theirGold = 10000.0F;
         int age = 100; ///< days since the war began
+        bool heathen = false; ///< b's ruler a Moslem: our ruler, of no piety, may not sue him
     };
     const Case cases[] = {
         {"won, below 500, the enemy weaker: a minor victory", kWon, 499.0F, 100.0F, 5500.0F},
@@ -510,6 +779,12 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         {"won, a total victory worth 0.5: claimed", kWon, 500.0F, 100.0F, 250.0F, 250.0F},
         {"won, a total victory worth the score: nothing", kWon, 500.0F, 100.0F, std::nullopt, 500.0F},
         {"won, a total victory worth 0.1: nothing", kWon, 500.0F, 100.0F, std::nullopt, 50.0F},
+        {"won against a heathen, a total victory worth 0.5: nothing", kWon, 500.0F, 100.0F, std::nullopt, 250.0F,
+         100, true},
+        {"won against a heathen, below 500, the enemy weaker: nothing", kWon, 499.0F, 100.0F, std::nullopt,
+         10000.0F, 100, true},
+        {"lost against a heathen, below 200 against more than 7500: nothing", kLost, 199.0F, 7501.0F,
+         std::nullopt, 10000.0F, 100, true},
     };
     for (const Case& c : cases) {
         DeleteWars(wars_);
@@ -528,6 +803,7 @@ TEST_F(ComputerWarTest, AWarIsSettledByItsScoreAgainstTheTotalVictoryElseByTheWe
         }
         strengths[0] = c.ours;
         strengths[1] = c.theirs;
+        rulerB_.SetReligion(c.heathen ? 2 : 0);
         TakeQueued();
         ai_.DecidePeace();
         std::vector<CPeaceOffer> offers;

@@ -35,8 +35,9 @@ public:
 };
 
 /// The computer country in slot 4, capital province 1, beside country b (3), capital
-/// province 2, half a hundred pixels away, both in area 5; b's ruler is a Moslem. The
-/// war requests are recorded; the game's war list is the fixture's.
+/// province 2, half a hundred pixels away, both in the region "france" (5) and in its
+/// area 40; b's ruler is a Moslem. The war requests are recorded; the game's war list is
+/// the fixture's.
 class ComputerMapWorld : public MilitaryWorld {
 protected:
     static constexpr std::int32_t kComputer = 4;
@@ -75,13 +76,22 @@ protected:
         MilitaryWorld::TearDown();
     }
 
+    static constexpr std::int32_t kRegion = 5;
+    static constexpr std::int32_t kArea = 40;
+
     static void Capital(CTQCountry& country, std::int32_t id, CProvince::Point at)
     {
         CProvince& province = *GetProvince(id);
         province.SetCentrePoint(at);
-        province.SetAreaIndex(5);
+        Place(id, kRegion, kArea);
         province.SetEconomy(1.0F);
         country.SetCapitalId(id);
+    }
+    /// The province lies in the region (0..16) and in the area (0..121).
+    static void Place(std::int32_t id, std::int32_t region, std::int32_t area)
+    {
+        GetProvince(id)->SetRegionIndex(region);
+        GetProvince(id)->SetAreaIndex(area);
     }
     /// An army of the country standing in the province with divisions of the troops.
     CTQUnit& Army(CTQCountry& owner, std::uint32_t province, std::initializer_list<float> troops)
