@@ -206,27 +206,44 @@ private:
     std::array<long, kCountrySlotCount> overSince_ = {};
 };
 
-/// The crusade as it stands: on or off, its target, and the Catholic realms at war with
-/// the target's owner, who are on the crusade while it is on.
+/// Whether the country's capital lies in the region (0..16) and its ruler keeps a faith
+/// other than Rome's: the crusaders' foes.
+bool IsInfidelOf(const CTQCountry& country, std::int32_t region)
+{
+    const CProvince* capital = country.GetCapital();
+    return capital != nullptr && capital->GetRegionIndex() == region && country.GetRuler() != nullptr &&
+           country.GetRuler()->GetReligion() != kReligionCatholic;
+}
+
+/// The crusade as it stands: on or off, its target, the Catholic realms at war with an
+/// infidel whose capital lies in the target's region (its crusaders while it is on), and
+/// those of them at war with the target's holder.
 void PrintCrusade()
 {
     const CCrusade* crusade = GetCrusade();
-    if (crusade == nullptr) {
+    const CProvince* target = crusade != nullptr ? FindProvince(crusade->GetTarget()) : nullptr;
+    if (target == nullptr) {
         return;
     }
-    const CProvince* target = FindProvince(crusade->GetTarget());
-    const CTQCountry* holder = target != nullptr ? target->GetOwner() : nullptr;
+    const CTQCountry* holder = target->GetOwner();
     std::uint32_t crusaders = 0;
-    for (std::int32_t slot = 0; slot < kCountrySlotCount && holder != nullptr; ++slot) {
+    std::uint32_t onHolder = 0;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         const CTQCountry* country = GetCountryAt(slot);
-        crusaders += country != nullptr && country->GetRuler() != nullptr &&
-                             country->GetRuler()->GetReligion() == kReligionCatholic &&
-                             country->IsAtWarWith(holder->GetId().number)
-                         ? 1
-                         : 0;
+        if (country == nullptr || country->GetRuler() == nullptr ||
+            country->GetRuler()->GetReligion() != kReligionCatholic) {
+            continue;
+        }
+        bool crusading = false;
+        for (std::int32_t foe = 0; foe < kCountrySlotCount && !crusading; ++foe) {
+            const CTQCountry* other = GetCountryAt(foe);
+            crusading = other != nullptr && country->IsAtWarWith(foe) && IsInfidelOf(*other, target->GetRegionIndex());
+        }
+        crusaders += crusading ? 1 : 0;
+        onHolder += holder != nullptr && country->IsAtWarWith(holder->GetId().number) ? 1 : 0;
     }
-    std::printf("  crusade %s target %d crusaders %u", crusade->IsActive() ? "on" : "off", crusade->GetTarget(),
-                crusaders);
+    std::printf("  crusade %s target %d crusaders %u on-its-holder %u", crusade->IsActive() ? "on" : "off",
+                crusade->GetTarget(), crusaders, onHolder);
 }
 
 /// One row of what the computer countries have done since the start of the run (the
