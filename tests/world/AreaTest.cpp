@@ -389,6 +389,45 @@ TEST_F(AreaTest, AReFiledNeighbourOfAnotherAreaOfTheControllerKeepsItThroughASpl
     EXPECT_EQ(AreaOf(3), AreaOf(1));
 }
 
+TEST_F(AreaTest, TheCheckOfTheAreasNamesEachBreakOfTheirBookkeeping)
+{
+    Chain({1, 2, 3});
+    Control(a_, {1, 2});
+    Control(b_, {3});
+    BuildAreas();
+    CTQOwnerArea* const west = AreaOf(1);
+    CTQOwnerArea* const east = AreaOf(3);
+    ASSERT_EQ(FindAreaFault(), "");
+
+    struct Case {
+        const char* fault;
+        void (*breakIt)(CTQOwnerArea* west, CTQOwnerArea* east, CTQCountry& third);
+        void (*mendIt)(CTQOwnerArea* west, CTQOwnerArea* east, CTQCountry& third);
+    };
+    const Case cases[] = {
+        {"province 2 names an area that does not list it",
+         [](CTQOwnerArea*, CTQOwnerArea* e, CTQCountry&) { GetProvince(2)->SetArea(e); },
+         [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { GetProvince(2)->SetArea(w); }},
+        {"country slot 3 keeps an empty land area",
+         [](CTQOwnerArea*, CTQOwnerArea*, CTQCountry& c) { c.AddLandArea(new CTQLandArea); },
+         [](CTQOwnerArea*, CTQOwnerArea*, CTQCountry& c) {
+             CTQLandArea* const empty = c.GetLandAreas().GetHead()->data;
+             c.RemoveLandArea(empty);
+             delete empty;
+         }},
+        {"a land area of country slot 1 lists province 3, which names another",
+         [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { w->AddProvince(GetProvince(3)); },
+         [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { w->RemoveProvince(GetProvince(3)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        c.breakIt(west, east, c_);
+        EXPECT_EQ(FindAreaFault(), c.fault);
+        c.mendIt(west, east, c_);
+        EXPECT_EQ(FindAreaFault(), "");
+    }
+}
+
 TEST_F(AreaTest, TheHomeAreaIsTheCapitalsArea)
 {
     Chain({1, 2});
