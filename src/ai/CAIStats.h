@@ -12,12 +12,24 @@ struct CAIStats {
     enum Kind : std::size_t { kPledge, kMarriage, kVassalization, kHost, kPeace, kRevoke, kAlliance, kKinds };
     static constexpr std::array<const char*, kKinds> kKindNames = {"pledge",  "marriage", "vassalization", "host",
                                                                    "peace",   "revoke",   "alliance"};
+    /// What made a computer country go to war, in the order of the runner's row.
+    enum WarStart : std::size_t {
+        kDecided,        ///< its own choice of a weak or a hated enemy
+        kInfidelVassals, ///< a vassal of an infidel it fights
+        kRebellion,      ///< a vassal rising against his liege
+        kSteppeSweep,    ///< a steppe realm falling on its neighbours
+        kForVassals,     ///< a liege taking up his vassal's war
+        kJoined,         ///< a war of an ally or of the realm joined
+        kWarStarts
+    };
+    static constexpr std::array<const char*, kWarStarts> kWarStartNames = {
+        "declared", "on-infidels'-vassals", "rebellions", "steppe-sweeps", "for-vassals", "joined"};
 
     std::array<std::uint32_t, kKinds> sent = {};     ///< requests the computer countries sent
     std::array<std::uint32_t, kKinds> answeredYes = {};
     std::array<std::uint32_t, kKinds> answeredNo = {};
-    std::uint32_t warsDeclared = 0; ///< by a decision of their own
-    std::uint32_t warsJoined = 0;   ///< for a vassal or an ally
+    std::uint32_t peaceForced = 0; ///< peace offers accepted unasked, among the yes answers
+    std::array<std::uint32_t, kWarStarts> warsStarted = {};
     std::uint32_t leviesRaised = 0;
     std::uint32_t divisionsDisbanded = 0;
     std::uint32_t frontMarches = 0; ///< armies a front sent to attack, to guard the capital or to hold it

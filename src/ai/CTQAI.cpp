@@ -92,6 +92,7 @@ int CTQAI::HandleRequest(CRequest* request)
 {
     if (request->IsValid() && request->IsForcedAccept()) {
         // Only a peace offer is ever forced.
+        ++GetAIStats().peaceForced;
         Answer(*request, CAIStats::kPeace, true);
         delete request;
         return 3;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ai/CAIKing.h"
+#include "ai/CAIStats.h"
 #include "countries/CRequest.h"
 #include "countries/CRequestAnswerer.h"
 #include "countries/CTQCountry.h"
@@ -234,7 +235,7 @@ private:
     /// Its armies loot the enemy provinces they hold.
     void Loot();
     /// Posts the war request against the slot (both flags 0 but for a vassal's defence).
-    void DeclareWar(std::int32_t target, bool defendVassal);
+    void DeclareWar(std::int32_t target, CAIStats::WarStart start);
     /// Posts the answer to the request of the kind (CAIStats::Kind); counted for the runner.
     static void Answer(const CRequest& request, std::size_t kind, bool yes);
     /// A fresh draw of the game's random numbers, 0 .. modulus - 1.

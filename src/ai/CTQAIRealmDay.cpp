@@ -113,13 +113,13 @@ void CTQAI::SweepSteppe()
         }
         if (!candidate->IsIndependent() && candidate->GetTopLiege()->IsAtWarWith(self)
             && !candidate->IsAtWarWith(self)) {
-            DeclareWar(slot, false);
+            DeclareWar(slot, CAIStats::kSteppeSweep);
             return;
         }
         const CCharacter* ruler = candidate->GetRuler();
         if (wars <= 4 && troops > kSweepAnyoneTroops && ruler != nullptr && GetEnemyStrengthRatio(*ruler) < 100.0F
             && !IsAtWarWith(slot)) {
-            DeclareWar(slot, false);
+            DeclareWar(slot, CAIStats::kSteppeSweep);
             return;
         }
     }
@@ -148,9 +148,8 @@ void CTQAI::Loot()
     }
 }
 
-void CTQAI::DeclareWar(std::int32_t target, bool defendVassal)
+void CTQAI::DeclareWar(std::int32_t target, CAIStats::WarStart start)
 {
-    CAIStats& stats = GetAIStats();
-    ++(defendVassal ? stats.warsJoined : stats.warsDeclared);
-    PostReqSetupWarEvent(target, defendVassal, false);
+    ++GetAIStats().warsStarted[start];
+    PostReqSetupWarEvent(target, start == CAIStats::kForVassals, false);
 }

@@ -94,7 +94,7 @@ void CTQAI::DecideWar()
         }
         const std::int32_t slot = weakest->GetId().number;
         if (!HasTruceWith(slot) && (mongol || chance > Draw(1000))) {
-            DeclareWar(slot, false);
+            DeclareWar(slot, CAIStats::kDecided);
             return;
         }
     }
@@ -116,7 +116,7 @@ void CTQAI::DecideWar()
     }
     const std::int32_t slot = worst->GetId().number;
     if (!HasTruceWith(slot) && (mongol || chance > Draw(1000))) {
-        DeclareWar(slot, false);
+        DeclareWar(slot, CAIStats::kDecided);
     }
 }
 
@@ -150,7 +150,7 @@ void CTQAI::AttackInfidelVassals()
         }
     }
     if (target >= 0) {
-        DeclareWar(target, false);
+        DeclareWar(target, CAIStats::kInfidelVassals);
     }
 }
 
@@ -206,21 +206,21 @@ void CTQAI::DefendVassals()
             }
             if (intervene) {
                 if (!HasTruceWith(slot)) {
-                    DeclareWar(slot, true);
+                    DeclareWar(slot, CAIStats::kForVassals);
                 }
                 marks[slot] = -1;
             }
         } else if (marks[aSlot] == 1 && marks[dSlot] == 0) {
             if (GetEnemyStrengthRatio(*defender) < 1.0F && a->GetLevyTotal() < d->GetLevyTotal()) {
                 if (!HasTruceWith(dSlot)) {
-                    DeclareWar(dSlot, true);
+                    DeclareWar(dSlot, CAIStats::kForVassals);
                 }
                 marks[dSlot] = -1;
             }
         } else if (marks[dSlot] == 1 && marks[aSlot] == 0) {
             if (GetEnemyStrengthRatio(*attacker) < 1.0F && a->GetLevyTotal() > d->GetLevyTotal()) {
                 if (!HasTruceWith(aSlot)) {
-                    DeclareWar(aSlot, true);
+                    DeclareWar(aSlot, CAIStats::kForVassals);
                 }
                 marks[aSlot] = -1;
             }
@@ -236,7 +236,7 @@ void CTQAI::DecideRebellion()
     }
     CTQCountry* liege = CCharacter::CountryOf(ruler->GetLiege());
     if (liege != nullptr && static_cast<float>(Draw(100)) < ruler->GetAttributes().GetIntrigue()) {
-        DeclareWar(liege->GetId().number, false);
+        DeclareWar(liege->GetId().number, CAIStats::kRebellion);
     }
 }
 
@@ -363,7 +363,7 @@ void CTQAI::DecideJoinWar(CTQCountry& party, CTQCountry& opponent, bool ally)
         }
     }
     if (join && !IsAtWarWith(opponentSlot)) {
-        ++GetAIStats().warsJoined;
+        ++GetAIStats().warsStarted[CAIStats::kJoined];
         PostReqSetupWarEvent(opponentSlot, !ally, ally);
     }
 }

@@ -64,7 +64,7 @@ void EndWarsOf(const CCharacter& ruler)
             attacker->SetAtWarWith(defender->GetId().number, false);
             defender->SetAtWarWith(attacker->GetId().number, false);
         }
-        RemoveGlobalWar(war);
+        RemoveGlobalWar(war, WarEnd::kAnnexation);
     }
 }
 

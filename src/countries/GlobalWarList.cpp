@@ -8,6 +8,7 @@ namespace {
 CList<CWar*>* g_wars = nullptr;
 WarTablesUpdate g_updateWarTables = nullptr;
 std::uint64_t g_warsVersion = 0;
+std::array<std::uint32_t, static_cast<std::size_t>(WarEnd::kCount)> g_warsEnded = {};
 
 } // namespace
 
@@ -33,13 +34,19 @@ CWar* AppendGlobalWar(CWar* war)
     return war;
 }
 
-void RemoveGlobalWar(CWar* war)
+void RemoveGlobalWar(CWar* war, WarEnd end)
 {
+    ++g_warsEnded[static_cast<std::size_t>(end)];
     if (g_wars != nullptr) {
         g_wars->Remove(war);
     }
     NoteGlobalWarsChanged();
     delete war;
+}
+
+const std::array<std::uint32_t, static_cast<std::size_t>(WarEnd::kCount)>& GetWarsEnded()
+{
+    return g_warsEnded;
 }
 
 GlobalWarsStamp GetGlobalWarsStamp()

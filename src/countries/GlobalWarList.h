@@ -3,6 +3,8 @@
 
 #include "data/CList.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 class CWar;
@@ -15,9 +17,22 @@ const CList<CWar*>* GetGlobalWarList();
 /// Appends a new war to the installed list, which owns it from then on; without a list
 /// nobody keeps wars, so the war is deleted and null returned.
 CWar* AppendGlobalWar(CWar* war);
+/// How a war leaves the game, in the order of the headless runner's row.
+enum class WarEnd : std::size_t {
+    kPeace,         ///< an accepted peace offer, its sides' or their liege's
+    kScriptedPeace, ///< a scripted event's peace without terms
+    kAnnexation,    ///< one side's ruler lost his realm
+    kMerged,        ///< folded into an older war of the same sides
+    kCount
+};
+inline constexpr std::array<const char*, static_cast<std::size_t>(WarEnd::kCount)> kWarEndNames = {
+    "by-peace", "by-scripted-peace", "by-annexation", "merged"};
 /// Takes the war out of the installed list and deletes it, as the global data deletes
-/// the wars it keeps; without a list the war is only deleted.
-void RemoveGlobalWar(CWar* war);
+/// the wars it keeps; without a list the war is only deleted. Counted by its end.
+void RemoveGlobalWar(CWar* war, WarEnd end);
+/// The wars removed since the program started, by their end; nothing of the game reads
+/// them, they tell a run's story.
+const std::array<std::uint32_t, static_cast<std::size_t>(WarEnd::kCount)>& GetWarsEnded();
 
 /// What tells whoever keeps what he found in the installed list that he must look
 /// again: a version that moves whenever the list, or the sides of a war in it, may have

@@ -213,7 +213,7 @@ void EndWarsBetween(CCharacter& a, CCharacter& b)
         if (party == nullptr) {
             continue;
         }
-        RemoveGlobalWar(war);
+        RemoveGlobalWar(war, WarEnd::kPeace);
         CTQCountry* other = party->GetCountry();
         if (other != nullptr) {
             country->SetAtWarWith(other->GetId().number, false);

@@ -332,6 +332,6 @@ CWar* CWar::Merge(CWar* other)
         kept->battleResults_.AddTail(result);
     }
     removed->battleResults_.RemoveAll();
-    RemoveGlobalWar(removed);
+    RemoveGlobalWar(removed, WarEnd::kMerged);
     return kept;
 }

@@ -27,7 +27,7 @@ int CCharacter::OnSetPeace(CTQEvent* event)
         return 0;
     }
     // Nothing refers to the war after this: it goes from the game and from the ids.
-    RemoveGlobalWar(ended);
+    RemoveGlobalWar(ended, WarEnd::kScriptedPeace);
 
     CTQCountry* mine = GetCountry();
     CTQCountry* theirs = other->GetCountry();

@@ -2,6 +2,8 @@
 #include "world/AreaOperations.h"
 
 #include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "world/CTQLandArea.h"
 #include "world/WorldNotices.h"
 
 namespace {
@@ -140,4 +142,32 @@ void ClearAreaMarks(CTQOwnerArea& area)
             ClearAreaMarks(*node->data->area);
         }
     }
+}
+
+std::string FindAreaFault()
+{
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        CProvince& province = *GetProvince(id);
+        if (province.GetArea() != nullptr && !province.GetArea()->GetProvinces().Contains(&province)) {
+            return "province " + std::to_string(id) + " names an area that does not list it";
+        }
+    }
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* const country = GetCountryAt(slot);
+        if (country == nullptr) {
+            continue;
+        }
+        for (CTQLandArea* area : country->GetLandAreas()) {
+            if (area->GetProvinces().IsEmpty()) {
+                return "country slot " + std::to_string(slot) + " keeps an empty land area";
+            }
+            for (const CProvince* province : area->GetProvinces()) {
+                if (province->GetArea() != area) {
+                    return "a land area of country slot " + std::to_string(slot) + " lists province "
+                        + std::to_string(province->GetProvinceId()) + ", which names another";
+                }
+            }
+        }
+    }
+    return {};
 }

@@ -6,6 +6,7 @@
 #include "world/ProvinceTable.h"
 
 #include <cstdint>
+#include <string>
 
 class CTQCountry;
 
@@ -45,3 +46,9 @@ void ForEachMovementNeighbour(const CProvince& province, Function function)
         function(*GetProvince(static_cast<std::int32_t>(records[static_cast<std::size_t>(i)].neighbour)));
     }
 }
+
+/// The first break of the areas' bookkeeping, in words; empty when there is none. Every
+/// province with an area is listed in it, and every land area of a country is non-empty
+/// and lists only provinces that name it: a province naming an area that does not list
+/// it would keep the area's address once a merge frees it.
+std::string FindAreaFault();

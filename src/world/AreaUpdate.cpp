@@ -8,6 +8,9 @@
 #include "world/CTQLandArea.h"
 #include "world/WorldNotices.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -84,6 +87,19 @@ CTQLandArea* Merge(CTQLandArea* first, CTQLandArea* second, CTQCountry* controll
     return larger;
 }
 
+/// A debug build stops at the update that breaks the areas' bookkeeping, not at the
+/// far later read of an area a merge freed.
+void CheckAreas()
+{
+#ifndef NDEBUG
+    const std::string fault = FindAreaFault();
+    if (!fault.empty()) {
+        std::fprintf(stderr, "land areas broken: %s\n", fault.c_str());
+        std::abort();
+    }
+#endif
+}
+
 } // namespace
 
 void UpdateProvinceArea(CProvince& province, CTQCountry* newController, CTQCountry* oldController)
@@ -112,6 +128,7 @@ void UpdateProvinceArea(CProvince& province, CTQCountry* newController, CTQCount
 
     if (newController == nullptr) {
         province.SetArea(nullptr);
+        CheckAreas();
         return;
     }
 
@@ -144,13 +161,19 @@ void UpdateProvinceArea(CProvince& province, CTQCountry* newController, CTQCount
     }
     UpdateMainProvince(*target);
     UpdateAreaAverages(*target);
+    CheckAreas();
 }
 
 void SplitArea(CTQOwnerArea& area, CProvince& province, CTQCountry* controller)
 {
+    // Only the neighbours that shared the area with the province are re-filed. One of the
+    // controller's that lies in another of its areas (two areas of one controller touch
+    // once a split has filed a former neighbour apart) stays listed there: re-filed, it
+    // would name this area while its own still listed it, and keep that one's address
+    // after a merge or its emptying freed it.
     std::vector<CProvince*> held;
     for (CProvince* neighbour : NeighboursOf(province)) {
-        if (neighbour->GetController() == controller) {
+        if (neighbour->GetController() == controller && neighbour->GetArea() == &area) {
             neighbour->SetArea(nullptr);
             held.push_back(neighbour);
         }

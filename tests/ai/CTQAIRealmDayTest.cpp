@@ -124,10 +124,13 @@ TEST_F(RealmDayTest, TheSteppeAtWarFallsOnANeighbourItsEnemyShieldsPastTenThousa
             ai_.SetTruceWith(3);
         }
         WarRequests().clear();
+        auto started = GetAIStats().warsStarted;
+        started[CAIStats::kSteppeSweep] += c.declares ? 1 : 0;
         ai_.RunRealmDecisions();
         const std::vector<WarRequest> expected =
             c.declares ? std::vector<WarRequest>{{kComputer, 3, false, false}} : std::vector<WarRequest>{};
         EXPECT_EQ(WarRequests(), expected) << c.name;
+        EXPECT_EQ(GetAIStats().warsStarted, started) << c.name << ": counted as a steppe sweep alone";
     }
 }
 

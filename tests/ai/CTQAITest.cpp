@@ -62,8 +62,12 @@ TEST_F(ComputerRequestTest, AValidRequestItMustAcceptIsAnsweredYesAtOnceAndNotKe
     // The computer's demesne is empty, so it counts as fully occupied.
     const CSueForPeaceRequest peace(kSender, kComputer, offer_);
     ASSERT_TRUE(peace.IsForcedAccept());
+    const CAIStats before = GetAIStats();
     EXPECT_EQ(computer_->HandleEvent(Broadcast(peace).get()), 3);
     EXPECT_EQ(Answers(), (std::vector<std::pair<CTQID, std::int32_t>>{{peace.GetId(), 1}}));
+    EXPECT_EQ(GetAIStats().peaceForced, before.peaceForced + 1) << "counted as forced";
+    EXPECT_EQ(GetAIStats().answeredYes[CAIStats::kPeace], before.answeredYes[CAIStats::kPeace] + 1)
+        << "and among the yes";
     EXPECT_TRUE(computer_->GetRequestsToAnswer().IsEmpty());
     EXPECT_EQ(sender_->GetRequests().GetCount(), 1U) << "the sender's copy waits for the answer";
 }

@@ -720,9 +720,12 @@ TEST_F(ComputerWarTest, UnderTheLawAgainstPrivateWarsTheLiegeFallsOnTheLessLoyal
     CLawTuple laws;
     laws.SetLaw(7);
     ai_.SetLaws(laws);
+    auto started = GetAIStats().warsStarted;
+    ++started[CAIStats::kForVassals];
     ai_.DefendVassals();
     EXPECT_TRUE(ai_.IsVassalAtWar());
     EXPECT_EQ(WarRequests(), (std::vector<WarRequest>{{kComputer, 5, true, false}}));
+    EXPECT_EQ(GetAIStats().warsStarted, started) << "counted as a war for a vassal alone";
 
     WarRequests().clear();
     ai_.SetTruceWith(5);
@@ -829,10 +832,13 @@ TEST_F(ComputerWarTest, AVassalOfVeryLowLoyaltyRisesAgainstHisLiegeByTheChanceOf
         ai_.SetAtWar(c.atWar);
         WarRequests().clear();
         SeedNextDraw(100, c.draw);
+        auto started = GetAIStats().warsStarted;
+        started[CAIStats::kRebellion] += c.rises ? 1 : 0;
         ai_.DecideRebellion();
         const std::vector<WarRequest> expected =
             c.rises ? std::vector<WarRequest>{{kComputer, 2, false, false}} : std::vector<WarRequest>{};
         EXPECT_EQ(WarRequests(), expected) << c.name;
+        EXPECT_EQ(GetAIStats().warsStarted, started) << c.name << ": counted as a rebellion alone";
     }
     titles_.MakeVassal(ruler_, nullptr);
 }

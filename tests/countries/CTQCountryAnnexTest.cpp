@@ -233,8 +233,11 @@ TEST_F(CountryAnnexTest, ALandlessRulerAndHisCourtLeaveAndHisWarsEnd)
     wars.AddTail(new CWar(ruler_->GetId(), Ruler(2).GetId()));
     x_.SetAtWarWith(2, true);
     Country(2).SetAtWarWith(kAnnexedSlot, true);
+    auto ended = GetWarsEnded();
+    ++ended[static_cast<std::size_t>(WarEnd::kAnnexation)];
 
     Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(GetWarsEnded(), ended) << "his war ended by the annexation, and by nothing else";
     EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
     EXPECT_EQ(ruler_->GetCountry(), &Country(2));
     EXPECT_EQ(courtier->GetCountry(), &Country(4));

@@ -264,7 +264,7 @@ TEST_F(CountryRealmTest, TheWarsAskedForAgainFollowEveryChangeOfTheListItsWarsSi
         {"nothing", [](CList<CWar*>&, CWar&, CWar&) {}, {1, 2}},
         {"a war declared", [&](CList<CWar*>&, CWar&, CWar&) { AppendGlobalWar(new CWar(a.GetId(), c.GetId())); },
          {1, 2, 3}},
-        {"a war ended", [](CList<CWar*>&, CWar& first, CWar&) { RemoveGlobalWar(&first); }, {2}},
+        {"a war ended", [](CList<CWar*>&, CWar& first, CWar&) { RemoveGlobalWar(&first, WarEnd::kPeace); }, {2}},
         {"a side handed on", [&](CList<CWar*>&, CWar&, CWar& second) { second.ReplaceParty(&a, &b); }, {1}},
         {"a war listed by the list's owner",
          [&](CList<CWar*>& wars, CWar&, CWar&) { wars.AddTail(new CWar(c.GetId(), a.GetId())); }, {1, 2, 3}},

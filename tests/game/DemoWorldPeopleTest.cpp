@@ -4,6 +4,8 @@
 #include "countries/CRelation.h"
 #include "countries/CRelations.h"
 #include "countries/CTQCountry.h"
+#include "core/TQEventScope.h"
+#include "events/CTQTimer.h"
 #include "data/KeywordTable.h"
 #include "game/CTQGame.h"
 #include "military/CWar.h"
@@ -16,12 +18,15 @@
 #include "realm/ReligionTable.h"
 #include "realm/TitleTable.h"
 #include "realm/TraitTable.h"
+#include "script/CNewGameEvent.h"
+#include "script/CScriptedEventManager.h"
 #include "support/DemoGameFiles.h"
 #include "support/GameWorld.h"
 #include "world/CProvince.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -232,6 +237,48 @@ TEST_F(DemoWorldPeopleTest, RealmsUseEveryLawAndEveryFaithAndThePopeAndTheKhanHo
     const CProvince* target = GetProvince(GetCrusade()->GetTarget());
     ASSERT_NE(target->GetOwner(), nullptr);
     EXPECT_EQ(target->GetOwner()->GetTopLiege()->GetRuler()->GetReligion(), kReligionMuslim);
+}
+
+TEST_F(DemoWorldPeopleTest, OnlyTheKhansRealmIsRuledByMongolsOrHoldsMongolLand)
+{
+    // A ruler of the Mongol culture makes any realm a horde, and a court whose capital is
+    // Mongol land raises Mongol children and courtiers: both belong to the khan alone.
+    const CTQCountry* horde = GetCountryAt(kMongolSlot);
+    ASSERT_NE(horde, nullptr);
+    int mongolLand = 0;
+    for (CTQCountry* country : Countries()) {
+        if (country->GetTopLiege() != horde) {
+            EXPECT_NE(country->GetRuler()->GetCulture(), kMongolCulture) << country->GetTag();
+        }
+    }
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        const CProvince* here = GetProvince(id);
+        if (here == nullptr || here->GetOwner() == nullptr || here->GetCulture() != kMongolCulture) {
+            continue;
+        }
+        ++mongolLand;
+        EXPECT_EQ(here->GetOwner()->GetTopLiege(), horde) << id;
+    }
+    EXPECT_GT(mongolLand, 0);
+}
+
+TEST_F(DemoWorldPeopleTest, TheCrusadeIsCalledOffOnlyByItsProtectorAndNotInItsFirstDecade)
+{
+    const CNewGameEvent* callOff = GetScriptedEventManager()->FindEvent(5010);
+    ASSERT_NE(callOff, nullptr);
+    ASSERT_TRUE(GetCrusade()->IsActive());
+    const CCharacter* protector = GetPapacy()->GetController();
+    ASSERT_NE(protector, nullptr);
+    const CCharacter* pope = GetCountryAt(kPapalSlot)->GetRuler();
+    ASSERT_NE(pope, protector);
+    const auto chance = [&](const CCharacter& who, int year) {
+        GetTimer()->SetDate(CDate(0, 0, year));
+        return callOff->GetProbability(TQEventScope{TQEventScope::kCharacter, who.GetId(), CTQID{}, 0}, 360);
+    };
+    EXPECT_EQ(chance(*protector, 1075), 0.0F) << "the first decade";
+    EXPECT_EQ(chance(*pope, 1076), 0.0F) << "the pope is not the protector";
+    // Forty years to an even chance: a year's test fires one time in about 58.
+    EXPECT_NEAR(chance(*protector, 1076), 1.0F - std::pow(0.5F, 1.0F / 40.0F), 1e-4F);
 }
 
 TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAlliancesAndTruces)

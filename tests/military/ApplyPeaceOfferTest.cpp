@@ -2,6 +2,7 @@
 #include "military/CPeaceOffer.h"
 
 #include "core/CRef.h"
+#include "countries/GlobalWarList.h"
 #include "countries/CountryObjectList.h"
 #include "events/SystemReceivers.h"
 #include "events/TitleEvents.h"
@@ -61,8 +62,11 @@ TEST_F(ApplyPeaceOfferTest, TheTermsChangeHandsThePartiesSettleAndTheWarEndsInAT
     offer.AddOffererGains(claim);
     offer.SetMoney(CSimpleScore(1000.0F, 0.0F, 0.0F));
     const std::string terms = offer.DescribeForMessage();
+    auto ended = GetWarsEnded();
+    ++ended[static_cast<std::size_t>(WarEnd::kPeace)];
 
     offer.ApplyPeaceOffer();
+    EXPECT_EQ(GetWarsEnded(), ended) << "one war ended by peace, and by nothing else";
     EXPECT_EQ(county.GetHolder(), &O());
     EXPECT_EQ(GetClaimById(CTQID{kClaimKind, 1}), nullptr) << "the claim enforced is used up";
     EXPECT_TRUE(O().GetClaims().IsEmpty());

@@ -2,6 +2,7 @@
 #include "military/CWar.h"
 
 #include "core/CRef.h"
+#include "countries/GlobalWarList.h"
 #include "data/CLSymbol.h"
 #include "data/CScriptReader.h"
 #include "data/DebugLog.h"
@@ -128,8 +129,11 @@ TEST_F(WarTest, MergingKeepsTheEarlierWarWithTheBattlesOfBoth)
     earlier.SetStartDate(CDate(0, 0, 1090));
     AddBattle(earlier, Battle(30, true, 100.0F));
     AddBattle(later, Battle(20, false, 200.0F));
+    auto ended = GetWarsEnded();
+    ++ended[static_cast<std::size_t>(WarEnd::kMerged)];
 
     EXPECT_EQ(later.Merge(&earlier), &earlier);
+    EXPECT_EQ(GetWarsEnded(), ended) << "the later war counts as merged, and as nothing else";
     EXPECT_EQ(CRef<CWar>(CTQID{4712, 1}).Get(), nullptr) << "the later war is deleted";
     EXPECT_EQ(ListValues(wars_), (std::vector<CWar*>{&earlier}));
     EXPECT_EQ(earlier.GetAttacker(), &rulerA_);

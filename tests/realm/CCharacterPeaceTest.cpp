@@ -73,8 +73,11 @@ TEST_F(CCharacterPeaceTest, OfTwoWarsAgainstTheOtherOnlyTheLastEnds)
     CWar* unrelated = War(3, &a, &Ruler(3));
     Country(1).SetAtWarWith(2, true);
     Country(2).SetAtWarWith(1, true);
+    auto ended = GetWarsEnded();
+    ++ended[static_cast<std::size_t>(WarEnd::kScriptedPeace)];
 
     Peace(a, b);
+    EXPECT_EQ(GetWarsEnded(), ended) << "one war ended by the scripted peace, and by nothing else";
     EXPECT_EQ(ListValues(wars_), (std::vector<CWar*>{first, unrelated}));
     // The ended war is gone from the ids too.
     EXPECT_EQ(CRef<CWar>(CTQID{4712, 2}).Get(), nullptr);

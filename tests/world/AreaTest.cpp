@@ -332,6 +332,102 @@ TEST_F(AreaTest, OnlyTheFormerNeighboursAreReFiled)
     EXPECT_EQ(Contacts(AreaOf(3), home), 2);
 }
 
+TEST_F(AreaTest, AReFiledNeighbourOfAnotherAreaOfTheControllerKeepsItThroughASplitAndAMerge)
+{
+    // Country 1 holds 1..6 and, apart, 10..12; 13 is country 3's. 1, 2 and 3 touch each
+    // other, 1 and 3 touch 4; 4 - 5 - 6 and 3 - 13 - 10 - 11 - 12 are chains.
+    Link(1, 2);
+    Link(1, 3);
+    Link(1, 4);
+    Link(2, 3);
+    Link(3, 4);
+    Link(4, 5);
+    Link(5, 6);
+    Chain({10, 11, 12});
+    Link(13, 10);
+    Link(13, 3);
+    Control(a_, {1, 2, 3, 4, 5, 6, 10, 11, 12});
+    Control(c_, {13});
+    BuildAreas();
+    CTQOwnerArea* const home = AreaOf(4);
+    CTQOwnerArea* const apart = AreaOf(10);
+
+    // 2 and 3 touch the rest only through 1 and 4, neither settled when they are met:
+    // they start an area of their own, which touches the old one at 3 - 4.
+    P(1).SetController(&b_);
+    CTQOwnerArea* const split = AreaOf(3);
+    ASSERT_NE(split, home);
+    EXPECT_EQ(Members(split), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(Members(home), (std::vector<std::int32_t>{4, 5, 6}));
+    P(2).SetController(&b_);
+    EXPECT_EQ(Members(split), std::vector<std::int32_t>{3});
+
+    // 4 leaves the old area with its two last provinces around it; 3 touches no province
+    // of the country with an area, but it lies in an area of its own and stays there.
+    P(4).SetController(&b_);
+    EXPECT_EQ(FindAreaFault(), "");
+    EXPECT_EQ(AreaOf(3), split);
+    EXPECT_EQ(Members(split), std::vector<std::int32_t>{3});
+    EXPECT_EQ(Members(home), (std::vector<std::int32_t>{5, 6}));
+    EXPECT_EQ(LandAreas(a_), (std::vector<CTQLandArea*>{home->AsLandArea(), apart->AsLandArea(), split->AsLandArea()}));
+
+    // 13 joins the larger area of 10 with 3's: the area that goes takes every pointer with it.
+    P(13).SetController(&a_);
+    EXPECT_EQ(FindAreaFault(), "");
+    EXPECT_EQ(AreaOf(3), apart);
+    EXPECT_EQ(Members(apart), (std::vector<std::int32_t>{10, 11, 12, 3, 13}));
+    EXPECT_EQ(Members(home), (std::vector<std::int32_t>{5, 6}));
+    EXPECT_EQ(LandAreas(a_), (std::vector<CTQLandArea*>{home->AsLandArea(), apart->AsLandArea()}));
+    // 13 touches nothing new once merged: the last word is the dissolving of 3's old area.
+    EXPECT_EQ(LastAreaNotice().kind, AreaNotice::kDissolved);
+    EXPECT_EQ(LastAreaNotice().area, split);
+
+    // 3's area is the merged one: its leaving counts contacts with live areas only.
+    P(3).SetController(&b_);
+    EXPECT_EQ(FindAreaFault(), "");
+    EXPECT_EQ(Members(apart), (std::vector<std::int32_t>{10, 11, 12, 13}));
+    EXPECT_EQ(AreaOf(3), AreaOf(1));
+}
+
+TEST_F(AreaTest, TheCheckOfTheAreasNamesEachBreakOfTheirBookkeeping)
+{
+    Chain({1, 2, 3});
+    Control(a_, {1, 2});
+    Control(b_, {3});
+    BuildAreas();
+    CTQOwnerArea* const west = AreaOf(1);
+    CTQOwnerArea* const east = AreaOf(3);
+    ASSERT_EQ(FindAreaFault(), "");
+
+    struct Case {
+        const char* fault;
+        void (*breakIt)(CTQOwnerArea* west, CTQOwnerArea* east, CTQCountry& third);
+        void (*mendIt)(CTQOwnerArea* west, CTQOwnerArea* east, CTQCountry& third);
+    };
+    const Case cases[] = {
+        {"province 2 names an area that does not list it",
+         [](CTQOwnerArea*, CTQOwnerArea* e, CTQCountry&) { GetProvince(2)->SetArea(e); },
+         [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { GetProvince(2)->SetArea(w); }},
+        {"country slot 3 keeps an empty land area",
+         [](CTQOwnerArea*, CTQOwnerArea*, CTQCountry& c) { c.AddLandArea(new CTQLandArea); },
+         [](CTQOwnerArea*, CTQOwnerArea*, CTQCountry& c) {
+             CTQLandArea* const empty = c.GetLandAreas().GetHead()->data;
+             c.RemoveLandArea(empty);
+             delete empty;
+         }},
+        {"a land area of country slot 1 lists province 3, which names another",
+         [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { w->AddProvince(GetProvince(3)); },
+         [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { w->RemoveProvince(GetProvince(3)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fault);
+        c.breakIt(west, east, c_);
+        EXPECT_EQ(FindAreaFault(), c.fault);
+        c.mendIt(west, east, c_);
+        EXPECT_EQ(FindAreaFault(), "");
+    }
+}
+
 TEST_F(AreaTest, TheHomeAreaIsTheCapitalsArea)
 {
     Chain({1, 2});

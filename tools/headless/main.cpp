@@ -8,6 +8,7 @@
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/TagTable.h"
+#include "countries/CCrusade.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
@@ -20,7 +21,11 @@
 #include "game/HeadlessSteps.h"
 #include "game/SaveGameName.h"
 #include "military/CWar.h"
+#include "realm/CCharacter.h"
+#include "realm/ReligionTable.h"
 #include "scenario/WriteSaveGame.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 
 #include <chrono>
 #include <array>
@@ -202,13 +207,54 @@ private:
     std::array<long, kCountrySlotCount> overSince_ = {};
 };
 
+/// Whether the country's capital lies in the region (0..16) and its ruler keeps a faith
+/// other than Rome's: the crusaders' foes.
+bool IsInfidelOf(const CTQCountry& country, std::int32_t region)
+{
+    const CProvince* capital = country.GetCapital();
+    return capital != nullptr && capital->GetRegionIndex() == region && country.GetRuler() != nullptr &&
+           country.GetRuler()->GetReligion() != kReligionCatholic;
+}
+
+/// The crusade as it stands: on or off, its target, the Catholic realms at war with an
+/// infidel whose capital lies in the target's region (its crusaders while it is on), and
+/// those of them at war with the target's holder.
+void PrintCrusade()
+{
+    const CCrusade* crusade = GetCrusade();
+    const CProvince* target = crusade != nullptr ? FindProvince(crusade->GetTarget()) : nullptr;
+    if (target == nullptr) {
+        return;
+    }
+    const CTQCountry* holder = target->GetOwner();
+    std::uint32_t crusaders = 0;
+    std::uint32_t onHolder = 0;
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        if (country == nullptr || country->GetRuler() == nullptr ||
+            country->GetRuler()->GetReligion() != kReligionCatholic) {
+            continue;
+        }
+        bool crusading = false;
+        for (std::int32_t foe = 0; foe < kCountrySlotCount && !crusading; ++foe) {
+            const CTQCountry* other = GetCountryAt(foe);
+            crusading = other != nullptr && country->IsAtWarWith(foe) && IsInfidelOf(*other, target->GetRegionIndex());
+        }
+        crusaders += crusading ? 1 : 0;
+        onHolder += holder != nullptr && country->IsAtWarWith(holder->GetId().number) ? 1 : 0;
+    }
+    std::printf("  crusade %s target %d crusaders %u on-its-holder %u", crusade->IsActive() ? "on" : "off",
+                crusade->GetTarget(), crusaders, onHolder);
+}
+
 /// One row of what the computer countries have done since the start of the run (the
-/// requests by kind as sent/yes/no; wars declared, joined for vassals and allies, ended
-/// by an accepted peace; levies raised and divisions disbanded; titles grabbed, granted,
-/// claimed and usurped; court positions filled), and of how things stand
-/// (running wars and their battles; armies and divisions of the countries at war and at
-/// peace; the realms a year at peace, and those of them that have kept more divisions
-/// than threatened provinces for a month).
+/// requests by kind as sent/yes/no, the peace offers accepted unasked among the yes;
+/// wars begun by what began them and wars ended by how they ended; levies raised and
+/// divisions disbanded; titles grabbed, granted, claimed and usurped; court positions
+/// filled), and of how things stand (running wars and their battles; the crusade and
+/// its crusaders; armies and divisions of the countries at war and at peace; the realms
+/// a year at peace, and those of them that have kept more divisions than threatened
+/// provinces for a month).
 void PrintStats(const PeaceWatch& peace, long days)
 {
     const CAIStats& stats = GetAIStats();
@@ -217,6 +263,14 @@ void PrintStats(const PeaceWatch& peace, long days)
     for (std::size_t kind = 0; kind < CAIStats::kKinds; ++kind) {
         std::printf(" %s %u/%u/%u", CAIStats::kKindNames[kind], stats.sent[kind], stats.answeredYes[kind],
                     stats.answeredNo[kind]);
+    }
+    std::printf(" peace-forced %u  wars", stats.peaceForced);
+    for (std::size_t start = 0; start < CAIStats::kWarStarts; ++start) {
+        std::printf(" %s %u", CAIStats::kWarStartNames[start], stats.warsStarted[start]);
+    }
+    std::printf("  ended");
+    for (std::size_t end = 0; end < kWarEndNames.size(); ++end) {
+        std::printf(" %s %u", kWarEndNames[end], GetWarsEnded()[end]);
     }
     std::uint32_t wars = 0;
     std::uint32_t battles = 0;
@@ -236,13 +290,13 @@ void PrintStats(const PeaceWatch& peace, long days)
         }
     }
     const std::pair<std::uint32_t, std::uint32_t> yearAtPeace = peace.Count(days);
-    std::printf("  wars declared %u joined %u ended-by-peace %u  running %u battles %u  levies raised %u "
-                "disbanded %u  titles grabbed %u granted %u claimed %u usurped %u  court positions filled %u  "
-                "armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened a month %u\n",
-                stats.warsDeclared, stats.warsJoined, stats.answeredYes[CAIStats::kPeace], wars, battles,
-                stats.leviesRaised, stats.divisionsDisbanded, stats.titlesGrabbed, stats.titlesGranted,
-                stats.titlesClaimed, stats.titlesUsurped, stats.courtPositionsFilled, armies[1], divisions[1],
-                armies[0], divisions[0], yearAtPeace.first, yearAtPeace.second);
+    std::printf("  running %u battles %u  levies raised %u disbanded %u  titles grabbed %u granted %u claimed %u "
+                "usurped %u  court positions filled %u",
+                wars, battles, stats.leviesRaised, stats.divisionsDisbanded, stats.titlesGrabbed, stats.titlesGranted,
+                stats.titlesClaimed, stats.titlesUsurped, stats.courtPositionsFilled);
+    PrintCrusade();
+    std::printf("  armies/divisions at war %u/%u at peace %u/%u  a year at peace %u over-threatened a month %u\n",
+                armies[1], divisions[1], armies[0], divisions[0], yearAtPeace.first, yearAtPeace.second);
     std::fflush(stdout);
     PrintFronts();
 }

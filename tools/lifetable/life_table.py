@@ -6,7 +6,8 @@
 START is the game the run began with (the scenario); each SAVE the game as it stood at
 the end of a stretch of the run. Each row compares a save with the one before it: the
 characters born since, those who died (dead in the save, or gone from it), the realms
-whose ruler changed, and the state of the save itself.
+whose ruler changed, and the state of the save itself, with the provinces of its two
+largest realms (a realm and every realm under it).
 """
 
 import re
@@ -80,6 +81,7 @@ class Game:
         self.characters = {}
         self.titles = {}
         self.countries = {}
+        self.provinces = {}
         for key, value in top:
             if key == "character":
                 number = character_id(get(value, "id"))
@@ -96,6 +98,8 @@ class Game:
                 ruler = character_id(get(get(value, "ruler", []), "character"))
                 units = sum(1 for k, _ in value if k == "unit")
                 self.countries[get(value, "tag")] = (ruler, units)
+                provinces = get(value, "controlledprovinces", [])
+                self.provinces[get(value, "tag")] = len(provinces) if isinstance(provinces, list) else 0
 
     def oldest(self):
         """The age of the oldest of the living in whole years, as the game counts ages."""
@@ -113,6 +117,21 @@ class Game:
             if liege in ("----", None) and not re.fullmatch(r"C\d{3}", tag) and ruler in self.characters:
                 rulers.append(ruler)
         return rulers
+
+    def largest_realms(self):
+        """The provinces of the two largest realms, each counted with the realms under it."""
+        realms = {}
+        for tag, provinces in self.provinces.items():
+            top = tag
+            # A liege chain longer than the realms has gone round in a circle.
+            for _ in range(len(self.countries)):
+                liege = self.titles.get(top, ("----", 0))[0]
+                if liege in ("----", None) or liege not in self.countries:
+                    break
+                top = liege
+            realms[top] = realms.get(top, 0) + provinces
+        largest = sorted(realms.values(), reverse=True) + [0, 0]
+        return f"{largest[0]}/{largest[1]}"
 
     def vassals(self):
         """The rulers whose title has a liege held by someone else."""
@@ -143,7 +162,7 @@ def row(before, after):
     return (
         f"| {after.year} | {len(living)} | {born} | {died} | {successions} | {oldest} | "
         f"{statistics.median(gold) if gold else 0:.0f} | {100.0 * disloyal / max(1, len(vassals)):.1f}% | "
-        f"{len(after.countries)} | {after.wars} | {armies} |"
+        f"{len(after.countries)} | {after.wars} | {armies} | {after.largest_realms()} |"
     )
 
 
@@ -154,15 +173,15 @@ def main(paths):
     games = [Game(path) for path in paths]
     start = games[0]
     print("| year | living | births | deaths | successions | oldest | kings' median gold | vassals at loyalty 0 "
-          "| countries | wars | armies |")
-    print("| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |")
+          "| countries | wars | armies | largest realms |")
+    print("| --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- | --- |")
     gold = [start.characters[number]["gold"] for number in start.kings()]
     vassals = start.vassals()
     disloyal = sum(1 for number in vassals if start.characters[number]["loyalty"] <= 0.0)
     print(f"| {start.year} | {len(start.living())} | - | - | - | "
           f"{start.oldest()} | {statistics.median(gold):.0f} | "
           f"{100.0 * disloyal / max(1, len(vassals)):.1f}% | {len(start.countries)} | {start.wars} | "
-          f"{sum(u for _, u in start.countries.values())} |")
+          f"{sum(u for _, u in start.countries.values())} | {start.largest_realms()} |")
     for before, after in zip(games, games[1:]):
         print(row(before, after))
     return 0

@@ -18,6 +18,8 @@ const std::array<std::vector<std::string>, 3> kLaws = {{
     {"regal_supremacy", "monastic_supremacy", "ecclesical_balance", "church_supremacy"},
 }};
 constexpr const char* kElective = "elective_law";
+/// The culture of the khan's people.
+constexpr const char* kSteppeCulture = "mongol";
 // The court offices the scenario fills.
 constexpr int kChancellor = 2;
 constexpr int kSteward = 3;
@@ -407,6 +409,29 @@ void DemoScenario::BuildHorde(const Duchy& duchy)
     }
 }
 
+void DemoScenario::SettleSteppe(const std::string& hordeDuchy)
+{
+    // A ruler of the Mongol culture makes any realm a horde that takes what it will, and
+    // a court's children and new courtiers may take the culture of its capital: left
+    // Mongol, a Christian duke's steppe county would breed a second horde.
+    std::map<std::string, std::map<std::string, int>> cultures;
+    for (const LandProvince& province : land_) {
+        if (province.culture != kSteppeCulture) {
+            ++cultures[province.kingdom][province.culture];
+        }
+    }
+    for (LandProvince& province : land_) {
+        const auto& counts = cultures[province.kingdom];
+        if (province.culture != kSteppeCulture || province.duchy == hordeDuchy || counts.empty()) {
+            continue;
+        }
+        province.culture = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                               return a.second < b.second;
+                           })->first;
+        settled_[province.id] = province.culture;
+    }
+}
+
 std::vector<DemoScenario::Kingdom> DemoScenario::GatherKingdoms() const
 {
     std::map<std::string, Kingdom> kingdoms;
@@ -793,9 +818,10 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     const auto papal = pick([](const LandProvince& p) { return p.culture == "italian" || p.culture == "latin"; },
                             "catholic", "");
     const Duchy papalDuchy = kingdoms[papal.first].duchies[papal.second];
-    const auto steppe = pick([](const LandProvince& p) { return p.culture == "mongol"; }, "", papalDuchy.tag);
+    const auto steppe = pick([](const LandProvince& p) { return p.culture == kSteppeCulture; }, "", papalDuchy.tag);
     const Duchy steppeDuchy = kingdoms[steppe.first].duchies[steppe.second];
     const std::string steppeKingdom = kingdoms[steppe.first].tag;
+    SettleSteppe(steppeDuchy.tag);
     for (Kingdom& kingdom : kingdoms) {
         std::erase_if(kingdom.duchies, [&](const Duchy& duchy) {
             return duchy.tag == papalDuchy.tag || duchy.tag == steppeDuchy.tag;
@@ -959,6 +985,9 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     // The faith of every county is its realm's.
     for (const auto& [province, owner] : ownerOf_) {
         out << "\n\nprovince = { id = " << province << " religion = " << ReligionOf(TopOf(owner));
+        if (const auto settled = settled_.find(province); settled != settled_.end()) {
+            out << " culture = \"" << settled->second << "\"";
+        }
         if (const auto castle = castles_.find(province); castle != castles_.end()) {
             out << " improvements = { " << castle->second << " = yes }";
         }

@@ -69,6 +69,9 @@ private:
     void BuildKingdom(const Kingdom& kingdom);
     void BuildPapacy(const Duchy& duchy);
     void BuildHorde(const Duchy& duchy);
+    /// Gives every Mongol county outside the khan's duchy the culture most of its kingdom's
+    /// other counties have.
+    void SettleSteppe(const std::string& hordeDuchy);
     std::vector<Kingdom> GatherKingdoms() const;
     std::string TopOf(const std::string& tag) const;
     std::set<std::pair<std::string, std::string>> BorderingRealms() const;
@@ -109,7 +112,7 @@ private:
     void WriteNations(std::ostream& out) const;
     void WriteCountries(std::ostream& out) const;
 
-    const std::vector<LandProvince>& land_;
+    std::vector<LandProvince> land_; ///< the world's land, the steppe beyond the khan's settled
     const std::map<int, std::vector<int>>& neighbours_;
     const std::map<std::string, std::map<std::string, std::vector<std::string>>>& names_;
     const std::vector<TraitEntry>& traits_;
@@ -120,6 +123,7 @@ private:
     std::vector<Title> titles_;
     std::map<int, std::string> ownerOf_; ///< the realm that holds each province
     std::map<int, std::string> castles_; ///< the fortification built in a province
+    std::map<int, std::string> settled_; ///< the culture the scenario gives each settled county
     std::vector<int> brides_;            ///< unwed daughters who may marry into another court
     std::map<int, int> wives_;           ///< each husband's wife
     std::string dynastyText_;
