@@ -27,5 +27,6 @@ void ShutdownGame()
     GetRunObjects().graphics.reset();
     GetGameHooks() = GameHooks();
     GetRunObjects().video.reset();
+    GetRunObjects().input.reset();
     delete GetWindowsSystem();
 }

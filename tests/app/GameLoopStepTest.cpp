@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "EndedProcess.h"
 #include "app/FrontEndStandIn.h"
+#include "app/InputRoutingStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
 #include "core/WellKnownIds.h"
@@ -19,6 +20,7 @@
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "world/CGameMap.h"
+#include "widgets/CInput.h"
 #include "world/CGameMapBase.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,7 @@ TEST_F(GameLoopStepTest, EveryFrameEndsWithTheTickToTheSystemButABusyFrameDoesNo
 
 TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
 {
+    inputTaker = OfferInputToMap;
     CreateGameMap();
     auto key = MakeEvent<CTQInputEvent>(CTQEVT_KEYUP, kSystemId);
     key->Set(CTQInputEventData::code, 1); // up
@@ -115,7 +118,7 @@ TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
     // events takes this frame's tick before the map would).
     EXPECT_EQ(CGameMap::GetScrollOffsets().y, -10000);
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front().type, static_cast<std::uint32_t>(CTQEVT_KEYUP)) << "and the input goes its way as before";
+    EXPECT_EQ(seen.front().type, static_cast<std::uint32_t>(CTQEVT_KEYUP)) << "the input went the input's way";
     DeleteGameMap();
     CGameMap::ResetMapState();
 }
@@ -141,6 +144,7 @@ protected:
     void SetUp() override
     {
         GameLoopStepTest::SetUp();
+        inputTaker = OfferInputToMap;
         ASSERT_TRUE(video_.Ok());
         BitmapBytes picture;
         picture.width = 20;
@@ -213,13 +217,13 @@ TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
     Tarsk::SetWindowProcedure(WindowProc);
     Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONDOWN, 1, 0);
     EXPECT_EQ(StepFrame(), 1);
-    EXPECT_TRUE(GetFrameState().leftButtonDown);
+    EXPECT_TRUE(CInput::IsLeftButtonDown());
     EXPECT_EQ(StepFrame(), 1) << "the front end stays open";
 
     Windows::PostQuitMessage(0);
     Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(StepFrame(), 0);
-    EXPECT_TRUE(GetFrameState().leftButtonDown) << "the message behind the quit is not served";
+    EXPECT_TRUE(CInput::IsLeftButtonDown()) << "the message behind the quit is not served";
 }
 
 TEST_F(GameLoopStepTest, AVideoModeThatCannotBeSetAgainForAChosenGameEndsTheProcessWithAnError)
