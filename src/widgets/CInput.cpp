@@ -54,7 +54,7 @@ constexpr std::array<SKeyCode, 13> kKeyCodes = {{{9, 267},
                                                  {46, 7},
                                                  {220, kSectionKeyCode}}};
 
-/// F1..F12 alone and with Shift; 0 posts nothing (F12 alone toggles the console).
+/// F1..F12 alone and with Shift; F12 alone toggles the console before any translation.
 constexpr std::array<std::int32_t, 12> kFunctionCodes = {255, 254, 253, 252, 251, 250, 249, 248, 247, 246, 266, 0};
 constexpr std::array<std::int32_t, 12> kShiftedFunctionCodes = {256, 257, 258, 259, 260, 261,
                                                                 262, 263, 264, 265, 266, 267};
@@ -63,8 +63,7 @@ std::optional<std::int32_t> Translate(Windows::WPARAM virtualKey)
 {
     if (virtualKey >= kFirstFunctionKey && virtualKey <= kLastFunctionKey) {
         const auto& codes = GetInputState().shiftHeld ? kShiftedFunctionCodes : kFunctionCodes;
-        const std::int32_t code = codes[virtualKey - kFirstFunctionKey];
-        return code != 0 ? std::optional(code) : std::nullopt;
+        return codes[virtualKey - kFirstFunctionKey];
     }
     for (const SKeyCode& key : kKeyCodes) {
         if (key.virtualKey == virtualKey) {

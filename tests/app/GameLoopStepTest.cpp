@@ -17,6 +17,7 @@
 #include "game/CTQGame.h"
 #include "graphics/CMiniMap.h"
 #include "network/CDirectPlay.h"
+#include "platform/win32/CursorFunctions.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "world/CGameMap.h"
@@ -123,6 +124,21 @@ TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
     CGameMap::ResetMapState();
 }
 
+TEST_F(GameLoopStepTest, BothFramesPollTheMouseBeforeTheyDrainTheInput)
+{
+    Tarsk::SetCursorPosSource([] { return Windows::POINT{40, 50}; });
+    RunGameFrame();
+    EXPECT_EQ(SeenBesideTicks(), (std::vector<SeenEvent>{{13, 0, 0, 40, 50}})) << "the game frame's move, taken at once";
+
+    seen.clear();
+    Tarsk::SetCursorPosSource([] { return Windows::POINT{41, 50}; });
+    FrontEndStandIn::KeepOpen(true);
+    FrontEndStandIn::Open();
+    EXPECT_EQ(StepFrame(), 1);
+    EXPECT_EQ(SeenBesideTicks(), (std::vector<SeenEvent>{{13, 0, 0, 41, 50}})) << "the front end's";
+    Tarsk::SetCursorPosSource({});
+}
+
 /// A game map that keeps the types of the input handed to it.
 class InputWitnessMap : public CGameMap {
 public:
@@ -208,6 +224,16 @@ TEST_F(MiniMapFrameTest, AReleaseOverTheMiniMapCentresTheViewThereAndTheMapBenea
         EXPECT_EQ(mapSaw_, c.mapSeesIt ? std::vector<std::uint32_t>{c.type} : std::vector<std::uint32_t>{})
             << c.type << " at " << c.x << ", " << c.y;
     }
+
+    // While the front end is open neither takes the input.
+    SetFrontEndActive(true);
+    mapSaw_.clear();
+    Post(CTQEVT_MOUSELBUP, 102, 675);
+    Post(CTQEVT_KEYUP, 0, 0);
+    RunGameFrame();
+    SetFrontEndActive(false);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 0);
+    EXPECT_TRUE(mapSaw_.empty());
 }
 
 TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)

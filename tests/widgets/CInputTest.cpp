@@ -43,6 +43,7 @@ protected:
             const CTQInputEvent& input = *dynamic_cast<CTQInputEvent*>(event);
             posted_.push_back(Posted{input.GetType(), input.Get(CTQInputEventData::code),
                                      input.Get(CTQInputEventData::x), input.Get(CTQInputEventData::y)});
+            params_.push_back(input.Get(CTQInputEventData::param));
             return 3;
         });
     }
@@ -60,6 +61,7 @@ protected:
     std::vector<Posted> Drain()
     {
         posted_.clear();
+        params_.clear();
         GetScheduler()->DrainPosted();
         return posted_;
     }
@@ -74,16 +76,20 @@ protected:
     StandInVideo video_{1024, 768};
     Windows::POINT pointer_{0, 0};
     std::vector<Posted> posted_;
+    std::vector<std::uint32_t> params_; ///< of every event handled
 };
 
 TEST_F(InputTest, AHeldLeftButtonPostsOneHeldEventAFrameAndAMovePostsOneMove)
 {
     EXPECT_EQ(PollAt(100, 200), (std::vector<Posted>{{13, 0, 100, 200}}));
+    EXPECT_EQ(params_, (std::vector<std::uint32_t>{0}));
+    EXPECT_EQ(GetInputState().lastMovementTick, 0u) << "no clock, no tick";
     EXPECT_TRUE(PollAt(100, 200).empty()) << "a still pointer posts nothing";
     GetInputState().leftButtonDown = true;
     EXPECT_TRUE(CInput::IsLeftButtonDown());
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(PollAt(100, 200), (std::vector<Posted>{{19, 0, 100, 200}})) << "frame " << frame;
+        EXPECT_EQ(params_, (std::vector<std::uint32_t>{0}));
     }
     GetInputState().leftButtonDown = false;
     EXPECT_TRUE(PollAt(100, 200).empty());
@@ -238,6 +244,19 @@ TEST_F(InputTest, TypedCharactersArePostedAsTheirCodesButControlsAndTheSectionSi
         CInput::OnChar(character, 1);
     }
     EXPECT_EQ(Drain(), (std::vector<Posted>{{21, 'a', 0, 0}, {21, '.', 0, 0}, {21, 16, 0, 0}}));
+    EXPECT_EQ(params_, (std::vector<std::uint32_t>{1, 1, 1})) << "each with its message's parameter";
+}
+
+TEST(InputWithoutDisplayTest, ThePointerIsKeptInTheScreensCornerWhileNoDisplayExists)
+{
+    GetInputState() = InputState();
+    Tarsk::SetCursorPosSource([] { return Windows::POINT{40, 50}; });
+    CInput::Poll();
+    Tarsk::SetCursorPosSource({});
+    EXPECT_EQ(CInput::GetMousePosition().x, 0);
+    EXPECT_EQ(CInput::GetMousePosition().y, 0);
+    EXPECT_EQ(GetInputState().previous.x, 40) << "a move is still seen against where the pointer was";
+    GetInputState() = InputState();
 }
 
 } // namespace
