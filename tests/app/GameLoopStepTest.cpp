@@ -236,6 +236,21 @@ TEST_F(MiniMapFrameTest, AReleaseOverTheMiniMapCentresTheViewThereAndTheMapBenea
     EXPECT_TRUE(mapSaw_.empty());
 }
 
+TEST_F(MiniMapFrameTest, TheInputsTakerAnswersAsTheMiniMapOrTheMapDid)
+{
+    CTQInputEvent click;
+    click.SetType(CTQEVT_MOUSELBUP);
+    click.Set(CTQInputEventData::x, 102);
+    click.Set(CTQInputEventData::y, 675);
+    EXPECT_EQ(OfferInputToMap(&click), 3) << "the mini map took it";
+    SetFrontEndActive(true);
+    EXPECT_EQ(OfferInputToMap(&click), 0) << "nothing takes it while the front end is open";
+    SetFrontEndActive(false);
+    DeleteMiniMap();
+    DeleteGameMap();
+    EXPECT_EQ(OfferInputToMap(&click), 0) << "nothing is there to take it";
+}
+
 TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
 {
     FrontEndStandIn::KeepOpen(true);
