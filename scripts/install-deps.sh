@@ -22,6 +22,7 @@ packages=(
   libglu1-mesa-dev
   xvfb
   xauth
+  xdotool
   python3
 )
 

@@ -18,8 +18,6 @@ struct FrameState {
     /// The last activation the window was told of.
     bool active = true;
     bool shutdown = false;
-    /// Set and cleared by the left button's messages, for the input's poll.
-    bool leftButtonDown = false;
     /// While non-zero the mouse's buttons and wheel post nothing: the input sets it so
     /// that a click which closed something does not reach what lies under it.
     std::int32_t mouseBlockCount = 0;

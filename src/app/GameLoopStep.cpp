@@ -21,10 +21,9 @@
 #include "events/MakeEvent.h"
 #include "game/CTQGame.h"
 #include "graphics/CDisplayList.h"
-#include "graphics/CMiniMap.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
-#include "world/CGameMap.h"
+#include "widgets/CInput.h"
 
 #include <cstdio>
 
@@ -97,6 +96,7 @@ void LeaveEndedGame()
 
 void RunFrontEndFrame()
 {
+    CInput::Poll();
     CScheduler* scheduler = GetScheduler();
     if (scheduler != nullptr) {
         scheduler->DrainPosted();
@@ -115,20 +115,6 @@ void RunFrontEndFrame()
     CVideo::Present();
     if (scheduler != nullptr) {
         scheduler->SendOutgoing();
-    }
-}
-
-/// The mini map's and then the game map's share of the frame's input, handed over as
-/// the input is read until the interface routes it: the mini map's clicks, and the
-/// arrow keys and the colours' reload. What the mini map takes lies over it, so the map
-/// beneath does not see it.
-void OfferInputToMap(CTQEvent* input)
-{
-    if (CMiniMap* mini = GetMiniMap(); mini != nullptr && mini->HandleEvent(input) != kNotTaken) {
-        return;
-    }
-    if (CGameMap* map = GetGameMap()) {
-        map->HandleInput(input);
     }
 }
 
@@ -196,9 +182,10 @@ void RunGameFrame()
     if (clock != nullptr) {
         clock->Tick();
     }
+    CInput::Poll();
     CScheduler* scheduler = GetScheduler();
     if (scheduler != nullptr) {
-        scheduler->DrainPosted(OfferInputToMap);
+        scheduler->DrainPosted();
         ExecuteWithinBudget(*scheduler);
     }
     CTQGame* game = GetGame();

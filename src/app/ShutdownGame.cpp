@@ -34,5 +34,6 @@ void ReleaseRun()
     GetRunObjects().graphics.reset();
     GetGameHooks() = GameHooks();
     GetRunObjects().video.reset();
+    GetRunObjects().input.reset();
     delete GetWindowsSystem();
 }

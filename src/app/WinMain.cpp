@@ -4,6 +4,7 @@
 #include "app/CWindowsSystem.h"
 #include "app/EndProcess.h"
 #include "app/FrontEndStandIn.h"
+#include "app/InputRoutingStandIn.h"
 #include "app/LoadScreen.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
@@ -16,6 +17,7 @@
 #include "drawing/CPaletteDB.h"
 #include "drawing/CVideo.h"
 #include "drawing/ImageTables.h"
+#include "events/CTQInputEvent.h"
 #include "game/GameHooks.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
@@ -81,6 +83,7 @@ void CreateGameWindow(Windows::HINSTANCE instance)
         EndProcessWithError("brannoch: the game window could not be created.");
     }
     Tarsk::SetWindowProcedure(WindowProc);
+    CTQInputEvent::SetInputHandler(OfferInputToMap);
     Windows::ShowCursor(0);
     Windows::ShowWindow(g_window, kShowNormal);
     Windows::UpdateWindow(g_window);
@@ -92,6 +95,7 @@ void OpenWindow(Windows::HINSTANCE instance)
     CreateGameWindow(instance);
     BuildImageTables();
     GetRunObjects().video = std::make_unique<VideoForTheRun>();
+    GetRunObjects().input = std::make_unique<CInput>();
     // Held by GetWindowsSystem until the shutdown deletes it.
     new CWindowsSystem;
     Tarsk::PumpEvents(kSettleMilliseconds);

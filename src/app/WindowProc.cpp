@@ -41,8 +41,7 @@ std::uint32_t WheelDirection(Windows::WPARAM wParam)
 /// input blocks the mouse.
 void HandleMouse(Windows::UINT message, Windows::WPARAM wParam, Windows::LPARAM lParam)
 {
-    FrameState& state = GetFrameState();
-    if (GetTimer() == nullptr || state.mouseBlockCount != 0) {
+    if (GetTimer() == nullptr || GetFrameState().mouseBlockCount != 0) {
         return;
     }
     const auto buttons = static_cast<std::uint32_t>(wParam);
@@ -50,11 +49,11 @@ void HandleMouse(Windows::UINT message, Windows::WPARAM wParam, Windows::LPARAM 
     const std::int32_t y = HighWord(lParam);
     switch (message) {
     case Windows::WM_LBUTTONDOWN:
-        state.leftButtonDown = true;
+        GetInputState().leftButtonDown = true;
         CInput::Post(CTQEVT_MOUSELBDOWN, 0, buttons, x, y);
         break;
     case Windows::WM_LBUTTONUP:
-        state.leftButtonDown = false;
+        GetInputState().leftButtonDown = false;
         CInput::Post(CTQEVT_MOUSELBUP, 0, buttons, x, y);
         break;
     case Windows::WM_LBUTTONDBLCLK:

@@ -154,14 +154,11 @@ void CScheduler::AddPosted(CTQInputEvent* event)
     posted_.AddTail(event);
 }
 
-void CScheduler::DrainPosted(const EventFunction& receiver)
+void CScheduler::DrainPosted()
 {
     // The head is taken out before its event runs, so whatever the event does to
     // the list, no node is freed under the drain and nothing posted meanwhile is lost.
     while (CTQInputEvent* event = TakeHead(posted_)) {
-        if (receiver) {
-            receiver(event);
-        }
         ProcessAndDeleteEvent(event);
     }
 }

@@ -64,9 +64,8 @@ public:
     /// Takes over an input event until the frame drains the posted list.
     void AddPosted(CTQInputEvent* event);
     /// Processes and deletes the posted events in the order posted, including those
-    /// posted while the drain runs, each handed to the receiver first when one is given;
-    /// the list is empty afterwards.
-    void DrainPosted(const EventFunction& receiver = {});
+    /// posted while the drain runs; the list is empty afterwards.
+    void DrainPosted();
 
     /// Takes over a network event until the frame sends the out-list.
     void AddOutgoing(CTQNetEvent* event);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "events/CTQEventTemplate.h"
+#include "events/SystemReceivers.h"
 
 struct CTQInputEventData : EventRecord<CTQInputEventData> {
     static constexpr Field<FieldI32> code{20};
@@ -11,11 +12,18 @@ struct CTQInputEventData : EventRecord<CTQInputEventData> {
     static constexpr auto kRecord = DescribeRecord(code, param, x, y);
 };
 
-/// Built by the window procedure with a zero date and the system as receiver; it
-/// never leaves this machine.
+/// Built by the window procedure and the input's poll with a zero date and the system
+/// as receiver; it never leaves this machine.
 class CTQInputEvent : public CTQEventTemplate<CTQInputEventData> {
 public:
     using CTQEventTemplate::CTQEventTemplate;
+
+    /// Hands the input to the installed handler, the interface's routing, and answers
+    /// what it answers; nothing else sees it. 0 while no handler is installed.
+    int Process() override;
+
+    /// The interface installs its routing of the player's input; empty, input reaches nobody.
+    static void SetInputHandler(EventHook handler);
 };
 
 /// Whether the event is a mouse or key input ("_CTQEVT_MOUSEWHEEL_" to

@@ -5,6 +5,7 @@
 #include "core/CPoint.h"
 #include "core/CountrySlots.h"
 #include "core/GameState.h"
+#include "core/MousePosition.h"
 #include "countries/CRelations.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
@@ -164,8 +165,7 @@ CLScript* WriteInterfaceState()
 {
     const InterfaceState& state = GetInterfaceState();
     auto* block = new CLSList;
-    // Stand-in until the widgets give the mouse position in the game window.
-    block->Add(new CLSymbol(kw_mouse, WritePoint(CPoint{})));
+    block->Add(new CLSymbol(kw_mouse, WritePoint(QueryMousePosition())));
     block->Add(new CLSymbol(kw_map, WritePoint(CGameMapBase::GetViewCentre())));
     block->Add(new CLSymbol(kw_zoom, new CLInteger(CGameMapBase::GetMapZoom())));
     if (IsTutorial()) {

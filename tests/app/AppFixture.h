@@ -12,6 +12,7 @@
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Timer.h"
 #include "support/TempDataFolder.h"
+#include "widgets/CInput.h"
 
 #include <gtest/gtest.h>
 
@@ -41,27 +42,39 @@ protected:
         EmptyMessages();
         GetFrameState() = FrameState();
         CreateScheduler();
+        GetInputState() = InputState();
         // The first receiver of every system event: the witness of what the frames post.
         GetSystemReceivers().optionsPage = [this](CTQEvent* event) {
-            SeenEvent record{event->GetType()};
-            if (const auto* input = dynamic_cast<CTQInputEvent*>(event)) {
-                record.code = input->Get(CTQInputEventData::code);
-                record.param = input->Get(CTQInputEventData::param);
-                record.x = input->Get(CTQInputEventData::x);
-                record.y = input->Get(CTQInputEventData::y);
-            }
-            seen.push_back(record);
-            if (onEvent) {
-                onEvent(event);
-            }
+            Witness(event);
             return 3;
         };
+        // The input goes its own way, witnessed first too, then handed to the taker.
+        CTQInputEvent::SetInputHandler([this](CTQEvent* event) {
+            Witness(event);
+            return inputTaker ? inputTaker(event) : 0;
+        });
+    }
+    void Witness(CTQEvent* event)
+    {
+        SeenEvent record{event->GetType()};
+        if (const auto* input = dynamic_cast<CTQInputEvent*>(event)) {
+            record.code = input->Get(CTQInputEventData::code);
+            record.param = input->Get(CTQInputEventData::param);
+            record.x = input->Get(CTQInputEventData::x);
+            record.y = input->Get(CTQInputEventData::y);
+        }
+        seen.push_back(record);
+        if (onEvent) {
+            onEvent(event);
+        }
     }
     void TearDown() override
     {
         CTQTimer::Shutdown();
         DeleteScheduler();
         ResetSystemReceivers();
+        CTQInputEvent::SetInputHandler({});
+        GetInputState() = InputState();
         SetGameRunning(false);
         SetLocalPlayerQuery(nullptr);
         SetSessionConnectedQuery(nullptr);
@@ -102,4 +115,6 @@ protected:
     TempDataFolder folder_;
     std::vector<SeenEvent> seen;
     std::function<void(CTQEvent*)> onEvent;
+    /// What takes the input after the witness; none by default.
+    EventHook inputTaker;
 };

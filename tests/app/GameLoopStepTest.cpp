@@ -4,6 +4,7 @@
 #include "AppFixture.h"
 #include "EndedProcess.h"
 #include "app/FrontEndStandIn.h"
+#include "app/InputRoutingStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
 #include "core/CTagEntry.h"
@@ -21,10 +22,12 @@
 #include "graphics/CFontDB.h"
 #include "graphics/CMiniMap.h"
 #include "network/CDirectPlay.h"
+#include "platform/win32/CursorFunctions.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "support/TestTexts.h"
 #include "world/CGameMap.h"
+#include "widgets/CInput.h"
 #include "world/CGameMapBase.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +118,7 @@ TEST_F(GameLoopStepTest, EveryFrameEndsWithTheTickToTheSystemButABusyFrameDoesNo
 
 TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
 {
+    inputTaker = OfferInputToMap;
     CreateGameMap();
     auto key = MakeEvent<CTQInputEvent>(CTQEVT_KEYUP, kSystemId);
     key->Set(CTQInputEventData::code, 1); // up
@@ -124,9 +128,24 @@ TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
     // events takes this frame's tick before the map would).
     EXPECT_EQ(CGameMap::GetScrollOffsets().y, -10000);
     ASSERT_FALSE(seen.empty());
-    EXPECT_EQ(seen.front().type, static_cast<std::uint32_t>(CTQEVT_KEYUP)) << "and the input goes its way as before";
+    EXPECT_EQ(seen.front().type, static_cast<std::uint32_t>(CTQEVT_KEYUP)) << "the input went the input's way";
     DeleteGameMap();
     CGameMap::ResetMapState();
+}
+
+TEST_F(GameLoopStepTest, BothFramesPollTheMouseBeforeTheyDrainTheInput)
+{
+    Tarsk::SetCursorPosSource([] { return Windows::POINT{40, 50}; });
+    RunGameFrame();
+    EXPECT_EQ(SeenBesideTicks(), (std::vector<SeenEvent>{{13, 0, 0, 40, 50}})) << "the game frame's move, taken at once";
+
+    seen.clear();
+    Tarsk::SetCursorPosSource([] { return Windows::POINT{41, 50}; });
+    FrontEndStandIn::KeepOpen(true);
+    FrontEndStandIn::Open();
+    EXPECT_EQ(StepFrame(), 1);
+    EXPECT_EQ(SeenBesideTicks(), (std::vector<SeenEvent>{{13, 0, 0, 41, 50}})) << "the front end's";
+    Tarsk::SetCursorPosSource({});
 }
 
 /// A game map that keeps the types of the input handed to it.
@@ -150,6 +169,7 @@ protected:
     void SetUp() override
     {
         GameLoopStepTest::SetUp();
+        inputTaker = OfferInputToMap;
         ASSERT_TRUE(video_.Ok());
         BitmapBytes picture;
         picture.width = 20;
@@ -213,6 +233,31 @@ TEST_F(MiniMapFrameTest, AReleaseOverTheMiniMapCentresTheViewThereAndTheMapBenea
         EXPECT_EQ(mapSaw_, c.mapSeesIt ? std::vector<std::uint32_t>{c.type} : std::vector<std::uint32_t>{})
             << c.type << " at " << c.x << ", " << c.y;
     }
+
+    // While the front end is open neither takes the input.
+    SetFrontEndActive(true);
+    mapSaw_.clear();
+    Post(CTQEVT_MOUSELBUP, 102, 675);
+    Post(CTQEVT_KEYUP, 0, 0);
+    RunGameFrame();
+    SetFrontEndActive(false);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 0);
+    EXPECT_TRUE(mapSaw_.empty());
+}
+
+TEST_F(MiniMapFrameTest, TheInputsTakerAnswersAsTheMiniMapOrTheMapDid)
+{
+    CTQInputEvent click;
+    click.SetType(CTQEVT_MOUSELBUP);
+    click.Set(CTQInputEventData::x, 102);
+    click.Set(CTQInputEventData::y, 675);
+    EXPECT_EQ(OfferInputToMap(&click), 3) << "the mini map took it";
+    SetFrontEndActive(true);
+    EXPECT_EQ(OfferInputToMap(&click), 0) << "nothing takes it while the front end is open";
+    SetFrontEndActive(false);
+    DeleteMiniMap();
+    DeleteGameMap();
+    EXPECT_EQ(OfferInputToMap(&click), 0) << "nothing is there to take it";
 }
 
 TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
@@ -222,13 +267,13 @@ TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
     Tarsk::SetWindowProcedure(WindowProc);
     Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONDOWN, 1, 0);
     EXPECT_EQ(StepFrame(), 1);
-    EXPECT_TRUE(GetFrameState().leftButtonDown);
+    EXPECT_TRUE(CInput::IsLeftButtonDown());
     EXPECT_EQ(StepFrame(), 1) << "the front end stays open";
 
     Windows::PostQuitMessage(0);
     Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONUP, 0, 0);
     EXPECT_EQ(StepFrame(), 0);
-    EXPECT_TRUE(GetFrameState().leftButtonDown) << "the message behind the quit is not served";
+    EXPECT_TRUE(CInput::IsLeftButtonDown()) << "the message behind the quit is not served";
 }
 
 TEST_F(GameLoopStepTest, AVideoModeThatCannotBeSetAgainForAChosenGameEndsTheProcessWithAnError)

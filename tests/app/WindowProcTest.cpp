@@ -41,13 +41,13 @@ TEST_F(WindowProcTest, MouseMessagesBecomeInputEventsOnceTheClockExists)
     constexpr Windows::LPARAM kPoint = (200U << 16) | 300U;
     EXPECT_EQ(Send(Windows::WM_LBUTTONDOWN, 1, kPoint), 0u);
     EXPECT_TRUE(Posted().empty()) << "during start-up the mouse is ignored";
-    EXPECT_FALSE(GetFrameState().leftButtonDown);
+    EXPECT_FALSE(CInput::IsLeftButtonDown());
 
     StartClock();
     EXPECT_EQ(Send(Windows::WM_LBUTTONDOWN, 1, kPoint), 0u);
-    EXPECT_TRUE(GetFrameState().leftButtonDown);
+    EXPECT_TRUE(CInput::IsLeftButtonDown());
     Send(Windows::WM_LBUTTONUP, 0, kPoint);
-    EXPECT_FALSE(GetFrameState().leftButtonDown);
+    EXPECT_FALSE(CInput::IsLeftButtonDown());
     Send(Windows::WM_LBUTTONDBLCLK, 1, kPoint);
     Send(Windows::WM_RBUTTONDOWN, 2, kPoint);
     Send(Windows::WM_RBUTTONUP, 0, kPoint);
@@ -77,7 +77,7 @@ TEST_F(WindowProcTest, ABlockedMouseIsLetThroughAgainByEverySecondKeyUp)
     Send(Windows::WM_LBUTTONDOWN, 1, 0);
     Send(Windows::WM_MOUSEWHEEL, 120U << 16, 0);
     EXPECT_TRUE(Posted().empty());
-    EXPECT_FALSE(GetFrameState().leftButtonDown);
+    EXPECT_FALSE(CInput::IsLeftButtonDown());
 
     EXPECT_EQ(Send(Windows::WM_KEYUP, 65, 0), 0u);
     EXPECT_EQ(GetFrameState().mouseBlockCount, 1);
@@ -153,7 +153,8 @@ TEST_F(WindowProcTest, PageDownAndPageUpReachTheDrawnMapAsItsZoom)
         CGameMapDrawable map;
         StartClock();
         // As the game frame hands the posted input to the map.
-        const auto frame = [&map] { GetScheduler()->DrainPosted([&map](CTQEvent* input) { map.HandleInput(input); }); };
+        inputTaker = [&map](CTQEvent* input) { return map.HandleInput(input); };
+        const auto frame = [] { GetScheduler()->DrainPosted(); };
         const struct {
             Windows::WPARAM key;
             std::int32_t zoom;
@@ -168,6 +169,7 @@ TEST_F(WindowProcTest, PageDownAndPageUpReachTheDrawnMapAsItsZoom)
         Send(Windows::WM_KEYDOWN, 38, 0);
         frame();
         EXPECT_EQ(CGameMap::GetScrollOffsets().y, -10000);
+        inputTaker = nullptr;
     }
     CGameMapBase::ResetMapView();
     CGameMap::ResetMapState();

@@ -1,6 +1,7 @@
 /** @file WriteSaveGameTest.cpp The save writer: every section in its order, the include lines, the interface and a failed write. */
 #include "scenario/WriteSaveGame.h"
 
+#include "core/MousePosition.h"
 #include "data/CLexer.h"
 #include "data/CNodePool.h"
 #include "data/CScriptReader.h"
@@ -148,7 +149,11 @@ TEST_F(WriteSaveGameTest, TheInterfaceKeepsTheGroupsAndIsLeftOutOfAMultiplayerSa
     CGameMapBase::SetMapZoom(2);
     SetTutorial(true);
     GetInterfaceState().tutorialStep = 4;
-    EXPECT_THAT(Save(), HasSubstr("interface = { \n    mouse = { x = 0 y = 0 } \n    map = { x = 640 y = 480 } \n"
+    // The mouse as the game window's input has it.
+    SetMousePositionQuery([] { return CPoint{37, 12}; });
+    const std::string interface = Save();
+    SetMousePositionQuery(nullptr);
+    EXPECT_THAT(interface, HasSubstr("interface = { \n    mouse = { x = 37 y = 12 } \n    map = { x = 640 y = 480 } \n"
                                   "    zoom = 2 \n    tutorial = 4 \n"
                                   "    group1 = { id = { type = 4712 id = 1 } id = { type = 4712 id = 2 } } \n"
                                   "    group2 = { } \n"));

@@ -6,6 +6,14 @@
 
 #include <SDL.h>
 
+#include <utility>
+
+namespace {
+
+Tarsk::CursorPosSource g_cursorPosSource;
+
+} // namespace
+
 namespace Windows {
 
 int ShowCursor(BOOL show)
@@ -20,6 +28,10 @@ int ShowCursor(BOOL show)
 BOOL GetCursorPos(POINT* point)
 {
     if (point == nullptr) {
+        return 1;
+    }
+    if (g_cursorPosSource) {
+        *point = g_cursorPosSource();
         return 1;
     }
     *point = POINT{};
@@ -40,3 +52,12 @@ BOOL GetCursorPos(POINT* point)
 }
 
 } // namespace Windows
+
+namespace Tarsk {
+
+void SetCursorPosSource(CursorPosSource source)
+{
+    g_cursorPosSource = std::move(source);
+}
+
+} // namespace Tarsk

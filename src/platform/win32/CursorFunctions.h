@@ -3,6 +3,8 @@
 
 #include "platform/win32/WinTypes.h"
 
+#include <functional>
+
 namespace Windows {
 
 /// Tells the game window's view whether the game wants the cursor shown; 0 (no display
@@ -14,3 +16,12 @@ int ShowCursor(BOOL show);
 BOOL GetCursorPos(POINT* point);
 
 } // namespace Windows
+
+namespace Tarsk {
+
+/// Where GetCursorPos finds the pointer instead of the game window.
+using CursorPosSource = std::function<Windows::POINT()>;
+/// Makes GetCursorPos read `source`; an empty one restores the game window's pointer.
+void SetCursorPosSource(CursorPosSource source);
+
+} // namespace Tarsk
