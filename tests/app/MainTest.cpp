@@ -85,6 +85,35 @@ TEST_F(MainTest, AFatalDataErrorAfterTheWindowAndItsFontsEndsTheProgramWithStatu
     EXPECT_NE(folder_.Read("Brannoch Data Files/savedebug.txt").find(report), std::string::npos);
 }
 
+TEST_F(MainTest, AWindowDestroyedUnderTheGameEndsItWithStatusOneAndNothingWorse)
+{
+    // The window is destroyed under the running game (not closed through the window
+    // manager's request): the X server refuses the next drawing into it, which ends the
+    // program in the middle of a frame, where its objects are still in use.
+    folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
+    std::string windowed = kQuietSettings;
+    windowed.replace(windowed.find("FULLSCREEN_MODE"), std::string("FULLSCREEN_MODE").size(), "WINDOWED_MODE");
+    folder_.Write("Brannoch Data Files/settings.cfg", windowed);
+    // The program's own status goes to a file: the pipe's is the reader's. The reader
+    // waits on the program's line, then destroys the only window of the X server (found by
+    // its class: a copy of the program beside no resources has no title).
+    const std::filesystem::path statusFile = folder_.Root() / "status";
+    folder_.Write("destroy.sh", "{ '" + program_.string() + "'; echo $? >'" + statusFile.string() + "'; } | "
+                                "{ grep -m 1 'first game frame' >'" + (folder_.Root() / "stdout").string() + "'; "
+                                "xdotool search --classname . | head -n 1 | xargs -r xdotool windowclose; cat >/dev/null; }\n");
+    const std::filesystem::path script = folder_.Root() / "destroy.sh";
+    const std::string command = "LSAN_OPTIONS=suppressions='" BRANNOCH_FIXTURES
+                                "/../display/LeakSuppressions.txt':print_suppressions=0 "
+                                "xvfb-run -a -s '-screen 0 1024x768x24' sh '" + script.string() + "' 2>'" +
+                                (folder_.Root() / "stderr").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string errors = folder_.Read("stderr");
+    EXPECT_NE(folder_.Read("stdout").find("first game frame"), std::string::npos) << errors;
+    EXPECT_EQ(folder_.Read("status"), "1\n") << errors;
+    EXPECT_NE(errors.find("The X server refused request"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;
+}
+
 TEST_F(MainTest, WithoutItsDataFolderTheProgramEndsWithStatusOne)
 {
     EXPECT_EQ(Run(), 1);

@@ -5,6 +5,7 @@
 #include "platform/shell/LogChannel.h"
 #include "platform/shell/PropertyList.h"
 #include "platform/shell/TarskPaths.h"
+#include "platform/shell/XErrorExit.h"
 #include "platform/win32/Clock.h"
 #include "platform/win32/MainRunLoop.h"
 #include "platform/win32/MessageQueue.h"
@@ -101,6 +102,7 @@ int RunApplication(const GameHooks& hooks)
         g_log.Error("Cannot start the video: %s", SDL_GetError());
         return 1;
     }
+    EndOnXServerErrors();
     StartClock();
     SaveMainRunLoop(CurrentRunLoop());
     LockGlobalLock();
