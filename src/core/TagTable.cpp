@@ -3,6 +3,7 @@
 
 #include "core/TagColours.h"
 #include "data/CNewText.h"
+#include "platform/win32/WinStrings.h"
 
 #include <algorithm>
 #include <array>
@@ -119,9 +120,7 @@ std::string FoldTag(const char* tag)
 {
     std::string folded(tag);
     for (char& c : folded) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
+        c = static_cast<char>(Tarsk::FoldAZ(c));
     }
     return folded;
 }

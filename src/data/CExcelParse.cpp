@@ -3,6 +3,7 @@
 
 #include "data/CFile.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -81,8 +82,10 @@ std::int32_t CExcelParse::FieldToInt(const char* field)
 
 bool CExcelParse::FieldToFloat(const char* field, float& value)
 {
+    // A table's "nan", "inf" or a number past the float range is no number: game
+    // arithmetic on it would differ between machines or trap in a conversion.
     float scanned = 0.0f;
-    if (std::sscanf(field, "%f", &scanned) != 1) {
+    if (std::sscanf(field, "%f", &scanned) != 1 || !std::isfinite(scanned)) {
         return false;
     }
     value = scanned;

@@ -6,6 +6,7 @@
 #include "data/ContainerLock.h"
 #include "data/DebugLog.h"
 #include "data/FatalError.h"
+#include "platform/win32/WinStrings.h"
 
 #include <cstring>
 #include <vector>
@@ -19,11 +20,7 @@ bool IsEndMarker(const char* key)
 {
     static constexpr char kEndMarker[] = "#eof";
     for (std::size_t i = 0; i < sizeof(kEndMarker); ++i) {
-        char c = key[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != kEndMarker[i]) {
+        if (Tarsk::FoldAZ(key[i]) != static_cast<unsigned char>(kEndMarker[i])) {
             return false;
         }
     }

@@ -3,6 +3,7 @@
 
 #include "platform/shell/PathSeparators.h"
 #include "platform/shell/TarskPaths.h"
+#include "platform/win32/WinStrings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,15 +19,10 @@ namespace {
 bool dataFolderTried = false;
 bool dataFolderEntered = false;
 
-char FoldAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool EqualIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Tarsk::FoldAZ(x) == Tarsk::FoldAZ(y); });
 }
 
 /// The name inside folder that stands for wanted: the exact name, else the first

@@ -123,6 +123,20 @@ TEST_F(CExcelParseTest, ScansFloatsAndLeavesNonNumbersAlone)
     EXPECT_EQ(wide, -3.0);
 }
 
+TEST_F(CExcelParseTest, ANumberThatIsNoFiniteFloatLeavesTheValueAlone)
+{
+    Write("nan;INF;-infinity;1e40;-1e40;3e38\r");
+    CExcelParse csv("db\\table.csv");
+    for (int field = 0; field < 5; ++field) {
+        float value = 9.0f;
+        EXPECT_EQ(csv.ReadFloat(value), 1);
+        EXPECT_EQ(value, 9.0f) << "field " << field;
+    }
+    double wide = 7.0;
+    EXPECT_EQ(csv.ReadDouble(wide), 1);
+    EXPECT_EQ(wide, static_cast<double>(3e38f));
+}
+
 TEST_F(CExcelParseTest, CutsLongFieldsAndGoesOnBehindThem)
 {
     const std::string longField(3000, '7');
