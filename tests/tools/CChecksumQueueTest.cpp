@@ -26,6 +26,16 @@ std::uint64_t FailingAtThirteen()
     return g_state * 0x10001;
 }
 
+/// A checksum whose copy leaves by exit() for state 13, as a fatal path might, flushing
+/// what stdio buffers it holds.
+std::uint64_t ExitingAtThirteen()
+{
+    if (g_state == 13) {
+        std::exit(3);
+    }
+    return g_state * 0x10001;
+}
+
 /// A checksum that ends in an exception for state 13.
 std::uint64_t ThrowingAtThirteen()
 {
@@ -81,19 +91,21 @@ TEST_F(CChecksumQueueTest, EachMonthIsOfItsOwnGameInTheMonthsOrder)
 
 TEST_F(CChecksumQueueTest, AChecksumNotMadeStopsTheLinesFromItsMonthOn)
 {
-    for (CChecksumQueue::Checksum failing : {FailingAtThirteen, ThrowingAtThirteen}) {
+    for (CChecksumQueue::Checksum failing : {FailingAtThirteen, ThrowingAtThirteen, ExitingAtThirteen}) {
         std::fclose(out_);
         out_ = std::tmpfile();
         CChecksumQueue queue(failing, out_);
         g_state = 12;
         EXPECT_TRUE(queue.Add("fine"));
+        // What the run had buffered is written once, never again by a copy.
+        std::fputs("unflushed\n", out_);
         g_state = 13;
         queue.Add("broken");
         g_state = 14;
         queue.Add("after");
         EXPECT_FALSE(queue.Flush());
         EXPECT_FALSE(queue.Add("later"));
-        EXPECT_EQ(Printed(), "fine  checksum 00000000000c000c\n");
+        EXPECT_EQ(Printed(), "unflushed\nfine  checksum 00000000000c000c\n");
     }
 }
 

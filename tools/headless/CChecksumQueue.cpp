@@ -17,14 +17,13 @@ namespace {
 /// the run's, not its copy's.
 [[noreturn]] void RunChild(std::uint64_t (*checksum)(), int pipe)
 {
-    int status = 1;
+    bool sent = false;
     try {
         const std::uint64_t value = checksum();
-        status = write(pipe, &value, sizeof value) == static_cast<ssize_t>(sizeof value) ? 0 : 1;
+        sent = write(pipe, &value, sizeof value) == static_cast<ssize_t>(sizeof value);
     } catch (...) {
-        status = 1;
     }
-    _exit(status);
+    _exit(sent ? 0 : 1);
 }
 
 } // namespace
@@ -36,8 +35,8 @@ CChecksumQueue::~CChecksumQueue()
 
 bool CChecksumQueue::Add(std::string line)
 {
-    if (owed_.size() >= kMostOwed && !PrintFirst()) {
-        return false;
+    if (owed_.size() >= kMostOwed) {
+        PrintFirst();
     }
     if (failed_) {
         return false;
