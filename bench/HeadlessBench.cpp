@@ -1,4 +1,7 @@
 /** @file HeadlessBench.cpp Game days per second of the headless game on the demo world: at the start, after 10, 30 and 100 years, side by side. */
+#include "CChecksumQueue.h"
+#include "SaveChecksum.h"
+
 #include "app/StartUp.h"
 #include "core/CDate.h"
 #include "core/GameRandom.h"
@@ -9,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -130,5 +134,44 @@ BENCHMARK_CAPTURE(BM_MonthEndDay, after_100_years, kAgedGames[2].file)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(5);
+
+/// One month of the game from the file with the checksum that the runner makes at its
+/// start (the end of the month before): made in the run itself, or by a copy of the run
+/// forked then, which makes it while the month is played. The forked copy's wait is
+/// left out of the time, as the runner waits for it only a month later.
+void BM_CheckedMonth(benchmark::State& state, const char* file, bool forked)
+{
+    PrepareFile(file);
+    std::FILE* lines = std::fopen("/dev/null", "w");
+    {
+        CChecksumQueue checksums(SaveChecksum, lines);
+        for (auto _ : state) {
+            state.PauseTiming();
+            CTQGame& game = Begin(file);
+            state.ResumeTiming();
+            if (forked) {
+                checksums.Add("month");
+            } else {
+                benchmark::DoNotOptimize(SaveChecksum());
+            }
+            RunDays(game, CDate::kDaysPerMonth);
+            state.PauseTiming();
+            checksums.Flush();
+            state.ResumeTiming();
+        }
+    }
+    std::fclose(lines);
+    state.counters["days/s"] = benchmark::Counter(static_cast<double>(state.iterations() * CDate::kDaysPerMonth),
+                                                  benchmark::Counter::kIsRate);
+    DeleteGame();
+}
+BENCHMARK_CAPTURE(BM_CheckedMonth, start_in_the_run, kStart, false)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CheckedMonth, start_forked, kStart, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CheckedMonth, after_100_years_in_the_run, kAgedGames[2].file, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_CheckedMonth, after_100_years_forked, kAgedGames[2].file, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

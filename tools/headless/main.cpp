@@ -1,4 +1,7 @@
 /** @file main.cpp brannoch-headless: runs a scenario or save without display, day by day, and saves it at the end. */
+#include "CChecksumQueue.h"
+#include "SaveChecksum.h"
+
 #include "ai/CAIKing.h"
 #include "ai/CAIStats.h"
 #include "ai/CFront.h"
@@ -12,8 +15,6 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
-#include "data/CScriptReader.h"
-#include "data/CWriteSink.h"
 #include "data/DataPath.h"
 #include "data/FatalError.h"
 #include "game/CTQGame.h"
@@ -23,13 +24,11 @@
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/ReligionTable.h"
-#include "scenario/WriteSaveGame.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
 #include <chrono>
 #include <array>
-#include <cinttypes>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -99,32 +98,6 @@ bool ParseOptions(int argc, char** argv, Options& options)
         }
     }
     return true;
-}
-
-/// FNV-1a over the text the save writer puts into it, hashed as it comes.
-class ChecksumSink : public CWriteSink {
-public:
-    void Put(const char* text, std::size_t length) override
-    {
-        for (std::size_t i = 0; i < length; ++i) {
-            hash_ = (hash_ ^ static_cast<unsigned char>(text[i])) * 0x100000001b3ULL;
-        }
-    }
-    std::uint64_t GetHash() const { return hash_; }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
-
-/// FNV-1a over the bytes that the save writer writes for the game as it stands, never
-/// written to a file nor kept.
-std::uint64_t SaveChecksum()
-{
-    ChecksumSink sink;
-    CScriptReader writer;
-    writer.OpenSink(sink);
-    WriteSaveGame(writer);
-    return sink.GetHash();
 }
 
 double DaysPerSecond(long days, std::chrono::steady_clock::time_point since)
@@ -316,6 +289,7 @@ int RunGame(const Options& options)
     StartGameTimer(*game);
 
     const auto start = std::chrono::steady_clock::now();
+    CChecksumQueue checksums(SaveChecksum, stdout);
     PeaceWatch peace;
     long days = 0;
     std::int32_t month = GetCurrentDate().month;
@@ -329,16 +303,26 @@ int RunGame(const Options& options)
         if (today.month != month) {
             month = today.month;
             if (options.stats && today.month == 0) {
+                if (!checksums.Flush()) {
+                    return 1;
+                }
                 PrintStats(peace, days);
             }
-            std::printf("%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1, today.day + 1, days,
-                        DaysPerSecond(days, start));
+            char line[96];
+            std::snprintf(line, sizeof line, "%04d-%02d-%02d  days %ld  %.0f days/s", today.year, today.month + 1,
+                          today.day + 1, days, DaysPerSecond(days, start));
             if (options.checksums) {
-                std::printf("  checksum %016" PRIx64, SaveChecksum());
+                if (!checksums.Add(line)) {
+                    return 1;
+                }
+            } else {
+                std::printf("%s\n", line);
+                std::fflush(stdout);
             }
-            std::printf("\n");
-            std::fflush(stdout);
         }
+    }
+    if (!checksums.Flush()) {
+        return 1;
     }
     if (options.stats) {
         PrintStats(peace, days);
