@@ -146,7 +146,7 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              return text;
          },
          "|B|A|BC|AC|AB|BCD|ACD|ABD|ABC|"},
-        {"of two entries the head-most is cleared, and a topic cleared whole leaves nothing to clear",
+        {"of two entries the head-most is cleared first and the other next, and a topic cleared whole leaves nothing to clear",
          [this] {
              NotingAgent& x = Agent("X");
              x.Subscribe(kBattleResultTopic, false);
@@ -154,6 +154,8 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              x.Subscribe(kBattleResultTopic, false);
              x.Unsubscribe(kBattleResultTopic);
              NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 1, nullptr, 0);
+             x.Unsubscribe(kBattleResultTopic);
+             NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 2, nullptr, 0);
              // Cleared whole, the topic keeps X's count: unsubscribing finds nothing
              // there, and X's next entry is still the one the next Unsubscribe clears.
              ClearAllTopics();
@@ -162,10 +164,10 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              x.Subscribe(kBattleResultTopic, false);
              Agent("D").Subscribe(kBattleResultTopic, false);
              x.Unsubscribe(kBattleResultTopic);
-             NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 2, nullptr, 0);
+             NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 3, nullptr, 0);
              return Joined(log_);
          },
-         "B battle 1:0, X battle 1:0, C battle 2:0, D battle 2:0"},
+         "B battle 1:0, X battle 1:0, B battle 2:0, C battle 3:0, D battle 3:0"},
         {"a plan that subscribes after two other agents is called first",
          [this] {
              for (NotingAgent* agent : {&Agent("A"), &Agent("B"), &Agent("P", true)}) {
