@@ -9,13 +9,10 @@
 #include "countries/CountryTable.h"
 #include "data/DebugLog.h"
 #include "military/CTQUnit.h"
+#include "world/AreaOperations.h"
 #include "world/CProvince.h"
 #include "world/CTQLandArea.h"
 #include "world/ProvinceTable.h"
-
-#include <algorithm>
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -72,22 +69,11 @@ void CAIKing::RebuildAlliedAreas()
             }
         }
     }
-    // A candidate joins the first allied area holding any of its neighbours: its
-    // neighbours are sorted once, not walked again for every area already placed.
-    std::vector<const CTQOwnerArea*> neighbours;
     for (CTQLandArea* candidate : candidates) {
-        neighbours.clear();
-        for (const auto* node = candidate->GetNeighbours().GetHead(); node != nullptr; node = node->next) {
-            if (node->deleted == 0) {
-                neighbours.push_back(node->data->area);
-            }
-        }
-        std::sort(neighbours.begin(), neighbours.end(), std::less<>());
         CAlliedArea* joined = nullptr;
         for (CAlliedArea* allied : alliedAreas_) {
-            for (const CTQLandArea* area : *allied) {
-                if (std::binary_search(neighbours.begin(), neighbours.end(), static_cast<const CTQOwnerArea*>(area),
-                                       std::less<>())) {
+            for (CTQLandArea* area : *allied) {
+                if (FindNeighbourAreaNode(candidate->GetNeighbours(), area)) {
                     joined = allied;
                     break;
                 }
