@@ -27,6 +27,32 @@ std::uint32_t ClearEntry(CList<CAISubscriber*>::Node& node, const CAISubscriber*
     return 1;
 }
 
+/// The subscriber's one entry in the list, sought in from both ends at once: plans lie
+/// near the head and the other agents near the tail of a list of every country's agents.
+CList<CAISubscriber*>::Node* FindOnlyEntry(CList<CAISubscriber*>& list, const CAISubscriber* subscriber)
+{
+    using Node = CList<CAISubscriber*>::Node;
+    Node* front = list.GetHead();
+    Node* back = list.GetTail();
+    while (front != nullptr) {
+        if (front->data == subscriber) {
+            return front;
+        }
+        if (front == back) {
+            return nullptr;
+        }
+        if (back->data == subscriber) {
+            return back;
+        }
+        front = front->next;
+        if (front == back) {
+            return nullptr;
+        }
+        back = back->prev;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CAISubscriber::~CAISubscriber()
@@ -90,12 +116,18 @@ void CAISubscriber::Subscribe(std::int32_t topic, bool atHead)
 
 void CAISubscriber::Unsubscribe(std::int32_t topic)
 {
-    // Only cleared: a broadcast may be walking the list, and removes the entry itself.
+    // The count is never below the entries in the list (a topic cleared whole leaves
+    // it): at 0 there is none to clear, and at 1 the one entry is the head-most.
+    std::uint16_t& entries = entries_[static_cast<std::size_t>(topic)];
+    if (entries == 0) {
+        return;
+    }
     CList<CAISubscriber*>& list = GetAITopic(topic);
-    if (const CList<CAISubscriber*>::Position at = list.Find(this)) {
-        at.node->data = nullptr;
-        std::uint16_t& entries = entries_[static_cast<std::size_t>(topic)];
-        entries = entries > 0 && entries < UINT16_MAX ? static_cast<std::uint16_t>(entries - 1) : entries;
+    CList<CAISubscriber*>::Node* at = entries == 1 ? FindOnlyEntry(list, this) : list.Find(this).node;
+    // Only cleared: a broadcast may be walking the list, and removes the entry itself.
+    if (at != nullptr) {
+        at->data = nullptr;
+        entries = entries < UINT16_MAX ? static_cast<std::uint16_t>(entries - 1) : entries;
     }
 }
 

@@ -220,20 +220,17 @@ void CFront::Think(std::int32_t)
         } else {
             ++idleThinks_;
         }
-        TraceReport();
+        NameArmies();
     }
     ScheduleTick(delay, 0);
     busy_ = 0;
 }
 
-void CFront::TraceReport()
+void CFront::NameArmies()
 {
-    TraceLog("%s: FRONT REPORT (%s):", NameOf(GetCountry()), GetProvinceNames().c_str());
+    // What the front's report leaves behind, traced nowhere: each army's name taken
+    // again from its best commander, the name that a save gives an army left without one.
     for (const CTQUnit* army : armies_) {
-        TraceLog("    %s (%d divs) in %s %s %s", army->GetName(), static_cast<int>(army->GetDivisionCount()),
-                 NameOf(army->GetProvince()), army->IsMoving() ? "(moving)" : "",
-                 army->IsRetreating() ? "(retreating)" : "");
+        army->GetName();
     }
-    TraceLog("Total: %d Divisions in %d Armies", static_cast<int>(armies_.CountDivisions()),
-             static_cast<int>(armies_.GetCount()));
 }

@@ -119,7 +119,8 @@ private:
     void WeighNeighbours(CFrontProvince& record, const CProvince& province);
     /// The first army of the list in combat leaves its battle where it has a way out.
     void Withdraw(const CTQUnitList& armies);
-    void TraceReport();
+    /// Brings each army's name up to its commander, as the front's report did.
+    void NameArmies();
     /// The targets of a step against all of them, the most urgent first.
     void OrderTargets(CList<CFrontProvince*>& order);
     /// Whether the armies already marching on the target keep it handled; halts them

@@ -121,6 +121,53 @@ TEST_F(AgentTest, TheFrameworksEdgeCases)
              return Joined(log_) + "|" + std::to_string(GetAITopic(kBattleResultTopic).GetCount());
          },
          "B battle 4:0, C battle 4:0|2"},
+        {"an agent's one entry is found wherever it stands in a topic of one to four entries",
+         [this] {
+             // X's entry at every place among the others: each row tells who still hears.
+             std::string text;
+             for (int others = 0; others <= 3; ++others) {
+                 for (int at = 0; at <= others; ++at) {
+                     ClearAllTopics();
+                     log_.clear();
+                     NotingAgent& going = Agent("X");
+                     for (int place = 0; place <= others; ++place) {
+                         NotingAgent& subscriber = place == at ? going : Agent(std::string(1, static_cast<char>('A' + place)));
+                         subscriber.Subscribe(kBattleResultTopic, false);
+                     }
+                     going.Unsubscribe(kBattleResultTopic);
+                     NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 1, nullptr, 0);
+                     std::string heard;
+                     for (const std::string& line : log_) {
+                         heard += line.substr(0, 1);
+                     }
+                     text += heard + "|";
+                 }
+             }
+             return text;
+         },
+         "|B|A|BC|AC|AB|BCD|ACD|ABD|ABC|"},
+        {"of two entries the head-most is cleared first and the other next, and a topic cleared whole leaves nothing to clear",
+         [this] {
+             NotingAgent& x = Agent("X");
+             x.Subscribe(kBattleResultTopic, false);
+             Agent("B").Subscribe(kBattleResultTopic, false);
+             x.Subscribe(kBattleResultTopic, false);
+             x.Unsubscribe(kBattleResultTopic);
+             NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 1, nullptr, 0);
+             x.Unsubscribe(kBattleResultTopic);
+             NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 2, nullptr, 0);
+             // Cleared whole, the topic keeps X's count: unsubscribing finds nothing
+             // there, and X's next entry is still the one the next Unsubscribe clears.
+             ClearAllTopics();
+             x.Unsubscribe(kBattleResultTopic);
+             Agent("C").Subscribe(kBattleResultTopic, false);
+             x.Subscribe(kBattleResultTopic, false);
+             Agent("D").Subscribe(kBattleResultTopic, false);
+             x.Unsubscribe(kBattleResultTopic);
+             NotifySubscribers(kBattleResultTopic, &CAISubscriber::OnBattleResult, 3, nullptr, 0);
+             return Joined(log_);
+         },
+         "B battle 1:0, X battle 1:0, B battle 2:0, C battle 3:0, D battle 3:0"},
         {"a plan that subscribes after two other agents is called first",
          [this] {
              for (NotingAgent* agent : {&Agent("A"), &Agent("B"), &Agent("P", true)}) {

@@ -54,6 +54,19 @@ TEST_F(KingTest, WithTheDebugFlagAThinkNamesTheKingInTheDebugLog)
     ClearQueued();
 }
 
+/// The first province of each area of each allied area of the king, in their order.
+std::vector<std::vector<std::int32_t>> AlliedBlocks(const CAIKing& king)
+{
+    std::vector<std::vector<std::int32_t>> blocks;
+    for (const CAlliedArea* allied : king.GetAlliedAreas()) {
+        blocks.emplace_back();
+        for (const CTQLandArea* area : *allied) {
+            blocks.back().push_back(area->GetProvinces().GetHead()->data->GetProvinceId());
+        }
+    }
+    return blocks;
+}
+
 TEST_F(KingTest, AreasJoinTheFirstAlliedAreaTheyTouchAndAVassalsAreasCountToo)
 {
     // A (11) and B (13) are a's, C (12) its vassal's, between them: A, B, C in that order.
@@ -63,19 +76,25 @@ TEST_F(KingTest, AreasJoinTheFirstAlliedAreaTheyTouchAndAVassalsAreasCountToo)
     Hold(&c_, {12});
     BuildAreas();
     king_->RebuildAlliedAreas();
-    std::vector<std::vector<std::int32_t>> blocks;
-    for (const CAlliedArea* allied : king_->GetAlliedAreas()) {
-        blocks.emplace_back();
-        for (CTQLandArea* area : *allied) {
-            blocks.back().push_back(area->GetProvinces().GetHead()->data->GetProvinceId());
-        }
-    }
-    EXPECT_EQ(blocks, (Ids{{11, 12}, {13}}));
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 12}, {13}}));
 
     // An area about to be freed leaves every allied area at once.
     CTQLandArea* vassalArea = GetProvince(12)->GetArea()->AsLandArea();
     king_->ForgetArea(vassalArea);
     EXPECT_FALSE(king_->GetAlliedAreas().GetHead()->data->Contains(vassalArea));
+}
+
+TEST_F(KingTest, AnAreaThatTouchesNoneStandsAloneWhateverTheAreasBeforeItTouched)
+{
+    // A (11) and B (13) are a's, C (12) and D (15) its vassal's; D touches nothing, so
+    // what A, B and C touch must not count for it.
+    MakeVassal();
+    Chain({11, 12, 13});
+    Hold(&a_, {11, 13});
+    Hold(&c_, {12, 15});
+    BuildAreas();
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 12}, {13}, {15}}));
 }
 
 /// a holds 11-12-13 beside b's 14 (next to 13), at war with b.

@@ -237,6 +237,20 @@ TEST_F(FrontTest, EachThinkWritesItsLineToTheDebugFileWhenTheDebugFlagIsSet)
     EXPECT_EQ(folder_.Read("savedebug.txt"), " - ai_front\n");
 }
 
+TEST_F(FrontTest, AThinkNamesEachArmyAfterItsCommanderAndTheNameOutlastsHim)
+{
+    // A save names an army that has lost its commander by the name it last had: the
+    // front's think is one of the moments that name is taken.
+    rulerUs_.SetName("Odo");
+    CTQUnit& army = FrontHost(4, 1);
+    army.SetName("unnamed");
+    army.GetHead()->data->SetCommander(&rulerUs_);
+    front_->Start();
+    front_->Think(0);
+    army.GetHead()->data->SetCommander(nullptr);
+    EXPECT_NE(std::string(army.GetName()).find("Odo"), std::string::npos) << army.GetName();
+}
+
 TEST_F(FrontTest, TheProvinceNamesOfALongFrontAreJoinedInTheirOrder)
 {
     std::string expected;
