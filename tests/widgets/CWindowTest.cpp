@@ -408,6 +408,24 @@ TEST_F(CWindowPaintTest, TheShadowDarkensBelowAndLeftWhateverTheSpans)
     EXPECT_EQ(Screen(300, 210), Paper(300, 210)); // the window itself: no span was free
 }
 
+TEST_F(CWindowPaintTest, CreatingAgainStartsAfresh)
+{
+    std::vector<std::string> log;
+    const auto window = Plain(300, 200, 96, 48, 0x1234);
+    window->SetShadow(true);
+    window->GetChildren()->Append(new RecordingDrawable("old", log));
+    ASSERT_TRUE(window->IsDragging());
+    Mouse(0, 0, true);
+    const CPoint place{300, 200};
+    window->Create(&place, 48, 48, kSmall);
+    EXPECT_EQ(log, std::vector<std::string>{"gone old"});
+    EXPECT_EQ(window->GetChildren()->GetCount(), 0u);
+    EXPECT_FALSE(window->IsDragging());
+    EXPECT_EQ(window->GetSurface()->GetWidth(), 48);
+    window->Draw(0);
+    EXPECT_EQ(Screen(292, 220), Paper(292, 220)); // no shadow
+}
+
 /// The see-through colour in both pixel layouts.
 class CWindowSeeThroughTest : public CWindowPaintTest, public ::testing::WithParamInterface<bool> {
 protected:
