@@ -272,6 +272,11 @@ TEST_F(CWindowPaintTest, AResetRowIsFreeFromTheFirstPixelToTheLast)
     EXPECT_EQ(Spans(kSpanRows - 1), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 2046}}));
     EXPECT_TRUE(Spans(kSpanRows).empty());
     EXPECT_TRUE(Spans(-1).empty());
+    // The next pass starts over, whatever the last one left.
+    std::vector<SSpan> left = {{0, 100}, {300, 2046}};
+    SwapRowSpans(5, left);
+    ResetSpanTable();
+    EXPECT_EQ(Spans(5), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 2046}}));
     DeleteSpanTable();
     EXPECT_TRUE(Spans(0).empty());
 }
