@@ -11,6 +11,8 @@
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "widgets/CWindowFrameSet.h"
+#include "widgets/SpanTable.h"
 
 void ShutdownGame()
 {
@@ -30,6 +32,8 @@ void ReleaseRun()
     DeleteGame();
     FrontEndStandIn::Release();
     ShutDown();
+    DeleteWindowFrameSets();
+    DeleteSpanTable();
     GetFrameState().loadImage.reset();
     GetRunObjects().graphics.reset();
     GetGameHooks() = GameHooks();

@@ -30,6 +30,8 @@
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
+#include "widgets/CWindowFrameSet.h"
+#include "widgets/SpanTable.h"
 
 #include <memory>
 
@@ -121,6 +123,10 @@ void StepLoadingBar(std::int32_t progress, const char* key)
         GetPalette("arrows.act");
         GetPalette("statusbar.act");
         GetPalette("blob.bmp");
+        break;
+    case 42:
+        CreateSpanTable();
+        CreateWindowFrameSets();
         break;
     default:
         break;
