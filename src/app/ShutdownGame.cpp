@@ -8,9 +8,11 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "core/CConfig.h"
+#include "events/CTQInputEvent.h"
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "widgets/CInterface.h"
 
 void ShutdownGame()
 {
@@ -30,6 +32,9 @@ void ReleaseRun()
     DeleteGame();
     FrontEndStandIn::Release();
     ShutDown();
+    // After the map, before the display list the interface draws in.
+    CTQInputEvent::SetInputHandler({});
+    DeleteInterface();
     GetFrameState().loadImage.reset();
     GetRunObjects().graphics.reset();
     GetGameHooks() = GameHooks();

@@ -4,7 +4,6 @@
 #include "app/CWindowsSystem.h"
 #include "app/EndProcess.h"
 #include "app/FrontEndStandIn.h"
-#include "app/InputRoutingStandIn.h"
 #include "app/LoadScreen.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
@@ -30,6 +29,7 @@
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
+#include "widgets/CInterface.h"
 
 #include <memory>
 
@@ -83,7 +83,6 @@ void CreateGameWindow(Windows::HINSTANCE instance)
         EndProcessWithError("brannoch: the game window could not be created.");
     }
     Tarsk::SetWindowProcedure(WindowProc);
-    CTQInputEvent::SetInputHandler(OfferInputToMap);
     Windows::ShowCursor(0);
     Windows::ShowWindow(g_window, kShowNormal);
     Windows::UpdateWindow(g_window);
@@ -127,6 +126,13 @@ void StepLoadingBar(std::int32_t progress, const char* key)
     }
 }
 
+/// After the map object: the interface, which from now on routes the player's input.
+void MakeInterface()
+{
+    CreateInterface();
+    CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
+}
+
 } // namespace
 
 int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* commandLine, int)
@@ -141,6 +147,7 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     GetGameHooks().keepAlive = [] { ServiceSession(); };
     StartUpHooks hooks;
     hooks.openWindow = [instance] { OpenWindow(instance); };
+    hooks.afterGameMap = MakeInterface;
     hooks.progress = StepLoadingBar;
     StartUp(hooks);
     FrontEndStandIn::Open();

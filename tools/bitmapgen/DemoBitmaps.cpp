@@ -7,6 +7,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
+#include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/UnitArt.h"
@@ -238,6 +239,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
+    AddPanelBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
     AddPortraitBitmaps(bitmaps);
