@@ -56,6 +56,7 @@ constexpr std::int32_t kComma = ',';
 /// A window's answer: close it.
 constexpr int kChatClosed = 1;
 
+/// A game runs, and the front end does not stand over it.
 bool IsGameScreen()
 {
     return IsGameRunning() && !IsFrontEndActive();
@@ -140,7 +141,7 @@ int CInterface::HandleInput(CTQEvent* input)
     if (r == 0 && optionsPage) {
         return Offer(optionsPage, input);
     }
-    if (r == 0 && gotoBox_ != nullptr && IsGameRunning() && GetOpenChatBox() == nullptr) {
+    if (r == 0 && gotoBox_ != nullptr && IsGameScreen() && GetOpenChatBox() == nullptr) {
         r = gotoBox_->HandleEvent(input);
     }
     if (r == 0 && !IsGameScreen()) {
