@@ -46,8 +46,8 @@ std::uint16_t FrameBlackColour()
     return CVideo::MakeColor(0, 0, 0);
 }
 
-void DrawFrameOutline(CImage& image, std::int32_t x, std::int32_t width, std::int32_t height, const char* title,
-                      const SFrameColours& colours)
+std::int32_t DrawFrameOutline(CImage& image, std::int32_t x, std::int32_t width, std::int32_t height,
+                              const char* title, const SFrameColours& colours)
 {
     const std::int32_t right = x + width - 1;
     const std::int32_t bottom = height - 1;
@@ -57,7 +57,7 @@ void DrawFrameOutline(CImage& image, std::int32_t x, std::int32_t width, std::in
     Line(image, colours.left, x, top, x, bottom);
     if (title == nullptr) {
         Line(image, colours.top, x, 0, right, 0);
-        return;
+        return 0;
     }
     CFont* font = CFontDB::GetFont(GetFontDatabase(), kTitleFont);
     std::int32_t titleWidth = 0;
@@ -67,6 +67,7 @@ void DrawFrameOutline(CImage& image, std::int32_t x, std::int32_t width, std::in
     }
     Line(image, colours.top, x, kTitledTop, x + kTitleX - 1, kTitledTop);
     Line(image, colours.top, x + titleWidth + kTitleX, kTitledTop, right, kTitledTop);
+    return titleWidth;
 }
 
 void DrawFrameBox(CImage& image, const char* title, std::uint16_t line, std::optional<std::uint16_t> fill)
@@ -74,8 +75,20 @@ void DrawFrameBox(CImage& image, const char* title, std::uint16_t line, std::opt
     const std::int32_t width = image.GetWidth();
     const std::int32_t height = image.GetHeight();
     image.Clear();
-    DrawFrameOutline(image, 0, width, height, title, {line, line, line, line});
-    if (fill) {
-        image.FloodFill(width / 2, height / 2, *fill);
+    const std::int32_t titleWidth = DrawFrameOutline(image, 0, width, height, title, {line, line, line, line});
+    if (!fill) {
+        return;
+    }
+    // Through the title's gap the fill would run out over the whole band above the box:
+    // the gap is closed while the inside fills and opened again after.
+    // (The line up to the gap stops short of its end, so the gap starts a pixel early.)
+    const std::int32_t gapStart = kTitleX - 1;
+    const std::int32_t gapEnd = kTitleX + titleWidth;
+    if (title != nullptr) {
+        Line(image, line, gapStart, kTitledTop, gapEnd, kTitledTop);
+    }
+    image.FloodFill(width / 2, height / 2, *fill);
+    if (title != nullptr) {
+        Line(image, CVideo::GetColorKey(), gapStart, kTitledTop, gapEnd, kTitledTop);
     }
 }
