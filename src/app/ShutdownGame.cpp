@@ -13,6 +13,7 @@
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
 #include "widgets/CInterface.h"
+#include "widgets/GenericButtonSets.h"
 
 void ShutdownGame()
 {
@@ -31,6 +32,7 @@ void ReleaseRun()
     LocalPlayerStandIn::Delete();
     DeleteGame();
     FrontEndStandIn::Release();
+    FreeGenericButtonSets();
     ShutDown();
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
