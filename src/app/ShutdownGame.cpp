@@ -13,7 +13,9 @@
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
 #include "widgets/CInterface.h"
+#include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/SpanTable.h"
 
 void ShutdownGame()
 {
@@ -37,6 +39,8 @@ void ReleaseRun()
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
     DeleteInterface();
+    DeleteWindowFrameSets();
+    DeleteSpanTable();
     GetFrameState().loadImage.reset();
     GetRunObjects().graphics.reset();
     GetGameHooks() = GameHooks();

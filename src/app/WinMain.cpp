@@ -30,7 +30,9 @@
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
 #include "widgets/CInterface.h"
+#include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/SpanTable.h"
 
 #include <memory>
 
@@ -122,6 +124,10 @@ void StepLoadingBar(std::int32_t progress, const char* key)
         GetPalette("statusbar.act");
         GetPalette("blob.bmp");
         LoadGenericButtonSets();
+        break;
+    case 42:
+        CreateSpanTable();
+        CreateWindowFrameSets();
         break;
     default:
         break;

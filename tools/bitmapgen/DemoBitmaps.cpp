@@ -12,6 +12,7 @@
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/UnitArt.h"
+#include "bitmapgen/WindowFrameBitmaps.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -198,6 +199,16 @@ void AddPalette(std::vector<DemoBitmap>& bitmaps, const std::string& name, const
     bitmaps.push_back({"gfx/palette/" + name, EncodeBitmap(table, {pixel})});
 }
 
+std::vector<std::uint8_t> ActPalette(const ColourTable& table)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const Rgb& colour : table) {
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
+                                   static_cast<std::uint8_t>(colour.blue)});
+    }
+    return bytes;
+}
+
 std::vector<DemoBitmap> MakeDemoBitmaps()
 {
     std::vector<DemoBitmap> bitmaps;
@@ -248,6 +259,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
+    AddWindowFrameBitmaps(bitmaps);
     return bitmaps;
 }
 
