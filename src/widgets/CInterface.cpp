@@ -53,7 +53,7 @@ constexpr std::int32_t kMinus = '-';
 constexpr std::int32_t kFullStop = '.';
 constexpr std::int32_t kComma = ',';
 
-/// A window's answer: close it.
+/// The chat box's answer when Escape closed it.
 constexpr int kChatClosed = 1;
 
 /// A game runs, and the front end does not stand over it.

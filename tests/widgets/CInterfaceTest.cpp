@@ -183,6 +183,7 @@ TEST_F(CInterfaceTest, ASystemEventGoesToTheWindowsChatHistoryAndButtonsInAGameA
     };
     const Case cases[] = {
         {"nobody takes it", false, {}, {"w2", "w1", "chat", "history", "b2", "b1"}, 0},
+        {"a window", false, {{"w2", 5}}, {"w2"}, 3},
         {"the chat box", false, {{"chat", 5}}, {"w2", "w1", "chat"}, 5},
         {"the history", false, {{"history", 5}}, {"w2", "w1", "chat", "history"}, 5},
         {"the front end's answer does not count", true, {{"front end", 5}}, {"front end", "w2", "w1"}, 0},
@@ -267,25 +268,32 @@ TEST_F(CInterfaceTest, TheButtonAtAPointIsTheFirstListedThatItsHitTestAccepts)
 TEST_F(CInterfaceTest, APointIsCoveredUnlessItLiesInAFreeSpanOfItsRow)
 {
     ResetSpanTable();
-    // Row 10: a window over pixels 100..199; row 11: covered from edge to edge.
+    // Row 10: a window over pixels 100..199; rows 0, 11 and 767: covered from edge to edge.
     std::vector<SSpan> spans = {{0, 198}, {400, 2046}};
     SwapRowSpans(10, spans);
-    spans.clear();
-    SwapRowSpans(11, spans);
+    for (const std::int32_t row : {0, 11, 767}) {
+        spans.clear();
+        SwapRowSpans(row, spans);
+    }
     struct Case {
         std::int32_t x;
         std::int32_t y;
         bool covered;
     };
     const Case cases[] = {
-        {99, 10, false},  {100, 10, true}, {199, 10, true}, {200, 10, false}, {1023, 10, false},
-        {500, 11, true},  {500, 12, false},
+        {0, 10, false},   {99, 10, false},  {100, 10, true},  {199, 10, true}, {200, 10, false},
+        {1023, 10, false}, {0, 11, true},   {1023, 11, true}, {500, 0, true},  {500, 767, true},
+        {500, 12, false},
         // Off screen.
-        {-1, 10, false},  {1024, 11, false}, {500, -1, false}, {500, 768, false},
+        {-1, 11, false},  {1024, 11, false}, {500, -1, false}, {500, 768, false},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(interface_->IsPointCovered(c.x, c.y), c.covered) << c.x << ", " << c.y;
     }
+
+    // Each window pass starts from a free screen.
+    interface_->Draw(CInterface::kWindowPass);
+    EXPECT_FALSE(interface_->IsPointCovered(500, 11));
 }
 
 /// A window of a place and size that answers a tooltip and a drop-down text of its name.
