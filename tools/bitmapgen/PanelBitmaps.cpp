@@ -5,9 +5,13 @@
 
 namespace {
 
+/// An 8-bit picture of one colour, entry 1 of its table (0 stays the colour key's place).
 std::vector<std::uint8_t> FlatPiece(Rgb colour, int height)
 {
-    return EncodeBitmap(std::vector<Rgb>(static_cast<std::size_t>(kPanelWidth * height), colour), kPanelWidth);
+    ColourTable table{};
+    table[1] = colour;
+    return EncodeBitmap(table, std::vector<std::uint8_t>(static_cast<std::size_t>(kPanelWidth * height), 1),
+                        kPanelWidth, false);
 }
 
 /// The raw 256 entries of red, green and blue: from black up to the top piece's colour.

@@ -11,8 +11,8 @@ constexpr int kPanelTopHeight = 200;
 constexpr int kPanelMiddleHeight = 368;
 constexpr int kPanelBottomHeight = 200;
 
-/// Each piece one flat colour whose channels are multiples of 8, so that both 16-bit
-/// formats keep it exactly.
+/// Each piece an 8-bit picture of one flat colour whose channels are multiples of 8, so
+/// that both 16-bit formats keep it exactly.
 constexpr Rgb kPanelTopColour = {200, 160, 96};
 constexpr Rgb kPanelMiddleColour = {128, 104, 72};
 constexpr Rgb kPanelBottomColour = {168, 136, 80};
