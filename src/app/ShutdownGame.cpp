@@ -8,10 +8,13 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "core/CConfig.h"
+#include "events/CTQInputEvent.h"
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "widgets/CInterface.h"
 #include "widgets/CWindowFrameSet.h"
+#include "widgets/GenericButtonSets.h"
 #include "widgets/SpanTable.h"
 
 void ShutdownGame()
@@ -31,7 +34,11 @@ void ReleaseRun()
     LocalPlayerStandIn::Delete();
     DeleteGame();
     FrontEndStandIn::Release();
+    FreeGenericButtonSets();
     ShutDown();
+    // After the map, before the display list the interface draws in.
+    CTQInputEvent::SetInputHandler({});
+    DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();
     GetFrameState().loadImage.reset();

@@ -4,7 +4,6 @@
 #include "app/CWindowsSystem.h"
 #include "app/EndProcess.h"
 #include "app/FrontEndStandIn.h"
-#include "app/InputRoutingStandIn.h"
 #include "app/LoadScreen.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
@@ -30,7 +29,9 @@
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
+#include "widgets/CInterface.h"
 #include "widgets/CWindowFrameSet.h"
+#include "widgets/GenericButtonSets.h"
 #include "widgets/SpanTable.h"
 
 #include <memory>
@@ -85,7 +86,6 @@ void CreateGameWindow(Windows::HINSTANCE instance)
         EndProcessWithError("brannoch: the game window could not be created.");
     }
     Tarsk::SetWindowProcedure(WindowProc);
-    CTQInputEvent::SetInputHandler(OfferInputToMap);
     Windows::ShowCursor(0);
     Windows::ShowWindow(g_window, kShowNormal);
     Windows::UpdateWindow(g_window);
@@ -123,6 +123,7 @@ void StepLoadingBar(std::int32_t progress, const char* key)
         GetPalette("arrows.act");
         GetPalette("statusbar.act");
         GetPalette("blob.bmp");
+        LoadGenericButtonSets();
         break;
     case 42:
         CreateSpanTable();
@@ -131,6 +132,13 @@ void StepLoadingBar(std::int32_t progress, const char* key)
     default:
         break;
     }
+}
+
+/// After the map object: the interface, which from now on routes the player's input.
+void MakeInterface()
+{
+    CreateInterface();
+    CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
 }
 
 } // namespace
@@ -147,6 +155,7 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     GetGameHooks().keepAlive = [] { ServiceSession(); };
     StartUpHooks hooks;
     hooks.openWindow = [instance] { OpenWindow(instance); };
+    hooks.afterGameMap = MakeInterface;
     hooks.progress = StepLoadingBar;
     StartUp(hooks);
     FrontEndStandIn::Open();

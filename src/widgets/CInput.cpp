@@ -11,6 +11,7 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "platform/win32/CursorFunctions.h"
+#include "widgets/CTQBtn.h"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +145,8 @@ void CInput::OnChar(Windows::WPARAM character, Windows::LPARAM param)
 
 void CInput::Poll()
 {
+    // A new frame: the first button under the pointer may light up again.
+    CTQBtn::ClearHighlightClaim();
     InputState& state = GetInputState();
     Windows::POINT pointer;
     Windows::GetCursorPos(&pointer);
@@ -206,4 +209,9 @@ void CInput::Post(std::uint32_t type, std::int32_t code, std::uint32_t param, st
 void CInput::SetConsoleHook(EventHook hook)
 {
     g_consoleHook = std::move(hook);
+}
+
+const EventHook& CInput::GetConsoleHook()
+{
+    return g_consoleHook;
 }

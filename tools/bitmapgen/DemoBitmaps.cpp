@@ -5,8 +5,10 @@
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
+#include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
+#include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/UnitArt.h"
@@ -249,12 +251,14 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
+    AddPanelBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
     AddPortraitBitmaps(bitmaps);
     AddMapModeBitmaps(bitmaps);
     AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
+    AddGenericButtonBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
     return bitmaps;
 }
