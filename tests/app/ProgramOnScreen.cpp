@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -19,6 +20,24 @@ using Clock = std::chrono::steady_clock;
 /// The pause between two looks at a file or a process: short against a frame of the game.
 constexpr std::chrono::milliseconds kPollInterval{40};
 constexpr int kPolls = static_cast<int>(ProgramOnScreen::kDeadline / kPollInterval);
+
+/// A wait's bounds: so many looks, and no look after the deadline, however long a look takes.
+class Polls {
+public:
+    Polls() : deadline_(Clock::now() + ProgramOnScreen::kDeadline) {}
+    /// Whether another look is allowed; waits the interval before every look but the first.
+    bool Next()
+    {
+        if (count_ > 0) {
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return count_++ < kPolls && Clock::now() < deadline_;
+    }
+
+private:
+    Clock::time_point deadline_;
+    int count_ = 0;
+};
 
 std::string ReadWhole(const std::filesystem::path& path)
 {
@@ -36,18 +55,24 @@ void RedirectTo(int descriptor, const std::filesystem::path& path)
     }
 }
 
+/// For a child before its exec: a test program killed or crashed takes it along, never
+/// leaving a server or a game running for nobody.
+void EndWithTheTests()
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
 /// Waits for the child to end within the deadline, then kills it: its wait status, or
 /// nothing when it had to be killed.
 std::optional<int> EndChild(pid_t child, int signal)
 {
     kill(child, signal);
-    for (int poll = 0; poll < kPolls; ++poll) {
+    for (Polls polls; polls.Next();) {
         int status = 0;
         const pid_t reaped = waitpid(child, &status, WNOHANG);
         if (reaped == child || (reaped < 0 && errno != EINTR)) {
             return reaped == child ? std::optional<int>(status) : std::nullopt;
         }
-        std::this_thread::sleep_for(kPollInterval);
     }
     kill(child, SIGKILL);
     int status = 0;
@@ -110,6 +135,7 @@ void ProgramOnScreen::StartServer(const std::filesystem::path& folder)
     const std::string descriptor = std::to_string(display[1]);
     server_ = fork();
     if (server_ == 0) {
+        EndWithTheTests();
         close(display[0]);
         RedirectTo(STDOUT_FILENO, folder / "server.log");
         RedirectTo(STDERR_FILENO, folder / "server.log");
@@ -132,6 +158,7 @@ void ProgramOnScreen::StartProgram(const std::filesystem::path& program)
     const std::string display = ":" + std::to_string(*display_);
     program_ = fork();
     if (program_ == 0) {
+        EndWithTheTests();
         setenv("DISPLAY", display.c_str(), 1);
         // The leaks of the graphics stack at its end are not the program's.
         setenv("LSAN_OPTIONS",
@@ -160,7 +187,7 @@ bool ProgramOnScreen::Running()
 
 bool ProgramOnScreen::WaitForTheFirstFrame()
 {
-    for (int poll = 0; poll < kPolls; ++poll) {
+    for (Polls polls; polls.Next();) {
         const bool running = Running();
         if (ReadWhole(folder_ / "stdout").find("the first game frame is on screen") != std::string::npos) {
             return true;
@@ -168,7 +195,6 @@ bool ProgramOnScreen::WaitForTheFirstFrame()
         if (!running) {
             return false;
         }
-        std::this_thread::sleep_for(kPollInterval);
     }
     return false;
 }
@@ -181,13 +207,12 @@ ScreenFile ProgramOnScreen::Screen() const
 ScreenWait ProgramOnScreen::WaitFor(const std::function<bool(const ScreenFile&)>& shows)
 {
     ScreenWait wait;
-    for (int poll = 0; poll < kPolls && Running(); ++poll) {
+    for (Polls polls; polls.Next() && Running();) {
         wait.screen = Screen();
         if (!wait.screen.pixels.empty() && shows(wait.screen)) {
             wait.shown = true;
             return wait;
         }
-        std::this_thread::sleep_for(kPollInterval);
     }
     return wait;
 }

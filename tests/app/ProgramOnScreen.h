@@ -24,7 +24,7 @@ class ProgramOnScreen {
 public:
     /// How long one wait polls before it gives up: a start-up under the sanitizers on a
     /// machine of two cores takes some seconds.
-    static constexpr std::chrono::seconds kDeadline{40};
+    static constexpr std::chrono::seconds kDeadline{30};
 
     ProgramOnScreen(const std::filesystem::path& program, const std::filesystem::path& folder);
     ~ProgramOnScreen();

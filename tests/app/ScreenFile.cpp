@@ -2,7 +2,6 @@
 #include "app/ScreenFile.h"
 
 #include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -35,8 +34,11 @@ std::uint32_t ScreenFile::At(std::int32_t x, std::int32_t y) const
 
 ScreenFile ReadScreenFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Read at once: a screen is some megabytes, polled many times a second.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     ScreenFile screen;
     if (bytes.size() < 100) {
         return screen;
