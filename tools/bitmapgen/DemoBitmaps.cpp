@@ -6,6 +6,7 @@
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
+#include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
@@ -238,6 +239,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
+    AddInterfaceButtonBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
     AddPortraitBitmaps(bitmaps);
