@@ -1,0 +1,167 @@
+/** @file InterfaceButtonTableTest.cpp Tests of the button file's reader and the button table: names, shortcuts, up lists, the file's errors, and the slots of unknown and repeated ids. */
+#include "InterfaceButtonFiles.h"
+
+#include "support/ListValues.h"
+#include "widgets/CInterface.h"
+#include "widgets/CTQInterfaceLightedButton.h"
+
+#include <gmock/gmock.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using ::testing::HasSubstr;
+
+using InterfaceButtonTableTest = InterfaceButtonFiles;
+
+/// Where the button stands, as x and y.
+std::pair<std::int32_t, std::int32_t> PlaceOf(const CSprite& sprite)
+{
+    return {sprite.GetPosition().x, sprite.GetPosition().y};
+}
+
+std::vector<int> UpListOf(const CTQInterfaceBaseBtn& button)
+{
+    return ListValues(button.GetUpList());
+}
+
+TEST_F(InterfaceButtonTableTest, ShortcutsAndButtonNamesMatchInAnyCase)
+{
+    const struct {
+        const char* id;
+        const char* shortcut;
+        std::int32_t slot;
+        std::int32_t code;
+    } cases[] = {
+        {"BUTTON_ZOOM_IN", "F1", 0, 255},
+        {"button_zoom_out", "f10", 1, 246},
+        {"Button_Split_Army", "x", 4, 'x'},
+        {"BUTTON_CREATE_UNIT", "f11", 5, 'f'}, // only f1 to f10 are names
+        {"BUTTON_REORGANISE_ARMY", "Enter", 6, 13},
+        {"BUTTON_DISBAND_ARMY", "ESC", 7, 14},
+        {"BUTTON_MERGE", "del", 8, 7},
+        {"BUTTON_EXIT_SORVIK", "\xE9", 15, -23}, // a signed byte
+        {"BUTTON_EDITOR_DELETE", "+", 32, '+'},
+    };
+    std::string file;
+    for (const auto& c : cases) {
+        file += std::string("press = { id = ") + c.id + " shortcut = \"" + c.shortcut + "\" }\n";
+    }
+    Load(file);
+    for (const auto& c : cases) {
+        EXPECT_EQ(Button(c.slot).GetHotkey(), c.code) << c.shortcut;
+        EXPECT_EQ(Button(c.slot).GetId(), c.slot) << c.id;
+    }
+    EXPECT_EQ(GetInterfaceButton(table_, 2), nullptr) << "ids 2 and 3 have no name";
+    EXPECT_EQ(GetInterfaceButton(table_, -1), nullptr);
+    EXPECT_EQ(GetInterfaceButton(table_, 33), nullptr);
+}
+
+TEST_F(InterfaceButtonTableTest, ABlockWithoutIdTakesTheSlotOfZoomIn)
+{
+    Load("hold = { upper = TIP }");
+    EXPECT_EQ(Button(0).GetId(), 0);
+}
+
+TEST_F(InterfaceButtonTableTest, UpListsNameButtonsDefinedLaterAndUnknownNamesGiveMinusOne)
+{
+    Load("lighted = { id = BUTTON_MAPMODE_TYPE_A up = { BUTTON_MAPMODE_TYPE_B, \"nobody\" button_zoom_out } }\n"
+         "lighted = { id = BUTTON_MAPMODE_TYPE_B }");
+    EXPECT_EQ(UpListOf(Button(17)), (std::vector<int>{18, -1, 1}));
+    EXPECT_TRUE(UpListOf(Button(18)).empty());
+}
+
+TEST_F(InterfaceButtonTableTest, KeysApplyInTheirOrderAndBackgroundsComeFromTheKindsFolder)
+{
+    // The later background replaces the earlier one, for a lighted button from the
+    // buildings' folder, cut into four frames.
+    Load("press = { id = BUTTON_ZOOM_IN background = missing.bmp background = four.bmp bitmap = four.bmp }\n"
+         "lighted = { id = BUTTON_MAPMODE_TYPE_A background = four.bmp }\n"
+         "lighted = { id = BUTTON_MAPMODE_TYPE_B }");
+    EXPECT_STREQ(Button(0).GetImageName(), "gfx\\interface\\button area\\four.bmp");
+    EXPECT_EQ(Button(0).GetFrameWidth(), kTestFrameSide);
+    EXPECT_STREQ(Button(0).GetOverlay().GetImageName(), "gfx\\interface\\button area\\four.bmp");
+    EXPECT_STREQ(Button(17).GetImageName(), "gfx\\interface\\piw\\buildings\\four.bmp");
+    EXPECT_EQ(Button(17).GetFrameCount(), 4);
+    EXPECT_EQ(Button(18).GetFrameCount(), 1);
+}
+
+TEST_F(InterfaceButtonTableTest, MalformedFilesAreScriptErrors)
+{
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"button = { id = BUTTON_ZOOM_IN }", "(Unexpected field)"},
+        {"press = BUTTON_ZOOM_IN", "(No Left Curly)"},
+        {"press = { id = BUTTON_ZOOM_IN colour = red }", "(InterfaceButton : Unexpected Field)"},
+        // Cut by the end of the file: inside a block, inside an up list.
+        {"press = { id = BUTTON_ZOOM_IN", "end of file inside a button"},
+        {"press = { up = { BUTTON_ZOOM_OUT", "end of file inside a list"},
+        // Anything but names and commas in an up list.
+        {"press = { up = { BUTTON_ZOOM_OUT 12 } }", "a button name must stand in the up list"},
+        {"press = { up = { id } }", "a button name must stand in the up list"},
+        {"press = { up = BUTTON_ZOOM_OUT }", "the up list must be a block"},
+        {"press = { id = { BUTTON_ZOOM_OUT } }", "a value must follow"},
+        {"} press = { }", "without its"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(FailureOf(c.text), HasSubstr(c.message)) << c.text;
+        RemoveInterfaceButtons(table_);
+    }
+}
+
+TEST_F(InterfaceButtonTableTest, AButtonOfNoSlotAndAReplacedButtonLeaveTheInterfaceAndAreDeleted)
+{
+    CreateInterface();
+    Load("press = { id = NO_SUCH_BUTTON shortcut = a }\n"
+         "press = { id = BUTTON_ZOOM_OUT shortcut = b }\n"
+         "press = { id = BUTTON_ZOOM_OUT shortcut = c }\n"
+         "press = { id = BUTTON_ZOOM_IN }");
+    // The first button of id 1 went when the second took its slot; leaving, it did not
+    // empty the slot of the second.
+    EXPECT_EQ(Button(1).GetHotkey(), 'c');
+    EXPECT_EQ(GetInterface()->GetButtons().GetCount(), 2u);
+    for (const std::int32_t id : {0, 1}) {
+        EXPECT_TRUE(GetInterface()->GetButtons().Contains(GetInterfaceButton(table_, id))) << id;
+    }
+    RemoveInterfaceButtons(table_);
+    EXPECT_EQ(GetInterface()->GetButtons().GetCount(), 0u);
+    EXPECT_EQ(GetInterfaceButton(table_, 1), nullptr);
+    DeleteInterface();
+}
+
+TEST_F(InterfaceButtonTableTest, ShowHideEnableAndDisableWorkOnTheSlotsButton)
+{
+    Load("press = { id = BUTTON_ZOOM_IN background = four.bmp }\n"
+         "lighted = { id = BUTTON_MAPMODE_TYPE_A background = four.bmp }");
+    CTQInterfaceBaseBtn& zoom = Button(0);
+    EXPECT_EQ(PlaceOf(zoom), std::make_pair(-1000, -1000)) << "parked as read";
+    zoom.SetHomePosition(216, 662);
+    ShowInterfaceButton(table_, 0);
+    EXPECT_EQ(PlaceOf(zoom), std::make_pair(216, 662));
+    EXPECT_EQ(PlaceOf(zoom.GetOverlay()), std::make_pair(216, 662));
+
+    DisableInterfaceButton(table_, 0);
+    DisableInterfaceButton(table_, 17);
+    EXPECT_TRUE(zoom.IsDisabled());
+    EXPECT_EQ(zoom.GetFrame(), 3);
+    EXPECT_EQ(Button(17).GetPaletteTable(), 1) << "a lighted button's disabled look";
+    EXPECT_EQ(Button(17).GetFrame(), 0);
+    EnableInterfaceButton(table_, 0);
+    EXPECT_FALSE(zoom.IsDisabled());
+    EXPECT_EQ(zoom.GetFrame(), 0);
+
+    HideInterfaceButtons(table_);
+    EXPECT_EQ(PlaceOf(zoom), std::make_pair(-1000, -1000));
+    EXPECT_EQ(PlaceOf(zoom.GetOverlay()), std::make_pair(-1000, -1000));
+    // Nothing happens to empty slots.
+    ShowInterfaceButton(table_, 5);
+    DisableInterfaceButton(table_, 5);
+    EnableInterfaceButton(table_, 5);
+}
+
+} // namespace
