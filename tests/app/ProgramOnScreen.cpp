@@ -227,6 +227,14 @@ bool ProgramOnScreen::Send(const std::string& xdotoolArguments) const
     return std::system(command.c_str()) == 0;
 }
 
+bool ProgramOnScreen::MovePointer(int x, int y) const
+{
+    // A step of one pixel is below any pointer acceleration: it lands on the place.
+    const int step = x > 0 ? 1 : -1;
+    return Send("mousemove " + std::to_string(x - step) + " " + std::to_string(y) + " mousemove_relative -- " +
+                std::to_string(step) + " 0");
+}
+
 int ProgramOnScreen::Stop()
 {
     if (program_ <= 0) {

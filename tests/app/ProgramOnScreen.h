@@ -39,6 +39,11 @@ public:
     /// Sends real X input through xdotool to the server, e.g. "mousemove 500 400",
     /// "click 1" or "key plus"; false when xdotool failed.
     bool Send(const std::string& xdotoolArguments) const;
+    /// Moves the pointer to (x, y) as a mouse does: a jump next to the place, then one
+    /// pixel of device motion onto it. The game reads the pointer through SDL's global
+    /// mouse state, which under XInput2 is only refreshed by device motion, so a bare
+    /// warp ("mousemove") would leave it where the last motion left it.
+    bool MovePointer(int x, int y) const;
     /// Sends SIGTERM to the program and waits for it: its exit status, -1 when it did not
     /// exit by itself (killed at the deadline, or by a signal).
     int Stop();

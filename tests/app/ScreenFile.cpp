@@ -18,7 +18,7 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at)
 std::uint32_t Widened(std::uint8_t channel)
 {
     const std::uint32_t five = channel >> 3U;
-    return five << 3U | five >> 2U;
+    return (five * 255 + 15) / 31;
 }
 
 } // namespace

@@ -21,5 +21,6 @@ ScreenFile ReadScreenFile(const std::filesystem::path& path);
 /// What a colour the game asks for shows as on the X screen. The game packs it into a
 /// 16-bit RGB555 pixel (five bits a channel, the rest dropped), which the display hands
 /// to OpenGL as a 1-5-5-5 texture; the 24-bit screen gets each channel widened back to
-/// eight bits, the top bits repeated in the low three.
+/// eight bits as the nearest of 255 / 31 steps (7 shows as 58, where repeating the top
+/// bits would give 57).
 std::uint32_t Shown(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
