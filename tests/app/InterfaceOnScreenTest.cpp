@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -107,12 +109,17 @@ TEST_F(InterfaceOnScreenTest, TheFirstFrameShowsThePanelAndTheCursorPictureFollo
         std::uint32_t colour;
     };
     const PanelSpot panel[] = {
-        {1, 1, Shown(200, 160, 96)},   {243, 199, Shown(200, 160, 96)}, {1, 200, Shown(128, 104, 72)},
-        {1, 567, Shown(128, 104, 72)}, {1, 568, Shown(168, 136, 80)},   {1, 767, Shown(168, 136, 80)},
+        {0, 0, Shown(200, 160, 96)},   {1, 1, Shown(200, 160, 96)},   {243, 199, Shown(200, 160, 96)},
+        {1, 200, Shown(128, 104, 72)}, {1, 567, Shown(128, 104, 72)}, {1, 568, Shown(168, 136, 80)},
+        {0, 767, Shown(168, 136, 80)},
     };
-    const ScreenFile first = running_.Screen();
+    // The server may show the frame a moment after the program said it presented it.
+    const ScreenWait first = running_.WaitFor([&panel](const ScreenFile& screen) {
+        return std::all_of(std::begin(panel), std::end(panel),
+                           [&screen](const PanelSpot& spot) { return screen.At(spot.x, spot.y) == spot.colour; });
+    });
     for (const PanelSpot& spot : panel) {
-        EXPECT_EQ(Hex(first.At(spot.x, spot.y)), Hex(spot.colour)) << "at (" << spot.x << ", " << spot.y << ")";
+        EXPECT_EQ(Hex(first.screen.At(spot.x, spot.y)), Hex(spot.colour)) << "at (" << spot.x << ", " << spot.y << ")";
     }
 
     // The active arrow, tip at the pointer: its outline (40, 30, 20) around a fill of
@@ -163,7 +170,8 @@ TEST_F(InterfaceOnScreenTest, TheZoomButtonsLightUnderThePointerAndZoomTheMapByC
             return screen.At(216, 742) == colour && screen.At(243, 742) == colour && screen.At(216, 767) == colour;
         };
     };
-    EXPECT_TRUE(zoomOutCorners(Shown(56, 64, 144))(running_.Screen()));
+    const ScreenWait dark = running_.WaitFor(zoomOutCorners(Shown(56, 64, 144)));
+    EXPECT_TRUE(dark.shown) << "its corner shows " << Hex(dark.screen.At(216, 742));
     EXPECT_TRUE(FrameBecomes(FrameSide(0)));
 
     // The pointer inside the button, clear of its corners, lights it.
@@ -175,7 +183,8 @@ TEST_F(InterfaceOnScreenTest, TheZoomButtonsLightUnderThePointerAndZoomTheMapByC
     ASSERT_TRUE(running_.Send("click 1"));
     ASSERT_TRUE(running_.MovePointer(600, 300));
     EXPECT_TRUE(FrameBecomes(FrameSide(1)));
-    EXPECT_TRUE(running_.WaitFor(zoomOutCorners(Shown(56, 64, 144))).shown);
+    const ScreenWait darkAgain = running_.WaitFor(zoomOutCorners(Shown(56, 64, 144)));
+    EXPECT_TRUE(darkAgain.shown) << "its corner shows " << Hex(darkAgain.screen.At(216, 742));
     // The zoom-in button, from (216, 662), undoes it.
     ASSERT_TRUE(running_.MovePointer(230, 675));
     ASSERT_TRUE(running_.Send("click 1"));

@@ -8,10 +8,12 @@
 #include <fstream>
 #include <iterator>
 #include <poll.h>
+#include <string_view>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -46,9 +48,9 @@ std::string ReadWhole(const std::filesystem::path& path)
 }
 
 /// Points the descriptor at a new file, for a child before its exec.
-void RedirectTo(int descriptor, const std::filesystem::path& path)
+void RedirectTo(int descriptor, const char* path)
 {
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (file >= 0) {
         dup2(file, descriptor);
         close(file);
@@ -131,18 +133,20 @@ void ProgramOnScreen::StartServer(const std::filesystem::path& folder)
     if (pipe(display) != 0) {
         return;
     }
-    const std::string screen = "1024x768x24";
+    // Everything the child needs is made before the fork: between fork and exec a child
+    // of a process with threads may not allocate.
+    const std::string log = (folder / "server.log").string();
     const std::string descriptor = std::to_string(display[1]);
     server_ = fork();
     if (server_ == 0) {
         EndWithTheTests();
         close(display[0]);
-        RedirectTo(STDOUT_FILENO, folder / "server.log");
-        RedirectTo(STDERR_FILENO, folder / "server.log");
+        RedirectTo(STDOUT_FILENO, log.c_str());
+        RedirectTo(STDERR_FILENO, log.c_str());
         // -displayfd: the server takes the first free display number itself, so that
         // tests running side by side never meet; -noreset keeps its screen when the
         // last xdotool leaves.
-        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-fbdir",
+        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1024x768x24", "-fbdir",
                folder.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -155,17 +159,31 @@ void ProgramOnScreen::StartServer(const std::filesystem::path& folder)
 
 void ProgramOnScreen::StartProgram(const std::filesystem::path& program)
 {
-    const std::string display = ":" + std::to_string(*display_);
+    // The tests' environment, but on this server; the leaks of the graphics stack at the
+    // program's end are not the program's.
+    std::vector<std::string> settings = {
+        "DISPLAY=:" + std::to_string(*display_),
+        "LSAN_OPTIONS=suppressions=" BRANNOCH_FIXTURES "/../display/LeakSuppressions.txt:print_suppressions=0"};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view setting(*entry);
+        if (!setting.starts_with("DISPLAY=") && !setting.starts_with("LSAN_OPTIONS=")) {
+            settings.emplace_back(setting);
+        }
+    }
+    std::vector<char*> environment;
+    for (std::string& setting : settings) {
+        environment.push_back(setting.data());
+    }
+    environment.push_back(nullptr);
+    const std::string out = (folder_ / "stdout").string();
+    const std::string errors = (folder_ / "stderr").string();
+    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
     program_ = fork();
     if (program_ == 0) {
         EndWithTheTests();
-        setenv("DISPLAY", display.c_str(), 1);
-        // The leaks of the graphics stack at its end are not the program's.
-        setenv("LSAN_OPTIONS",
-               "suppressions=" BRANNOCH_FIXTURES "/../display/LeakSuppressions.txt:print_suppressions=0", 1);
-        RedirectTo(STDOUT_FILENO, folder_ / "stdout");
-        RedirectTo(STDERR_FILENO, folder_ / "stderr");
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        RedirectTo(STDOUT_FILENO, out.c_str());
+        RedirectTo(STDERR_FILENO, errors.c_str());
+        execve(program.c_str(), arguments, environment.data());
         _exit(127);
     }
 }
