@@ -11,6 +11,7 @@
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "widgets/GenericButtonSets.h"
 
 void ShutdownGame()
 {
@@ -29,6 +30,7 @@ void ReleaseRun()
     LocalPlayerStandIn::Delete();
     DeleteGame();
     FrontEndStandIn::Release();
+    FreeGenericButtonSets();
     ShutDown();
     GetFrameState().loadImage.reset();
     GetRunObjects().graphics.reset();

@@ -30,6 +30,7 @@
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
+#include "widgets/GenericButtonSets.h"
 
 #include <memory>
 
@@ -121,6 +122,7 @@ void StepLoadingBar(std::int32_t progress, const char* key)
         GetPalette("arrows.act");
         GetPalette("statusbar.act");
         GetPalette("blob.bmp");
+        LoadGenericButtonSets();
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "platform/win32/CursorFunctions.h"
+#include "widgets/CTQBtn.h"
 
 #include <algorithm>
 #include <array>
@@ -144,6 +145,8 @@ void CInput::OnChar(Windows::WPARAM character, Windows::LPARAM param)
 
 void CInput::Poll()
 {
+    // A new frame: the first button under the pointer may light up again.
+    CTQBtn::ClearHighlightClaim();
     InputState& state = GetInputState();
     Windows::POINT pointer;
     Windows::GetCursorPos(&pointer);

@@ -5,6 +5,7 @@
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
+#include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
@@ -246,6 +247,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddMapModeBitmaps(bitmaps);
     AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
+    AddGenericButtonBitmaps(bitmaps);
     return bitmaps;
 }
 
