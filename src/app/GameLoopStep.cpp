@@ -24,6 +24,7 @@
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
 #include "widgets/CInput.h"
+#include "widgets/CInterface.h"
 
 #include <cstdio>
 
@@ -62,6 +63,9 @@ void SetModeAgain(std::int32_t width, std::int32_t height)
         EndProcessWithError("brannoch: the video mode could not be set again.");
     }
     CVideo::Restore();
+    if (CInterface* ui = GetInterface()) {
+        ui->LoadFrameBitmaps();
+    }
 }
 
 /// The first frame after the front end was left: the load screen, then the chosen game.

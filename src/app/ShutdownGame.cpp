@@ -8,10 +8,14 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "core/CConfig.h"
+#include "events/CTQInputEvent.h"
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "widgets/CInterface.h"
+#include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/SpanTable.h"
 
 void ShutdownGame()
 {
@@ -32,6 +36,11 @@ void ReleaseRun()
     FrontEndStandIn::Release();
     FreeGenericButtonSets();
     ShutDown();
+    // After the map, before the display list the interface draws in.
+    CTQInputEvent::SetInputHandler({});
+    DeleteInterface();
+    DeleteWindowFrameSets();
+    DeleteSpanTable();
     GetFrameState().loadImage.reset();
     GetRunObjects().graphics.reset();
     GetGameHooks() = GameHooks();

@@ -126,6 +126,9 @@ void StartUp(const StartUpHooks& hooks)
     Progress(hooks, 42, "INIT_INTERFACE");
     ResetCountryControl();
     CreateGameMap();
+    if (hooks.afterGameMap) {
+        hooks.afterGameMap();
+    }
     if (CreateTimer(kTimerInterval) == 0) {
         FatalError("Fatal error: Could not initialize timer! ");
     }

@@ -9,6 +9,8 @@
 struct StartUpHooks {
     /// After the texts and the keywords: the window, the display and the fonts.
     std::function<void()> openWindow;
+    /// Right after the map object: what the window puts over the map, the interface.
+    std::function<void()> afterGameMap;
     /// At each step of the loading bar: its progress and the key of its caption.
     std::function<void(std::int32_t progress, const char* key)> progress;
 };

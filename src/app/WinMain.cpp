@@ -4,7 +4,6 @@
 #include "app/CWindowsSystem.h"
 #include "app/EndProcess.h"
 #include "app/FrontEndStandIn.h"
-#include "app/InputRoutingStandIn.h"
 #include "app/LoadScreen.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
@@ -30,7 +29,10 @@
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
+#include "widgets/CInterface.h"
+#include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/SpanTable.h"
 
 #include <memory>
 
@@ -84,7 +86,6 @@ void CreateGameWindow(Windows::HINSTANCE instance)
         EndProcessWithError("brannoch: the game window could not be created.");
     }
     Tarsk::SetWindowProcedure(WindowProc);
-    CTQInputEvent::SetInputHandler(OfferInputToMap);
     Windows::ShowCursor(0);
     Windows::ShowWindow(g_window, kShowNormal);
     Windows::UpdateWindow(g_window);
@@ -124,9 +125,20 @@ void StepLoadingBar(std::int32_t progress, const char* key)
         GetPalette("blob.bmp");
         LoadGenericButtonSets();
         break;
+    case 42:
+        CreateSpanTable();
+        CreateWindowFrameSets();
+        break;
     default:
         break;
     }
+}
+
+/// After the map object: the interface, which from now on routes the player's input.
+void MakeInterface()
+{
+    CreateInterface();
+    CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
 }
 
 } // namespace
@@ -143,6 +155,7 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     GetGameHooks().keepAlive = [] { ServiceSession(); };
     StartUpHooks hooks;
     hooks.openWindow = [instance] { OpenWindow(instance); };
+    hooks.afterGameMap = MakeInterface;
     hooks.progress = StepLoadingBar;
     StartUp(hooks);
     FrontEndStandIn::Open();

@@ -38,6 +38,11 @@ void CTQObjectList::RemoveAndDelete(CTQObj* member)
     delete member;
 }
 
+bool CTQObjectList::Unlink(CTQObj* member)
+{
+    return RemoveNode(FindMember(member));
+}
+
 CTQObjectList::Walk::Walk(CTQObjectList& list) : list_(list)
 {
     if (list_.walks_++ == 0) {

@@ -26,6 +26,9 @@ public:
     /// During the list's own walk the member may be the one handling the event: it
     /// leaves the list at once but is deleted when the outermost walk ends.
     void RemoveAndDelete(CTQObj* member);
+    /// Takes the member off the list without deleting it: false for a pointer that is
+    /// no member. During a walk the node stays, marked, until the walk ends.
+    bool Unlink(CTQObj* member);
 
     /// Offers the event to the members from the newest to the oldest until one takes
     /// it. The member's result decides: 0 passes the event on; 1 means the member is

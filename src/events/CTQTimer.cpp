@@ -229,7 +229,11 @@ std::int32_t CTQTimer::CurrentTicksPerDay()
 {
     constexpr std::int32_t kDefaultSpeed = 2;
     const CConfig* config = GetConfig();
-    const std::int32_t speed = config != nullptr ? config->GetBlock().GetGameSpeed() : kDefaultSpeed;
+    return TicksPerDayAt(config != nullptr ? config->GetBlock().GetGameSpeed() : kDefaultSpeed);
+}
+
+std::int32_t CTQTimer::TicksPerDayAt(std::int32_t speed)
+{
     constexpr std::int32_t kFastest = static_cast<std::int32_t>(std::size(kTicksPerDay)) - 1;
     return kTicksPerDay[std::clamp(speed, 0, kFastest)];
 }

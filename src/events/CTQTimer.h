@@ -57,6 +57,8 @@ public:
     int CheckRunning();
     /// Stops game time (pause, lost activation, lag, end of the game).
     void Stop();
+    /// The ticks per day of the speed setting 0..7 from now on (a speed key's change).
+    void SetSpeed(std::int32_t speed) { ticksPerDay_ = TicksPerDayAt(speed); }
     /// Forgets the running time of a game that is torn down.
     void ResetRunningTicks();
 
@@ -85,6 +87,8 @@ public:
 private:
     /// The ticks per day of the current speed setting.
     static std::int32_t CurrentTicksPerDay();
+    /// The ticks per day of the speed, held within 0..7.
+    static std::int32_t TicksPerDayAt(std::int32_t speed);
     /// Turns the running time since the last tick into whole days and posts them.
     void SendDays();
 

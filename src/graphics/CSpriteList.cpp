@@ -6,6 +6,21 @@ void CSpriteList::Append(CDrawable* member)
     members_.AddTail(member);
 }
 
+void CSpriteList::Prepend(CDrawable* member)
+{
+    members_.AddHead(member);
+}
+
+void CSpriteList::Unlink(CDrawable* member)
+{
+    members_.Unlink(member);
+}
+
+void CSpriteList::UnlinkAll()
+{
+    members_.RemoveAll();
+}
+
 void CSpriteList::RemoveAndDelete(CDrawable* member)
 {
     members_.RemoveAndDelete(member);
@@ -28,6 +43,28 @@ bool CSpriteList::Contains(CDrawable* member) const
         }
     }
     return false;
+}
+
+CDrawable* CSpriteList::FindFirst(const std::function<bool(CDrawable&)>& test) const
+{
+    for (const CTQObjectList::Node* node = members_.GetHead(); node != nullptr; node = node->next) {
+        auto* member = static_cast<CDrawable*>(node->data);
+        if (node->deleted == 0 && test(*member)) {
+            return member;
+        }
+    }
+    return nullptr;
+}
+
+CDrawable* CSpriteList::FindLast(const std::function<bool(CDrawable&)>& test) const
+{
+    for (const CTQObjectList::Node* node = members_.GetTail(); node != nullptr; node = node->prev) {
+        auto* member = static_cast<CDrawable*>(node->data);
+        if (node->deleted == 0 && test(*member)) {
+            return member;
+        }
+    }
+    return nullptr;
 }
 
 int CSpriteList::HandleEvent(CTQEvent* event)

@@ -5,6 +5,7 @@
 #include "graphics/CDrawable.h"
 
 #include <cstdint>
+#include <functional>
 
 /// The parts of a window, or the windows of the interface. The list owns its members:
 /// destroying it deletes every member still listed. The last member is drawn last, so
@@ -17,10 +18,19 @@ public:
 
     /// Takes the member at the end: drawn last.
     void Append(CDrawable* member);
+    /// Takes the member at the beginning: drawn first.
+    void Prepend(CDrawable* member);
+    /// Takes the member off the list, not deleting it; a pointer that is no member is left alone.
+    void Unlink(CDrawable* member);
+    /// Takes every member off the list, deleting none: for a list of members it does not own.
+    void UnlinkAll();
     /// Removes the member and deletes it; a pointer that is no member is left alone.
     void RemoveAndDelete(CDrawable* member);
     std::uint32_t GetCount() const;
     bool Contains(CDrawable* member) const;
+    /// The first member, from the beginning or from the end, that the test accepts; null for none.
+    CDrawable* FindFirst(const std::function<bool(CDrawable&)>& test) const;
+    CDrawable* FindLast(const std::function<bool(CDrawable&)>& test) const;
 
     /// Offers the event from the last member to the first until one takes it: 1 deletes
     /// the member, 2 moves it to the end; 3 once taken, 0 when no member took it.

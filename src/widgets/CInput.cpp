@@ -210,3 +210,8 @@ void CInput::SetConsoleHook(EventHook hook)
 {
     g_consoleHook = std::move(hook);
 }
+
+const EventHook& CInput::GetConsoleHook()
+{
+    return g_consoleHook;
+}

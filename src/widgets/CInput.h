@@ -66,4 +66,6 @@ public:
     /// The console takes the toggle event that F12 builds while it exists; empty, F12
     /// does nothing.
     static void SetConsoleHook(EventHook hook);
+    /// The console's event handler; empty while no console exists.
+    static const EventHook& GetConsoleHook();
 };

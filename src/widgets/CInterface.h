@@ -94,19 +94,20 @@ public:
     /// 0: callers add it to 10000 to park a button off screen.
     std::int32_t GetOffsetX() const { return 0; }
 
-    CSpriteList& GetWindows() { return windows_; }
-    CSpriteList& GetButtons() { return buttons_; }
-
 private:
-    /// A speed key of a game: 0 when the event is none, else 3 whether or not the speed changed.
-    int HandleSpeedKeys(CTQEvent* input);
-    /// Offers the input to the receivers in order; a 3 ends the walk.
+    /// One step faster (+1) or slower (-1) on the authoritative machine, within 0..7:
+    /// the settings, the clock and a history line.
+    void ChangeSpeed(int step);
+    /// Offers the input to the receivers in order: a 3 ends the walk and is the answer;
+    /// otherwise the last receiver's answer when it counts, else 0.
     int OfferToReceivers(CTQEvent* input, bool lastAnswerCounts);
     /// Resets the span table and paints the windows from the end of the list.
     void PaintWindows();
+    void DrawWaitingNotice();
     void DrawPanel();
     void DeletePanel();
-    const CWindow* FindWindowAt(const CPoint& point);
+    /// The topmost window whose rectangle holds the point, edges included.
+    CWindow* FindWindowAt(const CPoint& point);
 
     CSpriteList windows_; ///< owned
     CSpriteList buttons_; ///< not owned: unlinked, not deleted, when the interface goes
@@ -118,6 +119,7 @@ private:
     std::unique_ptr<CSprite> panelMiddle_;
     std::uint32_t cursorActive_ = 0;
     std::uint32_t cursorInactive_ = 0;
+    std::int32_t selectedCursor_ = 0; ///< 0 active, 1 inactive: shown again after the display comes back
 };
 
 /// The interface of the run; null before start-up makes it and after shutdown.

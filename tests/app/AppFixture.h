@@ -13,12 +13,14 @@
 #include "platform/win32/Timer.h"
 #include "support/TempDataFolder.h"
 #include "widgets/CInput.h"
+#include "widgets/CInterface.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 /// An event the system was handed: its type and, for an input, its four fields.
@@ -70,6 +72,8 @@ protected:
     }
     void TearDown() override
     {
+        inputTaker = nullptr;
+        interface_.reset();
         CTQTimer::Shutdown();
         DeleteScheduler();
         ResetSystemReceivers();
@@ -81,6 +85,20 @@ protected:
         GetFrameState() = FrameState();
         EmptyMessages();
         Tarsk::SetTimeSource({});
+    }
+
+    /// The input goes on to the interface's routing, as in the game; in a game with a
+    /// local player the mini map and the map are among its takers.
+    void RouteInputThroughInterface()
+    {
+        interface_ = std::make_unique<CInterface>();
+        inputTaker = [this](CTQEvent* input) { return interface_->HandleInput(input); };
+    }
+    static LocalPlayerState APlayerExists()
+    {
+        LocalPlayerState player;
+        player.exists = true;
+        return player;
     }
 
     static void StartClock()
@@ -117,4 +135,5 @@ protected:
     std::function<void(CTQEvent*)> onEvent;
     /// What takes the input after the witness; none by default.
     EventHook inputTaker;
+    std::unique_ptr<CInterface> interface_;
 };

@@ -32,6 +32,13 @@ namespace {
 constexpr std::int32_t kWidth = 1024;
 constexpr std::int32_t kHeight = 768;
 constexpr std::int32_t kMapLeft = 192;
+/// The interface's side panel lies over the map left of this column.
+constexpr std::int32_t kPanelRight = 244;
+/// The pointer rests where the X server puts it, at the screen's centre, and the
+/// cursor's picture covers 32 x 32 pixels from there.
+constexpr std::int32_t kPointerX = kWidth / 2;
+constexpr std::int32_t kPointerY = kHeight / 2;
+constexpr std::int32_t kCursorSide = 32;
 /// The mini map stands at (92, 670): the rows from there down are not compared.
 constexpr std::int32_t kMiniMapTop = 670;
 /// The tile file of zoom 0: 296 x 188 tiles of 32 x 32 samples, 3-byte offsets.
@@ -234,10 +241,12 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
     std::vector<std::string> wrong;
     int mismatches = 0;
     for (std::int32_t y = 0; y < kMiniMapTop; y += 3) {
-        for (std::int32_t x = kMapLeft; x < kWidth; x += 3) {
+        for (std::int32_t x = kPanelRight; x < kWidth; x += 3) {
             const std::int32_t mapX = x - kMapLeft + originX;
             const std::int32_t mapY = y + originY;
-            if (nearSprite(mapX, mapY)) {
+            const bool underCursor =
+                x >= kPointerX && x < kPointerX + kCursorSide && y >= kPointerY && y < kPointerY + kCursorSide;
+            if (underCursor || nearSprite(mapX, mapY)) {
                 continue;
             }
             const std::uint32_t key = screenKey(x, y);

@@ -4,7 +4,6 @@
 #include "AppFixture.h"
 #include "EndedProcess.h"
 #include "app/FrontEndStandIn.h"
-#include "app/InputRoutingStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
 #include "core/CTagEntry.h"
@@ -118,7 +117,8 @@ TEST_F(GameLoopStepTest, EveryFrameEndsWithTheTickToTheSystemButABusyFrameDoesNo
 
 TEST_F(GameLoopStepTest, AKeyAmongTheFramesInputReachesTheGameMap)
 {
-    inputTaker = OfferInputToMap;
+    RouteInputThroughInterface();
+    SetGameRunning(true);
     CreateGameMap();
     auto key = MakeEvent<CTQInputEvent>(CTQEVT_KEYUP, kSystemId);
     key->Set(CTQInputEventData::code, 1); // up
@@ -169,8 +169,10 @@ protected:
     void SetUp() override
     {
         GameLoopStepTest::SetUp();
-        inputTaker = OfferInputToMap;
         ASSERT_TRUE(video_.Ok());
+        RouteInputThroughInterface();
+        SetGameRunning(true);
+        SetLocalPlayerQuery(APlayerExists);
         BitmapBytes picture;
         picture.width = 20;
         picture.height = 10;
@@ -251,13 +253,15 @@ TEST_F(MiniMapFrameTest, TheInputsTakerAnswersAsTheMiniMapOrTheMapDid)
     click.SetType(CTQEVT_MOUSELBUP);
     click.Set(CTQInputEventData::x, 102);
     click.Set(CTQInputEventData::y, 675);
-    EXPECT_EQ(OfferInputToMap(&click), 3) << "the mini map took it";
+    EXPECT_EQ(inputTaker(&click), 3) << "the mini map took it";
     SetFrontEndActive(true);
-    EXPECT_EQ(OfferInputToMap(&click), 0) << "nothing takes it while the front end is open";
+    EXPECT_EQ(inputTaker(&click), 0) << "nothing takes it while the front end is open";
     SetFrontEndActive(false);
+    SetLocalPlayerQuery(nullptr);
+    EXPECT_EQ(inputTaker(&click), 0) << "without a local player the mini map is not offered it: the map answers";
     DeleteMiniMap();
     DeleteGameMap();
-    EXPECT_EQ(OfferInputToMap(&click), 0) << "nothing is there to take it";
+    EXPECT_EQ(inputTaker(&click), 0) << "nothing is there to take it";
 }
 
 TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)

@@ -9,9 +9,11 @@
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
+#include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/UnitArt.h"
+#include "bitmapgen/WindowFrameBitmaps.h"
 
 #include "data/KeywordTable.h"
 #include "realm/TraitTable.h"
@@ -198,6 +200,16 @@ void AddPalette(std::vector<DemoBitmap>& bitmaps, const std::string& name, const
     bitmaps.push_back({"gfx/palette/" + name, EncodeBitmap(table, {pixel})});
 }
 
+std::vector<std::uint8_t> ActPalette(const ColourTable& table)
+{
+    std::vector<std::uint8_t> bytes;
+    for (const Rgb& colour : table) {
+        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
+                                   static_cast<std::uint8_t>(colour.blue)});
+    }
+    return bytes;
+}
+
 std::vector<DemoBitmap> MakeDemoBitmaps()
 {
     std::vector<DemoBitmap> bitmaps;
@@ -240,6 +252,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
+    AddPanelBitmaps(bitmaps);
     AddInterfaceButtonBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
@@ -248,6 +261,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
+    AddWindowFrameBitmaps(bitmaps);
     return bitmaps;
 }
 

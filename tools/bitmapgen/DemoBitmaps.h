@@ -37,6 +37,8 @@ ColourTable GreyRamp();
 /// Entry i is the colour darkened to floor + (1 - floor) × i / 255 of itself, so that
 /// entry 255 is the colour.
 ColourTable DarkRamp(Rgb colour, double floor);
+/// A palette file of 256 colours as red, green, blue (".act").
+std::vector<std::uint8_t> ActPalette(const ColourTable& table);
 /// Adds "gfx/palette/<name>": a picture of one pixel whose colour table is the palette.
 void AddPalette(std::vector<DemoBitmap>& bitmaps, const std::string& name, const ColourTable& table,
                 std::uint8_t pixel = 0);

@@ -9,17 +9,6 @@ namespace {
 constexpr std::size_t kWidth = 1024;
 constexpr std::size_t kHeight = 768;
 
-/// A palette file of 256 colours as red, green, blue.
-std::vector<std::uint8_t> ActPalette(const ColourTable& table)
-{
-    std::vector<std::uint8_t> bytes;
-    for (const Rgb& colour : table) {
-        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(colour.red), static_cast<std::uint8_t>(colour.green),
-                                   static_cast<std::uint8_t>(colour.blue)});
-    }
-    return bytes;
-}
-
 /// A picture of 24 bits: an 8-bit one would be drawn through the screen's palette, not
 /// in the colours of its own table.
 std::vector<std::uint8_t> LoadScreen()
