@@ -143,22 +143,23 @@ TEST_F(InterfaceButtonTableTest, AButtonOfNoSlotTakesNoneAndAReplacedOneIsDelete
 TEST_F(InterfaceButtonTableTest, AButtonOfNoSlotAndAReplacedButtonLeaveTheInterfaceAndAreDeleted)
 {
     CreateInterface();
-    Load("press = { id = NO_SUCH_BUTTON shortcut = a }\n"
-         "press = { id = BUTTON_ZOOM_OUT shortcut = b }\n"
-         "press = { id = BUTTON_ZOOM_OUT shortcut = c }\n"
-         "press = { id = BUTTON_ZOOM_IN }");
-    // The first button of id 1 went when the second took its slot; leaving, it did not
-    // empty the slot of the second.
-    EXPECT_EQ(Button(1).GetHotkey(), 'c');
-    EXPECT_EQ(GetInterface()->GetButtons().GetCount(), 2u);
-    for (const std::int32_t id : {0, 1}) {
-        EXPECT_TRUE(GetInterface()->GetButtons().Contains(GetInterfaceButton(table_, id))) << id;
-    }
+    Load("press = { id = NO_SUCH_BUTTON background = four.bmp }\n"
+         "press = { id = BUTTON_ZOOM_OUT background = four.bmp shortcut = b }\n"
+         "press = { id = BUTTON_ZOOM_OUT background = four.bmp shortcut = c }\n"
+         "press = { id = BUTTON_ZOOM_IN background = four.bmp }");
+    Button(1).SetPosition(10, 10);
+    Button(0).SetPosition(20, 10);
+    // The interface asks every button it lists: one deleted but listed would be read
+    // after its end.
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(11, 11), 1);
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(21, 11), 0);
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(-999, -999), -1);
+
     // Deleted, a button leaves the display list too, should it stand there.
     CDisplayList* list = CreateDisplayList();
     list->Add(GetInterfaceButton(table_, 0), 2200, 4);
     RemoveInterfaceButtons(table_);
-    EXPECT_EQ(GetInterface()->GetButtons().GetCount(), 0u);
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(11, 11), -1);
     EXPECT_EQ(list->GetCount(), 0u);
     EXPECT_EQ(GetInterfaceButton(table_, 1), nullptr);
     DeleteDisplayList();
