@@ -53,13 +53,13 @@ void Store(InterfaceButtonTable& table, std::unique_ptr<CTQInterfaceBaseBtn> but
 void LoadInterfaceButtons(InterfaceButtonTable& table, const char* file)
 {
     table.fill(nullptr);
+    // The reader closes the file as it goes, after a script error too.
     CScriptReader reader;
     reader.Open(file, "r");
     ReadInterfaceButtons(table, reader);
-    reader.Close();
 }
 
-int ReadInterfaceButtons(InterfaceButtonTable& table, CScriptReader& reader)
+void ReadInterfaceButtons(InterfaceButtonTable& table, CScriptReader& reader)
 {
     while (ReadTopLevelStatement(reader, "InterfaceButton file")) {
         // Held until stored: a script error inside the block leaves nothing behind.
@@ -68,7 +68,6 @@ int ReadInterfaceButtons(InterfaceButtonTable& table, CScriptReader& reader)
         button->Read(reader);
         Store(table, std::move(button));
     }
-    return 0;
 }
 
 CTQInterfaceBaseBtn* GetInterfaceButton(const InterfaceButtonTable& table, std::int32_t index)

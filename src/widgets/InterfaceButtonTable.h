@@ -15,8 +15,8 @@ using InterfaceButtonTable = std::array<CTQInterfaceBaseBtn*, kInterfaceButtonSl
 
 /// Empties the slots (forgetting what they held) and reads the file's buttons into them.
 void LoadInterfaceButtons(InterfaceButtonTable& table, const char* file);
-/// Reads the file's blocks, one button each, into the table's slots; 0.
-int ReadInterfaceButtons(InterfaceButtonTable& table, CScriptReader& reader);
+/// Reads the file's blocks, one button each, into the table's slots.
+void ReadInterfaceButtons(InterfaceButtonTable& table, CScriptReader& reader);
 
 /// The button of the slot; null for an empty slot or an index of no slot.
 CTQInterfaceBaseBtn* GetInterfaceButton(const InterfaceButtonTable& table, std::int32_t index);

@@ -37,6 +37,9 @@
 #include <utility>
 #include <vector>
 
+// Named apart: other test programs of the folder have recording drawables of their own.
+namespace interface_test {
+
 /// Who was offered an event, in order, who was drawn, and what each answers (0 unless told).
 struct TakerLog {
     std::vector<std::string> offered;
@@ -232,3 +235,5 @@ protected:
     std::vector<std::unique_ptr<RecordingReceiver>> receivers_;
     std::unique_ptr<CInterface> interface_;
 };
+
+} // namespace interface_test

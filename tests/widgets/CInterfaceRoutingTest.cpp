@@ -9,6 +9,8 @@
 
 namespace {
 
+using namespace interface_test;
+
 using Names = std::vector<std::string>;
 
 class CInterfaceRoutingTest : public CInterfaceFixture {};

@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace interface_test;
+
 using Names = std::vector<std::string>;
 
 class CInterfaceTest : public CInterfaceFixture {

@@ -65,6 +65,16 @@ TEST_F(CTQInterfaceBaseBtnTest, ARadioGroupKeepsTheClickedButtonDownAndASecondCl
     }
 }
 
+TEST_F(CTQInterfaceBaseBtnTest, AButtonListingItselfInItsUpListStillStaysDown)
+{
+    Load("press = { id = BUTTON_ZOOM_IN background = four.bmp up = { BUTTON_ZOOM_IN BUTTON_ZOOM_OUT } }");
+    CTQInterfaceBaseBtn& button = Button(0);
+    button.SetPosition(50, kTop);
+    Click(button, 51, kTop + 1);
+    EXPECT_TRUE(button.IsDown());
+    EXPECT_EQ(button.GetFrame(), 2);
+}
+
 TEST_F(CTQInterfaceBaseBtnTest, APlainButtonTellsItsHandlerAndPopsUpByClickAndByShortcut)
 {
     Load("press = { id = BUTTON_ZOOM_OUT background = four.bmp shortcut = \"-\" }\n"
@@ -105,10 +115,10 @@ TEST_F(CTQInterfaceBaseBtnTest, ATutorialLockKeepsTheButtonDisabledAndTheTutoria
     SetTutorialButtonHooks({[](std::int32_t id) { return id != BUTTON_ZOOM_OUT; },
                             [](std::int32_t id) { clicked.push_back(id); }});
     SetLocalPlayerQuery([] { return LocalPlayerState{true, false, false}; });
-    for (const bool tutorial : {false, true}) {
+    // Enabled as read: the lock disables them; the end of the tutorial enables them again.
+    for (const bool tutorial : {true, false}) {
         SetTutorial(tutorial);
         for (const std::int32_t id : {0, 1, 17}) {
-            DisableInterfaceButton(table_, id);
             EnableInterfaceButton(table_, id);
         }
         const bool locked = tutorial;
@@ -125,6 +135,7 @@ TEST_F(CTQInterfaceBaseBtnTest, ATutorialLockKeepsTheButtonDisabledAndTheTutoria
     EXPECT_FALSE(Button(0).IsDisabled());
 
     Button(1).SetPosition(50, kTop);
+    SetTutorial(true);
     Click(Button(1), 51, kTop + 1);
     SetTutorial(false);
     Send(Button(1), CTQEVT_KEYUP, 0, 0, 0);

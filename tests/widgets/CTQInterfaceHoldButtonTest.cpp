@@ -16,7 +16,7 @@ TEST_F(CTQInterfaceHoldButtonTest, HeldTwentyTicksItTellsItsHandlerFasterTheLong
     RecordingHandler handler;
     button.SetHandler(&handler);
     button.SetPosition(100, 100);
-    Send(button, CTQEVT_MOUSELBDOWN, 101, 101);
+    EXPECT_EQ(Send(button, CTQEVT_MOUSELBDOWN, 101, 101), 3) << "the press is the button's, not the map's below";
     // Calls told in each tick of 1 to 20.
     std::vector<std::size_t> perTick;
     for (int tick = 1; tick <= 20; ++tick) {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -101,7 +102,9 @@ protected:
 
     TempDataFolder folder_;
     StandInVideo video_{1024, 768, true};
-    InterfaceButtonTable table_{};
+    /// On the heap, as the player keeps it: a write before or after its slots is caught.
+    std::unique_ptr<InterfaceButtonTable> heapTable_ = std::make_unique<InterfaceButtonTable>();
+    InterfaceButtonTable& table_ = *heapTable_;
 
 private:
     /// Four square frames side by side in 24 bits, each of its colour.

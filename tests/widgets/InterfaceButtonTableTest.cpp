@@ -1,7 +1,10 @@
 /** @file InterfaceButtonTableTest.cpp Tests of the button file's reader and the button table: names, shortcuts, up lists, the file's errors, and the slots of unknown and repeated ids. */
 #include "InterfaceButtonFiles.h"
 
+#include "data/CNewText.h"
+#include "graphics/CDisplayList.h"
 #include "support/ListValues.h"
+#include "support/TestTexts.h"
 #include "widgets/CInterface.h"
 #include "widgets/CTQInterfaceLightedButton.h"
 
@@ -76,17 +79,24 @@ TEST_F(InterfaceButtonTableTest, UpListsNameButtonsDefinedLaterAndUnknownNamesGi
 
 TEST_F(InterfaceButtonTableTest, KeysApplyInTheirOrderAndBackgroundsComeFromTheKindsFolder)
 {
+    LoadTestTexts(folder_, {{"CAPTION", "Options"}});
     // The later background replaces the earlier one, for a lighted button from the
     // buildings' folder, cut into four frames.
     Load("press = { id = BUTTON_ZOOM_IN background = missing.bmp background = four.bmp bitmap = four.bmp }\n"
          "lighted = { id = BUTTON_MAPMODE_TYPE_A background = four.bmp }\n"
-         "lighted = { id = BUTTON_MAPMODE_TYPE_B }");
+         "lighted = { id = BUTTON_MAPMODE_TYPE_B }\n"
+         "generic = { id = BUTTON_GAME_SETTING bitmap = CAPTION }");
     EXPECT_STREQ(Button(0).GetImageName(), "gfx\\interface\\button area\\four.bmp");
     EXPECT_EQ(Button(0).GetFrameWidth(), kTestFrameSide);
     EXPECT_STREQ(Button(0).GetOverlay().GetImageName(), "gfx\\interface\\button area\\four.bmp");
     EXPECT_STREQ(Button(17).GetImageName(), "gfx\\interface\\piw\\buildings\\four.bmp");
     EXPECT_EQ(Button(17).GetFrameCount(), 4);
     EXPECT_EQ(Button(18).GetFrameCount(), 1);
+    // A text button's bitmap is its caption's key; its overlay is the empty picture.
+    EXPECT_STREQ(Button(14).GetName(), "Options");
+    EXPECT_STREQ(Button(14).GetOverlay().GetImageName(), "gfx\\interface\\button area\\empty.bmp");
+    EXPECT_STREQ(Button(0).GetName(), "");
+    DeleteTextDatabase();
 }
 
 TEST_F(InterfaceButtonTableTest, MalformedFilesAreScriptErrors)
@@ -114,23 +124,45 @@ TEST_F(InterfaceButtonTableTest, MalformedFilesAreScriptErrors)
     }
 }
 
+TEST_F(InterfaceButtonTableTest, AButtonOfNoSlotTakesNoneAndAReplacedOneIsDeleted)
+{
+    // Slots that held what the table held before are forgotten, not deleted.
+    CTQInterfaceBaseBtn* stale = reinterpret_cast<CTQInterfaceBaseBtn*>(&table_);
+    table_.fill(stale);
+    Load("press = { id = NO_SUCH_BUTTON shortcut = a }\n"
+         "press = { id = BUTTON_ZOOM_OUT shortcut = b }\n"
+         "press = { id = BUTTON_ZOOM_OUT shortcut = c }");
+    EXPECT_EQ(Button(1).GetHotkey(), 'c');
+    for (std::int32_t id = 0; id < 33; ++id) {
+        if (id != 1) {
+            EXPECT_EQ(GetInterfaceButton(table_, id), nullptr) << id;
+        }
+    }
+}
+
 TEST_F(InterfaceButtonTableTest, AButtonOfNoSlotAndAReplacedButtonLeaveTheInterfaceAndAreDeleted)
 {
     CreateInterface();
-    Load("press = { id = NO_SUCH_BUTTON shortcut = a }\n"
-         "press = { id = BUTTON_ZOOM_OUT shortcut = b }\n"
-         "press = { id = BUTTON_ZOOM_OUT shortcut = c }\n"
-         "press = { id = BUTTON_ZOOM_IN }");
-    // The first button of id 1 went when the second took its slot; leaving, it did not
-    // empty the slot of the second.
-    EXPECT_EQ(Button(1).GetHotkey(), 'c');
-    EXPECT_EQ(GetInterface()->GetButtons().GetCount(), 2u);
-    for (const std::int32_t id : {0, 1}) {
-        EXPECT_TRUE(GetInterface()->GetButtons().Contains(GetInterfaceButton(table_, id))) << id;
-    }
+    Load("press = { id = NO_SUCH_BUTTON background = four.bmp }\n"
+         "press = { id = BUTTON_ZOOM_OUT background = four.bmp shortcut = b }\n"
+         "press = { id = BUTTON_ZOOM_OUT background = four.bmp shortcut = c }\n"
+         "press = { id = BUTTON_ZOOM_IN background = four.bmp }");
+    Button(1).SetPosition(10, 10);
+    Button(0).SetPosition(20, 10);
+    // The interface asks every button it lists: one deleted but listed would be read
+    // after its end.
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(11, 11), 1);
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(21, 11), 0);
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(-999, -999), -1);
+
+    // Deleted, a button leaves the display list too, should it stand there.
+    CDisplayList* list = CreateDisplayList();
+    list->Add(GetInterfaceButton(table_, 0), 2200, 4);
     RemoveInterfaceButtons(table_);
-    EXPECT_EQ(GetInterface()->GetButtons().GetCount(), 0u);
+    EXPECT_EQ(GetInterface()->GetButtonIdAt(11, 11), -1);
+    EXPECT_EQ(list->GetCount(), 0u);
     EXPECT_EQ(GetInterfaceButton(table_, 1), nullptr);
+    DeleteDisplayList();
     DeleteInterface();
 }
 
@@ -154,6 +186,9 @@ TEST_F(InterfaceButtonTableTest, ShowHideEnableAndDisableWorkOnTheSlotsButton)
     EnableInterfaceButton(table_, 0);
     EXPECT_FALSE(zoom.IsDisabled());
     EXPECT_EQ(zoom.GetFrame(), 0);
+    DisableInterfaceButton(table_, 0);
+    ShowInterfaceButton(table_, 0);
+    EXPECT_FALSE(zoom.IsDisabled()) << "shown, it is enabled";
 
     HideInterfaceButtons(table_);
     EXPECT_EQ(PlaceOf(zoom), std::make_pair(-1000, -1000));
