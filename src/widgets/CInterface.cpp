@@ -71,6 +71,30 @@ int Offer(const EventHook& hook, CTQEvent* event)
     return held(event);
 }
 
+/// Keeps the receivers' nodes while they are walked, nested walks and an error that
+/// ends a walk too: the list's lock is a flag, so only the outermost walk unlocks it.
+class ReceiverWalk {
+public:
+    ReceiverWalk(CList<CInputable*>& list, std::uint32_t& walks) : list_(list), walks_(walks)
+    {
+        if (walks_++ == 0) {
+            list_.Lock();
+        }
+    }
+    ~ReceiverWalk()
+    {
+        if (--walks_ == 0) {
+            list_.Unlock();
+        }
+    }
+    ReceiverWalk(const ReceiverWalk&) = delete;
+    ReceiverWalk& operator=(const ReceiverWalk&) = delete;
+
+private:
+    CList<CInputable*>& list_;
+    std::uint32_t& walks_;
+};
+
 /// +1 for a key that makes the game faster, -1 slower, 0 for none. The plain keys are
 /// text while the chat box is open; the control forms never are.
 int SpeedStep(CTQEvent* input)
@@ -145,7 +169,7 @@ int CInterface::HandleInput(CTQEvent* input)
         r = gotoBox_->HandleEvent(input);
     }
     if (r == 0 && !IsGameScreen()) {
-        if (OfferToReceivers(input, false) == kTaken) {
+        if (OfferToReceivers(input) == kTaken) {
             return kTaken;
         }
         if (const int answer = windows_.HandleEvent(input); answer != 0) {
@@ -179,7 +203,7 @@ int CInterface::HandleInput(CTQEvent* input)
             return answer;
         }
     }
-    if (const int answer = OfferToReceivers(input, true); answer != 0) {
+    if (const int answer = OfferToReceivers(input); answer != 0) {
         return answer;
     }
     CGameMap* map = GetGameMap();
@@ -207,10 +231,10 @@ void CInterface::ChangeSpeed(int step)
     }
 }
 
-int CInterface::OfferToReceivers(CTQEvent* input, bool lastAnswerCounts)
+int CInterface::OfferToReceivers(CTQEvent* input)
 {
     // A receiver may leave the list while it takes the event: the walk's nodes stay.
-    receivers_.Lock();
+    const ReceiverWalk walk(receivers_, receiverWalks_);
     int last = 0;
     for (CList<CInputable*>::Node* node = receivers_.GetHead(); node != nullptr; node = node->next) {
         if (node->deleted != 0) {
@@ -221,8 +245,7 @@ int CInterface::OfferToReceivers(CTQEvent* input, bool lastAnswerCounts)
             break;
         }
     }
-    receivers_.Unlock();
-    return last == kTaken || lastAnswerCounts ? last : 0;
+    return last;
 }
 
 int CInterface::HandleChatInput(CTQEvent* input)

@@ -99,8 +99,8 @@ private:
     /// the settings, the clock and a history line.
     void ChangeSpeed(int step);
     /// Offers the input to the receivers in order: a 3 ends the walk and is the answer;
-    /// otherwise the last receiver's answer when it counts, else 0.
-    int OfferToReceivers(CTQEvent* input, bool lastAnswerCounts);
+    /// otherwise the last receiver's answer (0 without receivers).
+    int OfferToReceivers(CTQEvent* input);
     /// Resets the span table and paints the windows from the end of the list.
     void PaintWindows();
     void DrawWaitingNotice();
@@ -112,6 +112,7 @@ private:
     CSpriteList windows_; ///< owned
     CSpriteList buttons_; ///< not owned: unlinked, not deleted, when the interface goes
     CList<CInputable*> receivers_;
+    std::uint32_t receiverWalks_ = 0; ///< walks of the receivers under way, nested ones counted
     CPalette* palette_ = nullptr;
     std::unique_ptr<CDrawable> gotoBox_;
     std::unique_ptr<CSprite> panelTop_;

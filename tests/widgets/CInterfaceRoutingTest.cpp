@@ -52,6 +52,44 @@ TEST_F(CInterfaceRoutingTest, InAGameTheTakersAreOfferedTheInputInTheirOrderUnti
     EXPECT_EQ(log_.offered, (Names{"console", "chat", "w2", "w1", "history", "b2", "b1", "r1", "r2", "map"}));
 }
 
+/// A receiver that leaves the interface's list as it takes an input, as a closing page does.
+class LeavingReceiver : public CInputable {
+public:
+    LeavingReceiver(TakerLog& log, CInterface& ui, bool deleteItself) : log_(log), ui_(ui), deleteItself_(deleteItself) {}
+    int HandleInput(CTQEvent*) override
+    {
+        TakerLog& log = log_;
+        if (deleteItself_) {
+            ui_.DeleteInputable(this);
+        } else {
+            ui_.RemoveInputable(this);
+        }
+        return log.Offer("leaving");
+    }
+
+private:
+    TakerLog& log_;
+    CInterface& ui_;
+    bool deleteItself_;
+};
+
+TEST_F(CInterfaceRoutingTest, AReceiverThatLeavesTheListWhileItTakesAnInputLetsTheOthersHaveIt)
+{
+    RecordingReceiver last(log_, "last");
+    for (const bool deleteItself : {false, true}) {
+        log_ = TakerLog();
+        LeavingReceiver kept(log_, *interface_, false);
+        CInputable* leaving = deleteItself ? new LeavingReceiver(log_, *interface_, true) : &kept;
+        interface_->AddInputable(leaving);
+        interface_->AddInputable(&last);
+        Route(CTQEVT_MOUSELBDOWN);
+        Route(CTQEVT_MOUSELBDOWN);
+        EXPECT_EQ(log_.offered, (Names{"goto", "history", "leaving", "last", "map", "goto", "history", "last", "map"}))
+            << (deleteItself ? "deleted" : "unlinked");
+        interface_->RemoveInputable(&last);
+    }
+}
+
 TEST_F(CInterfaceRoutingTest, TheOptionsPageIsModalUnlessTheConsoleTookTheInput)
 {
     InstallConsole();

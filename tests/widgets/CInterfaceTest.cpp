@@ -229,6 +229,22 @@ TEST_F(CInterfaceTest, TheInterfaceDeletesItsWindowsAndLetsItsButtonsAndReceiver
     button.SetPosition(1, 1); // still there
 }
 
+TEST_F(CInterfaceTest, TheCursorsAreTheInactiveThenTheActiveAndTheSelectedOneComesBackWithTheDisplay)
+{
+    EXPECT_EQ(interface_->GetInactiveCursor(), 1U);
+    EXPECT_EQ(interface_->GetActiveCursor(), 2U);
+    interface_->SetCursor(1);
+    EXPECT_EQ(CVideo::GetCursor(), 1);
+    CVideo::Reactivate();
+    EXPECT_EQ(CVideo::GetCursorCount(), 3) << "the saved background and the two cursors, loaded again";
+    EXPECT_EQ(CVideo::GetCursor(), 1);
+    interface_->SetCursor(0);
+    EXPECT_EQ(CVideo::GetCursor(), 2);
+    CVideo::Restore();
+    EXPECT_EQ(CVideo::GetCursorCount(), 3);
+    EXPECT_EQ(CVideo::GetCursor(), 2);
+}
+
 TEST_F(CInterfaceTest, TheButtonAtAPointIsTheFirstListedThatItsHitTestAccepts)
 {
     // Four frames of 10 x 10.
