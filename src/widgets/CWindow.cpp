@@ -78,6 +78,9 @@ CWindow::CWindow(CPoint* position, std::int32_t width, std::int32_t height, std:
 
 CWindow::~CWindow()
 {
+    // The children may draw on the picture: they go first.
+    children_.reset();
+    surface_.reset();
     if (g_lastCreated == this) {
         g_lastCreated = nullptr;
     }
@@ -297,10 +300,10 @@ void CWindow::PaintThroughSpans(CImage& screen)
 void CWindow::SPaint::Copy(std::uint8_t* screenRow, const std::uint8_t* windowRow, std::int32_t from,
                            std::int32_t to) const
 {
-    // Spans hold even offsets: each step is one pixel. The screen's own row bounds the
-    // copy whatever a row's spans claim.
+    // Spans hold even offsets: each step is one pixel. The drawing image's own row bounds
+    // the copy, for a mode set anew keeps the image it had.
     const std::int32_t end = std::min(to, rowBytes);
-    for (std::int32_t at = std::max(from, 0) & ~1; at + 1 < end; at += 2) {
+    for (std::int32_t at = from; at < end; at += 2) {
         std::uint16_t pixel;
         std::memcpy(&pixel, windowRow + (at - left), sizeof(pixel));
         if (pixel == key) {

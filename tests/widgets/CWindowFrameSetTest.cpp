@@ -90,10 +90,13 @@ TEST(CWindowFrameSetTest, AWindowLaysItsKindsTilesCornersEdgesAndCentre)
             for (int column = 0; column < 4; ++column) {
                 const int piece = column == 0 ? 0 : column == 3 ? 2 : 1;
                 const std::array<int, 3> rgb = Entry(kind.first + 3 * row + piece);
-                const std::int32_t x = column * kind.tile + kind.tile / 2;
-                const std::int32_t y = row * kind.tile + kind.tile / 2;
-                EXPECT_EQ(PixelAt(*window.GetSurface(), x, y), CVideo::MakeColor(rgb[0], rgb[1], rgb[2]))
-                    << "row " << row << ", column " << column;
+                // The tile's first and last pixels: each tile exactly in its square.
+                for (const std::int32_t at : {0, kind.tile - 1}) {
+                    const std::int32_t x = column * kind.tile + at;
+                    const std::int32_t y = row * kind.tile + at;
+                    EXPECT_EQ(PixelAt(*window.GetSurface(), x, y), CVideo::MakeColor(rgb[0], rgb[1], rgb[2]))
+                        << "row " << row << ", column " << column << ", pixel " << at;
+                }
             }
         }
     }

@@ -290,8 +290,10 @@ TEST_F(CWindowPaintTest, EachWayAWindowMeetsAFreeSpan)
     const Case cases[] = {
         {"inside: split in two", 110, 24, {{200, 220}, {268, 400}, {500, 600}}, {{110, 134}}},
         {"over the end", 190, 24, {{200, 380}, {500, 600}}, {{190, 200}}},
+        {"up to the end", 176, 24, {{200, 352}, {500, 600}}, {{176, 200}}},
         {"from the end on", 200, 24, {{200, 400}, {500, 600}}, {}},
         {"over the start", 90, 24, {{228, 400}, {500, 600}}, {{100, 114}}},
+        {"from the start", 100, 24, {{248, 400}, {500, 600}}, {{100, 124}}},
         {"before the start", 76, 24, {{200, 400}, {500, 600}}, {}},
         {"over the whole span", 100, 104, {{500, 600}}, {{100, 200}}},
         {"over both", 96, 208, {}, {{100, 200}, {250, 300}}},
@@ -303,7 +305,9 @@ TEST_F(CWindowPaintTest, EachWayAWindowMeetsAFreeSpan)
         std::vector<SSpan> row = {{200, 400}, {500, 600}};
         SwapRowSpans(kRow, row);
         const auto window = Plain(c.x, kRow, c.width, 24, 0x1234);
-        window->Draw(0);
+        EXPECT_EQ(window->Draw(0), 0);
+        EXPECT_FALSE(screen_->IsLocked());
+        EXPECT_FALSE(window->GetSurface()->IsLocked());
         EXPECT_EQ(Spans(kRow), c.spans);
         EXPECT_EQ(PaintedRuns(kRow), c.painted);
         // The rows below are still free across the screen.
@@ -375,7 +379,7 @@ TEST_F(CWindowPaintTest, AWindowAboveOrBelowTheScreenDrawsNothing)
         const auto window = Plain(300, c.y, 48, 48, 0x1234);
         window->SetShadow(true);
         window->GetChildren()->Append(new RecordingDrawable("child", log));
-        window->Draw(5);
+        EXPECT_EQ(window->Draw(5), 0);
         const bool painted = !PaintedRuns(c.y < 0 ? 0 : 766).empty() || !PaintedRuns(c.y < 0 ? 3 : 760).empty();
         EXPECT_EQ(painted, c.drawn);
         EXPECT_EQ(log, c.drawn ? std::vector<std::string>{"draw child 5"} : std::vector<std::string>{});
@@ -402,6 +406,24 @@ TEST_F(CWindowPaintTest, TheShadowDarkensBelowAndLeftWhateverTheSpans)
     EXPECT_EQ(Screen(387, 255), half(Paper(387, 255)));
     EXPECT_EQ(Screen(388, 250), Paper(388, 250));
     EXPECT_EQ(Screen(300, 210), Paper(300, 210)); // the window itself: no span was free
+}
+
+TEST_F(CWindowPaintTest, CreatingAgainStartsAfresh)
+{
+    std::vector<std::string> log;
+    const auto window = Plain(300, 200, 96, 48, 0x1234);
+    window->SetShadow(true);
+    window->GetChildren()->Append(new RecordingDrawable("old", log));
+    ASSERT_TRUE(window->IsDragging());
+    Mouse(0, 0, true);
+    const CPoint place{300, 200};
+    window->Create(&place, 48, 48, kSmall);
+    EXPECT_EQ(log, std::vector<std::string>{"gone old"});
+    EXPECT_EQ(window->GetChildren()->GetCount(), 0u);
+    EXPECT_FALSE(window->IsDragging());
+    EXPECT_EQ(window->GetSurface()->GetWidth(), 48);
+    window->Draw(0);
+    EXPECT_EQ(Screen(292, 220), Paper(292, 220)); // no shadow
 }
 
 /// The see-through colour in both pixel layouts.
@@ -454,6 +476,14 @@ TEST_F(CWindowTest, AHeldButtonDragsTheWindowByItsGripAndKeepsItOnTheScreen)
         EXPECT_EQ(window->HandleEvent(&held), 3);
         EXPECT_EQ(XY(*window), std::make_pair(c.place.x, c.place.y));
     }
+    // Let go over the window: it stops following even before the button reads as up.
+    Mouse(950, 700, true);
+    CTQInputEvent up = Input(CTQEVT_MOUSELBUP, 950, 700);
+    EXPECT_EQ(window->HandleEvent(&up), 3);
+    EXPECT_FALSE(window->IsDragging());
+    CTQInputEvent stillHeld = Input(CTQEVT_MOUSELBHELD, 950, 700);
+    EXPECT_EQ(window->HandleEvent(&stillHeld), 0);
+    EXPECT_EQ(XY(*window), std::make_pair(926, 670));
     // Let go: the window stays and follows no more.
     Mouse(500, 500, false);
     CTQInputEvent release = Input(CTQEVT_MOUSELBUP, 500, 500);
