@@ -1,4 +1,4 @@
-/** @file LocalPlayerStandIn.cpp Stand-in of the local player: its pause and what the clock asks of it. */
+/** @file LocalPlayerStandIn.cpp Stand-in of the local player: its pause, what the clock asks of it, and its zoom buttons. */
 #include "app/LocalPlayerStandIn.h"
 
 #include "core/LocalPlayerState.h"
@@ -9,7 +9,10 @@
 #include "events/MakeEvent.h"
 #include "game/GameHooks.h"
 #include "windows/CPauseOwner.h"
+#include "widgets/CButtonHandler.h"
+#include "widgets/CTQInterfaceBaseBtn.h"
 #include "windows/CTQPauseHandler.h"
+#include "world/CGameMap.h"
 #include "world/MapDisplay.h"
 #include "world/ProvinceTable.h"
 
@@ -31,9 +34,50 @@ public:
     bool IsOwnCountryAtSlot(std::uint32_t slot) const override { return slot == GetSessionSlot(); }
 };
 
+/// The commands of the zoom buttons; the map's, while there is one.
+class ZoomCommands : public CButtonHandler {
+public:
+    int OnButton(std::int32_t id) override
+    {
+        CGameMap* map = GetGameMap();
+        if (map == nullptr) {
+            return 0;
+        }
+        switch (id) {
+        case BUTTON_ZOOM_IN:
+            return map->ZoomIn();
+        case BUTTON_ZOOM_OUT:
+            return map->ZoomOut();
+        default:
+            return 0;
+        }
+    }
+};
+
 struct StandIn {
+    StandIn()
+    {
+        LoadInterfaceButtons(buttons, LocalPlayerStandIn::kButtonFile);
+        Place(BUTTON_ZOOM_IN, LocalPlayerStandIn::kZoomInY);
+        Place(BUTTON_ZOOM_OUT, LocalPlayerStandIn::kZoomOutY);
+    }
+    ~StandIn() { RemoveInterfaceButtons(buttons); }
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    void Place(std::int32_t id, std::int32_t y)
+    {
+        if (CTQInterfaceBaseBtn* button = GetInterfaceButton(buttons, id)) {
+            button->SetHandler(&zoom);
+            button->SetHomePosition(LocalPlayerStandIn::kZoomX, y);
+            ShowInterfaceButton(buttons, id);
+        }
+    }
+
     StandInOwner owner;
     CTQPauseHandler pause{owner};
+    ZoomCommands zoom;
+    InterfaceButtonTable buttons{};
 };
 
 std::unique_ptr<StandIn> g_player;
@@ -62,4 +106,9 @@ void LocalPlayerStandIn::Delete()
 {
     SetLocalPlayerQuery(nullptr);
     g_player.reset();
+}
+
+const InterfaceButtonTable* LocalPlayerStandIn::GetButtons()
+{
+    return g_player != nullptr ? &g_player->buttons : nullptr;
 }

@@ -10,8 +10,6 @@
 #include "drawing/CImage.h"
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
-#include "events/CTQInputEvent.h"
-#include "events/EventTypes.h"
 #include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
 #include "graphics/CDisplayList.h"
@@ -60,9 +58,6 @@ constexpr std::int32_t kVisibleShades = 31;
 constexpr std::int32_t kBrightShades = 7;
 constexpr const char* kTextureFile = "map/tiles.bmp";
 constexpr const char* kTilePalette = "tile.bmp";
-/// The key codes of Page Up and Page Down.
-constexpr std::int32_t kZoomInKey = 260;
-constexpr std::int32_t kZoomOutKey = 261;
 
 CGameMapDrawable* g_drawable = nullptr;
 
@@ -203,19 +198,6 @@ void CGameMapDrawable::ShowPlayersCapital()
 int CGameMapDrawable::HandleEvent(CTQEvent* event)
 {
     return CGameMap::HandleEvent(event);
-}
-
-int CGameMapDrawable::HandleInput(CTQEvent* input)
-{
-    if (input->GetType() == CTQEVT_KEYUP) {
-        const std::int32_t key = CTQInputEvent(*input).Get(CTQInputEventData::code);
-        if (key == kZoomInKey) {
-            ZoomIn();
-        } else if (key == kZoomOutKey) {
-            ZoomOut();
-        }
-    }
-    return CGameMap::HandleInput(input);
 }
 
 void CGameMapDrawable::InitMapView(const CPoint* position, const CPoint* size)

@@ -40,9 +40,6 @@ public:
 
     /// As the plain map; the display list's animation ticks reach the provinces too.
     int HandleEvent(CTQEvent* event) override;
-    /// As the plain map; Stand-in until the interface's zoom buttons: Page Up zooms in
-    /// and Page Down out.
-    int HandleInput(CTQEvent* input) override;
     /// Pass 0 updates the map image, 2 copies it to the screen, 4 lets the provinces on
     /// screen draw themselves, 3 closes the frame. 0.
     int Draw(std::int32_t pass) override;

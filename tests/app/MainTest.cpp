@@ -1,4 +1,5 @@
 /** @file MainTest.cpp Tests of the program itself under a virtual X server: how it ends on a fault in its data, and its first game frame on the demo data. */
+#include "app/ProgramOnScreen.h"
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 #include "data/DataPath.h"
@@ -8,17 +9,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <csignal>
+#include <cstdlib>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <utility>
 #include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -119,127 +116,6 @@ TEST_F(MainTest, WithoutItsDataFolderTheProgramEndsWithStatusOne)
     EXPECT_EQ(Run(), 1);
     EXPECT_NE(folder_.Read("stderr").find("\"Brannoch Data Files\" must lie beside the program"), std::string::npos);
 }
-
-/// The 32-bit pixels of Xvfb's screen file (an XWD image), by the header's fields.
-struct ScreenFile {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    std::vector<std::uint32_t> pixels;
-};
-
-std::uint32_t BigEndian(const std::string& bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value = value << 8 | static_cast<std::uint8_t>(bytes[at + i]);
-    }
-    return value;
-}
-
-ScreenFile ReadScreenFile(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ScreenFile screen;
-    if (bytes.size() < 100) {
-        return screen;
-    }
-    const std::uint32_t headerSize = BigEndian(bytes, 0);
-    const bool littleEndian = BigEndian(bytes, 28) == 0;
-    screen.width = BigEndian(bytes, 16);
-    screen.height = BigEndian(bytes, 20);
-    const std::uint32_t bytesPerLine = BigEndian(bytes, 48);
-    const std::uint32_t colours = BigEndian(bytes, 76);
-    const std::size_t start = headerSize + 12 * static_cast<std::size_t>(colours);
-    for (std::uint32_t y = 0; y < screen.height; ++y) {
-        for (std::uint32_t x = 0; x < screen.width; ++x) {
-            const std::size_t at = start + static_cast<std::size_t>(y) * bytesPerLine + 4 * x;
-            if (at + 4 > bytes.size()) {
-                return screen;
-            }
-            std::uint32_t pixel = 0;
-            for (std::size_t i = 0; i < 4; ++i) {
-                const auto byte = static_cast<std::uint8_t>(bytes[at + (littleEndian ? 3 - i : i)]);
-                pixel = pixel << 8 | byte;
-            }
-            screen.pixels.push_back(pixel & 0xFFFFFF);
-        }
-    }
-    return screen;
-}
-
-/// The program running under an X server of its own whose screen is kept in a file of
-/// the folder, from its start until its first game frame is on screen; SIGTERM ends it.
-class ProgramOnScreen {
-public:
-    ProgramOnScreen(const std::filesystem::path& program, const std::filesystem::path& folder)
-        : screenFile_(folder / "Xvfb_screen0"), pidFile_(folder / "pid")
-    {
-        const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24 -fbdir " + folder.string() +
-                                    "' sh -c 'echo $$ > " + pidFile_.string() + "; exec \"" + program.string() + "\"'";
-        int output[2];
-        if (pipe(output) != 0) {
-            return;
-        }
-        runner_ = fork();
-        if (runner_ == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            close(output[1]);
-            execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(output[1]);
-        lines_ = fdopen(output[0], "r");
-    }
-    ~ProgramOnScreen()
-    {
-        if (lines_ != nullptr) {
-            std::fclose(lines_);
-        }
-    }
-    ProgramOnScreen(const ProgramOnScreen&) = delete;
-    ProgramOnScreen& operator=(const ProgramOnScreen&) = delete;
-
-    /// Reads its standard output until it says so: false when it ended first.
-    bool WaitForTheFirstFrame()
-    {
-        char line[512];
-        while (lines_ != nullptr && std::fgets(line, sizeof(line), lines_) != nullptr) {
-            if (std::string(line).find("the first game frame is on screen") != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    ScreenFile Screen() const { return ReadScreenFile(screenFile_); }
-    /// Sends SIGTERM to the program and waits for the X server's wrapper to end: its
-    /// exit status, -1 when it did not exit.
-    int Stop()
-    {
-        std::ifstream pidIn(pidFile_);
-        pid_t program = 0;
-        pidIn >> program;
-        if (program <= 0 || runner_ <= 0) {
-            return -1;
-        }
-        kill(program, SIGTERM);
-        char line[512];
-        while (std::fgets(line, sizeof(line), lines_) != nullptr) {
-        }
-        int status = 0;
-        if (waitpid(runner_, &status, 0) != runner_ || !WIFEXITED(status)) {
-            return -1;
-        }
-        return WEXITSTATUS(status);
-    }
-
-private:
-    std::filesystem::path screenFile_;
-    std::filesystem::path pidFile_;
-    pid_t runner_ = -1;
-    FILE* lines_ = nullptr;
-};
 
 // Needs the presented frame in the window: the DirectDraw object whose flip shows the
 // frame replaces the stand-in that keeps it in memory.

@@ -18,7 +18,6 @@ constexpr Windows::UINT kActivateApp = 28;
 constexpr Windows::UINT kSysKeyDown = 260;
 constexpr Windows::WPARAM kShift = 16;
 constexpr Windows::WPARAM kControl = 17;
-constexpr Windows::WPARAM kPageUp = 33;
 constexpr Windows::WPARAM kPageDown = 34;
 
 class WindowProcTest : public AppFixture {
@@ -143,7 +142,7 @@ TEST_F(WindowProcTest, KeysGoingDownPostTheirCodesOnceTheClockExists)
     EXPECT_EQ(Posted(), (std::vector<SeenEvent>{{21, 'a', 1, 0, 0}, {21, 0x65, 1, 0, 0}}));
 }
 
-TEST_F(WindowProcTest, PageDownAndPageUpReachTheDrawnMapAsItsZoom)
+TEST_F(WindowProcTest, TheArrowKeysScrollTheDrawnMapAndPageDownNoLongerZoomsIt)
 {
     StandInVideo video{1024, 768};
     ASSERT_TRUE(video.Ok());
@@ -155,17 +154,11 @@ TEST_F(WindowProcTest, PageDownAndPageUpReachTheDrawnMapAsItsZoom)
         // As the game frame hands the posted input to the map.
         inputTaker = [&map](CTQEvent* input) { return map.HandleInput(input); };
         const auto frame = [] { GetScheduler()->DrainPosted(); };
-        const struct {
-            Windows::WPARAM key;
-            std::int32_t zoom;
-        } steps[] = {{kPageDown, 1}, {kPageDown, 2}, {kPageDown, 2}, {kPageUp, 1}, {kPageUp, 0}, {kPageUp, 0}};
-        for (const auto& step : steps) {
-            Send(Windows::WM_KEYDOWN, step.key, 0);
-            Send(Windows::WM_KEYUP, step.key, 0);
-            frame();
-            EXPECT_EQ(CGameMap::GetMapZoom(), step.zoom) << step.key;
-        }
-        // The arrows still scroll as the plain map has them do.
+        // The zoom is the panel's buttons' and their keys' now.
+        Send(Windows::WM_KEYDOWN, kPageDown, 0);
+        Send(Windows::WM_KEYUP, kPageDown, 0);
+        frame();
+        EXPECT_EQ(CGameMap::GetMapZoom(), 0);
         Send(Windows::WM_KEYDOWN, 38, 0);
         frame();
         EXPECT_EQ(CGameMap::GetScrollOffsets().y, -10000);

@@ -38,7 +38,7 @@ protected:
     }
 };
 
-enum class Act { Move, Down, Up, DoubleClick, Key, Tick };
+enum class Act { Move, Down, Up, DoubleClick, Key, Tick, Enable };
 
 struct Setup {
     bool disabled = false;
@@ -58,6 +58,7 @@ struct Step {
     std::string flags;     ///< P pressed, D released, C OnClick, R OnRelease
     std::int32_t frame = 0;
     std::vector<int> samples;
+    bool claimed = false; ///< another button lit up in this frame already
 };
 
 struct Row {
@@ -74,6 +75,17 @@ TEST_F(ButtonTest, PressesClicksHotkeysAndTheFrameTickFollowTheButtonsRules)
          {{Act::Down, true, 0, false, 3, "P", 2, {32}},
           {Act::Up, true, 0, false, 3, "DC", 2, {}},
           {Act::Tick, true, 0, false, 0, "R", 1, {}}}},
+        {"let go under the pointer while another button is lit: up on frame 0",
+         {},
+         {{Act::Down, true, 0, false, 3, "P", 2, {32}}, {Act::Tick, true, 0, false, 0, "R", 0, {}, true}}},
+        {"a push button's extra sound plays at every press",
+         {.sound = 26},
+         {{Act::Down, true, 0, false, 3, "P", 2, {32, 26}},
+          {Act::Tick, true, 0, false, 0, "R", 1, {}},
+          {Act::Down, true, 0, false, 3, "P", 2, {32, 26}}}},
+        {"a latched button enabled again shows its pressed frame from the next tick",
+         {.disabled = true, .latching = true, .setDown = true},
+         {{Act::Enable, false, 0, false, 0, "", 0, {}}, {Act::Tick, false, 1, false, 0, "P", 2, {}}}},
         {"pressed, dragged off and let go: no click; the next tick puts it up",
          {},
          {{Act::Down, true, 0, false, 3, "P", 2, {32}},
@@ -119,7 +131,13 @@ TEST_F(ButtonTest, PressesClicksHotkeysAndTheFrameTickFollowTheButtonsRules)
          {},
          {{Act::Key, false, '=', false, 3, "PDC", 2, {32}},
           {Act::Key, false, '-', false, 0, "", 2, {}},
-          {Act::Key, false, '+', false, 3, "DR", 0, {32}}}},
+          {Act::Key, false, '+', false, 3, "DR", 0, {32}},
+          {Act::Tick, false, 0, false, 0, "", 0, {}}}},
+        {"a latched button put up by its hotkey plays its extra sound again going down",
+         {.latching = true, .sound = 26},
+         {{Act::Down, true, 0, false, 3, "P", 2, {32, 26}},
+          {Act::Key, false, '+', false, 3, "DR", 0, {32}},
+          {Act::Down, true, 0, false, 3, "P", 2, {32, 26}}}},
         {"\"=\" strikes no other hotkey",
          {.hotkey = '-'},
          {{Act::Key, false, '=', false, 0, "", 0, {}}}},
@@ -128,7 +146,8 @@ TEST_F(ButtonTest, PressesClicksHotkeysAndTheFrameTickFollowTheButtonsRules)
          {{Act::Down, true, 0, false, 3, "P", 2, {32, 26}},
           {Act::Up, true, 0, false, 3, "DC", 2, {}},
           {Act::Tick, true, 0, false, 0, "", 2, {}},
-          {Act::Down, true, 0, false, 3, "", 0, {32, 26}}}},
+          {Act::Down, true, 0, false, 3, "", 0, {32, 26}},
+          {Act::Down, true, 0, false, 3, "P", 2, {32, 26}}}},
         {"a latching button put down by code pops up without the extra sound",
          {.latching = true, .setDown = true, .sound = 26},
          {{Act::Down, true, 0, false, 3, "", 0, {32}}}},
@@ -148,17 +167,22 @@ TEST_F(ButtonTest, PressesClicksHotkeysAndTheFrameTickFollowTheButtonsRules)
         button.SetPosition(left, 10);
         button.SetAutoRelease(!row.setup.latching);
         button.SetSound(row.setup.sound);
-        if (row.setup.disabled) {
-            button.Disable();
-        }
         if (row.setup.setDown) {
             button.SetDown();
+        }
+        if (row.setup.disabled) {
+            button.Disable();
         }
         for (std::size_t n = 0; n < row.steps.size(); ++n) {
             const Step& step = row.steps[n];
             SCOPED_TRACE("step " + std::to_string(n));
             // Every step is a frame of its own: the claim is free again.
             CTQBtn::ClearHighlightClaim();
+            if (step.claimed) {
+                CTQBtn other(kStrip, 8, 0);
+                other.SetPosition(left, 10);
+                Tick(other, left + 2, 12, false);
+            }
             Samples().clear();
             const int clicks = button.clicks;
             const int releases = button.releases;
@@ -180,6 +204,9 @@ TEST_F(ButtonTest, PressesClicksHotkeysAndTheFrameTickFollowTheButtonsRules)
                 break;
             case Act::Key:
                 result = button.HandleEvent(Input(CTQEVT_KEYUP, 0, 0, step.value).get());
+                break;
+            case Act::Enable:
+                button.Enable();
                 break;
             case Act::Tick:
                 PassTicks(step.value);
@@ -218,6 +245,20 @@ TEST_F(ButtonTest, OfOverlappingButtonsOnlyTheFirstTickedLightsUpUntilThePollFre
     Tick(second, 12, 12, false);
     EXPECT_EQ(second.GetFrame(), 1);
     Tarsk::SetCursorPosSource({});
+}
+
+TEST_F(ButtonTest, NoEventOrOneOfAnotherKindIsLeftAndThePointerIsMarkedWhileOverIt)
+{
+    CTQBtn button(kStrip, 1, 0);
+    button.SetPosition(10, 10);
+    EXPECT_EQ(button.HandleEvent(nullptr), 0);
+    auto animations = MakeEvent<CTQGenericEvent>(CTQEVT_TICK_ANIMATIONS, kSystemId);
+    EXPECT_EQ(button.HandleInput(animations.get()), 0);
+    EXPECT_EQ(button.HandleInput(Input(CTQEVT_MOUSERBDOWN, 12, 12).get()), 0);
+    button.HandleInput(Input(CTQEVT_MOUSEMOVE, 12, 12).get());
+    EXPECT_TRUE(button.IsUnderMouse());
+    button.HandleInput(Input(CTQEVT_MOUSEMOVE, 50, 40).get());
+    EXPECT_FALSE(button.IsUnderMouse());
 }
 
 TEST_F(ButtonTest, DisableEnableAndResetKeepOrDropTheStateAsTheButtonKindAsks)

@@ -159,6 +159,7 @@ TEST_F(GenericButtonTest, TwoButtonsOfOneCaptionOwnTheirPicturesAndAreFoundByIt)
     first.GetImage()->Fill(0);
     EXPECT_EQ(PixelAt(*second.GetImage(), 0, 0), LeftColour(0).Packed());
     EXPECT_STREQ(second.GetName(), "OK");
+    EXPECT_TRUE(second.GetImage()->HasKey()); // what the pieces leave uncovered is see-through
 
     const std::string longCaption(300, 'x');
     CTQGenericButton cut(longCaption.c_str(), font, 40);
@@ -178,14 +179,24 @@ TEST_F(GenericButtonTest, TheIdFormTakesTheDefaultFontAndCentresOnANegativeX)
     EXPECT_EQ(placed.GetX(), 15);
 }
 
-TEST_F(GenericButtonTest, WithoutThePieceSetsABuildLeavesNoPicture)
+TEST_F(GenericButtonTest, ABuildStartsTheButtonAnewAndWithoutThePieceSetsLeavesNoPicture)
 {
     CFont* font = LoadBlockFont("gfx\\fonts\\six.bmp", kTile, 4);
+    CTQGenericButton button("Cancel", font, 0);
+    button.SetAutoRelease(false);
+    button.SetDown();
+    button.Disable();
+    button.Build("Back", font, 0);
+    EXPECT_TRUE(button.IsUp());
+    EXPECT_FALSE(button.IsDisabled());
+    EXPECT_TRUE(button.IsAutoRelease());
+    EXPECT_STREQ(button.GetName(), "Back");
+
     FreeGenericButtonSets();
     EXPECT_EQ(GetGenericButtonPiece(false, 0, kGenericLeft), nullptr);
-    CTQGenericButton button("Back", font, 0);
+    button.Build("Ok", font, 0);
     EXPECT_EQ(button.GetImage(), nullptr);
-    EXPECT_STREQ(button.GetName(), "Back");
+    EXPECT_STREQ(button.GetName(), "Ok");
 }
 
 } // namespace

@@ -105,6 +105,7 @@ TEST_F(FrameSpritesTest, AClickableFrameHasFourOutlinesOneAStateAndIsHitInsideIt
         EXPECT_EQ(PixelAt(image, x + 5, 5), key);
         EXPECT_EQ(PixelAt(*titled.GetImage(), 20 * k + 5, 0), looks[k].title);
         EXPECT_EQ(PixelAt(*titled.GetImage(), 20 * k + 12, 6), looks[k].top);
+        EXPECT_EQ(PixelAt(*titled.GetImage(), 20 * k + 6, 6), key); // the title's gap
     }
     frame.SetPosition(10, 10);
     EXPECT_TRUE(frame.HitTest(15, 15));

@@ -7,6 +7,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
+#include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
@@ -252,6 +253,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
     AddPanelBitmaps(bitmaps);
+    AddInterfaceButtonBitmaps(bitmaps);
     AddLoadScreenBitmaps(bitmaps);
     AddFontBitmaps(bitmaps);
     AddPortraitBitmaps(bitmaps);

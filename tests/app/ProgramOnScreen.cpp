@@ -1,0 +1,271 @@
+/** @file ProgramOnScreen.cpp The real program on a virtual X server of its own, driven by real X input and watched through the server's screen file. */
+#include "app/ProgramOnScreen.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <poll.h>
+#include <string_view>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// The pause between two looks at a file or a process: short against a frame of the game.
+constexpr std::chrono::milliseconds kPollInterval{40};
+constexpr int kPolls = static_cast<int>(ProgramOnScreen::kDeadline / kPollInterval);
+
+/// A wait's bounds: so many looks, and no look after the deadline, however long a look takes.
+class Polls {
+public:
+    Polls() : deadline_(Clock::now() + ProgramOnScreen::kDeadline) {}
+    /// Whether another look is allowed; waits the interval before every look but the first.
+    bool Next()
+    {
+        if (count_ > 0) {
+            std::this_thread::sleep_for(kPollInterval);
+        }
+        return count_++ < kPolls && Clock::now() < deadline_;
+    }
+
+private:
+    Clock::time_point deadline_;
+    int count_ = 0;
+};
+
+std::string ReadWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Points the descriptor at a new file, for a child before its exec.
+void RedirectTo(int descriptor, const char* path)
+{
+    const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file >= 0) {
+        dup2(file, descriptor);
+        close(file);
+    }
+}
+
+/// For a child before its exec: a test program killed or crashed takes it along, never
+/// leaving a server or a game running for nobody.
+void EndWithTheTests()
+{
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+}
+
+/// Waits for the child to end within the deadline, then kills it: its wait status, or
+/// nothing when it had to be killed.
+std::optional<int> EndChild(pid_t child, int signal)
+{
+    kill(child, signal);
+    for (Polls polls; polls.Next();) {
+        int status = 0;
+        const pid_t reaped = waitpid(child, &status, WNOHANG);
+        if (reaped == child || (reaped < 0 && errno != EINTR)) {
+            return reaped == child ? std::optional<int>(status) : std::nullopt;
+        }
+    }
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return std::nullopt;
+}
+
+/// The display number the server writes to the pipe once it listens, within the deadline.
+std::optional<int> ReadDisplayNumber(int pipe)
+{
+    std::string text;
+    const Clock::time_point deadline = Clock::now() + ProgramOnScreen::kDeadline;
+    while (text.find('\n') == std::string::npos && Clock::now() < deadline) {
+        pollfd wanted{pipe, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (::poll(&wanted, 1, static_cast<int>(left.count()) + 1) <= 0) {
+            continue;
+        }
+        char bytes[16];
+        const ssize_t read = ::read(pipe, bytes, sizeof(bytes));
+        if (read <= 0) {
+            return std::nullopt;
+        }
+        text.append(bytes, static_cast<std::size_t>(read));
+    }
+    if (text.find('\n') == std::string::npos) {
+        return std::nullopt;
+    }
+    return std::atoi(text.c_str());
+}
+
+} // namespace
+
+ProgramOnScreen::ProgramOnScreen(const std::filesystem::path& program, const std::filesystem::path& folder)
+    : folder_(folder)
+{
+    StartServer(folder);
+    if (display_) {
+        StartProgram(program);
+    }
+}
+
+ProgramOnScreen::~ProgramOnScreen()
+{
+    if (program_ > 0 && !ended_) {
+        EndChild(program_, SIGTERM);
+    }
+    if (server_ > 0) {
+        EndChild(server_, SIGTERM);
+    }
+}
+
+void ProgramOnScreen::StartServer(const std::filesystem::path& folder)
+{
+    int display[2];
+    if (pipe(display) != 0) {
+        return;
+    }
+    // Everything the child needs is made before the fork: between fork and exec a child
+    // of a process with threads may not allocate.
+    const std::string log = (folder / "server.log").string();
+    const std::string descriptor = std::to_string(display[1]);
+    server_ = fork();
+    if (server_ == 0) {
+        EndWithTheTests();
+        close(display[0]);
+        RedirectTo(STDOUT_FILENO, log.c_str());
+        RedirectTo(STDERR_FILENO, log.c_str());
+        // -displayfd: the server takes the first free display number itself, so that
+        // tests running side by side never meet; -noreset keeps its screen when the
+        // last xdotool leaves.
+        execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", "1024x768x24", "-fbdir",
+               folder.c_str(), "-nolisten", "tcp", "-noreset", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(display[1]);
+    if (server_ > 0) {
+        display_ = ReadDisplayNumber(display[0]);
+    }
+    close(display[0]);
+}
+
+void ProgramOnScreen::StartProgram(const std::filesystem::path& program)
+{
+    // The tests' environment, but on this server; the leaks of the graphics stack at the
+    // program's end are not the program's.
+    std::vector<std::string> settings = {
+        "DISPLAY=:" + std::to_string(*display_),
+        "LSAN_OPTIONS=suppressions=" BRANNOCH_FIXTURES "/../display/LeakSuppressions.txt:print_suppressions=0"};
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view setting(*entry);
+        if (!setting.starts_with("DISPLAY=") && !setting.starts_with("LSAN_OPTIONS=")) {
+            settings.emplace_back(setting);
+        }
+    }
+    std::vector<char*> environment;
+    for (std::string& setting : settings) {
+        environment.push_back(setting.data());
+    }
+    environment.push_back(nullptr);
+    const std::string out = (folder_ / "stdout").string();
+    const std::string errors = (folder_ / "stderr").string();
+    char* const arguments[] = {const_cast<char*>(program.c_str()), nullptr};
+    program_ = fork();
+    if (program_ == 0) {
+        EndWithTheTests();
+        RedirectTo(STDOUT_FILENO, out.c_str());
+        RedirectTo(STDERR_FILENO, errors.c_str());
+        execve(program.c_str(), arguments, environment.data());
+        _exit(127);
+    }
+}
+
+bool ProgramOnScreen::Running()
+{
+    if (program_ <= 0 || ended_) {
+        return false;
+    }
+    int status = 0;
+    const pid_t reaped = waitpid(program_, &status, WNOHANG);
+    if (reaped == program_) {
+        ended_ = status;
+    } else if (reaped < 0 && errno != EINTR) {
+        ended_ = -1;
+    }
+    return !ended_;
+}
+
+bool ProgramOnScreen::WaitForTheFirstFrame()
+{
+    for (Polls polls; polls.Next();) {
+        const bool running = Running();
+        if (ReadWhole(folder_ / "stdout").find("the first game frame is on screen") != std::string::npos) {
+            return true;
+        }
+        if (!running) {
+            return false;
+        }
+    }
+    return false;
+}
+
+ScreenFile ProgramOnScreen::Screen() const
+{
+    return ReadScreenFile(folder_ / "Xvfb_screen0");
+}
+
+ScreenWait ProgramOnScreen::WaitFor(const std::function<bool(const ScreenFile&)>& shows)
+{
+    ScreenWait wait;
+    for (Polls polls; polls.Next() && Running();) {
+        wait.screen = Screen();
+        if (!wait.screen.pixels.empty() && shows(wait.screen)) {
+            wait.shown = true;
+            return wait;
+        }
+    }
+    return wait;
+}
+
+bool ProgramOnScreen::Send(const std::string& xdotoolArguments) const
+{
+    if (!display_) {
+        return false;
+    }
+    const std::string command =
+        "DISPLAY=:" + std::to_string(*display_) + " timeout 10 xdotool " + xdotoolArguments + " >/dev/null 2>&1";
+    return std::system(command.c_str()) == 0;
+}
+
+bool ProgramOnScreen::MovePointer(int x, int y) const
+{
+    // A step of one pixel is below any pointer acceleration: it lands on the place.
+    const int step = x > 0 ? 1 : -1;
+    return Send("mousemove " + std::to_string(x - step) + " " + std::to_string(y) + " mousemove_relative -- " +
+                std::to_string(step) + " 0");
+}
+
+int ProgramOnScreen::Stop()
+{
+    if (program_ <= 0) {
+        return -1;
+    }
+    if (!ended_) {
+        // A status no exit has: killed at the deadline.
+        ended_ = EndChild(program_, SIGTERM).value_or(-1);
+    }
+    return WIFEXITED(*ended_) ? WEXITSTATUS(*ended_) : -1;
+}
+
+std::string ProgramOnScreen::Errors() const
+{
+    return ReadWhole(folder_ / "stderr");
+}
