@@ -33,11 +33,13 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 1997u);
-    // The display's own: the cursors and the load screen are 24-bit, the screen's and the
-    // interface's palettes raw colour tables.
+    ASSERT_EQ(bitmaps.size(), 2009u);
+    // The display's own: the cursors, the load screen and the side panel are 24-bit, the
+    // screen's and the interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
                                            "gfx/load_1024.bmp",
+                                           "gfx/interface/top.bmp", "gfx/interface/middle.bmp",
+                                           "gfx/interface/bottom.bmp",
                                            "gfx/palette/palette.act", "gfx/palette/arrows.act",
                                            "gfx/palette/statusbar.act", "gfx/palette/dialogue.act",
                                            "gfx/palette/topblob.act"};
@@ -45,8 +47,11 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
-        // The animation files of the unit figures are text.
-        if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr")) {
+        // The animation files of the unit figures are text; the command buttons' frames
+        // are 24-bit, each frame's colour kept exactly.
+        const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
+                               bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_");
+        if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
         }
         ASSERT_GE(bitmap.bytes.size(), 1082u);
