@@ -3,7 +3,10 @@
 
 #include "data/CList.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 /// A list walked by one daily pass that, for most elements, has nothing to do: the
@@ -63,18 +66,35 @@ public:
             kept_.clear();
             appended = this->GetHead();
         }
-        while (appended != nullptr) {
-            Node* next = appended->next;
-            if (appended->deleted == 0 && keep(appended->data, Position(appended))) {
-                kept_.push_back(Kept{appended, appended->data});
-            }
-            appended = next;
+        VisitAppended(appended, keep);
+    }
+
+    /// The daily pass of a list whose kept elements are known to answer as before,
+    /// but for those in changed (sorted by std::less, duplicates allowed): in list
+    /// order, recheck(element, position) is called for each kept element in changed,
+    /// then keep(element, position) for every element appended since; each returns
+    /// whether the next pass sees the element again, as in VisitKept. False, and
+    /// nothing is called, when the list could not follow its changes: the caller then
+    /// runs VisitKept.
+    template <typename Recheck, typename Keep>
+    bool VisitChanged(std::span<const T> changed, Recheck recheck, Keep keep)
+    {
+        Node* appended = nullptr;
+        if (!Follows(appended)) {
+            return false;
         }
-        // Every removal since the pass began was its own.
-        walked_ = true;
-        walkedTail_ = this->GetTail();
-        walkedCount_ = this->GetCount();
-        walkedRemovals_ = removals_;
+        if (!changed.empty()) {
+            std::size_t stay = 0;
+            for (const Kept& kept : kept_) {
+                if (!std::binary_search(changed.begin(), changed.end(), kept.element, std::less<>()) ||
+                    recheck(kept.element, Position(kept.node))) {
+                    kept_[stay++] = kept;
+                }
+            }
+            kept_.resize(stay);
+        }
+        VisitAppended(appended, keep);
+        return true;
     }
 
     /// Calls see(element) for every element the next pass would visit, in list order:
@@ -99,6 +119,24 @@ public:
     }
 
 private:
+    /// The end of a pass: the elements from first on, then the list as walked.
+    template <typename Keep>
+    void VisitAppended(Node* first, Keep& keep)
+    {
+        while (first != nullptr) {
+            Node* next = first->next;
+            if (first->deleted == 0 && keep(first->data, Position(first))) {
+                kept_.push_back(Kept{first, first->data});
+            }
+            first = next;
+        }
+        // Every removal since the pass began was its own.
+        walked_ = true;
+        walkedTail_ = this->GetTail();
+        walkedCount_ = this->GetCount();
+        walkedRemovals_ = removals_;
+    }
+
     /// Whether the index still describes the list; when it does, first is the first
     /// node appended since the last pass, null when none was.
     bool Follows(Node*& first)

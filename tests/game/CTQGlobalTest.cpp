@@ -662,6 +662,7 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
              AddRelation(CRelation::kTruce, ra, rc);
          },
          {&h, &ra, &rb, &rc, &w, &z}, 2, {}, {{b, c}, {a, c}}, {}},
+        {"a woman dies", [&] { h->SetDeathDate(today_); }, {&ra, &rb, &rc, &w, &z}, 1, {}, {{b, c}, {a, c}}, {}},
     };
     const auto marked = [](const std::vector<Pair>& pairs, RecordingCountry* one, RecordingCountry* other) {
         return std::any_of(pairs.begin(), pairs.end(), [&](const Pair& pair) {
