@@ -64,13 +64,18 @@ CTQCountry* CTQCountry::GetTopLiege()
 {
     CTQCountry* current = this;
     std::vector<const CTQCountry*> met;
-    while (current->ruler_ != nullptr && current->ruler_->GetLiege() != nullptr) {
+    // Each step asks the ruler for his liege once: the question walks his titles.
+    while (current->ruler_ != nullptr) {
         CCharacter* const ruler = current->ruler_;
-        if (ruler->GetLiege() == ruler) {
+        CCharacter* const liege = ruler->GetLiege();
+        if (liege == nullptr) {
+            break;
+        }
+        if (liege == ruler) {
             ruler->SetLiege(nullptr);
             break;
         }
-        CTQCountry* const next = ruler->GetLiege()->GetCountry();
+        CTQCountry* const next = liege->GetCountry();
         if (next == nullptr || next == current) {
             break;
         }
