@@ -1,7 +1,7 @@
 /** @file CIndexedList.h A list that remembers which of its elements its daily pass must see again. */
 #pragma once
 
-#include "data/CList.h"
+#include "data/CCountedList.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,7 +20,7 @@
 /// elsewhere than at the tail, the next pass sees the whole list again, so that the
 /// index never holds a node that is gone.
 template <typename T>
-class CIndexedList : public CList<T> {
+class CIndexedList : public CCountedList<T> {
 public:
     using Node = typename CList<T>::Node;
     using Position = typename CList<T>::Position;
@@ -29,18 +29,6 @@ public:
     // The index names this list's own nodes.
     CIndexedList(const CIndexedList&) = delete;
     CIndexedList& operator=(const CIndexedList&) = delete;
-
-    bool RemoveNode(Position position) override
-    {
-        ++removals_;
-        return CList<T>::RemoveNode(position);
-    }
-
-    void RemoveAll() override
-    {
-        ++removals_;
-        CList<T>::RemoveAll();
-    }
 
     /// The daily pass: calls keep(element, position) for every element the last pass
     /// kept and every element appended since, in list order, or for every element when
@@ -134,14 +122,14 @@ private:
         walked_ = true;
         walkedTail_ = this->GetTail();
         walkedCount_ = this->GetCount();
-        walkedRemovals_ = removals_;
+        walkedRemovals_ = this->GetRemovals();
     }
 
     /// Whether the index still describes the list; when it does, first is the first
     /// node appended since the last pass, null when none was.
     bool Follows(Node*& first)
     {
-        if (!walked_ || removals_ != walkedRemovals_ || this->GetCount() < walkedCount_) {
+        if (!walked_ || this->GetRemovals() != walkedRemovals_ || this->GetCount() < walkedCount_) {
             return false;
         }
         // No node was removed, so the last pass's tail is still listed: the list
@@ -162,7 +150,6 @@ private:
     std::vector<Kept> kept_;        ///< in list order
     Node* walkedTail_ = nullptr;    ///< the tail when the last pass ended
     std::uint32_t walkedCount_ = 0; ///< the count when the last pass ended
-    std::uint32_t removals_ = 0;    ///< removals and markings, ever
-    std::uint32_t walkedRemovals_ = 0;
+    std::uint32_t walkedRemovals_ = 0; ///< GetRemovals when the last pass ended
     bool walked_ = false;
 };
