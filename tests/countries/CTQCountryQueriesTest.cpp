@@ -349,6 +349,7 @@ TEST_F(CountryQueriesTest, AFullCourtOpensAPlaceOnlyWhenAnAdultLeaves)
         std::int32_t vacancies;
     } steps[] = {
         {"three adults and a child", [&] { first = join(adult); join(adult); join(adult); young = join(child); }, 1},
+        {"asked again", [] {}, 1},
         {"the child comes of age", [&] { today = CDate{1, 0, 1100}; }, 0},
         {"a child joins the full court", [&] { join(CDate{0, 0, 1095}); }, 0},
         {"an adult leaves", [&] { court.GetMembers().Remove(first); }, 1},
