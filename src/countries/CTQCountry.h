@@ -11,6 +11,7 @@
 #include "countries/CTQBaseVP.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
+#include "data/CCountedList.h"
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "military/CTQUnitList.h"
@@ -1035,7 +1036,11 @@ private:
     mutable CTQID keptWarsRulerId_;
     mutable bool keptWarsValid_ = false;
     std::array<CCharacter*, kCouncilSeats> council_ = {};
-    CList<CCharacter*> members_;
+    CCountedList<CCharacter*> members_;
+    /// The adults a walk of the members last found when they filled the court, and the
+    /// members' removals then: until one leaves, the court is full for as many places.
+    std::int32_t fullCourtAdults_ = 0;
+    std::uint32_t fullCourtRemovals_ = 0;
     CList<CCharacter*> courtiers_;
     std::unique_ptr<CTQCountryList> vassals_;
     std::unique_ptr<CTQCountryList> spareCountries_;

@@ -230,10 +230,15 @@ void CTQCountry::FillCourts()
         if (court == nullptr || !IsRealCountryId(slot) || court->ruler_ == nullptr) {
             continue;
         }
+        // Most courts are full: what would choose their newcomers is read only for the
+        // others.
+        std::int32_t vacancies = court->GetCourtVacancies();
+        if (vacancies <= 0) {
+            continue;
+        }
         const std::int32_t culture = court->ruler_->GetCulture();
         const CProvince* capital = court->GetCapital();
         const std::int32_t capitalCulture = capital != nullptr ? capital->GetCulture() : culture;
-        std::int32_t vacancies = court->GetCourtVacancies();
         const bool strict = IsStrictCourt(*court);
         while (vacancies > 0 && !members_.IsEmpty()) {
             CCharacter* found = FindCourtier(members_, culture, capitalCulture, strict);

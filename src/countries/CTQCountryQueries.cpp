@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,22 @@ bool SlotIndex(const CTQCountry& country, std::size_t& index)
     index = static_cast<std::size_t>(slot);
     return true;
 }
+
+#ifndef NDEBUG
+/// A court answered full without a walk must hold as many adults as it has places:
+/// a fresh walk says so, or the run stops.
+void CheckFullCourt(const CList<CCharacter*>& members, std::int32_t places)
+{
+    std::int32_t adults = 0;
+    for (const CCharacter* member : members) {
+        adults += member->IsAdult() ? 1 : 0;
+    }
+    if (adults < places) {
+        std::fprintf(stderr, "court: kept full for %d places, a fresh walk finds %d adults\n", places, adults);
+        std::abort();
+    }
+}
+#endif
 
 /// The title's holder is at the court of the country of the slot.
 bool IsHeldIn(const CTitle& title, std::int32_t slot)
@@ -64,9 +82,9 @@ CTQCountry* CTQCountry::GetTopLiege()
 {
     CTQCountry* current = this;
     std::vector<const CTQCountry*> met;
+    // Each step asks the ruler for his liege once: the question walks his titles.
     while (current->ruler_ != nullptr) {
         CCharacter* const ruler = current->ruler_;
-        // Asked once a step: the chain is walked for every country by every other.
         CCharacter* const liege = ruler->GetLiege();
         if (liege == nullptr) {
             break;
@@ -135,12 +153,25 @@ CProvince* CTQCountry::GetCapital() const
 
 std::int32_t CTQCountry::GetCourtVacancies()
 {
-    std::int32_t places = IsKingdom() ? 8 : IsDuchy() ? 6 : 4;
-    // The pool asks every court each day: a full court needs no more of its members aged.
-    for (auto* node = GetMembers().GetHead(); node != nullptr && places > 0; node = node->next) {
+    const std::int32_t all = IsKingdom() ? 8 : IsDuchy() ? 6 : 4;
+    // The pool asks every court each day. A court found full stays full while none of
+    // its members leaves: adults stay adults, and newcomers only add to them.
+    if (fullCourtAdults_ >= all && members_.GetRemovals() == fullCourtRemovals_) {
+#ifndef NDEBUG
+        CheckFullCourt(members_, all);
+#endif
+        return 0;
+    }
+    std::int32_t places = all;
+    // A full court needs no more of its members aged.
+    for (auto* node = members_.GetHead(); node != nullptr && places > 0; node = node->next) {
         if (node->data->IsAdult()) {
             --places;
         }
+    }
+    if (places == 0) {
+        fullCourtAdults_ = all;
+        fullCourtRemovals_ = members_.GetRemovals();
     }
     return places;
 }

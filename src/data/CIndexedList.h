@@ -1,9 +1,12 @@
 /** @file CIndexedList.h A list that remembers which of its elements its daily pass must see again. */
 #pragma once
 
-#include "data/CList.h"
+#include "data/CCountedList.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <vector>
 
 /// A list walked by one daily pass that, for most elements, has nothing to do: the
@@ -17,7 +20,7 @@
 /// elsewhere than at the tail, the next pass sees the whole list again, so that the
 /// index never holds a node that is gone.
 template <typename T>
-class CIndexedList : public CList<T> {
+class CIndexedList : public CCountedList<T> {
 public:
     using Node = typename CList<T>::Node;
     using Position = typename CList<T>::Position;
@@ -26,18 +29,6 @@ public:
     // The index names this list's own nodes.
     CIndexedList(const CIndexedList&) = delete;
     CIndexedList& operator=(const CIndexedList&) = delete;
-
-    bool RemoveNode(Position position) override
-    {
-        ++removals_;
-        return CList<T>::RemoveNode(position);
-    }
-
-    void RemoveAll() override
-    {
-        ++removals_;
-        CList<T>::RemoveAll();
-    }
 
     /// The daily pass: calls keep(element, position) for every element the last pass
     /// kept and every element appended since, in list order, or for every element when
@@ -63,18 +54,35 @@ public:
             kept_.clear();
             appended = this->GetHead();
         }
-        while (appended != nullptr) {
-            Node* next = appended->next;
-            if (appended->deleted == 0 && keep(appended->data, Position(appended))) {
-                kept_.push_back(Kept{appended, appended->data});
-            }
-            appended = next;
+        VisitAppended(appended, keep);
+    }
+
+    /// The daily pass of a list whose kept elements are known to answer as before,
+    /// but for those in changed (sorted by std::less, duplicates allowed): in list
+    /// order, recheck(element, position) is called for each kept element in changed,
+    /// then keep(element, position) for every element appended since; each returns
+    /// whether the next pass sees the element again, as in VisitKept. False, and
+    /// nothing is called, when the list could not follow its changes: the caller then
+    /// runs VisitKept.
+    template <typename Recheck, typename Keep>
+    bool VisitChanged(std::span<const T> changed, Recheck recheck, Keep keep)
+    {
+        Node* appended = nullptr;
+        if (!Follows(appended)) {
+            return false;
         }
-        // Every removal since the pass began was its own.
-        walked_ = true;
-        walkedTail_ = this->GetTail();
-        walkedCount_ = this->GetCount();
-        walkedRemovals_ = removals_;
+        if (!changed.empty()) {
+            std::size_t stay = 0;
+            for (const Kept& kept : kept_) {
+                if (!std::binary_search(changed.begin(), changed.end(), kept.element, std::less<>()) ||
+                    recheck(kept.element, Position(kept.node))) {
+                    kept_[stay++] = kept;
+                }
+            }
+            kept_.resize(stay);
+        }
+        VisitAppended(appended, keep);
+        return true;
     }
 
     /// Calls see(element) for every element the next pass would visit, in list order:
@@ -99,11 +107,29 @@ public:
     }
 
 private:
+    /// The end of a pass: the elements from first on, then the list as walked.
+    template <typename Keep>
+    void VisitAppended(Node* first, Keep& keep)
+    {
+        while (first != nullptr) {
+            Node* next = first->next;
+            if (first->deleted == 0 && keep(first->data, Position(first))) {
+                kept_.push_back(Kept{first, first->data});
+            }
+            first = next;
+        }
+        // Every removal since the pass began was its own.
+        walked_ = true;
+        walkedTail_ = this->GetTail();
+        walkedCount_ = this->GetCount();
+        walkedRemovals_ = this->GetRemovals();
+    }
+
     /// Whether the index still describes the list; when it does, first is the first
     /// node appended since the last pass, null when none was.
     bool Follows(Node*& first)
     {
-        if (!walked_ || removals_ != walkedRemovals_ || this->GetCount() < walkedCount_) {
+        if (!walked_ || this->GetRemovals() != walkedRemovals_ || this->GetCount() < walkedCount_) {
             return false;
         }
         // No node was removed, so the last pass's tail is still listed: the list
@@ -124,7 +150,6 @@ private:
     std::vector<Kept> kept_;        ///< in list order
     Node* walkedTail_ = nullptr;    ///< the tail when the last pass ended
     std::uint32_t walkedCount_ = 0; ///< the count when the last pass ended
-    std::uint32_t removals_ = 0;    ///< removals and markings, ever
-    std::uint32_t walkedRemovals_ = 0;
+    std::uint32_t walkedRemovals_ = 0; ///< GetRemovals when the last pass ended
     bool walked_ = false;
 };

@@ -34,6 +34,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
+#include "realm/DeathMarks.h"
 #include "realm/LivingCounts.h"
 #include "realm/TitleTable.h"
 #include "scenario/CTQScenarioInformation.h"
@@ -42,6 +43,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -219,6 +223,35 @@ void EmptyAllies(CCharacter& character)
     }
 }
 
+#ifndef NDEBUG
+/// The table kept from day to day must be the one a walk of every character the
+/// list keeps would make, and the emptying through the alliances must leave no
+/// character with allies: a fresh walk says so, or the run stops.
+void CheckLivingTable(CIndexedList<CCharacter*>& characters, const std::vector<CCharacter*>& living, std::uint32_t women)
+{
+    std::vector<CCharacter*> fresh;
+    std::uint32_t freshWomen = 0;
+    characters.ForEachKept([&](CCharacter* character) {
+        if (character->IsAlive() && !character->IsReservedCharacter()) {
+            fresh.push_back(character);
+            freshWomen += character->GetGender() == CCharacter::kFemale ? 1 : 0;
+        }
+    });
+    if (fresh != living || freshWomen != women) {
+        std::fprintf(stderr, "living table: %zu kept (%u women), a fresh walk finds %zu (%u women)\n", living.size(),
+                     women, fresh.size(), freshWomen);
+        std::abort();
+    }
+    for (const auto* node = characters.GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0 && node->data->GetAllies().GetHead() != nullptr) {
+            std::fprintf(stderr, "living table: (%u, %d) kept allies outside every alliance\n",
+                         static_cast<unsigned>(node->data->GetId().type), static_cast<int>(node->data->GetId().number));
+            std::abort();
+        }
+    }
+}
+#endif
+
 /// The marks of a valid truce or alliance in both countries, and for an alliance
 /// each party in the other's allies.
 void MarkRelation(const CRelation& relation)
@@ -254,7 +287,7 @@ void ExpectBlock(const CScriptReader& reader)
 
 } // namespace
 
-CTQGlobal::CTQGlobal() : living_(kLivingCapacity, nullptr)
+CTQGlobal::CTQGlobal()
 {
     for (std::size_t slot = 0; slot < ranking_.size(); ++slot) {
         ranking_[slot].slot = static_cast<std::uint32_t>(slot);
@@ -305,6 +338,7 @@ void CTQGlobal::SetCharacterServer(CCharacterServer* server)
         GetSystemReceivers().characters = nullptr;
     }
     characterServer_ = server;
+    livingFollowed_ = nullptr;
     if (server == nullptr) {
         return;
     }
@@ -558,50 +592,100 @@ void CTQGlobal::RunDailyPhases()
 
 void CTQGlobal::RebuildLivingTable()
 {
-    livingCount_ = 0;
-    livingWomen_ = 0;
+    std::vector<CCharacter*> marks;
+    const bool marksComplete = TakeDeathMarks(marks);
     if (characterServer_ == nullptr) {
+        living_.clear();
+        livingCount_ = 0;
+        livingWomen_ = 0;
+        livingFollowed_ = nullptr;
         return;
     }
-    // The dead never live again: once the walk has seen a character dead and emptied
-    // his allies, it leaves him out.
-    characterServer_->GetCharacters().VisitKept([this](CCharacter* character, auto) {
-        EmptyAllies(*character);
-        if (!character->IsAlive()) {
-            return false;
-        }
-        if (!character->IsReservedCharacter()) {
-            AddLiving(character);
-        }
-        return true;
-    });
+    CIndexedList<CCharacter*>& characters = characterServer_->GetCharacters();
+    // Only a death set or posted makes a kept character answer otherwise: on a day the
+    // walk asks those alone and the newcomers, and touches no one else.
+    if (livingFollowed_ != &characters || !marksComplete || !PatchLivingTable(characters, marks)) {
+        living_.clear();
+        tableWomen_ = 0;
+        // The dead never live again: once the walk has seen a character dead and
+        // emptied his allies, it leaves him out.
+        characters.VisitKept([this](CCharacter* character, auto) {
+            EmptyAllies(*character);
+            return KeepLiving(character);
+        });
+        livingFollowed_ = &characters;
+    }
+    livingCount_ = static_cast<std::uint32_t>(living_.size());
+    livingWomen_ = tableWomen_;
     // Allies come from alliances only, and an alliance leaves the list only in the
-    // relation pass that follows this walk: a dead character who gained allies since
-    // the last walk is a party of a listed alliance.
+    // relation pass that follows this walk: the parties of the listed alliances are
+    // all who can have allies since the last walk of everyone, so that the day's walk
+    // reads no other list of allies.
     if (CRelations* relations = GetRelationList()) {
         relations->ForEachKept([](CRelation* relation) {
             if (relation->GetType() != CRelation::kAlliance) {
                 return;
             }
             for (CCharacter* party : {relation->GetPrimary(), relation->GetSecondary()}) {
-                if (party != nullptr && !party->IsAlive()) {
+                if (party != nullptr) {
                     EmptyAllies(*party);
                 }
             }
         });
     }
+#ifndef NDEBUG
+    CheckLivingTable(characters, living_, tableWomen_);
+#endif
+}
+
+bool CTQGlobal::PatchLivingTable(CIndexedList<CCharacter*>& characters, std::span<CCharacter* const> marks)
+{
+    std::vector<CCharacter*> dead;
+    const auto recheck = [&dead](CCharacter* character, auto) {
+        if (character->IsAlive()) {
+            return true;
+        }
+        dead.push_back(character);
+        return false;
+    };
+    // The newcomers come behind the kept, as in a whole walk: those who die are taken
+    // out below without moving the others.
+    if (!characters.VisitChanged(marks, recheck, [this](CCharacter* character, auto) { return KeepLiving(character); })) {
+        return false;
+    }
+    if (!dead.empty()) {
+        std::sort(dead.begin(), dead.end(), std::less<>());
+        std::erase_if(living_, [this, &dead](CCharacter* character) {
+            if (!std::binary_search(dead.begin(), dead.end(), character, std::less<>())) {
+                return false;
+            }
+            if (character->GetGender() == CCharacter::kFemale) {
+                --tableWomen_;
+            }
+            return true;
+        });
+    }
+    return true;
+}
+
+bool CTQGlobal::KeepLiving(CCharacter* character)
+{
+    if (!character->IsAlive()) {
+        return false;
+    }
+    if (!character->IsReservedCharacter()) {
+        AddLiving(character);
+    }
+    return true;
 }
 
 void CTQGlobal::AddLiving(CCharacter* character)
 {
     // Beyond the table's room the living are only counted, so that the verification
     // sees the excess.
-    if (livingCount_ < kLivingCapacity) {
-        living_[livingCount_] = character;
-    }
-    ++livingCount_;
+    living_.push_back(character);
     if (character->GetGender() == CCharacter::kFemale) {
-        ++livingWomen_;
+        ++tableWomen_;
     }
 }
 

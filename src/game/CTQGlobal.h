@@ -6,6 +6,7 @@
 #include "countries/CRequestQueue.h"
 #include "countries/CountryTable.h"
 #include "data/CFlags.h"
+#include "data/CIndexedList.h"
 #include "data/CLSList.h"
 #include "data/CList.h"
 #include "game/CBrideIndex.h"
@@ -77,8 +78,9 @@ public:
     int HandleEvent(CTQEvent* event);
 
     /// Daily phase 1, and after a game file is read: the living characters (all but
-    /// the reserved two) in list order; every character's allies are emptied on the
-    /// way. More than kLivingCapacity are counted but not stored.
+    /// the reserved two) in list order; the allies of every character a whole walk
+    /// visits, and of every party of a listed alliance, are emptied. More than
+    /// kLivingCapacity are counted but not stored.
     void RebuildLivingTable();
     /// Daily phase 2: every country's truce and alliance marks from the valid
     /// relations, the allies lists from the alliances; invalid truces and alliances
@@ -186,7 +188,14 @@ public:
 private:
     /// The daily phases in order, each after its progress line.
     void RunDailyPhases();
-    /// Appends a living character to the living table and counts him.
+    /// The day's living table from yesterday's: the marked characters asked again,
+    /// the dead among them taken out, the newcomers asked and added. False when the
+    /// list could not follow its changes since the last walk.
+    bool PatchLivingTable(CIndexedList<CCharacter*>& characters, std::span<CCharacter* const> marks);
+    /// The walk's question to a character it has not kept yet: whether he lives, and
+    /// then he is added unless he is one of the reserved two.
+    bool KeepLiving(CCharacter* character);
+    /// Appends a living character to the living table and counts her among the women.
     void AddLiving(CCharacter* character);
     void HandleFlagEvent(const CTQEvent& event);
 
@@ -211,9 +220,12 @@ private:
     CBrideIndex brideIndex_;
     std::array<std::uint16_t, kCountrySlotCount> warCount_ = {};
     std::array<float, kCountrySlotCount> availableStrength_ = {};
-    std::vector<CCharacter*> living_;
+    std::vector<CCharacter*> living_; ///< every living character found, in list order
     std::uint32_t livingCount_ = 0;
     std::uint32_t livingWomen_ = 0;
+    std::uint32_t tableWomen_ = 0; ///< the women of living_, without those counted in play since
+    /// The character list the living table follows; null until its first whole walk.
+    const CIndexedList<CCharacter*>* livingFollowed_ = nullptr;
     CFlags flags_;
 };
 

@@ -20,6 +20,7 @@
 #include "realm/CharacterMessages.h"
 #include "realm/CharacterNames.h"
 #include "realm/CultureTable.h"
+#include "realm/DeathMarks.h"
 #include "realm/ReligionTable.h"
 
 #include <array>
@@ -125,6 +126,12 @@ bool CCharacter::IsAlive()
         return false;
     }
     return deathDate_ == CDate();
+}
+
+void CCharacter::SetDeathDate(const CDate& deathDate)
+{
+    deathDate_ = deathDate;
+    NoteDeathMark(this);
 }
 
 bool CCharacter::IsReservedCharacter() const

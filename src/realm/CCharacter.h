@@ -137,7 +137,7 @@ public:
     /// stand and is cleared; on the authoritative machine a posted death counts at once.
     bool IsAlive();
     const CDate& GetDeathDate() const { return deathDate_; }
-    void SetDeathDate(const CDate& deathDate) { deathDate_ = deathDate; }
+    void SetDeathDate(const CDate& deathDate);
     /// Asks the character server for his death today. The authoritative machine holds
     /// him dead from now on, before the event runs.
     void PostDeathEvent();

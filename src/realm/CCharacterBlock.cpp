@@ -13,6 +13,7 @@
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 #include "realm/CultureTable.h"
+#include "realm/DeathMarks.h"
 #include "realm/ReligionTable.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ int CCharacter::Read(CScriptReader& reader)
             break;
         case kw_deathdate:
             ReadDate(reader, deathDate_);
+            NoteDeathMark(this);
             break;
         case kw_impregnationdate:
             ReadDate(reader, impregnationDate_);

@@ -18,6 +18,7 @@
 #include "realm/CLawTuple.h"
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
+#include "realm/DeathMarks.h"
 
 #include <algorithm>
 #include <array>
@@ -278,6 +279,7 @@ void CCharacter::Die(const CDate& date)
     }
     LeaveCourtPosition();
     deathDate_ = date;
+    NoteDeathMark(this);
     impregnationDate_ = CDate();
     for (CRelation* relation : relations_) {
         relation->End();

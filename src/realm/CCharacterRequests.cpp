@@ -11,11 +11,13 @@
 #include "events/GenericEvents.h"
 #include "events/TitleEvents.h"
 #include "events/WarEvents.h"
+#include "realm/DeathMarks.h"
 
 void CCharacter::MarkDeathPosted()
 {
     if (IsServer()) {
         deathPosted_ = 1;
+        NoteDeathMark(this);
     }
 }
 

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -322,6 +323,45 @@ TEST_F(CountryQueriesTest, CourtVacanciesByTierLessAdultMembers)
         EXPECT_EQ(court.GetCourtVacancies(), c.vacancies) << c.adults << " adults, " << c.children << " children";
         court.GetMembers().RemoveAll();
     }
+    SetClockDate(nullptr);
+}
+
+TEST_F(CountryQueriesTest, AFullCourtOpensAPlaceOnlyWhenAnAdultLeaves)
+{
+    CDate today{0, 0, 1100};
+    SetClockDate(&today);
+    CTQCountry court{5};
+    court.SetTier(GetCountyTier());
+    std::vector<std::unique_ptr<CCharacter>> people;
+    const auto join = [&](const CDate& born) {
+        auto& person = people.emplace_back(std::make_unique<CCharacter>());
+        person->SetBirthDate(born);
+        court.GetMembers().AddTail(person.get());
+        return person.get();
+    };
+    const CDate adult{0, 0, 1084};
+    const CDate child{1, 0, 1084}; // a day short of 16
+    CCharacter* first = nullptr;
+    CCharacter* young = nullptr;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::int32_t vacancies;
+    } steps[] = {
+        {"three adults and a child", [&] { first = join(adult); join(adult); join(adult); young = join(child); }, 1},
+        {"asked again", [] {}, 1},
+        {"the child comes of age", [&] { today = CDate{1, 0, 1100}; }, 0},
+        {"a child joins the full court", [&] { join(CDate{0, 0, 1095}); }, 0},
+        {"an adult leaves", [&] { court.GetMembers().Remove(first); }, 1},
+        {"an adult joins again", [&] { join(adult); }, 0},
+        {"the court becomes a duchy", [&] { court.SetTier(GetDuchyTier()); }, 2},
+        {"the one come of age leaves", [&] { court.GetMembers().Remove(young); }, 3},
+    };
+    for (const auto& step : steps) {
+        step.make();
+        EXPECT_EQ(court.GetCourtVacancies(), step.vacancies) << step.change;
+    }
+    court.GetMembers().RemoveAll();
     SetClockDate(nullptr);
 }
 

@@ -579,6 +579,13 @@ TEST_F(GlobalWorld, TheLivingTableLeavesOutTheDeadAndTheReservedAndEmptiesTheAll
     EXPECT_EQ(global_->GetLivingCharacters()[0], man);
     EXPECT_EQ(global_->GetLivingCharacters()[1], woman);
     EXPECT_TRUE(man->GetAllies().IsEmpty());
+
+    // Without a character server nobody lives.
+    global_->SetCharacterServer(nullptr);
+    global_->RebuildLivingTable();
+    EXPECT_EQ(global_->GetLivingCount(), 0U);
+    EXPECT_EQ(global_->GetLivingWomen(), 0U);
+    EXPECT_TRUE(global_->GetLivingCharacters().empty());
 }
 
 TEST_F(GlobalWorld, MoreLivingCharactersThanTheTableHoldsAreCountedNotStored)
@@ -662,6 +669,11 @@ TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
              AddRelation(CRelation::kTruce, ra, rc);
          },
          {&h, &ra, &rb, &rc, &w, &z}, 2, {}, {{b, c}, {a, c}}, {}},
+        {"a woman dies", [&] { h->SetDeathDate(today_); }, {&ra, &rb, &rc, &w, &z}, 1, {}, {{b, c}, {a, c}}, {}},
+        {"a death date ahead of today is dropped",
+         [&] { z->SetDeathDate(CDate(0, 0, 1200)); },
+         {&ra, &rb, &rc, &w, &z}, 1, {}, {{b, c}, {a, c}}, {}},
+        {"the one who kept his life dies", [&] { z->SetDeathDate(today_); }, {&ra, &rb, &rc, &w}, 1, {}, {{b, c}, {a, c}}, {}},
     };
     const auto marked = [](const std::vector<Pair>& pairs, RecordingCountry* one, RecordingCountry* other) {
         return std::any_of(pairs.begin(), pairs.end(), [&](const Pair& pair) {
