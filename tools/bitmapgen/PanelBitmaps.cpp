@@ -5,22 +5,41 @@
 
 namespace {
 
-/// An 8-bit picture of one colour, entry 1 of its table (0 stays the colour key's place).
-std::vector<std::uint8_t> FlatPiece(Rgb colour, int height)
+/// The panel's pieces, each of one colour at an entry of its own, so that the one
+/// palette the interface gives all three ("topblob.act") shows each in its colour.
+/// Entries 0 and 1 of an 8-bit picture are no colours: see-through and shadow.
+struct PanelPiece {
+    const char* path;
+    Rgb colour;
+    int height;
+    std::uint8_t entry;
+};
+
+constexpr PanelPiece kPanelPieces[] = {
+    {"gfx/interface/top.bmp", kPanelTopColour, kPanelTopHeight, 2},
+    {"gfx/interface/middle.bmp", kPanelMiddleColour, kPanelMiddleHeight, 3},
+    {"gfx/interface/bottom.bmp", kPanelBottomColour, kPanelBottomHeight, 4},
+};
+
+/// An 8-bit picture of one colour at its entry.
+std::vector<std::uint8_t> FlatPiece(const PanelPiece& piece)
 {
     ColourTable table{};
-    table[1] = colour;
-    return EncodeBitmap(table, std::vector<std::uint8_t>(static_cast<std::size_t>(kPanelWidth * height), 1),
+    table[piece.entry] = piece.colour;
+    return EncodeBitmap(table, std::vector<std::uint8_t>(static_cast<std::size_t>(kPanelWidth * piece.height), piece.entry),
                         kPanelWidth, false);
 }
 
-/// The raw 256 entries of red, green and blue: from black up to the top piece's colour.
+/// The raw 256 entries of red, green and blue: the three pieces' colours at their
+/// entries, black elsewhere.
 std::vector<std::uint8_t> PanelPalette()
 {
-    std::vector<std::uint8_t> bytes;
-    for (const Rgb& entry : DarkRamp(kPanelTopColour, 0.0)) {
-        bytes.insert(bytes.end(), {static_cast<std::uint8_t>(entry.red), static_cast<std::uint8_t>(entry.green),
-                                   static_cast<std::uint8_t>(entry.blue)});
+    std::vector<std::uint8_t> bytes(3 * 256, 0);
+    for (const PanelPiece& piece : kPanelPieces) {
+        const std::size_t at = 3 * static_cast<std::size_t>(piece.entry);
+        bytes[at] = static_cast<std::uint8_t>(piece.colour.red);
+        bytes[at + 1] = static_cast<std::uint8_t>(piece.colour.green);
+        bytes[at + 2] = static_cast<std::uint8_t>(piece.colour.blue);
     }
     return bytes;
 }
@@ -29,8 +48,8 @@ std::vector<std::uint8_t> PanelPalette()
 
 void AddPanelBitmaps(std::vector<DemoBitmap>& bitmaps)
 {
-    bitmaps.push_back({"gfx/interface/top.bmp", FlatPiece(kPanelTopColour, kPanelTopHeight)});
-    bitmaps.push_back({"gfx/interface/middle.bmp", FlatPiece(kPanelMiddleColour, kPanelMiddleHeight)});
-    bitmaps.push_back({"gfx/interface/bottom.bmp", FlatPiece(kPanelBottomColour, kPanelBottomHeight)});
+    for (const PanelPiece& piece : kPanelPieces) {
+        bitmaps.push_back({piece.path, FlatPiece(piece)});
+    }
     bitmaps.push_back({"gfx/palette/topblob.act", PanelPalette()});
 }
