@@ -24,12 +24,6 @@ namespace {
 constexpr const char* kQuietSettings = "0\r\n0\r\n0\r\n\"SCREEN_SIZE_X 1024\"\r\n\"SCREEN_SIZE_Y 768\"\r\n\"MUSIC_OFF\"\r\n"
                                        "\"localhost\"\r\nNO_SETTINGS_DIALOG\r\n0\r\nNO_STRETCHED_VIDEO\r\nFULLSCREEN_MODE\r\n";
 
-/// The command that runs the program under an X server of its own, its screen kept in a file.
-std::string UnderXvfb(const std::filesystem::path& program, const std::filesystem::path& screenFolder)
-{
-    return "xvfb-run -a -s '-screen 0 1024x768x24 -fbdir " + screenFolder.string() + "' '" + program.string() + "'";
-}
-
 /// A copy of the program in a folder of its own, so that the data folder beside it is
 /// the test's.
 class MainTest : public ::testing::Test {
@@ -40,16 +34,12 @@ protected:
         std::filesystem::copy_file(BRANNOCH_EXECUTABLE, program_);
     }
 
-    /// Runs the copy; its exit status, with standard error kept in a file. The leaks of
-    /// the graphics stack at its end are not the program's.
+    /// Runs the copy on an X server of its own until it ends: its exit status, with
+    /// standard error kept in the folder's "stderr".
     int Run() const
     {
-        const std::string command = "LSAN_OPTIONS=suppressions='" BRANNOCH_FIXTURES
-                                    "/../display/LeakSuppressions.txt':print_suppressions=0 " +
-                                    UnderXvfb(program_, folder_.Root()) + " >/dev/null 2>'" +
-                                    (folder_.Root() / "stderr").string() + "'";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        ProgramOnScreen running(program_, folder_.Root());
+        return running.WaitForExit();
     }
 
     TempDataFolder folder_;

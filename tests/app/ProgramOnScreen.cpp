@@ -253,6 +253,13 @@ bool ProgramOnScreen::MovePointer(int x, int y) const
                 std::to_string(step) + " 0");
 }
 
+int ProgramOnScreen::WaitForExit()
+{
+    for (Polls polls; polls.Next() && Running();) {
+    }
+    return Stop();
+}
+
 int ProgramOnScreen::Stop()
 {
     if (program_ <= 0) {

@@ -44,6 +44,9 @@ public:
     /// mouse state, which under XInput2 is only refreshed by device motion, so a bare
     /// warp ("mousemove") would leave it where the last motion left it.
     bool MovePointer(int x, int y) const;
+    /// Waits for the program to end by itself: its exit status; at the deadline it is
+    /// stopped as by `Stop`.
+    int WaitForExit();
     /// Sends SIGTERM to the program and waits for it: its exit status, -1 when it did not
     /// exit by itself (killed at the deadline, or by a signal).
     int Stop();
