@@ -37,12 +37,7 @@ std::uint32_t CSpriteList::GetCount() const
 
 bool CSpriteList::Contains(CDrawable* member) const
 {
-    for (const CTQObjectList::Node* node = members_.GetHead(); node != nullptr; node = node->next) {
-        if (node->deleted == 0 && node->data == member) {
-            return true;
-        }
-    }
-    return false;
+    return FindFirst([member](const CDrawable& listed) { return &listed == member; }) != nullptr;
 }
 
 CDrawable* CSpriteList::FindFirst(const std::function<bool(CDrawable&)>& test) const

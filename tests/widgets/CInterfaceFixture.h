@@ -53,9 +53,12 @@ struct TakerLog {
     }
 };
 
-class RecordingWindow : public CWindow {
+/// A taker of one base that records what it is offered and drawn under a name: a
+/// window, or a drawable (a button, the goto box).
+template <class Base>
+class Recording : public Base {
 public:
-    RecordingWindow(TakerLog& log, std::string name) : log_(log), name_(std::move(name)) {}
+    Recording(TakerLog& log, std::string name) : log_(log), name_(std::move(name)) {}
     int HandleEvent(CTQEvent*) override { return log_.Offer(name_); }
     int Draw(std::int32_t) override
     {
@@ -68,21 +71,8 @@ private:
     std::string name_;
 };
 
-/// A drawable that takes events and draws under a name: a button, the goto box.
-class RecordingDrawable : public CDrawable {
-public:
-    RecordingDrawable(TakerLog& log, std::string name) : log_(log), name_(std::move(name)) {}
-    int HandleEvent(CTQEvent*) override { return log_.Offer(name_); }
-    int Draw(std::int32_t) override
-    {
-        log_.drawn.push_back(name_);
-        return 0;
-    }
-
-private:
-    TakerLog& log_;
-    std::string name_;
-};
+using RecordingWindow = Recording<CWindow>;
+using RecordingDrawable = Recording<CDrawable>;
 
 class RecordingReceiver : public CInputable {
 public:
