@@ -277,6 +277,8 @@ private:
     /// The tick check: levies whose home passed to another ruler are disbanded or
     /// become mercenaries. 0 when the army went with them, else -1 to go on.
     int CheckLevies();
+    /// Whether some levy of the army comes from a home that the ruler no longer rules.
+    bool HasLevyAwayFromHome(const CCharacter& ruler) const;
     /// The day check of a retreat's end and of an army standing among enemies. 0 when
     /// handling ends, else -1 to go on.
     int CheckDay();

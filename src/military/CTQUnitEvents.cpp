@@ -101,6 +101,9 @@ int CTQUnit::CheckLevies()
     if (ruler == nullptr || owner_->GetId().number == kRebelSlot) {
         return kGoOn;
     }
+    if (!HasLevyAwayFromHome(*ruler)) {
+        return kGoOn;
+    }
     // A disbanding runs at once and takes the division out of the list and deletes it:
     // the walk goes over the ids, each found again before it is used.
     std::vector<CTQID> ids;
@@ -140,6 +143,28 @@ int CTQUnit::CheckLevies()
         return 0;
     }
     return kGoOn;
+}
+
+bool CTQUnit::HasLevyAwayFromHome(const CCharacter& ruler) const
+{
+    // Asked of every army every day, and nearly always answered no: nothing changes
+    // while it is asked, so a home shared by the divisions in a row is asked once.
+    const CProvince* asked = nullptr;
+    for (const CDivision* division : *this) {
+        if (division->IsMercenary()) {
+            continue;
+        }
+        const std::int32_t homeId = division->GetHome();
+        const CProvince* home = homeId > 0 && homeId < kProvinceSlotCount ? ::GetProvince(homeId) : nullptr;
+        if (home == nullptr || home == asked) {
+            continue;
+        }
+        if (!home->IsRuledBy(&ruler)) {
+            return true;
+        }
+        asked = home;
+    }
+    return false;
 }
 
 int CTQUnit::CheckDay()

@@ -410,6 +410,47 @@ TEST_F(UnitTest, TheTickCheckDisbandsOrHiresLeviesWhoseHomeChangedHands)
     rebels_.SetRuler(nullptr);
 }
 
+TEST_F(UnitTest, TheTickCheckFindsALevyAwayFromHomeWhereverItStandsInTheArmy)
+{
+    // Home 10 passed to b's moslem ruler (its levies turn mercenary); home 11 is a's own.
+    SetReligion(Owned(10, &b_), "catholic");
+    rulerB_.SetReligion(kReligionMuslim);
+    Owned(11, &a_);
+    struct Levy {
+        std::int32_t home;
+        bool mercenary;
+    };
+    const struct {
+        const char* what;
+        std::vector<Levy> levies;
+        std::vector<std::size_t> hired; // the levies that turn mercenary, in order
+    } cases[] = {
+        {"away after one at home", {{11, false}, {10, false}}, {1}},
+        {"away after several at home", {{11, false}, {11, false}, {11, false}, {10, false}}, {3}},
+        {"away after a mercenary of the same home", {{10, true}, {10, false}}, {1}},
+        {"away after one of no home", {{0, false}, {10, false}}, {1}},
+        {"at home around one away", {{11, false}, {10, false}, {11, false}}, {1}},
+        {"all at home", {{11, false}, {11, false}}, {}},
+        {"mercenaries and no home alone", {{10, true}, {0, false}}, {}},
+    };
+    for (const auto& c : cases) {
+        CTQUnit& army = MakeUnit(&a_);
+        std::vector<CTQID> ids;
+        for (const Levy& levy : c.levies) {
+            CDivision& division = AddDivision(army, TroopsOf(MILITIA, 100), levy.home);
+            division.SetMercenary(levy.mercenary);
+            ids.push_back(division.GetId());
+        }
+        EXPECT_EQ(SendDayTick(army), 0) << c.what;
+        std::vector<Queued> expected;
+        for (const std::size_t index : c.hired) {
+            expected.push_back({98, ids[index], true});
+        }
+        EXPECT_EQ(Queue(), expected) << c.what;
+        EXPECT_TRUE(a_.kills.empty()) << c.what;
+    }
+}
+
 TEST_F(UnitTest, ANewlyFinishedArmyAsksToJoinAnIdleArmyOfItsOwnerThere)
 {
     SetGameRunning(true);
