@@ -46,6 +46,13 @@ bool KeepsItsFaith(const CProvince& home)
            (home.GetReligion() < kFirstOtherFaith && ruler->GetReligion() < kFirstOtherFaith);
 }
 
+/// The province a levy was raised in; null for one of no home.
+const CProvince* HomeOf(const CDivision& division)
+{
+    const std::int32_t id = division.GetHome();
+    return id > 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
+}
+
 /// The combat server, while a game has one, opens or joins a battle for the army where
 /// it stands.
 void CheckForBattle(CTQUnit& unit)
@@ -117,8 +124,7 @@ int CTQUnit::CheckLevies()
         if (division == nullptr || !Contains(division) || division->IsMercenary()) {
             continue;
         }
-        const std::int32_t homeId = division->GetHome();
-        CProvince* home = homeId > 0 && homeId < kProvinceSlotCount ? ::GetProvince(homeId) : nullptr;
+        const CProvince* home = HomeOf(*division);
         if (home == nullptr || home->IsRuledBy(ruler)) {
             continue;
         }
@@ -154,8 +160,7 @@ bool CTQUnit::HasLevyAwayFromHome(const CCharacter& ruler) const
         if (division->IsMercenary()) {
             continue;
         }
-        const std::int32_t homeId = division->GetHome();
-        const CProvince* home = homeId > 0 && homeId < kProvinceSlotCount ? ::GetProvince(homeId) : nullptr;
+        const CProvince* home = HomeOf(*division);
         if (home == nullptr || home == asked) {
             continue;
         }

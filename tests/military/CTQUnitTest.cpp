@@ -429,6 +429,7 @@ TEST_F(UnitTest, TheTickCheckFindsALevyAwayFromHomeWhereverItStandsInTheArmy)
         {"away after several at home", {{11, false}, {11, false}, {11, false}, {10, false}}, {3}},
         {"away after a mercenary of the same home", {{10, true}, {10, false}}, {1}},
         {"away after one of no home", {{0, false}, {10, false}}, {1}},
+        {"away after one at home and one of no home", {{11, false}, {0, false}, {10, false}}, {2}},
         {"at home around one away", {{11, false}, {10, false}, {11, false}}, {1}},
         {"all at home", {{11, false}, {11, false}}, {}},
         {"mercenaries and no home alone", {{10, true}, {0, false}}, {}},
