@@ -17,7 +17,9 @@
 #include "world/ProvinceDistance.h"
 #include "world/ProvinceTable.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -139,13 +141,24 @@ void CTQCountry::RebuildVassals()
 
 void CTQCountry::RebuildAllVassals(std::int32_t firstSlot)
 {
-    std::vector<const CCharacter*> lieges(kCountrySlotCount, nullptr);
+    // Each ruled slot under its ruler's liege, the slots of one liege in rising order:
+    // every country takes its ruler's run, where a walk of every slot for every
+    // country would cost the square of the slots at each annexation.
+    struct Vassal {
+        const CCharacter* liege;
+        std::int32_t slot;
+    };
+    const auto byLiege = [](const Vassal& a, const Vassal& b) { return std::less<>()(a.liege, b.liege); };
+    std::vector<Vassal> vassals;
     for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
         const CTQCountry* country = GetCountryAt(slot);
         if (country != nullptr && country->ruler_ != nullptr) {
-            lieges[static_cast<std::size_t>(slot)] = country->ruler_->GetLiege();
+            if (const CCharacter* liege = country->ruler_->GetLiege()) {
+                vassals.push_back({liege, slot});
+            }
         }
     }
+    std::stable_sort(vassals.begin(), vassals.end(), byLiege);
     for (std::int32_t slot = firstSlot; slot < kCountrySlotCount; ++slot) {
         CTQCountry* country = GetCountryAt(slot);
         if (country == nullptr) {
@@ -153,10 +166,9 @@ void CTQCountry::RebuildAllVassals(std::int32_t firstSlot)
         }
         country->vassals_ = std::make_unique<CTQCountryList>();
         if (country->ruler_ != nullptr) {
-            for (std::int32_t vassal = 1; vassal < kCountrySlotCount; ++vassal) {
-                if (lieges[static_cast<std::size_t>(vassal)] == country->ruler_) {
-                    country->vassals_->AddTail(vassal);
-                }
+            const auto [first, last] = std::equal_range(vassals.begin(), vassals.end(), Vassal{country->ruler_, 0}, byLiege);
+            for (auto vassal = first; vassal != last; ++vassal) {
+                country->vassals_->AddTail(vassal->slot);
             }
         }
         country->RebuildCourtiers();
