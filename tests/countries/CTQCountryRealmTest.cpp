@@ -146,6 +146,29 @@ TEST_F(CountryRealmTest, EveryVassalListFromASlotOnIsRebuiltAtOnce)
     EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{1}));
 }
 
+TEST_F(CountryRealmTest, TheVassalListsRebuiltAtOnceKeepEachLiegesVassalsApartAndInSlotOrder)
+{
+    Ruler(1300);
+    Ruler(1301);
+    Ruler(1001);
+    T(1001).SetLiege(&T(1300));
+    // The counties' lieges alternate with their slots; county 7 has none.
+    const std::int32_t lieges[] = {1301, 1300, 1001, 1301, 1300, 1001};
+    for (std::int32_t county = 1; county <= 7; ++county) {
+        Ruler(county);
+        if (county <= 6) {
+            T(county).SetLiege(&T(lieges[county - 1]));
+        }
+    }
+    CTQCountry::RebuildAllVassals(1);
+    EXPECT_EQ(ListValues(GetCountryAt(1300)->GetVassals()), (std::vector<std::int32_t>{2, 5, 1001}));
+    EXPECT_EQ(ListValues(GetCountryAt(1301)->GetVassals()), (std::vector<std::int32_t>{1, 4}));
+    EXPECT_EQ(ListValues(GetCountryAt(1001)->GetVassals()), (std::vector<std::int32_t>{3, 6}));
+    for (std::int32_t county = 1; county <= 7; ++county) {
+        EXPECT_TRUE(GetCountryAt(county)->GetVassals().IsEmpty()) << county;
+    }
+}
+
 TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
 {
     CCharacterServer server; // it owns the characters it lists
