@@ -8,6 +8,7 @@
 #include "realm/CAdvanceType.h"
 #include "realm/CAdvanceTypeGroup.h"
 #include "realm/CCharacter.h"
+#include "realm/CLiegeHeirs.h"
 #include "realm/CModifier.h"
 #include "realm/CStandsTuple.h"
 #include "realm/ReligionTable.h"
@@ -204,11 +205,12 @@ void CTQAI::DecideSliders()
     const float scutage = GetScutageRate();
     SetScutageRate(0.0F);
     float least = 0.01F;
+    CLiegeHeirs heirs;
     for (const std::int32_t slot : GetVassals()) {
         const CTQCountry* vassal = GetCountryAt(slot);
         CCharacter* ruler = vassal != nullptr ? vassal->GetRuler() : nullptr;
         if (ruler != nullptr && ruler->HasLiege()) {
-            least = std::min(least, ruler->GetLoyaltyChange());
+            least = std::min(least, ruler->GetLoyaltyChange(&heirs));
         }
     }
     SetScutageRate(scutage);

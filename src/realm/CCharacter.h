@@ -25,6 +25,7 @@ class CCharacter;
 class CClaim;
 class CDivision;
 class CDynasty;
+class CLiegeHeirs;
 class CRelation;
 class CScore;
 class CScriptReader;
@@ -353,8 +354,9 @@ public:
     /// the liege's scutage, laws, prestige, piety, council and reputation, his opinion
     /// of the liege, their kinship, his place among the liege's heirs, the emperor's
     /// Byzantine vassals and foreign troops in his own demesne. Meant for a vassal: the
-    /// terms that need a liege count 0 without one.
-    float GetLoyaltyChange();
+    /// terms that need a liege count 0 without one. A pass over several vassals that
+    /// changes nothing on the way may hand in one CLiegeHeirs for all of them.
+    float GetLoyaltyChange(CLiegeHeirs* heirs = nullptr);
     /// One line per term beyond +-0.001, its loyalty points (term x 100) put into the
     /// term's text.
     std::string GetLoyaltyBreakdownText() const;

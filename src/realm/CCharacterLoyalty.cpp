@@ -9,6 +9,7 @@
 #include "data/CNewText.h"
 #include "data/FormatText.h"
 #include "military/CDivision.h"
+#include "realm/CLiegeHeirs.h"
 #include "realm/CultureTable.h"
 #include "realm/LawTable.h"
 #include "world/CProvince.h"
@@ -103,11 +104,11 @@ float RegimentTerm(const CTQCountry* realm)
 
 /// What the liege's heir list makes of him: 2.0 for the first heir, 0.8 times that for
 /// each place further down; 0 when he is none of them.
-float SuccessionWeight(const CCharacter& character, const CCharacter& liege)
+float SuccessionWeight(const CCharacter& character, const CList<CRef<CCharacter>>& heirs)
 {
     float weight = 2.0F;
     float found = 0.0F;
-    for (const CRef<CCharacter>& heir : liege.GetHeirs()) {
+    for (const CRef<CCharacter>& heir : heirs) {
         if (heir.Get() == &character) {
             found = weight;
         }
@@ -125,7 +126,7 @@ bool IsLiegeOfSpouse(const CCharacter& character, const CCharacter& liege)
 
 /// The terms that read the liege and his country; all 0 without a liege, and those of
 /// the liege's country 0 when his slot holds none.
-void AddLiegeTerms(const CCharacter& character, LoyaltyTerms& terms)
+void AddLiegeTerms(const CCharacter& character, LoyaltyTerms& terms, CLiegeHeirs* heirs)
 {
     const CCharacter* liege = character.GetLiege();
     if (liege == nullptr) {
@@ -157,7 +158,9 @@ void AddLiegeTerms(const CCharacter& character, LoyaltyTerms& terms)
     }
     terms[kFamily] = static_cast<float>(family) * 0.01F;
 
-    terms[kSuccession] = SuccessionWeight(character, *liege) * 0.01F;
+    terms[kSuccession] =
+        (heirs != nullptr ? SuccessionWeight(character, heirs->Of(*liege)) : SuccessionWeight(character, liege->GetHeirs())) *
+        0.01F;
 
     const float prestige = liege->GetScore().GetPrestige() / 1000.0F * 0.01F;
     terms[kPrestige] = prestige < -0.02F ? -0.02F : std::min(prestige, 0.01F);
@@ -170,10 +173,10 @@ void AddLiegeTerms(const CCharacter& character, LoyaltyTerms& terms)
 }
 
 /// The eleven terms of his monthly loyalty change.
-LoyaltyTerms ComputeLoyaltyTerms(const CCharacter& character)
+LoyaltyTerms ComputeLoyaltyTerms(const CCharacter& character, CLiegeHeirs* heirs)
 {
     LoyaltyTerms terms = {};
-    AddLiegeTerms(character, terms);
+    AddLiegeTerms(character, terms, heirs);
     CTQCountry* own = character.GetCountry();
     const CTQCountry* top = own != nullptr ? own->GetTopLiege() : nullptr;
     if (top != nullptr && top->GetId().number == kEmpireSlot &&
@@ -206,9 +209,9 @@ bool CCharacter::IsVeryLowLoyalty() const
     return GetLiege() != nullptr && GetLoyalty() < kVeryLowLoyalty;
 }
 
-float CCharacter::GetLoyaltyChange()
+float CCharacter::GetLoyaltyChange(CLiegeHeirs* heirs)
 {
-    const LoyaltyTerms t = ComputeLoyaltyTerms(*this);
+    const LoyaltyTerms t = ComputeLoyaltyTerms(*this, heirs);
     // Summed in this grouping so that every machine of a game rounds alike.
     float a = t[kScutage] + t[kGeneralOpinion];
     a = a + t[kFamily];
@@ -235,7 +238,7 @@ const char* GetLoyaltyText(const CCharacter& character)
 
 std::string CCharacter::GetLoyaltyBreakdownText() const
 {
-    const LoyaltyTerms terms = ComputeLoyaltyTerms(*this);
+    const LoyaltyTerms terms = ComputeLoyaltyTerms(*this, nullptr);
     std::string text;
     for (std::size_t i = 0; i < kTermCount; ++i) {
         const float term = terms[i];

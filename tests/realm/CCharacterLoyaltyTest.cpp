@@ -7,6 +7,7 @@
 #include "data/Keywords.h"
 #include "countries/CRelation.h"
 #include "military/CDivision.h"
+#include "realm/CLiegeHeirs.h"
 #include "realm/LawTable.h"
 #include "realm/CultureTable.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr std::int32_t kLiegeSlot = 1300;
 constexpr std::int32_t kVassalSlot = 5;
 constexpr std::int32_t kOtherSlot = 6;
+constexpr std::int32_t kOtherKingdomSlot = 1301;
 
 constexpr const char* kTermKeys[] = {
     "DESC_LOY_SCUTAGE",  "DESC_LOY_GENERALOPINION", "DESC_LOY_FAMILY",         "DESC_LOY_SUCCESSION",
@@ -195,6 +197,27 @@ TEST_F(LoyaltyTest, KinshipAndThePlaceAmongTheHeirs)
     inLaw->SetParentIds(CTQID{}, liege_->GetId());
     wife->SetParentIds(CTQID{}, liege_->GetId());
     EXPECT_EQ(Line("DESC_LOY_FAMILY", inLaw), "DESC_LOY_FAMILY 4.00");
+}
+
+TEST_F(LoyaltyTest, OneHeirListHandedToTheVassalsOfTwoLiegesFollowsEachVassalsLiege)
+{
+    // Each vassal is the only son, so the first heir, of his own liege and of no other.
+    MakeSon(*vassal_);
+    CCharacter* otherLiege = Ruler(kOtherKingdomSlot);
+    CCharacter* otherVassal = Ruler(kOtherSlot);
+    rulerTitles_.MakeVassal(*otherVassal, otherLiege);
+    otherVassal->SetParentIds(otherLiege->GetId(), CTQID{});
+    otherVassal->SetBirthDate(CDate(0, 0, 1070));
+    otherLiege->AddChild(otherVassal);
+    for (const CCharacter* who : {vassal_, otherVassal}) {
+        EXPECT_EQ(Line("DESC_LOY_SUCCESSION", who), "DESC_LOY_SUCCESSION 2.00"); // 2 x 0.01
+    }
+    // Asked in turn through one list, each change counts his place among his own
+    // liege's heirs, as asked alone.
+    CLiegeHeirs heirs;
+    for (CCharacter* who : {vassal_, otherVassal, vassal_}) {
+        EXPECT_EQ(who->GetLoyaltyChange(&heirs), who->GetLoyaltyChange()) << who->GetId().number;
+    }
 }
 
 TEST_F(LoyaltyTest, TheLiegesPrestigeIsCappedAndFlooredAndTinyTermsShowNoLine)
