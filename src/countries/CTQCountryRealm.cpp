@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -45,6 +47,42 @@ bool IsFoughtBy(const CWar& war, const CCharacter* ruler)
     // war of the world was most of what asking a country for its wars cost.
     return ruler != nullptr && (war.GetAttackerId() == ruler->GetId() || war.GetDefenderId() == ruler->GetId());
 }
+
+#ifndef NDEBUG
+/// The debug build holds every vassal list rebuilt at once to a walk of every slot for
+/// each country: the slots whose ruler's liege is its ruler, in rising order.
+void CheckVassalLists(std::int32_t firstSlot)
+{
+    std::vector<const CCharacter*> lieges(kCountrySlotCount, nullptr);
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+        const CTQCountry* country = GetCountryAt(slot);
+        if (country != nullptr && country->GetRuler() != nullptr) {
+            lieges[static_cast<std::size_t>(slot)] = country->GetRuler()->GetLiege();
+        }
+    }
+    for (std::int32_t slot = firstSlot; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        if (country == nullptr) {
+            continue;
+        }
+        std::vector<std::int32_t> fresh;
+        for (std::int32_t vassal = 1; country->GetRuler() != nullptr && vassal < kCountrySlotCount; ++vassal) {
+            if (lieges[static_cast<std::size_t>(vassal)] == country->GetRuler()) {
+                fresh.push_back(vassal);
+            }
+        }
+        std::vector<std::int32_t> kept;
+        for (const std::int32_t vassal : country->GetVassals()) {
+            kept.push_back(vassal);
+        }
+        if (kept != fresh) {
+            std::fprintf(stderr, "vassal lists: slot %d lists %zu vassals, a walk of every slot finds %zu\n", slot,
+                         kept.size(), fresh.size());
+            std::abort();
+        }
+    }
+}
+#endif
 
 } // namespace
 
@@ -173,6 +211,9 @@ void CTQCountry::RebuildAllVassals(std::int32_t firstSlot)
         }
         country->RebuildCourtiers();
     }
+#ifndef NDEBUG
+    CheckVassalLists(firstSlot);
+#endif
 }
 
 const CTQCountryList& CTQCountry::GetVassals()
