@@ -17,6 +17,7 @@
 #include "world/TerrainTable.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +82,11 @@ bool CTQCountry::IsIndependent() const
 CTQCountry* CTQCountry::GetTopLiege()
 {
     CTQCountry* current = this;
-    std::vector<const CTQCountry*> met;
+    // Asked all day long of chains a few steps long: the countries met stay on the
+    // stack, and only a longer chain needs the heap.
+    std::array<const CTQCountry*, 8> near{};
+    std::size_t nearCount = 0;
+    std::vector<const CTQCountry*> far;
     // Each step asks the ruler for his liege once: the question walks his titles.
     while (current->ruler_ != nullptr) {
         CCharacter* const ruler = current->ruler_;
@@ -98,8 +103,13 @@ CTQCountry* CTQCountry::GetTopLiege()
             break;
         }
         // A liege chain that comes round again would be walked for ever.
-        met.push_back(current);
-        if (std::find(met.begin(), met.end(), next) != met.end()) {
+        if (nearCount < near.size()) {
+            near[nearCount++] = current;
+        } else {
+            far.push_back(current);
+        }
+        const auto nearEnd = near.begin() + static_cast<std::ptrdiff_t>(nearCount);
+        if (std::find(near.begin(), nearEnd, next) != nearEnd || std::find(far.begin(), far.end(), next) != far.end()) {
             return next;
         }
         current = next;

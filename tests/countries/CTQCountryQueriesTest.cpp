@@ -124,6 +124,38 @@ TEST_F(CountryQueriesTest, ALiegeCycleEndsAtTheFirstCountryMetAgain)
     EXPECT_EQ(Country(4).GetTopLiege(), &Country(3));
 }
 
+TEST_F(CountryQueriesTest, ALongLiegeChainOrCycleIsWalkedToItsEndOrFirstCountryMetAgain)
+{
+    // Countries of slots 21 .. 33, each with its ruler: longer chains than a game makes.
+    constexpr std::size_t kCount = 13;
+    std::vector<std::unique_ptr<CTQCountry>> countries;
+    std::array<CCharacter, kCount> rulers;
+    for (std::size_t i = 0; i < kCount; ++i) {
+        countries.push_back(std::make_unique<CTQCountry>(static_cast<std::int32_t>(21 + i)));
+        SetCountryAt(countries[i]->GetId().number, countries[i].get());
+        rulers[i].SetCountry(countries[i].get());
+        countries[i]->SetRuler(&rulers[i]);
+    }
+    RulerTitles lieges;
+    const auto at = [&](std::size_t n) { return countries[n - 1].get(); };
+    // 1 -> 2 -> ... -> 12.
+    for (std::size_t n = 1; n < 12; ++n) {
+        lieges.MakeVassal(rulers[n - 1], &rulers[n]);
+    }
+    EXPECT_EQ(at(1)->GetTopLiege(), at(12));
+    EXPECT_EQ(at(11)->GetTopLiege(), at(12));
+    // 12 -> 10: a small circle met again after nine countries.
+    lieges.MakeVassal(rulers[11], &rulers[9]);
+    EXPECT_EQ(at(1)->GetTopLiege(), at(10));
+    EXPECT_EQ(at(11)->GetTopLiege(), at(11));
+    // 12 -> 1: a circle of twelve, and entered from outside at 12.
+    lieges.MakeVassal(rulers[11], &rulers[0]);
+    lieges.MakeVassal(rulers[12], &rulers[11]);
+    EXPECT_EQ(at(1)->GetTopLiege(), at(1));
+    EXPECT_EQ(at(5)->GetTopLiege(), at(5));
+    EXPECT_EQ(at(13)->GetTopLiege(), at(12));
+}
+
 TEST_F(CountryQueriesTest, CoastalShareAndCapitalAreaPorts)
 {
     // Demesne 10, 11, 12, 13. 10 lies on the ocean 20, its sea zone; 11 beside the
