@@ -17,12 +17,18 @@ namespace {
 constexpr std::int32_t kHighestProvince = 1003;
 
 bool g_areasBuilt = false;
+bool g_recordsMirrored = false;
 
 } // namespace
 
 bool AreAreasBuilt()
 {
     return g_areasBuilt;
+}
+
+bool AreRecordsMirrored()
+{
+    return g_recordsMirrored;
 }
 
 CList<CTQSeaArea*>& GetSeaAreas()
@@ -63,25 +69,15 @@ void BuildAreas()
             FloodFillArea(*area, province);
         }
     }
-    for (CTQSeaArea* area : GetSeaAreas()) {
-        RebuildNeighbourAreas(*area);
-    }
-    for (CTQLakeArea* area : GetLakeAreas()) {
-        RebuildNeighbourAreas(*area);
-    }
-    // Slot 0 too: its land areas are built above, and other areas' records name them.
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        if (CTQCountry* country = GetCountryAt(slot)) {
-            for (CTQLandArea* area : country->GetLandAreas()) {
-                RebuildNeighbourAreas(*area);
-            }
-        }
-    }
+    // Slot 0's land areas too: they are built above, and other areas' records name them.
+    ForEachArea(RebuildNeighbourAreas);
+    g_recordsMirrored = AreAllRecordsMirrored();
 }
 
 void DeleteAllAreas()
 {
     g_areasBuilt = false;
+    g_recordsMirrored = false;
     // Every area is reached through its provinces or a list; each is freed once.
     std::vector<CTQOwnerArea*> areas;
     for (std::int32_t id = 1; id <= kHighestProvince; ++id) {

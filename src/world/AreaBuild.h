@@ -16,6 +16,11 @@ void DeleteAllAreas();
 /// Between BuildAreas and DeleteAllAreas. Outside a game a change of controller
 /// touches no area: one made then would outlive the game's teardown.
 bool AreAreasBuilt();
+/// Whether the build found every neighbour record mirrored, of the same count, in the
+/// named area's list, as links that go both ways make them. Every update changes both
+/// sides alike and keeps them so; a one-way link may leave a record naming an area
+/// whose own records do not name back. False outside a game.
+bool AreRecordsMirrored();
 
 /// Every sea area, in the order they were built.
 CList<CTQSeaArea*>& GetSeaAreas();

@@ -3,10 +3,30 @@
 
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "world/AreaBuild.h"
+#include "world/CTQLakeArea.h"
 #include "world/CTQLandArea.h"
+#include "world/CTQSeaArea.h"
 #include "world/WorldNotices.h"
 
+#include <functional>
+
 namespace {
+
+/// Each of the area's records has its mirror of the same count.
+bool HasMirroredRecords(CTQOwnerArea& area)
+{
+    for (auto* node = area.GetNeighbours().GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted != 0) {
+            continue;
+        }
+        const CTQNeighborArea* const back = node->data->area->FindNeighbour(&area);
+        if (back == nullptr || back->count != node->data->count) {
+            return false;
+        }
+    }
+    return true;
+}
 
 /// Whether a touching province belongs in an area of the kind grown from `from`.
 bool FitsArea(const CTQOwnerArea& area, const CProvince& from, const CProvince& neighbour)
@@ -169,5 +189,32 @@ std::string FindAreaFault()
             }
         }
     }
+    if (AreRecordsMirrored() && !AreAllRecordsMirrored()) {
+        return "a neighbour record has lost its mirror";
+    }
     return {};
+}
+
+void ForEachArea(const std::function<void(CTQOwnerArea&)>& function)
+{
+    for (CTQSeaArea* area : GetSeaAreas()) {
+        function(*area);
+    }
+    for (CTQLakeArea* area : GetLakeAreas()) {
+        function(*area);
+    }
+    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+        if (CTQCountry* country = GetCountryAt(slot)) {
+            for (CTQLandArea* area : country->GetLandAreas()) {
+                function(*area);
+            }
+        }
+    }
+}
+
+bool AreAllRecordsMirrored()
+{
+    bool mirrored = true;
+    ForEachArea([&mirrored](CTQOwnerArea& area) { mirrored = mirrored && HasMirroredRecords(area); });
+    return mirrored;
 }

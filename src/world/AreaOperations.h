@@ -6,6 +6,7 @@
 #include "world/ProvinceTable.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CTQCountry;
@@ -50,5 +51,12 @@ void ForEachMovementNeighbour(const CProvince& province, Function function)
 /// The first break of the areas' bookkeeping, in words; empty when there is none. Every
 /// province with an area is listed in it, and every land area of a country is non-empty
 /// and lists only provinces that name it: a province naming an area that does not list
-/// it would keep the area's address once a merge frees it.
+/// it would keep the area's address once a merge frees it. Records the build found
+/// mirrored stay so: a land area that goes looks for records of it only among its own.
 std::string FindAreaFault();
+/// Calls the function with every area: the sea and lake areas, then each country's land
+/// areas in slot order. The function must not add or remove areas.
+void ForEachArea(const std::function<void(CTQOwnerArea&)>& function);
+/// Whether every record of every area has its mirror of the same count in the named
+/// area's list.
+bool AreAllRecordsMirrored();

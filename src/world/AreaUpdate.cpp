@@ -2,7 +2,6 @@
 #include "world/AreaUpdate.h"
 
 #include "countries/CTQCountry.h"
-#include "countries/CountryTable.h"
 #include "world/AreaBuild.h"
 #include "world/AreaOperations.h"
 #include "world/CTQLandArea.h"
@@ -57,12 +56,10 @@ void DeleteEmptyArea(CTQLandArea* area, CTQCountry* controller)
         controller->RemoveLandArea(area);
     }
     NotifyAreaDissolved(*area);
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        if (CTQCountry* country = GetCountryAt(slot)) {
-            for (CTQLandArea* land : country->GetLandAreas()) {
-                land->RemoveNeighbour(area);
-            }
-        }
+    // With the records mirrored, every area that names this one is named by it and was
+    // done above; a one-way link may have left a record of it in any area.
+    if (!AreRecordsMirrored()) {
+        ForEachArea([area](CTQOwnerArea& other) { other.RemoveNeighbour(area); });
     }
     delete area;
 }

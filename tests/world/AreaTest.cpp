@@ -86,6 +86,32 @@ protected:
         }
     }
 
+    /// Province 1 of the terrain (held by a when land) leads to b's 2, and 2 not back:
+    /// the area of 1 names that of 2, which does not name it. 2 touches a's 3 both ways.
+    /// When 2 passes to c, its old area leaves no record of it in the area of 1.
+    void ExpectNoRecordLeftBehindAOneWayLinkFrom(std::int32_t terrain)
+    {
+        P(1).SetTerrain(terrain);
+        P(1).AddAdjacency({2, 0, 0});
+        Chain({2, 3});
+        if (terrain == kTerrainPlains) {
+            Control(a_, {1});
+        }
+        Control(a_, {3});
+        Control(b_, {2});
+        BuildAreas();
+        ASSERT_EQ(Contacts(AreaOf(1), AreaOf(2)), 1);
+        ASSERT_EQ(Contacts(AreaOf(2), AreaOf(1)), 0);
+
+        P(2).SetController(&c_);
+
+        // The new area of 2 may take the freed one's address: the record is proved gone
+        // by the empty list.
+        EXPECT_TRUE(AreaOf(1)->GetNeighbours().IsEmpty());
+        EXPECT_EQ(Contacts(AreaOf(3), AreaOf(2)), 1);
+        EXPECT_EQ(Contacts(AreaOf(2), AreaOf(3)), 1);
+    }
+
     TempDataFolder folder_;
     CDate today_{1, 1, 1100};
     CTQCountry a_{1};
@@ -250,6 +276,16 @@ TEST_F(AreaTest, TheLastProvinceLeavingRemovesItsAreaEverywhere)
     }
     ASSERT_EQ(LandAreas(c_).size(), 1U);
     EXPECT_EQ(Members(AreaOf(2)), std::vector<std::int32_t>{2});
+}
+
+TEST_F(AreaTest, AnAreaThatGoesLeavesNoRecordOfItBehindAOneWayLinkFromLand)
+{
+    ExpectNoRecordLeftBehindAOneWayLinkFrom(kTerrainPlains);
+}
+
+TEST_F(AreaTest, AnAreaThatGoesLeavesNoRecordOfItBehindAOneWayLinkFromTheSea)
+{
+    ExpectNoRecordLeftBehindAOneWayLinkFrom(kTerrainOcean);
 }
 
 TEST_F(AreaTest, ContactCountsFollowEveryProvincePairBetweenTwoAreas)
@@ -418,6 +454,9 @@ TEST_F(AreaTest, TheCheckOfTheAreasNamesEachBreakOfTheirBookkeeping)
         {"a land area of country slot 1 lists province 3, which names another",
          [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { w->AddProvince(GetProvince(3)); },
          [](CTQOwnerArea* w, CTQOwnerArea*, CTQCountry&) { w->RemoveProvince(GetProvince(3)); }},
+        {"a neighbour record has lost its mirror",
+         [](CTQOwnerArea* w, CTQOwnerArea* e, CTQCountry&) { w->FindNeighbour(e)->count += 1; },
+         [](CTQOwnerArea* w, CTQOwnerArea* e, CTQCountry&) { w->FindNeighbour(e)->count -= 1; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fault);
