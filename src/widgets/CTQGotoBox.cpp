@@ -99,9 +99,8 @@ int CTQGotoBox::HandleEvent(CTQEvent* input)
         return kTaken;
     }
     const int answer = field_->HandleEvent(input);
-    const bool escape = KeyCode(input) == kEscape;
     if (!field_->IsEntered()) {
-        if (escape) {
+        if (KeyCode(input) == kEscape) {
             Close();
             return kTaken;
         }
@@ -113,12 +112,10 @@ int CTQGotoBox::HandleEvent(CTQEvent* input)
         Close();
         return answer;
     }
+    // The field is entered only by the Return that is this very event, never by an
+    // Escape: the player edits the text and tries again, or closes the box with Escape.
     field_->ClearEntered();
     prompt_ = LookupText("GOTOBOX_FAIL");
-    if (escape) {
-        Close();
-        return kTaken;
-    }
     return answer;
 }
 

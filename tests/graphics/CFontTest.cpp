@@ -307,6 +307,29 @@ TEST_F(CFontTest, EscapesSwitchTheColour)
     EXPECT_EQ(PixelAt(image_, 0, 0), given); // the "%" glyph itself
 }
 
+TEST_F(CFontTest, ThePlainFormDrawsEveryEscapeAsItsGlyphsInTheGivenColour)
+{
+    PixelFormatFor format(CVideo::kRGB555);
+    const std::uint16_t given = CVideo::MakeColor(10, 20, 30);
+    struct Case {
+        const char* text;
+        std::int32_t endX; // two pixels a glyph, on one line
+    };
+    const Case cases[] = {{"%070A", 10}, {"\xA7YA", 6}, {"A\\nA", 8}, {"A%", 4}};
+    for (const Case& c : cases) {
+        image_.Fill(kPaper);
+        EXPECT_EQ(font_.DrawTextPlain(c.text, 0, 0, &image_, given, nullptr), c.endX) << c.text;
+        for (std::int32_t x = 0; x < c.endX; x += 2) {
+            EXPECT_EQ(PixelAt(image_, x, 0), given) << c.text << " at " << x;
+        }
+        EXPECT_EQ(PixelAt(image_, 0, kLineHeight), kPaper) << c.text << ": no second line";
+    }
+    // The escapes count again in the other forms afterwards.
+    image_.Fill(kPaper);
+    EXPECT_EQ(font_.DrawText("%070A", 0, 0, &image_, given, nullptr), 2);
+    EXPECT_EQ(PixelAt(image_, 0, 0), CVideo::MakeColor(0, 224, 0));
+}
+
 TEST_F(CFontTest, AnEscapeCutShortByTheEndEndsTheText)
 {
     const char* texts[] = {"A%", "A%7", "A%70", "A\\"};

@@ -116,6 +116,7 @@ TEST_F(CEditBoxTest, KeysEditTheTextAtTheCaretAndTheViewFollowsIt)
         {"Right starts the view over and follows the caret", 100, eleven + Keys{kHome, kRight}, "abcdefghijk", 1, 0,
          false},
         {"Right at the end stays there", 100, Typed("ab") + Keys{kRight}, "ab", 2, 0, false},
+        {"Right onto the edge moves the view on again", 100, eleven + Keys{kLeft, kRight}, "abcdefghijk", 11, 1, false},
         {"Backspace takes the character before the caret", 100, Typed("abc") + Keys{kLeft, kBackspace}, "ac", 1, 0,
          false},
         {"Backspace at the start takes nothing", 100, Typed("ab") + Keys{kHome, kBackspace}, "ab", 0, 0, false},
@@ -165,8 +166,8 @@ TEST_F(CEditBoxTest, AReleaseOutsideTakesTheFocusAndAReleaseInsideGivesItBackWit
         EXPECT_EQ(Release(*box, c.x, c.y), c.inside ? 3 : 0) << c.what;
         EXPECT_EQ(box->IsFocused(), c.inside) << c.what;
         EXPECT_EQ(box->IsCaretShown(), c.inside) << c.what;
-        // Without the focus a key is neither taken nor typed.
-        EXPECT_EQ(Key(*box, 'a'), c.inside ? 3 : 0) << c.what;
+        // Without the focus a key is neither taken nor typed, offered as an input too.
+        EXPECT_EQ(box->HandleInput(Input(CTQEVT_KEYUP, 0, 0, 'a').get()), c.inside ? 3 : 0) << c.what;
         EXPECT_EQ(box->GetText(), c.inside ? "a" : "") << c.what;
     }
 
@@ -228,19 +229,22 @@ TEST_F(CEditBoxTest, AColourCodeOfFourCharactersGivesBlueGreenAndRedInStepsOf32)
 TEST_F(CEditBoxTest, TextsLongerThanTheMaximumAreCutAndAShorterTextBringsTheCaretBack)
 {
     EXPECT_EQ(Box(40, 4, "abcdefg")->GetText(), "abcd");
-    const auto box = Box(40, 6);
+    const auto box = Box(40, 11);
     Press(*box, Typed("abcdef") + Keys{kReturn});
-    box->SetText("abcdefghij");
-    EXPECT_EQ(box->GetText(), "abcdef");
+    box->SetText("abcdefghijklmn");
+    EXPECT_EQ(box->GetText(), "abcdefghijk");
     EXPECT_EQ(box->GetCaret(), 6) << "the caret stays";
     box->SetText("ab");
     EXPECT_EQ(box->GetCaret(), 2);
     Press(*box, Typed("c"));
     EXPECT_EQ(box->GetText(), "abc");
     EXPECT_TRUE(box->IsEntered()) << "a new text keeps the flag";
+    Press(*box, Typed("defghijk"));
+    ASSERT_EQ(box->GetViewStart(), 1);
     box->Clear();
     EXPECT_EQ(box->GetText(), "");
     EXPECT_EQ(box->GetCaret(), 0);
+    EXPECT_EQ(box->GetViewStart(), 0);
     EXPECT_FALSE(box->IsEntered());
 }
 
@@ -280,7 +284,7 @@ TEST_F(CEditBoxTest, ItDrawsWhatStaysInsideItsWidthInItsColourAndTheCaretAsAWhit
     // unless every glyph is drawn in the box's colour.
     Release(*box, 0, 0);
     box->SetText("%700ab");
-    for (const bool inColour : {false, true}) {
+    for (const bool inColour : {true, false}) {
         box->SetInColour(inColour);
         screen.Fill(paper);
         box->Draw(0);

@@ -10,6 +10,7 @@
 #include "widgets/CEditBox.h"
 #include "world/CGameMapBase.h"
 #include "world/CProvince.h"
+#include "world/MapDisplay.h"
 #include "world/ProvinceTable.h"
 
 #include <optional>
@@ -28,6 +29,9 @@ constexpr TestColour kPanel = {48, 64, 88};
 constexpr std::int32_t kGlyphWidth = 6;
 constexpr std::int32_t kLineHeight = 14;
 
+/// How often the map was to be drawn again whole.
+int g_mapRedrawn = 0;
+
 /// A game of a few named provinces and countries on a 1024 x 768 screen, the map view
 /// 832 x 768 right of the panel, the goto box's font, texts and picture in place.
 class CTQGotoBoxTest : public CInterfaceFixture {
@@ -45,7 +49,7 @@ protected:
             std::int32_t id;
             const char* name;
             CPoint point;
-        } provinces[] = {{2, "Harrowdene", {2000, 1500}}, {3, "0", {3000, 1500}}, {4, "1004", {4000, 1500}},
+        } provinces[] = {{0, "Brink", {900, 900}},       {2, "Harrowdene", {2000, 1500}}, {3, "0", {3000, 1500}}, {4, "1004", {4000, 1500}},
                          {5, "Varn", {5000, 1500}},       {7, "Sevenfold", {7000, 2000}}, {9, "Ostburg", {6000, 3000}},
                          {11, "Varn", {1100, 1100}}};
         for (const auto& p : provinces) {
@@ -57,13 +61,19 @@ protected:
         Country(41, "Ostmark", 9);
         Country(42, "Wanderers", 0);
         Country(43, "Ostmark", 2);
+        Country(0, "Firstlings", 7);
         CGameMapBase::SetMapZoom(0);
         CGameMapBase::SetDisplayRect(192, 0, 1024, 768);
         CGameMapBase::CenterMapOn(1000, 1000);
+        g_mapRedrawn = 0;
+        MapDisplay display;
+        display.invalidateMap = [] { ++g_mapRedrawn; };
+        SetMapDisplay(display);
         interface_->LoadFrameBitmaps();
     }
     void TearDown() override
     {
+        SetMapDisplay({});
         ClearCountryTable();
         countries_.clear();
         ClearIdRegistries();
@@ -121,6 +131,8 @@ TEST_F(CTQGotoBoxTest, ANumberFindsItsProvinceAndANameTheFirstProvinceOrElseTheF
         {"Wanderers", std::nullopt}, // no capital province
         {"Nowhere", std::nullopt},
         {"Harrowden", std::nullopt},
+        {"brink", CPoint{900, 900}},        // the first province, 0, among the names
+        {"Firstlings", CPoint{7000, 2000}}, // the first slot, 0, among the countries
     };
     for (const Case& c : cases) {
         const std::optional<CPoint> found = CTQGotoBox::Find(c.text);
@@ -148,11 +160,12 @@ TEST_F(CTQGotoBoxTest, ItOpensOnItsKeyHoldingTheGameAndEveryCloseLetsGo)
     // Found: closed, the game let go, the view on the province.
     Type("harrowdene");
     EXPECT_EQ(Box().GetField().GetText(), "harrowdene");
-    Press({kReturn});
+    EXPECT_EQ(Route(CTQEVT_KEYUP, kReturn), 3) << "the field's answer";
     EXPECT_FALSE(Box().IsActive());
     EXPECT_FALSE(holdsTheGame());
     EXPECT_EQ(Centre().x, 2000);
     EXPECT_EQ(Centre().y, 1500);
+    EXPECT_EQ(g_mapRedrawn, 1) << "the whole map drawn again";
 
     // Opened again on the other key: an empty field. Not found: the failure prompt, still
     // open and holding the game; edited, Return searches again.
@@ -160,7 +173,7 @@ TEST_F(CTQGotoBoxTest, ItOpensOnItsKeyHoldingTheGameAndEveryCloseLetsGo)
     EXPECT_TRUE(Box().IsActive());
     EXPECT_EQ(Box().GetField().GetText(), "");
     Type("Sevenfolt");
-    Press({kReturn});
+    EXPECT_EQ(Route(CTQEVT_KEYUP, kReturn), 3) << "the field's answer";
     EXPECT_TRUE(Box().IsActive());
     EXPECT_STREQ(Box().GetPrompt(), "No such place");
     EXPECT_FALSE(Box().GetField().IsEntered());
@@ -217,6 +230,7 @@ TEST_F(CTQGotoBoxTest, ItHasTheInputAheadOfTheSpeedKeysAndTheWindowsInAGameWitho
     const std::vector<std::string> allTakers = {"console", "w2", "w1", "history", "b2", "b1", "r1", "r2", "map"};
     const Case cases[] = {
         {"its key opens it", false, true, {'?'}, {"console"}, true, 2},
+        {"open, a letter is text", false, true, {'?', 'a'}, {"console"}, true, 2},
         {"open, a speed key is text, and still a speed key", false, true, {'?', '.'}, {"console"}, true, 3},
         {"a chat box takes its key", true, true, {'?'}, {"console", "chat"}, false, 2},
         {"closed, a speed key is one", false, true, {'.'}, {"console"}, false, 3},
