@@ -246,7 +246,7 @@ TEST_F(CFontTest, OnlyBackslashNBreaksALineWithTheseFonts)
     }
 }
 
-TEST_F(CFontTest, TheSixFormsDifferInTheirStartAndTheirShadow)
+TEST_F(CFontTest, TheFormsDifferInTheirStartAndTheirShadow)
 {
     using Draw = std::int32_t (CFont::*)(const char*, std::int32_t, std::int32_t, CImage*, std::uint16_t, const RECT*);
     struct Case {
@@ -255,8 +255,10 @@ TEST_F(CFontTest, TheSixFormsDifferInTheirStartAndTheirShadow)
         std::int32_t startX;
         bool shadow;
     };
-    // "@A" is 6 wide; drawn from (20, 1) at the left.
+    // "@A" is 6 wide; drawn from (20, 1) at the left. The form that draws a text as
+    // typed has no shadow either.
     const Case cases[] = {
+        {"as typed", &CFont::DrawTextPlain, 20, false}, // in the second round after a shadowed form
         {"plain", &CFont::DrawText, 20, false},
         {"in colour", &CFont::DrawTextInColor, 20, true},
         {"centred", &CFont::DrawTextCentered, 17, false},

@@ -109,6 +109,8 @@ TEST_F(CEditBoxTest, KeysEditTheTextAtTheCaretAndTheViewFollowsIt)
         {"typing past the edge moves the view", 100, eleven, "abcdefghijk", 11, 1, false},
         {"Home shows the start", 100, eleven + Keys{kHome}, "abcdefghijk", 0, 0, false},
         {"End after Home shows the end", 100, eleven + Keys{kHome, kEnd}, "abcdefghijk", 11, 1, false},
+        {"End after the text shrank shows all of it again", 100,
+         Typed("abcdefghijklmno") + Repeated(kBackspace, 5) + Keys{kEnd}, "abcdefghij", 10, 0, false},
         {"Left stays inside the view", 100, eleven + Repeated(kLeft, 10), "abcdefghijk", 1, 1, false},
         {"Left before the view start takes the view along", 100, eleven + Repeated(kLeft, 11), "abcdefghijk", 0, 0,
          false},
@@ -269,6 +271,29 @@ TEST_F(CEditBoxTest, ItDrawsWhatStaysInsideItsWidthInItsColourAndTheCaretAsAWhit
     EXPECT_EQ(PixelAt(screen, 12, 10), ink);
     EXPECT_EQ(PixelAt(screen, 27, 12), ink) << "the sixth glyph's last column";
     EXPECT_EQ(PixelAt(screen, 28, 12), paper) << "no seventh";
+
+    // The glyphs shown are those whose advances add up to less than the width.
+    struct Width {
+        std::int32_t width;
+        std::int32_t glyphs;
+    };
+    for (const Width w : {Width{18, 5}, Width{19, 6}, Width{21, 6}, Width{22, 7}}) {
+        const auto narrow = Box(w.width, 100, "abcdefgh");
+        narrow->SetTextColour("%777");
+        screen.Fill(paper);
+        narrow->Draw(0);
+        EXPECT_EQ(PixelAt(screen, 10 + 3 * w.glyphs - 1, 12), ink) << w.width << ": the last glyph's last column";
+        EXPECT_EQ(PixelAt(screen, 10 + 3 * w.glyphs, 12), paper) << w.width << ": no glyph after it";
+    }
+
+    // A box from above the screen's top draws the caret's rows that lie on it: from
+    // row -4 to 8 - 3 rows further, row 0 alone.
+    const auto high = Box(20, 100);
+    high->SetPosition(30, -4);
+    screen.Fill(paper);
+    high->Draw(0);
+    EXPECT_EQ(PixelAt(screen, 30, 0), white);
+    EXPECT_EQ(PixelAt(screen, 30, 1), paper);
 
     // After three characters the caret stands at 9 pixels: columns 19 and 20.
     Press(*box, {kRight, kRight, kRight});
