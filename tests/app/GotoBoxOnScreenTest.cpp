@@ -270,7 +270,7 @@ TEST_F(GotoBoxOnScreenTest, AProvincesNumberOrNameAndReturnMoveTheViewAndEscapeC
     ASSERT_TRUE(running_.Send("key Return"));
     const ScreenWait failed = running_.WaitFor(
         [&prompt](const ScreenFile& screen) { return ShowsThePanel(screen) && PromptLine(screen) != prompt; });
-    EXPECT_TRUE(failed.shown) << "the panel and its first prompt did not stay as they were";
+    EXPECT_TRUE(failed.shown) << "the panel did not stay with its failure prompt";
     EXPECT_EQ(ViewFrame(failed.screen), std::optional<Frame>(byNumber));
 
     // Escape closes it.
