@@ -11,6 +11,7 @@
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
+#include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
@@ -262,6 +263,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
+    AddSearchPanelBitmap(bitmaps);
     return bitmaps;
 }
 
