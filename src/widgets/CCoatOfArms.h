@@ -22,4 +22,8 @@ public:
     /// The arms of the character's country for his culture and religion; a character
     /// without a country object shows the arms of id 0.
     explicit CCoatOfArms(const CCharacter& character);
+
+private:
+    /// Its press sound, then arms, frame and mask drawn in that order into its picture.
+    void Compose(std::int32_t countryId, std::int32_t culture, std::int32_t religion);
 };
