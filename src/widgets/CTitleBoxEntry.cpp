@@ -12,13 +12,13 @@ int CTitleBoxEntry::HandleEvent(CTQEvent* event)
     if (event == nullptr || event->GetType() != CTQEVT_MOUSELBUP) {
         return 0;
     }
-    return ShowRealm() != nullptr ? 1 : 0;
+    return ShowRealm() != nullptr ? kBoxEntryHandled : kBoxEntryNotMine;
 }
 
-const char* CTitleBoxEntry::GetName() const
+const char* CTitleBoxEntry::GetTooltip(CPoint)
 {
     const CTitle* title = LookupTitle(static_cast<std::int32_t>(titleIndex_));
-    return title != nullptr ? title->GetName() : "";
+    return title != nullptr ? title->GetName() : nullptr;
 }
 
 CTQCountry* CTitleBoxEntry::ShowRealm() const

@@ -16,13 +16,14 @@ public:
     /// The entry of the title of the index 0..1422.
     explicit CTitleBoxEntry(std::uint32_t titleIndex) : titleIndex_(titleIndex) {}
 
-    /// A release of the left button on the arms shows the title's realm; 1 when there
-    /// is one to show, else 0.
+    /// A release of the left button on the arms shows the title's realm: handled when
+    /// there is one to show, else not the entry's.
     int HandleEvent(CTQEvent* event) override;
-    /// The title's name; empty for an index the title table does not hold.
-    const char* GetName() const override;
+    CSprite* GetDrawable() override { return nullptr; }
+    /// The title's name; null for an index the title table does not hold.
+    const char* GetTooltip(CPoint point) override;
     /// None.
-    const char* GetDescription() const override { return ""; }
+    const char* GetDropDownText(CPoint) override { return nullptr; }
 
     /// The country of the title's index, whose realm a click shows; null when that slot
     /// of the country table is empty.

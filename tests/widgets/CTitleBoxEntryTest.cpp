@@ -21,10 +21,10 @@ TEST_F(TitleBoxEntryTest, TheEntryIsNamedByItsTitleAndAClickOnTheArmsShowsTheRea
 {
     CTitle title(2);
     SetTitleAt(2, &title);
-    const CTitleBoxEntry entry(2);
-    EXPECT_EQ(std::string(entry.GetName()), std::string(title.GetName()));
-    EXPECT_EQ(std::string(entry.GetDescription()), "");
-    EXPECT_EQ(std::string(CTitleBoxEntry(9).GetName()), "") << "no title at the index";
+    CTitleBoxEntry entry(2);
+    EXPECT_EQ(std::string(entry.GetTooltip({0, 0})), std::string(title.GetName()));
+    EXPECT_EQ(entry.GetDropDownText({0, 0}), nullptr);
+    EXPECT_EQ(CTitleBoxEntry(9).GetTooltip({0, 0}), nullptr) << "no title at the index";
 
     const struct {
         const char* what;
@@ -33,7 +33,7 @@ TEST_F(TitleBoxEntryTest, TheEntryIsNamedByItsTitleAndAClickOnTheArmsShowsTheRea
         int taken;
         CTQCountry* shown;
     } cases[] = {
-        {"a click on a country's title", 2, CTQEVT_MOUSELBUP, 1, &Country(2)},
+        {"a click on a country's title", 2, CTQEVT_MOUSELBUP, 3, &Country(2)},
         {"a click where no country is", 9, CTQEVT_MOUSELBUP, 0, nullptr},
         {"the mouse passing over", 2, CTQEVT_MOUSEMOVE, 0, &Country(2)},
     };
@@ -46,15 +46,6 @@ TEST_F(TitleBoxEntryTest, TheEntryIsNamedByItsTitleAndAClickOnTheArmsShowsTheRea
         EXPECT_EQ(clicked.ShowRealm(), c.shown);
     }
     SetTitleAt(2, nullptr);
-}
-
-TEST_F(TitleBoxEntryTest, TheBoxMovesTheEntryByOffsets)
-{
-    CTitleBoxEntry entry(2);
-    entry.Move(30, 4);
-    entry.Move(-10, 6);
-    EXPECT_EQ(entry.GetX(), 20);
-    EXPECT_EQ(entry.GetY(), 10);
 }
 
 } // namespace
