@@ -60,7 +60,6 @@ void COverlapBox::Layout(const std::vector<CBoxEntry*>& entries, std::int32_t zo
             delete entry;
         }
     }
-    surface_ = nullptr;
     const auto n = static_cast<std::int32_t>(shown.size());
     std::int32_t offset = rightToLeft_ != 0 ? width_ : 0;
     for (std::size_t i = 0; i < shown.size(); ++i) {

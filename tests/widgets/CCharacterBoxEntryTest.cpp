@@ -4,7 +4,6 @@
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "drawing/CPaletteDB.h"
-#include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "graphics/CPortrait.h"
 #include "graphics/PortraitSheets.h"
@@ -15,6 +14,8 @@
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CharacterWindowOpener.h"
+
+#include "widgets/BoxInput.h"
 
 #include <gtest/gtest.h>
 
@@ -76,22 +77,6 @@ protected:
         characters_.push_back(std::move(boy));
         return *characters_.back();
     }
-    static int Send(CBoxEntry& entry, std::uint32_t type, std::int32_t x, std::int32_t y)
-    {
-        CTQInputEvent input;
-        input.SetType(type);
-        input.Set(CTQInputEventData::x, x);
-        input.Set(CTQInputEventData::y, y);
-        return entry.HandleEvent(&input);
-    }
-    static int Send(COverlapBox& box, std::uint32_t type, std::int32_t x, std::int32_t y)
-    {
-        CTQInputEvent input;
-        input.SetType(type);
-        input.Set(CTQInputEventData::x, x);
-        input.Set(CTQInputEventData::y, y);
-        return box.HandleEvent(&input);
-    }
 
     TempDataFolder folder_;
     StandInVideo video_{256, 256};
@@ -122,8 +107,8 @@ TEST_F(CharacterBoxEntryTest, AClickCompletedOnThePortraitOpensTheCharacterWindo
         CCharacterBoxEntry entry(boy.GetId());
         ASSERT_NE(entry.GetDrawable(), nullptr);
         EXPECT_EQ(entry.GetDrawable()->GetWidth(), 128);
-        Send(entry, c.press, c.x, 60);
-        EXPECT_EQ(Send(entry, c.release, c.x, 60), c.answer);
+        SendInput(entry, c.press, c.x, 60);
+        EXPECT_EQ(SendInput(entry, c.release, c.x, 60), c.answer);
         EXPECT_EQ(opened_, c.opened ? std::vector<CCharacter*>{&boy} : std::vector<CCharacter*>{});
     }
 }
@@ -139,9 +124,9 @@ TEST_F(CharacterBoxEntryTest, InARowOfPortraitsTheClickOpensTheWindowOnTheOneInF
     // they overlap until the mouse comes onto the second alone.
     COverlapBox box(0, 0, 200, 128, entries, 0, 0);
     EXPECT_EQ(std::string(box.GetTooltip({100, 60})), "Aldric");
-    Send(box, CTQEVT_MOUSEMOVE, 150, 60);
-    Send(box, CTQEVT_MOUSELBDOWN, 100, 60);
-    EXPECT_EQ(Send(box, CTQEVT_MOUSELBUP, 100, 60), kTaken);
+    SendInput(box, CTQEVT_MOUSEMOVE, 150, 60);
+    SendInput(box, CTQEVT_MOUSELBDOWN, 100, 60);
+    EXPECT_EQ(SendInput(box, CTQEVT_MOUSELBUP, 100, 60), kTaken);
     EXPECT_EQ(opened_, std::vector<CCharacter*>{&second});
     EXPECT_EQ(std::string(box.GetTooltip({100, 60})), "Berin");
     EXPECT_EQ(std::string(box.GetTooltip({10, 60})), "Aldric");
@@ -160,8 +145,8 @@ TEST_F(CharacterBoxEntryTest, TheTextsAreHisNameAndDescriptionWhileHisIdResolves
     characters_.clear();
     EXPECT_EQ(entry.GetTooltip({60, 60}), nullptr);
     EXPECT_EQ(entry.GetDropDownText({60, 60}), nullptr);
-    Send(entry, CTQEVT_MOUSELBDOWN, 60, 60);
-    Send(entry, CTQEVT_MOUSELBUP, 60, 60);
+    SendInput(entry, CTQEVT_MOUSELBDOWN, 60, 60);
+    SendInput(entry, CTQEVT_MOUSELBUP, 60, 60);
     EXPECT_TRUE(opened_.empty());
 }
 
@@ -170,7 +155,7 @@ TEST_F(CharacterBoxEntryTest, AnEntryOfNobodyHasNothingToShowAndTheBoxDropsIt)
     CCharacterBoxEntry nobody(CTQID{10, 99});
     EXPECT_EQ(nobody.GetDrawable(), nullptr);
     EXPECT_EQ(nobody.HitTest(60, 60), 0);
-    EXPECT_EQ(Send(nobody, CTQEVT_MOUSELBUP, 60, 60), 0);
+    EXPECT_EQ(SendInput(nobody, CTQEVT_MOUSELBUP, 60, 60), 0);
     EXPECT_EQ(nobody.GetTooltip({60, 60}), nullptr);
     EXPECT_EQ(nobody.GetDropDownText({60, 60}), nullptr);
 

@@ -1,7 +1,6 @@
 /** @file COverlapBoxTest.cpp Tests of the overlap box: its fanned layout, stacking under the mouse, input, texts and drawing. */
 #include "widgets/COverlapBox.h"
 
-#include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "graphics/CImageNode.h"
 #include "graphics/CSprite.h"
@@ -9,6 +8,8 @@
 #include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
 #include "widgets/CBoxEntry.h"
+
+#include "widgets/BoxInput.h"
 
 #include <gtest/gtest.h>
 
@@ -99,14 +100,6 @@ protected:
         }
         return numbers;
     }
-    static int Send(COverlapBox& box, std::uint32_t type, std::int32_t x, std::int32_t y)
-    {
-        CTQInputEvent input;
-        input.SetType(type);
-        input.Set(CTQInputEventData::x, x);
-        input.Set(CTQInputEventData::y, y);
-        return box.HandleEvent(&input);
-    }
 
     StandInVideo video_{320, 240};
     TempDataFolder folder_;
@@ -147,6 +140,7 @@ TEST_F(OverlapBoxTest, PicturesSpreadWithAtMostFivePixelsBetweenThemAndOverlapTo
         }
         EXPECT_EQ(lefts, c.lefts);
         EXPECT_EQ(box.GetSurface(), nullptr);
+        EXPECT_EQ(std::string(box.GetName()), "d");
     }
 }
 
@@ -156,12 +150,13 @@ TEST_F(OverlapBoxTest, AnEntryWithNothingToShowIsDeletedAndTheOthersAreSpacedWit
     CList<CBoxEntry*> list = Entries(4, 64);
     auto* nobody = new NumberedEntry(9, 64, record_, false);
     list.InsertBefore(nobody, CList<CBoxEntry*>::Position(list.GetHead()->next));
+    list.AddTail(nullptr);
     {
         COverlapBox box(0, 0, 200, 64, list, 0, 0);
         EXPECT_EQ(record_.deleted, std::vector<int>{9});
         EXPECT_EQ(Lefts(), (std::vector<std::int32_t>{0, 45, 90, 135}));
         EXPECT_EQ(Stacking(box), (std::vector<int>{1, 2, 3, 4}));
-        EXPECT_EQ(list.GetCount(), 5U) << "the list stays the caller's";
+        EXPECT_EQ(list.GetCount(), 6U) << "the list stays the caller's";
     }
     EXPECT_EQ(record_.deleted, (std::vector<int>{9, 1, 2, 3, 4})) << "the box deletes the entries it holds";
 
@@ -170,7 +165,7 @@ TEST_F(OverlapBoxTest, AnEntryWithNothingToShowIsDeletedAndTheOthersAreSpacedWit
     COverlapBox empty(0, 0, 64, 64, new NumberedEntry(7, 64, record_, false), 0, 0);
     EXPECT_EQ(record_.deleted, std::vector<int>{7});
     EXPECT_TRUE(empty.GetDisplayOrder().empty());
-    EXPECT_EQ(Send(empty, CTQEVT_MOUSELBUP, 5, 5), 0);
+    EXPECT_EQ(SendInput(empty, CTQEVT_MOUSELBUP, 5, 5), 0);
     EXPECT_EQ(empty.GetTooltip({5, 5}), nullptr);
     EXPECT_EQ(empty.Draw(0), 0);
     EXPECT_TRUE(record_.heard.empty());
@@ -197,18 +192,18 @@ TEST_F(OverlapBoxTest, TheHoveredPictureComesToTheFrontOverItsNeighboursInOrderO
     };
     for (const auto& move : moves) {
         SCOPED_TRACE(move.what);
-        EXPECT_EQ(Send(box, CTQEVT_MOUSEMOVE, move.x, move.y), 0);
+        EXPECT_EQ(SendInput(box, CTQEVT_MOUSEMOVE, move.x, move.y), 0);
         EXPECT_EQ(Stacking(box), move.stacking);
     }
     // Only a movement restacks.
-    Send(box, CTQEVT_MOUSELBUP, 100, 10);
+    SendInput(box, CTQEVT_MOUSELBUP, 100, 10);
     EXPECT_EQ(Stacking(box), (std::vector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(OverlapBoxTest, TextsComeFromTheFrontPictureUnderThePoint)
 {
     COverlapBox box(0, 0, 200, 64, Entries(5, 64), 0, 0);
-    Send(box, CTQEVT_MOUSEMOVE, 100, 10);
+    SendInput(box, CTQEVT_MOUSEMOVE, 100, 10);
     // Front to back 3, 2, 1, 4, 5; a see-through pixel of the second lets the first answer.
     SetPixelAt(*Entry(2).Sprite().GetImage(), 46 - 34, 30, CVideo::GetColorKey());
     const struct {
@@ -235,31 +230,40 @@ TEST_F(OverlapBoxTest, TextsComeFromTheFrontPictureUnderThePoint)
 TEST_F(OverlapBoxTest, EventsGoFrontToBackUntilOneIsTakenAndAGoneEntryLeavesTheBox)
 {
     COverlapBox box(0, 0, 200, 64, Entries(5, 64), 0, 0);
-    Send(box, CTQEVT_MOUSEMOVE, 100, 10);
+    SendInput(box, CTQEVT_MOUSEMOVE, 100, 10);
     record_.heard.clear();
-    EXPECT_EQ(Send(box, CTQEVT_MOUSELBUP, 300, 300), 0);
+    EXPECT_EQ(box.HandleEvent(nullptr), 0);
+    EXPECT_TRUE(record_.heard.empty()) << "no event, nobody asked";
+    EXPECT_EQ(SendInput(box, CTQEVT_MOUSELBUP, 300, 300), 0);
     EXPECT_EQ(record_.heard, (std::vector<int>{3, 2, 1, 4, 5})) << "every entry hears an event nobody takes";
 
     record_.heard.clear();
     Entry(2).answer = 3;
     Entry(1).answer = 3;
-    EXPECT_EQ(Send(box, CTQEVT_MOUSELBUP, 40, 10), 3);
+    EXPECT_EQ(SendInput(box, CTQEVT_MOUSELBUP, 40, 10), 3);
     EXPECT_EQ(record_.heard, (std::vector<int>{3, 2})) << "the walk stops at the first taker";
     EXPECT_TRUE(record_.deleted.empty());
 
     // The third's game object has gone: it answers 1 and is removed at once.
     record_.heard.clear();
     Entry(3).answer = 1;
-    EXPECT_EQ(Send(box, CTQEVT_MOUSELBDOWN, 0, 0), 1);
+    EXPECT_EQ(SendInput(box, CTQEVT_MOUSELBDOWN, 0, 0), 1);
     EXPECT_EQ(record_.heard, std::vector<int>{3});
     EXPECT_EQ(record_.deleted, std::vector<int>{3});
     EXPECT_EQ(Stacking(box), (std::vector<int>{2, 1, 4, 5}));
     // Where only the third lay, nothing answers now; moving over its neighbours still works.
     EXPECT_EQ(box.GetTooltip({100, 10}), nullptr);
+    CImageNode screen(200, 64, 16);
+    const std::uint16_t black = CVideo::MakeColor(0, 0, 0);
+    screen.Fill(black);
+    box.SetSurface(&screen);
+    box.Draw(0);
+    EXPECT_EQ(PixelAt(screen, 100, 10), black);
+    EXPECT_EQ(PixelAt(screen, 140, 10), Entry(4).Colour());
     record_.heard.clear();
-    EXPECT_EQ(Send(box, CTQEVT_MOUSEMOVE, 100, 10), 3) << "the second takes the movement";
+    EXPECT_EQ(SendInput(box, CTQEVT_MOUSEMOVE, 100, 10), 3) << "the second takes the movement";
     EXPECT_EQ(record_.heard, std::vector<int>{2});
-    EXPECT_EQ(Send(box, CTQEVT_MOUSEMOVE, 140, 10), 3);
+    EXPECT_EQ(SendInput(box, CTQEVT_MOUSEMOVE, 140, 10), 3);
     EXPECT_EQ(Stacking(box), (std::vector<int>{4, 2, 1, 5})) << "the fourth in front, then the earlier entries left";
 }
 
@@ -280,7 +284,7 @@ TEST_F(OverlapBoxTest, PicturesAreDrawnBackToFrontThroughTheirSeeThroughPixels)
     EXPECT_EQ(PixelAt(screen, 99, 5), Entry(2).Colour());
     EXPECT_EQ(PixelAt(screen, 100, 5), black);
 
-    Send(box, CTQEVT_MOUSEMOVE, 90, 5);
+    SendInput(box, CTQEVT_MOUSEMOVE, 90, 5);
     box.Draw(0);
     EXPECT_EQ(PixelAt(screen, 41, 5), Entry(2).Colour()) << "the hovered second on top";
 }

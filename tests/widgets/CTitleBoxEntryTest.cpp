@@ -1,7 +1,6 @@
 /** @file CTitleBoxEntryTest.cpp Tests of a title's entry in an overlap box: its arms, its text, and the realm a click on its arms shows on the map. */
 #include "widgets/CTitleBoxEntry.h"
 
-#include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "graphics/CImageNode.h"
 #include "graphics/SpriteHandles.h"
@@ -14,6 +13,7 @@
 
 #include "countries/RealmWorld.h"
 #include "widgets/ArmsPictures.h"
+#include "widgets/BoxInput.h"
 
 #include <gtest/gtest.h>
 
@@ -56,14 +56,6 @@ protected:
         RealmWorld::TearDown();
     }
 
-    static int Send(CTitleBoxEntry& entry, std::uint32_t type, std::int32_t x, std::int32_t y)
-    {
-        CTQInputEvent input;
-        input.SetType(type);
-        input.Set(CTQInputEventData::x, x);
-        input.Set(CTQInputEventData::y, y);
-        return entry.HandleEvent(&input);
-    }
     static bool ViewCentredOnProvince7()
     {
         // The view's origin comes to a multiple of 32: its centre within a tile of the box's.
@@ -142,8 +134,8 @@ TEST_F(TitleBoxEntryTest, AClickOnTheArmsSelectsTheRealmsCapitalAndCentresTheMap
         CGameMapBase::CenterMapOn(1000, 1000);
         GetGameMap()->ClearSelectedProvince();
         CTitleBoxEntry entry(c.index);
-        Send(entry, c.press, c.x, 10);
-        EXPECT_EQ(Send(entry, c.release, c.x, 10), c.answer) << "never 1, which would remove the entry";
+        SendInput(entry, c.press, c.x, 10);
+        EXPECT_EQ(SendInput(entry, c.release, c.x, 10), c.answer) << "never 1, which would remove the entry";
         EXPECT_EQ(GetSelectedProvince(), c.shown ? 7 : 0);
         EXPECT_EQ(ViewCentredOnProvince7(), c.shown);
     }
