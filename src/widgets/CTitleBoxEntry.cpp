@@ -48,11 +48,11 @@ const char* CTitleBoxEntry::GetTooltip(CPoint)
     return title != nullptr ? title->GetName() : nullptr;
 }
 
-CTQCountry* CTitleBoxEntry::ShowRealm() const
+void CTitleBoxEntry::ShowRealm() const
 {
-    CTQCountry* country = GetCountryAt(static_cast<std::int32_t>(titleIndex_));
+    const CTQCountry* country = GetCountryAt(static_cast<std::int32_t>(titleIndex_));
     if (country == nullptr || country->GetCapital() == nullptr) {
-        return nullptr;
+        return;
     }
     const std::int32_t capital = country->GetCapitalId();
     if (CGameMap* map = GetGameMap()) {
@@ -60,5 +60,4 @@ CTQCountry* CTitleBoxEntry::ShowRealm() const
     }
     const CProvince::Point centre = GetProvinceCenter(capital);
     CGameMapBase::CenterMapOn(centre.x, centre.y);
-    return country;
 }

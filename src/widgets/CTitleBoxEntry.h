@@ -7,7 +7,6 @@
 #include <memory>
 
 class CCoatOfArms;
-class CTQCountry;
 
 /// The arms are those of the title's index as its holder would bear them (his culture
 /// and religion choose the frame), composed once when the entry is made.
@@ -29,12 +28,11 @@ public:
     /// None.
     const char* GetDropDownText(CPoint) override { return nullptr; }
 
-    /// Selects the capital of the country at the title's index and centres the map on
-    /// it: that country, or null when there is none or it has no capital province.
-    CTQCountry* ShowRealm() const;
-    std::uint32_t GetTitleIndex() const { return titleIndex_; }
-
 private:
+    /// Selects the capital of the country at the title's index and centres the map on
+    /// it; nothing when there is no such country or it has no capital province.
+    void ShowRealm() const;
+
     std::uint32_t titleIndex_;
     std::unique_ptr<CCoatOfArms> arms_;
 };
