@@ -63,6 +63,9 @@ const char* CClaimIconBoxEntry::GetTooltip(CPoint)
         return nullptr;
     }
     const std::string holder = subject.holder->GetFullName();
-    TooltipText() = FormatText(LookupText("CLAIM_INFO_IRO"), title->GetName(), holder.c_str());
+    // Copied into the one text rather than moved, so that it keeps its storage while
+    // the new text fits and a caller's pointer reads the new text, not freed memory.
+    const std::string text = FormatText(LookupText("CLAIM_INFO_IRO"), title->GetName(), holder.c_str());
+    TooltipText().assign(text);
     return TooltipText().c_str();
 }
