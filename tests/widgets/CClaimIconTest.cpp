@@ -98,8 +98,8 @@ protected:
     /// What the arms composed at the offset show, as ArmsPictures::Seen reads them.
     static ArmsPictures::Seen ArmsAt(CImageBase& image, std::int32_t x, std::int32_t y)
     {
-        return {PixelAt(image, x + 50, y + 50), PixelAt(image, x + 50, y + 2), PixelAt(image, x + 2, y + 50),
-                PixelAt(image, x + 2, y + 2)};
+        return {PixelAt(image, x + 50, y + 50), PixelAt(image, x + 50, y), PixelAt(image, x, y + 50),
+                PixelAt(image, x, y)};
     }
     static std::uint16_t Blank()
     {

@@ -60,15 +60,15 @@ protected:
     }
 
     /// The province draws itself on a map; what its arms sprite then holds, at half the
-    /// size of the coat of arms: arms at (25, 25), the frame's band at (25, 1), the
-    /// mask's at (1, 25) and (1, 1).
+    /// size of the coat of arms: arms at (25, 25), the frame's band at (25, 0), the
+    /// mask's at (0, 25) and (0, 0).
     ArmsPictures::Seen DrawnArms()
     {
         const auto map = MakeBlankSprite(832, 768, 16, CSpriteHandle::Kind::kMap);
         p_->DrawOnMap(*map);
         CImageNode& arms = *static_cast<const SpriteHandle&>(*p_->GetArmsSprite()).GetSprite().GetImage();
         EXPECT_EQ(arms.GetWidth(), 64);
-        return {PixelAt(arms, 25, 25), PixelAt(arms, 25, 1), PixelAt(arms, 1, 25), PixelAt(arms, 1, 1)};
+        return {PixelAt(arms, 25, 25), PixelAt(arms, 25, 0), PixelAt(arms, 0, 25), PixelAt(arms, 0, 0)};
     }
 
     StandInVideo video_{256, 256};
