@@ -98,7 +98,7 @@ public:
                       EightBitBitmap(128, 128, [index](int, int) { return index; }));
     }
 
-    /// What a composed coat of arms shows at (50, 50), (50, 2), (2, 50) and (2, 2).
+    /// What a composed coat of arms shows at (50, 50), (50, 0), (0, 50) and (0, 0).
     struct Seen {
         std::uint16_t arms;
         std::uint16_t frame;

@@ -45,7 +45,7 @@ protected:
     static ArmsPictures::Seen Seen(CCoatOfArms& coat)
     {
         CImageNode& image = *coat.GetImage();
-        return {PixelAt(image, 50, 50), PixelAt(image, 50, 2), PixelAt(image, 2, 50), PixelAt(image, 2, 2)};
+        return {PixelAt(image, 50, 50), PixelAt(image, 50, 0), PixelAt(image, 0, 50), PixelAt(image, 0, 0)};
     }
 
     std::optional<ArmsPictures> pictures_;
@@ -82,6 +82,11 @@ TEST_F(CoatOfArmsTest, TheTierOrAnEasternHoldersFaithChoosesTheFrameAndMaskOverT
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // The map marker leaves the shared arms a quarter in size at (16, 16); a mask
+        // may have been moved as well.
+        GetCountryArmsImage(c.id)->SetZoom(2);
+        GetCountryArmsImage(c.id)->SetPosition(16, 16);
+        GetArmsMask(c.look)->SetPosition(5, 5);
         CCoatOfArms coat(c.id, c.culture, c.religion);
         // Arms beneath, the frame's band over them, the mask's band over both.
         EXPECT_EQ(Seen(coat), ArmsPictures::Expected(c.arms, c.look));
