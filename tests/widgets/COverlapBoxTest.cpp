@@ -165,6 +165,7 @@ TEST_F(OverlapBoxTest, AnEntryWithNothingToShowIsDeletedAndTheOthersAreSpacedWit
     COverlapBox empty(0, 0, 64, 64, new NumberedEntry(7, 64, record_, false), 0, 0);
     EXPECT_EQ(record_.deleted, std::vector<int>{7});
     EXPECT_TRUE(empty.GetDisplayOrder().empty());
+    EXPECT_EQ(std::string(empty.GetName()), "d") << "named as the list form";
     EXPECT_EQ(SendInput(empty, CTQEVT_MOUSELBUP, 5, 5), 0);
     EXPECT_EQ(empty.GetTooltip({5, 5}), nullptr);
     EXPECT_EQ(empty.Draw(0), 0);
