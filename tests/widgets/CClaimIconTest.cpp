@@ -110,7 +110,8 @@ protected:
     static std::uint16_t Face() { return MarkedColour(kPortraitMarker, kFaceIndex); }
 
     TempDataFolder folder_;
-    StandInVideo video_{256, 256};
+    /// Smaller than an entry's picture, which composes within its own bounds.
+    StandInVideo video_{128, 128};
     CCharacter holder_;
     std::unique_ptr<ArmsPictures> pictures_;
     std::vector<std::unique_ptr<CTitle>> titles_;
@@ -197,7 +198,8 @@ TEST_F(ClaimIconTest, TheTooltipNamesTitleAndHolderInOneTextTheNextOneOverwrites
 
 TEST_F(ClaimIconTest, ALiveIconDrawsThePortraitThenTheArmsHalfItsSizeFurtherOn)
 {
-    CImage& screen = *CVideo::GetDrawingImage();
+    CSprite canvas(64, 64, 16);
+    CImageNode& screen = *canvas.GetImage();
     const struct {
         const char* what;
         CTQID claim;
@@ -212,7 +214,7 @@ TEST_F(ClaimIconTest, ALiveIconDrawsThePortraitThenTheArmsHalfItsSizeFurtherOn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         screen.Clear();
-        const std::uint16_t untouched = PixelAt(screen, 200, 200);
+        const std::uint16_t untouched = PixelAt(screen, 60, 60);
         CClaimIcon icon(c.claim);
         EXPECT_EQ(icon.GetClaim(), GetClaimById(c.claim));
         icon.SetPosition(4, 6);
