@@ -9,11 +9,10 @@ class CSprite;
 class CTQEvent;
 
 /// What an entry answers to an event, as its overlap box reads the answer; any other
-/// non-zero value is taken as handled as well.
+/// value (a button's kTaken) is handled, and the entries behind it are not asked.
 enum BoxEntryAnswer : int {
     kBoxEntryNotMine = 0,
-    kBoxEntryGone = 1,    ///< its game object has gone: the box removes and deletes it
-    kBoxEntryHandled = 3, ///< taken; the entries behind it are not asked
+    kBoxEntryGone = 1, ///< its game object has gone: the box removes and deletes it
 };
 
 /// The box lays the entries' drawables out in a row, draws them, hands them the input
