@@ -141,6 +141,8 @@ TEST_F(ClaimIconTest, AnEntryComposesTheHoldersPortraitAndTheTitlesArmsOverItsLo
     // Each title's own arms, framed for the holder, drawn over the face from (64, 64).
     EXPECT_EQ(ArmsAt(*first.GetDrawable()->GetImage(), 64, 64), ArmsPictures::Expected(80, ArmsLook::kCounty));
     EXPECT_EQ(ArmsAt(*second.GetDrawable()->GetImage(), 64, 64), ArmsPictures::Expected(88, ArmsLook::kCounty));
+    // Down to the picture's far corner, beyond the screen's 128 x 128.
+    EXPECT_EQ(PixelAt(*first.GetDrawable()->GetImage(), 191, 191), MarkedColour(ArmsPictures::kArmsMarker, 80));
 
     // The holder's culture and faith frame the arms.
     holder_.SetCulture(35);
