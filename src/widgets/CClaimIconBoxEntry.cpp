@@ -24,6 +24,16 @@ std::string& TooltipText()
     return text;
 }
 
+/// Draws the part into the picture at the point, within the picture whatever the
+/// screen's size.
+void DrawOnto(CSprite& part, CImageNode& picture, std::int32_t x, std::int32_t y)
+{
+    part.SetSurface(&picture);
+    part.SetClip(0, 0, picture.GetWidth(), picture.GetHeight());
+    part.SetPosition(x, y);
+    part.Draw(0);
+}
+
 } // namespace
 
 CClaimIconBoxEntry::CClaimIconBoxEntry(CTQID claimId) : claimId_(claimId)
@@ -42,15 +52,9 @@ CClaimIconBoxEntry::CClaimIconBoxEntry(CTQID claimId) : claimId_(claimId)
         return;
     }
     if (portrait != nullptr) {
-        portrait->SetSurface(image);
-        portrait->SetClip(0, 0, image->GetWidth(), image->GetHeight());
-        portrait->SetPosition(0, 0);
-        portrait->Draw(0);
+        DrawOnto(*portrait, *image, 0, 0);
     }
-    arms->SetSurface(image);
-    arms->SetClip(0, 0, image->GetWidth(), image->GetHeight());
-    arms->SetPosition(halfWidth, halfHeight);
-    arms->Draw(0);
+    DrawOnto(*arms, *image, halfWidth, halfHeight);
 }
 
 CClaimIconBoxEntry::~CClaimIconBoxEntry() = default;

@@ -110,7 +110,8 @@ protected:
     static std::uint16_t Face() { return MarkedColour(kPortraitMarker, kFaceIndex); }
 
     TempDataFolder folder_;
-    StandInVideo video_{256, 256};
+    /// Smaller than an entry's picture, which composes within its own bounds.
+    StandInVideo video_{128, 128};
     CCharacter holder_;
     std::unique_ptr<ArmsPictures> pictures_;
     std::vector<std::unique_ptr<CTitle>> titles_;
@@ -140,6 +141,8 @@ TEST_F(ClaimIconTest, AnEntryComposesTheHoldersPortraitAndTheTitlesArmsOverItsLo
     // Each title's own arms, framed for the holder, drawn over the face from (64, 64).
     EXPECT_EQ(ArmsAt(*first.GetDrawable()->GetImage(), 64, 64), ArmsPictures::Expected(80, ArmsLook::kCounty));
     EXPECT_EQ(ArmsAt(*second.GetDrawable()->GetImage(), 64, 64), ArmsPictures::Expected(88, ArmsLook::kCounty));
+    // Down to the picture's far corner, beyond the screen's 128 x 128.
+    EXPECT_EQ(PixelAt(*first.GetDrawable()->GetImage(), 191, 191), MarkedColour(ArmsPictures::kArmsMarker, 80));
 
     // The holder's culture and faith frame the arms.
     holder_.SetCulture(35);
@@ -197,7 +200,8 @@ TEST_F(ClaimIconTest, TheTooltipNamesTitleAndHolderInOneTextTheNextOneOverwrites
 
 TEST_F(ClaimIconTest, ALiveIconDrawsThePortraitThenTheArmsHalfItsSizeFurtherOn)
 {
-    CImage& screen = *CVideo::GetDrawingImage();
+    CSprite canvas(64, 64, 16);
+    CImageNode& screen = *canvas.GetImage();
     const struct {
         const char* what;
         CTQID claim;
@@ -212,7 +216,7 @@ TEST_F(ClaimIconTest, ALiveIconDrawsThePortraitThenTheArmsHalfItsSizeFurtherOn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         screen.Clear();
-        const std::uint16_t untouched = PixelAt(screen, 200, 200);
+        const std::uint16_t untouched = PixelAt(screen, 60, 60);
         CClaimIcon icon(c.claim);
         EXPECT_EQ(icon.GetClaim(), GetClaimById(c.claim));
         icon.SetPosition(4, 6);

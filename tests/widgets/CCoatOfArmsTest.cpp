@@ -87,9 +87,21 @@ TEST_F(CoatOfArmsTest, TheTierOrAnEasternHoldersFaithChoosesTheFrameAndMaskOverT
         GetCountryArmsImage(c.id)->SetZoom(2);
         GetCountryArmsImage(c.id)->SetPosition(16, 16);
         GetArmsMask(c.look)->SetPosition(5, 5);
-        CCoatOfArms coat(c.id, c.culture, c.religion);
-        // Arms beneath, the frame's band over them, the mask's band over both.
-        EXPECT_EQ(Seen(coat), ArmsPictures::Expected(c.arms, c.look));
+        CSprite& shared = static_cast<SpriteHandle&>(*GetCountryArmsImage(c.id)).GetSprite();
+        shared.SetClip(16, 16, 80, 80);
+        {
+            CCoatOfArms coat(c.id, c.culture, c.religion);
+            // Arms beneath, the frame's band over them, the mask's band over both.
+            EXPECT_EQ(Seen(coat), ArmsPictures::Expected(c.arms, c.look));
+            // The arms whole: from (0, 0) to the far corner, at their full size.
+            const std::uint16_t arms = MarkedColour(ArmsPictures::kArmsMarker, c.arms);
+            EXPECT_EQ(PixelAt(*coat.GetImage(), 10, 10), arms);
+            EXPECT_EQ(PixelAt(*coat.GetImage(), 127, 127), arms);
+        }
+        // The shared arms draw where they drew before, not into a picture that has gone.
+        EXPECT_EQ(shared.GetSurface(), CVideo::GetDrawingImage());
+        EXPECT_EQ(shared.GetClipRect().left, 16);
+        EXPECT_EQ(shared.GetClipRect().bottom, 80);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "graphics/SpriteHandles.h"
 #include "realm/CCharacter.h"
 #include "support/StandInVideo.h"
-#include "world/CProvinceListFile.h"
 #include "world/MapModeRecord.h"
 #include "world/RulerArms.h"
 
@@ -40,12 +39,7 @@ protected:
         }
         ProvinceEventWorld::SetUp();
         LoadCoatOfArmsImages();
-        folder_.Write("db/places.csv", "5;PROV5;;region;-;3;plains;;;;;;;;;100;200;110;210;120;220;130;230\r\n");
-        CProvinceListFile file("db\\places.csv");
-        GetProvince(5)->ReadListRecord(file, {});
-        p_ = &Province(5, &a_);
-        p_->SetDrawn(true);
-        p_->SetVisible(1);
+        p_ = &PlacedProvince(&a_);
         SetMapLayer(kArmsLayer, 1);
         a_.SetCapitalId(5);
     }

@@ -7,7 +7,6 @@
 #include "support/RecordingSprite.h"
 #include "support/RecordingUnitDisplay.h"
 #include "support/TestTexts.h"
-#include "world/CProvinceListFile.h"
 #include "world/CTQPort.h"
 #include "world/MapModeRecord.h"
 #include "world/RulerArms.h"
@@ -49,12 +48,7 @@ protected:
             shown_.push_back({"bar", bar.GetMapPosition().x, bar.GetMapPosition().y});
         };
         SetUnitDisplayMaker(std::move(maker));
-        folder_.Write("db/places.csv", "5;PROV5;;region;-;3;plains;;;;;;;;;100;200;110;210;120;220;130;230\r\n");
-        CProvinceListFile file("db\\places.csv");
-        GetProvince(5)->ReadListRecord(file, {});
-        p_ = &Province(5, &a_);
-        p_->SetDrawn(true);
-        p_->SetVisible(1);
+        p_ = &PlacedProvince(&a_);
         for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
             SetMapLayer(layer, 1);
         }

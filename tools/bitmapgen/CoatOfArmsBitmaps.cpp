@@ -1,6 +1,8 @@
 /** @file CoatOfArmsBitmaps.cpp The placeholder frames and masks of the coats of arms. */
 #include "bitmapgen/CoatOfArmsBitmaps.h"
 
+#include "bitmapgen/CountryBitmaps.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -40,23 +42,6 @@ ColourTable MaskColours()
         table[static_cast<std::size_t>(i)] = {i / 3, i / 3, i / 3};
     }
     return table;
-}
-
-/// The shield's outline, as the arms draw it: straight sides down to its middle, then
-/// rounding to a point.
-double ShieldHalfWidth(int y)
-{
-    constexpr double kHalfWidth = 56;
-    constexpr double kShoulder = 70;
-    constexpr double kPoint = 124;
-    if (y < 4 || y >= kPoint) {
-        return -1;
-    }
-    if (y <= kShoulder) {
-        return kHalfWidth;
-    }
-    const double t = (y - kShoulder) / (kPoint - kShoulder);
-    return kHalfWidth * std::sqrt(1 - t * t);
 }
 
 /// How far the point lies outside the shield's side, in pixels; negative inside.
