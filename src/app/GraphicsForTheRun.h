@@ -1,4 +1,4 @@
-/** @file GraphicsForTheRun.h The fonts, the portraits' pictures, the display list and the sprite maker for as long as the program runs. */
+/** @file GraphicsForTheRun.h The fonts, the portraits' pictures, the display list and the sprite makers for as long as the program runs. */
 #pragma once
 
 #include "drawing/CSpriteHandle.h"
@@ -11,6 +11,8 @@
 #include "graphics/SystemFonts.h"
 #include "graphics/UnitDisplayMaker.h"
 #include "military/UnitDisplay.h"
+#include "widgets/RulerArmsDisplay.h"
+#include "world/RulerArms.h"
 
 /// Made after the video and before the game's data, whose countries, provinces and
 /// armies take their sprites and figures from the makers; gone after the data and
@@ -23,6 +25,7 @@ public:
         LoadPortraitSheets();
         CreateDisplayList();
         InstallSpriteMaker();
+        InstallRulerArms();
         InstallGameMapMaker();
         InstallUnitDisplay();
         InstallUnitArrows();
@@ -31,6 +34,7 @@ public:
     {
         RemoveUnitArrows();
         SetUnitDisplayMaker({});
+        SetRulerArmsMaker({});
         SetSpriteMaker({});
         SetGameMapMaker({});
         FreeSystemFontPictures();

@@ -157,6 +157,8 @@ public:
     std::int32_t GetScrollX() const { return scrollX_; }
     std::int32_t GetScrollY() const { return scrollY_; }
     bool HasKey() const { return hasKey_ != 0; }
+    /// From now on drawn with the colour key tested, whatever its pixels held when loaded.
+    void MarkKeyed() { hasKey_ = 1; }
     bool IsLocked() const { return lockCount_ != 0; }
 
 private:

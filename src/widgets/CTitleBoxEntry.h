@@ -4,31 +4,35 @@
 #include "widgets/CBoxEntry.h"
 
 #include <cstdint>
+#include <memory>
 
-class CTQCountry;
+class CCoatOfArms;
 
-/// Stand-ins until the coat-of-arms buttons and the map view arrive: the entry keeps no
-/// picture of the arms, and showing a realm picks the country without yet selecting its
-/// capital, centring the map on it, making it the player's selected country or
-/// switching the map to the realm mode (15).
+/// The arms are those of the title's index as its holder would bear them (his culture
+/// and religion choose the frame), composed once when the entry is made.
+///
+/// Stand-in until the local player: showing a realm selects its capital and centres the
+/// map on it, without yet making the country the player's viewed country or switching
+/// his map to the realm mode (15).
 class CTitleBoxEntry : public CBoxEntry {
 public:
     /// The entry of the title of the index 0..1422.
-    explicit CTitleBoxEntry(std::uint32_t titleIndex) : titleIndex_(titleIndex) {}
+    explicit CTitleBoxEntry(std::uint32_t titleIndex);
+    ~CTitleBoxEntry() override;
 
-    /// A release of the left button on the arms shows the title's realm; 1 when there
-    /// is one to show, else 0.
+    /// The arms' answer; a click completed on them shows the title's realm.
     int HandleEvent(CTQEvent* event) override;
-    /// The title's name; empty for an index the title table does not hold.
-    const char* GetName() const override;
+    CSprite* GetDrawable() override;
+    /// The title's name; null for an index the title table does not hold.
+    const char* GetTooltip(CPoint point) override;
     /// None.
-    const char* GetDescription() const override { return ""; }
-
-    /// The country of the title's index, whose realm a click shows; null when that slot
-    /// of the country table is empty.
-    CTQCountry* ShowRealm() const;
-    std::uint32_t GetTitleIndex() const { return titleIndex_; }
+    const char* GetDropDownText(CPoint) override { return nullptr; }
 
 private:
+    /// Selects the capital of the country at the title's index and centres the map on
+    /// it; nothing when there is no such country or it has no capital province.
+    void ShowRealm() const;
+
     std::uint32_t titleIndex_;
+    std::unique_ptr<CCoatOfArms> arms_;
 };

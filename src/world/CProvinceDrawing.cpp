@@ -2,7 +2,6 @@
 #include "world/CProvince.h"
 
 #include "countries/CTQCountry.h"
-#include "countries/CoatOfArmsImages.h"
 #include "data/CNewText.h"
 #include "data/DebugLog.h"
 #include "data/FormatText.h"
@@ -12,6 +11,7 @@
 #include "realm/CModifier.h"
 #include "world/CTQPort.h"
 #include "world/MapModeRecord.h"
+#include "world/RulerArms.h"
 
 #include <string>
 
@@ -100,8 +100,7 @@ void CProvince::DrawCapitalArms(CSpriteHandle& surface)
     const auto ownerId = static_cast<std::uint32_t>(owner->GetId().number);
     if (ruler != armsRuler_ || ownerId != armsOwnerId_) {
         arms_->Clear();
-        // Stand-in until the rulers' coats of arms: the arms of the owner's slot.
-        if (CSpriteHandle* coat = GetCountryArmsImage(owner->GetId().number)) {
+        if (const auto coat = ruler != nullptr ? MakeRulerArms(*ruler) : nullptr) {
             coat->SetZoom(kHalfSize);
             coat->SetPosition(0, 0);
             coat->DrawInto(*arms_);

@@ -5,9 +5,11 @@
 #include "data/CNewText.h"
 #include "drawing/CPaletteDB.h"
 
+#include "support/BitmapBytes.h"
 #include "support/TempDataFolder.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +46,28 @@ inline std::string PaletteBitmap(std::uint8_t marker)
     }
     put(0, 4); // the one pixel, padded to a whole row
     return bytes;
+}
+
+/// An 8-bit bitmap of the size, each pixel the index the function gives its point;
+/// index 0 is transparent.
+inline std::string EightBitBitmap(std::int32_t width, std::int32_t height, const std::function<int(int, int)>& index)
+{
+    BitmapBytes file;
+    file.width = width;
+    file.height = height;
+    file.bits = 8;
+    for (std::int32_t y = height - 1; y >= 0; --y) {
+        for (std::int32_t x = 0; x < width; ++x) {
+            file.pixels += static_cast<char>(index(x, y));
+        }
+    }
+    return file.Encode();
+}
+
+/// Colour i of a palette bitmap of the marker, (marker, i, 255 - i), as RGB555.
+inline std::uint16_t MarkedColour(int marker, int i)
+{
+    return static_cast<std::uint16_t>((marker >> 3) << 10 | (i >> 3) << 5 | (255 - i) >> 3);
 }
 
 /// Markers of the flag bitmaps every test folder holds.

@@ -8,7 +8,6 @@
 #include "graphics/CImageNode.h"
 #include "graphics/CSprite.h"
 #include "graphics/CSpriteWorld.h"
-#include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "world/CGameMapBase.h"
 
@@ -16,31 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 namespace {
-
-/// An 8-bit bitmap of the size, each pixel the index the function gives its point.
-std::string EightBit(std::int32_t width, std::int32_t height, const std::function<int(int, int)>& index)
-{
-    BitmapBytes file;
-    file.width = width;
-    file.height = height;
-    file.bits = 8;
-    for (std::int32_t y = height - 1; y >= 0; --y) {
-        for (std::int32_t x = 0; x < width; ++x) {
-            file.pixels += static_cast<char>(index(x, y));
-        }
-    }
-    return file.Encode();
-}
-
-/// Colour i of a palette bitmap of the marker is (marker, i, 255 - i), as RGB555.
-std::uint16_t Colour(int marker, int i)
-{
-    return static_cast<std::uint16_t>((marker >> 3) << 10 | (i >> 3) << 5 | (255 - i) >> 3);
-}
 
 class SpriteHandlesTest : public testing::Test {
 protected:
@@ -75,7 +52,7 @@ TEST_F(SpriteHandlesTest, ScreenSpritesArePlainAndMapSpritesWorldSprites)
 
 TEST_F(SpriteHandlesTest, TheHandleAsksAndSetsItsSprite)
 {
-    folder_.Write("gfx/strip.bmp", EightBit(40, 4, [](int, int) { return 2; }));
+    folder_.Write("gfx/strip.bmp", EightBitBitmap(40, 4, [](int, int) { return 2; }));
     const auto handle = MakeSprite("gfx\\strip.bmp");
     CSprite& sprite = static_cast<SpriteHandle&>(*handle).GetSprite();
     handle->SetFrameCount(4);
@@ -120,11 +97,12 @@ TEST_F(SpriteHandlesTest, TheCoatOfArmsIsUnderlayArmsAtAQuarterInTheMiddleAndOve
     constexpr int kArmsMarker = 200;
     folder_.Write("gfx/palette/screen.bmp", PaletteBitmap(kScreenMarker));
     folder_.Write("gfx/palette/coa.bmp", PaletteBitmap(kArmsMarker));
+    folder_.Write("gfx/palette/mask.bmp", PaletteBitmap(kArmsMarker));
     CVideo::SetGlobalPalette("screen.bmp");
-    folder_.Write("gfx/dummy.bmp", EightBit(2, 2, [](int, int) { return 0; }));
-    folder_.Write("gfx/interface/control_underlay.bmp", EightBit(64, 64, [](int x, int) { return x < 32 ? 8 : 0; }));
-    folder_.Write("gfx/interface/control_overlay.bmp", EightBit(64, 64, [](int, int y) { return y == 0 ? 64 : 0; }));
-    folder_.Write("gfx/coa/NONE.bmp", EightBit(128, 128, [](int x, int) { return x < 64 ? 16 : 32; }));
+    folder_.Write("gfx/dummy.bmp", EightBitBitmap(2, 2, [](int, int) { return 0; }));
+    folder_.Write("gfx/interface/control_underlay.bmp", EightBitBitmap(64, 64, [](int x, int) { return x < 32 ? 8 : 0; }));
+    folder_.Write("gfx/interface/control_overlay.bmp", EightBitBitmap(64, 64, [](int, int y) { return y == 0 ? 64 : 0; }));
+    folder_.Write("gfx/coa/NONE.bmp", EightBitBitmap(128, 128, [](int x, int) { return x < 64 ? 16 : 32; }));
     LoadCoatOfArmsImages();
     CTQCountry country(1401);
     country.BuildCoatOfArms();
@@ -136,13 +114,13 @@ TEST_F(SpriteHandlesTest, TheCoatOfArmsIsUnderlayArmsAtAQuarterInTheMiddleAndOve
         for (std::int32_t x = 0; x < 64; ++x) {
             std::uint16_t expected = 0x03E0; // the colour key shows what lies beneath
             if (x < 32) {
-                expected = Colour(kScreenMarker, 8);
+                expected = MarkedColour(kScreenMarker, 8);
             }
             if (x >= 16 && x < 48 && y >= 16 && y < 48) {
-                expected = Colour(kArmsMarker, x < 32 ? 16 : 32);
+                expected = MarkedColour(kArmsMarker, x < 32 ? 16 : 32);
             }
             if (y == 0) {
-                expected = Colour(kScreenMarker, 64);
+                expected = MarkedColour(kScreenMarker, 64);
             }
             ASSERT_EQ(PixelAt(marker, x, y), expected) << x << ", " << y;
         }

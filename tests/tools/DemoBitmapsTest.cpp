@@ -33,7 +33,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2010u);
+    ASSERT_EQ(bitmaps.size(), 2022u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -197,6 +197,32 @@ TEST(DemoBitmapsTest, EveryCountryHasItsArmsFlagAndMarkerFrame)
     EXPECT_STREQ(GetCountryArmsImage(1401)->GetImageName(), "gfx\\coa\\NONE.bmp");
     EXPECT_EQ(GetControlUnderlay()->GetWidth(), 64);
     EXPECT_EQ(GetControlOverlay()->GetWidth(), 64);
+    // The coats of arms' frames and masks, 128 a side; only the masks take "mask.bmp".
+    const struct {
+        ArmsLook look;
+        const char* frame;
+        const char* mask;
+    } looks[] = {
+        {ArmsLook::kCounty, "gfx\\coa\\county.bmp", "gfx\\coa\\county_mask.bmp"},
+        {ArmsLook::kDuchy, "gfx\\coa\\duchy.bmp", "gfx\\coa\\duchy_mask.bmp"},
+        {ArmsLook::kKingdom, "gfx\\coa\\kingdom.bmp", "gfx\\coa\\kingdom_mask.bmp"},
+        {ArmsLook::kMuslim, "gfx\\coa\\muslim.bmp", "gfx\\coa\\muslim_mask.bmp"},
+        {ArmsLook::kTurkish, "gfx\\coa\\turkish.bmp", "gfx\\coa\\turkish_mask.bmp"},
+    };
+    for (const auto& look : looks) {
+        const CSpriteHandle& frame = *GetArmsFrame(look.look);
+        const CSpriteHandle& mask = *GetArmsMask(look.look);
+        EXPECT_STREQ(frame.GetImageName(), look.frame);
+        EXPECT_STREQ(mask.GetImageName(), look.mask);
+        EXPECT_EQ(frame.GetWidth(), 128) << look.frame;
+        EXPECT_EQ(frame.GetHeight(), 128) << look.frame;
+        EXPECT_EQ(mask.GetWidth(), 128) << look.mask;
+        EXPECT_EQ(mask.GetHeight(), 128) << look.mask;
+        EXPECT_EQ(Recorded(frame).GetPaletteName(), "") << look.frame;
+        EXPECT_EQ(Recorded(mask).GetPaletteName(), "mask.bmp") << look.mask;
+    }
+    EXPECT_GT(WidthOf("gfx\\coa\\quarter.bmp"), 0);
+    EXPECT_EQ(WidthOf("gfx\\palette\\mask.bmp"), 1);
     FreeCoatOfArmsImages();
 
     // The flag's 31 frames lie side by side, each as wide as the others.

@@ -1,16 +1,15 @@
 /** @file ProvinceDrawingTest.cpp Tests of what a province shows on the map: its castle, harbour, arms and the rest, hidden or seen, and its income text. */
 #include "ProvinceEventWorld.h"
 
-#include "countries/CoatOfArmsImages.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/UnitDisplay.h"
 #include "support/RecordingSprite.h"
 #include "support/RecordingUnitDisplay.h"
 #include "support/TestTexts.h"
-#include "world/CProvinceListFile.h"
 #include "world/CTQPort.h"
 #include "world/MapModeRecord.h"
+#include "world/RulerArms.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +48,7 @@ protected:
             shown_.push_back({"bar", bar.GetMapPosition().x, bar.GetMapPosition().y});
         };
         SetUnitDisplayMaker(std::move(maker));
-        folder_.Write("db/places.csv", "5;PROV5;;region;-;3;plains;;;;;;;;;100;200;110;210;120;220;130;230\r\n");
-        CProvinceListFile file("db\\places.csv");
-        GetProvince(5)->ReadListRecord(file, {});
-        p_ = &Province(5, &a_);
-        p_->SetDrawn(true);
-        p_->SetVisible(1);
+        p_ = &PlacedProvince(&a_);
         for (const std::int32_t layer : {kArmsLayer, kVisibilityLayer, kFortificationLayer}) {
             SetMapLayer(layer, 1);
         }
@@ -213,7 +207,12 @@ TEST_F(ProvinceDrawingTest, TheMapsLayersLeaveOutTheArmsTheUnitsOrTheCastle)
 
 TEST_F(ProvinceDrawingTest, TheCapitalsArmsAreComposedAgainOnlyOnANewRulerOrOwner)
 {
-    LoadCoatOfArmsImages();
+    // The ruler's arms come from the display's maker, named here after the ruler.
+    std::vector<const CCharacter*> madeFor;
+    SetRulerArmsMaker([&madeFor](const CCharacter& ruler) -> std::unique_ptr<CSpriteHandle> {
+        madeFor.push_back(&ruler);
+        return std::make_unique<RecordingSprite>(CSpriteHandle::Kind::kScreen, madeFor.size() == 1 ? "first" : "later");
+    });
     a_.SetCapitalId(5);
     CCharacter heir;
     RecordingCountry other{7};
@@ -243,12 +242,19 @@ TEST_F(ProvinceDrawingTest, TheCapitalsArmsAreComposedAgainOnlyOnANewRulerOrOwne
         DrawBoth();
         EXPECT_EQ(clears(), step.clears) << step.what;
     }
-    // The arms of the owner drawn into the sprite at half their size.
+    // The arms of each new ruler or owner drawn into the sprite at half their size.
+    const std::vector<const CCharacter*> rulers = {&rulerA_, &heir, &heir, &heir, &heir};
+    EXPECT_EQ(madeFor, rulers);
     const std::vector<Drawing>& arms = Recorded(*p_->GetArmsSprite()).GetDrawings();
-    ASSERT_EQ(arms.size(), 1u);
-    EXPECT_EQ(arms[0].zoom, 1);
-    EXPECT_EQ(arms[0].name, Recorded(*GetCountryArmsImage(7)).GetImageName());
-    FreeCoatOfArmsImages();
+    EXPECT_EQ(arms, std::vector<Drawing>{(Drawing{"later", 0, 0, 1})});
+
+    // An owner without a ruler leaves the sprite clear.
+    other.SetRuler(nullptr);
+    DrawBoth();
+    EXPECT_EQ(clears(), 6);
+    EXPECT_EQ(madeFor.size(), rulers.size());
+    EXPECT_TRUE(Recorded(*p_->GetArmsSprite()).GetDrawings().empty());
+    SetRulerArmsMaker({});
     owners_.back().SetOwner(&a_);
     a_.SetRuler(&rulerA_);
 }

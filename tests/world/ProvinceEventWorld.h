@@ -25,6 +25,7 @@
 #include "support/RulerTitles.h"
 #include "support/TempDataFolder.h"
 #include "world/CProvince.h"
+#include "world/CProvinceListFile.h"
 #include "world/CProvinceImprovementType.h"
 #include "world/ProvinceImprovementTable.h"
 #include "world/ProvinceTable.h"
@@ -160,6 +161,20 @@ protected:
                 province.LinkController(owner);
             }
         }
+        return province;
+    }
+
+    /// Province 5 of the owner, drawn and seen, with its map points from a record of the
+    /// province list: castle (100, 200), centre (110, 210), harbour (120, 220), works
+    /// (130, 230), and a harbour on sea zone 3.
+    CProvince& PlacedProvince(CTQCountry* owner)
+    {
+        folder_.Write("db/places.csv", "5;PROV5;;region;-;3;plains;;;;;;;;;100;200;110;210;120;220;130;230\r\n");
+        CProvinceListFile file("db\\places.csv");
+        GetProvince(5)->ReadListRecord(file, {});
+        CProvince& province = Province(5, owner);
+        province.SetDrawn(true);
+        province.SetVisible(1);
         return province;
     }
 

@@ -54,22 +54,9 @@ ColourTable ArmsPalette()
     return table;
 }
 
-/// The shield: straight sides down to its middle, then rounding to a point.
 bool InShield(int x, int y)
 {
-    constexpr double kHalfWidth = 56;
-    constexpr int kTop = 4;
-    constexpr double kShoulder = 70;
-    constexpr double kPoint = 124;
-    if (y < kTop || y >= kPoint) {
-        return false;
-    }
-    double halfWidth = kHalfWidth;
-    if (y > kShoulder) {
-        const double t = (y - kShoulder) / (kPoint - kShoulder);
-        halfWidth *= std::sqrt(1 - t * t);
-    }
-    return std::abs(x + 0.5 - kArmsSide / 2.0) < halfWidth;
+    return std::abs(x + 0.5 - kArmsSide / 2.0) < ShieldHalfWidth(y);
 }
 
 bool OnOrdinary(Ordinary ordinary, int x, int y)
@@ -134,6 +121,22 @@ std::vector<std::uint8_t> MarkerBitmap(std::uint8_t middle)
 }
 
 } // namespace
+
+double ShieldHalfWidth(int y)
+{
+    constexpr double kHalfWidth = 56;
+    constexpr int kTop = 4;
+    constexpr double kShoulder = 70;
+    constexpr double kPoint = 124;
+    if (y < kTop || y >= kPoint) {
+        return -1;
+    }
+    if (y <= kShoulder) {
+        return kHalfWidth;
+    }
+    const double t = (y - kShoulder) / (kPoint - kShoulder);
+    return kHalfWidth * std::sqrt(1 - t * t);
+}
 
 void AddCountryBitmaps(std::vector<DemoBitmap>& bitmaps)
 {

@@ -11,3 +11,7 @@
 /// "gfx/coa/<tag>.bmp" of every slot's tag and "gfx/coa/single.bmp": 128 x 128, run-length
 /// coded, a shield on the key colour in the tinctures of "coa.bmp".
 void AddCountryBitmaps(std::vector<DemoBitmap>& bitmaps);
+
+/// The half width of the arms' shield at row y of the 128 x 128 picture: straight sides
+/// down to its middle, then rounding to a point; negative above and below it.
+double ShieldHalfWidth(int y);

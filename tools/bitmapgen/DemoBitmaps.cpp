@@ -3,6 +3,7 @@
 
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
+#include "bitmapgen/CoatOfArmsBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
@@ -251,6 +252,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     // The map tiles' palette: black, then land from dark green to light sand.
     AddPalette(bitmaps, "tile.bmp", BlendRamp({70, 90, 40}, {220, 200, 130}), 1);
     AddCountryBitmaps(bitmaps);
+    AddCoatOfArmsBitmaps(bitmaps);
     AddArmyBitmaps(bitmaps);
     AddInterfaceBitmaps(bitmaps);
     AddPanelBitmaps(bitmaps);
