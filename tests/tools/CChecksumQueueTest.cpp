@@ -97,6 +97,8 @@ TEST_F(CChecksumQueueTest, AChecksumNotMadeStopsTheLinesFromItsMonthOn)
         CChecksumQueue queue(failing, out_);
         g_state = 12;
         EXPECT_TRUE(queue.Add("fine"));
+        // The month's line is out before the run writes more, whenever its copy answers.
+        EXPECT_TRUE(queue.Flush());
         // What the run had buffered is written once, never again by a copy.
         std::fputs("unflushed\n", out_);
         g_state = 13;
@@ -105,7 +107,7 @@ TEST_F(CChecksumQueueTest, AChecksumNotMadeStopsTheLinesFromItsMonthOn)
         queue.Add("after");
         EXPECT_FALSE(queue.Flush());
         EXPECT_FALSE(queue.Add("later"));
-        EXPECT_EQ(Printed(), "unflushed\nfine  checksum 00000000000c000c\n");
+        EXPECT_EQ(Printed(), "fine  checksum 00000000000c000c\nunflushed\n");
     }
 }
 
