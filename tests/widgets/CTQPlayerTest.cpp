@@ -5,6 +5,7 @@
 #include "countries/COfferMarrigeRequest.h"
 #include "countries/CSueForPeaceRequest.h"
 #include "military/CWar.h"
+#include "widgets/CNewListBoxString.h"
 #include "windows/CTQAnswerRequestWindow.h"
 #include "windows/CTQTutorial.h"
 
@@ -49,6 +50,17 @@ protected:
         return player;
     }
 
+    /// The texts of the box's lines, top to bottom.
+    static std::vector<std::string> Lines(const CNewListBox& box)
+    {
+        std::vector<std::string> lines;
+        for (const CNewListBoxEntry* entry : box) {
+            const auto* line = dynamic_cast<const CNewListBoxString*>(entry);
+            lines.push_back(line != nullptr ? line->GetFullText() : std::string());
+        }
+        return lines;
+    }
+
     static const std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& Windows()
     {
         return CTQAnswerRequestWindow::GetOpenWindows();
@@ -69,7 +81,7 @@ TEST_F(PlayerRequestTest, ARequestOpensThePopUpUnansweredWithItsQuestionAndKind)
         const CTQAnswerRequestWindow& window = *Windows()[0];
         EXPECT_EQ(window.GetKind(), 69U) << what;
         EXPECT_EQ(window.GetRequest().GetId(), alliance.GetId()) << what;
-        EXPECT_EQ(window.GetTextBoxes()[1].GetLines(),
+        EXPECT_EQ(Lines(*window.GetTextBoxes()[1]),
                   std::vector<std::string>{sender_->GetRuler()->GetFullName() + " offers an alliance"})
             << what;
         EXPECT_TRUE(window.GetPortraits().empty()) << what;
