@@ -50,15 +50,15 @@ protected:
         return player;
     }
 
-    /// The texts of the box's lines, top to bottom.
-    static std::vector<std::string> Lines(const CNewListBox& box)
+    /// The texts of the box's lines, top to bottom, one line feed between two.
+    static std::string Text(const CNewListBox& box)
     {
-        std::vector<std::string> lines;
+        std::string text;
         for (const CNewListBoxEntry* entry : box) {
             const auto* line = dynamic_cast<const CNewListBoxString*>(entry);
-            lines.push_back(line != nullptr ? line->GetFullText() : std::string());
+            text += (text.empty() ? "" : "\n") + (line != nullptr ? line->GetFullText() : std::string("?"));
         }
-        return lines;
+        return text;
     }
 
     static const std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& Windows()
@@ -81,8 +81,8 @@ TEST_F(PlayerRequestTest, ARequestOpensThePopUpUnansweredWithItsQuestionAndKind)
         const CTQAnswerRequestWindow& window = *Windows()[0];
         EXPECT_EQ(window.GetKind(), 69U) << what;
         EXPECT_EQ(window.GetRequest().GetId(), alliance.GetId()) << what;
-        EXPECT_EQ(Lines(*window.GetTextBoxes()[1]),
-                  std::vector<std::string>{sender_->GetRuler()->GetFullName() + " offers an alliance"})
+        // The ruler's name breaks into lines where it holds line feeds.
+        EXPECT_EQ(Text(*window.GetTextBoxes()[1]), sender_->GetRuler()->GetFullName() + " offers an alliance")
             << what;
         EXPECT_TRUE(window.GetPortraits().empty()) << what;
         EXPECT_TRUE(window.IsRequestOpen()) << what;
