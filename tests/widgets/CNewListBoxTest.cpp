@@ -405,6 +405,9 @@ TEST_F(NewListBoxTest, TheWheelArrowsAndTrackScrollByEntriesAndPages)
         box->HandleEvent(Input(CTQEVT_MOUSELBUP, 60, 47).get());
         box->HandleEvent(FrameTick(60, 47).get()); // the arrows pop up
     }
+    // A wheel event without a pointer cannot say where it turned: it goes on to the rows.
+    EXPECT_EQ(box->HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_MOUSEWHEEL, kSystemId).get()), 0);
+    EXPECT_EQ(FirstVisible(*box), 0);
 }
 
 TEST_F(NewListBoxTest, APageCountsTheRowsItBringsIntoViewAgainstTheBoxHeight)
