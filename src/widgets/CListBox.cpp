@@ -62,7 +62,7 @@ CListBox::CListBox(std::int32_t x, std::int32_t y, std::int32_t width, std::int3
 CListBox::CListBox(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t visibleRows, const char* title,
                    CFont* fontA, CFont* fontB, const char* downArrow, const char* upArrow, const char* thumb,
                    bool inDisplayList, bool thinTrack)
-    : width_(width), surface_(CVideo::GetScreenImage()), title_(std::string(kTitleColour) + (title != nullptr ? title : "")),
+    : width_(width), surface_(CVideo::GetDrawingImage()), title_(std::string(kTitleColour) + (title != nullptr ? title : "")),
       rows_(1), fontA_(fontA != nullptr ? fontA : &none_), fontB_(fontB != nullptr ? fontB : &none_),
       visibleRows_(visibleRows), thinTrack_(thinTrack ? 1 : 0)
 {

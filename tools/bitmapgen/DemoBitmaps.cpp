@@ -4,6 +4,7 @@
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
+#include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -12,6 +13,7 @@
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
+#include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -262,6 +264,8 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
+    AddDropDownBitmaps(bitmaps);
+    AddMessageListBitmaps(bitmaps);
     return bitmaps;
 }
 
