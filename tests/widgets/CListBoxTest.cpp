@@ -2,6 +2,7 @@
 #include "widgets/CListBox.h"
 
 #include "drawing/CImage.h"
+#include "graphics/CDisplayList.h"
 #include "support/ButtonFixture.h"
 
 #include <gtest/gtest.h>
@@ -88,8 +89,11 @@ TEST_F(ListBoxTest, TheWrapBreaksAtWordsAndLineBreaksAndCutsAWordWiderThanTheBox
          {"%777ab", "%777cd", "%777ef "}},
         {"a final line break leaves a row of the prefix alone", "ab\n", 40, {"%777ab", "%777"}},
         {"a backslash and n break the line too", "ab\\ncd", 40, {"%777ab", "%777cd "}},
-        {"a colour escape takes no room", "%700ab cd", 12, {"%777%700ab ", "%777cd "}},
+        {"a colour escape takes no room", "%700ab cd", 8, {"%777%700ab ", "%777cd "}},
         {"words that fit share the row", "ab cd", 40, {"%777ab cd "}},
+        {"a word as wide as the box stays whole", "abcd ef", 16, {"%777abcd ", "%777ef "}},
+        {"after a line break a long word is cut again", "a b\ncdefgh", 10,
+         {"%777a b", "%777cd", "%777ef", "%777gh "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +138,7 @@ TEST_F(ListBoxTest, TheScrollBarDrawsItsGrooveArrowsAndThumbBesideTheRows)
         EXPECT_EQ(Pixel(kArrowX + 3 + i, 33), groove[i]) << i;
     }
     EXPECT_EQ(Pixel(kArrowX + 2, 20), 0);
+    EXPECT_EQ(Pixel(kArrowX + 3, kUpTop - 1), 0); // nothing above the up arrow
     EXPECT_EQ(Pixel(kArrowX + 7, 20), 0);
     EXPECT_EQ(Pixel(kArrowX, kUpTop), CVideo::MakeColor(200, 0, 0));
     EXPECT_EQ(Pixel(kArrowX, 38 + 7), CVideo::MakeColor(0, 0, 200));
@@ -214,13 +219,15 @@ TEST_F(ListBoxTest, DraggingTheThumbMovesTheOffsetWithIt)
     box->Draw(0);
     const std::int32_t top = box->GetThumb()->GetY();
     ASSERT_EQ(top, kUpTop + 4 + kTrackLength);
-    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 2, top + 1).get()), 3);
+    // Grabbed 3 below its top, the thumb keeps that distance to the pointer.
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 2, top + 3).get()), 3);
     // Far above the track: held at its top, the first rows in view.
     EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBHELD, kArrowX + 2, -50).get()), 3);
     box->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     EXPECT_EQ(box->GetOffset(), 0);
-    // Halfway: a step is 22 / 4 = 5.5 pixels, so 12 below the top is offset 2.
-    box->HandleEvent(Input(CTQEVT_MOUSELBHELD, kArrowX + 2, kUpTop + 4 + 12 + 1).get());
+    // Halfway: a step is 22 / 4 = 5.5 pixels, so the thumb 15 below the top is offset 2
+    // (offset 3 starts at 16).
+    box->HandleEvent(Input(CTQEVT_MOUSELBHELD, kArrowX + 2, kUpTop + 4 + 15 + 3).get());
     box->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     EXPECT_EQ(box->GetOffset(), 2);
     box->HandleEvent(Input(CTQEVT_MOUSELBUP, kArrowX + 2, 40).get());
@@ -232,6 +239,11 @@ TEST_F(ListBoxTest, DraggingTheThumbMovesTheOffsetWithIt)
     EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 4, 36).get()), 3);
     box->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     EXPECT_EQ(box->GetOffset(), 4);
+    // A row added while it is held lets go of it and shows the end.
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 4, 20).get()), 3);
+    box->AddEntry("r9", 109, 1, CTQID{});
+    box->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    EXPECT_EQ(box->GetOffset(), 5);
 }
 
 TEST_F(ListBoxTest, TheArrowsStepTheOffsetWithinItsBounds)
@@ -249,6 +261,60 @@ TEST_F(ListBoxTest, TheArrowsStepTheOffsetWithinItsBounds)
         auto tick = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId); // the arrow pops up
         box->HandleEvent(tick.get());
         EXPECT_EQ(box->GetOffset(), press.offset) << press.y;
+    }
+}
+
+TEST_F(ListBoxTest, DrawnOnAWindowsImageItTakesItsInputWhereTheWindowShowsIt)
+{
+    auto box = MakeBox();
+    AddRows(*box, 7);
+    box->SetInputOffset(5, 20);
+    box->Draw(0);
+    // The rows and the arrows are 5 right and 20 down on the screen.
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBUP, 20, kFirstRowTop + 1).get()), 0);
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBUP, 20, kFirstRowTop + 20 + 1).get()), 3);
+    EXPECT_EQ(box->GetSelected(), 2);
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBUP, kLeft + kWidth + 6, kFirstRowTop + 20 + 1).get()), 0);
+    box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 5 + 2, kUpTop + 20 + 2).get());
+    EXPECT_EQ(box->GetOffset(), 1);
+    EXPECT_EQ(box->GetThumb()->GetX(), kArrowX + 5);
+}
+
+TEST_F(ListBoxTest, ABoxOfTheDisplayListDrawsItselfThereUntilItGoes)
+{
+    CDisplayList* list = CreateDisplayList();
+    {
+        CListBox own(kLeft, 0, kWidth, kRows, "T", font_, font_, nullptr, nullptr, true);
+        CListBox thin(kLeft, 0, kWidth, kRows, "T", font_, font_, nullptr, nullptr, static_cast<const char*>(nullptr));
+        CListBox kept(kLeft, 0, kWidth, kRows, "T", font_, font_, nullptr, nullptr, false);
+        EXPECT_EQ(list->GetCount(), 2U);
+    }
+    EXPECT_EQ(list->GetCount(), 0U);
+    DeleteDisplayList();
+}
+
+TEST_F(ListBoxTest, CentredRowsAndTitleCentreOnTheBoxOrOnTheImage)
+{
+    const struct {
+        bool onImage;
+        std::int32_t centre;
+    } cases[] = {{false, kLeft + kWidth / 2}, {true, 40}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.onImage);
+        surface_->Clear();
+        auto box = MakeBox("ab");
+        box->SetCentreTitle(true);
+        box->SetCentreOnImage(c.onImage);
+        box->AddEntry("cd", 1, 0, CTQID{});
+        box->Draw(0);
+        // Two glyphs, 8 pixels, from the centre less 4.
+        const std::uint16_t ground = CVideo::GetColorKey(); // what Clear leaves
+        for (const std::int32_t y : {5, kFirstRowTop + 1}) {
+            EXPECT_EQ(Pixel(c.centre - 5, y), ground) << y;
+            EXPECT_NE(Pixel(c.centre - 4, y), ground) << y;
+            EXPECT_NE(Pixel(c.centre + 3, y), ground) << y;
+            EXPECT_EQ(Pixel(c.centre + 4, y), ground) << y;
+        }
     }
 }
 
