@@ -341,7 +341,7 @@ int CNewListBox::HandleScrollBar(CTQEvent* event)
     if (downResult != 0) {
         return downResult;
     }
-    if (type == CTQEVT_MOUSEWHEEL && Contains(px, py)) {
+    if (type == CTQEVT_MOUSEWHEEL && input != nullptr && Contains(px, py)) {
         if (static_cast<std::int32_t>(input->Get(CTQInputEventData::param)) > 0) {
             ScrollUp();
         } else {

@@ -199,6 +199,7 @@ TEST_F(NewListBoxTest, ALineTooWideEndsInDotsAndKeepsItsWholeText)
         {"abcdefg", 25, "abcd..."},    // budget 13: the fourth leaves it at 1, still above 0
         {"abcdefg", 12, "..."},        // no budget at all
         {"\xA7Wabcdefg", 24, "\xA7Wa..."}, // the cut counts the escape's two bytes
+        {"\x01" "bcdefg", 24, "\x01" "bc..."}, // no glyph: the font's default advance, 4
     };
     for (const Case& c : cases) {
         const CNewListBoxString line(CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proforma12.bmp"), c.text,
@@ -208,6 +209,13 @@ TEST_F(NewListBoxTest, ALineTooWideEndsInDotsAndKeepsItsWholeText)
         EXPECT_EQ(line.GetHeight(), kGlyph);
         EXPECT_EQ(line.GetWidth(), c.width);
     }
+    CNewListBoxString line(nullptr, "ab", 24, 0, false, true);
+    EXPECT_EQ(line.GetHeight(), 1); // no font: still a pixel, so that paging advances
+    line.SetHeight(9);
+    EXPECT_EQ(line.GetHeight(), 9);
+    line.SetHeight(0);
+    EXPECT_EQ(line.GetHeight(), 1);
+
     auto box = Box();
     box->AddText("abcdefgh");
     ASSERT_EQ(Lines(*box).size(), 1U);
@@ -397,6 +405,9 @@ TEST_F(NewListBoxTest, TheWheelArrowsAndTrackScrollByEntriesAndPages)
         box->HandleEvent(Input(CTQEVT_MOUSELBUP, 60, 47).get());
         box->HandleEvent(FrameTick(60, 47).get()); // the arrows pop up
     }
+    // A wheel event without a pointer cannot say where it turned: it goes on to the rows.
+    EXPECT_EQ(box->HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_MOUSEWHEEL, kSystemId).get()), 0);
+    EXPECT_EQ(FirstVisible(*box), 0);
 }
 
 TEST_F(NewListBoxTest, APageCountsTheRowsItBringsIntoViewAgainstTheBoxHeight)
@@ -566,6 +577,44 @@ TEST_F(NewListBoxTest, LinesDrawFromTheirLeftOrCentredOnTheirWidth)
             EXPECT_EQ(PixelAt(Screen(), c.firstInk - 1, 1), kBackground.Packed());
         }
     }
+}
+
+TEST_F(NewListBoxTest, ALineInItsColourCastsAShadowTheOtherNot)
+{
+    const std::uint16_t red = CVideo::MakeColor(248, 0, 0);
+    const std::uint16_t black = CVideo::MakeColor(0, 0, 0);
+    for (const bool inColour : {true, false}) {
+        // The font's 16-bit shadow shows only on a surface taller than it is wide: here on
+        // the glyph's top row, one pixel right and down of it.
+        CImage tall(16, 64, 16, 0);
+        tall.Fill(kBackground.Packed());
+        auto box = Box();
+        box->SetSurface(&tall);
+        box->SetInColour(inColour);
+        box->AddTextWithColour("a", red);
+        box->Draw(0);
+        EXPECT_EQ(PixelAt(tall, 3, 1), red) << inColour;
+        EXPECT_EQ(PixelAt(tall, 4, 1), inColour ? black : kBackground.Packed()) << inColour;
+    }
+}
+
+TEST_F(NewListBoxTest, ABareEntryTakesNoRoomHitsNothingAndKeepsItsOwnersWord)
+{
+    CNewListBoxEntry entry;
+    EXPECT_EQ(entry.GetHeight(), 0);
+    EXPECT_EQ(entry.GetWidth(), 0);
+    EXPECT_EQ(entry.GetSurface(), CVideo::GetDrawingImage());
+    entry.SetPosition(3, 4);
+    for (const CPoint at : {CPoint{3, 4}, CPoint{4, 5}, CPoint{2, 3}}) {
+        EXPECT_FALSE(entry.HitTest(at.x, at.y)) << at.x << ", " << at.y;
+    }
+    EXPECT_EQ(entry.GetData(), 0U);
+    entry.SetData(77);
+    EXPECT_EQ(entry.GetData(), 77U);
+    entry.Select(kBoxWidth);
+    EXPECT_TRUE(entry.IsSelected());
+    entry.Deselect();
+    EXPECT_FALSE(entry.IsSelected());
 }
 
 TEST_F(NewListBoxTest, ASelectableLineLightsUnderThePointerAndGreysWhenNotEnabled)
