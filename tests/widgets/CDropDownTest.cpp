@@ -1,6 +1,8 @@
 /** @file CDropDownTest.cpp Tests of the drop-down: which line is chosen, refused texts, the two styles' looks, the open frame's fit, and the input that opens and closes it. */
 #include "widgets/CDropDown.h"
 
+#include "core/ControllerTable.h"
+#include "data/CTQID.h"
 #include "drawing/CImage.h"
 #include "graphics/CImageNode.h"
 #include "support/ButtonFixture.h"
@@ -129,8 +131,13 @@ TEST_F(DropDownTest, TheLinesKeepTheirValueSelectableFlagAndOwnerAndDrawThroughT
     EXPECT_FALSE(gamma->IsInColour());
     EXPECT_EQ(gamma->GetColour(), CVideo::MakeColor(128, 128, 128));
     EXPECT_EQ(gamma->GetWidth(), 20);
-    // Without a local player the owner is nobody.
+    // Without a local player the owner is nobody; with one, his country.
     EXPECT_EQ(beta->GetOwner(), (CTQID{}));
+    SetCountryController(0, kLocalPlayerController); // the first slot is a country too
+    auto owned = Make();
+    owned->AddEntry("x", 1, true);
+    EXPECT_EQ(owned->GetSelected()->GetOwner(), (CTQID{kCountryKind, 0}));
+    ResetCountryControl();
 }
 
 TEST_F(DropDownTest, SelectByValueChoosesTheLastLineOfTheValueAndKeepsTheChoiceForAnUnknownOne)
@@ -166,6 +173,11 @@ TEST_F(DropDownTest, EmptyItHasNoValueAndShowsTheNoSelectionTextInRedAChoiceInWh
     // The strip and its arrow at the right end.
     EXPECT_EQ(Pixel(kX, kY + 5), FrameLine());
     EXPECT_EQ(Pixel(kArrowX + 5, kY + 5), CVideo::MakeColor(200, 0, 0));
+    // Given no surface, it draws on the screen's image.
+    CDropDown onScreen(40, 46, 0);
+    onScreen.SetPosition(kX, kY);
+    onScreen.Draw(0);
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kX + 4, kY + 2), CVideo::MakeColor(255, 0, 0));
 }
 
 TEST_F(DropDownTest, TheDarkStyleTakesItsOwnArrowFrameSeparatorAndTextColours)
@@ -231,9 +243,20 @@ TEST_F(DropDownTest, TheArrowOpensItAChosenLineOrTheOpenArrowClosesItAndALabelCh
     dropDown->AddEntry("c", 3, false);
     dropDown->AddLabel("d");
     EXPECT_EQ(dropDown->GetList().GetX(), -1000);
+    EXPECT_EQ(dropDown->GetOpenFrame().GetX(), -1000);
+    // A press on the arrow is taken but opens nothing: the whole click does.
+    EXPECT_EQ(dropDown->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 5, kY + 5).get()), 3);
+    EXPECT_TRUE(dropDown->IsClosed());
     Open(*dropDown);
+    EXPECT_EQ(dropDown->GetOpenFrame().GetX(), kX);
     EXPECT_EQ(dropDown->GetList().GetX(), kListX);
     EXPECT_EQ(dropDown->GetList().GetY(), kListY);
+    // Open, the taller frame, its arrow and the lines show; the label grey from the left.
+    surface_->Clear();
+    dropDown->Draw(0);
+    EXPECT_EQ(Pixel(kX, kY + 40), FrameLine());
+    EXPECT_EQ(Pixel(kArrowX + 5, kY + 5), CVideo::MakeColor(200, 0, 0));
+    EXPECT_EQ(Pixel(kListX + 1, kListY + 3 * kLine + 1), CVideo::MakeColor(128, 128, 128));
 
     const struct {
         const char* what;
@@ -254,7 +277,8 @@ TEST_F(DropDownTest, TheArrowOpensItAChosenLineOrTheOpenArrowClosesItAndALabelCh
     EXPECT_EQ(dropDown->GetList().GetX(), -1000);
     // Open again, and closed by the open arrow, in the same place.
     Open(*dropDown);
-    Click(*dropDown, kArrowX + 5, kY + 5);
+    dropDown->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 5, kY + 5).get());
+    EXPECT_EQ(dropDown->HandleEvent(Input(CTQEVT_MOUSELBUP, kArrowX + 5, kY + 5).get()), 3);
     EXPECT_TRUE(dropDown->IsClosed());
     EXPECT_EQ(dropDown->GetSelectedValue(), 2);
 }
