@@ -119,7 +119,7 @@ void CListBox::AddWrappedText(const char* text, const char* prefix, bool keepOff
     std::string line = start;
     std::string word;
     std::int32_t lineWidth = 0;
-    std::int32_t wordWidth = 0;
+    std::int32_t wordWidth = 0; // of the word since the line's last space: what a carried word takes along
     std::int32_t words = 0;
     const auto addRow = [this](const std::string& row) { AddEntry(row.c_str(), 0, 1, CTQID{}); };
     TextCursor at(text != nullptr ? text : "");
@@ -130,7 +130,6 @@ void CListBox::AddWrappedText(const char* text, const char* prefix, bool keepOff
             addRow(line + word);
             word.clear();
             lineWidth = 0;
-            wordWidth = 0;
             words = 0;
             line = start;
             continue;

@@ -94,12 +94,14 @@ TEST_F(ListBoxTest, TheWrapBreaksAtWordsAndLineBreaksAndCutsAWordWiderThanTheBox
         {"a word as wide as the box stays whole", "abcd ef", 16, {"%777abcd ", "%777ef "}},
         {"after a line break a long word is cut again", "a b\ncdefgh", 10,
          {"%777a b", "%777cd", "%777ef", "%777gh "}},
+        {"a word carried to the next row is cut when it overflows that one too", "ab cdefg", 16,
+         {"%777ab ", "%777cdef", "%777g "}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         CListBox box(kLeft, 0, c.width, kRows, "T", font_, font_, nullptr, nullptr, false);
         box.AddWrappedText(c.text, "%777", false);
-        EXPECT_EQ(Texts(box), c.rows);
+        ASSERT_EQ(Texts(box), c.rows);
         for (std::int32_t i = 0; i < box.GetCount(); ++i) {
             EXPECT_EQ(box.GetRow(i).value, 0U);
             EXPECT_EQ(box.GetRow(i).selectable, 1U);
@@ -278,6 +280,10 @@ TEST_F(ListBoxTest, DrawnOnAWindowsImageItTakesItsInputWhereTheWindowShowsIt)
     box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 5 + 2, kUpTop + 20 + 2).get());
     EXPECT_EQ(box->GetOffset(), 1);
     EXPECT_EQ(box->GetThumb()->GetX(), kArrowX + 5);
+    box->HandleEvent(Input(CTQEVT_MOUSELBUP, kArrowX + 5 + 2, kUpTop + 20 + 2).get());
+    box->HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId).get()); // the arrow pops up
+    box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 5 + 2, 38 + 20 + 2).get());
+    EXPECT_EQ(box->GetOffset(), 2);
 }
 
 TEST_F(ListBoxTest, ABoxOfTheDisplayListDrawsItselfThereUntilItGoes)
