@@ -87,6 +87,7 @@ public:
     bool IsActivated() const { return activated_ != 0; }
     bool HasScrollBar() const { return scrollBar_ != 0; }
     CTQBtn* GetThumb() const { return thumb_.get(); }
+    CTQBtn* GetUpArrow() const { return upArrow_.get(); }
 
 private:
     CListBox(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t visibleRows, const char* title,

@@ -246,6 +246,17 @@ TEST_F(ListBoxTest, DraggingTheThumbMovesTheOffsetWithIt)
     box->AddEntry("r9", 109, 1, CTQID{});
     box->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     EXPECT_EQ(box->GetOffset(), 5);
+    box->HandleEvent(Input(CTQEVT_MOUSELBUP, kArrowX + 4, 20).get());
+
+    // An arrow still down from its click goes up once the thumb is dragged.
+    box->Draw(0);
+    box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 2, kUpTop + 2).get());
+    box->HandleEvent(Input(CTQEVT_MOUSELBUP, kArrowX + 2, kUpTop + 2).get());
+    ASSERT_TRUE(box->GetUpArrow()->IsDown());
+    const std::int32_t thumb = box->GetThumb()->GetY();
+    box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, kArrowX + 2, thumb + 1).get());
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBHELD, kArrowX + 2, thumb + 2).get()), 3);
+    EXPECT_TRUE(box->GetUpArrow()->IsUp());
 }
 
 TEST_F(ListBoxTest, TheArrowsStepTheOffsetWithinItsBounds)
