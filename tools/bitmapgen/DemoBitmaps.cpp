@@ -5,6 +5,7 @@
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CoatOfArmsBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
+#include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -15,6 +16,7 @@
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/MapModeBitmaps.h"
+#include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -268,6 +270,8 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddListArrowBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
+    AddDropDownBitmaps(bitmaps);
+    AddMessageListBitmaps(bitmaps);
     return bitmaps;
 }
 
