@@ -11,6 +11,7 @@
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
+#include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
@@ -261,6 +262,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
+    AddSliderBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
     return bitmaps;
 }
