@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -31,6 +32,13 @@ constexpr TestColour kSpanStart = {40, 40, 240};
 constexpr TestColour kSpanEnd = {240, 40, 240};
 
 enum class Arrow { Decrease, Increase };
+
+/// A pixel expected on a picture.
+struct Probe {
+    std::int32_t x;
+    std::int32_t y;
+    TestColour colour;
+};
 
 class SliderTest : public ButtonFixture {
 protected:
@@ -176,6 +184,8 @@ TEST_F(SliderTest, TheDraggedKnobSetsTheValueFromThePointerWithinTheSpan)
 {
     struct Row {
         const char* what;
+        float minimum;
+        float maximum;
         float spanStart;
         float spanEnd;
         std::int32_t pointerX;
@@ -184,23 +194,26 @@ TEST_F(SliderTest, TheDraggedKnobSetsTheValueFromThePointerWithinTheSpan)
         float value;
         std::int32_t knobXAfter; ///< the knob's left edge at the next event
     };
+    constexpr std::uint32_t kTick = CTQEVT_TIMER_TICK_LOOP;
+    constexpr std::uint32_t kHeld = CTQEVT_MOUSELBHELD;
     const Row rows[] = {
-        {"to the right end, span to 5 %", 0.0f, 0.05f, kRightOfBar, CTQEVT_TIMER_TICK_LOOP, 3, 50.0f, 12},
-        {"held there", 0.0f, 0.05f, kRightOfBar, CTQEVT_MOUSELBHELD, 3, 50.0f, 12},
-        {"a quarter along", 0.0f, 1.0f, kBarX + 10, CTQEVT_TIMER_TICK_LOOP, 3, 250.0f, 20},
-        {"to the bar's right end", 0.0f, 1.0f, kBarX + 40, CTQEVT_MOUSELBHELD, 3, 1000.0f, 50},
-        {"left of the bar: the minimum", 0.0f, 1.0f, 0, CTQEVT_TIMER_TICK_LOOP, 3, 0.0f, 10},
-        {"left of the bar: the span's start", 0.5f, 1.0f, 0, CTQEVT_MOUSELBHELD, 3, 500.0f, 30},
-        {"a mere move sets nothing", 0.0f, 1.0f, kBarX + 10, CTQEVT_MOUSEMOVE, 0, 0.0f, 10},
+        {"to the right end, span to 5 %", 0.0f, 1000.0f, 0.0f, 0.05f, kRightOfBar, kTick, 3, 50.0f, 12},
+        {"held there", 0.0f, 1000.0f, 0.0f, 0.05f, kRightOfBar, kHeld, 3, 50.0f, 12},
+        {"a quarter along", 0.0f, 1000.0f, 0.0f, 1.0f, kBarX + 10, kTick, 3, 250.0f, 20},
+        {"to the bar's right end", 0.0f, 1000.0f, 0.0f, 1.0f, kBarX + 40, kHeld, 3, 1000.0f, 50},
+        {"left of the bar: the minimum", 0.0f, 1000.0f, 0.0f, 1.0f, 0, kTick, 3, 0.0f, 10},
+        {"left of the bar: the span's start", 0.0f, 1000.0f, 0.5f, 1.0f, 0, kHeld, 3, 500.0f, 30},
+        {"a quarter along a range from 100 to 300", 100.0f, 300.0f, 0.0f, 1.0f, kBarX + 10, kTick, 3, 150.0f, 20},
+        {"a mere move sets nothing", 0.0f, 1000.0f, 0.0f, 1.0f, kBarX + 10, CTQEVT_MOUSEMOVE, 0, 0.0f, 10},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        CSlider& slider = Make();
+        CSlider& slider = Make(row.minimum, row.minimum, row.maximum);
         slider.SetSpan(row.spanStart, row.spanEnd);
         GrabKnob();
         GetInputState().current = CPoint{row.pointerX, kMiddleY};
-        const int answer = row.type == CTQEVT_TIMER_TICK_LOOP ? Tick(row.pointerX, kMiddleY, true)
-                                                              : Send(row.type, row.pointerX, kMiddleY);
+        const int answer =
+            row.type == kTick ? Tick(row.pointerX, kMiddleY, true) : Send(row.type, row.pointerX, kMiddleY);
         EXPECT_EQ(answer, row.answer);
         EXPECT_FLOAT_EQ(slider.GetValue(), row.value);
         EXPECT_EQ(slider.IsAdjusting(), row.answer == 3);
@@ -214,6 +227,19 @@ TEST_F(SliderTest, TheDraggedKnobSetsTheValueFromThePointerWithinTheSpan)
         EXPECT_EQ(slider.GetKnob().GetX(), row.knobXAfter);
         EXPECT_EQ(slider.GetKnob().GetY(), 18);
     }
+}
+
+TEST_F(SliderTest, ADragEndsAtTheFirstTickWithTheButtonUpThoughNoReleaseCame)
+{
+    CSlider& slider = Make();
+    GrabKnob();
+    Tick(kBarX + 10, kMiddleY, true);
+    ASSERT_TRUE(slider.IsAdjusting());
+    // Let go outside the window: the release never reaches the slider.
+    EXPECT_EQ(Tick(kRightOfBar, kMiddleY, false), 0);
+    EXPECT_FALSE(slider.GetKnob().IsDown());
+    EXPECT_FALSE(slider.IsAdjusting());
+    EXPECT_FLOAT_EQ(slider.GetValue(), 250.0f);
 }
 
 TEST_F(SliderTest, ADoubleOrRightClickLocksTheKnobAndItsArrowsAndTheSameUnlocks)
@@ -272,6 +298,17 @@ TEST_F(SliderTest, TheLockPutsTheKnobBackWhereThePressFoundItAndTheBarKeepsItThe
     // A double click that misses the knob is the button's own, and locks nothing.
     EXPECT_EQ(Send(CTQEVT_MOUSELBDOUBLECLICK, kBarX, kMiddleY), 0);
     EXPECT_TRUE(slider.GetKnob().IsLocked());
+
+    // A right click rests the knob where the value has put it.
+    CSlider& other = Make();
+    GrabKnob();
+    Tick(kBarX + 10, kMiddleY, true);
+    GetInputState().leftButtonDown = false;
+    Send(CTQEVT_MOUSELBUP, kBarX + 10, kMiddleY);
+    RightClick(21, kMiddleY);
+    EXPECT_TRUE(other.GetKnob().IsLocked());
+    other.SetPosition(kBarX, kBarY);
+    EXPECT_EQ(other.GetKnob().GetX(), 20);
 }
 
 TEST_F(SliderTest, TheSliderTakesPointsInABandFromOneBarHeightAboveToTwoBelow)
@@ -299,11 +336,6 @@ TEST_F(SliderTest, TheSliderTakesPointsInABandFromOneBarHeightAboveToTwoBelow)
 
 TEST_F(SliderTest, TheBarShowsTheSpansMarkersWhereTheyNarrowItTheArrowsWhenShownAndTheKnobOnTop)
 {
-    struct Probe {
-        std::int32_t x;
-        std::int32_t y;
-        TestColour colour;
-    };
     struct Row {
         const char* what;
         float spanStart;
@@ -344,6 +376,9 @@ TEST_F(SliderTest, TheBarShowsTheSpansMarkersWhereTheyNarrowItTheArrowsWhenShown
         slider.SetPosition(kBarX, kBarY);
         screen.Fill(0);
         EXPECT_EQ(slider.Draw(0), 0);
+        if (row.spanEnd < 1.0f) {
+            EXPECT_EQ(slider.GetSpanEndMarker().GetX(), kBarX + static_cast<std::int32_t>(40 * row.spanEnd) - 2);
+        }
         for (const Probe& probe : row.probes) {
             SCOPED_TRACE(testing::Message() << "(" << probe.x << ", " << probe.y << ")");
             EXPECT_EQ(PixelAt(screen, probe.x, probe.y), probe.colour.Packed());
@@ -351,17 +386,52 @@ TEST_F(SliderTest, TheBarShowsTheSpansMarkersWhereTheyNarrowItTheArrowsWhenShown
     }
 }
 
-TEST_F(SliderTest, AnEmptyRangePutsTheKnobAtTheBarsStartAndKeepsItsOneValue)
+TEST_F(SliderTest, AnEmptyRangeOrABarWithoutPictureKeepsTheKnobAtTheBarsStartAndTheValueAtTheMinimum)
 {
-    CSlider& slider = Make(5.0f, 5.0f, 5.0f);
-    EXPECT_EQ(slider.GetKnob().GetX(), 10);
-    Click(kIncreaseX, kMiddleY);
-    EXPECT_FLOAT_EQ(slider.GetValue(), 5.0f);
-    GrabKnob();
-    Tick(kRightOfBar, kMiddleY, true);
-    EXPECT_FLOAT_EQ(slider.GetValue(), 5.0f);
-    Tick(kRightOfBar, kMiddleY, true);
-    EXPECT_EQ(slider.GetKnob().GetX(), 10);
+    struct Row {
+        const char* what;
+        float minimum;
+        float maximum;
+        bool barPicture;
+    };
+    const Row rows[] = {
+        {"a range of one value", 5.0f, 5.0f, true},
+        {"no bar picture: no width", 5.0f, 1000.0f, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (!row.barPicture) {
+            std::filesystem::remove(folder_.Root() / "gfx/interface/hslider_bar.bmp");
+            CSprite::ClearImageCache();
+        }
+        CSlider& slider = Make(5.0f, row.minimum, row.maximum);
+        EXPECT_EQ(slider.GetKnob().GetX(), kBarX - 2);
+        GrabKnob();
+        Tick(kRightOfBar, kMiddleY, true);
+        EXPECT_FLOAT_EQ(slider.GetValue(), 5.0f);
+        Tick(kRightOfBar, kMiddleY, true);
+        EXPECT_EQ(slider.GetKnob().GetX(), kBarX - 2);
+    }
+}
+
+TEST_F(SliderTest, EveryPartDrawsOntoTheSurfaceGiven)
+{
+    CSlider& slider = Make(1000.0f);
+    slider.SetSpan(0.5f, 0.75f);
+    slider.SetPosition(kBarX, kBarY);
+    CImage picture(64, 48, 16, 1);
+    picture.Fill(0);
+    CImage& screen = *CVideo::GetDrawingImage();
+    screen.Fill(0);
+    slider.SetSurface(&picture);
+    slider.Draw(0);
+    const Probe probes[] = {{7, 23, kDecrease[0]}, {14, 23, kBar}, {30, 19, kSpanStart}, {40, 19, kSpanEnd},
+                            {50, 19, kKnob[0]}, {54, 23, kIncrease[0]}};
+    for (const Probe& probe : probes) {
+        SCOPED_TRACE(testing::Message() << "(" << probe.x << ", " << probe.y << ")");
+        EXPECT_EQ(PixelAt(picture, probe.x, probe.y), probe.colour.Packed());
+        EXPECT_EQ(PixelAt(screen, probe.x, probe.y), 0);
+    }
 }
 
 } // namespace
