@@ -8,6 +8,7 @@
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
+#include "bitmapgen/ListArrowBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
@@ -263,6 +264,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
     AddSliderBitmaps(bitmaps);
+    AddListArrowBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
     return bitmaps;
 }
