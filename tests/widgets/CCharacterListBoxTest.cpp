@@ -226,6 +226,24 @@ TEST_F(CharacterListTest, ALineShowsHisPortraitHisNameWithHisDynastyAndHisTitleO
     }
 }
 
+TEST_F(CharacterListTest, ABoxOnAPictureOfItsOwnDrawsItsLinesWhollyThere)
+{
+    CCharacterListBox box(200, 64, 0, 0, nullptr);
+    box.AddEntry(new CCharacterListBoxEntry(&Boy(1, "Osric")));
+    box.SetPosition(8, 16);
+    CImage picture(320, 128, 16, 1);
+    picture.Fill(0);
+    box.SetSurface(&picture);
+    CImage& screen = *CVideo::GetDrawingImage();
+    screen.Fill(0);
+    box.Draw(0);
+    CImage& expected = TextAlone(8, 16, "Osric Ulfing", "Courtier", White());
+    ExpectTextArea(picture, expected, 8, 16);
+    EXPECT_EQ(PixelAt(picture, 24, 16), PortraitColour());
+    EXPECT_EQ(PixelAt(screen, 24, 16), 0);
+    EXPECT_EQ(PixelAt(screen, 64, 16), 0);
+}
+
 TEST_F(CharacterListTest, ALineUnderThePointerIsDrawnLightTanAndWhiteAgainOnceThePointerLeaves)
 {
     CCharacterListBox box(200, 64, 0, 0, nullptr);
