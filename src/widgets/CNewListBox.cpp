@@ -138,11 +138,10 @@ void CNewListBox::ScrollToTop()
 
 void CNewListBox::ScrollUp()
 {
+    // At the first entry the view is already where re-aligning on the top would put it.
     EntryNode* top = Top();
     if (top != nullptr && top->prev != nullptr) {
         firstVisible_ = top->prev;
-    } else {
-        ScrollToFraction(0.0F);
     }
     PlaceThumb();
 }

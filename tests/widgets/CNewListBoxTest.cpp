@@ -401,14 +401,61 @@ TEST_F(NewListBoxTest, TheWheelArrowsAndTrackScrollByEntriesAndPages)
 
 TEST_F(NewListBoxTest, APageCountsTheRowsItBringsIntoViewAgainstTheBoxHeight)
 {
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> heights;
+        int firstVisible;
+    };
+    // A release on the track below the thumb (rows 8..11 at the top).
+    const std::vector<Case> cases = {
+        {"rows of 8: 32 - 4 x 8 leaves nothing", std::vector<std::int32_t>(10, 8), 4},
+        {"rows of 20: 32 - 20 - 20", {20, 20, 20, 20, 20}, 2},
+    };
+    for (const Case& c : cases) {
+        auto box = BoxOf(c.heights);
+        box->HandleEvent(Input(CTQEVT_MOUSELBUP, 26, 20).get());
+        EXPECT_EQ(FirstVisible(*box), c.firstVisible) << c.what;
+    }
     auto box = BoxOf({20, 20, 20, 20, 20});
-    // 32 - 20 - 20: two rows.
     box->HandleEvent(Input(CTQEVT_MOUSELBUP, 26, 20).get());
-    EXPECT_EQ(FirstVisible(*box), 2);
     // The thumb now at 8 + 40 / 68 of 12 = 15, 4 high: below it, one row more reaches the end.
     ASSERT_EQ(box->GetThumb().GetY(), 15);
     box->HandleEvent(Input(CTQEVT_MOUSELBUP, 26, 22).get());
     EXPECT_EQ(FirstVisible(*box), 3);
+}
+
+TEST_F(NewListBoxTest, TheThumbStandsAtTheFractionScrolledOfItsTravel)
+{
+    // Ten rows of 4: 8 pixels do not fit, and the thumb travels 12.
+    auto box = BoxOf(std::vector<std::int32_t>(10, 4));
+    struct Step {
+        float fraction;
+        std::int32_t thumbY;
+    };
+    const std::vector<Step> steps = {{0.0F, 8}, {0.5F, 14}, {1.0F, 20}};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_FLOAT_EQ(box->GetScrollFraction(), steps[i].fraction) << i;
+        EXPECT_EQ(box->GetThumb().GetY(), steps[i].thumbY) << i;
+        box->ScrollDown();
+    }
+    box->ScrollUp();
+    EXPECT_EQ(box->GetThumb().GetY(), 14);
+}
+
+TEST_F(NewListBoxTest, EmptiedTheBoxForgetsItsViewAndClickAndFillsAgain)
+{
+    auto box = BoxOf(std::vector<std::int32_t>(12, 4));
+    box->ScrollDown();
+    box->HandleEvent(Input(CTQEVT_MOUSELBUP, 5, 6).get());
+    ASSERT_NE(box->GetClickedEntry(), nullptr);
+    box->DeleteEntries();
+    EXPECT_EQ(box->GetCount(), 0U);
+    EXPECT_EQ(box->GetFirstVisible(), nullptr);
+    EXPECT_EQ(box->GetClickedEntry(), nullptr);
+    EXPECT_FALSE(box->IsScrollable());
+    box->AddText("ab");
+    EXPECT_EQ(Texts(*box), std::vector<std::string>{"ab"});
+    EXPECT_EQ(box->HandleEvent(nullptr), 0);
 }
 
 TEST_F(NewListBoxTest, WhileAllFitsTheScrollBarIsInertAndTheRowsHearEverything)
