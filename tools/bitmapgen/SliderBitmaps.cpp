@@ -2,7 +2,6 @@
 #include "bitmapgen/SliderBitmaps.h"
 
 #include <array>
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -17,90 +16,71 @@ constexpr int kMarkerWidth = 4;
 constexpr int kMarkerHeight = 16;
 constexpr int kFrames = 4;
 
-/// Index 0 is the colour key; the groove's two browns; each frame's face and edge; the markers' red.
-constexpr std::uint8_t kKey = 0;
-constexpr std::uint8_t kGrooveEdge = 2;
-constexpr std::uint8_t kGroove = 3;
-constexpr std::uint8_t kFace = 4;      ///< + 2 x frame
-constexpr std::uint8_t kEdge = 5;      ///< + 2 x frame
-constexpr std::uint8_t kMarker = 12;
-
+// Channels in steps of 8, so that each colour keeps its value in the screen's 16-bit pixels.
+constexpr Rgb kKey = {0, 255, 0};
+constexpr Rgb kGrooveRim = {48, 40, 24};
+constexpr Rgb kGroove = {96, 80, 56};
+constexpr Rgb kMarker = {216, 48, 40};
 /// Normal, highlighted, pressed, disabled.
 constexpr std::array<Rgb, kFrames> kFaces = {{{176, 144, 88}, {232, 200, 120}, {120, 96, 56}, {128, 128, 128}}};
 
-ColourTable SliderPalette()
+/// A frame's face colour, or its rim, half as bright.
+Rgb FrameColour(int frame, bool rim)
 {
-    ColourTable table{};
-    table[kKey] = {0, 255, 0};
-    table[kGrooveEdge] = {48, 36, 24};
-    table[kGroove] = {96, 80, 56};
-    for (int frame = 0; frame < kFrames; ++frame) {
-        const Rgb face = kFaces[static_cast<std::size_t>(frame)];
-        table[kFace + 2 * frame] = face;
-        table[kEdge + 2 * frame] = {face.red / 2, face.green / 2, face.blue / 2};
-    }
-    table[kMarker] = {216, 48, 40};
-    return table;
-}
-
-std::vector<std::uint8_t> Encode(const std::vector<std::uint8_t>& pixels, int width)
-{
-    return EncodeBitmap(SliderPalette(), pixels, static_cast<std::size_t>(width), false);
+    const Rgb face = kFaces[static_cast<std::size_t>(frame)];
+    return rim ? Rgb{(face.red / 2) & ~7, (face.green / 2) & ~7, (face.blue / 2) & ~7} : face;
 }
 
 /// A groove with a dark rim.
 std::vector<std::uint8_t> Bar()
 {
-    std::vector<std::uint8_t> pixels;
+    std::vector<Rgb> pixels;
     for (int y = 0; y < kBarHeight; ++y) {
         for (int x = 0; x < kBarWidth; ++x) {
             const bool rim = y == 0 || y == kBarHeight - 1 || x == 0 || x == kBarWidth - 1;
-            pixels.push_back(rim ? kGrooveEdge : kGroove);
+            pixels.push_back(rim ? kGrooveRim : kGroove);
         }
     }
-    return Encode(pixels, kBarWidth);
+    return EncodeBitmap(pixels, kBarWidth);
 }
 
-/// Four frames of a triangle pointing left or right on the colour key, rimmed in its edge colour.
+/// Four frames of a triangle pointing left or right on the colour key, rimmed.
 std::vector<std::uint8_t> Arrow(bool right)
 {
     const int width = kFrames * kArrowSide;
-    std::vector<std::uint8_t> pixels;
+    std::vector<Rgb> pixels;
     for (int y = 0; y < kArrowSide; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int frame = x / kArrowSide;
             const int along = right ? x % kArrowSide : kArrowSide - 1 - x % kArrowSide;
             // The head's half-height shrinks from the base to the point.
             const int reach = (kArrowSide - 1 - along) / 2;
             const int off = std::abs(2 * y - (kArrowSide - 1)) / 2;
             const bool inside = off <= reach && along >= 1;
-            const bool rim = inside && (off == reach || along == 1);
-            pixels.push_back(!inside ? kKey : static_cast<std::uint8_t>((rim ? kEdge : kFace) + 2 * frame));
+            pixels.push_back(inside ? FrameColour(x / kArrowSide, off == reach || along == 1) : kKey);
         }
     }
-    return Encode(pixels, width);
+    return EncodeBitmap(pixels, static_cast<std::size_t>(width));
 }
 
 /// Four frames of an upright block, rimmed.
 std::vector<std::uint8_t> Knob()
 {
     const int width = kFrames * kKnobWidth;
-    std::vector<std::uint8_t> pixels;
+    std::vector<Rgb> pixels;
     for (int y = 0; y < kKnobHeight; ++y) {
         for (int x = 0; x < width; ++x) {
-            const int frame = x / kKnobWidth;
             const int column = x % kKnobWidth;
             const bool rim = y == 0 || y == kKnobHeight - 1 || column == 0 || column == kKnobWidth - 1;
-            pixels.push_back(static_cast<std::uint8_t>((rim ? kEdge : kFace) + 2 * frame));
+            pixels.push_back(FrameColour(x / kKnobWidth, rim));
         }
     }
-    return Encode(pixels, width);
+    return EncodeBitmap(pixels, static_cast<std::size_t>(width));
 }
 
 /// A bracket opening towards the span: its stem at the outer side, short arms inward.
 std::vector<std::uint8_t> Marker(bool start)
 {
-    std::vector<std::uint8_t> pixels;
+    std::vector<Rgb> pixels;
     for (int y = 0; y < kMarkerHeight; ++y) {
         for (int x = 0; x < kMarkerWidth; ++x) {
             const int fromOuter = start ? x : kMarkerWidth - 1 - x;
@@ -108,7 +88,7 @@ std::vector<std::uint8_t> Marker(bool start)
             pixels.push_back(fromOuter < 2 || arm ? kMarker : kKey);
         }
     }
-    return Encode(pixels, kMarkerWidth);
+    return EncodeBitmap(pixels, kMarkerWidth);
 }
 
 } // namespace
