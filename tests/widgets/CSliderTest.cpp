@@ -242,6 +242,18 @@ TEST_F(SliderTest, ADragEndsAtTheFirstTickWithTheButtonUpThoughNoReleaseCame)
     EXPECT_FLOAT_EQ(slider.GetValue(), 250.0f);
 }
 
+TEST_F(SliderTest, NoEventAtAllIsNotTakenAndLeavesADragAsItWas)
+{
+    CSlider& slider = Make();
+    GrabKnob();
+    Tick(kBarX + 10, kMiddleY, true);
+    EXPECT_EQ(slider.HandleEvent(nullptr), 0);
+    EXPECT_EQ(slider.HandleInput(nullptr), 0);
+    EXPECT_TRUE(slider.GetKnob().IsDown());
+    EXPECT_TRUE(slider.IsAdjusting());
+    EXPECT_FLOAT_EQ(slider.GetValue(), 250.0f);
+}
+
 TEST_F(SliderTest, ADoubleOrRightClickLocksTheKnobAndItsArrowsAndTheSameUnlocks)
 {
     struct Gesture {
