@@ -272,9 +272,11 @@ TEST_F(SliderTest, ADoubleOrRightClickLocksTheKnobAndItsArrowsAndTheSameUnlocks)
         EXPECT_EQ(slider.GetDecreaseButton().GetFrame(), 3);
         EXPECT_EQ(slider.GetIncreaseButton().GetFrame(), 3);
 
-        // Inert: the arrows swallow their clicks, the knob will not be dragged.
+        // Inert: the arrows and the knob swallow their clicks, the knob will not be dragged.
         EXPECT_EQ(Click(kIncreaseX, kMiddleY), 3);
         EXPECT_EQ(Click(kDecreaseX, kMiddleY), 3);
+        EXPECT_EQ(Click(knobX, kMiddleY), 3);
+        EXPECT_EQ(Send(CTQEVT_MOUSELBUP, knobX, kMiddleY), 3);
         GetInputState().leftButtonDown = true;
         Send(CTQEVT_MOUSELBDOWN, knobX, kMiddleY);
         EXPECT_FALSE(slider.GetKnob().IsDown());
