@@ -146,6 +146,12 @@ TEST_F(SliderTest, AnArrowClickStepsOnceAndHoldingItRepeatsUpToTheMaximum)
     GetInputState().leftButtonDown = false;
     EXPECT_EQ(Send(CTQEVT_MOUSELBUP, again.GetKnob().GetX() + 1, kMiddleY), 3);
     EXPECT_FLOAT_EQ(again.GetValue(), 1.0f);
+
+    // The window's input goes the same way.
+    CSlider& input = Make();
+    GetInputState().leftButtonDown = true;
+    EXPECT_EQ(input.HandleInput(Input(CTQEVT_MOUSELBDOWN, kIncreaseX, kMiddleY).get()), 3);
+    EXPECT_FLOAT_EQ(input.GetValue(), 1.0f);
 }
 
 TEST_F(SliderTest, AClickStepsWithinTheRangeAndTheNextHeldTickBringsItIntoTheSpan)
@@ -366,12 +372,22 @@ TEST_F(SliderTest, TheBarShowsTheSpansMarkersWhereTheyNarrowItTheArrowsWhenShown
          1000.0f,
          {{7, 23, kDecrease[0]}, {12, 23, kBar}, {11, 19, kBlack}, {12, 19, kBlack}, {49, 23, kBar},
           {50, 23, kKnob[0]}, {53, 19, kKnob[0]}, {54, 23, kIncrease[0]}}},
+        {"the knob halfway, the arrows and the knob centred on the bar, no end marker",
+         0.0f,
+         1.0f,
+         true,
+         500.0f,
+         {{7, 19, kBlack}, {7, 20, kDecrease[0]}, {7, 25, kDecrease[0]}, {7, 26, kBlack},
+          {54, 19, kBlack}, {54, 20, kIncrease[0]}, {54, 25, kIncrease[0]}, {54, 26, kBlack},
+          {30, 17, kBlack}, {30, 18, kKnob[0]}, {33, 27, kKnob[0]}, {33, 28, kBlack},
+          {50, 19, kBlack}, {51, 26, kBlack}}},
         {"the span to 5 %: its end marker centred 2 pixels along",
          0.0f,
          0.05f,
          true,
          1000.0f,
-         {{11, 19, kBlack}, {12, 19, kSpanEnd}, {15, 26, kSpanEnd}, {16, 19, kBlack}, {13, 23, kSpanEnd}}},
+         {{11, 19, kBlack}, {12, 19, kSpanEnd}, {15, 26, kSpanEnd}, {16, 19, kBlack}, {13, 23, kSpanEnd},
+          {15, 17, kBlack}, {15, 18, kSpanEnd}, {15, 27, kSpanEnd}, {15, 28, kBlack}}},
         {"the span from half: its start marker centred halfway",
          0.5f,
          1.0f,
