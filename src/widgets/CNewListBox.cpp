@@ -249,7 +249,6 @@ void CNewListBox::DrawTrack()
     }
     std::uint8_t* pixels = surface_->Lock();
     if (pixels == nullptr) {
-        surface_->Unlock();
         return;
     }
     const SScrollBar& bar = *scrollBar_;
@@ -341,7 +340,7 @@ int CNewListBox::HandleScrollBar(CTQEvent* event)
     if (downResult != 0) {
         return downResult;
     }
-    if (type == CTQEVT_MOUSEWHEEL && Contains(px, py)) {
+    if (type == CTQEVT_MOUSEWHEEL && input != nullptr && Contains(px, py)) {
         if (static_cast<std::int32_t>(input->Get(CTQInputEventData::param)) > 0) {
             ScrollUp();
         } else {
