@@ -1,12 +1,9 @@
 /** @file PortraitBench.cpp Portraits of the demo data: a hundred composed from their genes, and a hundred drawn. */
 #include "DemoFigures.h"
-#include "data/DataPath.h"
+#include "PortraitWorld.h"
 #include "graphics/CImageNode.h"
 #include "graphics/CPortrait.h"
-#include "graphics/PortraitSheets.h"
 #include "realm/CCharacter.h"
-
-#include "support/StandInVideo.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,28 +14,6 @@
 namespace {
 
 constexpr int kPortraits = 100;
-
-/// The demo data's sheets on a 1024 x 768 display of the stand-in device.
-class PortraitWorld {
-public:
-    PortraitWorld()
-    {
-        // The display's palette comes from the data folder, so the folder comes first.
-        UseDataFolder(BRANNOCH_DEMO_DATA);
-        video_ = std::make_unique<StandInVideo>(1024, 768);
-        LoadPortraitSheets();
-    }
-    ~PortraitWorld()
-    {
-        FreePortraitSheets();
-        CSprite::ClearImageCache();
-    }
-    PortraitWorld(const PortraitWorld&) = delete;
-    PortraitWorld& operator=(const PortraitWorld&) = delete;
-
-private:
-    std::unique_ptr<StandInVideo> video_;
-};
 
 void BM_ComposePortraits(benchmark::State& state)
 {

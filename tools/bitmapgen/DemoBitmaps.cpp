@@ -15,6 +15,7 @@
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/SearchPanelBitmap.h"
+#include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/UnitArt.h"
@@ -267,6 +268,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
+    AddSliderBitmaps(bitmaps);
     AddListArrowBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
