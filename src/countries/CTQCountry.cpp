@@ -138,6 +138,18 @@ bool CTQCountry::IsAtWarWith(std::int32_t slot) const
     return atWarWith_.IsSet(slot);
 }
 
+void CTQCountry::AddAtWarSlots(CSlotSet& set) const
+{
+    if (IsId(kRebelSlot)) {
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            set.Set(slot, true);
+        }
+        return;
+    }
+    set.Set(kRebelSlot, true);
+    atWarWith_.AddTo(set);
+}
+
 bool CTQCountry::IsId(std::int32_t slot) const
 {
     return GetId() == CTQID{kIdKind, slot};

@@ -10,6 +10,7 @@
 #include "realm/CClaim.h"
 #include "realm/CLawTuple.h"
 #include "realm/CTier.h"
+#include "realm/ReligionTable.h"
 
 #include "ComputerMapWorld.h"
 
@@ -548,6 +549,55 @@ TEST_F(ComputerWarTest, ACatholicKingCrusadesFromTheRegionsTheCrusadeCallsAgains
     ai_.ChooseEnemies();
     EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << "an orthodox king";
     DeleteCrusade();
+}
+
+TEST_F(ComputerWarTest, AFarComputerCountryIsWeighedAsTheCrusadesCandidateWhereverItsCapitalMoves)
+{
+    // c, a computer country 5000 away beyond the border, is an enemy only as a
+    // candidate of the crusade against province 10 in the middle east (8), called from
+    // italy (7): while its capital lies in the target's region, the middle east or, the
+    // target moved, the south (16). b is left out of the
+    // table, so that c stands alone.
+    SetCountryAt(3, nullptr);
+    CTQAI c;
+    c.SetId(CTQID{CTQCountry::kIdKind, 7});
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(kReligionMuslim);
+    ai_.SetTier(GetKingdomTier());
+    CreateCrusade();
+    CTQIntEvent start;
+    start.SetType(CTQEVT_START_CRUSADES);
+    start.Set(CTQIntData::value, 10);
+    GetCrusade()->HandleEvent(&start);
+    Place(1, 7, 40);
+    Place(10, 8, 40);
+    Place(3, 8, 40);
+    Place(4, 16, 40);
+    GetProvince(3)->SetCentrePoint({0, 5000});
+    GetProvince(4)->SetCentrePoint({0, 5000});
+    struct Step {
+        const char* what;
+        std::int32_t capital; ///< c's: 3 in the target's region, 4 in another
+        bool candidate;
+    };
+    const Step steps[] = {
+        {"in the target's region", 3, true},
+        {"moved out of it", 4, false},
+        {"moved back", 3, true},
+        {"the target's province moved to c's other capital's region", 4, true},
+    };
+    for (const Step& step : steps) {
+        if (step.capital == 4 && step.candidate) {
+            Place(10, 16, 40);
+        }
+        c.SetCapitalId(step.capital);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWeakestEnemy(), step.candidate ? &rulerC : nullptr) << step.what;
+    }
+    DeleteCrusade();
+    SetCountryAt(7, nullptr);
+    SetCountryAt(3, &b_);
 }
 
 TEST_F(ComputerWarTest, ACapitalInOurRegionWeighsTenfoldAsEnemyAndOneInOurAreaFivefoldAsWeakest)
