@@ -600,6 +600,62 @@ TEST_F(ComputerWarTest, AFarComputerCountryIsWeighedAsTheCrusadesCandidateWherev
     SetCountryAt(3, &b_);
 }
 
+TEST_F(ComputerWarTest, AVassalBeyondTheBorderIsAnEnemyOnlyWithItsCapitalInOurRegionOrAsANotoriousPlayer)
+{
+    // A Moslem vassal of ours, its capital 10 away and no border between us: as one of
+    // our realm it is never the weakest enemy, but it may be the worst while its capital
+    // lies in our region (5), or while it is a country no computer plays whose badboy
+    // reaches our limit (25). Computer country c (7) and player country d (8) take the
+    // table in turn; b is left out of it.
+    SetCountryAt(3, nullptr);
+    CTQAI c;
+    c.SetId(CTQID{CTQCountry::kIdKind, 7});
+    KillRecordingCountry d{8};
+    CCharacter rulerC;
+    CCharacter rulerD;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    SeatRuler(d, rulerD, CTQID{kCharacterKind, 8});
+    for (CCharacter* vassal : {&rulerC, &rulerD}) {
+        vassal->SetReligion(kReligionMuslim);
+        titles_.MakeVassal(*vassal, &ruler_);
+    }
+    GetProvince(4)->SetCentrePoint({10, 0});
+    c.SetCapitalId(4);
+    d.SetCapitalId(4);
+    struct Case {
+        const char* what;
+        bool computer;
+        std::int32_t region; ///< of the vassal's capital
+        float badboy;
+        bool worst;
+    };
+    const Case cases[] = {
+        {"a computer's capital in our region", true, 5, 0.0F, true},
+        {"a computer's capital elsewhere", true, 6, 0.0F, false},
+        {"a notorious computer elsewhere", true, 6, 50.0F, false},
+        {"a notorious player elsewhere", false, 6, 25.0F, true},
+        {"a player short of the limit elsewhere", false, 6, 24.9F, false},
+        {"a player's capital in our region", false, 5, 0.0F, true},
+    };
+    for (const Case& k : cases) {
+        SetCountryAt(7, k.computer ? &c : nullptr);
+        SetCountryAt(8, k.computer ? nullptr : &d);
+        CTQCountry& vassal = k.computer ? static_cast<CTQCountry&>(c) : d;
+        vassal.SetBadboy(k.badboy);
+        Place(4, k.region, 40);
+        ai_.ChooseEnemies();
+        const CCharacter* ruler = k.computer ? &rulerC : &rulerD;
+        EXPECT_EQ(ai_.GetWorstEnemy(), k.worst ? ruler : nullptr) << k.what;
+        EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << k.what;
+    }
+    for (CCharacter* vassal : {&rulerC, &rulerD}) {
+        titles_.MakeVassal(*vassal, nullptr);
+    }
+    SetCountryAt(7, nullptr);
+    SetCountryAt(8, nullptr);
+    SetCountryAt(3, &b_);
+}
+
 TEST_F(ComputerWarTest, ACapitalInOurRegionWeighsTenfoldAsEnemyAndOneInOurAreaFivefoldAsWeakest)
 {
     // Two bordering Moslem neighbours half a step away: b (3) and c (7), both weighed
