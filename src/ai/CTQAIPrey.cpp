@@ -82,9 +82,7 @@ void CTQAI::PreyOnEnemies()
         walked.push_back(&country);
         grabbed = GrabTitles(country, budget) || grabbed;
     };
-    CSlotSet atWar;
-    AddAtWarSlots(atWar);
-    atWar.ForEach([&](std::int32_t slot) {
+    GetAtWarSlots().ForEach([&](std::int32_t slot) {
         const CTQCountry* country = GetCountryAt(slot);
         if (country != nullptr && country != this && IsAtWarWith(slot) && HasChristianRuler(country->GetRuler())) {
             grabFrom(*country);

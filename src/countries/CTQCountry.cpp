@@ -138,16 +138,18 @@ bool CTQCountry::IsAtWarWith(std::int32_t slot) const
     return atWarWith_.IsSet(slot);
 }
 
-void CTQCountry::AddAtWarSlots(CSlotSet& set) const
+CSlotSet CTQCountry::GetAtWarSlots() const
 {
+    CSlotSet set;
     if (IsId(kRebelSlot)) {
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
             set.Set(slot, true);
         }
-        return;
+        return set;
     }
     set.Set(kRebelSlot, true);
     atWarWith_.AddTo(set);
+    return set;
 }
 
 bool CTQCountry::IsId(std::int32_t slot) const

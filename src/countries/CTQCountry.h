@@ -225,9 +225,9 @@ public:
     /// Never with itself; the rebels fight every other country and every other country
     /// fights them; else the mark of the slot.
     bool IsAtWarWith(std::int32_t slot) const;
-    /// Adds every slot IsAtWarWith may answer true for: the marked ones and the rebels',
-    /// or all for the rebels themselves.
-    void AddAtWarSlots(CSlotSet& set) const;
+    /// Every slot IsAtWarWith may answer true for: the marked ones and the rebels', or
+    /// all for the rebels themselves.
+    CSlotSet GetAtWarSlots() const;
     void SetAtWarWith(std::int32_t slot, bool atWar) { atWarWith_.Set(slot, atWar); }
     bool IsAtWarWithReligion(std::uint32_t religion) const
     {

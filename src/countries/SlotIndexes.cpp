@@ -16,6 +16,7 @@ struct Indexes {
     /// One set for each region, and the last for any region outside them.
     std::array<CSlotSet, kRegionCount + 1> regions;
     CSlotSet unplayed;
+    CSlotSet played;
     bool stale = true;
     /// The provinces' region changes the sets were built on.
     std::uint32_t regionChanges = 0;
@@ -34,6 +35,7 @@ void Build(Indexes& indexes)
         set.Clear();
     }
     indexes.unplayed.Clear();
+    indexes.played.Clear();
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         const CTQCountry* country = GetCountryAt(slot);
         if (country == nullptr) {
@@ -42,7 +44,7 @@ void Build(Indexes& indexes)
         if (const CProvince* capital = country->GetCapital()) {
             indexes.regions[RegionEntry(capital->GetRegionIndex())].Set(slot, true);
         }
-        indexes.unplayed.Set(slot, !country->IsAI());
+        (country->IsAI() ? indexes.played : indexes.unplayed).Set(slot, true);
     }
     indexes.stale = false;
     indexes.regionChanges = CProvince::GetRegionChanges();
@@ -58,7 +60,8 @@ const Indexes& Current()
     // build says so, or the run stops.
     Indexes fresh;
     Build(fresh);
-    if (fresh.regions != g_indexes.regions || fresh.unplayed != g_indexes.unplayed) {
+    if (fresh.regions != g_indexes.regions || fresh.unplayed != g_indexes.unplayed
+        || fresh.played != g_indexes.played) {
         std::fprintf(stderr, "slot indexes: kept sets differ from a fresh walk of the countries\n");
         std::abort();
     }
@@ -76,6 +79,11 @@ const CSlotSet& GetCapitalRegionSlots(std::int32_t region)
 const CSlotSet& GetUnplayedSlots()
 {
     return Current().unplayed;
+}
+
+const CSlotSet& GetComputerPlayedSlots()
+{
+    return Current().played;
 }
 
 void NoteSlotIndexesChanged()

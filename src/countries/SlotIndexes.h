@@ -1,4 +1,4 @@
-/** @file SlotIndexes.h The country slots by the region of their capital, and the slots of the countries no computer plays. */
+/** @file SlotIndexes.h The country slots by the region of their capital, and the slots of the countries a computer plays or none. */
 #pragma once
 
 #include "countries/CSlotSet.h"
@@ -12,5 +12,7 @@
 const CSlotSet& GetCapitalRegionSlots(std::int32_t region);
 /// The slots of the countries that no computer plays.
 const CSlotSet& GetUnplayedSlots();
+/// The slots of the countries a computer plays.
+const CSlotSet& GetComputerPlayedSlots();
 /// A capital moved or the country table changed: the next question builds the sets again.
 void NoteSlotIndexesChanged();

@@ -913,6 +913,92 @@ TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWea
     SetCountryAt(7, nullptr);
 }
 
+TEST_F(ComputerWarTest, AtWarWithInfidelsWeFallOnTheNearestOfTheirVassalsWeDoNotFightYet)
+{
+    // We fight the Moslems b (3) and e (1400). b's vassals: w (6) 20 away and v (8) 30
+    // away; e's: x (5) 20 away. Of w and x, as near, the vassal of the liege first in
+    // slot order is taken, though x's own slot comes first.
+    KillRecordingCountry e{1400};
+    KillRecordingCountry w{6};
+    KillRecordingCountry v{8};
+    KillRecordingCountry x{5};
+    CCharacter rulerE;
+    CCharacter rulerW;
+    CCharacter rulerV;
+    CCharacter rulerX;
+    SeatRuler(e, rulerE, CTQID{kCharacterKind, 1400});
+    rulerE.SetReligion(rulerB_.GetReligion());
+    const struct {
+        KillRecordingCountry* country;
+        CCharacter* ruler;
+        CCharacter* liege;
+        std::int32_t province;
+        std::int32_t distance;
+    } vassals[] = {{&w, &rulerW, &rulerB_, 6, 20}, {&v, &rulerV, &rulerB_, 8, 30}, {&x, &rulerX, &rulerE, 5, 20}};
+    for (const auto& vassal : vassals) {
+        SeatRuler(*vassal.country, *vassal.ruler, CTQID{kCharacterKind, vassal.country->GetId().number});
+        titles_.MakeVassal(*vassal.ruler, vassal.liege);
+        GetProvince(vassal.province)->SetCentrePoint({0, vassal.distance});
+        vassal.country->SetCapitalId(vassal.province);
+    }
+    b_.RebuildVassals();
+    e.RebuildVassals();
+    Army(ai_, 1, {1000.0F});
+    struct Case {
+        const char* what;
+        bool fightB;
+        bool fightW;
+        bool truceW;
+        bool eOfOurFaith;
+        std::int32_t wars; ///< of our ruler
+        std::vector<WarRequest> expected;
+        bool vassalOfB = false; ///< our ruler b's vassal
+        bool army = true;       ///< we have an army
+    };
+    const auto on = [](std::int32_t target) { return std::vector<WarRequest>{{kComputer, target, false, false}}; };
+    const Case cases[] = {
+        {"the nearest, the first liege's", true, false, false, false, 0, on(6)},
+        {"w fought already", true, true, false, false, 0, on(5)},
+        {"w in truce with us", true, false, true, false, 2, on(5)},
+        {"w in truce, e of our faith", true, false, true, true, 0, on(8)},
+        {"b not fought", false, false, false, false, 0, on(5)},
+        {"three wars of ours", true, false, false, false, 3, {}},
+        {"no infidel fought", false, false, false, true, 0, {}},
+        {"a vassal ourselves", true, false, false, false, 0, {}, true},
+        {"no army of ours", true, false, false, false, 0, {}, false, false},
+    };
+    CTQUnit* army = ai_.GetUnits().GetHead()->data;
+    for (const Case& c : cases) {
+        ai_.SetAtWarWith(3, c.fightB);
+        ai_.SetAtWarWith(6, c.fightW);
+        ai_.SetAtWarWith(1400, true);
+        w.ClearTruceAndAllianceMarks();
+        if (c.truceW) {
+            w.SetTruceWith(kComputer);
+        }
+        rulerE.SetReligion(c.eOfOurFaith ? ruler_.GetReligion() : rulerB_.GetReligion());
+        DeleteWars(wars_);
+        for (std::int32_t n = 1; n <= c.wars; ++n) {
+            ListedWar(wars_, n, &ruler_, &rulerB_);
+        }
+        titles_.MakeVassal(ruler_, c.vassalOfB ? &rulerB_ : nullptr);
+        ai_.GetUnits().RemoveAll();
+        if (c.army) {
+            ai_.GetUnits().AddTail(army);
+        }
+        WarRequests().clear();
+        ai_.AttackInfidelVassals();
+        EXPECT_EQ(WarRequests(), c.expected) << c.what;
+    }
+    ai_.GetUnits().RemoveAll();
+    ai_.GetUnits().AddTail(army);
+    for (const auto& vassal : vassals) {
+        titles_.MakeVassal(*vassal.ruler, nullptr);
+        SetCountryAt(vassal.country->GetId().number, nullptr);
+    }
+    SetCountryAt(1400, nullptr);
+}
+
 TEST_F(ComputerWarTest, AVassalOfVeryLowLoyaltyRisesAgainstHisLiegeByTheChanceOfHisIntrigue)
 {
     // Our ruler, of intrigue 10, is a vassal of a's ruler (country 2).
