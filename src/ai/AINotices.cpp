@@ -4,11 +4,11 @@
 #include "ai/AITopics.h"
 #include "ai/CAIAgent.h"
 #include "ai/CAIKing.h"
-#include "core/CountrySlots.h"
 #include "core/GameState.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountrySubscribers.h"
 #include "countries/CountryTable.h"
+#include "countries/SlotIndexes.h"
 #include "data/DebugLog.h"
 #include "military/CTQCombat.h"
 #include "military/CTQUnit.h"
@@ -66,12 +66,14 @@ void OnAreaDissolved(CTQOwnerArea& area)
     if (!IsServer() || area.GetKind() != kAreaLand) {
         return;
     }
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        // The last rebuild's allied areas may still list it: none may keep it once freed.
+    // The last rebuild's allied areas may still list it: none may keep it once freed.
+    // Only a computer country has a king, so only their slots are walked, in slot order.
+    const CSlotSet played = GetComputerPlayedSlots();
+    played.ForEach([&area](std::int32_t slot) {
         if (CAIKing* king = KingOf(GetCountryAt(slot))) {
             king->ForgetArea(area.AsLandArea());
         }
-    }
+    });
 }
 
 void OnCountryPair(std::int32_t topic, std::int32_t, std::int32_t, CTQCountry* country, CProvince& province)

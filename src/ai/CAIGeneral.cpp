@@ -17,7 +17,9 @@
 namespace {
 
 /// The topics a general hears besides a military minister's, in the order it subscribes.
-constexpr std::int32_t kGeneralTopics[] = {kUnitEnteredTopic, kControlChangeTopic, kRebelsRaisedTopic};
+/// An army's step it would hear with the hook that does nothing, as every agent's does:
+/// it is left out, so that each step of every army calls only those that act on it.
+constexpr std::int32_t kGeneralTopics[] = {kControlChangeTopic, kRebelsRaisedTopic};
 
 /// The most running plans one offer weighs.
 constexpr std::size_t kOfferEntries = 100;
@@ -69,7 +71,7 @@ void CAIGeneral::OnProvinceChanged(CProvince* province)
 
 void CAIGeneral::Stop()
 {
-    for (const std::int32_t topic : {kControlChangeTopic, kUnitEnteredTopic, kRebelsRaisedTopic}) {
+    for (const std::int32_t topic : kGeneralTopics) {
         Unsubscribe(topic);
     }
     DeletePrototypes();

@@ -4,6 +4,7 @@
 #include "core/CountrySlots.h"
 #include "core/TagTable.h"
 #include "countries/CCrusade.h"
+#include "countries/SlotIndexes.h"
 #include "realm/CCharacter.h"
 #include "realm/ReligionTable.h"
 #include "world/CProvince.h"
@@ -99,12 +100,21 @@ void CTQAI::ChooseEnemies()
     CTQCountry* top = GetTopLiege();
     float bestWorst = 0.0F;
     float bestWeakest = 0.0F;
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+    // Only a country that borders us, keeps its capital in our region or the crusade's,
+    // or is played by no computer can be wanted or a candidate: the others are never
+    // walked, and those that are come in slot order as before.
+    CSlotSet visit = GetBorderSlots();
+    visit |= GetCapitalRegionSlots(region);
+    if (crusading) {
+        visit |= GetCapitalRegionSlots(target->GetRegionIndex());
+    }
+    visit |= GetUnplayedSlots();
+    visit.ForEach([&](std::int32_t slot) {
         CTQCountry* country = GetCountryAt(slot);
         CCharacter* other = country != nullptr ? country->GetRuler() : nullptr;
         const CProvince* theirCapital = other != nullptr ? country->GetCapital() : nullptr;
         if (other == nullptr || country == this || !IsRealCountryId(slot) || theirCapital == nullptr) {
-            continue;
+            return;
         }
         const bool borders = BordersOn(slot);
         const bool sameRegion = theirCapital->GetRegionIndex() == region;
@@ -113,21 +123,21 @@ void CTQAI::ChooseEnemies()
         // The far and unwanted go before their liege chain is walked: for every
         // country against every other, that walk was most of the day's cost.
         if (!candidate && !wanted) {
-            continue;
+            return;
         }
         const bool sameTop = country->GetTopLiege() == top;
         if (!candidate && !borders && !sameTop && !(IsRealmCoastal() && country->IsRealmCoastal())) {
-            continue;
+            return;
         }
         const bool sameFaith = other->GetReligion() == ruler->GetReligion();
         float affinity = (sameFaith ? 0.2F : 0.0F) + (sameTop ? 0.3F : 0.0F);
         affinity = std::max(affinity, 0.01F);
         if (affinity >= 0.5F && country->IsAI()) {
-            continue;
+            return;
         }
         float distance = GetProvinceDistance(*capital, *theirCapital);
         if (distance >= kFarAway && !candidate) {
-            continue;
+            return;
         }
         // Two countries sharing a capital would stand no distance apart: they count as
         // neighbours a step away, not as infinitely near.
@@ -178,5 +188,5 @@ void CTQAI::ChooseEnemies()
             bestWeakest = weakest;
             weakestEnemy_ = other;
         }
-    }
+    });
 }

@@ -5,6 +5,7 @@
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
 #include "core/TagTable.h"
+#include "countries/SlotIndexes.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "realm/ReligionTable.h"
@@ -40,6 +41,16 @@ bool IsNear(const CTQCountry& self, std::int32_t slot, const CTQCountry& other)
     return ours != nullptr && theirs != nullptr && ours->GetRegionIndex() == theirs->GetRegionIndex();
 }
 
+/// Every slot IsNear may answer true for, in slot order.
+CSlotSet NearSlots(const CTQCountry& self)
+{
+    CSlotSet near = self.GetBorderSlots();
+    if (const CProvince* ours = self.GetCapital()) {
+        near |= GetCapitalRegionSlots(ours->GetRegionIndex());
+    }
+    return near;
+}
+
 } // namespace
 
 void CTQAI::PreyOnEnemies()
@@ -50,13 +61,13 @@ void CTQAI::PreyOnEnemies()
     }
     // Titles taken from fellow Christians while the infidel stands at the gate would
     // only weaken the faith's front.
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        const CTQCountry* country = GetCountryAt(slot);
-        const CCharacter* other = country != nullptr ? country->GetRuler() : nullptr;
-        if (country != this && other != nullptr && other->GetReligion() == kReligionMuslim
-            && IsNear(*this, slot, *country)) {
-            return;
-        }
+    if (NearSlots(*this).AnyOf([this](std::int32_t slot) {
+            const CTQCountry* country = GetCountryAt(slot);
+            const CCharacter* other = country != nullptr ? country->GetRuler() : nullptr;
+            return country != this && other != nullptr && other->GetReligion() == kReligionMuslim
+                && IsNear(*this, slot, *country);
+        })) {
+        return;
     }
     float budget = ruler->GetScore().GetPrestige();
     // The enemies are often realms we fight: a realm walked again while nothing has been
@@ -71,12 +82,12 @@ void CTQAI::PreyOnEnemies()
         walked.push_back(&country);
         grabbed = GrabTitles(country, budget) || grabbed;
     };
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+    GetAtWarSlots().ForEach([&](std::int32_t slot) {
         const CTQCountry* country = GetCountryAt(slot);
         if (country != nullptr && country != this && IsAtWarWith(slot) && HasChristianRuler(country->GetRuler())) {
             grabFrom(*country);
         }
-    }
+    });
     for (const CCharacter* enemy : {weakestEnemy_, worstEnemy_}) {
         const CTQCountry* country = HasChristianRuler(enemy) ? CCharacter::CountryOf(enemy) : nullptr;
         if (country != nullptr) {
@@ -143,16 +154,16 @@ void CTQAI::DecideAssassinations()
     if (GetDifficultySetting() <= 2) {
         return;
     }
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+    NearSlots(*this).ForEach([this](std::int32_t slot) {
         CTQCountry* country = GetCountryAt(slot);
         if (GetCountryController(slot) == kComputerController || country == nullptr || country == this) {
-            continue;
+            return;
         }
         if (country->GetPlotCount() > 1 && country->GetBadboy() >= 2.0F * GetBadboyLimit()
             && IsNear(*this, slot, *country) && !IsAlliedWith(slot) && country->GetTopLiege() != GetTopLiege()) {
             AssassinateIn(*country);
         }
-    }
+    });
 }
 
 void CTQAI::AssassinateIn(CTQCountry& target)

@@ -130,11 +130,12 @@ void CTQAI::AttackInfidelVassals()
     const std::int32_t self = GetId().number;
     float nearest = 999999.0F;
     std::int32_t target = -1;
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+    // Only the countries we fight are asked, in slot order as every slot once was.
+    GetAtWarSlots().ForEach([&](std::int32_t slot) {
         CTQCountry* enemy = GetCountryAt(slot);
         const CCharacter* enemyRuler = enemy != nullptr ? enemy->GetRuler() : nullptr;
         if (enemyRuler == nullptr || !IsAtWarWith(slot) || !enemyRuler->IsOfOtherFaith(*ruler)) {
-            continue;
+            return;
         }
         for (const std::int32_t vassalSlot : enemy->GetVassals()) {
             const CTQCountry* vassal = GetCountryAt(vassalSlot);
@@ -148,7 +149,7 @@ void CTQAI::AttackInfidelVassals()
                 target = vassalSlot;
             }
         }
-    }
+    });
     if (target >= 0) {
         DeclareWar(target, CAIStats::kInfidelVassals);
     }

@@ -29,3 +29,12 @@ void CSlotMarks::ClearAll()
     }
     listed_.clear();
 }
+
+void CSlotMarks::AddTo(CSlotSet& set) const
+{
+    for (const std::uint16_t slot : listed_) {
+        if (((*marks_)[slot] & kSet) != 0) {
+            set.Set(slot, true);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/TagTable.h"
+#include "countries/CSlotSet.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     void Set(std::int32_t slot, bool on);
     /// Clears every mark.
     void ClearAll();
+    /// Adds the marked slots to the set.
+    void AddTo(CSlotSet& set) const;
 
 private:
     static constexpr std::uint8_t kSet = 1;

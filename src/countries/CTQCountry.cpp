@@ -138,6 +138,20 @@ bool CTQCountry::IsAtWarWith(std::int32_t slot) const
     return atWarWith_.IsSet(slot);
 }
 
+CSlotSet CTQCountry::GetAtWarSlots() const
+{
+    CSlotSet set;
+    if (IsId(kRebelSlot)) {
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            set.Set(slot, true);
+        }
+        return set;
+    }
+    set.Set(kRebelSlot, true);
+    atWarWith_.AddTo(set);
+    return set;
+}
+
 bool CTQCountry::IsId(std::int32_t slot) const
 {
     return GetId() == CTQID{kIdKind, slot};

@@ -8,6 +8,7 @@
 #include "core/CTQTimeID.h"
 #include "countries/CGameEventOptions.h"
 #include "countries/CSlotMarks.h"
+#include "countries/CSlotSet.h"
 #include "countries/CTQBaseVP.h"
 #include "countries/CountryTable.h"
 #include "countries/GlobalWarList.h"
@@ -182,7 +183,9 @@ public:
     bool IsKingdom() const;
     /// The id of its capital province; 0 for none.
     std::int32_t GetCapitalId() const { return capitalId_; }
-    void SetCapitalId(std::int32_t provinceId) { capitalId_ = provinceId; }
+    /// Every move of the capital goes through here, so that the slots kept by the
+    /// region of their capital are built again.
+    void SetCapitalId(std::int32_t provinceId);
     /// The ids of its core provinces.
     CList<std::int32_t>& GetCoreProvinces() { return coreProvinces_; }
     const CList<std::int32_t>& GetCoreProvinces() const { return coreProvinces_; }
@@ -222,6 +225,9 @@ public:
     /// Never with itself; the rebels fight every other country and every other country
     /// fights them; else the mark of the slot.
     bool IsAtWarWith(std::int32_t slot) const;
+    /// Every slot IsAtWarWith may answer true for: the marked ones and the rebels', or
+    /// all for the rebels themselves.
+    CSlotSet GetAtWarSlots() const;
     void SetAtWarWith(std::int32_t slot, bool atWar) { atWarWith_.Set(slot, atWar); }
     bool IsAtWarWithReligion(std::uint32_t religion) const
     {
@@ -319,6 +325,8 @@ public:
     void UpdateBorders();
     /// A province of the country of the slot borders the demesne; false outside 0..1422.
     bool BordersOn(std::int32_t slot) const;
+    /// The slots it borders on, as BordersOn answers for each.
+    const CSlotSet& GetBorderSlots() const { return borders_; }
     /// Marks the slot as bordering, or not, until the next border pass; outside 0..1422
     /// nothing changes.
     void SetBordersOn(std::int32_t slot, bool borders);
@@ -1075,7 +1083,7 @@ private:
     std::int32_t fallbackCapitalId_ = 0;
 
     // What the border pass keeps.
-    std::array<std::uint8_t, kCountrySlotCount> borders_ = {};
+    CSlotSet borders_;
     std::array<float, kCountrySlotCount> borderShares_ = {};
     float coastalShare_ = 0.0F;
     std::int32_t capitalAreaPorts_ = 0;

@@ -65,6 +65,6 @@ void CTQCountry::UpdateCapital()
             bestScore = score;
         }
     }
-    capitalId_ = best > 0 ? best : old;
+    SetCapitalId(best > 0 ? best : old);
     fallbackCapitalId_ = capitalId_;
 }

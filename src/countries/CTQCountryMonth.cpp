@@ -87,7 +87,7 @@ void CTQCountry::CheckCapital()
     const CProvince* capital = capitalId_ != 0 ? GetCapital() : nullptr;
     if (capital != nullptr) {
         if ((IsKingdom() && !IsId(capital->GetKingdomId())) || (IsDuchy() && !IsId(capital->GetDuchyId()))) {
-            capitalId_ = 0;
+            SetCapitalId(0);
             fallbackCapitalId_ = 0;
         }
     }

@@ -6,6 +6,7 @@
 #include "core/ControllerTable.h"
 #include "core/GameRandom.h"
 #include "core/WellKnownIds.h"
+#include "countries/SlotIndexes.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/ScriptEvents.h"
@@ -161,6 +162,14 @@ CProvince* CTQCountry::GetCapital() const
     return FindProvince(capitalId_);
 }
 
+void CTQCountry::SetCapitalId(std::int32_t provinceId)
+{
+    if (provinceId != capitalId_) {
+        capitalId_ = provinceId;
+        NoteSlotIndexesChanged();
+    }
+}
+
 std::int32_t CTQCountry::GetCourtVacancies()
 {
     const std::int32_t all = IsKingdom() ? 8 : IsDuchy() ? 6 : 4;
@@ -188,7 +197,7 @@ std::int32_t CTQCountry::GetCourtVacancies()
 
 void CTQCountry::UpdateBorders()
 {
-    borders_.fill(0);
+    borders_.Clear();
     borderShares_.fill(0.0F);
     coastalShare_ = 0.0F;
     capitalAreaPorts_ = 0;
@@ -210,7 +219,7 @@ void CTQCountry::UpdateBorders()
             std::size_t index = 0;
             if (owner != nullptr && owner != this && SlotIndex(*owner, index)) {
                 // A foreign province counts once for every demesne province it touches.
-                borders_[index] = 1;
+                borders_.Set(static_cast<std::int32_t>(index), true);
                 borderShares_[index] += 1.0F;
                 total += 1.0F;
             }
@@ -228,14 +237,12 @@ void CTQCountry::UpdateBorders()
 
 bool CTQCountry::BordersOn(std::int32_t slot) const
 {
-    return slot >= 0 && slot < kCountrySlotCount && borders_[static_cast<std::size_t>(slot)] != 0;
+    return borders_.Test(slot);
 }
 
 void CTQCountry::SetBordersOn(std::int32_t slot, bool borders)
 {
-    if (slot >= 0 && slot < kCountrySlotCount) {
-        borders_[static_cast<std::size_t>(slot)] = borders ? 1 : 0;
-    }
+    borders_.Set(slot, borders);
 }
 
 float CTQCountry::GetBorderShare(std::int32_t slot) const

@@ -419,7 +419,7 @@ int CTQCountry::TimerTickLoop(CTQEvent* event)
         ChooseFallbackCapital();
     }
     if (real && capitalId_ != 0 && !IsOwnedHere(capitalId_)) {
-        capitalId_ = 0;
+        SetCapitalId(0);
         fallbackCapitalId_ = 0;
     }
     if (real && capitalId_ == 0) {
@@ -427,7 +427,7 @@ int CTQCountry::TimerTickLoop(CTQEvent* event)
     }
     if (!GetDemesne().IsEmpty() || !real) {
         if (!IsOwnedHere(capitalId_)) {
-            capitalId_ = 0;
+            SetCapitalId(0);
             fallbackCapitalId_ = 0;
         }
         ForwardEventToUnits(event);

@@ -137,7 +137,7 @@ int CTQCountry::OnChangeTag(CTQEvent* event)
     if (const std::int32_t government = GetGovernmentOfSlot(newSlot); government >= 0) {
         SetGovernment(government);
     }
-    capitalId_ = 0;
+    SetCapitalId(0);
     fallbackCapitalId_ = 0;
     UpdateCapital();
     return 3;

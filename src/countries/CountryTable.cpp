@@ -3,6 +3,7 @@
 
 #include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
+#include "countries/SlotIndexes.h"
 
 #include <array>
 
@@ -28,6 +29,7 @@ void SetCountryAt(std::int32_t slot, CTQCountry* country)
 {
     if (IsSlot(slot)) {
         g_countries[static_cast<std::size_t>(slot)] = country;
+        NoteSlotIndexesChanged();
         // The table lives as long as the program, so it lends its lookup once it holds
         // a country and never takes it back.
         SetCountryLookup(&GetCountryObject);
@@ -37,4 +39,5 @@ void SetCountryAt(std::int32_t slot, CTQCountry* country)
 void ClearCountryTable()
 {
     g_countries.fill(nullptr);
+    NoteSlotIndexesChanged();
 }

@@ -56,6 +56,7 @@ CProvince::CProvince()
       harbour_(MakeMapSprite("gfx\\map\\harbour.bmp", "buildings_palette.bmp", 2, 0)),
       underConstruction_(kNoProvinceImprovement)
 {
+    ++regionChanges_;
     for (int level = 0; level < kCastleLevels; ++level) {
         char bitmap[64];
         char palette[64];
@@ -72,6 +73,7 @@ CProvince::CProvince()
 
 CProvince::~CProvince()
 {
+    ++regionChanges_;
     for (CTQConstruction* construction : constructions_) {
         delete construction;
     }

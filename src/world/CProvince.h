@@ -310,7 +310,14 @@ public:
     void SetAreaIndex(std::int32_t index) { areaIndex_ = index; }
     std::int32_t GetRegionIndex() const { return regionIndex_; }
     /// Until the list record reads it.
-    void SetRegionIndex(std::int32_t index) { regionIndex_ = index; }
+    void SetRegionIndex(std::int32_t index)
+    {
+        regionIndex_ = index;
+        ++regionChanges_;
+    }
+    /// Counts the provinces made and gone and every region given to one, so that what
+    /// is kept by the region of a province knows when to look again.
+    static std::uint32_t GetRegionChanges() { return regionChanges_; }
     /// The records in front of the first river neighbour.
     std::int32_t GetMovementNeighbourCount() const { return movementNeighbourCount_; }
     const std::vector<AdjacencyRecord>& GetNeighbours() const { return neighbours_; }
@@ -642,6 +649,7 @@ private:
     std::int32_t terrain_ = kTerrainOcean;
     std::int32_t areaIndex_ = 0;
     std::int32_t regionIndex_ = 0;
+    static inline std::uint32_t regionChanges_ = 0;
     std::int32_t culture_ = 0;
     std::int32_t religion_ = 0;
     std::int32_t movementNeighbourCount_ = 0;

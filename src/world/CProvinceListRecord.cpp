@@ -28,7 +28,7 @@ int CProvince::ReadListRecord(CProvinceListFile& file, Point boxCentre)
     const std::int32_t id = file.GetInt(kFieldId);
     SetProvinceId(id);
     SetName(LookupText(file.GetText(kFieldName)));
-    regionIndex_ = GetRegionIndexByName(file.GetText(kFieldRegion));
+    SetRegionIndex(GetRegionIndexByName(file.GetText(kFieldRegion)));
     areaIndex_ = GetAreaIndexByName(file.GetText(kFieldArea));
     AddProvinceToAreaLists(*this);
     seaZone_ = file.GetInt(kFieldSeaZone);

@@ -97,6 +97,53 @@ TEST_F(KingTest, AnAreaThatTouchesNoneStandsAloneWhateverTheAreasBeforeItTouched
     EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 12}, {13}, {15}}));
 }
 
+TEST_F(KingTest, AnAreaTakenApartLeavesTheGeneralsOfEveryComputerKingWhenEverItEnteredTheTable)
+{
+    // a holds A (11) and B (13), parted by 12. The kings of the computer countries x (5)
+    // and z (7) each keep a general for both; z enters the table only after A has gone,
+    // and x leaves it before B goes, so that B stays with x's king alone.
+    Chain({11, 12, 13});
+    Hold(&a_, {11, 13});
+    BuildAreas();
+    CTQLandArea* areaA = GetProvince(11)->GetArea()->AsLandArea();
+    CTQLandArea* areaB = GetProvince(13)->GetArea()->AsLandArea();
+    ASSERT_NE(areaA, areaB);
+    ComputerRealm x{5};
+    ComputerRealm z{7};
+    CAIKing xKing(&x);
+    CAIKing zKing(&z);
+    for (auto [country, king] : {std::pair{&x, &xKing}, std::pair{&z, &zKing}}) {
+        king->AssignNewId();
+        country->king = king;
+        king->AddGeneral(areaA);
+        king->AddGeneral(areaB);
+    }
+    const auto serves = [](const CAIKing& king, const CTQLandArea* area) {
+        return king.FindGeneralForArea(area) != nullptr;
+    };
+
+    SetCountryAt(5, &x);
+    NotifyAreaDissolved(*areaA);
+    EXPECT_FALSE(serves(xKing, areaA));
+    EXPECT_TRUE(serves(zKing, areaA)) << "z is no country of the table yet";
+
+    SetCountryAt(7, &z);
+    NotifyAreaDissolved(*areaA);
+    EXPECT_FALSE(serves(zKing, areaA)) << "z's king hears once z is in the table";
+    EXPECT_TRUE(serves(xKing, areaB) && serves(zKing, areaB)) << "B still stands";
+
+    SetCountryAt(5, nullptr);
+    NotifyAreaDissolved(*areaB);
+    EXPECT_FALSE(serves(zKing, areaB));
+    EXPECT_TRUE(serves(xKing, areaB)) << "x has left the table";
+
+    SetCountryAt(7, nullptr);
+    for (CAIKing* king : {&xKing, &zKing}) {
+        king->RemoveLandArea(areaB);
+    }
+    GetScheduler()->ExecuteDue();
+}
+
 /// a holds 11-12-13 beside b's 14 (next to 13), at war with b.
 class KingFrontTest : public KingWorld {
 protected:

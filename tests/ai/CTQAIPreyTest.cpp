@@ -179,6 +179,38 @@ TEST_F(PreyTest, AMoslemNeighbourOrAMoslemRulerGrabsNothing)
     }
 }
 
+TEST_F(PreyTest, AMoslemCapitalIsNearWhereItStandsNowWhetherMovedOrNewInTheTable)
+{
+    // a is fought and would be grabbed from; b, a Moslem not on the border, stops the
+    // grab exactly while its capital lies in our region (5) and it holds its slot.
+    ai_.SetAtWarWith(2, true);
+    ruler_.AddScore(CSimpleScore(0.0F, 1000.0F, 0.0F));
+    rulerB_.SetReligion(kReligionMuslim);
+    ai_.SetBordersOn(3, false);
+    Place(9, 6, kArea);
+    struct Step {
+        const char* what;
+        std::int32_t capital; ///< b's capital: 2 in our region, 9 in region 6
+        bool inTable;
+        bool grabs;
+    };
+    const Step steps[] = {
+        {"b's capital in the region", 2, true, false},
+        {"moved away", 9, true, true},
+        {"moved back", 2, true, false},
+        {"b gone from its slot", 2, false, true},
+        {"b back in its slot", 2, true, false},
+        {"moved away while out of the table, then back in it", 9, false, true},
+        {"in the table far away", 9, true, true},
+    };
+    for (const Step& step : steps) {
+        b_.SetCapitalId(step.capital);
+        SetCountryAt(3, step.inTable ? &b_ : nullptr);
+        ai_.PreyOnEnemies();
+        EXPECT_EQ(Grabbed().empty(), !step.grabs) << step.what;
+    }
+}
+
 TEST_F(PreyTest, ThePopeExcommunicatesCatholicEnemiesOnceAndNeverAnOrthodox)
 {
     CreatePapacy();

@@ -10,6 +10,7 @@
 #include "realm/CClaim.h"
 #include "realm/CLawTuple.h"
 #include "realm/CTier.h"
+#include "realm/ReligionTable.h"
 
 #include "ComputerMapWorld.h"
 
@@ -550,6 +551,111 @@ TEST_F(ComputerWarTest, ACatholicKingCrusadesFromTheRegionsTheCrusadeCallsAgains
     DeleteCrusade();
 }
 
+TEST_F(ComputerWarTest, AFarComputerCountryIsWeighedAsTheCrusadesCandidateWhereverItsCapitalMoves)
+{
+    // c, a computer country 5000 away beyond the border, is an enemy only as a
+    // candidate of the crusade against province 10 in the middle east (8), called from
+    // italy (7): while its capital lies in the target's region, the middle east or, the
+    // target moved, the south (16). b is left out of the
+    // table, so that c stands alone.
+    SetCountryAt(3, nullptr);
+    CTQAI c;
+    c.SetId(CTQID{CTQCountry::kIdKind, 7});
+    CCharacter rulerC;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    rulerC.SetReligion(kReligionMuslim);
+    ai_.SetTier(GetKingdomTier());
+    CreateCrusade();
+    CTQIntEvent start;
+    start.SetType(CTQEVT_START_CRUSADES);
+    start.Set(CTQIntData::value, 10);
+    GetCrusade()->HandleEvent(&start);
+    Place(1, 7, 40);
+    Place(10, 8, 40);
+    Place(3, 8, 40);
+    Place(4, 16, 40);
+    GetProvince(3)->SetCentrePoint({0, 5000});
+    GetProvince(4)->SetCentrePoint({0, 5000});
+    struct Step {
+        const char* what;
+        std::int32_t capital; ///< c's: 3 in the target's region, 4 in another
+        bool candidate;
+    };
+    const Step steps[] = {
+        {"in the target's region", 3, true},
+        {"moved out of it", 4, false},
+        {"moved back", 3, true},
+        {"the target's province moved to c's other capital's region", 4, true},
+    };
+    for (const Step& step : steps) {
+        if (step.capital == 4 && step.candidate) {
+            Place(10, 16, 40);
+        }
+        c.SetCapitalId(step.capital);
+        ai_.ChooseEnemies();
+        EXPECT_EQ(ai_.GetWeakestEnemy(), step.candidate ? &rulerC : nullptr) << step.what;
+    }
+    DeleteCrusade();
+    SetCountryAt(7, nullptr);
+    SetCountryAt(3, &b_);
+}
+
+TEST_F(ComputerWarTest, AVassalBeyondTheBorderIsAnEnemyOnlyWithItsCapitalInOurRegionOrAsANotoriousPlayer)
+{
+    // A Moslem vassal of ours, its capital 10 away and no border between us: as one of
+    // our realm it is never the weakest enemy, but it may be the worst while its capital
+    // lies in our region (5), or while it is a country no computer plays whose badboy
+    // reaches our limit (25). Computer country c (7) and player country d (8) take the
+    // table in turn; b is left out of it.
+    SetCountryAt(3, nullptr);
+    CTQAI c;
+    c.SetId(CTQID{CTQCountry::kIdKind, 7});
+    KillRecordingCountry d{8};
+    CCharacter rulerC;
+    CCharacter rulerD;
+    SeatRuler(c, rulerC, CTQID{kCharacterKind, 7});
+    SeatRuler(d, rulerD, CTQID{kCharacterKind, 8});
+    for (CCharacter* vassal : {&rulerC, &rulerD}) {
+        vassal->SetReligion(kReligionMuslim);
+        titles_.MakeVassal(*vassal, &ruler_);
+    }
+    GetProvince(4)->SetCentrePoint({10, 0});
+    c.SetCapitalId(4);
+    d.SetCapitalId(4);
+    struct Case {
+        const char* what;
+        bool computer;
+        std::int32_t region; ///< of the vassal's capital
+        float badboy;
+        bool worst;
+    };
+    const Case cases[] = {
+        {"a computer's capital in our region", true, 5, 0.0F, true},
+        {"a computer's capital elsewhere", true, 6, 0.0F, false},
+        {"a notorious computer elsewhere", true, 6, 50.0F, false},
+        {"a notorious player elsewhere", false, 6, 25.0F, true},
+        {"a player short of the limit elsewhere", false, 6, 24.9F, false},
+        {"a player's capital in our region", false, 5, 0.0F, true},
+    };
+    for (const Case& k : cases) {
+        SetCountryAt(7, k.computer ? &c : nullptr);
+        SetCountryAt(8, k.computer ? nullptr : &d);
+        CTQCountry& vassal = k.computer ? static_cast<CTQCountry&>(c) : d;
+        vassal.SetBadboy(k.badboy);
+        Place(4, k.region, 40);
+        ai_.ChooseEnemies();
+        const CCharacter* ruler = k.computer ? &rulerC : &rulerD;
+        EXPECT_EQ(ai_.GetWorstEnemy(), k.worst ? ruler : nullptr) << k.what;
+        EXPECT_EQ(ai_.GetWeakestEnemy(), nullptr) << k.what;
+    }
+    for (CCharacter* vassal : {&rulerC, &rulerD}) {
+        titles_.MakeVassal(*vassal, nullptr);
+    }
+    SetCountryAt(7, nullptr);
+    SetCountryAt(8, nullptr);
+    SetCountryAt(3, &b_);
+}
+
 TEST_F(ComputerWarTest, ACapitalInOurRegionWeighsTenfoldAsEnemyAndOneInOurAreaFivefoldAsWeakest)
 {
     // Two bordering Moslem neighbours half a step away: b (3) and c (7), both weighed
@@ -805,6 +911,92 @@ TEST_F(ComputerWarTest, AVassalAtWarWithAnOutsiderIsDefendedWhenTheOutsiderIsWea
     EXPECT_FALSE(ai_.IsVassalAtWar()) << "its war over";
     SetCountryAt(5, nullptr);
     SetCountryAt(7, nullptr);
+}
+
+TEST_F(ComputerWarTest, AtWarWithInfidelsWeFallOnTheNearestOfTheirVassalsWeDoNotFightYet)
+{
+    // We fight the Moslems b (3) and e (1400). b's vassals: w (6) 20 away and v (8) 30
+    // away; e's: x (5) 20 away. Of w and x, as near, the vassal of the liege first in
+    // slot order is taken, though x's own slot comes first.
+    KillRecordingCountry e{1400};
+    KillRecordingCountry w{6};
+    KillRecordingCountry v{8};
+    KillRecordingCountry x{5};
+    CCharacter rulerE;
+    CCharacter rulerW;
+    CCharacter rulerV;
+    CCharacter rulerX;
+    SeatRuler(e, rulerE, CTQID{kCharacterKind, 1400});
+    rulerE.SetReligion(rulerB_.GetReligion());
+    const struct {
+        KillRecordingCountry* country;
+        CCharacter* ruler;
+        CCharacter* liege;
+        std::int32_t province;
+        std::int32_t distance;
+    } vassals[] = {{&w, &rulerW, &rulerB_, 6, 20}, {&v, &rulerV, &rulerB_, 8, 30}, {&x, &rulerX, &rulerE, 5, 20}};
+    for (const auto& vassal : vassals) {
+        SeatRuler(*vassal.country, *vassal.ruler, CTQID{kCharacterKind, vassal.country->GetId().number});
+        titles_.MakeVassal(*vassal.ruler, vassal.liege);
+        GetProvince(vassal.province)->SetCentrePoint({0, vassal.distance});
+        vassal.country->SetCapitalId(vassal.province);
+    }
+    b_.RebuildVassals();
+    e.RebuildVassals();
+    Army(ai_, 1, {1000.0F});
+    struct Case {
+        const char* what;
+        bool fightB;
+        bool fightW;
+        bool truceW;
+        bool eOfOurFaith;
+        std::int32_t wars; ///< of our ruler
+        std::vector<WarRequest> expected;
+        bool vassalOfB = false; ///< our ruler b's vassal
+        bool army = true;       ///< we have an army
+    };
+    const auto on = [](std::int32_t target) { return std::vector<WarRequest>{{kComputer, target, false, false}}; };
+    const Case cases[] = {
+        {"the nearest, the first liege's", true, false, false, false, 0, on(6)},
+        {"w fought already", true, true, false, false, 0, on(5)},
+        {"w in truce with us", true, false, true, false, 2, on(5)},
+        {"w in truce, e of our faith", true, false, true, true, 0, on(8)},
+        {"b not fought", false, false, false, false, 0, on(5)},
+        {"three wars of ours", true, false, false, false, 3, {}},
+        {"no infidel fought", false, false, false, true, 0, {}},
+        {"a vassal ourselves", true, false, false, false, 0, {}, true},
+        {"no army of ours", true, false, false, false, 0, {}, false, false},
+    };
+    CTQUnit* army = ai_.GetUnits().GetHead()->data;
+    for (const Case& c : cases) {
+        ai_.SetAtWarWith(3, c.fightB);
+        ai_.SetAtWarWith(6, c.fightW);
+        ai_.SetAtWarWith(1400, true);
+        w.ClearTruceAndAllianceMarks();
+        if (c.truceW) {
+            w.SetTruceWith(kComputer);
+        }
+        rulerE.SetReligion(c.eOfOurFaith ? ruler_.GetReligion() : rulerB_.GetReligion());
+        DeleteWars(wars_);
+        for (std::int32_t n = 1; n <= c.wars; ++n) {
+            ListedWar(wars_, n, &ruler_, &rulerB_);
+        }
+        titles_.MakeVassal(ruler_, c.vassalOfB ? &rulerB_ : nullptr);
+        ai_.GetUnits().RemoveAll();
+        if (c.army) {
+            ai_.GetUnits().AddTail(army);
+        }
+        WarRequests().clear();
+        ai_.AttackInfidelVassals();
+        EXPECT_EQ(WarRequests(), c.expected) << c.what;
+    }
+    ai_.GetUnits().RemoveAll();
+    ai_.GetUnits().AddTail(army);
+    for (const auto& vassal : vassals) {
+        titles_.MakeVassal(*vassal.ruler, nullptr);
+        SetCountryAt(vassal.country->GetId().number, nullptr);
+    }
+    SetCountryAt(1400, nullptr);
 }
 
 TEST_F(ComputerWarTest, AVassalOfVeryLowLoyaltyRisesAgainstHisLiegeByTheChanceOfHisIntrigue)

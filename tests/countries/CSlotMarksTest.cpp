@@ -1,4 +1,4 @@
-/** @file CSlotMarksTest.cpp The per-slot mark table: clearing the marks that were set leaves what a full clear leaves. */
+/** @file CSlotMarksTest.cpp The per-slot mark table: clearing the marks that were set leaves what a full clear leaves, and the marked slots are handed on. */
 #include "countries/CSlotMarks.h"
 
 #include <gtest/gtest.h>
@@ -50,10 +50,15 @@ TEST(CSlotMarks, ClearingTheMarksThatWereSetLeavesWhatAFullClearLeaves)
                 expected[static_cast<std::size_t>(step.slot)] = step.on;
             }
         }
+        // The marks added to a set are the marked slots, whatever was set and cleared since.
+        CSlotSet added;
+        marks.AddTo(added);
         for (std::int32_t slot = -1; slot <= kCountrySlotCount; ++slot) {
             const bool inTable = slot >= 0 && slot < kCountrySlotCount;
             ASSERT_EQ(marks.IsSet(slot), inTable && expected[static_cast<std::size_t>(slot)])
                 << "slot " << slot << " after step " << index;
+            ASSERT_EQ(added.Test(slot), inTable && expected[static_cast<std::size_t>(slot)])
+                << "slot " << slot << " added after step " << index;
         }
         ++index;
     }

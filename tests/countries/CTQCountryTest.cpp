@@ -100,6 +100,19 @@ TEST(CTQCountryTest, TheRebelsFightEveryoneAndNobodyFightsItself)
     a.SetAtWarWith(1, true); // a mark on its own slot changes nothing
     EXPECT_FALSE(a.IsAtWarWith(1));
     EXPECT_FALSE(a.IsFriendOf(2));
+
+    // The slots handed to a walk of the foes hold every one fought, and a country's no
+    // other unmarked slot than the rebels'.
+    for (const CTQCountry* country : {&a, &rebels}) {
+        const CSlotSet foes = country->GetAtWarSlots();
+        for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
+            if (country->IsAtWarWith(slot)) {
+                EXPECT_TRUE(foes.Test(slot)) << country->GetId().number << " " << slot;
+            }
+        }
+    }
+    EXPECT_FALSE(a.GetAtWarSlots().Test(3));
+    EXPECT_FALSE(a.GetAtWarSlots().Test(0));
 }
 
 TEST(CTQCountryTest, ItsIdAndItsPlayer)
