@@ -43,9 +43,7 @@ std::string Picture(std::int32_t width, const std::vector<std::uint8_t>& pixels)
     file.width = width;
     file.height = static_cast<std::int32_t>(pixels.size()) / width;
     file.colours = 256;
-    for (int i = 0; i < 256; ++i) {
-        file.table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), '\0'};
-    }
+    file.table = GreyRampTable();
     const std::int32_t stored = (width + 3) / 4 * 4;
     for (std::int32_t y = file.height; y-- > 0;) {
         std::string row(pixels.begin() + y * width, pixels.begin() + (y + 1) * width);

@@ -62,3 +62,25 @@ inline std::string Bytes(std::initializer_list<int> values)
     }
     return bytes;
 }
+
+/// A colour table whose entry i is the grey (i, i, i), so that a picture's index reads as its colour.
+inline std::string GreyRampTable()
+{
+    std::string table;
+    for (int i = 0; i < 256; ++i) {
+        table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), '\0'};
+    }
+    return table;
+}
+
+/// An 8-bit square picture of one index over the grey ramp.
+inline std::string FlatGreyPicture(std::int32_t side, std::uint8_t index)
+{
+    BitmapBytes file;
+    file.width = side;
+    file.height = side;
+    file.colours = 256;
+    file.table = GreyRampTable();
+    file.pixels.assign(static_cast<std::size_t>(side * ((side + 3) / 4 * 4)), static_cast<char>(index));
+    return file.Encode();
+}

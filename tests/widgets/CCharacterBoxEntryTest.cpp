@@ -25,20 +25,6 @@
 
 namespace {
 
-/// An 8-bit picture of the size, every pixel index 5, with a grey colour table.
-std::string Opaque(std::int32_t side)
-{
-    BitmapBytes file;
-    file.width = side;
-    file.height = side;
-    file.colours = 256;
-    for (int i = 0; i < 256; ++i) {
-        file.table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), '\0'};
-    }
-    file.pixels = std::string(static_cast<std::size_t>(side * ((side + 3) / 4 * 4)), '\x05');
-    return file.Encode();
-}
-
 /// Boys of ten (the generic boy's picture, opaque all over) registered under (10, n);
 /// the character window's opener records whom it was asked to show.
 class CharacterBoxEntryTest : public testing::Test {
@@ -46,10 +32,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(video_.Ok());
-        folder_.Write("gfx/palette/portraits.bmp", Opaque(1));
-        folder_.Write("gfx/palette/screen.bmp", Opaque(1));
+        folder_.Write("gfx/palette/portraits.bmp", FlatGreyPicture(1, 5));
+        folder_.Write("gfx/palette/screen.bmp", FlatGreyPicture(1, 5));
         CVideo::SetGlobalPalette("screen.bmp");
-        folder_.Write("gfx/portraits/generic_boy.bmp", Opaque(128));
+        folder_.Write("gfx/portraits/generic_boy.bmp", FlatGreyPicture(128, 5));
         LoadPortraitSheets();
         InitIdRegistries(CTQID{}, 0);
         SetClockDate(&today_);

@@ -27,20 +27,6 @@ namespace {
 constexpr std::uint8_t kPortraitGrey = 200;
 constexpr std::int32_t kCounty = 5;
 
-/// An 8-bit picture of one index, its colour table a grey ramp.
-std::string FlatGreyPicture(std::int32_t side, std::uint8_t index)
-{
-    BitmapBytes file;
-    file.width = side;
-    file.height = side;
-    file.colours = 256;
-    for (int i = 0; i < 256; ++i) {
-        file.table += std::string{static_cast<char>(i), static_cast<char>(i), static_cast<char>(i), '\0'};
-    }
-    file.pixels.assign(static_cast<std::size_t>(side * ((side + 3) / 4 * 4)), static_cast<char>(index));
-    return file.Encode();
-}
-
 /// Remembers the box's clicked line each time the box calls.
 class RecordingOwner : public CCharacterListOwner {
 public:
