@@ -7,6 +7,11 @@ namespace {
 
 /// The pop-up has room for two portraits.
 constexpr std::size_t kPortraits = 2;
+/// The message box's text areas: the first four narrow, the rest wide, all as high.
+constexpr std::size_t kNarrowAreas = 4;
+constexpr std::int32_t kNarrowWidth = 160;
+constexpr std::int32_t kWideWidth = 288;
+constexpr std::int32_t kAreaHeight = 320;
 
 std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& OpenWindows()
 {
@@ -38,8 +43,9 @@ CTQAnswerRequestWindow::CTQAnswerRequestWindow(std::int32_t playerSlot, std::uni
     CRequest::QuestionLines lines;
     request_->GetQuestionTexts(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
+        textBoxes_[i] = std::make_unique<CNewListBox>(i < kNarrowAreas ? kNarrowWidth : kWideWidth, kAreaHeight, 0, 0);
         if (!lines[i].empty()) {
-            textBoxes_[i].AddText(lines[i].c_str());
+            textBoxes_[i]->AddText(lines[i].c_str());
         }
     }
     for (const CTQID& id : request_->GetPortraits()) {

@@ -37,7 +37,11 @@ public:
     bool IsRequestOpen() const;
     std::int32_t GetPlayerSlot() const { return playerSlot_; }
     std::uint32_t GetKind() const { return kind_; }
-    const std::array<CNewListBox, CRequest::kQuestionLines>& GetTextBoxes() const { return textBoxes_; }
+    /// The seven text boxes, the question's lines word-wrapped in them.
+    const std::array<std::unique_ptr<CNewListBox>, CRequest::kQuestionLines>& GetTextBoxes() const
+    {
+        return textBoxes_;
+    }
     /// The characters of the two portraits, the left one first; fewer when the request
     /// names fewer.
     const std::vector<CTQID>& GetPortraits() const { return portraits_; }
@@ -49,7 +53,7 @@ private:
     std::int32_t playerSlot_;
     std::unique_ptr<CRequest> request_;
     std::uint32_t kind_;
-    std::array<CNewListBox, CRequest::kQuestionLines> textBoxes_;
+    std::array<std::unique_ptr<CNewListBox>, CRequest::kQuestionLines> textBoxes_;
     std::vector<CTQID> portraits_;
     std::optional<std::int32_t> pressed_;
 };

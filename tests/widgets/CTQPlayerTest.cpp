@@ -5,6 +5,7 @@
 #include "countries/COfferMarrigeRequest.h"
 #include "countries/CSueForPeaceRequest.h"
 #include "military/CWar.h"
+#include "widgets/CNewListBoxString.h"
 #include "windows/CTQAnswerRequestWindow.h"
 #include "windows/CTQTutorial.h"
 
@@ -49,6 +50,17 @@ protected:
         return player;
     }
 
+    /// The texts of the box's lines, top to bottom, one line feed between two.
+    static std::string Text(const CNewListBox& box)
+    {
+        std::string text;
+        for (const CNewListBoxEntry* entry : box) {
+            const auto* line = dynamic_cast<const CNewListBoxString*>(entry);
+            text += (text.empty() ? "" : "\n") + (line != nullptr ? line->GetFullText() : std::string("?"));
+        }
+        return text;
+    }
+
     static const std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& Windows()
     {
         return CTQAnswerRequestWindow::GetOpenWindows();
@@ -69,8 +81,8 @@ TEST_F(PlayerRequestTest, ARequestOpensThePopUpUnansweredWithItsQuestionAndKind)
         const CTQAnswerRequestWindow& window = *Windows()[0];
         EXPECT_EQ(window.GetKind(), 69U) << what;
         EXPECT_EQ(window.GetRequest().GetId(), alliance.GetId()) << what;
-        EXPECT_EQ(window.GetTextBoxes()[1].GetLines(),
-                  std::vector<std::string>{sender_->GetRuler()->GetFullName() + " offers an alliance"})
+        // The ruler's name breaks into lines where it holds line feeds.
+        EXPECT_EQ(Text(*window.GetTextBoxes()[1]), sender_->GetRuler()->GetFullName() + " offers an alliance")
             << what;
         EXPECT_TRUE(window.GetPortraits().empty()) << what;
         EXPECT_TRUE(window.IsRequestOpen()) << what;

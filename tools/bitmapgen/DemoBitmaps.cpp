@@ -8,6 +8,7 @@
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
+#include "bitmapgen/ListArrowBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
@@ -261,6 +262,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddUnitArt(bitmaps);
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
+    AddListArrowBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
     return bitmaps;
 }
