@@ -6,6 +6,7 @@
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
+#include "bitmapgen/HintBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -264,6 +265,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddGenericButtonBitmaps(bitmaps);
     AddListArrowBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
+    AddHintBitmaps(bitmaps);
     return bitmaps;
 }
 
