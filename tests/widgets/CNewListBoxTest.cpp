@@ -373,14 +373,17 @@ TEST_F(NewListBoxTest, ATrackPastTheScreensTopOrLeftEdgeShowsWhatFallsOnIt)
 TEST_F(NewListBoxTest, OnAnEightBitSurfaceTheTrackIsNotWritten)
 {
     // The track's colours are 16-bit pixels: written into a surface of bytes they would
-    // run twice as far, into the next row.
-    CImage bytes(40, 48, 8, 0);
+    // land twice as far right as its columns, past the track.
+    CImage bytes(64, 48, 8, 0);
     auto box = BoxOf(std::vector<std::int32_t>(12, 4));
     box->SetSurface(&bytes);
     box->Draw(0);
-    for (const std::int32_t y : {16, 17}) {
-        for (std::int32_t x = 0; x < 22; ++x) {
-            EXPECT_EQ(ByteAt(bytes, x, y), 0) << x << ", " << y;
+    // Only the arrows and the thumb, at x 24 to 31, may have drawn.
+    for (std::int32_t y = 8; y < 24; ++y) {
+        for (std::int32_t x = 0; x < 64; ++x) {
+            if (x < 24 || x > 31) {
+                EXPECT_EQ(ByteAt(bytes, x, y), 0) << x << ", " << y;
+            }
         }
     }
 }

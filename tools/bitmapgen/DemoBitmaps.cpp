@@ -4,6 +4,7 @@
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
+#include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
@@ -14,6 +15,7 @@
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
+#include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -265,6 +267,8 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddGenericButtonBitmaps(bitmaps);
     AddListArrowBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
+    AddDropDownBitmaps(bitmaps);
+    AddMessageListBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
     return bitmaps;
 }
