@@ -8,6 +8,7 @@
 #include "support/ButtonFixture.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
+#include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
 #include "widgets/HelpPicture.h"
 
@@ -40,6 +41,40 @@ std::string PaletteFile()
     }
     file.pixels = std::string(4, '\0');
     return file.Encode();
+}
+
+/// The window's frame colour: every tile of the three frame kinds is entry 2 of
+/// "dialogue.act".
+constexpr TestColour kFrame = {80, 64, 48};
+
+/// Every frame tile one flat 8-bit picture of entry 2, and the palette.
+void WriteFrames(const TempDataFolder& folder)
+{
+    std::string table(256 * 4, '\0');
+    std::string act(256 * 3, '\0');
+    table.replace(8, 3, {static_cast<char>(kFrame.blue), static_cast<char>(kFrame.green), static_cast<char>(kFrame.red)});
+    act.replace(6, 3, {static_cast<char>(kFrame.red), static_cast<char>(kFrame.green), static_cast<char>(kFrame.blue)});
+    folder.Write("gfx/palette/dialogue.act", act);
+    for (const char* place : {"tl", "t", "tr", "cl", "c", "cr", "bl", "b", "br"}) {
+        for (const auto& [stem, side] : {std::pair{"win_", 16}, std::pair{"win8_", 8}}) {
+            BitmapBytes file;
+            file.width = side;
+            file.height = side;
+            file.colours = 256;
+            file.table = table;
+            file.pixels = std::string(static_cast<std::size_t>(side * side), '\2');
+            folder.Write(std::string("gfx/interface/") + stem + place + ".bmp", file.Encode());
+        }
+    }
+    for (const char* place : {"11", "12", "13", "21", "22", "23", "31", "32", "33"}) {
+        BitmapBytes file;
+        file.width = 8;
+        file.height = 8;
+        file.colours = 256;
+        file.table = table;
+        file.pixels = std::string(64, '\2');
+        folder.Write(std::string("gfx/interface/tt") + place + ".bmp", file.Encode());
+    }
 }
 
 /// The settings word as config.tq keeps it, most significant byte first.
@@ -76,11 +111,14 @@ protected:
         folder_.Write("tutorial/fullscreen help.bmp", FlatBitmap(8, 8, kHelp));
         LoadBlockFont("gfx\\fonts\\proforma12.bmp", 3, 6);
         LoadBlockFont("gfx\\fonts\\proformaB12.bmp", 5, 8);
+        WriteFrames(folder_);
+        CreateWindowFrameSets();
         CreateConfig()->SetConfigDefaults();
     }
     void TearDown() override
     {
         DeleteConfig();
+        DeleteWindowFrameSets();
         DeleteTextDatabase();
         FreeGenericButtonSets();
         GetPaletteDatabase().DeleteAll();
@@ -225,8 +263,10 @@ TEST_F(HintsTest, TheCheckBoxStartsAsWord316AndClosingWritesItAndTheCursorToConf
             CHints hints;
             EXPECT_EQ(hints.GetShowHintsBox().IsDown(), c.before != 0);
             if (c.toggled) {
-                ClickAt(hints, 16, 536);
+                EXPECT_EQ(ClickAt(hints, 16, 536).second, 3);
             }
+            // It latches: the frame's tick with the button up leaves it as clicked.
+            hints.HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId).get());
             EXPECT_EQ(hints.GetShowHintsBox().IsDown(), c.after != 0);
             // Only closing writes the settings.
             Settings().SetNextHint(9);
@@ -285,8 +325,13 @@ TEST_F(HintsTest, TheFullScreenHelpHidesOnTheReleaseNotThePress)
             EXPECT_FALSE(CHints::IsHelpShown());
             EXPECT_EQ(GetShownHelpPicture(), nullptr);
         }
+        // The window goes while its help shows: the help goes with it.
+        ClickAt(hints, 228, 546);
+        ASSERT_TRUE(CHints::IsHelpShown());
     }
     EXPECT_FALSE(CHints::IsOpen());
+    EXPECT_FALSE(CHints::IsHelpShown());
+    EXPECT_EQ(GetShownHelpPicture(), nullptr);
 }
 
 TEST_F(HintsTest, ItDrawsItsPartsAtTheirPlacesOnItsPictureOrOnlyTheHelpOnTheScreen)
@@ -331,6 +376,22 @@ TEST_F(HintsTest, ItDrawsItsPartsAtTheirPlacesOnItsPictureOrOnlyTheHelpOnTheScre
     SetPixelAt(*CVideo::GetDrawingImage(), 3, 3, 0);
     hints.Draw(2);
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 3, 3), kHelp.Packed());
+}
+
+TEST_F(HintsTest, EachDrawComposesThePictureAnewOnTheFrame)
+{
+    LoadHints(12);
+    Settings().SetNextHint(12);
+    CHints hints;
+    hints.Draw(2);
+    const std::uint16_t ink = CVideo::MakeColor(240, 220, 176);
+    // "H12": three glyphs 5 wide.
+    ASSERT_EQ(PixelAt(*hints.GetSurface(), 344 + 10, 368), ink);
+    hints.StepForward();
+    ASSERT_EQ(hints.GetHintNumber(), 1);
+    hints.Draw(2);
+    EXPECT_EQ(PixelAt(*hints.GetSurface(), 344 + 10, 368), kFrame.Packed());
+    EXPECT_EQ(PixelAt(*hints.GetSurface(), 344 + 5, 368), ink);
 }
 
 TEST_F(HintsTest, WithoutAnInterfaceOpeningMakesNoWindow)
