@@ -85,7 +85,8 @@ void Place(CSprite& sprite, std::int32_t x, std::int32_t y, CImage* surface)
 
 void CHints::Open()
 {
-    if (GetInterface() != nullptr) {
+    // One at a time: the windows share one help picture.
+    if (GetInterface() != nullptr && !g_open) {
         // The window enters the interface's list, which owns it from then on.
         new CHints;
     }

@@ -33,7 +33,8 @@ public:
     /// Where a step back past hint 1 starts looking down for a hint.
     static constexpr std::int32_t kHighestHint = 100;
 
-    /// Opens a hints window in the interface's list; nothing without an interface.
+    /// Opens a hints window in the interface's list; nothing without an interface or
+    /// while one is open.
     static void Open();
 
     /// The window at its place with its controls, the check box down when the settings

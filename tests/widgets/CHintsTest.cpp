@@ -6,6 +6,7 @@
 #include "drawing/CImage.h"
 #include "drawing/CPaletteDB.h"
 #include "support/ButtonFixture.h"
+#include "widgets/CInterface.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CWindowFrameSet.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,18 +32,6 @@ constexpr TestColour kHelp = {40, 200, 120};
 /// The check box's frames: normal, lit, down, grey.
 constexpr TestColour kBoxFrames[4] = {{8, 8, 200}, {8, 200, 200}, {200, 200, 8}, {96, 96, 96}};
 constexpr TestColour kButton = {160, 80, 40};
-
-/// A palette file: an 8-bit picture of one pixel with a grey table.
-std::string PaletteFile()
-{
-    BitmapBytes file;
-    file.bits = 8;
-    for (int i = 0; i < 256; ++i) {
-        file.table += std::string(3, static_cast<char>(i)) + '\0';
-    }
-    file.pixels = std::string(4, '\0');
-    return file.Encode();
-}
 
 /// The window's frame colour: every tile of the three frame kinds is entry 2 of
 /// "dialogue.act".
@@ -102,8 +92,8 @@ protected:
                               FlatBitmap(4, 10, kButton));
             }
         }
-        folder_.Write("gfx/palette/tb.bmp", PaletteFile());
-        folder_.Write("gfx/palette/tb2.bmp", PaletteFile());
+        folder_.Write("gfx/palette/tb.bmp", GreyPaletteFile());
+        folder_.Write("gfx/palette/tb2.bmp", GreyPaletteFile());
         LoadGenericButtonSets();
         folder_.Write("gfx/interface/btn_kryssruta_small.bmp",
                       ColumnsBitmap(4 * 12, 12, [](std::int32_t x) { return kBoxFrames[x / 12]; }));
@@ -394,11 +384,37 @@ TEST_F(HintsTest, EachDrawComposesThePictureAnewOnTheFrame)
     EXPECT_EQ(PixelAt(*hints.GetSurface(), 344 + 5, 368), ink);
 }
 
-TEST_F(HintsTest, WithoutAnInterfaceOpeningMakesNoWindow)
+TEST_F(HintsTest, OpeningPutsOneWindowAtATimeIntoTheInterfacesListAndNoneWithoutAnInterface)
 {
     LoadHints(1);
     CHints::Open();
     EXPECT_FALSE(CHints::IsOpen());
+
+    CreateInterface();
+    CHints::Open();
+    EXPECT_TRUE(CHints::IsOpen());
+    const CWindow* first = GetLastCreatedWindow();
+    ASSERT_NE(dynamic_cast<const CHints*>(first), nullptr);
+    CHints::Open();
+    EXPECT_EQ(GetLastCreatedWindow(), first);
+    // The list owns it: the interface deletes it with itself.
+    DeleteInterface();
+    EXPECT_FALSE(CHints::IsOpen());
+}
+
+TEST_F(HintsTest, WithoutSettingsEveryWindowBeginsAtHintOneAndClosingWritesNothing)
+{
+    LoadHints(3);
+    DeleteConfig();
+    std::filesystem::remove(folder_.Root() / "config.tq");
+    {
+        CHints hints;
+        EXPECT_EQ(hints.GetHintNumber(), 1);
+        EXPECT_FALSE(hints.GetShowHintsBox().IsDown());
+        hints.StepForward();
+        EXPECT_EQ(hints.GetHintNumber(), 1);
+    }
+    EXPECT_FALSE(folder_.Exists("config.tq"));
 }
 
 } // namespace
