@@ -207,9 +207,13 @@ TEST_F(HintsTest, BeforeHintOneComesTheHighestHintUpToAHundredAndAnEmptyTextIsNo
 {
     // Hint 12 is empty and 101 lies above the search's start.
     LoadHints(11, {{"HINT_12", ""}, {"HINT_101", "hint 101"}});
-    Settings().SetNextHint(1);
+    Settings().SetNextHint(2);
     CHints hints;
-    ASSERT_EQ(hints.GetHintNumber(), 1);
+    ASSERT_EQ(hints.GetHintNumber(), 2);
+    // Back to hint 1 itself, then past it.
+    hints.StepBack();
+    EXPECT_EQ(hints.GetHintNumber(), 1);
+    EXPECT_EQ(Settings().GetNextHint(), 0);
     hints.StepBack();
     EXPECT_EQ(hints.GetHintNumber(), 11);
     EXPECT_EQ(Shown(hints), "hint 11");
@@ -253,7 +257,8 @@ TEST_F(HintsTest, TheCheckBoxStartsAsWord316AndClosingWritesItAndTheCursorToConf
             CHints hints;
             EXPECT_EQ(hints.GetShowHintsBox().IsDown(), c.before != 0);
             if (c.toggled) {
-                EXPECT_EQ(ClickAt(hints, 16, 536).second, 3);
+                // The press that toggles it is no click yet: the window takes it (raise me).
+                EXPECT_EQ(ClickAt(hints, 16, 536), std::make_pair(2, 3));
             }
             // It latches: the frame's tick with the button up leaves it as clicked.
             hints.HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId).get());
