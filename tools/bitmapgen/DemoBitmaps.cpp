@@ -8,6 +8,7 @@
 #include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
+#include "bitmapgen/HintBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -274,6 +275,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddSearchPanelBitmap(bitmaps);
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
+    AddHintBitmaps(bitmaps);
     return bitmaps;
 }
 
