@@ -1,4 +1,5 @@
 /** @file GotoBoxOnScreenTest.cpp The search panel as a player meets it: the real program on the demo data, real keys, and the screen read back. */
+#include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "support/TempDataFolder.h"
 
@@ -185,7 +186,7 @@ Province FarthestFrom(const std::vector<Province>& provinces, const Frame& from)
     return best;
 }
 
-/// The build's program on the demo data, on a screen of its own, past its first frame,
+/// The build's program on a copy of the demo data, hints shut, on a screen of its own, past its first frame,
 /// the pointer over the map clear of its edges and of the search panel.
 class GotoBoxOnScreenTest : public ::testing::Test {
 protected:
@@ -230,7 +231,8 @@ protected:
     }
 
     TempDataFolder screenFolder_;
-    ProgramOnScreen running_{BRANNOCH_EXECUTABLE, screenFolder_.Root()};
+    ProgramCopy program_{screenFolder_};
+    ProgramOnScreen running_{program_.Program(), screenFolder_.Root()};
     ScreenFile opened_;
     Frame found_;
 };

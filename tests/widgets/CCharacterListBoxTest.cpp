@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "drawing/CImage.h"
+#include "drawing/CPaletteDB.h"
 #include "graphics/CFontDB.h"
 #include "graphics/PortraitSheets.h"
 #include "realm/CCharacter.h"
@@ -69,6 +70,8 @@ protected:
         DeleteFontDatabase();
         FreePortraitSheets();
         CSprite::ClearImageCache();
+        // A palette stays once asked for: the next test reads its own files.
+        GetPaletteDatabase().DeleteAll();
         DeleteTextDatabase();
         SetClockDate(nullptr);
         ClearIdRegistries();

@@ -3,6 +3,7 @@
 
 #include "core/IdRegistries.h"
 #include "data/CNewText.h"
+#include "drawing/CPaletteDB.h"
 #include "graphics/CImageNode.h"
 #include "graphics/CPortrait.h"
 #include "graphics/PortraitSheets.h"
@@ -81,6 +82,8 @@ protected:
         SetSpriteMaker({});
         ClearIdRegistries();
         CSprite::ClearImageCache();
+        // A palette stays once asked for: the next test reads its own files.
+        GetPaletteDatabase().DeleteAll();
     }
 
     void LoadTexts(const char* tooltip) const
