@@ -17,6 +17,7 @@
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/SliderBitmaps.h"
+#include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/UnitArt.h"
@@ -276,6 +277,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
+    AddStatusDisplayBitmaps(bitmaps);
     return bitmaps;
 }
 
