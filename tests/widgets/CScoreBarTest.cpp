@@ -85,7 +85,9 @@ TEST_F(ScoreBarTest, ANewBarIsFifteenHighFramedAndAtTheOrigin)
     CScoreBar bar(1000, 150, 26, 101, 0);
     bar.SetValue(1000);
     bar.SetNumber(1);
+    EXPECT_STREQ(bar.GetName(), "d");
     bar.Draw(0);
+    EXPECT_FALSE(CVideo::GetDrawingImage()->IsLocked());
     EXPECT_EQ(RunFrom(0, 0, kFill), 150);
     EXPECT_EQ(RunFrom(0, 15, kFill), 150) << "16 rows";
     EXPECT_NE(At(0, 16), kFill);
@@ -134,13 +136,13 @@ TEST_F(ScoreBarTest, TheNumberIsWrittenWhiteCentredOnTheBarOverTheFillAndWithout
     bar.SetPosition(20, 10);
     bar.SetFrame(false);
     bar.SetValue(1000);
-    bar.SetNumber(7);
+    bar.SetNumber(123);
     bar.Draw(0);
-    // One block 6 wide centred on x + w / 2 = 70, from y + 1.
-    EXPECT_EQ(At(67, 11), kWhite);
-    EXPECT_EQ(At(72, 11), kWhite);
-    EXPECT_EQ(At(66, 11), kFill);
-    EXPECT_EQ(At(73, 11), kFill);
+    // Three blocks 6 wide centred on x + w / 2 = 70, from y + 1.
+    EXPECT_EQ(At(61, 11), kWhite);
+    EXPECT_EQ(At(78, 11), kWhite);
+    EXPECT_EQ(At(60, 11), kFill);
+    EXPECT_EQ(At(79, 11), kFill);
     EXPECT_EQ(At(70, 10), kFill) << "the text starts a row below the bar's top";
 
     Paper();

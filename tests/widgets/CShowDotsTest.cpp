@@ -126,6 +126,9 @@ TEST_F(ShowDotsTest, AMarkDotShowsOnItsProvinceUntilTheModeIsSetAgain)
 {
     CShowDots dots(&a_);
     EXPECT_EQ(dots.GetMode(), 0U);
+    EXPECT_STREQ(dots.GetName(), "d");
+    dots.AddDot(17, 0);
+    EXPECT_EQ(Drawn(dots), DotMap{}) << "mode 0 shows no dot added to it";
     dots.SetMode(3);
     dots.AddDot(17, 0);
     EXPECT_EQ(Drawn(dots), (DotMap{{17, kRed}}));
