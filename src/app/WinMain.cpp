@@ -30,6 +30,7 @@
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
 #include "widgets/SpanTable.h"
@@ -138,6 +139,7 @@ void StepLoadingBar(std::int32_t progress, const char* key)
 void MakeInterface()
 {
     CreateInterface();
+    InstallMessageHistory();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
 }
 

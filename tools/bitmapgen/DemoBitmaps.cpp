@@ -9,6 +9,7 @@
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
+#include "bitmapgen/MessageHistoryBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
@@ -263,6 +264,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddArrowBitmaps(bitmaps);
     AddGenericButtonBitmaps(bitmaps);
     AddListArrowBitmaps(bitmaps);
+    AddMessageHistoryBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
     return bitmaps;
 }
