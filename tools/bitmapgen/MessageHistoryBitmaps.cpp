@@ -1,6 +1,7 @@
 /** @file MessageHistoryBitmaps.cpp The placeholder bitmap of the history band's show/hide button. */
 #include "bitmapgen/MessageHistoryBitmaps.h"
 
+#include <array>
 #include <cstddef>
 
 namespace {
@@ -8,39 +9,27 @@ namespace {
 constexpr int kFrames = 4;
 constexpr int kWidth = 16;
 constexpr int kHeight = 12;
-constexpr std::uint8_t kKey = 0;
-constexpr std::uint8_t kBar = 5;
+constexpr Rgb kKey = {0, 255, 0};
+constexpr Rgb kBar = {24, 16, 8};
+/// Normal, lit, pressed, grey.
+constexpr std::array<Rgb, kFrames> kFaces = {{{160, 128, 72}, {208, 176, 104}, {112, 88, 48}, {128, 128, 128}}};
 
-ColourTable ButtonColours()
+Rgb Pixel(int frame, int x, int y)
 {
-    ColourTable table = GreyRamp();
-    table[kKey] = {0, 255, 0};
-    // Normal, lit, pressed, grey; then the bar.
-    table[1] = {160, 128, 72};
-    table[2] = {208, 176, 104};
-    table[3] = {112, 88, 48};
-    table[4] = {128, 128, 128};
-    table[kBar] = {24, 16, 8};
-    return table;
-}
-
-std::uint8_t Pixel(int frame, int x, int y)
-{
-    const bool corner = (x == 0 || x == kWidth - 1) && y == 0;
-    if (corner) {
+    if ((x == 0 || x == kWidth - 1) && y == 0) {
         return kKey;
     }
     if (y >= 5 && y <= 6 && x >= 4 && x <= kWidth - 5) {
         return kBar;
     }
-    return static_cast<std::uint8_t>(1 + frame);
+    return kFaces[static_cast<std::size_t>(frame)];
 }
 
 } // namespace
 
 void AddMessageHistoryBitmaps(std::vector<DemoBitmap>& bitmaps)
 {
-    std::vector<std::uint8_t> pixels;
+    std::vector<Rgb> pixels;
     for (int y = 0; y < kHeight; ++y) {
         for (int frame = 0; frame < kFrames; ++frame) {
             for (int x = 0; x < kWidth; ++x) {
@@ -48,6 +37,5 @@ void AddMessageHistoryBitmaps(std::vector<DemoBitmap>& bitmaps)
             }
         }
     }
-    bitmaps.push_back({"gfx/interface/Message_Ena_Disa.bmp",
-                       EncodeBitmap(ButtonColours(), pixels, static_cast<std::size_t>(kWidth * kFrames), false)});
+    bitmaps.push_back({"gfx/interface/Message_Ena_Disa.bmp", EncodeBitmap(pixels, static_cast<std::size_t>(kWidth * kFrames))});
 }
