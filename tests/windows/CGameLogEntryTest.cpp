@@ -124,6 +124,8 @@ TEST_F(GameLogEntryTest, ClicksInsideAreTakenAndOthersGoOn)
             const auto input = Input(c.event, c.x, 22);
             EXPECT_EQ(entry->HandleEvent(input.get()), c.answer) << type << " " << c.event << " at " << c.x;
         }
+        const auto tick = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
+        EXPECT_EQ(entry->HandleEvent(tick.get()), 0);
     }
 }
 
@@ -192,6 +194,30 @@ TEST_F(GameLogEntryTest, LinesAreDrawnIndentedInSandAndWhiteWhenTheyLeadSomewher
         EXPECT_EQ(PixelAt(*screen, 22, 3 + kLineHeight + 1), c.colour);
         EXPECT_EQ(PixelAt(*screen, 22, 3 + kLineHeight), 0);
     }
+}
+
+TEST_F(GameLogEntryTest, AnIconIsDrawnAtTheTopLeftOneRowDownUntilItIsTakenAway)
+{
+    constexpr TestColour kIconColour{240, 16, 16};
+    folder_.Write("gfx/icon.bmp", FlatBitmap(6, 4, kIconColour));
+    CImage* screen = CVideo::GetDrawingImage();
+    ASSERT_NE(screen, nullptr);
+    auto entry = std::make_unique<CGameLogEntry>(font_, "abc", "gfx\\icon.bmp", kWidth, 7);
+    EXPECT_EQ(entry->GetValue(), 7u);
+    ASSERT_NE(entry->GetIcon(), nullptr);
+    entry->SetPosition(2, 3);
+    screen->Fill(0);
+    entry->Draw(0);
+    EXPECT_EQ(PixelAt(*screen, 2, 4), kIconColour.Packed());
+    EXPECT_EQ(PixelAt(*screen, 7, 7), kIconColour.Packed());
+    EXPECT_EQ(PixelAt(*screen, 2, 3), 0);
+    EXPECT_EQ(PixelAt(*screen, 8, 4), 0);
+
+    entry->SetIcon(nullptr);
+    EXPECT_EQ(entry->GetIcon(), nullptr);
+    screen->Fill(0);
+    entry->Draw(0);
+    EXPECT_EQ(PixelAt(*screen, 2, 4), 0);
 }
 
 } // namespace
