@@ -13,6 +13,7 @@
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
+#include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/UnitArt.h"
@@ -268,6 +269,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddWindowFrameBitmaps(bitmaps);
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
+    AddSearchPanelBitmap(bitmaps);
     return bitmaps;
 }
 
