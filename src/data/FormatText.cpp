@@ -197,3 +197,13 @@ std::string FormatLiteral(const char* format, ...)
     va_end(arguments);
     return result;
 }
+
+bool TextConversionsLead(const char*, std::span<const TextArgument>)
+{
+    return false;
+}
+
+std::string FormatTextValues(const char* text, std::span<const TextValue>)
+{
+    return text != nullptr ? std::string(text) : std::string();
+}
