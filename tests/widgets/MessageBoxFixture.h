@@ -75,6 +75,7 @@ protected:
         }
         folder_.Write("gfx/palette/tb.bmp", GreyPaletteFile());
         folder_.Write("gfx/palette/tb2.bmp", GreyPaletteFile());
+        folder_.Write("gfx/palette/coa.bmp", GreyPaletteFile());
         LoadGenericButtonSets();
         GetInputState().leftButtonDown = false;
     }
