@@ -2,6 +2,7 @@
 #include "widgets/CNiceMsgBoxBasePause.h"
 
 #include "core/LocalPlayerState.h"
+#include "events/SystemReceivers.h"
 #include "game/CTQGame.h"
 #include "widgets/MessageTypeTable.h"
 
@@ -18,8 +19,9 @@ bool TypePauses(std::int32_t messageType)
 CNiceMsgBoxBasePause::CNiceMsgBoxBasePause(std::int32_t messageType, std::int32_t country)
     : CNiceMsgBoxBase(country), messageType_(messageType)
 {
-    const CTQGame* game = GetGame();
-    if (game != nullptr && game->HasStarted() && !IsMultiplayerGame() && TypePauses(messageType)) {
+    // The game answers whether it has started for as long as it exists.
+    const StateQuery& started = GetSystemReceivers().game.hasStarted;
+    if (started && started() && !IsMultiplayerGame() && TypePauses(messageType)) {
         SetWindowPause(true);
     }
 }
@@ -27,7 +29,7 @@ CNiceMsgBoxBasePause::CNiceMsgBoxBasePause(std::int32_t messageType, std::int32_
 CNiceMsgBoxBasePause::~CNiceMsgBoxBasePause()
 {
     // One flag for every pausing window: whichever closes first lifts the pause.
-    if (GetGame() != nullptr && !IsMultiplayerGame()) {
+    if (GetSystemReceivers().game.hasStarted && !IsMultiplayerGame()) {
         SetWindowPause(false);
     }
 }
