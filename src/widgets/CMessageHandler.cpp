@@ -31,10 +31,22 @@ constexpr std::int32_t kLineCount = 6;
 constexpr const char* kPlain = "gfx\\fonts\\proforma12.bmp";
 constexpr const char* kBold = "gfx\\fonts\\proformaB12.bmp";
 
-// The event texts the last posting set for an event box. Posting is not re-entrant:
-// nothing posts while AddMessage runs.
-const char* g_firstEventText = nullptr;
-const char* g_secondEventText = nullptr;
+/// One event text the last posting set for an event box. Kept as a copy: a later box
+/// of another posting reads it after the caller's text has gone.
+struct SEventText {
+    bool set = false;
+    std::string text;
+
+    void Set(const MessageValue& value)
+    {
+        set = value.kind == TextArgument::kText && value.text != nullptr;
+        text = set ? value.text : "";
+    }
+    const char* Get() const { return set ? text.c_str() : nullptr; }
+};
+// Posting is not re-entrant: nothing posts while AddMessage runs.
+SEventText g_firstEventText;
+SEventText g_secondEventText;
 
 SMessageType* RowOf(std::int32_t type)
 {
@@ -52,8 +64,8 @@ std::string TypeText(const char* format, const SMessageType& row)
 
 void SetEventTexts(MessageValue first, MessageValue second)
 {
-    g_firstEventText = first.kind == TextArgument::kText ? first.text : nullptr;
-    g_secondEventText = second.kind == TextArgument::kText ? second.text : nullptr;
+    g_firstEventText.Set(first);
+    g_secondEventText.Set(second);
 }
 
 /// What a posting operation hands over: the header value, the body values of its
@@ -159,17 +171,17 @@ int OpenBox(const SMessageType& row, std::int32_t type, std::int32_t country, co
     }
     case kEventKind:
         if (mapMode != -1) {
-            auto* box = new CMessageBoxDEvent(country, g_firstEventText, g_secondEventText, type);
+            auto* box = new CMessageBoxDEvent(country, g_firstEventText.Get(), g_secondEventText.Get(), type);
             StyleEventBox(*box, false);
             box->SetText(text);
             box->BuildButtons(first.c_str(), LookupText("NEWMON_BTN2"), mapMode);
         } else if (province >= 1) {
-            auto* box = new CMessageBoxGEvent(country, g_firstEventText, g_secondEventText, type);
+            auto* box = new CMessageBoxGEvent(country, g_firstEventText.Get(), g_secondEventText.Get(), type);
             StyleEventBox(*box, false);
             box->SetText(text);
             box->BuildButtons(first.c_str(), LookupText("EVENTWINDOW_GOTO"), province);
         } else {
-            auto* box = new CMessageBoxEvent(country, g_firstEventText, g_secondEventText, type);
+            auto* box = new CMessageBoxEvent(country, g_firstEventText.Get(), g_secondEventText.Get(), type);
             StyleEventBox(*box, type == 0);
             box->SetText(text);
             box->BuildButtons(first.c_str(), second.c_str(), province);
@@ -313,12 +325,12 @@ int CMessageHandler::AddMessage(std::int32_t type, std::int32_t country, const c
 
 const char* CMessageHandler::GetFirstEventText()
 {
-    return g_firstEventText;
+    return g_firstEventText.Get();
 }
 
 const char* CMessageHandler::GetSecondEventText()
 {
-    return g_secondEventText;
+    return g_secondEventText.Get();
 }
 
 CMessageHandler& GetMessageHandler()
