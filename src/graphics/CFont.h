@@ -61,6 +61,10 @@ public:
     /// flag; centred forms start at x - width / 2, right-aligned ones at x - width.
     std::int32_t DrawText(const char* text, std::int32_t x, std::int32_t y, CImage* image, std::uint16_t colour,
                           const Windows::RECT* clip);
+    /// As DrawText, but every character is its own glyph in the colour: no escape
+    /// switches the colour or breaks the line (a typed text shown as typed).
+    std::int32_t DrawTextPlain(const char* text, std::int32_t x, std::int32_t y, CImage* image, std::uint16_t colour,
+                               const Windows::RECT* clip);
     std::int32_t DrawTextInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,
                                  std::uint16_t colour, const Windows::RECT* clip);
     std::int32_t DrawTextCentered(const char* text, std::int32_t x, std::int32_t y, CImage* image,
@@ -101,4 +105,5 @@ private:
     std::int32_t lineHeight_ = 0;
     std::array<std::unique_ptr<CSprite>, 256> pictures_;
     std::int32_t shadow_ = 0;
+    std::int32_t plain_ = 0; ///< 1 while DrawTextPlain draws: escapes are characters
 };

@@ -103,12 +103,12 @@ std::int32_t CFont::DrawString(const char* text, std::int32_t x, std::int32_t y,
             at.Skip(1);
             continue;
         }
-        if (c == '\r' || c == '\n') {
+        if (plain_ == 0 && (c == '\r' || c == '\n')) {
             lineBreak();
             at.Skip(at.Peek(1) == '\r' || at.Peek(1) == '\n' ? 2 : 1);
             continue;
         }
-        if (c == kSectionSign) {
+        if (plain_ == 0 && c == kSectionSign) {
             const unsigned char next = at.Peek(1);
             if (next == kSectionSign || IsSectionColour(next)) {
                 current = next == kSectionSign ? colour : SectionColour(next);
@@ -119,7 +119,7 @@ std::int32_t CFont::DrawString(const char* text, std::int32_t x, std::int32_t y,
             }
             continue;
         }
-        if (c == '%' && at.Peek(1) != ' ') {
+        if (plain_ == 0 && c == '%' && at.Peek(1) != ' ') {
             if (!at.Holds(kColourEscapeLength)) {
                 break;
             }
@@ -127,7 +127,7 @@ std::int32_t CFont::DrawString(const char* text, std::int32_t x, std::int32_t y,
             at.Skip(kColourEscapeLength);
             continue;
         }
-        if (c == '\\') {
+        if (plain_ == 0 && c == '\\') {
             if (at.Peek(1) == 'n') {
                 lineBreak();
                 at.Skip(2);
@@ -169,6 +169,16 @@ std::int32_t CFont::DrawText(const char* text, std::int32_t x, std::int32_t y, C
 {
     shadow_ = 0;
     return DrawString(text, x, y, clip, image, colour);
+}
+
+std::int32_t CFont::DrawTextPlain(const char* text, std::int32_t x, std::int32_t y, CImage* image,
+                                  std::uint16_t colour, const RECT* clip)
+{
+    shadow_ = 0;
+    plain_ = 1;
+    const std::int32_t end = DrawString(text, x, y, clip, image, colour);
+    plain_ = 0;
+    return end;
 }
 
 std::int32_t CFont::DrawTextInColor(const char* text, std::int32_t x, std::int32_t y, CImage* image,

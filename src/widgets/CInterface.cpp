@@ -21,10 +21,10 @@
 #include "widgets/CInput.h"
 #include "widgets/CInputable.h"
 #include "widgets/CTQBtn.h"
+#include "widgets/CTQGotoBox.h"
 #include "widgets/CWindow.h"
 #include "widgets/ChatBoxSlot.h"
 #include "widgets/ChatRecipients.h"
-#include "widgets/GotoBoxMaker.h"
 #include "widgets/HelpPicture.h"
 #include "widgets/MessageHistoryBand.h"
 #include "widgets/OptionsPageInput.h"
@@ -332,7 +332,7 @@ int CInterface::Draw(std::int32_t pass)
     default:
         PaintWindows();
         if (gotoBox_ != nullptr) {
-            gotoBox_->Draw(pass);
+            gotoBox_->Draw();
         }
         break;
     }
@@ -382,7 +382,8 @@ void CInterface::LoadFrameBitmaps()
     for (CSprite* piece : {panelTop_.get(), panelMiddle_.get(), panelBottom_.get()}) {
         piece->SetPalette(palette_);
     }
-    gotoBox_ = MakeGotoBox();
+    gotoBox_.reset();
+    gotoBox_ = std::make_unique<CTQGotoBox>();
 }
 
 void CInterface::ReloadCursors()

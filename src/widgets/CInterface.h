@@ -13,6 +13,7 @@ class CInputable;
 class CPalette;
 class CSprite;
 class CTQEvent;
+class CTQGotoBox;
 class CWindow;
 
 /// The one object, alive for the whole run, between the player's input and everything
@@ -62,6 +63,7 @@ public:
 
     /// Makes the three panel pictures and the goto box anew (after a display mode change).
     void LoadFrameBitmaps();
+    CTQGotoBox* GetGotoBox() { return gotoBox_.get(); }
     /// Releases every cursor and loads the inactive cursor, then the active one.
     void ReloadCursors();
     /// 0 selects the active cursor, 1 the inactive one.
@@ -74,6 +76,8 @@ public:
     void AddWindow(CWindow* window);
     void AddWindowFront(CWindow* window);
     void RemoveWindow(CWindow* window);
+    /// The open windows, in the list's order.
+    const CSpriteList& GetWindows() const { return windows_; }
     /// Interface buttons: listed, never owned.
     void AddButton(CDrawable* button);
     void RemoveButton(CDrawable* button);
@@ -114,7 +118,7 @@ private:
     CList<CInputable*> receivers_;
     std::uint32_t receiverWalks_ = 0; ///< walks of the receivers under way, nested ones counted
     CPalette* palette_ = nullptr;
-    std::unique_ptr<CDrawable> gotoBox_;
+    std::unique_ptr<CTQGotoBox> gotoBox_;
     std::unique_ptr<CSprite> panelTop_;
     std::unique_ptr<CSprite> panelBottom_;
     std::unique_ptr<CSprite> panelMiddle_;

@@ -29,6 +29,7 @@ public:
     CFont* GetFont() const { return font_; }
     bool IsCentred() const { return centred_ != 0; }
     bool IsInColour() const { return inColour_ != 0; }
+    void SetInColour(bool inColour) { inColour_ = inColour ? 1 : 0; }
 
 protected:
     /// Draws the shown text at the entry's place in the colour.

@@ -93,6 +93,8 @@ public:
     /// Whatever plays the buttons' samples; none restores the sound system's.
     using SamplePlayer = void (*)(int sample);
     static void SetSamplePlayer(SamplePlayer player);
+    /// A widget's short sound, through the installed player.
+    static void Play(std::int32_t sample);
 
 private:
     /// The common part of every constructor: four frames, the normal one shown.
@@ -105,7 +107,6 @@ private:
     void OnFrameTick();
     /// Frame 1 when up and no other button lit up in this frame.
     void Highlight();
-    static void Play(std::int32_t sample);
 
     std::int32_t state_ = 0;
     std::int32_t disabled_ = 0;

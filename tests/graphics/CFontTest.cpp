@@ -246,7 +246,7 @@ TEST_F(CFontTest, OnlyBackslashNBreaksALineWithTheseFonts)
     }
 }
 
-TEST_F(CFontTest, TheSixFormsDifferInTheirStartAndTheirShadow)
+TEST_F(CFontTest, TheFormsDifferInTheirStartAndTheirShadow)
 {
     using Draw = std::int32_t (CFont::*)(const char*, std::int32_t, std::int32_t, CImage*, std::uint16_t, const RECT*);
     struct Case {
@@ -255,8 +255,10 @@ TEST_F(CFontTest, TheSixFormsDifferInTheirStartAndTheirShadow)
         std::int32_t startX;
         bool shadow;
     };
-    // "@A" is 6 wide; drawn from (20, 1) at the left.
+    // "@A" is 6 wide; drawn from (20, 1) at the left. The form that draws a text as
+    // typed has no shadow either.
     const Case cases[] = {
+        {"as typed", &CFont::DrawTextPlain, 20, false}, // in the second round after a shadowed form
         {"plain", &CFont::DrawText, 20, false},
         {"in colour", &CFont::DrawTextInColor, 20, true},
         {"centred", &CFont::DrawTextCentered, 17, false},
@@ -305,6 +307,29 @@ TEST_F(CFontTest, EscapesSwitchTheColour)
     image_.Fill(kPaper);
     font_.DrawText("% A", 0, 0, &image_, given, nullptr);
     EXPECT_EQ(PixelAt(image_, 0, 0), given); // the "%" glyph itself
+}
+
+TEST_F(CFontTest, ThePlainFormDrawsEveryEscapeAsItsGlyphsInTheGivenColour)
+{
+    PixelFormatFor format(CVideo::kRGB555);
+    const std::uint16_t given = CVideo::MakeColor(10, 20, 30);
+    struct Case {
+        const char* text;
+        std::int32_t endX; // two pixels a glyph, on one line
+    };
+    const Case cases[] = {{"%070A", 10}, {"\xA7YA", 6}, {"A\\nA", 8}, {"A%", 4}};
+    for (const Case& c : cases) {
+        image_.Fill(kPaper);
+        EXPECT_EQ(font_.DrawTextPlain(c.text, 0, 0, &image_, given, nullptr), c.endX) << c.text;
+        for (std::int32_t x = 0; x < c.endX; x += 2) {
+            EXPECT_EQ(PixelAt(image_, x, 0), given) << c.text << " at " << x;
+        }
+        EXPECT_EQ(PixelAt(image_, 0, kLineHeight), kPaper) << c.text << ": no second line";
+    }
+    // The escapes count again in the other forms afterwards.
+    image_.Fill(kPaper);
+    EXPECT_EQ(font_.DrawText("%070A", 0, 0, &image_, given, nullptr), 2);
+    EXPECT_EQ(PixelAt(image_, 0, 0), CVideo::MakeColor(0, 224, 0));
 }
 
 TEST_F(CFontTest, AnEscapeCutShortByTheEndEndsTheText)

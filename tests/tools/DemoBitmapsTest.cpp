@@ -33,11 +33,11 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2016u);
-    // The display's own: the cursors and the load screen are 24-bit, the screen's and the
+    ASSERT_EQ(bitmaps.size(), 2020u);
+    // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
-                                           "gfx/load_1024.bmp",
+                                           "gfx/load_1024.bmp", "gfx/interface/searchpanel.bmp",
                                            "gfx/palette/palette.act", "gfx/palette/arrows.act",
                                            "gfx/palette/statusbar.act", "gfx/palette/dialogue.act",
                                            "gfx/palette/topblob.act"};

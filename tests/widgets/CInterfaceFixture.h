@@ -20,7 +20,6 @@
 #include "widgets/CInterface.h"
 #include "widgets/CWindow.h"
 #include "widgets/ChatBoxSlot.h"
-#include "widgets/GotoBoxMaker.h"
 #include "widgets/HelpPicture.h"
 #include "widgets/MessageHistoryBand.h"
 #include "widgets/OptionsPageInput.h"
@@ -54,7 +53,7 @@ struct TakerLog {
 };
 
 /// A taker of one base that records what it is offered and drawn under a name: a
-/// window, or a drawable (a button, the goto box).
+/// window, or a drawable (a button).
 template <class Base>
 class Recording : public Base {
 public:
@@ -128,7 +127,7 @@ private:
 inline Tarsk::TimerClock::time_point g_interfaceNow;
 
 /// A game running on a 1024 x 768 display in RGB565 with the settings at speed 2, a
-/// clock, a scheduler, the history and a goto box; the console, the options page and
+/// clock, a scheduler and the history; the console, the options page and
 /// the front end record when a test installs them.
 class CInterfaceFixture : public ::testing::Test {
 protected:
@@ -150,7 +149,6 @@ protected:
             return player;
         });
         SetMessageHistoryBand(&history_);
-        SetGotoBoxMaker([this] { return std::make_unique<RecordingDrawable>(log_, "goto"); });
         SetGameMapMaker([this] { return new RecordingMap(log_); });
         CreateGameMap();
         interface_ = std::make_unique<CInterface>();
@@ -160,7 +158,6 @@ protected:
         interface_.reset();
         DeleteGameMap();
         SetGameMapMaker({});
-        SetGotoBoxMaker({});
         SetMessageHistoryBand(nullptr);
         DeleteOpenChatBox();
         SetOptionsPageInput({});

@@ -19,7 +19,7 @@ TEST_F(CInterfaceRoutingTest, InAGameTheTakersAreOfferedTheInputInTheirOrderUnti
 {
     InstallConsole();
     AddTakers();
-    const Names all = {"console", "goto", "w2", "w1", "history", "b2", "b1", "r1", "r2", "map"};
+    const Names all = {"console", "w2", "w1", "history", "b2", "b1", "r1", "r2", "map"};
     struct Case {
         const char* what;
         std::map<std::string, int> answers;
@@ -29,14 +29,13 @@ TEST_F(CInterfaceRoutingTest, InAGameTheTakersAreOfferedTheInputInTheirOrderUnti
     const Case cases[] = {
         {"nobody takes it: the map answers", {{"map", 6}}, all, 6},
         {"the console took it", {{"console", 3}}, {"console"}, 3},
-        {"the goto box", {{"goto", 4}}, {"console", "goto"}, 4},
-        {"the newest window first", {{"w2", 5}}, {"console", "goto", "w2"}, 3},
-        {"the history", {{"history", 5}}, {"console", "goto", "w2", "w1", "history"}, 5},
-        {"the last button listed first", {{"b2", 5}}, {"console", "goto", "w2", "w1", "history", "b2"}, 3},
+        {"the newest window first", {{"w2", 5}}, {"console", "w2"}, 3},
+        {"the history", {{"history", 5}}, {"console", "w2", "w1", "history"}, 5},
+        {"the last button listed first", {{"b2", 5}}, {"console", "w2", "w1", "history", "b2"}, 3},
         {"a receiver's 2 goes on", {{"r1", 2}, {"map", 6}}, all, 6},
-        {"a receiver's 3 ends it", {{"r1", 3}}, {"console", "goto", "w2", "w1", "history", "b2", "b1", "r1"}, 3},
+        {"a receiver's 3 ends it", {{"r1", 3}}, {"console", "w2", "w1", "history", "b2", "b1", "r1"}, 3},
         {"the last receiver's answer beats the map", {{"r2", 5}},
-         {"console", "goto", "w2", "w1", "history", "b2", "b1", "r1", "r2"}, 5},
+         {"console", "w2", "w1", "history", "b2", "b1", "r1", "r2"}, 5},
     };
     for (const Case& c : cases) {
         log_ = TakerLog();
@@ -45,7 +44,7 @@ TEST_F(CInterfaceRoutingTest, InAGameTheTakersAreOfferedTheInputInTheirOrderUnti
         EXPECT_EQ(log_.offered, c.offered) << c.what;
     }
 
-    // An open chat box comes before the windows and keeps the goto box from the input.
+    // An open chat box comes before the windows.
     log_ = TakerLog();
     OpenChatBox();
     Route(CTQEVT_MOUSELBDOWN);
@@ -84,7 +83,7 @@ TEST_F(CInterfaceRoutingTest, AReceiverThatLeavesTheListWhileItTakesAnInputLetsT
         interface_->AddInputable(&last);
         Route(CTQEVT_MOUSELBDOWN);
         Route(CTQEVT_MOUSELBDOWN);
-        EXPECT_EQ(log_.offered, (Names{"goto", "history", "leaving", "last", "map", "goto", "history", "last", "map"}))
+        EXPECT_EQ(log_.offered, (Names{"history", "leaving", "last", "map", "history", "last", "map"}))
             << (deleteItself ? "deleted" : "unlinked");
         interface_->RemoveInputable(&last);
     }
@@ -172,19 +171,20 @@ TEST_F(CInterfaceRoutingTest, TheSpeedKeysChangeTheSpeedOnTheAuthoritativeMachin
     const std::vector<std::pair<std::string, std::int32_t>> none;
     const std::vector<std::pair<std::string, std::int32_t>> faster = {{"Faster now", -1}};
     const std::vector<std::pair<std::string, std::int32_t>> slower = {{"Slower now", -1}};
-    // The goto box, when there is one, sees every key before the speed keys.
-    const Names goTo = {"goto"};
+    // The speed keys come before every taker but the console, the options page and the
+    // goto box (closed here, it passes them on).
+    const Names speedKey = {};
     const Case cases[] = {
-        {"'.' from 2", 2, '.', false, false, false, 3, 67, faster, goTo, 3},
-        {"',' from 2", 2, ',', false, false, false, 1, 266, slower, goTo, 3},
-        {"Control '+'", 2, '+', true, false, false, 3, 67, faster, goTo, 3},
-        {"Control '-'", 2, '-', true, false, false, 1, 266, slower, goTo, 3},
-        {"'.' at 7", 7, '.', false, false, false, 7, 0, none, goTo, 3},
-        {"',' at 0", 0, ',', false, false, false, 0, 0, none, goTo, 3},
-        {"a client", 2, '.', false, false, true, 2, 0, none, goTo, 3},
+        {"'.' from 2", 2, '.', false, false, false, 3, 67, faster, speedKey, 3},
+        {"',' from 2", 2, ',', false, false, false, 1, 266, slower, speedKey, 3},
+        {"Control '+'", 2, '+', true, false, false, 3, 67, faster, speedKey, 3},
+        {"Control '-'", 2, '-', true, false, false, 1, 266, slower, speedKey, 3},
+        {"'.' at 7", 7, '.', false, false, false, 7, 0, none, speedKey, 3},
+        {"',' at 0", 0, ',', false, false, false, 0, 0, none, speedKey, 3},
+        {"a client", 2, '.', false, false, true, 2, 0, none, speedKey, 3},
         {"'.' is text in the chat box", 2, '.', false, true, false, 2, 0, none, {"chat"}, 3},
         {"Control '+' is no text", 2, '+', true, true, false, 3, 67, faster, {}, 3},
-        {"'+' alone is no speed key", 2, '+', false, false, false, 2, 0, none, {"goto", "history", "map"}, 0},
+        {"'+' alone is no speed key", 2, '+', false, false, false, 2, 0, none, {"history", "map"}, 0},
     };
     for (const Case& c : cases) {
         log_ = TakerLog();
@@ -216,14 +216,14 @@ TEST_F(CInterfaceRoutingTest, AWindowAnsweringTwoToAPressIsOfferedInputFirstAndP
     interface_->AddWindowFront(new RecordingWindow(log_, "front"));
     log_.answers["w1"] = 2;
     EXPECT_EQ(Route(CTQEVT_MOUSELBDOWN), 3);
-    EXPECT_EQ(log_.offered, (Names{"goto", "w2", "w1"}));
+    EXPECT_EQ(log_.offered, (Names{"w2", "w1"}));
 
     log_.offered.clear();
     log_.answers.clear();
     Route(CTQEVT_MOUSELBDOWN);
-    EXPECT_EQ(log_.offered, (Names{"goto", "w1", "w2", "front", "history", "map"}));
+    EXPECT_EQ(log_.offered, (Names{"w1", "w2", "front", "history", "map"}));
     interface_->Draw(CInterface::kWindowPass);
-    EXPECT_EQ(log_.drawn, (Names{"w1", "w2", "front", "goto"})) << "painted first is seen on top";
+    EXPECT_EQ(log_.drawn, (Names{"w1", "w2", "front"})) << "painted first is seen on top";
 }
 
 /// Three players in the session, this machine's the second; the first is marked.

@@ -137,7 +137,7 @@ TEST_F(CInterfaceTest, EachPassDrawsItsShareOnlyInAGameWithoutTheHelpPicture)
     const Case cases[] = {
         {"the panel's pass", true, false, false, 0, {"history"}},
         {"the buttons' pass, first listed first", true, false, false, 4, {"b1", "b2"}},
-        {"the windows' pass, newest first, then the goto box", true, false, false, 2, {"w2", "w1", "goto"}},
+        {"the windows' pass, newest first", true, false, false, 2, {"w2", "w1"}},
         {"the front end: windows in every pass", true, true, false, 4, {"w2", "w1"}},
         {"the front end without a game", false, true, false, 0, {"w2", "w1"}},
         {"no game", false, false, false, 2, {}},

@@ -4,6 +4,7 @@
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
+#include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -13,7 +14,9 @@
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
+#include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/MapModeBitmaps.h"
+#include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -266,6 +269,9 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddListArrowBitmaps(bitmaps);
     AddMessageHistoryBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
+    AddDropDownBitmaps(bitmaps);
+    AddMessageListBitmaps(bitmaps);
+    AddSearchPanelBitmap(bitmaps);
     return bitmaps;
 }
 
