@@ -6,6 +6,9 @@
 #include "graphics/CFont.h"
 #include "graphics/CSprite.h"
 #include "widgets/CHistoryLog.h"
+#include "widgets/CInterface.h"
+#include "widgets/CMessageProp.h"
+#include "widgets/MessageTypeTable.h"
 #include "world/CGameMapBase.h"
 #include "world/MapDisplay.h"
 #include "world/MapLoader.h"
@@ -104,10 +107,23 @@ int CGameLogEntry::HandleEvent(CTQEvent* event)
     if (!Contains(input->Get(CTQInputEventData::x), input->Get(CTQInputEventData::y))) {
         return 0;
     }
-    if (type == CTQEVT_MOUSELBDOUBLECLICK) {
+    if (type == CTQEVT_MOUSERBUP) {
+        OpenProperties(CPoint{input->Get(CTQInputEventData::x), input->Get(CTQInputEventData::y)});
+    } else if (type == CTQEVT_MOUSELBDOUBLECLICK) {
         CentreMapOnRecord();
     }
     return kTaken;
+}
+
+void CGameLogEntry::OpenProperties(CPoint at) const
+{
+    // A line of no message type (a chat or speed line) has no settings to open; nor one
+    // whose type the table does not know.
+    if (messageType_ < 0 || static_cast<std::size_t>(messageType_) >= kMessageTypeCount || GetInterface() == nullptr) {
+        return;
+    }
+    // The interface's windows own the dialog from its making.
+    new CMessageProp(static_cast<std::uint32_t>(messageType_), at);
 }
 
 void CGameLogEntry::CentreMapOnRecord() const

@@ -1,6 +1,7 @@
 /** @file CGameLogEntry.h A line of the history band: its text word-wrapped into display lines, an optional icon, and the clicks on it. */
 #pragma once
 
+#include "core/CPoint.h"
 #include "data/CList.h"
 #include "widgets/CNewListBoxEntry.h"
 
@@ -53,6 +54,8 @@ private:
     /// when it fitted.
     int AddWord(const std::string& word, std::string& line);
     void Wrap(const char* text);
+    /// The properties dialog of the line's message type, its top left at the point.
+    void OpenProperties(CPoint at) const;
     void CentreMapOnRecord() const;
 
     std::uint32_t value_;

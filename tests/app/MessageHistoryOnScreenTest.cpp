@@ -1,19 +1,16 @@
-/** @file MessageHistoryOnScreenTest.cpp The history band as a player meets it: the real program on a copy of the demo data, a speed key that leaves a line in the band and in history.txt, and the key that hides the band. */
+/** @file MessageHistoryOnScreenTest.cpp The history band as a player meets it: the real program beside a data folder of its own, a speed key that leaves a line in the band and in history.txt, and the key that hides the band. */
+#include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// The band with the demo fonts (14 rows each): 5 x 14 + 14 = 84 high, its grey top line
 /// 16 rows above that from the bottom of the 768 rows, from column 244 on.
@@ -56,45 +53,23 @@ std::int32_t TextPixels(const ScreenFile& screen)
     return count;
 }
 
-/// The program run from a folder of its own, beside a copy of the demo data (without the
-/// settings it saved and the history it wrote), so that what it writes there is this
-/// test's alone and it starts at the default game speed.
+/// The program beside a data folder of its own, hints off, at the default game speed.
 class MessageHistoryOnScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const fs::path built = fs::path(BRANNOCH_EXECUTABLE);
-        const fs::path root = programFolder_.Root();
-        std::error_code error;
-        fs::create_hard_link(built, root / "brannoch", error);
-        if (error) {
-            fs::copy_file(built, root / "brannoch");
-        }
-        fs::create_directory_symlink(built.parent_path() / "Resources", root / "Resources");
-        fs::copy(built.parent_path() / "Brannoch Data Files", root / "Brannoch Data Files", fs::copy_options::recursive);
-        fs::remove(root / "Brannoch Data Files" / "config.tq");
-        fs::remove(root / "Brannoch Data Files" / "history.txt");
-        running_ = std::make_unique<ProgramOnScreen>(root / "brannoch", screenFolder_.Root());
-        ASSERT_TRUE(running_->WaitForTheFirstFrame()) << running_->Errors();
-    }
-    void TearDown() override
-    {
-        if (running_ != nullptr) {
-            EXPECT_EQ(running_->Stop(), 0) << running_->Errors();
-        }
-    }
-    std::string HistoryFile() const { return programFolder_.Read("Brannoch Data Files/history.txt"); }
+    void SetUp() override { ASSERT_TRUE(running_.WaitForTheFirstFrame()) << running_.Errors(); }
+    void TearDown() override { EXPECT_EQ(running_.Stop(), 0) << running_.Errors(); }
+    std::string HistoryFile() const { return screenFolder_.Read("Brannoch Data Files/history.txt"); }
 
-    TempDataFolder programFolder_;
     TempDataFolder screenFolder_;
-    std::unique_ptr<ProgramOnScreen> running_;
+    ProgramCopy program_{screenFolder_};
+    ProgramOnScreen running_{program_.Program(), screenFolder_.Root()};
 };
 
 TEST_F(MessageHistoryOnScreenTest, AFasterSpeedLeavesADatedLineAndTheButtonHidesTheBand)
 {
     // The band's top line, one row high, and the button's normal frame below it (its first
     // two columns lie under the mini map, which reaches column 245 from row 670).
-    const ScreenWait band = running_->WaitFor([](const ScreenFile& screen) { return GreyLineAt(screen, kBandLine); });
+    const ScreenWait band = running_.WaitFor([](const ScreenFile& screen) { return GreyLineAt(screen, kBandLine); });
     ASSERT_TRUE(band.shown) << "row " << kBandLine << " shows " << Hex(band.screen.At(600, kBandLine));
     EXPECT_FALSE(GreyLineAt(band.screen, kBandLine - 1));
     EXPECT_FALSE(GreyLineAt(band.screen, kBandLine + 1));
@@ -103,24 +78,24 @@ TEST_F(MessageHistoryOnScreenTest, AFasterSpeedLeavesADatedLineAndTheButtonHides
     EXPECT_EQ(TextPixels(band.screen), 0);
 
     // "." with the pointer over the map: speed 3, whose text is the band's new line.
-    ASSERT_TRUE(running_->MovePointer(600, 300));
-    ASSERT_TRUE(running_->Send("key period"));
-    const ScreenWait line = running_->WaitFor([](const ScreenFile& screen) { return TextPixels(screen) > 0; });
+    ASSERT_TRUE(running_.MovePointer(600, 300));
+    ASSERT_TRUE(running_.Send("key period"));
+    const ScreenWait line = running_.WaitFor([](const ScreenFile& screen) { return TextPixels(screen) > 0; });
     EXPECT_TRUE(line.shown) << "no line in the band";
     const std::regex dated("[0-9]+-[0-9]{2}-[0-9]{2} : Game speed: 3\r\n");
-    EXPECT_TRUE(std::regex_match(HistoryFile(), dated)) << HistoryFile();
+    EXPECT_TRUE(std::regex_match(HistoryFile(), dated)) << HistoryFile() << screenFolder_.Read("Brannoch Data Files/savedebug.txt");
 
     // "m" hides the band: no top line, no lines; the button, down, stands at the foot.
-    ASSERT_TRUE(running_->Send("key m"));
-    const ScreenWait hidden = running_->WaitFor([](const ScreenFile& screen) {
+    ASSERT_TRUE(running_.Send("key m"));
+    const ScreenWait hidden = running_.WaitFor([](const ScreenFile& screen) {
         return !GreyLineAt(screen, kBandLine) && TextPixels(screen) == 0;
     });
     EXPECT_TRUE(hidden.shown) << "row " << kBandLine << " shows " << Hex(hidden.screen.At(600, kBandLine));
     EXPECT_EQ(Hex(hidden.screen.At(kBandLeft + 3, 768 - 12 + 1)), Hex(Shown(112, 88, 48)));
 
     // And again shows it with its line.
-    ASSERT_TRUE(running_->Send("key m"));
-    const ScreenWait again = running_->WaitFor([](const ScreenFile& screen) {
+    ASSERT_TRUE(running_.Send("key m"));
+    const ScreenWait again = running_.WaitFor([](const ScreenFile& screen) {
         return GreyLineAt(screen, kBandLine) && TextPixels(screen) > 0;
     });
     EXPECT_TRUE(again.shown) << "row " << kBandLine << " shows " << Hex(again.screen.At(600, kBandLine));
