@@ -83,7 +83,7 @@ TEST_F(MessageHistoryOnScreenTest, AFasterSpeedLeavesADatedLineAndTheButtonHides
     const ScreenWait line = running_.WaitFor([](const ScreenFile& screen) { return TextPixels(screen) > 0; });
     EXPECT_TRUE(line.shown) << "no line in the band";
     const std::regex dated("[0-9]+-[0-9]{2}-[0-9]{2} : Game speed: 3\r\n");
-    EXPECT_TRUE(std::regex_match(HistoryFile(), dated)) << HistoryFile() << screenFolder_.Read("Brannoch Data Files/savedebug.txt");
+    EXPECT_TRUE(std::regex_match(HistoryFile(), dated)) << HistoryFile();
 
     // "m" hides the band: no top line, no lines; the button, down, stands at the foot.
     ASSERT_TRUE(running_.Send("key m"));
