@@ -13,6 +13,7 @@
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
 #include "widgets/SpanTable.h"
@@ -38,6 +39,7 @@ void ReleaseRun()
     ShutDown();
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
+    RemoveMessageHistory();
     DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();

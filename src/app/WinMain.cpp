@@ -31,6 +31,7 @@
 #include "scenario/CLoadingBar.h"
 #include "widgets/CHints.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
 #include "widgets/SpanTable.h"
@@ -139,6 +140,7 @@ void StepLoadingBar(std::int32_t progress, const char* key)
 void MakeInterface()
 {
     CreateInterface();
+    InstallMessageHistory();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
     GetGameHooks().showHints = CHints::Open;
 }

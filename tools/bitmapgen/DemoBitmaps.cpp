@@ -12,6 +12,7 @@
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
+#include "bitmapgen/MessageHistoryBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
@@ -271,10 +272,11 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddGenericButtonBitmaps(bitmaps);
     AddSliderBitmaps(bitmaps);
     AddListArrowBitmaps(bitmaps);
+    AddMessageHistoryBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
-    AddSearchPanelBitmap(bitmaps);
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
+    AddSearchPanelBitmap(bitmaps);
     AddHintBitmaps(bitmaps);
     return bitmaps;
 }

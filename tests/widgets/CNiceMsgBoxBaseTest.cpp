@@ -1,0 +1,241 @@
+/** @file CNiceMsgBoxBaseTest.cpp Tests of the framed message box: its text split into areas, its layout, its arms, the pause of its pausing kind, and the country names joined for its texts. */
+#include "widgets/CNiceMsgBoxBase.h"
+
+#include "MessageBoxFixture.h"
+
+#include "core/IdRegistries.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "widgets/CNewListBox.h"
+#include "widgets/CNewListBoxString.h"
+#include "widgets/CNiceMsgBoxBasePause.h"
+#include "widgets/ListCountryNames.h"
+#include "widgets/MessageTypeTable.h"
+#include "widgets/CCoatOfArms.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace message_box_test;
+
+class CNiceMsgBoxBaseTest : public MessageBoxFixture {
+protected:
+    void TearDown() override
+    {
+        ClearCountryTable();
+        countries_.clear();
+        ClearIdRegistries();
+        ResetMessageTypes();
+        MessageBoxFixture::TearDown();
+    }
+    void Country(std::int32_t slot, const char* name)
+    {
+        countries_.push_back(std::make_unique<CTQCountry>(slot));
+        countries_.back()->SetName(name);
+        SetCountryAt(slot, countries_.back().get());
+    }
+    /// The texts of the area's lines.
+    static std::vector<std::string> Lines(const CNewListBox& area)
+    {
+        std::vector<std::string> lines;
+        for (CNewListBoxEntry* entry : area) {
+            lines.push_back(static_cast<CNewListBoxString*>(entry)->GetFullText());
+        }
+        return lines;
+    }
+
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+};
+
+using LineTexts = std::vector<std::string>;
+
+TEST_F(CNiceMsgBoxBaseTest, TheTextIsSplitAtSemicolonsIntoTheFirstSevenAreasAndTheRestDropped)
+{
+    CNiceMsgBoxBase three(-1);
+    three.SetText("Head;one;two");
+    const LineTexts expectThree[] = {{"Head"}, {"one"}, {"two"}, {}, {}, {}, {}, {}};
+    for (std::int32_t i = 0; i < CNiceMsgBoxBase::kAreaCount; ++i) {
+        EXPECT_EQ(Lines(three.GetArea(i)), expectThree[i]) << "area " << i;
+    }
+    CNiceMsgBoxBase nine(-1);
+    nine.SetText("a;b;c;d;e;f;g;h;i");
+    const LineTexts expectNine[] = {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}, {"g"}, {}};
+    for (std::int32_t i = 0; i < CNiceMsgBoxBase::kAreaCount; ++i) {
+        EXPECT_EQ(Lines(nine.GetArea(i)), expectNine[i]) << "area " << i;
+    }
+}
+
+TEST_F(CNiceMsgBoxBaseTest, TheAreasTakeTheirFontsAndColoursAndAnAreaCanBeRestyledOrReplaced)
+{
+    CNiceMsgBoxBase box(-1);
+    const std::uint16_t text = CVideo::MakeColor(240, 220, 176);
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    const struct {
+        std::int32_t width;
+        std::int32_t lineHeight;
+        std::uint16_t colour;
+    } styles[] = {{160, kLineHeight, text}, {160, kLargeHeight, white}, {160, kLineHeight, text},
+                  {160, kLineHeight, white}, {288, kLineHeight, text},  {288, kLineHeight, white},
+                  {288, kLineHeight, text},  {288, kLineHeight, text}};
+    for (std::int32_t i = 0; i < CNiceMsgBoxBase::kAreaCount; ++i) {
+        const CNewListBox& area = box.GetArea(i);
+        EXPECT_EQ(area.GetWidth(), styles[i].width) << i;
+        EXPECT_EQ(area.GetHeight(), 320) << i;
+        ASSERT_NE(area.GetFont(), nullptr) << i;
+        EXPECT_EQ(area.GetFont()->GetLineHeight(), styles[i].lineHeight) << i;
+        EXPECT_EQ(area.GetColour(), styles[i].colour) << i;
+    }
+    const std::uint16_t yellow = CVideo::MakeColor(255, 255, 0);
+    box.SetAreaStyle(4, "gfx\\fonts\\Lafayette30.bmp", yellow);
+    EXPECT_EQ(box.GetArea(4).GetFont()->GetLineHeight(), kLargeHeight);
+    EXPECT_EQ(box.GetArea(4).GetColour(), yellow);
+    box.SetText("h;1;2;3;4");
+    box.SetArea(3, "gfx\\fonts\\proforma12.bmp", yellow, 100);
+    EXPECT_EQ(box.GetArea(3).GetWidth(), 100);
+    EXPECT_EQ(box.GetArea(3).GetCount(), 0U) << "a new empty area";
+    box.SetArea(8, "gfx\\fonts\\proforma12.bmp", yellow, 100); // no such area: nothing happens
+    box.SetAreaStyle(-1, "gfx\\fonts\\proforma12.bmp", yellow);
+}
+
+TEST_F(CNiceMsgBoxBaseTest, BuildSizesTheBoxToItsAreasAndCentresEachAreaBelowTheLast)
+{
+    CNiceMsgBoxBase empty(-1);
+    empty.Build();
+    EXPECT_EQ(empty.GetWidth(), 320);
+    EXPECT_EQ(empty.GetHeight(), 96) << "64 + 8 x 5 = 104, in whole 16-pixel tiles";
+
+    // Area 0 holds one line of 14, area 1 one of 20, area 4 two.
+    CNiceMsgBoxBase box(-1);
+    box.SetText("Head;Big;;;first\nsecond");
+    box.Build();
+    EXPECT_EQ(box.GetHeight(), 160) << "64 + 14 + 20 + 28 + 8 x 5 = 166, in whole tiles";
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+    } places[] = {{80, 17}, {80, 36}, {80, 61}, {80, 66}, {16, 71}, {16, 104}, {16, 109}, {16, 114}};
+    for (std::int32_t i = 0; i < CNiceMsgBoxBase::kAreaCount; ++i) {
+        EXPECT_EQ(box.GetArea(i).GetX(), places[i].x) << i;
+        EXPECT_EQ(box.GetArea(i).GetY(), places[i].y) << i;
+        EXPECT_EQ(box.GetArea(i).GetSurface(), box.GetSurface()) << i;
+    }
+}
+
+TEST_F(CNiceMsgBoxBaseTest, APictureAboveTheAreasMakesTheBoxHigherAndMovesTheAreasDown)
+{
+    folder_.Write("gfx/event/picture.bmp", FlatBitmap(100, 40, {200, 10, 10}));
+    CNiceMsgBoxBase box(-1);
+    box.SetPicture("gfx\\event\\picture.bmp");
+    box.SetText("Head");
+    box.Build();
+    EXPECT_EQ(box.GetHeight(), 144) << "64 + 40 + 14 + 8 x 5 = 158, in whole tiles";
+    EXPECT_EQ(box.GetArea(0).GetY(), 57);
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 110, 16), CVideo::MakeColor(200, 10, 10)) << "centred, 16 down";
+    EXPECT_NE(PixelAt(*box.GetSurface(), 109, 16), CVideo::MakeColor(200, 10, 10));
+}
+
+TEST_F(CNiceMsgBoxBaseTest, TheArmsAreThoseOfTheCountryAtHalfSizeInBothCorners)
+{
+    Country(12, "Ostmark");
+    CNiceMsgBoxBase box(12);
+    box.Build();
+    ASSERT_NE(box.GetArms(), nullptr);
+    EXPECT_EQ(box.GetArms()->GetCountry(), 12);
+    EXPECT_EQ(box.GetArms()->GetZoom(), 1);
+    EXPECT_EQ(box.GetArms()->GetWidth(), 64);
+    box.SetCountry(13);
+    EXPECT_EQ(box.GetCountry(), 13);
+    EXPECT_EQ(box.GetArms()->GetCountry(), 13) << "new arms for the new country";
+}
+
+TEST_F(CNiceMsgBoxBaseTest, APausingBoxHoldsAStartedSinglePlayerGameWhenItsTypeAsksForIt)
+{
+    // Type 1 pauses by default, type 0 does not.
+    const struct {
+        const char* what;
+        bool game;
+        bool started;
+        bool multiplayer;
+        std::int32_t type;
+        bool paused;
+    } cases[] = {
+        {"a pausing type", true, true, false, 1, true},
+        {"a type that does not pause", true, true, false, 0, false},
+        {"before the game started", true, false, false, 1, false},
+        {"without a game", false, false, false, 1, false},
+        {"in multiplayer", true, true, true, 1, false},
+        {"no such type", true, true, false, 94, false},
+        {"a negative type", true, true, false, -1, false},
+    };
+    for (const auto& c : cases) {
+        GetSystemReceivers().game = {};
+        if (c.game) {
+            GameExists(c.started);
+        }
+        Multiplayer(c.multiplayer);
+        SetWindowPause(false);
+        {
+            CNiceMsgBoxBasePause box(c.type, -1);
+            EXPECT_EQ(IsWindowPauseSet(), c.paused) << c.what;
+        }
+        EXPECT_FALSE(IsWindowPauseSet()) << c.what;
+    }
+}
+
+TEST_F(CNiceMsgBoxBaseTest, ClosingAnyPausingBoxOfASinglePlayerGameLiftsThePauseButInMultiplayerNone)
+{
+    GameExists(true);
+    Multiplayer(false);
+    auto first = std::make_unique<CNiceMsgBoxBasePause>(1, -1);
+    auto second = std::make_unique<CNiceMsgBoxBasePause>(1, -1);
+    first.reset();
+    EXPECT_FALSE(IsWindowPauseSet()) << "one flag, no count: the other box is still open";
+    auto quiet = std::make_unique<CNiceMsgBoxBasePause>(0, -1);
+    SetWindowPause(true);
+    quiet.reset();
+    EXPECT_FALSE(IsWindowPauseSet()) << "whether or not this box set it";
+
+    Multiplayer(true);
+    auto shared = std::make_unique<CNiceMsgBoxBasePause>(1, -1);
+    SetWindowPause(true);
+    shared.reset();
+    EXPECT_TRUE(IsWindowPauseSet()) << "a multiplayer game's flag is not the box's";
+}
+
+TEST_F(CNiceMsgBoxBaseTest, CountryNamesAreJoinedByCommasAndTheLastByTheAndTextLeavingOutTheTwoExcluded)
+{
+    Texts({{"INVAND", " and "}});
+    Country(1, "Avel");
+    Country(2, "Brisk");
+    Country(3, "Corran");
+    Country(4, "Dunmere");
+    const struct {
+        std::vector<std::int32_t> list;
+        std::int32_t a;
+        std::int32_t b;
+        const char* text;
+        int answer;
+    } cases[] = {
+        {{1}, -1, -1, "Avel", 0},
+        {{1, 2}, -1, -1, "Avel and Brisk", 0},
+        {{1, 2, 3, 4}, -1, -1, "Avel, Brisk, Corran and Dunmere", 0},
+        {{1, 2, 3}, 2, -1, "Avel and Corran", 1},
+        {{1, 2, 3}, -1, 1, "Brisk and Corran", 1},
+        {{1, 2, 3}, 3, 1, "Brisk", 1},
+        {{1, 2}, 4, 5, "Avel and Brisk", 0},
+        {{2, 2}, 2, 2, "", 1},
+        {{}, -1, -1, "", 0},
+        // A country that no longer exists leaves nothing hanging.
+        {{1, 9, 2}, -1, -1, "Avel and Brisk", 0},
+        {{1, 2, 9}, -1, -1, "Avel and Brisk", 0},
+        {{9, 1, 2, 3}, -1, -1, "Avel, Brisk and Corran", 0},
+    };
+    for (const auto& c : cases) {
+        std::string text = "Foes: ";
+        EXPECT_EQ(ListCountryNames(text, c.list, c.a, c.b), c.answer) << c.text;
+        EXPECT_EQ(text, std::string("Foes: ") + c.text);
+    }
+}
+
+} // namespace
