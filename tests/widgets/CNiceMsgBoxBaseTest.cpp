@@ -4,6 +4,7 @@
 #include "MessageBoxFixture.h"
 
 #include "core/IdRegistries.h"
+#include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "widgets/CNewListBox.h"
@@ -12,6 +13,11 @@
 #include "widgets/ListCountryNames.h"
 #include "widgets/MessageTypeTable.h"
 #include "windows/CCoatOfArms.h"
+#include "world/CGameMapBase.h"
+#include "world/CProvince.h"
+#include "world/MapDisplay.h"
+#include "world/MapModeRecord.h"
+#include "world/ProvinceTable.h"
 
 #include <string>
 #include <vector>
@@ -147,6 +153,43 @@ TEST_F(CNiceMsgBoxBaseTest, TheArmsAreThoseOfTheCountryAtHalfSizeInBothCorners)
     box.SetCountry(13);
     EXPECT_EQ(box.GetCountry(), 13);
     EXPECT_EQ(box.GetArms()->GetCountry(), 13) << "new arms for the new country";
+}
+
+TEST_F(CNiceMsgBoxBaseTest, AClickOnEitherArmsSelectsTheCountrysCapitalAndCentresTheMapOnIt)
+{
+    Country(12, "Ostmark");
+    countries_.back()->SetCapitalId(7);
+    folder_.Write(std::string("gfx/coa/") + GetTagFromId(12) + ".bmp", FlatBitmap(128, 128, {10, 200, 10}));
+    CreateProvinceTable();
+    GetProvince(7)->SetBoundingBox({2900, 1400, 3100, 1600});
+    CGameMapBase::SetMapZoom(0);
+    CGameMapBase::SetDisplayRect(192, 0, 1024, 768);
+    static int redrawn;
+    redrawn = 0;
+    MapDisplay display;
+    display.invalidateMap = [] { ++redrawn; };
+    SetMapDisplay(display);
+
+    CNiceMsgBoxBase box(12);
+    box.Build();
+    // The arms' left half lands on the picture at both corners, at half size.
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 6, 14), CVideo::MakeColor(10, 200, 10));
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 248 + 63, 14 + 63), CVideo::MakeColor(10, 200, 10));
+    for (const CPoint corner : {CPoint{6, 14}, CPoint{248, 14}}) {
+        SetSelectedProvince(0);
+        CGameMapBase::CenterMapOn(1000, 1000);
+        redrawn = 0;
+        EXPECT_NE(Click(box, box.GetX() + corner.x + 10, box.GetY() + corner.y + 10), 0) << corner.x;
+        EXPECT_EQ(GetSelectedProvince(), 7) << corner.x;
+        EXPECT_EQ(CGameMapBase::GetViewCentre().x, 3000) << corner.x;
+        EXPECT_EQ(CGameMapBase::GetViewCentre().y, 1500) << corner.x;
+        EXPECT_GE(redrawn, 1) << corner.x;
+    }
+    SetSelectedProvince(0);
+    Click(box, box.GetX() + 160, box.GetY() + 40);
+    EXPECT_EQ(GetSelectedProvince(), 0) << "between the arms";
+    SetMapDisplay({});
+    DeleteProvinceTable();
 }
 
 TEST_F(CNiceMsgBoxBaseTest, APausingBoxHoldsAStartedSinglePlayerGameWhenItsTypeAsksForIt)
