@@ -7,6 +7,7 @@
 #include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "realm/CCharacter.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CNiceMsgBoxBasePause.h"
@@ -130,13 +131,13 @@ TEST_F(CNiceMsgBoxBaseTest, BuildSizesTheBoxToItsAreasAndCentresEachAreaBelowThe
 
 TEST_F(CNiceMsgBoxBaseTest, APictureAboveTheAreasMakesTheBoxHigherAndMovesTheAreasDown)
 {
-    folder_.Write("gfx/event/picture.bmp", FlatBitmap(100, 40, {200, 10, 10}));
+    folder_.Write("gfx/event/picture.bmp", FlatBitmap(100, 41, {200, 10, 10}));
     CNiceMsgBoxBase box(-1);
     box.SetPicture("gfx\\event\\picture.bmp");
     box.SetText("Head");
     box.Build();
-    EXPECT_EQ(box.GetHeight(), 144) << "64 + 40 + 14 + 8 x 5 = 158, in whole tiles";
-    EXPECT_EQ(box.GetArea(0).GetY(), 57);
+    EXPECT_EQ(box.GetHeight(), 144) << "64 + 41 + 14 + 8 x 5 = 159, in whole tiles";
+    EXPECT_EQ(box.GetArea(0).GetY(), 58);
     EXPECT_EQ(PixelAt(*box.GetSurface(), 110, 16), CVideo::MakeColor(200, 10, 10)) << "centred, 16 down";
     EXPECT_NE(PixelAt(*box.GetSurface(), 109, 16), CVideo::MakeColor(200, 10, 10));
 }
@@ -153,6 +154,29 @@ TEST_F(CNiceMsgBoxBaseTest, TheArmsAreThoseOfTheCountryAtHalfSizeInBothCorners)
     box.SetCountry(13);
     EXPECT_EQ(box.GetCountry(), 13);
     EXPECT_EQ(box.GetArms()->GetCountry(), 13) << "new arms for the new country";
+}
+
+TEST_F(CNiceMsgBoxBaseTest, TheArmsTakeTheRulersCultureAndReligionOrWithoutACountryTheSlotsCulture)
+{
+    Country(12, "Ostmark");
+    CCharacter ruler;
+    ruler.SetCulture(34);
+    ruler.SetReligion(2);
+    countries_.back()->SetRuler(&ruler);
+    GetTagEntry(14)->culture = 31;
+    const struct {
+        std::int32_t country;
+        std::int32_t culture;
+        std::int32_t religion;
+    } cases[] = {{12, 34, 2}, {14, 31, 0}};
+    for (const auto& c : cases) {
+        CNiceMsgBoxBase box(c.country);
+        box.SetCountry(c.country);
+        EXPECT_EQ(box.GetArms()->GetCulture(), c.culture) << c.country;
+        EXPECT_EQ(box.GetArms()->GetReligion(), c.religion) << c.country;
+    }
+    countries_.back()->SetRuler(nullptr);
+    GetTagEntry(14)->culture = 0;
 }
 
 TEST_F(CNiceMsgBoxBaseTest, AClickOnEitherArmsSelectsTheCountrysCapitalAndCentresTheMapOnIt)
@@ -186,6 +210,10 @@ TEST_F(CNiceMsgBoxBaseTest, AClickOnEitherArmsSelectsTheCountrysCapitalAndCentre
         EXPECT_GE(redrawn, 1) << corner.x;
     }
     SetSelectedProvince(0);
+    GetInputState().leftButtonDown = true;
+    EXPECT_EQ(box.HandleEvent(Input(CTQEVT_MOUSELBDOWN, box.GetX() + 160, box.GetY() + 40).get()), 2)
+        << "between the arms a press raises the box";
+    GetInputState().leftButtonDown = false;
     Click(box, box.GetX() + 160, box.GetY() + 40);
     EXPECT_EQ(GetSelectedProvince(), 0) << "between the arms";
     SetMapDisplay({});
