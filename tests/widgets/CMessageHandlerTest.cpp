@@ -1,0 +1,399 @@
+/** @file CMessageHandlerTest.cpp Tests of the message handler's posting: what a type's choice lets through, the composed texts, the form of address, the order of the history line and the box, and the boxes each display kind opens. */
+#include "widgets/CMessageHandler.h"
+
+#include "MessageBoxFixture.h"
+
+#include "core/CDate.h"
+#include "core/ControllerTable.h"
+#include "core/FormatDate.h"
+#include "core/GameState.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "platform/sound/PlaySample.h"
+#include "widgets/CMessageBoxEvent.h"
+#include "widgets/CMessageBoxGEvent.h"
+#include "widgets/CMessageBoxGoto.h"
+#include "widgets/CMessageBoxNormal.h"
+#include "widgets/CNewListBox.h"
+#include "widgets/CNewListBoxString.h"
+#include "widgets/CNiceMsgBoxBasePause.h"
+#include "widgets/MessageHistoryBand.h"
+#include "widgets/MessageTypeTable.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace message_box_test;
+
+// Types of the table and their keys.
+constexpr std::int32_t kTutorial = 0;      ///< "TUTORIAL": plain box
+constexpr std::int32_t kDeclareWar = 1;    ///< "DECLWAR": box with a go-to button
+constexpr std::int32_t kPeaceProposal = 2; ///< "PEACEPROP": a request, kind 4
+constexpr std::int32_t kNewNation = 7;     ///< "NEWNATION": plain box
+constexpr std::int32_t kTheyAttack = 23;   ///< "THEYSLCOM": box with a go-to button
+constexpr std::int32_t kRealmBirth = 34;   ///< "CHARBIRTHREALM": the history line only
+constexpr std::int32_t kPlayerSlot = 3;
+
+/// The history as the handler reaches it: each line with its type, and how many boxes
+/// were open when it came.
+class RecordingHistory : public MessageHistoryBand {
+public:
+    struct Line {
+        std::string text;
+        std::int32_t type;
+        std::uint32_t boxesOpen;
+    };
+    int HandleEvent(CTQEvent*) override { return 0; }
+    int Draw(std::int32_t) override { return 0; }
+    void AddEntry(const char* text, std::int32_t messageType) override
+    {
+        lines.push_back({text, messageType, GetInterface()->GetWindows().GetCount()});
+    }
+    void RestoreShown() override {}
+
+    std::vector<Line> lines;
+};
+
+class CMessageHandlerTest : public MessageBoxFixture {
+protected:
+    void SetUp() override
+    {
+        MessageBoxFixture::SetUp();
+        ResetMessageTypes();
+        SetMessageHistoryBand(&history_);
+        SetDatePattern("D/Y");
+        SetClockDate(&date_);
+        sounds_ = GetPlayedSamples();
+    }
+    void TearDown() override
+    {
+        SetClockDate(nullptr);
+        SetDatePattern(nullptr);
+        SetMessageHistoryBand(nullptr);
+        ResetMessageTypes();
+        ClearCountryTable();
+        ResetCountryControl();
+        countries_.clear();
+        MessageBoxFixture::TearDown();
+    }
+
+    /// The local player plays a country of the victory points.
+    void LocalPlayer(float points)
+    {
+        countries_.push_back(std::make_unique<CTQCountry>(kPlayerSlot));
+        countries_.back()->SetVictoryPoints(points);
+        SetCountryAt(kPlayerSlot, countries_.back().get());
+        SetCountryController(kPlayerSlot, kLocalPlayerController);
+    }
+
+    static std::vector<CNiceMsgBoxBasePause*> Boxes()
+    {
+        std::vector<CNiceMsgBoxBasePause*> boxes;
+        GetInterface()->GetWindows().FindFirst([&boxes](CDrawable& window) {
+            if (auto* box = dynamic_cast<CNiceMsgBoxBasePause*>(&window)) {
+                boxes.push_back(box);
+            }
+            return false;
+        });
+        return boxes;
+    }
+    /// The fields of a box: each area's text, up to the first empty area.
+    static std::vector<std::string> Fields(const CNiceMsgBoxBase& box)
+    {
+        std::vector<std::string> fields;
+        for (std::int32_t i = 0; i < CNiceMsgBoxBase::kAreaCount && box.GetArea(i).GetCount() > 0; ++i) {
+            std::string field;
+            for (CNewListBoxEntry* entry : box.GetArea(i)) {
+                field += static_cast<CNewListBoxString*>(entry)->GetFullText();
+            }
+            fields.push_back(field);
+        }
+        return fields;
+    }
+    std::vector<std::string> LineTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const RecordingHistory::Line& line : history_.lines) {
+            texts.push_back(line.text);
+        }
+        return texts;
+    }
+    static SMessageType& Row(std::int32_t type) { return MessageTypeTable()[static_cast<std::size_t>(type)]; }
+
+    RecordingHistory history_;
+    CDate date_{4, 2, 1066}; ///< "5/1066" in the pattern of the tests
+    PlayedSamples sounds_;
+    std::vector<std::unique_ptr<CTQCountry>> countries_;
+};
+
+TEST_F(CMessageHandlerTest, ATypeNotDisplayedPostsNothingWhateverItsOtherFlags)
+{
+    Texts({{"NEWNATION_LOG", "%s rose"}, {"NEWNATION_HEADER", "New"}, {"NEWNATION_1", "%s"}});
+    Row(kNewNation).displayFlag = 0; // box and pause flags stay set
+    Row(kNewNation).pauseFlag = 1;
+    const char* before = CMessageHandler::GetFirstEventText();
+
+    EXPECT_EQ(CMessageHandler::PostMessage3(kNewNation, 0, "", "Alba", "x"), 0);
+    EXPECT_EQ(CMessageHandler::PostMessage4(kNewNation, 0, "h", "Alba", "x", "y"), 0);
+    EXPECT_EQ(CMessageHandler::PostMessageAt3(kNewNation, 0, "", "Alba", "x", 5), 0);
+
+    EXPECT_TRUE(history_.lines.empty());
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(CMessageHandler::GetFirstEventText(), before) << "not even the event texts change";
+    EXPECT_EQ(GetPlayedSamples().count, sounds_.count);
+    std::string untouched = "kept";
+    EXPECT_EQ(CMessageHandler::ComposeMessageText(kNewNation, untouched), 0);
+    EXPECT_EQ(untouched, "kept");
+}
+
+TEST_F(CMessageHandlerTest, ABoxTypeLeavesItsHistoryLineFirstThenOneBoxOfHeaderAndLines)
+{
+    Texts({{"NEWNATION_LOG", "%s split from %s"},
+           {"NEWNATION_HEADER", "News%s"},
+           {"NEWNATION_1", "Of %s"},
+           {"NEWNATION_2", "From %s"},
+           {"NEWNATION_3", ""},
+           {"NEWNATION_4", "never shown"},
+           {"NEWNATION_BTN1", "Fine"}});
+
+    CMessageHandler::PostMessage3(kNewNation, -1, "!", "Alba", "Pictland");
+
+    ASSERT_EQ(history_.lines.size(), 1U);
+    EXPECT_EQ(history_.lines[0].text, "5/1066 : Alba split from Pictland");
+    EXPECT_EQ(history_.lines[0].type, kNewNation);
+    EXPECT_EQ(history_.lines[0].boxesOpen, 0U) << "the line comes before the box";
+    const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    ASSERT_NE(dynamic_cast<CMessageBoxNormal*>(boxes[0]), nullptr);
+    EXPECT_EQ(Fields(*boxes[0]), (std::vector<std::string>{"News!", "Of Alba", "From Pictland"}))
+        << "the values fill the header and the lines in order; the first empty line ends them";
+    EXPECT_EQ(GetPlayedSamples().last, 15);
+    EXPECT_EQ(GetPlayedSamples().count, sounds_.count + 1);
+}
+
+TEST_F(CMessageHandlerTest, TheComposedTemplateJoinsTheLinesUpToTheFirstEmptyOne)
+{
+    struct Case {
+        const char* second;
+        std::string composed;
+    };
+    const Case cases[] = {
+        {"", "Head;One"},                         // "%s_3" has a text, yet is not joined
+        {"Two", "Head;One;Two;Three;" + std::string(CNewText::kUnknownString) + ";" + CNewText::kUnknownString +
+                    ";" + CNewText::kUnknownString},
+    };
+    for (const Case& c : cases) {
+        Texts({{"NEWNATION_HEADER", "Head"}, {"NEWNATION_1", "One"}, {"NEWNATION_2", c.second},
+               {"NEWNATION_3", "Three"}, {"NEWNATION_LOG", "Log"}});
+        std::string composed;
+        EXPECT_EQ(CMessageHandler::ComposeMessageText(kNewNation, composed), 1);
+        EXPECT_EQ(composed, c.composed) << "a missing line is the database's fallback, which is not empty";
+    }
+    Row(kNewNation).boxFlag = 0;
+    std::string composed;
+    EXPECT_EQ(CMessageHandler::ComposeMessageText(kNewNation, composed), 1);
+    EXPECT_EQ(composed, "Log");
+}
+
+TEST_F(CMessageHandlerTest, AddressCodesBecomeTheFormOfTheLocalPlayersStanding)
+{
+    Texts({{"MESS_MASTERCALL1", "Lord"},
+           {"MESS_MASTERCALL2", "Count"},
+           {"MESS_MASTERCALL3", "Duke"},
+           {"MESS_MASTERCALL4", "Prince"},
+           {"MESS_MASTERCALL5", "King"},
+           {"MESS_MASTERCALL6", "Emperor"}});
+    std::string text = "My %t, hail, %t!";
+    ReplaceMasterCallCode(text);
+    EXPECT_EQ(text, "My %t, hail, %t!") << "without a local player the text stays";
+
+    struct Case {
+        float points;
+        const char* form;
+    };
+    const Case cases[] = {{-250.0F, "Lord"},  {0.0F, "Lord"},     {99.99F, "Lord"},  {100.0F, "Count"},
+                          {199.99F, "Count"}, {200.0F, "Duke"},   {399.0F, "Prince"}, {400.0F, "King"},
+                          {500.0F, "Emperor"}, {9000.0F, "Emperor"}};
+    LocalPlayer(0.0F);
+    for (const Case& c : cases) {
+        countries_.back()->SetVictoryPoints(c.points);
+        text = "My %t, hail, %t!";
+        ReplaceMasterCallCode(text);
+        EXPECT_EQ(text, std::string("My ") + c.form + ", hail, " + c.form + "!") << c.points;
+    }
+}
+
+TEST_F(CMessageHandlerTest, AFormOfAddressHoldingTheCodeIsNotExpandedAgain)
+{
+    Texts({{"MESS_MASTERCALL1", "%t%t"}, {"NEWNATION_LOG", "Sire %t: %s"}});
+    LocalPlayer(0.0F);
+    std::string text = "%t and %t";
+    ReplaceMasterCallCode(text);
+    EXPECT_EQ(text, "%t%t and %t%t");
+
+    Row(kNewNation).boxFlag = 0;
+    CMessageHandler::PostMessage3(kNewNation, -1, "", "Alba", "");
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : Sire %t%t: %s"}))
+        << "a template whose conversions no longer fit shows as it stands";
+}
+
+TEST_F(CMessageHandlerTest, ARequestTypeShownInABoxSoundsAndLeavesItsLineButOpensNoWindow)
+{
+    Texts({{"PEACEPROP_LOG", "Peace offered by %s"}, {"PEACEPROP_HEADER", "Peace"}, {"PEACEPROP_1", "%s"}});
+
+    CMessageHandler::PostMessage2(kPeaceProposal, -1, "", "Alba");
+
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : Peace offered by Alba"}));
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_EQ(GetPlayedSamples().last, 15);
+    EXPECT_EQ(GetPlayedSamples().count, sounds_.count + 1);
+}
+
+TEST_F(CMessageHandlerTest, TheAttackedPlayersLineNamesTheSidesTheOtherWayRound)
+{
+    Texts({{"THEYSLCOM_LOG", "%d attack %d"},
+           {"THEYSLCOM_HEADER", "Battle%s"},
+           {"THEYSLCOM_1", "%d against %d"},
+           {"THEYSLCOM_2", ""},
+           {"REGREC_LOG", "%d then %d"}});
+
+    CMessageHandler::PostMessageAt3(kTheyAttack, -1, "", 5, 7, 12);
+
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : 7 attack 5"}));
+    const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    auto* box = dynamic_cast<CMessageBoxGoto*>(boxes[0]);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(Fields(*box), (std::vector<std::string>{"Battle", "5 against 7"}));
+    EXPECT_EQ(box->GetButtons().parameter, 12) << "the go-to button leads to the province";
+
+    constexpr std::int32_t kRegimentRaised = 12; // another type of the same operation keeps the order
+    Row(kRegimentRaised).boxFlag = 0;
+    CMessageHandler::PostMessageAt3(kRegimentRaised, -1, "", 5, 7, 12);
+    EXPECT_EQ(LineTexts().back(), "5/1066 : 5 then 7");
+}
+
+TEST_F(CMessageHandlerTest, ALogOnlyTypePostsOneLineAndLeavesTheEventTexts)
+{
+    Texts({{"CHARBIRTHREALM_LOG", "%s bore %s"}});
+    CMessageHandler::PostMessage4(kNewNation, 0, "", "", "", ""); // a box type sets them
+    const char* first = CMessageHandler::GetFirstEventText();
+    const char* second = CMessageHandler::GetSecondEventText();
+    ASSERT_STREQ(first, "");
+
+    CMessageHandler::PostMessage6(kRealmBirth, -1, "", "Ragna", "a son", "x", "y", "z");
+
+    ASSERT_EQ(history_.lines.size(), 2U);
+    EXPECT_EQ(history_.lines[1].text, "5/1066 : Ragna bore a son") << "a line may leave values out";
+    EXPECT_EQ(CMessageHandler::GetFirstEventText(), first);
+    EXPECT_EQ(CMessageHandler::GetSecondEventText(), second);
+    EXPECT_STREQ(first, "");
+}
+
+TEST_F(CMessageHandlerTest, EachOperationHandsItsValuesToTheLineAndTheBox)
+{
+    struct Case {
+        const char* what;
+        std::function<int()> post;
+        const char* log;   ///< the type's "%s_LOG" text ...
+        const char* lines; ///< ... and its "%s_1"; the header is "%s!"
+        const char* line;  ///< the history line past the date
+        std::vector<std::string> box;
+        const char* first; ///< the event texts afterwards
+        const char* second;
+    };
+    const Case cases[] = {
+        {"1", [] { return CMessageHandler::PostMessage1(kNewNation, -1, "h"); }, "100%% %s", "Hail", "100%% %s",
+         {"h!", "Hail"}, nullptr, nullptr},
+        {"2", [] { return CMessageHandler::PostMessage2(kNewNation, -1, "h", "a"); }, "%s", "%s", "a", {"h!", "a"},
+         nullptr, nullptr},
+        {"4", [] { return CMessageHandler::PostMessage4(kNewNation, -1, "h", "a", "b", "c"); }, "%s %s %s",
+         "%s %s %s", "a b c", {"h!", "a b c"}, "h", "c"},
+        {"6", [] { return CMessageHandler::PostMessage6(kNewNation, -1, "h", "a", "b", "c", "d", "e"); },
+         "%s %s %s %s %s", "%s %s %s %s %s", "a b c d e", {"h!", "a b c d e"}, "a", "e"},
+        {"At2", [] { return CMessageHandler::PostMessageAt2(kDeclareWar, -1, "h", "a", 9); }, "%s", "%s", "a",
+         {"h!", "a"}, nullptr, nullptr},
+        {"At4", [] { return CMessageHandler::PostMessageAt4(kDeclareWar, -1, "h", "a", "b", "c", 9); }, "%s %s %s",
+         "%s %s %s", "a b c", {"h!", "a b c"}, "h", "c"},
+        {"At5", [] { return CMessageHandler::PostMessageAt5(kDeclareWar, -1, "h", "a", "b", "c", "d", 9); },
+         "%s %s %s %s", "%s %s %s %s", "a b c d", {"h!", "a b c d"}, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        Texts({{"NEWNATION_LOG", c.log}, {"NEWNATION_HEADER", "%s!"}, {"NEWNATION_1", c.lines}, {"NEWNATION_2", ""},
+               {"DECLWAR_LOG", c.log}, {"DECLWAR_HEADER", "%s!"}, {"DECLWAR_1", c.lines}, {"DECLWAR_2", ""}});
+        CMessageHandler::PostMessage4(kNewNation, -1, nullptr, "", "", nullptr); // both event texts null
+        history_.lines.clear();
+        DeleteInterface();
+        ASSERT_NE(CreateInterface(), nullptr);
+
+        EXPECT_EQ(c.post(), 1) << c.what;
+        EXPECT_EQ(LineTexts(), (std::vector<std::string>{std::string("5/1066 : ") + c.line})) << c.what;
+        const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1U) << c.what;
+        EXPECT_EQ(Fields(*boxes[0]), c.box) << c.what;
+        EXPECT_STREQ(CMessageHandler::GetFirstEventText(), c.first) << c.what;
+        EXPECT_STREQ(CMessageHandler::GetSecondEventText(), c.second) << c.what;
+    }
+}
+
+TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
+{
+    Texts({{"TUTORIAL_LOG", "%s"},
+           {"TUTORIAL_HEADER", "%s"},
+           {"TUTORIAL_1", "%s"},
+           {"TUTORIAL_2", "%s"},
+           {"TUTORIAL_3", ""},
+           {"TUTORIAL_BTN1", "Fine"},
+           {"TUTORIAL_BTN2", "More"},
+           {"EVENTWINDOW_GOTO", "Go"}});
+    Row(kTutorial).displayKind = 3;
+
+    // One box, no separate history line.
+    EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 0), 1);
+    EXPECT_TRUE(history_.lines.empty());
+    std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    auto* event = dynamic_cast<CMessageBoxEvent*>(boxes[0]);
+    ASSERT_NE(event, nullptr) << "province 0 is none";
+    EXPECT_EQ(event->GetFirstText(), "first");
+    EXPECT_EQ(event->GetSecondText(), "second");
+    EXPECT_EQ(Fields(*event), (std::vector<std::string>{"first", "a", "b"}));
+
+    EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 1), 1);
+    boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 2U);
+    EXPECT_EQ(Boxes().size(), 2U);
+    const auto isGEvent = [](CNiceMsgBoxBasePause* box) { return dynamic_cast<CMessageBoxGEvent*>(box) != nullptr; };
+    EXPECT_TRUE(isGEvent(boxes[0]) || isGEvent(boxes[1]));
+
+    // An event box of another posting shows the texts the last one set, though their
+    // caller's copies are gone.
+    {
+        const std::string first = "the first text, of its caller";
+        const std::string second = "the second text, of its caller";
+        Texts({{"NEWNATION_HEADER", ""}, {"NEWNATION_1", ""}, {"NEWNATION_2", ""}, {"NEWNATION_LOG", ""},
+               {"TUTORIAL_HEADER", "%s"}, {"TUTORIAL_1", "%s"}, {"TUTORIAL_2", ""}, {"TUTORIAL_LOG", "%s"}});
+        CMessageHandler::PostMessage4(kNewNation, -1, first.c_str(), "", "", second.c_str());
+    }
+    DeleteInterface();
+    ASSERT_NE(CreateInterface(), nullptr);
+    CMessageHandler::PostMessage3(kTutorial, -1, "h", "a", "b");
+    boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    event = dynamic_cast<CMessageBoxEvent*>(boxes[0]);
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->GetFirstText(), "the first text, of its caller");
+    EXPECT_EQ(event->GetSecondText(), "the second text, of its caller");
+
+    // Shown in the log only: the one line, formatted with the first body value.
+    history_.lines.clear();
+    Texts({{"TUTORIAL_LOG", "%s"}});
+    Row(kTutorial).boxFlag = 0;
+    EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 1), 1);
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : a"}));
+}
+
+} // namespace
