@@ -6,12 +6,14 @@
 #include "core/IdRegistries.h"
 #include "data/CNewText.h"
 #include "drawing/CImage.h"
+#include "graphics/CSpriteList.h"
 #include "widgets/CMessageBoxDEvent.h"
 #include "widgets/CMessageBoxDetail.h"
 #include "widgets/CMessageBoxEvent.h"
 #include "widgets/CMessageBoxGEvent.h"
 #include "widgets/CMessageBoxGoto.h"
 #include "widgets/CMessageBoxNormal.h"
+#include "widgets/CMessageProp.h"
 #include "widgets/CTQGenericButton.h"
 #include "widgets/MessageTypeTable.h"
 #include "world/CGameMapBase.h"
@@ -21,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -311,6 +314,53 @@ TEST_F(MessageBoxButtonsTest, AClickedHistoryButtonLooksDisabledUntilTheNextInpu
         EXPECT_EQ(g_mapRedrawn, 0) << Name(kind);
         built.box->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
         EXPECT_FALSE(history.IsDisabled()) << Name(kind);
+    }
+}
+
+TEST_F(MessageBoxButtonsTest, EachRightReleaseInsideABoxOpensAnotherPropertiesDialogForItsType)
+{
+    folder_.Write("gfx/settings/btn_radio.bmp", FlatBitmap(32, 8, {90, 90, 90}));
+    const CSpriteList& windows = GetInterface()->GetWindows();
+    const auto dialogs = [&windows] {
+        std::vector<const CMessageProp*> found;
+        windows.FindFirst([&found](CDrawable& window) {
+            if (const auto* dialog = dynamic_cast<const CMessageProp*>(&window)) {
+                found.push_back(dialog);
+            }
+            return false;
+        });
+        return found;
+    };
+    constexpr std::int32_t kType = 2;
+    std::size_t opened = 0;
+    for (const Kind kind : kAllKinds) {
+        SBuilt built = Build(kind, kType);
+        CNiceMsgBoxBasePause& box = *built.box;
+        box.Draw(0);
+        const std::int32_t right = box.GetX() + box.GetWidth();
+        const std::int32_t bottom = box.GetY() + box.GetHeight();
+        const struct {
+            std::uint32_t type;
+            std::int32_t x;
+            std::int32_t y;
+            bool opens;
+        } releases[] = {
+            {CTQEVT_MOUSERBUP, right, bottom, true},          // the edges belong to the box
+            {CTQEVT_MOUSERBUP, box.GetX(), box.GetY(), true}, // and a second click opens a second
+            {CTQEVT_MOUSERBUP, right + 1, box.GetY() + 5, false},
+            {CTQEVT_MOUSERBUP, box.GetX() + 5, bottom + 1, false},
+            {CTQEVT_MOUSERBDOWN, box.GetX() + 5, box.GetY() + 5, false},
+        };
+        for (const auto& r : releases) {
+            GetInputState().current = CPoint{r.x, r.y};
+            const int answer = box.HandleEvent(Input(r.type, r.x, r.y).get());
+            opened += r.opens ? 1 : 0;
+            EXPECT_EQ(dialogs().size(), opened) << Name(kind) << " at " << r.x << ", " << r.y;
+            if (r.opens) {
+                EXPECT_EQ(answer, 3) << Name(kind);
+                EXPECT_EQ(dialogs().back()->GetRow().id, static_cast<std::uint32_t>(kType)) << Name(kind);
+            }
+        }
     }
 }
 
