@@ -31,18 +31,6 @@ TestColour RightColour(std::int32_t frame)
     return {160, 40 + 40 * frame, 80};
 }
 
-/// A palette file: an 8-bit picture of one pixel with a grey table.
-std::string PaletteFile()
-{
-    BitmapBytes file;
-    file.bits = 8;
-    for (int i = 0; i < 256; ++i) {
-        file.table += std::string(3, static_cast<char>(i)) + '\0';
-    }
-    file.pixels = std::string(4, '\0');
-    return file.Encode();
-}
-
 /// Both piece sets of flat pieces, a colour a piece and frame, loaded.
 class GenericButtonTest : public ButtonFixture {
 protected:
@@ -57,8 +45,8 @@ protected:
                 folder_.Write(stem + "r.bmp", FlatBitmap(kEnd, height, RightColour(k)));
             }
         }
-        folder_.Write("gfx/palette/tb.bmp", PaletteFile());
-        folder_.Write("gfx/palette/tb2.bmp", PaletteFile());
+        folder_.Write("gfx/palette/tb.bmp", GreyPaletteFile());
+        folder_.Write("gfx/palette/tb2.bmp", GreyPaletteFile());
         LoadGenericButtonSets();
     }
     void TearDown() override

@@ -47,52 +47,32 @@ struct SBuilt {
 
 enum class Kind { kNormal, kGoto, kDetail, kEvent, kGEvent, kDEvent };
 
+constexpr const char* kText = "Header;A line";
+
+template <class Box, class... Captions>
+SBuilt Built(std::unique_ptr<Box> box, Captions... captions)
+{
+    box->SetText(kText);
+    box->BuildButtons(captions...);
+    const MessageBoxButtons* buttons = &box->GetButtons();
+    return {std::move(box), buttons};
+}
+
 SBuilt Build(Kind kind, std::int32_t type = kPlainType)
 {
-    constexpr const char* kText = "Header;A line";
     switch (kind) {
-    case Kind::kNormal: {
-        auto box = std::make_unique<CMessageBoxNormal>(-1, type);
-        box->SetText(kText);
-        box->BuildButtons("Fine");
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kGoto: {
-        auto box = std::make_unique<CMessageBoxGoto>(-1, type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Go there", kProvince);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kDetail: {
-        auto box = std::make_unique<CMessageBoxDetail>(-1, type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Show it", 5);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kEvent: {
-        auto box = std::make_unique<CMessageBoxEvent>(-1, "first", "second", type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "More", kProvince);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kGEvent: {
-        auto box = std::make_unique<CMessageBoxGEvent>(-1, "first", "second", type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Go there", kProvince);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kDEvent: {
-        auto box = std::make_unique<CMessageBoxDEvent>(-1, "first", "second", type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Show it", 5);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
+    case Kind::kNormal:
+        return Built(std::make_unique<CMessageBoxNormal>(-1, type), "Fine");
+    case Kind::kGoto:
+        return Built(std::make_unique<CMessageBoxGoto>(-1, type), "Fine", "Go there", kProvince);
+    case Kind::kDetail:
+        return Built(std::make_unique<CMessageBoxDetail>(-1, type), "Fine", "Show it", 5);
+    case Kind::kEvent:
+        return Built(std::make_unique<CMessageBoxEvent>(-1, "first", "second", type), "Fine", "More", kProvince);
+    case Kind::kGEvent:
+        return Built(std::make_unique<CMessageBoxGEvent>(-1, "first", "second", type), "Fine", "Go there", kProvince);
+    case Kind::kDEvent:
+        return Built(std::make_unique<CMessageBoxDEvent>(-1, "first", "second", type), "Fine", "Show it", 5);
     }
     return {};
 }

@@ -42,18 +42,6 @@ constexpr std::int32_t ButtonWidth(std::int32_t characters)
     return 2 * kButtonEnd + (characters * kBoldGlyph / kButtonTile + 1) * kButtonTile;
 }
 
-/// An 8-bit picture of one pixel with a grey table.
-inline std::string GreyPaletteFile()
-{
-    BitmapBytes file;
-    file.bits = 8;
-    for (int i = 0; i < 256; ++i) {
-        file.table += std::string(3, static_cast<char>(i)) + '\0';
-    }
-    file.pixels = std::string(4, '\0');
-    return file.Encode();
-}
-
 /// A running game's interface with the three fonts of the boxes, both piece sets of the
 /// text buttons and the texts given, the left button up.
 class MessageBoxFixture : public CInterfaceFixture {
@@ -97,14 +85,7 @@ protected:
 
     void LoadFont(const char* name, std::int32_t glyphWidth, std::int32_t lineHeight)
     {
-        std::string path = name;
-        for (char& c : path) {
-            c = c == '\\' ? '/' : c;
-        }
-        folder_.Write(path, BlockFontFile(glyphWidth, lineHeight));
-        auto font = std::make_unique<CFont>();
-        ASSERT_EQ(font->Load(name, lineHeight), 1);
-        fonts_.push_back(std::move(font));
+        fonts_.push_back(LoadBlockFontFile(folder_, name, glyphWidth, lineHeight));
     }
     void Texts(std::initializer_list<std::pair<const char*, const char*>> texts)
     {
