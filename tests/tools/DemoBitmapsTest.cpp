@@ -46,9 +46,11 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
         // The animation files of the unit figures are text; the command buttons' frames
-        // are 24-bit, each frame's colour kept exactly.
+        // and the list boxes' arrows and thumbs are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
-                               bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_");
+                               bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
+                               bitmap.path.starts_with("gfx/interface/btn_pil_") ||
+                               bitmap.path.starts_with("gfx/interface/btn_slider");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
         }
