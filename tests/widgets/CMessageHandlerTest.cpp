@@ -17,8 +17,10 @@
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CNiceMsgBoxBasePause.h"
-#include "widgets/MessageHistoryBand.h"
+#include "widgets/CHistoryLog.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/MessageTypeTable.h"
+#include "windows/CGameLogEntry.h"
 
 #include <functional>
 #include <string>
@@ -37,33 +39,13 @@ constexpr std::int32_t kTheyAttack = 23;   ///< "THEYSLCOM": box with a go-to bu
 constexpr std::int32_t kRealmBirth = 34;   ///< "CHARBIRTHREALM": the history line only
 constexpr std::int32_t kPlayerSlot = 3;
 
-/// The history as the handler reaches it: each line with its type, and how many boxes
-/// were open when it came.
-class RecordingHistory : public MessageHistoryBand {
-public:
-    struct Line {
-        std::string text;
-        std::int32_t type;
-        std::uint32_t boxesOpen;
-    };
-    int HandleEvent(CTQEvent*) override { return 0; }
-    int Draw(std::int32_t) override { return 0; }
-    void AddEntry(const char* text, std::int32_t messageType) override
-    {
-        lines.push_back({text, messageType, GetInterface()->GetWindows().GetCount()});
-    }
-    void RestoreShown() override {}
-
-    std::vector<Line> lines;
-};
-
 class CMessageHandlerTest : public MessageBoxFixture {
 protected:
     void SetUp() override
     {
         MessageBoxFixture::SetUp();
         ResetMessageTypes();
-        SetMessageHistoryBand(&history_);
+        ResetMessageHistory();
         SetDatePattern("D/Y");
         SetClockDate(&date_);
         sounds_ = GetPlayedSamples();
@@ -72,7 +54,7 @@ protected:
     {
         SetClockDate(nullptr);
         SetDatePattern(nullptr);
-        SetMessageHistoryBand(nullptr);
+        RemoveMessageHistory();
         ResetMessageTypes();
         ClearCountryTable();
         ResetCountryControl();
@@ -113,17 +95,26 @@ protected:
         }
         return fields;
     }
-    std::vector<std::string> LineTexts() const
+    /// The history's records, oldest first.
+    static std::vector<CHistoryLog*> Records()
+    {
+        std::vector<CHistoryLog*> records;
+        for (CHistoryLog* record : static_cast<CList<CHistoryLog*>&>(*GetMessageHistory())) {
+            records.push_back(record);
+        }
+        return records;
+    }
+    static std::vector<std::string> LineTexts()
     {
         std::vector<std::string> texts;
-        for (const RecordingHistory::Line& line : history_.lines) {
-            texts.push_back(line.text);
+        for (const CHistoryLog* record : Records()) {
+            texts.push_back(record->text);
         }
         return texts;
     }
+    static void ClearHistory() { ResetMessageHistory(); }
     static SMessageType& Row(std::int32_t type) { return MessageTypeTable()[static_cast<std::size_t>(type)]; }
 
-    RecordingHistory history_;
     CDate date_{4, 2, 1066}; ///< "5/1066" in the pattern of the tests
     PlayedSamples sounds_;
     std::vector<std::unique_ptr<CTQCountry>> countries_;
@@ -140,7 +131,7 @@ TEST_F(CMessageHandlerTest, ATypeNotDisplayedPostsNothingWhateverItsOtherFlags)
     EXPECT_EQ(CMessageHandler::PostMessage4(kNewNation, 0, "h", "Alba", "x", "y"), 0);
     EXPECT_EQ(CMessageHandler::PostMessageAt3(kNewNation, 0, "", "Alba", "x", 5), 0);
 
-    EXPECT_TRUE(history_.lines.empty());
+    EXPECT_TRUE(Records().empty());
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(CMessageHandler::GetFirstEventText(), before) << "not even the event texts change";
     EXPECT_EQ(GetPlayedSamples().count, sounds_.count);
@@ -161,10 +152,14 @@ TEST_F(CMessageHandlerTest, ABoxTypeLeavesItsHistoryLineFirstThenOneBoxOfHeaderA
 
     CMessageHandler::PostMessage3(kNewNation, -1, "!", "Alba", "Pictland");
 
-    ASSERT_EQ(history_.lines.size(), 1U);
-    EXPECT_EQ(history_.lines[0].text, "5/1066 : Alba split from Pictland");
-    EXPECT_EQ(history_.lines[0].type, kNewNation);
-    EXPECT_EQ(history_.lines[0].boxesOpen, 0U) << "the line comes before the box";
+    const std::vector<CHistoryLog*> records = Records();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0]->text, "5/1066 : Alba split from Pictland");
+    EXPECT_EQ(records[0]->provinceId, -1);
+    EXPECT_EQ(records[0]->mapMode, -1);
+    ASSERT_EQ(GetMessageHistory()->GetLines().GetCount(), 1U);
+    EXPECT_EQ(static_cast<CGameLogEntry*>(GetMessageHistory()->GetLines().GetHead()->data)->GetMessageType(), kNewNation)
+        << "a right click on the line opens the type's properties";
     const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1U);
     ASSERT_NE(dynamic_cast<CMessageBoxNormal*>(boxes[0]), nullptr);
@@ -263,6 +258,7 @@ TEST_F(CMessageHandlerTest, TheAttackedPlayersLineNamesTheSidesTheOtherWayRound)
     CMessageHandler::PostMessageAt3(kTheyAttack, -1, "", 5, 7, 12);
 
     EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : 7 attack 5"}));
+    EXPECT_EQ(Records()[0]->provinceId, 12) << "the line leads to the province";
     const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1U);
     auto* box = dynamic_cast<CMessageBoxGoto*>(boxes[0]);
@@ -286,8 +282,8 @@ TEST_F(CMessageHandlerTest, ALogOnlyTypePostsOneLineAndLeavesTheEventTexts)
 
     CMessageHandler::PostMessage6(kRealmBirth, -1, "", "Ragna", "a son", "x", "y", "z");
 
-    ASSERT_EQ(history_.lines.size(), 2U);
-    EXPECT_EQ(history_.lines[1].text, "5/1066 : Ragna bore a son") << "a line may leave values out";
+    ASSERT_EQ(LineTexts().size(), 2U);
+    EXPECT_EQ(LineTexts()[1], "5/1066 : Ragna bore a son") << "a line may leave values out";
     EXPECT_EQ(CMessageHandler::GetFirstEventText(), first);
     EXPECT_EQ(CMessageHandler::GetSecondEventText(), second);
     EXPECT_STREQ(first, "");
@@ -325,7 +321,7 @@ TEST_F(CMessageHandlerTest, EachOperationHandsItsValuesToTheLineAndTheBox)
         Texts({{"NEWNATION_LOG", c.log}, {"NEWNATION_HEADER", "%s!"}, {"NEWNATION_1", c.lines}, {"NEWNATION_2", ""},
                {"DECLWAR_LOG", c.log}, {"DECLWAR_HEADER", "%s!"}, {"DECLWAR_1", c.lines}, {"DECLWAR_2", ""}});
         CMessageHandler::PostMessage4(kNewNation, -1, nullptr, "", "", nullptr); // both event texts null
-        history_.lines.clear();
+        ClearHistory();
         DeleteInterface();
         ASSERT_NE(CreateInterface(), nullptr);
 
@@ -353,7 +349,7 @@ TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
 
     // One box, no separate history line.
     EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 0), 1);
-    EXPECT_TRUE(history_.lines.empty());
+    EXPECT_TRUE(Records().empty());
     std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1U);
     auto* event = dynamic_cast<CMessageBoxEvent*>(boxes[0]);
@@ -389,7 +385,7 @@ TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
     EXPECT_EQ(event->GetSecondText(), "the second text, of its caller");
 
     // Shown in the log only: the one line, formatted with the first body value.
-    history_.lines.clear();
+    ClearHistory();
     Texts({{"TUTORIAL_LOG", "%s"}});
     Row(kTutorial).boxFlag = 0;
     EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 1), 1);
