@@ -8,8 +8,10 @@
 #include "core/FormatDate.h"
 #include "core/GameState.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryMessages.h"
 #include "countries/CountryTable.h"
 #include "platform/sound/PlaySample.h"
+#include "realm/CharacterMessages.h"
 #include "widgets/CMessageBoxEvent.h"
 #include "widgets/CMessageBoxGEvent.h"
 #include "widgets/CMessageBoxGoto.h"
@@ -19,8 +21,10 @@
 #include "widgets/CNiceMsgBoxBasePause.h"
 #include "widgets/CHistoryLog.h"
 #include "widgets/CMessageHistoryList.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/MessageTypeTable.h"
 #include "windows/CGameLogEntry.h"
+#include "world/ProvinceMessages.h"
 
 #include <functional>
 #include <string>
@@ -52,6 +56,7 @@ protected:
     }
     void TearDown() override
     {
+        RemoveMessagePosters();
         SetClockDate(nullptr);
         SetDatePattern(nullptr);
         RemoveMessageHistory();
@@ -390,6 +395,52 @@ TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
     Row(kTutorial).boxFlag = 0;
     EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 1), 1);
     EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : a"}));
+}
+
+} // namespace
+
+namespace {
+
+using CMessagePostersTest = CMessageHandlerTest;
+
+TEST_F(CMessagePostersTest, TheLowerLayersMessagesTakeTheirTypesOperations)
+{
+    Texts({{"REVOLT_LOG", "%s rises"},
+           {"REVOLT_HEADER", "Revolt%s"},
+           {"REVOLT_1", "In %s"},
+           {"REVOLT_2", ""},
+           {"CHARBIRTHREALM_LOG", "%s bore %s, %s"},
+           {"TITLESTOLEN_LOG", "%s took %s"},
+           {"CHARDIEDOFAGEPLAYER_LOG", "%s died"}});
+    InstallMessagePosters();
+
+    // Three texts, of which the operation of the type takes two.
+    PostProvinceMessage(17, -1, "", "Fife", "unused", 5);
+    ASSERT_EQ(Records().size(), 1U);
+    EXPECT_EQ(Records()[0]->text, "5/1066 : Fife rises");
+    EXPECT_EQ(Records()[0]->provinceId, 5);
+    const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    ASSERT_NE(dynamic_cast<CMessageBoxGoto*>(boxes[0]), nullptr);
+    EXPECT_EQ(Fields(*boxes[0]), (std::vector<std::string>{"Revolt", "In Fife"}));
+
+    PostCharacterMessage(34, -1, {"", "Ragna", "a son", "Ulf", nullptr, nullptr});
+    PostCountryMessage(84, -1, {"", "Ulf", "Fife", nullptr, nullptr, nullptr}, 9);
+    PostCountryMessage(84, -1, {"", "Ulf", nullptr, nullptr, nullptr, nullptr});
+    // Nothing is to post these: they are dropped.
+    PostCharacterMessage(24, -1, "", "Ragna", nullptr);
+    PostCharacterMessage(94, -1, "", "Ragna", nullptr);
+    PostCharacterMessage(-1, -1, "", "Ragna", nullptr);
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : Fife rises", "5/1066 : Ragna bore a son, Ulf",
+                                                     "5/1066 : Ulf took Fife", "5/1066 : Ulf took "}));
+    EXPECT_EQ(Records()[2]->provinceId, 9);
+    EXPECT_EQ(Records()[3]->provinceId, -1);
+
+    RemoveMessagePosters();
+    PostProvinceMessage(17, -1, "", "Fife", "", 5);
+    PostCharacterMessage(34, -1, "", "Ragna", "a son");
+    PostCountryMessage(84, -1, {"", "Ulf", "Fife", nullptr, nullptr, nullptr}, 9);
+    EXPECT_EQ(Records().size(), 4U);
 }
 
 } // namespace
