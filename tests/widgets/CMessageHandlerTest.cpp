@@ -7,6 +7,8 @@
 #include "core/ControllerTable.h"
 #include "core/FormatDate.h"
 #include "core/GameState.h"
+#include "data/DataPath.h"
+#include "data/FormatText.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryMessages.h"
 #include "countries/CountryTable.h"
@@ -26,6 +28,7 @@
 #include "windows/CGameLogEntry.h"
 #include "world/ProvinceMessages.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -441,6 +444,59 @@ TEST_F(CMessagePostersTest, TheLowerLayersMessagesTakeTheirTypesOperations)
     PostCharacterMessage(34, -1, "", "Ragna", "a son");
     PostCountryMessage(84, -1, {"", "Ulf", "Fife", nullptr, nullptr, nullptr}, 9);
     EXPECT_EQ(Records().size(), 4U);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MessageDemoTextsTest, EveryTypeTheGamePostsHasTextsThatTakeItsValues)
+{
+    // Each type the game posts, and how many body values its posting operation passes.
+    const std::vector<std::pair<std::int32_t, std::size_t>> posted = {
+        {1, 1},  {5, 2},  {6, 3},  {7, 2},  {8, 2},  {9, 3},  {10, 3}, {11, 3}, {12, 2}, {14, 2}, {15, 2}, {16, 2},
+        {17, 1}, {18, 4}, {19, 1}, {20, 1}, {21, 2}, {22, 1}, {23, 2}, {27, 3}, {30, 2}, {31, 2}, {32, 2}, {33, 5},
+        {34, 5}, {35, 5}, {36, 1}, {37, 1}, {38, 2}, {39, 2}, {40, 2}, {41, 2}, {43, 2}, {46, 2}, {50, 2}, {53, 2},
+        {57, 3}, {58, 3}, {59, 3}, {60, 3}, {61, 3}, {62, 3}, {64, 2}, {65, 2}, {67, 2}, {68, 2}, {70, 2}, {71, 2},
+        {73, 3}, {74, 3}, {76, 3}, {77, 3}, {79, 3}, {80, 3}, {83, 1}, {84, 2}, {85, 2}, {86, 3}, {87, 3}, {88, 2},
+        {89, 2}, {90, 1}, {91, 0}, {92, 0}, {93, 0}};
+    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
+    CreateTextDatabase()->LoadTextDatabase(0);
+    ResetMessageTypes();
+    for (const auto& [type, values] : posted) {
+        SMessageType& row = MessageTypeTable()[static_cast<std::size_t>(type)];
+        row.displayFlag = 1;
+        for (const std::uint32_t box : {0U, 1U}) {
+            row.boxFlag = box;
+            std::string composed;
+            ASSERT_EQ(CMessageHandler::ComposeMessageText(type, composed), 1);
+            EXPECT_EQ(composed.find("UNKNOWN STRING"), std::string::npos) << row.key << ": " << composed;
+            // The box takes the header value too; the texts take them all as texts.
+            const std::vector<TextArgument> kinds(values + box, TextArgument::kText);
+            EXPECT_TRUE(TextConversionsLead(composed.c_str(), kinds)) << row.key << ": " << composed;
+            if (box == 1) {
+                const char* header = LookupText(FormatLiteral("%s_HEADER", row.key).c_str());
+                const TextArgument text[] = {TextArgument::kText};
+                EXPECT_TRUE(TextConversionsMatch(header, text)) << row.key << ": the header takes the header value";
+                const std::string caption = LookupText(FormatLiteral("%s_BTN1", row.key).c_str());
+                EXPECT_FALSE(caption.empty() || caption == CNewText::kUnknownString) << row.key;
+            } else if (values == 0) {
+                EXPECT_EQ(composed.find('%'), std::string::npos) << row.key << ": shown unformatted";
+            }
+        }
+    }
+    for (std::size_t type = 8; type < kMessageTypeCount; ++type) {
+        const std::string key = FormatLiteral("%s_SETUP", MessageTypeTable()[type].key);
+        EXPECT_STRNE(LookupText(key.c_str()), CNewText::kUnknownString) << key;
+    }
+    for (const char* key : {"MESS_MASTERCALL1", "MESS_MASTERCALL2", "MESS_MASTERCALL3", "MESS_MASTERCALL4",
+                            "MESS_MASTERCALL5", "MESS_MASTERCALL6", "MESSAGE_HEADER", "DO_NOT_DISPLAY", "DISPLAY_IN_LOG",
+                            "DISPLAY_IN_BOX", "DISPLAY_PAUSE", "HEADER_CHARACTER", "HEADER_ECONOMICAL",
+                            "HEADER_DIPLOMATIC", "HEADER_BATTLES_AND_MILITARY", "OK", "CANCEL", "DEFAULT"}) {
+        EXPECT_STRNE(LookupText(key), CNewText::kUnknownString) << key;
+    }
+    ResetMessageTypes();
+    DeleteTextDatabase();
 }
 
 } // namespace
