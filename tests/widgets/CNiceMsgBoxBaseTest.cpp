@@ -4,14 +4,21 @@
 #include "MessageBoxFixture.h"
 
 #include "core/IdRegistries.h"
+#include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "realm/CCharacter.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CNiceMsgBoxBasePause.h"
 #include "widgets/ListCountryNames.h"
 #include "widgets/MessageTypeTable.h"
 #include "windows/CCoatOfArms.h"
+#include "world/CGameMapBase.h"
+#include "world/CProvince.h"
+#include "world/MapDisplay.h"
+#include "world/MapModeRecord.h"
+#include "world/ProvinceTable.h"
 
 #include <string>
 #include <vector>
@@ -124,13 +131,13 @@ TEST_F(CNiceMsgBoxBaseTest, BuildSizesTheBoxToItsAreasAndCentresEachAreaBelowThe
 
 TEST_F(CNiceMsgBoxBaseTest, APictureAboveTheAreasMakesTheBoxHigherAndMovesTheAreasDown)
 {
-    folder_.Write("gfx/event/picture.bmp", FlatBitmap(100, 40, {200, 10, 10}));
+    folder_.Write("gfx/event/picture.bmp", FlatBitmap(100, 41, {200, 10, 10}));
     CNiceMsgBoxBase box(-1);
     box.SetPicture("gfx\\event\\picture.bmp");
     box.SetText("Head");
     box.Build();
-    EXPECT_EQ(box.GetHeight(), 144) << "64 + 40 + 14 + 8 x 5 = 158, in whole tiles";
-    EXPECT_EQ(box.GetArea(0).GetY(), 57);
+    EXPECT_EQ(box.GetHeight(), 144) << "64 + 41 + 14 + 8 x 5 = 159, in whole tiles";
+    EXPECT_EQ(box.GetArea(0).GetY(), 58);
     EXPECT_EQ(PixelAt(*box.GetSurface(), 110, 16), CVideo::MakeColor(200, 10, 10)) << "centred, 16 down";
     EXPECT_NE(PixelAt(*box.GetSurface(), 109, 16), CVideo::MakeColor(200, 10, 10));
 }
@@ -147,6 +154,70 @@ TEST_F(CNiceMsgBoxBaseTest, TheArmsAreThoseOfTheCountryAtHalfSizeInBothCorners)
     box.SetCountry(13);
     EXPECT_EQ(box.GetCountry(), 13);
     EXPECT_EQ(box.GetArms()->GetCountry(), 13) << "new arms for the new country";
+}
+
+TEST_F(CNiceMsgBoxBaseTest, TheArmsTakeTheRulersCultureAndReligionOrWithoutACountryTheSlotsCulture)
+{
+    Country(12, "Ostmark");
+    CCharacter ruler;
+    ruler.SetCulture(34);
+    ruler.SetReligion(2);
+    countries_.back()->SetRuler(&ruler);
+    GetTagEntry(14)->culture = 31;
+    const struct {
+        std::int32_t country;
+        std::int32_t culture;
+        std::int32_t religion;
+    } cases[] = {{12, 34, 2}, {14, 31, 0}};
+    for (const auto& c : cases) {
+        CNiceMsgBoxBase box(c.country);
+        box.SetCountry(c.country);
+        EXPECT_EQ(box.GetArms()->GetCulture(), c.culture) << c.country;
+        EXPECT_EQ(box.GetArms()->GetReligion(), c.religion) << c.country;
+    }
+    countries_.back()->SetRuler(nullptr);
+    GetTagEntry(14)->culture = 0;
+}
+
+TEST_F(CNiceMsgBoxBaseTest, AClickOnEitherArmsSelectsTheCountrysCapitalAndCentresTheMapOnIt)
+{
+    Country(12, "Ostmark");
+    countries_.back()->SetCapitalId(7);
+    folder_.Write(std::string("gfx/coa/") + GetTagFromId(12) + ".bmp", FlatBitmap(128, 128, {10, 200, 10}));
+    CreateProvinceTable();
+    GetProvince(7)->SetBoundingBox({2900, 1400, 3100, 1600});
+    CGameMapBase::SetMapZoom(0);
+    CGameMapBase::SetDisplayRect(192, 0, 1024, 768);
+    static int redrawn;
+    redrawn = 0;
+    MapDisplay display;
+    display.invalidateMap = [] { ++redrawn; };
+    SetMapDisplay(display);
+
+    CNiceMsgBoxBase box(12);
+    box.Build();
+    // The arms' left half lands on the picture at both corners, at half size.
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 6, 14), CVideo::MakeColor(10, 200, 10));
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 248 + 63, 14 + 63), CVideo::MakeColor(10, 200, 10));
+    for (const CPoint corner : {CPoint{6, 14}, CPoint{248, 14}}) {
+        SetSelectedProvince(0);
+        CGameMapBase::CenterMapOn(1000, 1000);
+        redrawn = 0;
+        EXPECT_NE(Click(box, box.GetX() + corner.x + 10, box.GetY() + corner.y + 10), 0) << corner.x;
+        EXPECT_EQ(GetSelectedProvince(), 7) << corner.x;
+        EXPECT_EQ(CGameMapBase::GetViewCentre().x, 3000) << corner.x;
+        EXPECT_EQ(CGameMapBase::GetViewCentre().y, 1500) << corner.x;
+        EXPECT_GE(redrawn, 1) << corner.x;
+    }
+    SetSelectedProvince(0);
+    GetInputState().leftButtonDown = true;
+    EXPECT_EQ(box.HandleEvent(Input(CTQEVT_MOUSELBDOWN, box.GetX() + 160, box.GetY() + 40).get()), 2)
+        << "between the arms a press raises the box";
+    GetInputState().leftButtonDown = false;
+    Click(box, box.GetX() + 160, box.GetY() + 40);
+    EXPECT_EQ(GetSelectedProvince(), 0) << "between the arms";
+    SetMapDisplay({});
+    DeleteProvinceTable();
 }
 
 TEST_F(CNiceMsgBoxBaseTest, APausingBoxHoldsAStartedSinglePlayerGameWhenItsTypeAsksForIt)

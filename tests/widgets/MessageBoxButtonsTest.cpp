@@ -5,6 +5,7 @@
 
 #include "core/IdRegistries.h"
 #include "data/CNewText.h"
+#include "drawing/CImage.h"
 #include "widgets/CMessageBoxDEvent.h"
 #include "widgets/CMessageBoxDetail.h"
 #include "widgets/CMessageBoxEvent.h"
@@ -171,6 +172,53 @@ TEST_F(MessageBoxButtonsTest, EachKindCentresItsButtonsOnHalvesAndQuartersOfTheB
             EXPECT_EQ(buttons.history->GetY(), top) << Name(c.kind);
         }
     }
+}
+
+TEST_F(MessageBoxButtonsTest, TheButtonsAreDrawnOnTheBoxsPictureAtTheirPlacesAfterTheWindow)
+{
+    for (const Kind kind : kAllKinds) {
+        SBuilt built = Build(kind);
+        CNiceMsgBoxBasePause& box = *built.box;
+        // Wiped, so that only this frame's drawing can put the buttons back.
+        box.GetSurface()->Clear();
+        EXPECT_EQ(box.Draw(0), 0) << Name(kind);
+        for (CTQGenericButton* button :
+             {built.buttons->ok.get(), built.buttons->action.get(), built.buttons->history.get()}) {
+            if (button == nullptr) {
+                continue;
+            }
+            const std::int32_t left = button->GetX() - box.GetX();
+            const std::int32_t top = button->GetY() - box.GetY();
+            // The plain frame's left end, and its first centre tile's bottom row.
+            EXPECT_EQ(PixelAt(*box.GetSurface(), left, top), kButtonLeft.Packed()) << Name(kind) << button->GetName();
+            EXPECT_EQ(PixelAt(*box.GetSurface(), left + kButtonEnd, top + kButtonHeight - 1), kButtonCentre.Packed())
+                << Name(kind) << button->GetName();
+        }
+    }
+}
+
+TEST_F(MessageBoxButtonsTest, APressOnAButtonIsTheButtonsAndNeverRaisesTheBox)
+{
+    for (const Kind kind : {Kind::kGoto, Kind::kGEvent}) {
+        SBuilt built = Build(kind);
+        built.box->Draw(0);
+        for (CTQGenericButton* button : {built.buttons->ok.get(), built.buttons->action.get(), built.buttons->history.get()}) {
+            if (button == nullptr) {
+                continue;
+            }
+            const std::int32_t x = button->GetX() + 2;
+            const std::int32_t y = button->GetY() + 2;
+            GetInputState().current = CPoint{x, y};
+            GetInputState().leftButtonDown = true;
+            EXPECT_EQ(built.box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, x, y).get()), 3)
+                << Name(kind) << " " << button->GetName() << ": a press inside the box would raise it (2)";
+            GetInputState().leftButtonDown = false;
+            button->SetUp();
+        }
+    }
+    // Offered an event before its buttons are built, a box answers as a window.
+    CMessageBoxNormal bare(-1, kPlainType);
+    EXPECT_EQ(bare.HandleEvent(Input(CTQEVT_MOUSEMOVE, 1020, 760).get()), 0);
 }
 
 TEST_F(MessageBoxButtonsTest, TheHistoryButtonsReadTheirOwnCaptionAndTheEventBoxKeepsItsTexts)

@@ -32,6 +32,9 @@ constexpr std::int32_t kLargeHeight = 20;
 constexpr std::int32_t kButtonEnd = 4;
 constexpr std::int32_t kButtonTile = 6;
 constexpr std::int32_t kButtonHeight = 10;
+constexpr TestColour kButtonLeft = {40, 160, 80};
+constexpr TestColour kButtonCentre = {40, 80, 160};
+constexpr TestColour kButtonRight = {160, 40, 80};
 
 /// The width of a generic button fitted to a caption of n characters in the bold font.
 constexpr std::int32_t ButtonWidth(std::int32_t characters)
@@ -68,9 +71,9 @@ protected:
         for (const char* prefix : {"tb", "tbsmall"}) {
             for (const char* frame : {"plain", "over", "down", "dis"}) {
                 const std::string stem = std::string("gfx/interface/") + prefix + "_" + frame + "_";
-                folder_.Write(stem + "c.bmp", FlatBitmap(kButtonTile, kButtonHeight, {40, 80, 160}));
-                folder_.Write(stem + "l.bmp", FlatBitmap(kButtonEnd, kButtonHeight, {40, 160, 80}));
-                folder_.Write(stem + "r.bmp", FlatBitmap(kButtonEnd, kButtonHeight, {160, 40, 80}));
+                folder_.Write(stem + "c.bmp", FlatBitmap(kButtonTile, kButtonHeight, kButtonCentre));
+                folder_.Write(stem + "l.bmp", FlatBitmap(kButtonEnd, kButtonHeight, kButtonLeft));
+                folder_.Write(stem + "r.bmp", FlatBitmap(kButtonEnd, kButtonHeight, kButtonRight));
             }
         }
         folder_.Write("gfx/palette/tb.bmp", GreyPaletteFile());
