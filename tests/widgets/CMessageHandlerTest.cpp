@@ -463,6 +463,10 @@ TEST(MessageDemoTextsTest, EveryTypeTheGamePostsHasTextsThatTakeItsValues)
     ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
     CreateTextDatabase()->LoadTextDatabase(0);
     ResetMessageTypes();
+    // A local player, for whom the forms of address are filled in.
+    CTQCountry player(kPlayerSlot);
+    SetCountryAt(kPlayerSlot, &player);
+    SetCountryController(kPlayerSlot, kLocalPlayerController);
     for (const auto& [type, values] : posted) {
         SMessageType& row = MessageTypeTable()[static_cast<std::size_t>(type)];
         row.displayFlag = 1;
@@ -495,6 +499,8 @@ TEST(MessageDemoTextsTest, EveryTypeTheGamePostsHasTextsThatTakeItsValues)
                             "HEADER_DIPLOMATIC", "HEADER_BATTLES_AND_MILITARY", "OK", "CANCEL", "DEFAULT"}) {
         EXPECT_STRNE(LookupText(key), CNewText::kUnknownString) << key;
     }
+    ClearCountryTable();
+    ResetCountryControl();
     ResetMessageTypes();
     DeleteTextDatabase();
 }
