@@ -9,16 +9,22 @@
 #include "core/GameState.h"
 #include "data/DataPath.h"
 #include "data/FormatText.h"
+#include "drawing/CVideo.h"
+#include "graphics/CFontDB.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryMessages.h"
 #include "countries/CountryTable.h"
 #include "platform/sound/PlaySample.h"
 #include "realm/CharacterMessages.h"
+#include "widgets/CMessageBoxDEvent.h"
+#include "widgets/CMessageBoxDetail.h"
 #include "widgets/CMessageBoxEvent.h"
 #include "widgets/CMessageBoxGEvent.h"
 #include "widgets/CMessageBoxGoto.h"
 #include "widgets/CMessageBoxNormal.h"
 #include "widgets/CNewListBox.h"
+#include "widgets/CTQGenericButton.h"
+#include "widgets/MessageBoxButtons.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CNiceMsgBoxBasePause.h"
 #include "widgets/CHistoryLog.h"
@@ -122,6 +128,28 @@ protected:
     }
     static void ClearHistory() { ResetMessageHistory(); }
     static SMessageType& Row(std::int32_t type) { return MessageTypeTable()[static_cast<std::size_t>(type)]; }
+    static const MessageBoxButtons* ButtonsOf(CNiceMsgBoxBasePause* box)
+    {
+        if (auto* b = dynamic_cast<CMessageBoxNormal*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxGoto*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxDetail*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxEvent*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxGEvent*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxDEvent*>(box)) {
+            return &b->GetButtons();
+        }
+        return nullptr;
+    }
 
     CDate date_{4, 2, 1066}; ///< "5/1066" in the pattern of the tests
     PlayedSamples sounds_;
@@ -310,7 +338,7 @@ TEST_F(CMessageHandlerTest, EachOperationHandsItsValuesToTheLineAndTheBox)
         const char* second;
     };
     const Case cases[] = {
-        {"1", [] { return CMessageHandler::PostMessage1(kNewNation, -1, "h"); }, "100%% %s", "Hail", "100%% %s",
+        {"1", [] { return CMessageHandler::PostMessage1(kNewNation, -1, "h"); }, "100%% sure", "Hail", "100%% sure",
          {"h!", "Hail"}, nullptr, nullptr},
         {"2", [] { return CMessageHandler::PostMessage2(kNewNation, -1, "h", "a"); }, "%s", "%s", "a", {"h!", "a"},
          nullptr, nullptr},
@@ -398,6 +426,98 @@ TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
     Row(kTutorial).boxFlag = 0;
     EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 1), 1);
     EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : a"}));
+}
+
+TEST_F(CMessageHandlerTest, EachDisplayKindOpensItsBoxWithItsButtonsParameter)
+{
+    Texts({{"TUTORIAL_BTN1", "Fine"},
+           {"TUTORIAL_BTN2", "More"},
+           {"EVENTWINDOW_GOTO", "Go"},
+           {"NEWMON_BTN2", "Show"},
+           {"HISTORY", "Past"}});
+    struct Case {
+        std::uint32_t kind;
+        std::int32_t province;
+        std::int32_t mapMode;
+        std::function<bool(CNiceMsgBoxBasePause*)> isExpected;
+        std::int32_t parameter;
+        std::vector<std::string> captions; ///< OK's, the action's, the history button's
+    };
+    const Case cases[] = {
+        {0, 4, 6, [](auto* box) { return dynamic_cast<CMessageBoxNormal*>(box) != nullptr; }, -1, {"Fine", "", ""}},
+        {1, 4, 6, [](auto* box) { return dynamic_cast<CMessageBoxGoto*>(box) != nullptr; }, 4, {"Fine", "More", ""}},
+        {2, 4, 6, [](auto* box) { return dynamic_cast<CMessageBoxDetail*>(box) != nullptr; }, 6, {"Fine", "More", ""}},
+        {3, 0, -1, [](auto* box) { return dynamic_cast<CMessageBoxEvent*>(box) != nullptr; }, 0, {"Fine", "", "More"}},
+        {3, 1, -1, [](auto* box) { return dynamic_cast<CMessageBoxGEvent*>(box) != nullptr; }, 1, {"Fine", "Go", "Past"}},
+        {3, 1, 6, [](auto* box) { return dynamic_cast<CMessageBoxDEvent*>(box) != nullptr; }, 6, {"Fine", "Show", "Past"}},
+    };
+    const auto caption = [](const std::unique_ptr<CTQGenericButton>& button) {
+        return button != nullptr ? std::string(button->GetName()) : std::string();
+    };
+    for (const Case& c : cases) {
+        DeleteInterface();
+        ASSERT_NE(CreateInterface(), nullptr);
+        Row(kTutorial).displayKind = c.kind;
+        EXPECT_EQ(CMessageHandler::AddMessage(kTutorial, -1, "Head;Line", c.province, c.mapMode), 1) << c.kind;
+        const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1U) << c.kind;
+        EXPECT_TRUE(c.isExpected(boxes[0])) << c.kind << " " << c.province << " " << c.mapMode;
+        const MessageBoxButtons* buttons = ButtonsOf(boxes[0]);
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->parameter, c.parameter) << c.kind << " " << c.province << " " << c.mapMode;
+        EXPECT_EQ((std::vector<std::string>{caption(buttons->ok), caption(buttons->action), caption(buttons->history)}),
+                  c.captions)
+            << c.kind << " " << c.province << " " << c.mapMode;
+    }
+    Row(kTutorial).displayKind = 4;
+    EXPECT_EQ(CMessageHandler::AddMessage(kTutorial, -1, "Head;Line", 1, -1), 0) << "a request opens no window";
+}
+
+TEST_F(CMessageHandlerTest, EventBoxesShowTheirFourthLineBoldInYellow)
+{
+    CFont* plain = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proforma12.bmp");
+    CFont* bold = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proformaB12.bmp");
+    const std::uint16_t yellow = CVideo::MakeColor(255, 255, 0);
+    const std::uint16_t text = CVideo::MakeColor(240, 220, 176);
+    Row(kTutorial).displayKind = 3;
+    Row(kNewNation).displayKind = 3;
+    for (const std::int32_t province : {0, 1}) {
+        DeleteInterface();
+        ASSERT_NE(CreateInterface(), nullptr);
+        CMessageHandler::AddMessage(kNewNation, -1, "Head;Line", province, -1);
+        ASSERT_EQ(Boxes().size(), 1U);
+        const CNewListBox& fourth = Boxes()[0]->GetArea(4);
+        EXPECT_EQ(fourth.GetFont(), bold) << province;
+        EXPECT_EQ(fourth.GetColour(), yellow) << province;
+    }
+    // The tutorial's event box: lines 4 to 6 of their own, 288 wide.
+    DeleteInterface();
+    ASSERT_NE(CreateInterface(), nullptr);
+    CMessageHandler::AddMessage(kTutorial, -1, "Head;Line", 0, -1);
+    ASSERT_EQ(Boxes().size(), 1U);
+    const struct {
+        CFont* font;
+        std::uint16_t colour;
+    } styles[] = {{plain, text}, {bold, yellow}, {plain, text}};
+    for (std::int32_t i = 0; i < 3; ++i) {
+        const CNewListBox& area = Boxes()[0]->GetArea(4 + i);
+        EXPECT_EQ(area.GetFont(), styles[i].font) << 4 + i;
+        EXPECT_EQ(area.GetColour(), styles[i].colour) << 4 + i;
+        EXPECT_EQ(area.GetWidth(), 288) << 4 + i;
+    }
+}
+
+TEST_F(CMessageHandlerTest, AHistoryLineLeadsToTheProvinceAndMapModeGiven)
+{
+    Row(kRealmBirth).boxFlag = 0;
+    EXPECT_EQ(CMessageHandler::AddMessage(kRealmBirth, -1, "A son", 8, 15), 1);
+    ASSERT_EQ(Records().size(), 1U);
+    EXPECT_EQ(Records()[0]->text, "5/1066 : A son");
+    EXPECT_EQ(Records()[0]->provinceId, 8);
+    EXPECT_EQ(Records()[0]->mapMode, 15);
+    RemoveMessageHistory();
+    EXPECT_EQ(CMessageHandler::AddMessage(kRealmBirth, -1, "A son", 8, 15), 0) << "no game keeps the line";
+    ResetMessageHistory();
 }
 
 } // namespace
