@@ -5,11 +5,15 @@
 
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
+#include "drawing/CImage.h"
+#include "drawing/CVideo.h"
 #include "graphics/CSprite.h"
+#include "support/StandInVideo.h"
 #include "widgets/CMessageHandEntry.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CNewRadioButton.h"
+#include "widgets/CTQGenericButton.h"
 #include "widgets/CTQMenuBtn.h"
 #include "widgets/MessageTypeTable.h"
 
@@ -351,6 +355,64 @@ TEST_F(CMessageHandlerPageTest, ARowIsChosenByALeftReleaseOnItsEdgesInclusive)
     }
     row.SetIcon(nullptr);
     EXPECT_EQ(row.GetIcon(), nullptr);
+}
+
+TEST_F(CMessageHandlerPageTest, ThePageLiesOnTheLentArea)
+{
+    Page().BuildSettingsPage(&parent_);
+    EXPECT_EQ(Page().GetRowList()->GetX(), kPageX + 48);
+    EXPECT_EQ(Page().GetRowList()->GetY(), kPageY + 60);
+    EXPECT_EQ(Page().GetRowList()->GetWidth(), 254);
+    EXPECT_EQ(Page().GetRowList()->GetHeight(), 254);
+    // The buttons' tops 48 above the area's bottom, centred on its quarters.
+    struct Case {
+        CTQGenericButton* button;
+        std::int32_t centre;
+        std::int32_t hotkey;
+    };
+    const Case cases[] = {{Page().GetCancelButton(), kPageX + 100, 14},
+                          {Page().GetDefaultButton(), kPageX + 200, 100},
+                          {Page().GetOkButton(), kPageX + 300, 13}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.button->GetX() + c.button->GetFrameWidth() / 2, c.centre) << c.button->GetName();
+        EXPECT_EQ(c.button->GetY(), kPageY + kPageHeight - 48) << c.button->GetName();
+        EXPECT_EQ(c.button->GetHotkey(), c.hotkey) << c.button->GetName();
+    }
+    for (std::int32_t choice = 1; choice <= 4; ++choice) {
+        const CTQMenuBtn* button = Page().GetChoiceButton(choice);
+        EXPECT_EQ(button->GetOffsetX(), kPageX + 30) << choice;
+        EXPECT_EQ(button->GetOffsetY(), kPageY + 337 + 17 * (choice - 1)) << choice;
+        EXPECT_EQ(button->GetId(), choice);
+    }
+    EXPECT_EQ(Page().GetChoiceGroup()->GetSurface(), CVideo::GetDrawingImage());
+    Page().ReleaseSettingsPage();
+    EXPECT_EQ(Page().GetOkButton(), nullptr);
+    EXPECT_EQ(Page().GetChoiceGroup(), nullptr);
+    EXPECT_EQ(Page().GetChoiceButton(1), nullptr);
+}
+
+TEST_F(CMessageHandlerPageTest, TheChoicesAndTheirLabelsAreDrawnOnceATypeIsSelected)
+{
+    Page().BuildSettingsPage(&parent_);
+    CImage& screen = *CVideo::GetDrawingImage();
+    const auto labelsLit = [&screen] {
+        std::vector<bool> lit;
+        for (std::int32_t i = 0; i < 4; ++i) {
+            lit.push_back(PixelAt(screen, kPageX + 48 + 2, kPageY + 337 + 17 * i + 2) == 0xFFFF);
+        }
+        return lit;
+    };
+    screen.Fill(0);
+    Page().Draw(0);
+    EXPECT_EQ(labelsLit(), (std::vector<bool>{false, false, false, false}));
+    EXPECT_NE(PixelAt(screen, kPageX + 31, kPageY + 51), 0) << "the background";
+    EXPECT_NE(PixelAt(screen, kPageX + 100, kPageY + kPageHeight - 48 + 2), 0) << "CANCEL";
+
+    ClickEntry(RowOfType(kRealmDeath));
+    screen.Fill(0);
+    Page().Draw(0);
+    EXPECT_EQ(labelsLit(), (std::vector<bool>{true, true, true, true}));
+    EXPECT_NE(PixelAt(screen, kPageX + 30 + 6, kPageY + 337 + 6), 0) << "the first choice button";
 }
 
 } // namespace
