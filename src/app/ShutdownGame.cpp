@@ -15,6 +15,7 @@
 #include "widgets/CInterface.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 
 void ShutdownGame()
@@ -38,6 +39,7 @@ void ReleaseRun()
     ShutDown();
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
+    RemoveMessagePosters();
     DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();

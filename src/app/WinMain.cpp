@@ -32,6 +32,7 @@
 #include "widgets/CInterface.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 
 #include <memory>
@@ -139,6 +140,8 @@ void MakeInterface()
 {
     CreateInterface();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
+    // What happens in the game reaches the player from now on.
+    InstallMessagePosters();
 }
 
 } // namespace

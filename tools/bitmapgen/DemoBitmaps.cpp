@@ -16,6 +16,7 @@
 #include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
+#include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -269,6 +270,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddWindowFrameBitmaps(bitmaps);
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
+    AddMessageSettingsBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
     return bitmaps;
 }
