@@ -16,6 +16,7 @@
 #include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 
 void ShutdownGame()
@@ -40,6 +41,7 @@ void ReleaseRun()
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
     RemoveMessageHistory();
+    RemoveMessagePosters();
     DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();

@@ -34,6 +34,7 @@
 #include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 
 #include <memory>
@@ -143,6 +144,8 @@ void MakeInterface()
     InstallMessageHistory();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
     GetGameHooks().showHints = CHints::Open;
+    // What happens in the game reaches the player from now on.
+    InstallMessagePosters();
 }
 
 } // namespace

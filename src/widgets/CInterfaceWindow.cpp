@@ -85,6 +85,8 @@ int CInterfaceWindow::Draw(std::int32_t pass)
 const char* CInterfaceWindow::GetTooltip(CPoint point)
 {
     for (const auto& part : parts_) {
+        // The point is the screen's: drawing left the parts placed on the box's picture.
+        part->SetParentOffset(GetX(), GetY());
         if (part->HitTest(point.x, point.y) != 0) {
             return GetOptionText(part->GetId());
         }

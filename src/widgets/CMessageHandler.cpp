@@ -14,7 +14,8 @@
 #include "widgets/CMessageBoxGEvent.h"
 #include "widgets/CMessageBoxGoto.h"
 #include "widgets/CMessageBoxNormal.h"
-#include "widgets/MessageHistoryBand.h"
+#include "widgets/CHistoryLog.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/MessageTypeTable.h"
 
 #include <array>
@@ -197,13 +198,14 @@ int AddHistoryLine(std::int32_t type, const char* text, std::int32_t province, s
     char date[128];
     FormatDate(date, sizeof date, GetCurrentDate());
     const std::string line = FormatLiteral("%s : %s", date, text);
-    MessageHistoryBand* history = GetMessageHistoryBand();
+    CMessageHistoryList* history = GetMessageHistory();
     if (history == nullptr) {
-        return 0;
+        return 0; // no game set up: nothing keeps lines
     }
-    (void)province;
-    (void)mapMode;
-    history->AddEntry(line.c_str(), type);
+    auto* record = new CHistoryLog(line.c_str());
+    record->provinceId = province;
+    record->mapMode = mapMode;
+    history->AddEntry(record, type);
     return 1;
 }
 

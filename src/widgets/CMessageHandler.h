@@ -102,6 +102,12 @@ public:
     static const char* GetSecondEventText();
 
 private:
+    /// The row's icon (if a row) for the group's choice, and the choice buttons for the
+    /// selected type's kind.
+    void ShowChoice(CMessageHandEntry* row);
+    /// "DO_NOT_DISPLAY" and "DISPLAY_IN_LOG" cannot be pressed for a request type.
+    void EnableChoicesForKind();
+
     CMessageHandEntry* chosenRow_ = nullptr;
     CSprite* parent_ = nullptr;
     std::unique_ptr<CNewListBox> rowList_;

@@ -5,9 +5,11 @@
 #include "events/EventTypes.h"
 #include "game/CTQGame.h"
 #include "graphics/CFontDB.h"
+#include "widgets/CMessageProp.h"
 #include "widgets/CNiceMsgBoxBasePause.h"
 #include "widgets/CTQGenericButton.h"
 #include "widgets/ChatBoxSlot.h"
+#include "widgets/MessageTypeTable.h"
 #include "world/CGameMapBase.h"
 #include "world/MapDisplay.h"
 #include "world/MapLoader.h"
@@ -66,7 +68,14 @@ void MessageBoxButtons::RunAction()
     // mode to the parameter without a history entry.
 }
 
-void MessageBoxButtons::OpenProperties(std::int32_t, CPoint) {}
+void MessageBoxButtons::OpenProperties(std::int32_t messageType, CPoint at)
+{
+    if (messageType < 0 || static_cast<std::size_t>(messageType) >= kMessageTypeCount) {
+        return;
+    }
+    // The dialog puts itself on the interface's windows.
+    new CMessageProp(static_cast<std::uint32_t>(messageType), at);
+}
 
 int MessageBoxButtons::HandleEvent(CNiceMsgBoxBasePause& box, CTQEvent* event)
 {

@@ -76,6 +76,36 @@ TEST_F(CMessageBoxTest, TheOkButtonIsCentredEightPixelsAboveTheBottomAndTakesCli
     EXPECT_TRUE(gone);
 }
 
+TEST_F(CMessageBoxTest, TheBodyAndTheOkButtonAreDrawnOnTheNoticesPicture)
+{
+    auto* empty = new CMessageBox("Head", "", CMessageBox::kLongSeconds);
+    auto* full = new CMessageBox("Head", "xxxxxxxx", CMessageBox::kLongSeconds);
+    // The body's first row lies under the title row, from x 16 on.
+    bool differs = false;
+    for (std::int32_t y = 0; y < 3 * kLineHeight && !differs; ++y) {
+        for (std::int32_t x = 16; x < 16 + 8 * kPlainGlyph; ++x) {
+            differs = differs || PixelAt(*empty->GetSurface(), x, y) != PixelAt(*full->GetSurface(), x, y);
+        }
+    }
+    EXPECT_TRUE(differs) << "the body's characters are on the picture";
+
+    EXPECT_EQ(full->Draw(0), 0);
+    const CTQOKButton& ok = *full->GetOkButton();
+    const std::int32_t left = ok.GetX() - full->GetX();
+    const std::int32_t top = ok.GetY() - full->GetY();
+    EXPECT_EQ(PixelAt(*full->GetSurface(), left, top), kButtonLeft.Packed());
+    EXPECT_EQ(PixelAt(*full->GetSurface(), left + kButtonEnd, top + kButtonHeight - 1), kButtonCentre.Packed());
+}
+
+TEST_F(CMessageBoxTest, APressInsideANoticeRaisesItAsAnyWindow)
+{
+    auto* notice = new CMessageBox("Head", "Body", CMessageBox::kLongSeconds);
+    GetInputState().current = CPoint{notice->GetX() + 5, notice->GetY() + 5};
+    GetInputState().leftButtonDown = true;
+    EXPECT_EQ(notice->HandleEvent(Input(CTQEVT_MOUSELBDOWN, notice->GetX() + 5, notice->GetY() + 5).get()), 2);
+    GetInputState().leftButtonDown = false;
+}
+
 TEST_F(CMessageBoxTest, AFourSecondNoticeClosesAtTheFirstEvent280TicksOnAndEnterClosesOneAtOnce)
 {
     bool gone = false;

@@ -7,19 +7,34 @@
 #include "core/ControllerTable.h"
 #include "core/FormatDate.h"
 #include "core/GameState.h"
+#include "data/DataPath.h"
+#include "data/FormatText.h"
+#include "drawing/CVideo.h"
+#include "graphics/CFontDB.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryMessages.h"
 #include "countries/CountryTable.h"
 #include "platform/sound/PlaySample.h"
+#include "realm/CharacterMessages.h"
+#include "widgets/CMessageBoxDEvent.h"
+#include "widgets/CMessageBoxDetail.h"
 #include "widgets/CMessageBoxEvent.h"
 #include "widgets/CMessageBoxGEvent.h"
 #include "widgets/CMessageBoxGoto.h"
 #include "widgets/CMessageBoxNormal.h"
 #include "widgets/CNewListBox.h"
+#include "widgets/CTQGenericButton.h"
+#include "widgets/MessageBoxButtons.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CNiceMsgBoxBasePause.h"
-#include "widgets/MessageHistoryBand.h"
+#include "widgets/CHistoryLog.h"
+#include "widgets/CMessageHistoryList.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/MessageTypeTable.h"
+#include "windows/CGameLogEntry.h"
+#include "world/ProvinceMessages.h"
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -37,42 +52,23 @@ constexpr std::int32_t kTheyAttack = 23;   ///< "THEYSLCOM": box with a go-to bu
 constexpr std::int32_t kRealmBirth = 34;   ///< "CHARBIRTHREALM": the history line only
 constexpr std::int32_t kPlayerSlot = 3;
 
-/// The history as the handler reaches it: each line with its type, and how many boxes
-/// were open when it came.
-class RecordingHistory : public MessageHistoryBand {
-public:
-    struct Line {
-        std::string text;
-        std::int32_t type;
-        std::uint32_t boxesOpen;
-    };
-    int HandleEvent(CTQEvent*) override { return 0; }
-    int Draw(std::int32_t) override { return 0; }
-    void AddEntry(const char* text, std::int32_t messageType) override
-    {
-        lines.push_back({text, messageType, GetInterface()->GetWindows().GetCount()});
-    }
-    void RestoreShown() override {}
-
-    std::vector<Line> lines;
-};
-
 class CMessageHandlerTest : public MessageBoxFixture {
 protected:
     void SetUp() override
     {
         MessageBoxFixture::SetUp();
         ResetMessageTypes();
-        SetMessageHistoryBand(&history_);
+        ResetMessageHistory();
         SetDatePattern("D/Y");
         SetClockDate(&date_);
         sounds_ = GetPlayedSamples();
     }
     void TearDown() override
     {
+        RemoveMessagePosters();
         SetClockDate(nullptr);
         SetDatePattern(nullptr);
-        SetMessageHistoryBand(nullptr);
+        RemoveMessageHistory();
         ResetMessageTypes();
         ClearCountryTable();
         ResetCountryControl();
@@ -113,17 +109,48 @@ protected:
         }
         return fields;
     }
-    std::vector<std::string> LineTexts() const
+    /// The history's records, oldest first.
+    static std::vector<CHistoryLog*> Records()
+    {
+        std::vector<CHistoryLog*> records;
+        for (CHistoryLog* record : static_cast<CList<CHistoryLog*>&>(*GetMessageHistory())) {
+            records.push_back(record);
+        }
+        return records;
+    }
+    static std::vector<std::string> LineTexts()
     {
         std::vector<std::string> texts;
-        for (const RecordingHistory::Line& line : history_.lines) {
-            texts.push_back(line.text);
+        for (const CHistoryLog* record : Records()) {
+            texts.push_back(record->text);
         }
         return texts;
     }
+    static void ClearHistory() { ResetMessageHistory(); }
     static SMessageType& Row(std::int32_t type) { return MessageTypeTable()[static_cast<std::size_t>(type)]; }
+    static const MessageBoxButtons* ButtonsOf(CNiceMsgBoxBasePause* box)
+    {
+        if (auto* b = dynamic_cast<CMessageBoxNormal*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxGoto*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxDetail*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxEvent*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxGEvent*>(box)) {
+            return &b->GetButtons();
+        }
+        if (auto* b = dynamic_cast<CMessageBoxDEvent*>(box)) {
+            return &b->GetButtons();
+        }
+        return nullptr;
+    }
 
-    RecordingHistory history_;
     CDate date_{4, 2, 1066}; ///< "5/1066" in the pattern of the tests
     PlayedSamples sounds_;
     std::vector<std::unique_ptr<CTQCountry>> countries_;
@@ -140,7 +167,7 @@ TEST_F(CMessageHandlerTest, ATypeNotDisplayedPostsNothingWhateverItsOtherFlags)
     EXPECT_EQ(CMessageHandler::PostMessage4(kNewNation, 0, "h", "Alba", "x", "y"), 0);
     EXPECT_EQ(CMessageHandler::PostMessageAt3(kNewNation, 0, "", "Alba", "x", 5), 0);
 
-    EXPECT_TRUE(history_.lines.empty());
+    EXPECT_TRUE(Records().empty());
     EXPECT_TRUE(Boxes().empty());
     EXPECT_EQ(CMessageHandler::GetFirstEventText(), before) << "not even the event texts change";
     EXPECT_EQ(GetPlayedSamples().count, sounds_.count);
@@ -161,10 +188,14 @@ TEST_F(CMessageHandlerTest, ABoxTypeLeavesItsHistoryLineFirstThenOneBoxOfHeaderA
 
     CMessageHandler::PostMessage3(kNewNation, -1, "!", "Alba", "Pictland");
 
-    ASSERT_EQ(history_.lines.size(), 1U);
-    EXPECT_EQ(history_.lines[0].text, "5/1066 : Alba split from Pictland");
-    EXPECT_EQ(history_.lines[0].type, kNewNation);
-    EXPECT_EQ(history_.lines[0].boxesOpen, 0U) << "the line comes before the box";
+    const std::vector<CHistoryLog*> records = Records();
+    ASSERT_EQ(records.size(), 1U);
+    EXPECT_EQ(records[0]->text, "5/1066 : Alba split from Pictland");
+    EXPECT_EQ(records[0]->provinceId, -1);
+    EXPECT_EQ(records[0]->mapMode, -1);
+    ASSERT_EQ(GetMessageHistory()->GetLines().GetCount(), 1U);
+    EXPECT_EQ(static_cast<CGameLogEntry*>(GetMessageHistory()->GetLines().GetHead()->data)->GetMessageType(), kNewNation)
+        << "a right click on the line opens the type's properties";
     const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1U);
     ASSERT_NE(dynamic_cast<CMessageBoxNormal*>(boxes[0]), nullptr);
@@ -263,6 +294,7 @@ TEST_F(CMessageHandlerTest, TheAttackedPlayersLineNamesTheSidesTheOtherWayRound)
     CMessageHandler::PostMessageAt3(kTheyAttack, -1, "", 5, 7, 12);
 
     EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : 7 attack 5"}));
+    EXPECT_EQ(Records()[0]->provinceId, 12) << "the line leads to the province";
     const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1U);
     auto* box = dynamic_cast<CMessageBoxGoto*>(boxes[0]);
@@ -286,8 +318,8 @@ TEST_F(CMessageHandlerTest, ALogOnlyTypePostsOneLineAndLeavesTheEventTexts)
 
     CMessageHandler::PostMessage6(kRealmBirth, -1, "", "Ragna", "a son", "x", "y", "z");
 
-    ASSERT_EQ(history_.lines.size(), 2U);
-    EXPECT_EQ(history_.lines[1].text, "5/1066 : Ragna bore a son") << "a line may leave values out";
+    ASSERT_EQ(LineTexts().size(), 2U);
+    EXPECT_EQ(LineTexts()[1], "5/1066 : Ragna bore a son") << "a line may leave values out";
     EXPECT_EQ(CMessageHandler::GetFirstEventText(), first);
     EXPECT_EQ(CMessageHandler::GetSecondEventText(), second);
     EXPECT_STREQ(first, "");
@@ -306,7 +338,7 @@ TEST_F(CMessageHandlerTest, EachOperationHandsItsValuesToTheLineAndTheBox)
         const char* second;
     };
     const Case cases[] = {
-        {"1", [] { return CMessageHandler::PostMessage1(kNewNation, -1, "h"); }, "100%% %s", "Hail", "100%% %s",
+        {"1", [] { return CMessageHandler::PostMessage1(kNewNation, -1, "h"); }, "100%% sure", "Hail", "100%% sure",
          {"h!", "Hail"}, nullptr, nullptr},
         {"2", [] { return CMessageHandler::PostMessage2(kNewNation, -1, "h", "a"); }, "%s", "%s", "a", {"h!", "a"},
          nullptr, nullptr},
@@ -325,7 +357,7 @@ TEST_F(CMessageHandlerTest, EachOperationHandsItsValuesToTheLineAndTheBox)
         Texts({{"NEWNATION_LOG", c.log}, {"NEWNATION_HEADER", "%s!"}, {"NEWNATION_1", c.lines}, {"NEWNATION_2", ""},
                {"DECLWAR_LOG", c.log}, {"DECLWAR_HEADER", "%s!"}, {"DECLWAR_1", c.lines}, {"DECLWAR_2", ""}});
         CMessageHandler::PostMessage4(kNewNation, -1, nullptr, "", "", nullptr); // both event texts null
-        history_.lines.clear();
+        ClearHistory();
         DeleteInterface();
         ASSERT_NE(CreateInterface(), nullptr);
 
@@ -353,7 +385,7 @@ TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
 
     // One box, no separate history line.
     EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 0), 1);
-    EXPECT_TRUE(history_.lines.empty());
+    EXPECT_TRUE(Records().empty());
     std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
     ASSERT_EQ(boxes.size(), 1U);
     auto* event = dynamic_cast<CMessageBoxEvent*>(boxes[0]);
@@ -389,11 +421,208 @@ TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
     EXPECT_EQ(event->GetSecondText(), "the second text, of its caller");
 
     // Shown in the log only: the one line, formatted with the first body value.
-    history_.lines.clear();
+    ClearHistory();
     Texts({{"TUTORIAL_LOG", "%s"}});
     Row(kTutorial).boxFlag = 0;
     EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 1), 1);
     EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : a"}));
+}
+
+TEST_F(CMessageHandlerTest, EachDisplayKindOpensItsBoxWithItsButtonsParameter)
+{
+    Texts({{"TUTORIAL_BTN1", "Fine"},
+           {"TUTORIAL_BTN2", "More"},
+           {"EVENTWINDOW_GOTO", "Go"},
+           {"NEWMON_BTN2", "Show"},
+           {"HISTORY", "Past"}});
+    struct Case {
+        std::uint32_t kind;
+        std::int32_t province;
+        std::int32_t mapMode;
+        std::function<bool(CNiceMsgBoxBasePause*)> isExpected;
+        std::int32_t parameter;
+        std::vector<std::string> captions; ///< OK's, the action's, the history button's
+    };
+    const Case cases[] = {
+        {0, 4, 6, [](auto* box) { return dynamic_cast<CMessageBoxNormal*>(box) != nullptr; }, -1, {"Fine", "", ""}},
+        {1, 4, 6, [](auto* box) { return dynamic_cast<CMessageBoxGoto*>(box) != nullptr; }, 4, {"Fine", "More", ""}},
+        {2, 4, 6, [](auto* box) { return dynamic_cast<CMessageBoxDetail*>(box) != nullptr; }, 6, {"Fine", "More", ""}},
+        {3, 0, -1, [](auto* box) { return dynamic_cast<CMessageBoxEvent*>(box) != nullptr; }, 0, {"Fine", "", "More"}},
+        {3, 1, -1, [](auto* box) { return dynamic_cast<CMessageBoxGEvent*>(box) != nullptr; }, 1, {"Fine", "Go", "Past"}},
+        {3, 1, 6, [](auto* box) { return dynamic_cast<CMessageBoxDEvent*>(box) != nullptr; }, 6, {"Fine", "Show", "Past"}},
+    };
+    const auto caption = [](const std::unique_ptr<CTQGenericButton>& button) {
+        return button != nullptr ? std::string(button->GetName()) : std::string();
+    };
+    for (const Case& c : cases) {
+        DeleteInterface();
+        ASSERT_NE(CreateInterface(), nullptr);
+        Row(kTutorial).displayKind = c.kind;
+        EXPECT_EQ(CMessageHandler::AddMessage(kTutorial, -1, "Head;Line", c.province, c.mapMode), 1) << c.kind;
+        const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+        ASSERT_EQ(boxes.size(), 1U) << c.kind;
+        EXPECT_TRUE(c.isExpected(boxes[0])) << c.kind << " " << c.province << " " << c.mapMode;
+        const MessageBoxButtons* buttons = ButtonsOf(boxes[0]);
+        ASSERT_NE(buttons, nullptr);
+        EXPECT_EQ(buttons->parameter, c.parameter) << c.kind << " " << c.province << " " << c.mapMode;
+        EXPECT_EQ((std::vector<std::string>{caption(buttons->ok), caption(buttons->action), caption(buttons->history)}),
+                  c.captions)
+            << c.kind << " " << c.province << " " << c.mapMode;
+    }
+    Row(kTutorial).displayKind = 4;
+    EXPECT_EQ(CMessageHandler::AddMessage(kTutorial, -1, "Head;Line", 1, -1), 0) << "a request opens no window";
+}
+
+TEST_F(CMessageHandlerTest, EventBoxesShowTheirFourthLineBoldInYellow)
+{
+    CFont* plain = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proforma12.bmp");
+    CFont* bold = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proformaB12.bmp");
+    const std::uint16_t yellow = CVideo::MakeColor(255, 255, 0);
+    const std::uint16_t text = CVideo::MakeColor(240, 220, 176);
+    Row(kTutorial).displayKind = 3;
+    Row(kNewNation).displayKind = 3;
+    for (const std::int32_t province : {0, 1}) {
+        DeleteInterface();
+        ASSERT_NE(CreateInterface(), nullptr);
+        CMessageHandler::AddMessage(kNewNation, -1, "Head;Line", province, -1);
+        ASSERT_EQ(Boxes().size(), 1U);
+        const CNewListBox& fourth = Boxes()[0]->GetArea(4);
+        EXPECT_EQ(fourth.GetFont(), bold) << province;
+        EXPECT_EQ(fourth.GetColour(), yellow) << province;
+    }
+    // The tutorial's event box: lines 4 to 6 of their own, 288 wide.
+    DeleteInterface();
+    ASSERT_NE(CreateInterface(), nullptr);
+    CMessageHandler::AddMessage(kTutorial, -1, "Head;Line", 0, -1);
+    ASSERT_EQ(Boxes().size(), 1U);
+    const struct {
+        CFont* font;
+        std::uint16_t colour;
+    } styles[] = {{plain, text}, {bold, yellow}, {plain, text}};
+    for (std::int32_t i = 0; i < 3; ++i) {
+        const CNewListBox& area = Boxes()[0]->GetArea(4 + i);
+        EXPECT_EQ(area.GetFont(), styles[i].font) << 4 + i;
+        EXPECT_EQ(area.GetColour(), styles[i].colour) << 4 + i;
+        EXPECT_EQ(area.GetWidth(), 288) << 4 + i;
+    }
+}
+
+TEST_F(CMessageHandlerTest, AHistoryLineLeadsToTheProvinceAndMapModeGiven)
+{
+    Row(kRealmBirth).boxFlag = 0;
+    EXPECT_EQ(CMessageHandler::AddMessage(kRealmBirth, -1, "A son", 8, 15), 1);
+    ASSERT_EQ(Records().size(), 1U);
+    EXPECT_EQ(Records()[0]->text, "5/1066 : A son");
+    EXPECT_EQ(Records()[0]->provinceId, 8);
+    EXPECT_EQ(Records()[0]->mapMode, 15);
+    RemoveMessageHistory();
+    EXPECT_EQ(CMessageHandler::AddMessage(kRealmBirth, -1, "A son", 8, 15), 0) << "no game keeps the line";
+    ResetMessageHistory();
+}
+
+} // namespace
+
+namespace {
+
+using CMessagePostersTest = CMessageHandlerTest;
+
+TEST_F(CMessagePostersTest, TheLowerLayersMessagesTakeTheirTypesOperations)
+{
+    Texts({{"REVOLT_LOG", "%s rises"},
+           {"REVOLT_HEADER", "Revolt%s"},
+           {"REVOLT_1", "In %s"},
+           {"REVOLT_2", ""},
+           {"CHARBIRTHREALM_LOG", "%s bore %s, %s"},
+           {"TITLESTOLEN_LOG", "%s took %s"},
+           {"CHARDIEDOFAGEPLAYER_LOG", "%s died"}});
+    InstallMessagePosters();
+
+    // Three texts, of which the operation of the type takes two.
+    PostProvinceMessage(17, -1, "", "Fife", "unused", 5);
+    ASSERT_EQ(Records().size(), 1U);
+    EXPECT_EQ(Records()[0]->text, "5/1066 : Fife rises");
+    EXPECT_EQ(Records()[0]->provinceId, 5);
+    const std::vector<CNiceMsgBoxBasePause*> boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    ASSERT_NE(dynamic_cast<CMessageBoxGoto*>(boxes[0]), nullptr);
+    EXPECT_EQ(Fields(*boxes[0]), (std::vector<std::string>{"Revolt", "In Fife"}));
+
+    PostCharacterMessage(34, -1, {"", "Ragna", "a son", "Ulf", nullptr, nullptr});
+    PostCountryMessage(84, -1, {"", "Ulf", "Fife", nullptr, nullptr, nullptr}, 9);
+    PostCountryMessage(84, -1, {"", "Ulf", nullptr, nullptr, nullptr, nullptr});
+    // Nothing is to post these: they are dropped.
+    PostCharacterMessage(24, -1, "", "Ragna", nullptr);
+    PostCharacterMessage(94, -1, "", "Ragna", nullptr);
+    PostCharacterMessage(-1, -1, "", "Ragna", nullptr);
+    EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : Fife rises", "5/1066 : Ragna bore a son, Ulf",
+                                                     "5/1066 : Ulf took Fife", "5/1066 : Ulf took "}));
+    EXPECT_EQ(Records()[2]->provinceId, 9);
+    EXPECT_EQ(Records()[3]->provinceId, -1);
+
+    RemoveMessagePosters();
+    PostProvinceMessage(17, -1, "", "Fife", "", 5);
+    PostCharacterMessage(34, -1, "", "Ragna", "a son");
+    PostCountryMessage(84, -1, {"", "Ulf", "Fife", nullptr, nullptr, nullptr}, 9);
+    EXPECT_EQ(Records().size(), 4U);
+}
+
+} // namespace
+
+namespace {
+
+TEST(MessageDemoTextsTest, EveryTypeTheGamePostsHasTextsThatTakeItsValues)
+{
+    // Each type the game posts, and how many body values its posting operation passes.
+    const std::vector<std::pair<std::int32_t, std::size_t>> posted = {
+        {1, 1},  {5, 2},  {6, 3},  {7, 2},  {8, 2},  {9, 3},  {10, 3}, {11, 3}, {12, 2}, {14, 2}, {15, 2}, {16, 2},
+        {17, 1}, {18, 4}, {19, 1}, {20, 1}, {21, 2}, {22, 1}, {23, 2}, {27, 3}, {30, 2}, {31, 2}, {32, 2}, {33, 5},
+        {34, 5}, {35, 5}, {36, 1}, {37, 1}, {38, 2}, {39, 2}, {40, 2}, {41, 2}, {43, 2}, {46, 2}, {50, 2}, {53, 2},
+        {57, 3}, {58, 3}, {59, 3}, {60, 3}, {61, 3}, {62, 3}, {64, 2}, {65, 2}, {67, 2}, {68, 2}, {70, 2}, {71, 2},
+        {73, 3}, {74, 3}, {76, 3}, {77, 3}, {79, 3}, {80, 3}, {83, 1}, {84, 2}, {85, 2}, {86, 3}, {87, 3}, {88, 2},
+        {89, 2}, {90, 1}, {91, 0}, {92, 0}, {93, 0}};
+    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
+    CreateTextDatabase()->LoadTextDatabase(0);
+    ResetMessageTypes();
+    // A local player, for whom the forms of address are filled in.
+    CTQCountry player(kPlayerSlot);
+    SetCountryAt(kPlayerSlot, &player);
+    SetCountryController(kPlayerSlot, kLocalPlayerController);
+    for (const auto& [type, values] : posted) {
+        SMessageType& row = MessageTypeTable()[static_cast<std::size_t>(type)];
+        row.displayFlag = 1;
+        for (const std::uint32_t box : {0U, 1U}) {
+            row.boxFlag = box;
+            std::string composed;
+            ASSERT_EQ(CMessageHandler::ComposeMessageText(type, composed), 1);
+            EXPECT_EQ(composed.find("UNKNOWN STRING"), std::string::npos) << row.key << ": " << composed;
+            // The box takes the header value too; the texts take them all as texts.
+            const std::vector<TextArgument> kinds(values + box, TextArgument::kText);
+            EXPECT_TRUE(TextConversionsLead(composed.c_str(), kinds)) << row.key << ": " << composed;
+            if (box == 1) {
+                const char* header = LookupText(FormatLiteral("%s_HEADER", row.key).c_str());
+                const TextArgument text[] = {TextArgument::kText};
+                EXPECT_TRUE(TextConversionsMatch(header, text)) << row.key << ": the header takes the header value";
+                const std::string caption = LookupText(FormatLiteral("%s_BTN1", row.key).c_str());
+                EXPECT_FALSE(caption.empty() || caption == CNewText::kUnknownString) << row.key;
+            } else if (values == 0) {
+                EXPECT_EQ(composed.find('%'), std::string::npos) << row.key << ": shown unformatted";
+            }
+        }
+    }
+    for (std::size_t type = 8; type < kMessageTypeCount; ++type) {
+        const std::string key = FormatLiteral("%s_SETUP", MessageTypeTable()[type].key);
+        EXPECT_STRNE(LookupText(key.c_str()), CNewText::kUnknownString) << key;
+    }
+    for (const char* key : {"MESS_MASTERCALL1", "MESS_MASTERCALL2", "MESS_MASTERCALL3", "MESS_MASTERCALL4",
+                            "MESS_MASTERCALL5", "MESS_MASTERCALL6", "MESSAGE_HEADER", "DO_NOT_DISPLAY", "DISPLAY_IN_LOG",
+                            "DISPLAY_IN_BOX", "DISPLAY_PAUSE", "HEADER_CHARACTER", "HEADER_ECONOMICAL",
+                            "HEADER_DIPLOMATIC", "HEADER_BATTLES_AND_MILITARY", "OK", "CANCEL", "DEFAULT"}) {
+        EXPECT_STRNE(LookupText(key), CNewText::kUnknownString) << key;
+    }
+    ClearCountryTable();
+    ResetCountryControl();
+    ResetMessageTypes();
+    DeleteTextDatabase();
 }
 
 } // namespace

@@ -1,17 +1,25 @@
 /** @file CNiceMsgBoxBaseTest.cpp Tests of the framed message box: its text split into areas, its layout, its arms, the pause of its pausing kind, and the country names joined for its texts. */
 #include "widgets/CNiceMsgBoxBase.h"
 
+#include "ArmsPictures.h"
 #include "MessageBoxFixture.h"
 
 #include "core/IdRegistries.h"
+#include "core/TagTable.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "realm/CCharacter.h"
+#include "widgets/CCoatOfArms.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CNiceMsgBoxBasePause.h"
 #include "widgets/ListCountryNames.h"
 #include "widgets/MessageTypeTable.h"
-#include "widgets/CCoatOfArms.h"
+#include "world/CGameMapBase.h"
+#include "world/CProvince.h"
+#include "world/MapDisplay.h"
+#include "world/MapModeRecord.h"
+#include "world/ProvinceTable.h"
 
 #include <string>
 #include <vector>
@@ -44,6 +52,13 @@ protected:
             lines.push_back(static_cast<CNewListBoxString*>(entry)->GetFullText());
         }
         return lines;
+    }
+
+    /// What the arms show at (50, 50), (50, 0), (0, 50) and (0, 0) of their picture.
+    static ArmsPictures::Seen Seen(CCoatOfArms& coat)
+    {
+        CImageNode& image = *coat.GetImage();
+        return {PixelAt(image, 50, 50), PixelAt(image, 50, 0), PixelAt(image, 0, 50), PixelAt(image, 0, 0)};
     }
 
     std::vector<std::unique_ptr<CTQCountry>> countries_;
@@ -124,29 +139,103 @@ TEST_F(CNiceMsgBoxBaseTest, BuildSizesTheBoxToItsAreasAndCentresEachAreaBelowThe
 
 TEST_F(CNiceMsgBoxBaseTest, APictureAboveTheAreasMakesTheBoxHigherAndMovesTheAreasDown)
 {
-    folder_.Write("gfx/event/picture.bmp", FlatBitmap(100, 40, {200, 10, 10}));
+    folder_.Write("gfx/event/picture.bmp", FlatBitmap(100, 41, {200, 10, 10}));
     CNiceMsgBoxBase box(-1);
     box.SetPicture("gfx\\event\\picture.bmp");
     box.SetText("Head");
     box.Build();
-    EXPECT_EQ(box.GetHeight(), 144) << "64 + 40 + 14 + 8 x 5 = 158, in whole tiles";
-    EXPECT_EQ(box.GetArea(0).GetY(), 57);
+    EXPECT_EQ(box.GetHeight(), 144) << "64 + 41 + 14 + 8 x 5 = 159, in whole tiles";
+    EXPECT_EQ(box.GetArea(0).GetY(), 58);
     EXPECT_EQ(PixelAt(*box.GetSurface(), 110, 16), CVideo::MakeColor(200, 10, 10)) << "centred, 16 down";
     EXPECT_NE(PixelAt(*box.GetSurface(), 109, 16), CVideo::MakeColor(200, 10, 10));
 }
 
 TEST_F(CNiceMsgBoxBaseTest, TheArmsAreThoseOfTheCountryAtHalfSizeInBothCorners)
 {
+    ArmsPictures pictures(folder_);
+    pictures.WriteArms(12, 80);
+    pictures.WriteArms(13, 88);
+    LoadCoatOfArmsImages();
     Country(12, "Ostmark");
     CNiceMsgBoxBase box(12);
     box.Build();
     ASSERT_NE(box.GetArms(), nullptr);
-    EXPECT_EQ(box.GetArms()->GetCountry(), 12);
+    EXPECT_EQ(Seen(*box.GetArms()), ArmsPictures::Expected(80, ArmsLook::kCounty));
     EXPECT_EQ(box.GetArms()->GetZoom(), 1);
     EXPECT_EQ(box.GetArms()->GetWidth(), 64);
     box.SetCountry(13);
     EXPECT_EQ(box.GetCountry(), 13);
-    EXPECT_EQ(box.GetArms()->GetCountry(), 13) << "new arms for the new country";
+    EXPECT_EQ(Seen(*box.GetArms()), ArmsPictures::Expected(88, ArmsLook::kCounty)) << "new arms for the new country";
+}
+
+TEST_F(CNiceMsgBoxBaseTest, TheArmsTakeTheRulersCultureAndReligionOrWithoutACountryTheSlotsCulture)
+{
+    // A Moslem of the Muslim culture holds his county in the Muslim frame; the slot's own
+    // culture with the first religion keeps the tier's.
+    ArmsPictures pictures(folder_);
+    pictures.WriteArms(12, 80);
+    pictures.WriteArms(14, 96);
+    LoadCoatOfArmsImages();
+    Country(12, "Ostmark");
+    CCharacter ruler;
+    ruler.SetCulture(34);
+    ruler.SetReligion(2);
+    countries_.back()->SetRuler(&ruler);
+    GetTagEntry(14)->culture = 34;
+    const struct {
+        std::int32_t country;
+        int arms;
+        ArmsLook look;
+    } cases[] = {{12, 80, ArmsLook::kMuslim}, {14, 96, ArmsLook::kCounty}};
+    for (const auto& c : cases) {
+        CNiceMsgBoxBase box(c.country);
+        box.SetCountry(c.country);
+        ASSERT_NE(box.GetArms(), nullptr);
+        EXPECT_EQ(Seen(*box.GetArms()), ArmsPictures::Expected(c.arms, c.look)) << c.country;
+    }
+    countries_.back()->SetRuler(nullptr);
+    GetTagEntry(14)->culture = 0;
+}
+
+TEST_F(CNiceMsgBoxBaseTest, AClickOnEitherArmsSelectsTheCountrysCapitalAndCentresTheMapOnIt)
+{
+    Country(12, "Ostmark");
+    countries_.back()->SetCapitalId(7);
+    folder_.Write(std::string("gfx/coa/") + GetTagFromId(12) + ".bmp", FlatBitmap(128, 128, {10, 200, 10}));
+    CreateProvinceTable();
+    GetProvince(7)->SetBoundingBox({2900, 1400, 3100, 1600});
+    CGameMapBase::SetMapZoom(0);
+    CGameMapBase::SetDisplayRect(192, 0, 1024, 768);
+    static int redrawn;
+    redrawn = 0;
+    MapDisplay display;
+    display.invalidateMap = [] { ++redrawn; };
+    SetMapDisplay(display);
+
+    CNiceMsgBoxBase box(12);
+    box.Build();
+    // The arms' left half lands on the picture at both corners, at half size.
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 6, 14), CVideo::MakeColor(10, 200, 10));
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 248 + 63, 14 + 63), CVideo::MakeColor(10, 200, 10));
+    for (const CPoint corner : {CPoint{6, 14}, CPoint{248, 14}}) {
+        SetSelectedProvince(0);
+        CGameMapBase::CenterMapOn(1000, 1000);
+        redrawn = 0;
+        EXPECT_NE(Click(box, box.GetX() + corner.x + 10, box.GetY() + corner.y + 10), 0) << corner.x;
+        EXPECT_EQ(GetSelectedProvince(), 7) << corner.x;
+        EXPECT_EQ(CGameMapBase::GetViewCentre().x, 3000) << corner.x;
+        EXPECT_EQ(CGameMapBase::GetViewCentre().y, 1500) << corner.x;
+        EXPECT_GE(redrawn, 1) << corner.x;
+    }
+    SetSelectedProvince(0);
+    GetInputState().leftButtonDown = true;
+    EXPECT_EQ(box.HandleEvent(Input(CTQEVT_MOUSELBDOWN, box.GetX() + 160, box.GetY() + 40).get()), 2)
+        << "between the arms a press raises the box";
+    GetInputState().leftButtonDown = false;
+    Click(box, box.GetX() + 160, box.GetY() + 40);
+    EXPECT_EQ(GetSelectedProvince(), 0) << "between the arms";
+    SetMapDisplay({});
+    DeleteProvinceTable();
 }
 
 TEST_F(CNiceMsgBoxBaseTest, APausingBoxHoldsAStartedSinglePlayerGameWhenItsTypeAsksForIt)

@@ -5,12 +5,15 @@
 
 #include "core/IdRegistries.h"
 #include "data/CNewText.h"
+#include "drawing/CImage.h"
+#include "graphics/CSpriteList.h"
 #include "widgets/CMessageBoxDEvent.h"
 #include "widgets/CMessageBoxDetail.h"
 #include "widgets/CMessageBoxEvent.h"
 #include "widgets/CMessageBoxGEvent.h"
 #include "widgets/CMessageBoxGoto.h"
 #include "widgets/CMessageBoxNormal.h"
+#include "widgets/CMessageProp.h"
 #include "widgets/CTQGenericButton.h"
 #include "widgets/MessageTypeTable.h"
 #include "world/CGameMapBase.h"
@@ -20,6 +23,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -43,52 +47,32 @@ struct SBuilt {
 
 enum class Kind { kNormal, kGoto, kDetail, kEvent, kGEvent, kDEvent };
 
+constexpr const char* kText = "Header;A line";
+
+template <class Box, class... Captions>
+SBuilt Built(std::unique_ptr<Box> box, Captions... captions)
+{
+    box->SetText(kText);
+    box->BuildButtons(captions...);
+    const MessageBoxButtons* buttons = &box->GetButtons();
+    return {std::move(box), buttons};
+}
+
 SBuilt Build(Kind kind, std::int32_t type = kPlainType)
 {
-    constexpr const char* kText = "Header;A line";
     switch (kind) {
-    case Kind::kNormal: {
-        auto box = std::make_unique<CMessageBoxNormal>(-1, type);
-        box->SetText(kText);
-        box->BuildButtons("Fine");
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kGoto: {
-        auto box = std::make_unique<CMessageBoxGoto>(-1, type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Go there", kProvince);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kDetail: {
-        auto box = std::make_unique<CMessageBoxDetail>(-1, type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Show it", 5);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kEvent: {
-        auto box = std::make_unique<CMessageBoxEvent>(-1, "first", "second", type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "More", kProvince);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kGEvent: {
-        auto box = std::make_unique<CMessageBoxGEvent>(-1, "first", "second", type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Go there", kProvince);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
-    case Kind::kDEvent: {
-        auto box = std::make_unique<CMessageBoxDEvent>(-1, "first", "second", type);
-        box->SetText(kText);
-        box->BuildButtons("Fine", "Show it", 5);
-        const MessageBoxButtons* buttons = &box->GetButtons();
-        return {std::move(box), buttons};
-    }
+    case Kind::kNormal:
+        return Built(std::make_unique<CMessageBoxNormal>(-1, type), "Fine");
+    case Kind::kGoto:
+        return Built(std::make_unique<CMessageBoxGoto>(-1, type), "Fine", "Go there", kProvince);
+    case Kind::kDetail:
+        return Built(std::make_unique<CMessageBoxDetail>(-1, type), "Fine", "Show it", 5);
+    case Kind::kEvent:
+        return Built(std::make_unique<CMessageBoxEvent>(-1, "first", "second", type), "Fine", "More", kProvince);
+    case Kind::kGEvent:
+        return Built(std::make_unique<CMessageBoxGEvent>(-1, "first", "second", type), "Fine", "Go there", kProvince);
+    case Kind::kDEvent:
+        return Built(std::make_unique<CMessageBoxDEvent>(-1, "first", "second", type), "Fine", "Show it", 5);
     }
     return {};
 }
@@ -171,6 +155,53 @@ TEST_F(MessageBoxButtonsTest, EachKindCentresItsButtonsOnHalvesAndQuartersOfTheB
             EXPECT_EQ(buttons.history->GetY(), top) << Name(c.kind);
         }
     }
+}
+
+TEST_F(MessageBoxButtonsTest, TheButtonsAreDrawnOnTheBoxsPictureAtTheirPlacesAfterTheWindow)
+{
+    for (const Kind kind : kAllKinds) {
+        SBuilt built = Build(kind);
+        CNiceMsgBoxBasePause& box = *built.box;
+        // Wiped, so that only this frame's drawing can put the buttons back.
+        box.GetSurface()->Clear();
+        EXPECT_EQ(box.Draw(0), 0) << Name(kind);
+        for (CTQGenericButton* button :
+             {built.buttons->ok.get(), built.buttons->action.get(), built.buttons->history.get()}) {
+            if (button == nullptr) {
+                continue;
+            }
+            const std::int32_t left = button->GetX() - box.GetX();
+            const std::int32_t top = button->GetY() - box.GetY();
+            // The plain frame's left end, and its first centre tile's bottom row.
+            EXPECT_EQ(PixelAt(*box.GetSurface(), left, top), kButtonLeft.Packed()) << Name(kind) << button->GetName();
+            EXPECT_EQ(PixelAt(*box.GetSurface(), left + kButtonEnd, top + kButtonHeight - 1), kButtonCentre.Packed())
+                << Name(kind) << button->GetName();
+        }
+    }
+}
+
+TEST_F(MessageBoxButtonsTest, APressOnAButtonIsTheButtonsAndNeverRaisesTheBox)
+{
+    for (const Kind kind : {Kind::kGoto, Kind::kGEvent}) {
+        SBuilt built = Build(kind);
+        built.box->Draw(0);
+        for (CTQGenericButton* button : {built.buttons->ok.get(), built.buttons->action.get(), built.buttons->history.get()}) {
+            if (button == nullptr) {
+                continue;
+            }
+            const std::int32_t x = button->GetX() + 2;
+            const std::int32_t y = button->GetY() + 2;
+            GetInputState().current = CPoint{x, y};
+            GetInputState().leftButtonDown = true;
+            EXPECT_EQ(built.box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, x, y).get()), 3)
+                << Name(kind) << " " << button->GetName() << ": a press inside the box would raise it (2)";
+            GetInputState().leftButtonDown = false;
+            button->SetUp();
+        }
+    }
+    // Offered an event before its buttons are built, a box answers as a window.
+    CMessageBoxNormal bare(-1, kPlainType);
+    EXPECT_EQ(bare.HandleEvent(Input(CTQEVT_MOUSEMOVE, 1020, 760).get()), 0);
 }
 
 TEST_F(MessageBoxButtonsTest, TheHistoryButtonsReadTheirOwnCaptionAndTheEventBoxKeepsItsTexts)
@@ -263,6 +294,53 @@ TEST_F(MessageBoxButtonsTest, AClickedHistoryButtonLooksDisabledUntilTheNextInpu
         EXPECT_EQ(g_mapRedrawn, 0) << Name(kind);
         built.box->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
         EXPECT_FALSE(history.IsDisabled()) << Name(kind);
+    }
+}
+
+TEST_F(MessageBoxButtonsTest, EachRightReleaseInsideABoxOpensAnotherPropertiesDialogForItsType)
+{
+    folder_.Write("gfx/settings/btn_radio.bmp", FlatBitmap(32, 8, {90, 90, 90}));
+    const CSpriteList& windows = GetInterface()->GetWindows();
+    const auto dialogs = [&windows] {
+        std::vector<const CMessageProp*> found;
+        windows.FindFirst([&found](CDrawable& window) {
+            if (const auto* dialog = dynamic_cast<const CMessageProp*>(&window)) {
+                found.push_back(dialog);
+            }
+            return false;
+        });
+        return found;
+    };
+    constexpr std::int32_t kType = 2;
+    std::size_t opened = 0;
+    for (const Kind kind : kAllKinds) {
+        SBuilt built = Build(kind, kType);
+        CNiceMsgBoxBasePause& box = *built.box;
+        box.Draw(0);
+        const std::int32_t right = box.GetX() + box.GetWidth();
+        const std::int32_t bottom = box.GetY() + box.GetHeight();
+        const struct {
+            std::uint32_t type;
+            std::int32_t x;
+            std::int32_t y;
+            bool opens;
+        } releases[] = {
+            {CTQEVT_MOUSERBUP, right, bottom, true},          // the edges belong to the box
+            {CTQEVT_MOUSERBUP, box.GetX(), box.GetY(), true}, // and a second click opens a second
+            {CTQEVT_MOUSERBUP, right + 1, box.GetY() + 5, false},
+            {CTQEVT_MOUSERBUP, box.GetX() + 5, bottom + 1, false},
+            {CTQEVT_MOUSERBDOWN, box.GetX() + 5, box.GetY() + 5, false},
+        };
+        for (const auto& r : releases) {
+            GetInputState().current = CPoint{r.x, r.y};
+            const int answer = box.HandleEvent(Input(r.type, r.x, r.y).get());
+            opened += r.opens ? 1 : 0;
+            EXPECT_EQ(dialogs().size(), opened) << Name(kind) << " at " << r.x << ", " << r.y;
+            if (r.opens) {
+                EXPECT_EQ(answer, 3) << Name(kind);
+                EXPECT_EQ(dialogs().back()->GetRow().id, static_cast<std::uint32_t>(kType)) << Name(kind);
+            }
+        }
     }
 }
 

@@ -32,23 +32,14 @@ constexpr std::int32_t kLargeHeight = 20;
 constexpr std::int32_t kButtonEnd = 4;
 constexpr std::int32_t kButtonTile = 6;
 constexpr std::int32_t kButtonHeight = 10;
+constexpr TestColour kButtonLeft = {40, 160, 80};
+constexpr TestColour kButtonCentre = {40, 80, 160};
+constexpr TestColour kButtonRight = {160, 40, 80};
 
 /// The width of a generic button fitted to a caption of n characters in the bold font.
 constexpr std::int32_t ButtonWidth(std::int32_t characters)
 {
     return 2 * kButtonEnd + (characters * kBoldGlyph / kButtonTile + 1) * kButtonTile;
-}
-
-/// An 8-bit picture of one pixel with a grey table.
-inline std::string GreyPaletteFile()
-{
-    BitmapBytes file;
-    file.bits = 8;
-    for (int i = 0; i < 256; ++i) {
-        file.table += std::string(3, static_cast<char>(i)) + '\0';
-    }
-    file.pixels = std::string(4, '\0');
-    return file.Encode();
 }
 
 /// A running game's interface with the three fonts of the boxes, both piece sets of the
@@ -68,9 +59,9 @@ protected:
         for (const char* prefix : {"tb", "tbsmall"}) {
             for (const char* frame : {"plain", "over", "down", "dis"}) {
                 const std::string stem = std::string("gfx/interface/") + prefix + "_" + frame + "_";
-                folder_.Write(stem + "c.bmp", FlatBitmap(kButtonTile, kButtonHeight, {40, 80, 160}));
-                folder_.Write(stem + "l.bmp", FlatBitmap(kButtonEnd, kButtonHeight, {40, 160, 80}));
-                folder_.Write(stem + "r.bmp", FlatBitmap(kButtonEnd, kButtonHeight, {160, 40, 80}));
+                folder_.Write(stem + "c.bmp", FlatBitmap(kButtonTile, kButtonHeight, kButtonCentre));
+                folder_.Write(stem + "l.bmp", FlatBitmap(kButtonEnd, kButtonHeight, kButtonLeft));
+                folder_.Write(stem + "r.bmp", FlatBitmap(kButtonEnd, kButtonHeight, kButtonRight));
             }
         }
         folder_.Write("gfx/palette/tb.bmp", GreyPaletteFile());
@@ -94,14 +85,7 @@ protected:
 
     void LoadFont(const char* name, std::int32_t glyphWidth, std::int32_t lineHeight)
     {
-        std::string path = name;
-        for (char& c : path) {
-            c = c == '\\' ? '/' : c;
-        }
-        folder_.Write(path, BlockFontFile(glyphWidth, lineHeight));
-        auto font = std::make_unique<CFont>();
-        ASSERT_EQ(font->Load(name, lineHeight), 1);
-        fonts_.push_back(std::move(font));
+        fonts_.push_back(LoadBlockFontFile(folder_, name, glyphWidth, lineHeight));
     }
     void Texts(std::initializer_list<std::pair<const char*, const char*>> texts)
     {

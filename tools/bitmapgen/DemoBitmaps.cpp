@@ -20,6 +20,7 @@
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
+#include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -276,6 +277,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddWindowFrameBitmaps(bitmaps);
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
+    AddMessageSettingsBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
     AddHintBitmaps(bitmaps);
     return bitmaps;
