@@ -94,7 +94,6 @@ CMessageProp::~CMessageProp()
 void CMessageProp::BuildChoices()
 {
     choices_ = std::make_unique<CNewRadioButton>();
-    choices_->SetSurface(GetSurface());
     const std::int32_t first = row_.displayKind == kRequestKind ? 2 : 0;
     for (std::int32_t i = first; i < 4; ++i) {
         CTQMenuBtn* option = choices_->AddButton(kChoiceButton, i + 1, false);

@@ -84,5 +84,4 @@ void CNavalTransportConfirmDialog::OnConfirm()
     if (const CCharacter* ruler = player_.GetRuler()) {
         PostCharacterAmount(CTQEVT_GOLD, -cost_, ruler->GetId());
     }
-    units.RemoveAll();
 }

@@ -91,6 +91,12 @@ TEST_F(ConfirmDialogTest, ThePictureHoldsTheHeaderTheQuestionAndTheTwoLines)
     EXPECT_NE(PixelAt(screen, x + 141, y + t + 60), white);
     EXPECT_EQ(PixelAt(screen, x + 132, y + t + 74), white);
     EXPECT_NE(PixelAt(screen, x + 131, y + t + 74), white);
+    // The two buttons over the picture, their left ends in the pieces' colour.
+    for (const CTQBtn* button : {static_cast<const CTQBtn*>(dialog.GetOkButton()),
+                                 static_cast<const CTQBtn*>(dialog.GetCancelButton())}) {
+        const CPoint at = button->GetPosition();
+        EXPECT_EQ(PixelAt(screen, at.x, at.y), CVideo::MakeColor(40, 160, 80)) << at.x;
+    }
 }
 
 TEST_F(ConfirmDialogTest, OkConfirmsCancelDropsAndEitherFinishes)

@@ -196,6 +196,8 @@ TEST_F(MessagePropTest, EscapeCancelsAsItGoesDownAndReturnKeeps)
     {
         CMessageProp& dialog = Open(kDeclareWar);
         ClickChoice(dialog, 2);
+        EXPECT_EQ(Release(dialog, kCancelCentre), 3) << "a release over CANCEL is taken and cancels nothing";
+        EXPECT_EQ(FlagsOf(kDeclareWar), (Flags{1, 0, 0}));
         EXPECT_EQ(Press(dialog, kOkCentre), 3) << "OK closes on the click, not the press";
         EXPECT_EQ(Release(dialog, kOkCentre), 1);
         EXPECT_EQ(FlagsOf(kDeclareWar), (Flags{1, 0, 0}));
@@ -284,6 +286,13 @@ TEST_F(MessagePropTest, TheLabelsHeaderAndButtonsStandAtTheirPlaces)
     EXPECT_EQ(full.GetDefaultButton()->GetPosition().x, kCorner.x + 34);
     EXPECT_EQ(full.GetCancelButton()->GetPosition().x, kCorner.x + 118);
     EXPECT_EQ(full.GetOkButton()->GetPosition().x, kCorner.x + 190);
+    // On the picture: the choices (4 chosen, pressed), the buttons' left ends, the description.
+    EXPECT_EQ(PixelAt(picture, 16, 56), kChoiceFrames[0].Packed());
+    EXPECT_EQ(PixelAt(picture, 16, 107), kChoiceFrames[2].Packed()) << "the pressed frame";
+    for (const std::int32_t x : {34, 118, 190}) {
+        EXPECT_EQ(PixelAt(picture, x, 127), CVideo::MakeColor(40, 160, 80)) << x;
+    }
+    EXPECT_EQ(PixelAt(picture, 38, 34), CVideo::MakeColor(255, 255, 255));
     for (std::int32_t n = 1; n <= 4; ++n) {
         const CTQMenuBtn* option = full.GetChoiceButton(static_cast<MessageChoice>(n));
         EXPECT_EQ(option->GetPosition().x, kCorner.x + 16) << n;

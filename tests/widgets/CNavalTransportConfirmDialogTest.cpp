@@ -1,15 +1,14 @@
 /** @file CNavalTransportConfirmDialogTest.cpp Tests of the orders behind the confirm dialogs: the sea crossing's cost, its question, its move orders and payment; the cancelled construction. */
 #include "widgets/CNavalTransportConfirmDialog.h"
 
-#include "core/CTQStaticObject.h"
 #include "countries/CCrusade.h"
 #include "data/CScriptReader.h"
 #include "events/CharacterEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
-#include "events/UnitEvents.h"
 #include "military/CTQUnitList.h"
 #include "military/MilitaryWorld.h"
+#include "military/RecordingUnitServer.h"
 #include "widgets/CCancelProvincialBuildConfirmDialog.h"
 #include "world/ProvinceLinks.h"
 
@@ -27,29 +26,7 @@ constexpr std::int32_t kOrthodox = 1;
 constexpr std::int32_t kMoslem = 2;
 constexpr std::int32_t kNoOwner = -1;
 
-/// The unit server's place: the move orders it receives.
-class RecordingServer : public CTQStaticObject {
-public:
-    struct Order {
-        CTQID unit;
-        std::uint32_t destination;
-        bool replace;
-        bool operator==(const Order&) const = default;
-    };
-    int HandleEvent(CTQEvent* event) override
-    {
-        if (event->GetType() == CTQEVT_UNITMOVE_ADD_DEST) {
-            const CTQUnitMoveAddDestEvent order(*event);
-            orders.push_back({order.Get(CTQUnitMoveAddDestEventData::unit),
-                              order.Get(CTQUnitMoveAddDestEventData::destination),
-                              order.Get(CTQUnitMoveAddDestEventData::replace) != 0});
-        }
-        return 0;
-    }
-    std::vector<Order> orders;
-};
-
-RecordingServer g_server;
+RecordingUnitServer g_server;
 
 /// Provinces 1 to 4 in a row, and 1, 5, 6, 7; 4 held by b, 7 by none, both in region 3
 /// as 10 is; 11 in region 5. Country a plays, its ruler Catholic, at war with b.
@@ -199,9 +176,9 @@ TEST_F(NavalTransportTest, OkOrdersTheUnitsStillThereAndChargesTheRuler)
         ASSERT_EQ(dialog.GetUnitIds(), (std::vector<CTQID>{units.GetHead()->data->GetId(),
                                                            units.GetHead()->next->data->GetId()}));
         dialog.OnConfirm();
-        using Order = RecordingServer::Order;
-        EXPECT_EQ(g_server.orders, (std::vector<Order>{{dialog.GetUnitIds()[0], 4, c.replace},
-                                                       {dialog.GetUnitIds()[1], 4, c.replace}}))
+        using Order = RecordingUnitServer::Order;
+        EXPECT_EQ(g_server.orders, (std::vector<Order>{{dialog.GetUnitIds()[0], 4, c.replace, CDate{}},
+                                                       {dialog.GetUnitIds()[1], 4, c.replace, CDate{}}}))
             << "shift " << c.shift;
         EXPECT_EQ(GoldCharged(rulerA_.GetId()), std::vector<float>{-12.0F});
     }
