@@ -29,6 +29,7 @@
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
+#include "widgets/CHints.h"
 #include "widgets/CInterface.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
@@ -139,6 +140,7 @@ void MakeInterface()
 {
     CreateInterface();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
+    GetGameHooks().showHints = CHints::Open;
 }
 
 } // namespace

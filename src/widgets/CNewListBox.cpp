@@ -249,7 +249,6 @@ void CNewListBox::DrawTrack()
     }
     std::uint8_t* pixels = surface_->Lock();
     if (pixels == nullptr) {
-        surface_->Unlock();
         return;
     }
     const SScrollBar& bar = *scrollBar_;

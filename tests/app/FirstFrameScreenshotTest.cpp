@@ -1,4 +1,5 @@
 /** @file FirstFrameScreenshotTest.cpp Tests of the program's screenshot of its first game frame, under a virtual X server, on the demo data: its pixels against those the map and scenario files give. */
+#include "app/ProgramCopy.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "drawing/CVideo.h"
@@ -159,9 +160,11 @@ protected:
 
 TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapitalAsTheMapFilesDrawItAndEndsWithZero)
 {
+    // The program beside a data folder of its own in the test's folder, hints off.
+    const ProgramCopy program(folder_);
     const std::filesystem::path shot = folder_.Root() / "first.bmp";
-    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' '" BRANNOCH_EXECUTABLE "' --screenshot '" +
-                                shot.string() + "' >/dev/null 2>&1";
+    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' '" + program.Program().string() +
+                                "' --screenshot '" + shot.string() + "' >/dev/null 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);

@@ -1,4 +1,5 @@
 /** @file InterfaceOnScreenTest.cpp The interface as a player meets it: the real program on the demo data, real pointer and keys, and the screen read back. */
+#include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "support/TempDataFolder.h"
 
@@ -75,7 +76,7 @@ constexpr std::int32_t FrameSide(std::int32_t zoom)
     return 2 * (6 << zoom) + 1;
 }
 
-/// The build's program on the demo data, on a screen of its own, past its first frame.
+/// The build's program on a copy of the demo data, hints off, on a screen of its own, past its first frame.
 class InterfaceOnScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(running_.WaitForTheFirstFrame()) << running_.Errors(); }
@@ -96,7 +97,8 @@ protected:
     }
 
     TempDataFolder screenFolder_;
-    ProgramOnScreen running_{BRANNOCH_EXECUTABLE, screenFolder_.Root()};
+    ProgramCopy program_{screenFolder_};
+    ProgramOnScreen running_{program_.Program(), screenFolder_.Root()};
 };
 
 TEST_F(InterfaceOnScreenTest, TheFirstFrameShowsThePanelAndTheCursorPictureFollowsThePointer)

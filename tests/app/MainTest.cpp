@@ -1,4 +1,5 @@
 /** @file MainTest.cpp Tests of the program itself under a virtual X server: how it ends on a fault in its data, and its first game frame on the demo data. */
+#include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
@@ -78,6 +79,7 @@ TEST_F(MainTest, AWindowDestroyedUnderTheGameEndsItWithStatusOneAndNothingWorse)
     // manager's request): the X server refuses the next drawing into it, which ends the
     // program in the middle of a frame, where its objects are still in use.
     folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
+    ProgramCopy::WriteSettings(folder_.Root() / "Brannoch Data Files", ProgramCopy::Hints::kOff);
     std::string windowed = kQuietSettings;
     windowed.replace(windowed.find("FULLSCREEN_MODE"), std::string("FULLSCREEN_MODE").size(), "WINDOWED_MODE");
     folder_.Write("Brannoch Data Files/settings.cfg", windowed);
@@ -112,7 +114,8 @@ TEST_F(MainTest, WithoutItsDataFolderTheProgramEndsWithStatusOne)
 TEST(RealProgramTest, ShowsItsFirstGameFrameOnTheDemoDataAndEndsWithCodeZeroOnSigterm)
 {
     TempDataFolder screenFolder;
-    ProgramOnScreen running(BRANNOCH_EXECUTABLE, screenFolder.Root());
+    const ProgramCopy program(screenFolder);
+    ProgramOnScreen running(program.Program(), screenFolder.Root());
     ASSERT_TRUE(running.WaitForTheFirstFrame());
 
     const ScreenFile screen = running.Screen();

@@ -81,10 +81,14 @@ inline std::string BlockFontFile(std::int32_t glyphWidth, std::int32_t lineHeigh
 
 inline Tarsk::TimerClock::time_point g_buttonNow;
 
-/// A 64 x 48 display, a data folder, the font database, the clock on fake time, the
+/// A 64 x 48 display (unless asked otherwise), a data folder, the font database, the clock on fake time, the
 /// input state, and every sample the buttons play recorded.
 class ButtonFixture : public ::testing::Test {
 protected:
+    ButtonFixture() = default;
+    /// A display of another size, for the windows.
+    ButtonFixture(std::int32_t width, std::int32_t height) : video_(width, height) {}
+
     void SetUp() override
     {
         ASSERT_TRUE(video_.Ok());

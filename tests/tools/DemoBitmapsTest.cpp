@@ -33,7 +33,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2019u);
+    ASSERT_EQ(bitmaps.size(), 2022u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -45,10 +45,15 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
-        // The animation files of the unit figures are text; the command buttons' frames
+        // The animation files of the unit figures are text; the command buttons' frames,
+        // the list boxes' arrows and thumbs, the hints' check box and their help pictures
         // are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
-                               bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_");
+                               bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
+                               bitmap.path.starts_with("gfx/interface/btn_pil_") ||
+                               bitmap.path.starts_with("gfx/interface/btn_slider") ||
+                               bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
+                               bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
         }
@@ -82,6 +87,15 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     EXPECT_EQ(WidthOf("gfx\\interface\\improvements\\build.bmp"), 4);
     // The trait icons are one strip of 72 frames, one per trait.
     EXPECT_EQ(WidthOf("gfx\\interface\\traits.bmp"), 72);
+
+    // The drop-downs' arrows: four button frames, each as high as the strip over the
+    // 14-pixel font of the lines (its line and 2 above and below).
+    for (const char* arrow : {"gfx\\interface\\btn_dropdown.bmp", "gfx\\interface\\btn_dropdown_dark.bmp"}) {
+        CBitmap bitmap;
+        ASSERT_EQ(bitmap.Load(arrow), 1) << arrow;
+        EXPECT_EQ(bitmap.GetWidth(), 4 * 18) << arrow;
+        EXPECT_EQ(bitmap.GetHeight(), 14 + 4) << arrow;
+    }
 
     // A flag's palette rises from a third of its colour to the colour itself.
     CPalette red;

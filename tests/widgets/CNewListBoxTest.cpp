@@ -130,6 +130,7 @@ TEST_F(NewListBoxTest, ItScrollsOnlyOnceAnEntryStartsAtOrBelowTheBottomEdge)
         {"empty", {}, false, -1},
         {"filling the height exactly", {8, 8, 8, 8}, false, 0},
         {"a pixel more: the last only partly visible", {8, 8, 8, 9}, false, 0},
+        {"an entry starting a pixel above the bottom edge", {31, 4}, false, 0},
         {"an entry starting at the bottom edge", {8, 8, 8, 8, 1}, true, 1},
         {"a tall entry past the edge: down aligns on the end", {1, 40}, false, 1},
     };
@@ -323,6 +324,7 @@ TEST_F(NewListBoxTest, TheTrackIsSeventeenColumnsOfItsOwnColoursTheKeyColumnSkip
     EXPECT_EQ(PixelAt(Screen(), 17, 16), kBackground.Packed());
     EXPECT_EQ(PixelAt(Screen(), 35, 16), kBackground.Packed());
     EXPECT_EQ(PixelAt(Screen(), 19, 7), kBackground.Packed());  // above the track
+    EXPECT_EQ(PixelAt(Screen(), 19, 8), CVideo::MakeColor(0, 0, 0)); // its first row
     EXPECT_EQ(PixelAt(Screen(), 19, 24), kBackground.Packed()); // below it
     EXPECT_EQ(PixelAt(Screen(), 25, 9), kThumbColour.Packed());
     EXPECT_EQ(PixelAt(Screen(), 25, 12), shade);
@@ -339,6 +341,51 @@ TEST_F(NewListBoxTest, ATrackRunningOffTheScreenStopsAtItsBottomRow)
     ClearScreen();
     box.Draw(0); // rows 8 to 51 on a screen 48 high
     EXPECT_EQ(PixelAt(Screen(), 19, 47), CVideo::MakeColor(0, 0, 0));
+}
+
+TEST_F(NewListBoxTest, ATrackPastTheScreensTopOrLeftEdgeShowsWhatFallsOnIt)
+{
+    CNewListBox box(kBoxWidth, 60, 0, 0);
+    for (int i = 0; i < 20; ++i) {
+        box.AddEntry(new FixedEntry(4));
+    }
+    // At (-30, -10) the track's centre is -30 + 24 + 8 - 8 + 4 - 2 = -4 and its top -2:
+    // columns 12 to 16 fall on x 0 to 4, rows from 0 down. The thumb covers x up to 1 of
+    // rows up to 1.
+    box.SetPosition(-30, -10);
+    ClearScreen();
+    box.Draw(0);
+    const std::uint16_t shade = CVideo::MakeColor(90, 80, 60);
+    const std::vector<std::uint16_t> columns = {shade, shade, CVideo::MakeColor(125, 96, 68),
+                                                CVideo::MakeColor(146, 100, 50), CVideo::MakeColor(0, 0, 0)};
+    struct Row {
+        std::int32_t y;
+        std::int32_t fromX;
+    };
+    for (const Row row : {Row{0, 2}, Row{20, 0}}) {
+        for (std::int32_t x = row.fromX; x < 5; ++x) {
+            EXPECT_EQ(PixelAt(Screen(), x, row.y), columns[static_cast<std::size_t>(x)]) << x << ", " << row.y;
+        }
+        EXPECT_EQ(PixelAt(Screen(), 5, row.y), kBackground.Packed()) << row.y;
+    }
+}
+
+TEST_F(NewListBoxTest, OnAnEightBitSurfaceTheTrackIsNotWritten)
+{
+    // The track's colours are 16-bit pixels: written into a surface of bytes they would
+    // land twice as far right as its columns, past the track.
+    CImage bytes(64, 48, 8, 0);
+    auto box = BoxOf(std::vector<std::int32_t>(12, 4));
+    box->SetSurface(&bytes);
+    box->Draw(0);
+    // Only the arrows and the thumb, at x 24 to 31, may have drawn.
+    for (std::int32_t y = 8; y < 24; ++y) {
+        for (std::int32_t x = 0; x < 64; ++x) {
+            if (x < 24 || x > 31) {
+                EXPECT_EQ(ByteAt(bytes, x, y), 0) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(NewListBoxTest, DraggingTheThumbMovesTheViewWithItHoweverFarThePointerGoes)
@@ -374,6 +421,36 @@ TEST_F(NewListBoxTest, DraggingTheThumbMovesTheViewWithItHoweverFarThePointerGoe
     box->HandleEvent(Input(CTQEVT_MOUSELBHELD, 26, -50).get());
     EXPECT_EQ(FirstVisible(*box), 1);
     EXPECT_EQ(box->GetThumb().GetY(), 11);
+}
+
+TEST_F(NewListBoxTest, AThumbOnAShortTrackDragsAsFarAsItCan)
+{
+    struct Case {
+        const char* what;
+        std::int32_t height;
+        int firstVisible;
+        std::int32_t thumbY;
+    };
+    // Arrows of 8 at the top and bottom: the track runs from 8 to height - 8.
+    const std::vector<Case> cases = {
+        {"a track as long as the thumb: the top", 20, 0, 8},
+        // 48 - 21 = 27 pixels do not fit: the end is the row holding row 27.
+        {"a pixel of travel: the end", 21, 6, 9},
+    };
+    for (const Case& c : cases) {
+        CNewListBox box(kBoxWidth, c.height, 0, 0);
+        for (int i = 0; i < 12; ++i) {
+            box.AddEntry(new FixedEntry(4));
+        }
+        box.ScrollDown();
+        box.ScrollDown();
+        ASSERT_EQ(FirstVisible(box), 2) << c.what;
+        ASSERT_EQ(box.GetThumb().GetY(), 8) << c.what;
+        EXPECT_EQ(box.HandleEvent(Input(CTQEVT_MOUSELBDOWN, 26, 9).get()), 3) << c.what;
+        EXPECT_EQ(box.HandleEvent(Input(CTQEVT_MOUSELBHELD, 26, 30).get()), 3) << c.what;
+        EXPECT_EQ(FirstVisible(box), c.firstVisible) << c.what;
+        EXPECT_EQ(box.GetThumb().GetY(), c.thumbY) << c.what;
+    }
 }
 
 TEST_F(NewListBoxTest, TheWheelArrowsAndTrackScrollByEntriesAndPages)
@@ -464,9 +541,14 @@ TEST_F(NewListBoxTest, EmptiedTheBoxForgetsItsViewAndClickAndFillsAgain)
     EXPECT_EQ(box->GetFirstVisible(), nullptr);
     EXPECT_EQ(box->GetClickedEntry(), nullptr);
     EXPECT_FALSE(box->IsScrollable());
+    // An entry an owner adds to the empty box is its first visible once the box hears
+    // an event.
+    box->AddEntry(new FixedEntry(4));
+    EXPECT_EQ(box->HandleEvent(nullptr), 0);
+    EXPECT_EQ(box->GetFirstVisible(), box->GetHead());
+    box->DeleteEntries();
     box->AddText("ab");
     EXPECT_EQ(Texts(*box), std::vector<std::string>{"ab"});
-    EXPECT_EQ(box->HandleEvent(nullptr), 0);
 }
 
 TEST_F(NewListBoxTest, WhileAllFitsTheScrollBarIsInertAndTheRowsHearEverything)
@@ -505,7 +587,8 @@ TEST_F(NewListBoxTest, AClickIsForgottenAtTheNextReleaseUnlessTheBoxKeepsIt)
         auto box = BoxOf(std::vector<std::int32_t>(12, 4));
         box->SetClearClickOnRelease(clear);
         box->ScrollDown();
-        box->HandleEvent(Input(CTQEVT_MOUSELBUP, 5, 6).get());
+        // The window hands its input to the box as to any inputable.
+        EXPECT_EQ(box->HandleInput(Input(CTQEVT_MOUSELBUP, 5, 6).get()), 3) << clear;
         EXPECT_EQ(IndexOfEntry(*box, box->GetClickedEntry()), 2) << clear; // scrolled by one
         box->HandleEvent(Input(CTQEVT_MOUSELBUP, 60, 47).get());
         EXPECT_EQ(IndexOfEntry(*box, box->GetClickedEntry()), clear ? -1 : 2) << clear;

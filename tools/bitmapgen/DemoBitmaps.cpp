@@ -7,6 +7,7 @@
 #include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
+#include "bitmapgen/HintBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -270,6 +271,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
+    AddHintBitmaps(bitmaps);
     return bitmaps;
 }
 

@@ -1,0 +1,30 @@
+/** @file ProgramCopy.h The program beside a copy of the demo data in a test's own folder, started with the settings the test chooses. */
+#pragma once
+
+#include "support/TempDataFolder.h"
+
+#include <filesystem>
+
+/// What the real program writes (config.tq, history.txt, saves) lands in the test's
+/// folder, never in the build's data folder that other runs read at the same time, and
+/// it starts on settings of the test's own: those of a first start, but for the hints
+/// window a new game opens, which stays shut unless the test asks for it, so that it
+/// covers nothing the other tests look at.
+class ProgramCopy {
+public:
+    enum class Hints { kOff, kOn };
+
+    /// Links the build's program into the folder (copies it where no link can be made),
+    /// copies the demo data folder beside it and writes its config.tq.
+    explicit ProgramCopy(const TempDataFolder& folder, Hints hints = Hints::kOff);
+
+    /// The config.tq of a first start into the data folder, but for the hints as given.
+    static void WriteSettings(const std::filesystem::path& data, Hints hints);
+
+    const std::filesystem::path& Program() const { return program_; }
+    const std::filesystem::path& DataFolder() const { return data_; }
+
+private:
+    std::filesystem::path program_;
+    std::filesystem::path data_;
+};
