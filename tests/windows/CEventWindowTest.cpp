@@ -6,6 +6,9 @@
 #include "core/ControllerTable.h"
 #include "core/HandsOffSwitch.h"
 #include "core/IdRegistries.h"
+#include "core/TagTable.h"
+#include "drawing/CVideo.h"
+#include "support/StandInVideo.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "events/ScriptEvents.h"
@@ -85,7 +88,9 @@ TEST_F(CEventWindowTest, TheWindowWidensWithALongerDescription)
         event_.SetDescription(std::string(c.length, 'x'));
         auto window = Open();
         EXPECT_EQ(window->GetWidth(), c.framed) << c.length;
-        EXPECT_EQ(window->GetArea(2).GetWidth(), c.width - 64) << c.length;
+        for (std::int32_t i = 0; i < CNiceMsgBoxBase::kAreaCount; ++i) {
+            EXPECT_EQ(window->GetArea(i).GetWidth(), c.width - 64) << c.length << " line " << i;
+        }
         EXPECT_EQ(window->GetArea(2).GetX(), 32) << c.length << ": centred on the width asked";
     }
 }
@@ -102,12 +107,13 @@ TEST_F(CEventWindowTest, TheInfoLineListsTheEffectsOfAnOnlyOptionOfOneToFourComm
         {"four commands", 4, 0, {"Effect 1", "Effect 2", "Effect 3", "Effect 4"}},
         {"five commands", 5, 0, {"Choose well"}},
         {"two options", 1, 1, {"Choose well"}},
+        {"A and D", 1, -1, {"Choose well"}},
         {"no option", 0, 0, {"Choose well"}},
     };
     for (const auto& c : cases) {
         event_ = CTQGameEvent(CTQID{7, kEventId});
         Commands(0, c.a);
-        Commands(1, c.b);
+        Commands(c.b < 0 ? 3 : 1, c.b < 0 ? 1 : c.b);
         auto window = Open();
         EXPECT_EQ(Lines(window->GetArea(3)), c.info) << c.what;
     }
@@ -143,6 +149,30 @@ TEST_F(CEventWindowTest, TheLinesAndOptionButtonsStandCentredOneUnderTheOtherAnd
     // The last button ends at 162: rounded up to 176, and 16 more.
     EXPECT_EQ(static_cast<CWindow&>(*window).GetHeight(), 192);
     EXPECT_EQ(window->GetCountry(), kLocalSlot) << "the local player's arms";
+}
+
+TEST_F(CEventWindowTest, ThePictureStartsTheLayoutAndStandsCentredWithTheArmsInBothTopCornersAndTheLinesDrawn)
+{
+    folder_.Write("gfx/empty.bmp", FlatBitmap(8, 6, {200, 40, 40}));
+    folder_.Write(std::string("gfx/coa/") + GetTagFromId(kLocalSlot) + ".bmp", FlatBitmap(128, 128, {10, 200, 10}));
+    auto window = Open();
+    EXPECT_EQ(window->GetPicture(), "gfx\\empty.bmp");
+    EXPECT_EQ(window->GetArea(1).GetY(), 6 + 32) << "the title under the picture";
+    CImage& surface = *window->GetSurface();
+    // The picture centred at y 16 on the 464 asked: x 228.
+    EXPECT_EQ(PixelAt(surface, 228, 16), CVideo::MakeColor(200, 40, 40));
+    EXPECT_EQ(PixelAt(surface, 235, 21), CVideo::MakeColor(200, 40, 40));
+    EXPECT_NE(PixelAt(surface, 227, 16), CVideo::MakeColor(200, 40, 40));
+    // The arms at half size, 14 pixels in from each side, 12 down.
+    const std::uint16_t arms = CVideo::MakeColor(10, 200, 10);
+    EXPECT_EQ(PixelAt(surface, 14, 12), arms);
+    EXPECT_NE(PixelAt(surface, 13, 12), arms);
+    EXPECT_EQ(PixelAt(surface, 464 - 14 - 1, 12 + 63), arms);
+    EXPECT_EQ(PixelAt(surface, 464 - 14 - 64, 12), arms);
+    EXPECT_NE(PixelAt(surface, 464 - 14, 12), arms);
+    // The title's first block in white, the description's in the text colour, each at its line's left.
+    EXPECT_EQ(PixelAt(surface, 33, 38 + 1), CVideo::MakeColor(255, 255, 255));
+    EXPECT_EQ(PixelAt(surface, 33, window->GetArea(2).GetY() + 1), CVideo::MakeColor(240, 220, 176));
 }
 
 TEST_F(CEventWindowTest, AnOptionsTextListsItsCommandsEachOnALineAndTheTooltipShowsIt)
