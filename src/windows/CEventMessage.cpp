@@ -27,8 +27,6 @@ constexpr std::int32_t kUnrolledTitleTop = 22;
 constexpr std::int32_t kHeaderTop = 68;
 constexpr std::int32_t kHeaderWidth = 200;
 constexpr std::int32_t kHeaderHeight = 60;
-constexpr std::int32_t kBodyLeft = 80;
-constexpr std::int32_t kBodyTop = 68;
 constexpr std::int32_t kBodyWidth = 161;
 constexpr std::int32_t kBodyHeight = 189;
 constexpr std::int32_t kPageTop = 86;
@@ -104,7 +102,6 @@ CEventMessage::CEventMessage(const char* title, const char* header, const char* 
 
     body_ = std::make_unique<CNewListBox>(kBodyWidth, kBodyHeight, 0, 0);
     body_->SetFont(text);
-    body_->SetPosition(kBodyLeft, kBodyTop);
     body_->AddText(body);
     lastPage_ = (static_cast<std::int32_t>(body_->GetCount()) - 1) / kRowsPerPage;
 

@@ -112,8 +112,11 @@ TEST_F(CEventMessageTest, TenRowsMakeOnePageWithoutPageButtonsAndEachTenMoreAPag
 
 TEST_F(CEventMessageTest, ThePageButtonsStayWithinTheFirstAndLastPageAndEachClickRendersThePage)
 {
-    CEventMessage window("Omen", "A comet", Rows(11).c_str(), 0);
+    CEventMessage window("Omen", "A comet", Rows(21).c_str(), 0);
     Unroll(window);
+    window.Draw(0);
+    EXPECT_EQ(Pixel(window, 147, 234), TestColour({248, 0, 248}).Packed()) << "the previous-page button";
+    EXPECT_EQ(Pixel(window, 173, 230), TestColour({0, 248, 248}).Packed()) << "the page-number box";
     // Rows are drawn centred on x 180 from y 86, 14 apart, in the list's colour.
     const std::uint16_t ink = window.GetBody().GetColour();
     EXPECT_EQ(Pixel(window, 180, 86 + 14), ink) << "page 0: the second row";
@@ -121,12 +124,26 @@ TEST_F(CEventMessageTest, ThePageButtonsStayWithinTheFirstAndLastPageAndEachClic
     EXPECT_EQ(window.GetPage(), 0) << "previous on page 0 stays";
     EXPECT_NE(Next(window), 0);
     EXPECT_EQ(window.GetPage(), 1);
-    EXPECT_EQ(Pixel(window, 180, 86), ink) << "page 1: the eleventh row";
-    EXPECT_EQ(Pixel(window, 180, 86 + 14), kOpenScroll.Packed()) << "page 1 has one row: the scroll drawn anew";
+    EXPECT_EQ(Pixel(window, 209, 234), kBackground.Packed()) << "the page drawn anew on the background";
+    window.Draw(0);
+    EXPECT_EQ(Pixel(window, 209, 234), kNext.Packed()) << "the buttons drawn on the window after a click";
     EXPECT_NE(Next(window), 0);
-    EXPECT_EQ(window.GetPage(), 1) << "next on the last page stays";
+    EXPECT_EQ(window.GetPage(), 2);
+    EXPECT_EQ(Pixel(window, 180, 86), ink) << "page 2: the twenty-first row";
+    EXPECT_EQ(Pixel(window, 180, 86 + 14), kOpenScroll.Packed()) << "page 2 has one row: the scroll drawn anew";
+    EXPECT_NE(Next(window), 0);
+    EXPECT_EQ(window.GetPage(), 2) << "next on the last page stays";
     EXPECT_NE(Previous(window), 0);
-    EXPECT_EQ(window.GetPage(), 0);
+    EXPECT_EQ(window.GetPage(), 1);
+}
+
+TEST_F(CEventMessageTest, APressOnTheScrollAloneLeavesItRolledUp)
+{
+    CEventMessage window("Omen", "A comet", Rows(3).c_str(), 0);
+    GetInputState().leftButtonDown = true;
+    window.HandleEvent(Input(CTQEVT_MOUSELBDOWN, window.GetX() + 47, window.GetY() + 128).get());
+    EXPECT_TRUE(window.IsRolledUp());
+    GetInputState().leftButtonDown = false;
 }
 
 TEST_F(CEventMessageTest, TheTitleMovesUpTwoPixelsOnceTheScrollIsUnrolledAndASinglePageRendersAgain)
@@ -171,10 +188,21 @@ TEST_F(CEventMessageTest, WithoutAProvinceTheCloseButtonIsCentredAloneAndWithOne
     EXPECT_EQ(go.GetY(), 294);
     EXPECT_EQ(window.GetCloseButton().GetX(), 190);
     window.Draw(0);
+    // Both text buttons on the window, each starting with its left piece.
+    EXPECT_EQ(Pixel(window, go.GetX(), go.GetY()), TestColour({40, 160, 80}).Packed());
+    EXPECT_EQ(Pixel(window, 190, 294), TestColour({40, 160, 80}).Packed());
     EXPECT_EQ(ClickAt(window, go.GetX() + 2, go.GetY() + 2), 3);
     EXPECT_EQ(CGameMapBase::GetViewCentre().x, kProvinceCentre.x);
     EXPECT_EQ(CGameMapBase::GetViewCentre().y, kProvinceCentre.y);
     EXPECT_EQ(g_mapRedrawn, 1);
+}
+
+TEST_F(CEventMessageTest, TheWindowStandsOnTheInterfaceWhoseListDeletesItWhenItCloses)
+{
+    // The interface's list owns it: Return reaches it there, and it goes with the list's delete.
+    new CEventMessage("Omen", "A comet", "", 0);
+    EXPECT_NE(Route(Key(13).get()), 0);
+    EXPECT_EQ(Route(Key(13).get()), 0) << "gone from the list";
 }
 
 TEST_F(CEventMessageTest, TheCloseButtonAndReturnCloseTheWindow)
