@@ -210,6 +210,9 @@ TEST_F(CEventMessageTest, TheCloseButtonAndReturnCloseTheWindow)
     CEventMessage window("Omen", "A comet", Rows(11).c_str(), kProvince);
     EXPECT_EQ(window.HandleEvent(Key(13).get()), 1);
     window.Draw(0);
+    ASSERT_NE(CVideo::GetDrawingImage(), nullptr);
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), window.GetX() + 5, window.GetY() + 5), kBackground.Packed())
+        << "the window painted on the screen";
     const CTQGenericButton& close = window.GetCloseButton();
     EXPECT_EQ(ClickAt(window, close.GetX() + 2, close.GetY() + 2), 1);
     EXPECT_EQ(g_mapRedrawn, 0);

@@ -5,6 +5,7 @@
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
+#include "bitmapgen/EventMessageBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
@@ -272,6 +273,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddMessageListBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
     AddHintBitmaps(bitmaps);
+    AddEventMessageBitmaps(bitmaps);
     return bitmaps;
 }
 
