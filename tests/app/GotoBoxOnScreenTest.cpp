@@ -1,4 +1,5 @@
 /** @file GotoBoxOnScreenTest.cpp The search panel as a player meets it: the real program on the demo data, real keys, and the screen read back. */
+#include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "support/TempDataFolder.h"
 
@@ -230,7 +231,9 @@ protected:
     }
 
     TempDataFolder screenFolder_;
-    ProgramOnScreen running_{BRANNOCH_EXECUTABLE, screenFolder_.Root()};
+    // Hints off: the hints window a new game opens would take the keys.
+    ProgramCopy program_{screenFolder_};
+    ProgramOnScreen running_{program_.Program(), screenFolder_.Root()};
     ScreenFile opened_;
     Frame found_;
 };
