@@ -6,6 +6,7 @@
 #include "bitmapgen/CoatOfArmsBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
+#include "bitmapgen/EventMessageBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
@@ -280,6 +281,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddMessageSettingsBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
     AddHintBitmaps(bitmaps);
+    AddEventMessageBitmaps(bitmaps);
     return bitmaps;
 }
 
