@@ -6,18 +6,12 @@
 #include "events/EventTypes.h"
 #include "graphics/CFont.h"
 #include "graphics/CSprite.h"
+#include "widgets/IndentedWrap.h"
 
 namespace {
 
 /// The text starts this far right of the row's left edge, past the icon.
 constexpr std::int32_t kTextIndent = 20;
-/// What a line begins with that a word too wide for the line before carried over.
-constexpr const char* kWrapIndent = "    ";
-
-std::int32_t TextWidth(const CFont* font, const std::string& text)
-{
-    return font != nullptr ? font->GetTextWidth(text.c_str()) : 0;
-}
 
 } // namespace
 
@@ -26,42 +20,7 @@ CMessageHandEntry::CMessageHandEntry(CFont* font, const char* text, const char* 
     : messageType_(messageType), wrapWidth_(width - kTextIndent), font_(font)
 {
     SetIcon(icon);
-    std::string line;
-    std::string word;
-    // A word that does not fit ends the line, even an empty one, and starts the next
-    // with the indentation: 1 then.
-    const auto addWord = [&]() {
-        if (TextWidth(font_, line) + TextWidth(font_, word) < wrapWidth_) {
-            line += word;
-            return 0;
-        }
-        lines_.push_back(line);
-        line = kWrapIndent + word;
-        return 1;
-    };
-    for (const char* at = text != nullptr ? text : "";; ++at) {
-        const char c = *at;
-        if (c == '\0') {
-            addWord();
-            if (!line.empty()) {
-                lines_.push_back(line);
-            }
-            return;
-        }
-        if (c == '\r' || c == '\n') {
-            if (addWord() == 0) {
-                lines_.push_back(line);
-                line.clear();
-            }
-            word.clear();
-        } else {
-            word += c;
-            if (c == ' ') {
-                addWord();
-                word.clear();
-            }
-        }
-    }
+    lines_ = WrapIndented(font_, text, wrapWidth_);
 }
 
 CMessageHandEntry::~CMessageHandEntry() = default;

@@ -16,18 +16,20 @@
 #include "widgets/CMessageBoxNormal.h"
 #include "widgets/CHistoryLog.h"
 #include "widgets/CMessageHistoryList.h"
+#include "widgets/MessageBoxText.h"
 #include "widgets/MessageTypeTable.h"
+#include "windows/CEventMessage.h"
 
 #include <array>
 #include <cmath>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr std::int32_t kLogTypeOfLines = 23; ///< "THEYSLCOM": its history line names the two sides the other way
 constexpr std::uint32_t kEventKind = 3;
-constexpr std::int32_t kLineCount = 6;
 
 constexpr const char* kPlain = "gfx\\fonts\\proforma12.bmp";
 constexpr const char* kBold = "gfx\\fonts\\proformaB12.bmp";
@@ -61,6 +63,15 @@ SMessageType* RowOf(std::int32_t type)
 std::string TypeText(const char* format, const SMessageType& row)
 {
     return LookupText(FormatLiteral(format, row.key).c_str());
+}
+
+/// A value as the scroll of an event message shows it: a number in digits, no text as "".
+std::string ValueText(const MessageValue& value)
+{
+    if (value.kind == TextArgument::kText) {
+        return value.text != nullptr ? value.text : "";
+    }
+    return std::to_string(value.number);
 }
 
 void SetEventTexts(MessageValue first, MessageValue second)
@@ -255,6 +266,12 @@ int CMessageHandler::PostMessageAt2(std::int32_t type, std::int32_t country, Mes
 int CMessageHandler::PostMessageAt3(std::int32_t type, std::int32_t country, MessageValue header, MessageValue a1,
                                     MessageValue a2, std::int32_t province)
 {
+    const SMessageType* row = RowOf(type);
+    if (row != nullptr && row->displayKind == kEventKind) {
+        // The scroll is the whole message: no template, whatever the display flag says.
+        new CEventMessage(ValueText(header).c_str(), ValueText(a1).c_str(), ValueText(a2).c_str(), province);
+        return 1;
+    }
     const MessageValue body[] = {a1, a2};
     SPosting posting{type, country, header, body, province};
     posting.swapLog = type == kLogTypeOfLines;
@@ -295,16 +312,7 @@ int CMessageHandler::ComposeMessageText(std::int32_t type, std::string& destinat
         return 0;
     }
     if (row->boxFlag != 0) {
-        // All seven texts are looked up before anything is joined.
-        std::array<std::string, kLineCount + 1> texts;
-        texts[0] = TypeText("%s_HEADER", *row);
-        for (std::int32_t i = 1; i <= kLineCount; ++i) {
-            texts[static_cast<std::size_t>(i)] = TypeText(("%s_" + std::to_string(i)).c_str(), *row);
-        }
-        destination = texts[0] + ";" + texts[1];
-        for (std::size_t i = 2; i < texts.size() && !texts[i].empty(); ++i) {
-            destination += ";" + texts[i];
-        }
+        destination = MessageBoxText(row->key);
     } else {
         destination = TypeText("%s_LOG", *row);
     }

@@ -16,7 +16,7 @@
 #include "script/CTQGameEvent.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQGenericButton.h"
-#include "windows/CCoatOfArms.h"
+#include "widgets/CCoatOfArms.h"
 
 #include <array>
 #include <memory>

@@ -8,75 +8,22 @@
 #include "widgets/CHistoryLog.h"
 #include "widgets/CInterface.h"
 #include "widgets/CMessageProp.h"
+#include "widgets/IndentedWrap.h"
 #include "widgets/MessageTypeTable.h"
 #include "world/CGameMapBase.h"
 #include "world/MapDisplay.h"
 #include "world/MapLoader.h"
 
-namespace {
-
-std::int32_t TextWidth(const CFont* font, const std::string& text)
-{
-    return font != nullptr ? font->GetTextWidth(text.c_str()) : 0;
-}
-
-} // namespace
-
 CGameLogEntry::CGameLogEntry(CFont* font, const char* text, const char* icon, std::int32_t width, std::uint32_t value)
     : value_(value), lineWidth_(width - kTextIndent), font_(font)
 {
     SetIcon(icon);
-    Wrap(text != nullptr ? text : "");
+    for (const std::string& line : WrapIndented(font_, text, lineWidth_)) {
+        AddTail(line);
+    }
 }
 
 CGameLogEntry::~CGameLogEntry() = default;
-
-void CGameLogEntry::Wrap(const char* text)
-{
-    std::string line;
-    std::string word;
-    for (const char* at = text;; ++at) {
-        const char c = *at;
-        if (c == '\n' || c == '\r') {
-            if (AddWord(word, line) == 0) {
-                PushLine(line);
-            }
-            word.clear();
-        } else if (c == ' ') {
-            word += c;
-            AddWord(word, line);
-            word.clear();
-        } else if (c == '\0') {
-            AddWord(word, line);
-            if (!line.empty()) {
-                PushLine(line);
-            }
-            return;
-        } else {
-            word += c;
-        }
-    }
-}
-
-int CGameLogEntry::AddWord(const std::string& word, std::string& line)
-{
-    if (TextWidth(font_, word) + TextWidth(font_, line) < lineWidth_) {
-        line += word;
-        return 0;
-    }
-    PushLine(line);
-    // The indentation starts the new line even where it would not fit: a line too
-    // narrow for it would otherwise close empty lines without end.
-    line = kWrapIndent;
-    line += word;
-    return 1;
-}
-
-void CGameLogEntry::PushLine(std::string& line)
-{
-    AddTail(line);
-    line.clear();
-}
 
 std::int32_t CGameLogEntry::GetHeight() const
 {

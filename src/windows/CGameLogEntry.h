@@ -21,7 +21,6 @@ struct CHistoryLog;
 class CGameLogEntry : public CList<std::string>, public CNewListBoxEntry {
 public:
     static constexpr std::int32_t kTextIndent = 20;
-    static constexpr const char* kWrapIndent = "    ";
 
     /// icon: a picture file or null for none.
     CGameLogEntry(CFont* font, const char* text, const char* icon, std::int32_t width, std::uint32_t value);
@@ -48,12 +47,6 @@ public:
     const CSprite* GetIcon() const { return icon_.get(); }
 
 private:
-    /// The line goes to the list of lines and starts again empty.
-    void PushLine(std::string& line);
-    /// The word onto the line, which a word that does not fit closes first: 1 then, 0
-    /// when it fitted.
-    int AddWord(const std::string& word, std::string& line);
-    void Wrap(const char* text);
     /// The properties dialog of the line's message type, its top left at the point.
     void OpenProperties(CPoint at) const;
     void CentreMapOnRecord() const;

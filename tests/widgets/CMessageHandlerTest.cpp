@@ -31,6 +31,7 @@
 #include "widgets/CMessageHistoryList.h"
 #include "widgets/MessagePosters.h"
 #include "widgets/MessageTypeTable.h"
+#include "windows/CEventMessage.h"
 #include "windows/CGameLogEntry.h"
 #include "world/ProvinceMessages.h"
 
@@ -426,6 +427,31 @@ TEST_F(CMessageHandlerTest, EventTypesOpenTheirBoxByProvinceAndMapMode)
     Row(kTutorial).boxFlag = 0;
     EXPECT_EQ(CMessageHandler::PostMessageAt4(kTutorial, -1, "first", "a", "b", "second", 1), 1);
     EXPECT_EQ(LineTexts(), (std::vector<std::string>{"5/1066 : a"}));
+}
+
+TEST_F(CMessageHandlerTest, AnEventTypeWithTwoValuesAtAProvinceOpensTheEventScrollAndNothingElse)
+{
+    LoadFont("gfx\\fonts\\Lafayette36.bmp", 12, 24);
+    Texts({{"EVENTWINDOW_CLOSE", "Close"}, {"EVENTWINDOW_GOTO", "Go there"}});
+    folder_.Write("gfx/interface/bgbox_event.bmp", FlatBitmap(360, 336, {64, 64, 64}));
+    Row(kTutorial).displayKind = 3;
+    Row(kTutorial).displayFlag = 0; // not asked: the scroll opens all the same
+    EXPECT_EQ(CMessageHandler::PostMessageAt3(kTutorial, -1, "The title", "The header", 12, 5), 1);
+    std::vector<CEventMessage*> scrolls;
+    GetInterface()->GetWindows().FindFirst([&scrolls](CDrawable& window) {
+        if (auto* scroll = dynamic_cast<CEventMessage*>(&window)) {
+            scrolls.push_back(scroll);
+        }
+        return false;
+    });
+    ASSERT_EQ(scrolls.size(), 1U);
+    EXPECT_EQ(scrolls[0]->GetTitle(), "The title");
+    EXPECT_EQ(scrolls[0]->GetProvince(), 5);
+    ASSERT_GT(scrolls[0]->GetBody().GetCount(), 0);
+    EXPECT_EQ(static_cast<CNewListBoxString*>(*scrolls[0]->GetBody().begin())->GetFullText(), "12");
+    EXPECT_TRUE(Boxes().empty());
+    EXPECT_TRUE(Records().empty()) << "no history line";
+    EXPECT_EQ(GetPlayedSamples().count, sounds_.count) << "no attention sound";
 }
 
 TEST_F(CMessageHandlerTest, EachDisplayKindOpensItsBoxWithItsButtonsParameter)

@@ -9,6 +9,8 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "realm/CCharacter.h"
+#include "graphics/CImageNode.h"
+#include "graphics/SpriteHandles.h"
 #include "widgets/CCoatOfArms.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
@@ -32,11 +34,21 @@ class CNiceMsgBoxBaseTest : public MessageBoxFixture {
 protected:
     void TearDown() override
     {
+        SetSpriteMaker({});
         ClearCountryTable();
         countries_.clear();
         ClearIdRegistries();
         ResetMessageTypes();
         MessageBoxFixture::TearDown();
+    }
+    /// The arms of each country id in its own index, composed of sprites from now on.
+    void LoadArms(ArmsPictures& pictures, std::initializer_list<std::pair<std::int32_t, int>> arms)
+    {
+        for (const auto& [id, index] : arms) {
+            pictures.WriteArms(id, index);
+        }
+        InstallSpriteMaker();
+        LoadCoatOfArmsImages();
     }
     void Country(std::int32_t slot, const char* name)
     {
@@ -153,9 +165,7 @@ TEST_F(CNiceMsgBoxBaseTest, APictureAboveTheAreasMakesTheBoxHigherAndMovesTheAre
 TEST_F(CNiceMsgBoxBaseTest, TheArmsAreThoseOfTheCountryAtHalfSizeInBothCorners)
 {
     ArmsPictures pictures(folder_);
-    pictures.WriteArms(12, 80);
-    pictures.WriteArms(13, 88);
-    LoadCoatOfArmsImages();
+    LoadArms(pictures, {{12, 80}, {13, 88}});
     Country(12, "Ostmark");
     CNiceMsgBoxBase box(12);
     box.Build();
@@ -173,9 +183,7 @@ TEST_F(CNiceMsgBoxBaseTest, TheArmsTakeTheRulersCultureAndReligionOrWithoutACoun
     // A Moslem of the Muslim culture holds his county in the Muslim frame; the slot's own
     // culture with the first religion keeps the tier's.
     ArmsPictures pictures(folder_);
-    pictures.WriteArms(12, 80);
-    pictures.WriteArms(14, 96);
-    LoadCoatOfArmsImages();
+    LoadArms(pictures, {{12, 80}, {14, 96}});
     Country(12, "Ostmark");
     CCharacter ruler;
     ruler.SetCulture(34);
@@ -201,8 +209,9 @@ TEST_F(CNiceMsgBoxBaseTest, AClickOnEitherArmsSelectsTheCountrysCapitalAndCentre
 {
     Country(12, "Ostmark");
     countries_.back()->SetCapitalId(7);
-    folder_.Write(std::string("gfx/coa/") + GetTagFromId(12) + ".bmp", FlatBitmap(128, 128, {10, 200, 10}));
     CreateProvinceTable();
+    ArmsPictures pictures(folder_);
+    LoadArms(pictures, {{12, 80}});
     GetProvince(7)->SetBoundingBox({2900, 1400, 3100, 1600});
     CGameMapBase::SetMapZoom(0);
     CGameMapBase::SetDisplayRect(192, 0, 1024, 768);
@@ -214,9 +223,10 @@ TEST_F(CNiceMsgBoxBaseTest, AClickOnEitherArmsSelectsTheCountrysCapitalAndCentre
 
     CNiceMsgBoxBase box(12);
     box.Build();
-    // The arms' left half lands on the picture at both corners, at half size.
-    EXPECT_EQ(PixelAt(*box.GetSurface(), 6, 14), CVideo::MakeColor(10, 200, 10));
-    EXPECT_EQ(PixelAt(*box.GetSurface(), 248 + 63, 14 + 63), CVideo::MakeColor(10, 200, 10));
+    // The arms land on the picture at both corners, at half size.
+    const std::uint16_t arms = ArmsPictures::Colour(ArmsPictures::kArmsMarker, 80);
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 6 + 20, 14 + 20), arms);
+    EXPECT_EQ(PixelAt(*box.GetSurface(), 248 + 63, 14 + 63), arms);
     for (const CPoint corner : {CPoint{6, 14}, CPoint{248, 14}}) {
         SetSelectedProvince(0);
         CGameMapBase::CenterMapOn(1000, 1000);
