@@ -1,6 +1,7 @@
 /** @file CEventWindowTest.cpp Tests of the event window: its width by the description, its info line, its option buttons and the choice, the pause, what input it takes. */
 #include "windows/CEventWindow.h"
 
+#include "widgets/ArmsPictures.h"
 #include "widgets/MessageBoxFixture.h"
 
 #include "core/ControllerTable.h"
@@ -12,6 +13,7 @@
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "events/ScriptEvents.h"
+#include "graphics/SpriteHandles.h"
 #include "script/CTQGameEvent.h"
 #include "support/QueuedEvents.h"
 #include "widgets/CNewListBox.h"
@@ -44,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        SetSpriteMaker({});
         SetHandsOff(false);
         ResetCountryControl();
         ClearCountryTable();
@@ -154,7 +157,10 @@ TEST_F(CEventWindowTest, TheLinesAndOptionButtonsStandCentredOneUnderTheOtherAnd
 TEST_F(CEventWindowTest, ThePictureStartsTheLayoutAndStandsCentredWithTheArmsInBothTopCornersAndTheLinesDrawn)
 {
     folder_.Write("gfx/empty.bmp", FlatBitmap(8, 6, {200, 40, 40}));
-    folder_.Write(std::string("gfx/coa/") + GetTagFromId(kLocalSlot) + ".bmp", FlatBitmap(128, 128, {10, 200, 10}));
+    ArmsPictures pictures(folder_);
+    pictures.WriteArms(kLocalSlot, 80);
+    InstallSpriteMaker(); // the arms are composed of sprites
+    LoadCoatOfArmsImages();
     auto window = Open();
     EXPECT_EQ(window->GetPicture(), "gfx\\empty.bmp");
     EXPECT_EQ(window->GetArea(1).GetY(), 6 + 32) << "the title under the picture";
@@ -163,13 +169,16 @@ TEST_F(CEventWindowTest, ThePictureStartsTheLayoutAndStandsCentredWithTheArmsInB
     EXPECT_EQ(PixelAt(surface, 228, 16), CVideo::MakeColor(200, 40, 40));
     EXPECT_EQ(PixelAt(surface, 235, 21), CVideo::MakeColor(200, 40, 40));
     EXPECT_NE(PixelAt(surface, 227, 16), CVideo::MakeColor(200, 40, 40));
-    // The arms at half size, 14 pixels in from each side, 12 down.
-    const std::uint16_t arms = CVideo::MakeColor(10, 200, 10);
-    EXPECT_EQ(PixelAt(surface, 14, 12), arms);
-    EXPECT_NE(PixelAt(surface, 13, 12), arms);
+    // The arms at half size, 14 pixels in from each side, 12 down: the mask's band down
+    // their left edge, the arms within.
+    const std::uint16_t arms = ArmsPictures::Colour(ArmsPictures::kArmsMarker, 80);
+    const std::uint16_t edge = ArmsPictures::Expected(80, ArmsLook::kCounty).mask;
+    EXPECT_EQ(PixelAt(surface, 14, 12 + 20), edge);
+    EXPECT_NE(PixelAt(surface, 13, 12 + 20), edge);
+    EXPECT_EQ(PixelAt(surface, 14 + 20, 12 + 20), arms);
     EXPECT_EQ(PixelAt(surface, 464 - 14 - 1, 12 + 63), arms);
-    EXPECT_EQ(PixelAt(surface, 464 - 14 - 64, 12), arms);
-    EXPECT_NE(PixelAt(surface, 464 - 14, 12), arms);
+    EXPECT_EQ(PixelAt(surface, 464 - 14 - 64, 12 + 20), edge);
+    EXPECT_NE(PixelAt(surface, 464 - 14, 12 + 63), arms);
     // The title's first block in white, the description's in the text colour, each at its line's left.
     EXPECT_EQ(PixelAt(surface, 33, 38 + 1), CVideo::MakeColor(255, 255, 255));
     EXPECT_EQ(PixelAt(surface, 33, window->GetArea(2).GetY() + 1), CVideo::MakeColor(240, 220, 176));
