@@ -14,6 +14,7 @@
 #include "widgets/CTQGenericButton.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,6 +73,14 @@ TEST_F(CQuestionBoxTest, TheBoxShowsTheHeaderAndTheLinesUpToTheFirstEmptyOneWith
         EXPECT_EQ(box.GetArea(i).GetCount(), 0U) << i;
     }
     EXPECT_EQ(box.GetCountry(), kLocalSlot) << "the local player's arms";
+    // Both buttons are drawn on the box's picture at its quarters.
+    const std::int32_t topInBox = box.GetHeight() - kButtonHeight - 16;
+    for (const auto& [button, centre] : {std::pair{box.GetFirstButton(), 80}, std::pair{box.GetSecondButton(), 240}}) {
+        const std::int32_t left = centre - button->GetFrameWidth() / 2;
+        EXPECT_EQ(PixelAt(*box.GetSurface(), left, topInBox), kButtonLeft.Packed()) << centre;
+        EXPECT_EQ(PixelAt(*box.GetSurface(), left + kButtonEnd, topInBox + kButtonHeight - 1), kButtonCentre.Packed())
+            << centre;
+    }
     box.Draw(0);
     EXPECT_STREQ(box.GetFirstButton()->GetName(), "Yes");
     EXPECT_STREQ(box.GetSecondButton()->GetName(), "No");
@@ -115,6 +124,7 @@ TEST_F(CQuestionBoxTest, EachButtonAnswersItsTypeWithTheContextTheLocalCountryOf
         EXPECT_EQ(date.month, 0) << c.what;
         EXPECT_EQ(date.year, 0) << c.what;
         EXPECT_FALSE(event.GetSendToNet()) << c.what;
+        EXPECT_TRUE(event.GetProcessLocal()) << c.what;
         EXPECT_TRUE(QueuedOfType(c.second ? 265 : 266).empty()) << c.what;
         SetCountryController(kLocalSlot, 1);
     }
