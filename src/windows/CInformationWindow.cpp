@@ -14,6 +14,7 @@
 #include "realm/ReligionTable.h"
 #include "world/CProvince.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 
@@ -57,19 +58,15 @@ struct CompositionColumn {
 constexpr std::array<CompositionColumn, 2> kCompositionColumns = {{{82, 116, 0, 4}, {160, 184, 4, 3}}};
 constexpr std::int32_t kCellHeight = 20;
 
-/// The largest of the country's other armies standing in the province; null when it has
-/// no other army there with a division. The first of equal armies wins. Another
-/// country's army is no partner: the host merges armies of one owner only.
-CTQUnit* BiggestPartner(const CTQCountry& country, CProvince& province, const CTQUnit& empty)
+/// The largest of the country's armies standing in the province; null when none there
+/// has a division, so never the empty army itself. The first of equal armies wins.
+/// Another country's army is no partner: the host merges armies of one owner only.
+CTQUnit* BiggestPartner(const CTQCountry& country, CProvince& province)
 {
     CTQUnit* best = nullptr;
     std::uint32_t most = 0;
-    for (const CList<CTQUnit*>::Node* node = province.GetUnits().GetHead(); node != nullptr; node = node->next) {
-        CTQUnit* unit = node->data;
-        if (node->deleted != 0 || unit == nullptr || unit == &empty || unit->GetOwnerCountry() != &country) {
-            continue;
-        }
-        if (unit->GetDivisionCount() > most) {
+    for (CTQUnit* unit : province.GetUnits()) {
+        if (unit->GetOwnerCountry() == &country && unit->GetDivisionCount() > most) {
             most = unit->GetDivisionCount();
             best = unit;
         }
@@ -185,7 +182,7 @@ std::int32_t CInformationWindow::GetCompositionCell(std::int32_t x, std::int32_t
     for (const CompositionColumn& column : kCompositionColumns) {
         if (x >= column.left && x <= column.right) {
             // Row 0 takes its top line too: 0 to 20, then 21 to 40 and so on.
-            const std::int32_t row = y == 0 ? 0 : (y - 1) / kCellHeight;
+            const std::int32_t row = std::max(y - 1, 0) / kCellHeight;
             return row < column.rows ? column.firstType + row : kNoCell;
         }
     }
@@ -201,13 +198,12 @@ void CInformationWindow::RemoveEmptyUnits(CTQCountry& country, CProvince& provin
     // The merges run on the host at once and may take an army out of the list: while
     // it is locked that only marks its node, so the walk's node stays valid.
     units.Lock();
-    for (const CList<CTQUnit*>::Node* node = units.GetHead(); node != nullptr; node = node->next) {
-        CTQUnit* unit = node->data;
-        if (node->deleted != 0 || unit == nullptr || unit->GetProvince() != &province || unit->GetDivisionCount() > 0 ||
-            unit->IsBeingDeleted()) {
+    for (CTQUnit* unit : units) {
+        // An army taken out during the walk is marked for deletion already.
+        if (unit->GetProvince() != &province || unit->GetDivisionCount() > 0 || unit->IsBeingDeleted()) {
             continue;
         }
-        CTQUnit* partner = BiggestPartner(country, province, *unit);
+        CTQUnit* partner = BiggestPartner(country, province);
         DebugMessage("Interface: Unit #%d is killed cause its empty!\n", unit->GetId().number);
         if (partner != nullptr) {
             // A plain list, not a selection: the player's own selection marks stay as

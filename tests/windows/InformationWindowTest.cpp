@@ -5,6 +5,7 @@
 #include "core/CountrySlots.h"
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
+#include "game/CTQServer.h"
 #include "military/CMilitaryComposition.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
@@ -205,6 +206,13 @@ TEST_F(InformationWindowTest, TheSevenNumbersStandInTwoColumnsAt116And184InWhite
         EXPECT_EQ(Screen(n.x, n.y - 1), kPaper);
         EXPECT_EQ(Screen(n.x, n.y + 6), kPaper);
     }
+
+    // Without its font nothing is written.
+    ClearScreen();
+    DeleteFontDatabase();
+    CInformationWindow::DrawComposition(troops, kX, kY);
+    CreateFontDatabase();
+    EXPECT_EQ(Screen(kX + 116, kY + 4), kPaper);
 }
 
 TEST_F(InformationWindowTest, APointFindsTheTroopTypeOfTheCellLeftOfItsNumber)
@@ -310,6 +318,42 @@ TEST_F(InformationWindowUnitsTest, EachEmptyArmyJoinsTheBiggestOfItsCountrysArmi
     EXPECT_TRUE(big->IsSelected());
     EXPECT_FALSE(small->IsSelected());
     EXPECT_FALSE(equal->IsSelected());
+    EXPECT_FALSE(a_.GetUnits().IsLocked());
+
+    // One division is enough to take an empty army in.
+    CTQUnit* single = Army(a_, 8, 1);
+    CTQUnit* empty3 = Army(a_, 8, 0);
+    g_server.merges.clear();
+    TakeQueued();
+    CInformationWindow::RemoveEmptyUnits(a_, *GetProvince(8));
+    EXPECT_EQ(g_server.merges, (Merges{{single->GetId(), empty3->GetId()}}));
+    EXPECT_TRUE(Disbanded().empty());
+    // Nor is an army of one division empty.
+    Army(a_, 9, 1);
+    Army(a_, 9, 2);
+    g_server.merges.clear();
+    CInformationWindow::RemoveEmptyUnits(a_, *GetProvince(9));
+    EXPECT_TRUE(g_server.merges.empty());
+    EXPECT_TRUE(Disbanded().empty());
+}
+
+TEST_F(InformationWindowUnitsTest, TheHostMergesAtOnceAndTheWalkGoesOnPastTheArmiesItTookOut)
+{
+    // The real host: each merge disbands its empty army here and now, taking it out of
+    // the list being walked.
+    SetServerLookup(nullptr);
+    CreateServer();
+    CTQUnit* empty1 = Army(a_, 3, 0);
+    CTQUnit* big = Army(a_, 3, 3);
+    CTQUnit* empty2 = Army(a_, 3, 0);
+    TakeQueued();
+    CInformationWindow::RemoveEmptyUnits(a_, *GetProvince(3));
+    DeleteServer();
+    EXPECT_TRUE(empty1->IsBeingDeleted());
+    EXPECT_TRUE(empty2->IsBeingDeleted());
+    EXPECT_FALSE(big->IsBeingDeleted());
+    EXPECT_EQ(a_.GetUnits().GetCount(), 1U);
+    EXPECT_EQ(a_.GetUnits().GetHead()->data, big);
     EXPECT_FALSE(a_.GetUnits().IsLocked());
 }
 
