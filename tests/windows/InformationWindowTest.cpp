@@ -10,6 +10,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "support/ButtonFixture.h"
+#include "support/MergeRecorder.h"
 
 #include "military/MilitaryWorld.h"
 
@@ -233,20 +234,7 @@ TEST_F(InformationWindowTest, APointFindsTheTroopTypeOfTheCellLeftOfItsNumber)
 }
 
 /// The host's request channels, which note the merges asked of them.
-class RecordingServer : public CTQStaticObject {
-public:
-    int HandleEvent(CTQEvent* event) override
-    {
-        if (event->GetType() == CTQEVT_REQUEST_MERGE) {
-            const CTQUnitMergeEvent merge(*event);
-            merges.emplace_back(merge.Get(CTQUnitMergeEventData::into), merge.Get(CTQUnitMergeEventData::unit));
-        }
-        return 0;
-    }
-    std::vector<std::pair<CTQID, CTQID>> merges;
-};
-
-RecordingServer g_server;
+MergeRecorder g_server;
 
 /// Country a's armies in the provinces of the military world, a single-player host whose
 /// request channels note the merges; the disbands wait in the scheduler.
@@ -262,15 +250,7 @@ protected:
     {
         g_server.merges.clear();
         SetServerLookup(nullptr);
-        for (CTQCountry* country : {static_cast<CTQCountry*>(&a_), static_cast<CTQCountry*>(&b_)}) {
-            for (CTQUnit* unit : country->GetUnits()) {
-                if (CProvince* province = unit->GetProvince()) {
-                    province->RemoveUnit(unit);
-                }
-                delete unit;
-            }
-            country->GetUnits().RemoveAll();
-        }
+        DeleteArmies({&a_, &b_});
         MilitaryWorld::TearDown();
     }
 
@@ -295,6 +275,7 @@ protected:
         }
         return ids;
     }
+    /// Each as (the army merged, the army it joins).
     using Merges = std::vector<std::pair<CTQID, CTQID>>;
 };
 
@@ -313,7 +294,7 @@ TEST_F(InformationWindowUnitsTest, EachEmptyArmyJoinsTheBiggestOfItsCountrysArmi
     big->ShowArrow();
     TakeQueued();
     CInformationWindow::RemoveEmptyUnits(a_, *GetProvince(3));
-    EXPECT_EQ(g_server.merges, (Merges{{big->GetId(), empty1->GetId()}, {big->GetId(), empty2->GetId()}}));
+    EXPECT_EQ(g_server.merges, (Merges{{empty1->GetId(), big->GetId()}, {empty2->GetId(), big->GetId()}}));
     EXPECT_TRUE(Disbanded().empty());
     EXPECT_TRUE(big->IsSelected());
     EXPECT_FALSE(small->IsSelected());
@@ -326,7 +307,7 @@ TEST_F(InformationWindowUnitsTest, EachEmptyArmyJoinsTheBiggestOfItsCountrysArmi
     g_server.merges.clear();
     TakeQueued();
     CInformationWindow::RemoveEmptyUnits(a_, *GetProvince(8));
-    EXPECT_EQ(g_server.merges, (Merges{{single->GetId(), empty3->GetId()}}));
+    EXPECT_EQ(g_server.merges, (Merges{{empty3->GetId(), single->GetId()}}));
     EXPECT_TRUE(Disbanded().empty());
     // Nor is an army of one division empty.
     Army(a_, 9, 1);
