@@ -4,6 +4,7 @@
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CoatOfArmsBitmaps.h"
+#include "bitmapgen/CountryBackgroundBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/EventMessageBitmaps.h"
@@ -284,6 +285,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddHintBitmaps(bitmaps);
     AddEventMessageBitmaps(bitmaps);
     AddStatusDisplayBitmaps(bitmaps);
+    AddCountryBackgroundBitmaps(bitmaps);
     return bitmaps;
 }
 
