@@ -334,7 +334,10 @@ void CAIKing::ForgetArea(CTQLandArea* area)
 {
     RemoveLandArea(area);
     for (CAlliedArea* allied : alliedAreas_) {
-        allied->Remove(area);
+        // The groups no longer are what their areas make: the next rebuild groups anew.
+        if (allied->Remove(area)) {
+            alliedAreasKept_ = false;
+        }
     }
 }
 

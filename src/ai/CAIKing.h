@@ -8,6 +8,8 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class CAIArchitect;
 class CAIGarrisonMinister;
@@ -122,6 +124,8 @@ public:
     bool IsTickPending(std::uint32_t kind) const { return tickPending_.at(kind) != 0; }
 
     // ------------------------------------------------ the military think
+    /// The realm's land areas grouped by touch; unchanged areas with unchanged
+    /// neighbours keep the last grouping.
     void RebuildAlliedAreas();
     void UpdateFronts();
     void BalanceFronts();
@@ -189,6 +193,10 @@ private:
     CTQArmyList armies_;
     CList<CProvince*> provinces_;
     CList<CAlliedArea*> alliedAreas_;
+    /// The areas the allied areas were grouped from, in order, with their neighbours'
+    /// stamps then; only while nothing has been taken out of the groups since.
+    std::vector<std::pair<const CTQLandArea*, std::uint64_t>> alliedAreasFrom_;
+    bool alliedAreasKept_ = false;
     CList<CAIGeneral*> generals_;
     CList<CFront*> fronts_;
 };

@@ -14,6 +14,11 @@
 #include "world/CTQLandArea.h"
 #include "world/ProvinceTable.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
 namespace {
 
 CTQLandArea* LandAreaOf(const CProvince& province)
@@ -45,16 +50,66 @@ bool IsHostileNeighbour(CTQCountry& country, const CProvince& neighbour)
            && !country.HasPassageRight(controller->GetId().number) && controller->GetTopLiege() != country.GetTopLiege();
 }
 
+/// Each area joins the first allied area that holds one of its neighbours, else starts
+/// one of its own.
+void GroupAlliedAreas(const CList<CTQLandArea*>& candidates, CList<CAlliedArea*>& groups)
+{
+    for (CTQLandArea* candidate : candidates) {
+        CAlliedArea* joined = nullptr;
+        for (CAlliedArea* allied : groups) {
+            for (CTQLandArea* area : *allied) {
+                if (FindNeighbourAreaNode(candidate->GetNeighbours(), area)) {
+                    joined = allied;
+                    break;
+                }
+            }
+            if (joined != nullptr) {
+                break;
+            }
+        }
+        if (joined == nullptr) {
+            joined = new CAlliedArea;
+            groups.AddTail(joined);
+        }
+        joined->AddTail(candidate);
+    }
+}
+
+#ifndef NDEBUG
+/// Kept groups must be those a fresh grouping makes, area for area: or the run stops.
+void CheckAlliedAreas(const CList<CAlliedArea*>& kept, const CList<CTQLandArea*>& candidates)
+{
+    const auto areasOf = [](const CList<CAlliedArea*>& groups) {
+        std::vector<std::vector<const CTQLandArea*>> areas;
+        for (const CAlliedArea* allied : groups) {
+            areas.emplace_back();
+            for (const CTQLandArea* area : *allied) {
+                areas.back().push_back(area);
+            }
+        }
+        return areas;
+    };
+    CList<CAlliedArea*> fresh;
+    GroupAlliedAreas(candidates, fresh);
+    const auto keptAreas = areasOf(kept);
+    const auto freshAreas = areasOf(fresh);
+    for (CAlliedArea* allied : fresh) {
+        delete allied;
+    }
+    if (keptAreas != freshAreas) {
+        std::fprintf(stderr, "allied areas: %zu groups kept, a fresh grouping makes %zu\n", keptAreas.size(),
+                     freshAreas.size());
+        std::abort();
+    }
+}
+#endif
+
 } // namespace
 
 // ------------------------------------------------ allied areas
 
 void CAIKing::RebuildAlliedAreas()
 {
-    for (CAlliedArea* area : alliedAreas_) {
-        delete area;
-    }
-    alliedAreas_.RemoveAll();
     CList<CTQLandArea*> candidates;
     AppendRealmAreas(*GetCountry(), candidates);
     for (const std::int32_t vassalSlot : CList<std::int32_t>(GetCountry()->GetVassals())) {
@@ -69,25 +124,26 @@ void CAIKing::RebuildAlliedAreas()
             }
         }
     }
-    for (CTQLandArea* candidate : candidates) {
-        CAlliedArea* joined = nullptr;
-        for (CAlliedArea* allied : alliedAreas_) {
-            for (CTQLandArea* area : *allied) {
-                if (FindNeighbourAreaNode(candidate->GetNeighbours(), area)) {
-                    joined = allied;
-                    break;
-                }
-            }
-            if (joined != nullptr) {
-                break;
-            }
-        }
-        if (joined == nullptr) {
-            joined = new CAlliedArea;
-            alliedAreas_.AddTail(joined);
-        }
-        joined->AddTail(candidate);
+    // The grouping asks only which of the areas touch: the same areas with the same
+    // neighbours group as they did. A realm at peace, or at war without a change of
+    // hands near it, thinks again and again over the same land.
+    std::vector<std::pair<const CTQLandArea*, std::uint64_t>> from;
+    for (const CTQLandArea* candidate : candidates) {
+        from.emplace_back(candidate, candidate->GetNeighboursStamp());
     }
+    if (alliedAreasKept_ && from == alliedAreasFrom_) {
+#ifndef NDEBUG
+        CheckAlliedAreas(alliedAreas_, candidates);
+#endif
+        return;
+    }
+    for (CAlliedArea* area : alliedAreas_) {
+        delete area;
+    }
+    alliedAreas_.RemoveAll();
+    GroupAlliedAreas(candidates, alliedAreas_);
+    alliedAreasFrom_ = std::move(from);
+    alliedAreasKept_ = true;
 }
 
 CAlliedArea* CAIKing::FindAlliedArea(const CProvince& province) const

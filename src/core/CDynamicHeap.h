@@ -5,6 +5,10 @@
 #include <functional>
 #include <utility>
 #include <vector>
+#ifndef NDEBUG
+#include <cstdio>
+#include <cstdlib>
+#endif
 
 /// A binary min-heap of T pointers, ordered by each value's GetDate(). The nodes are
 /// linked in the shape of a complete tree and never move: position p (1..count, in
@@ -18,12 +22,15 @@
 /// machine must use the same rules so that events of one day run in the same order
 /// everywhere.
 ///
-/// The heap holds its values but never deletes them.
+/// The heap holds its values but never deletes them. Each node keeps its value's date
+/// as one number, so that a sift compares the nodes it walks without a trip to each
+/// value: a value's date must not change while it waits here.
 template <typename T>
 class CDynamicHeap {
 public:
     struct Node {
         T* value;
+        std::int32_t key; ///< the value's date, as KeyOf packs it
         Node* left;
         Node* right;
     };
@@ -44,27 +51,36 @@ public:
     /// Removes and returns the earliest value; null when empty.
     virtual T* Pop()
     {
-        T* moved = RemoveLast();
+        std::int32_t movedKey = 0;
+        T* moved = RemoveLast(&movedKey);
         if (root_ == nullptr) {
             return moved;
         }
         T* top = root_->value;
-        const auto movedDate = moved->GetDate();
         Node* node = root_;
         // A complete tree has no right child without a left one.
         while (node->left != nullptr) {
             Node* child = node->left;
-            if (node->right != nullptr && node->left->value->GetDate() > node->right->value->GetDate()) {
+            if (node->right != nullptr && KeyAt(*node->left) > KeyAt(*node->right)) {
                 child = node->right;
             }
-            if (!(movedDate > child->value->GetDate())) {
+            if (!(movedKey > KeyAt(*child))) {
                 break;
             }
             node->value = child->value;
+            node->key = child->key;
             node = child;
         }
         node->value = moved;
+        node->key = movedKey;
         return top;
+    }
+
+    /// Whether the earliest value is due on the day: its date is the day or before it.
+    template <typename Date>
+    bool IsTopDue(const Date& today) const
+    {
+        return root_ != nullptr && PackDate(today) >= KeyAt(*root_);
     }
 
     /// Frees every node; the values are left to their owner.
@@ -84,7 +100,9 @@ public:
     /// strictly later date.
     void Insert(T* value)
     {
-        Node* leaf = new Node{value, nullptr, nullptr};
+        // The new value is the one that rises, so its date is read once.
+        const std::int32_t key = KeyOf(*value);
+        Node* leaf = new Node{value, key, nullptr, nullptr};
         if (root_ == nullptr) {
             root_ = leaf;
             count_ = 1;
@@ -108,15 +126,14 @@ public:
         } else {
             parent->left = leaf;
         }
-        // The new value is the one that rises, so its date is read once.
-        const auto date = value->GetDate();
         Node* child = leaf;
         while (depth > 0) {
             Node* above = path[--depth];
-            if (date >= above->value->GetDate()) {
+            if (key >= KeyAt(*above)) {
                 break;
             }
             std::swap(child->value, above->value);
+            std::swap(child->key, above->key);
             child = above;
         }
     }
@@ -125,8 +142,9 @@ public:
     std::uint32_t GetBound() const { return bound_; }
 
 protected:
-    /// Frees the node at the last position and returns its value; null when empty.
-    T* RemoveLast()
+    /// Frees the node at the last position and returns its value, its key too when
+    /// asked; null when empty.
+    T* RemoveLast(std::int32_t* key = nullptr)
     {
         if (root_ == nullptr) {
             return nullptr;
@@ -138,6 +156,9 @@ protected:
         Node* last = *link;
         *link = nullptr;
         T* value = last->value;
+        if (key != nullptr) {
+            *key = KeyAt(*last);
+        }
         delete last;
         --count_;
         if (count_ < bound_) {
@@ -172,6 +193,27 @@ protected:
 private:
     /// Positions fit in 32 bits, so no path is longer than this.
     static constexpr int kMaxDepth = 32;
+
+    /// The date as one number that orders as the dates do: the year, then the month,
+    /// then the day, each signed.
+    template <typename Date>
+    static std::int32_t PackDate(const Date& date)
+    {
+        return date.year * 65536 + (date.month + 128) * 256 + (date.day + 128);
+    }
+    static std::int32_t KeyOf(const T& value) { return PackDate(value.GetDate()); }
+
+    /// The node's kept key; the debug build holds it to the value's date as it stands.
+    static std::int32_t KeyAt(const Node& node)
+    {
+#ifndef NDEBUG
+        if (node.key != KeyOf(*node.value)) {
+            std::fprintf(stderr, "dated heap: a value's date changed while it waited\n");
+            std::abort();
+        }
+#endif
+        return node.key;
+    }
 
     void FreeNodes()
     {

@@ -52,8 +52,7 @@ CTQEvent* CScheduler::Pop()
         ++removals_;
         return *head;
     }
-    const CTQEvent* top = Top();
-    if (top == nullptr || !(GetCurrentDate() >= top->GetDate())) {
+    if (!IsTopDue(GetCurrentDate())) {
         return nullptr;
     }
     ++removals_;

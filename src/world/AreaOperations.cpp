@@ -61,7 +61,7 @@ void AdjustNeighbourArea(CTQOwnerArea& a, CTQOwnerArea& b, std::int32_t n)
     if (n <= 0) {
         return;
     }
-    a.GetNeighbours().AddTail(new CTQNeighborArea{&b, n});
+    a.AddNeighbour(&b, n);
     NotifyAreaAdded(a, b);
 }
 

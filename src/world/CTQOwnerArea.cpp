@@ -31,6 +31,12 @@ CTQNeighborArea* CTQOwnerArea::FindNeighbour(const CTQOwnerArea* area)
     return nullptr;
 }
 
+void CTQOwnerArea::AddNeighbour(CTQOwnerArea* area, std::int32_t count)
+{
+    neighbours_.AddTail(new CTQNeighborArea{area, count});
+    neighboursStamp_ = NextStamp();
+}
+
 bool CTQOwnerArea::RemoveNeighbour(const CTQOwnerArea* area)
 {
     for (auto* node = neighbours_.GetHead(); node != nullptr; node = node->next) {
@@ -38,6 +44,7 @@ bool CTQOwnerArea::RemoveNeighbour(const CTQOwnerArea* area)
             // A locked list only marks the node; the record goes at once either way.
             delete node->data;
             neighbours_.RemoveNode(CTQNeighborAreaList::Position(node));
+            neighboursStamp_ = NextStamp();
             return true;
         }
     }
@@ -52,4 +59,5 @@ void CTQOwnerArea::ClearNeighbours()
         }
     }
     neighbours_.RemoveAll();
+    neighboursStamp_ = NextStamp();
 }

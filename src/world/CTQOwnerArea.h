@@ -32,7 +32,7 @@ using CTQNeighborAreaList = CList<CTQNeighborArea*>;
 /// records. Every relation between two areas is kept on both sides with the same count.
 class CTQOwnerArea {
 public:
-    explicit CTQOwnerArea(AreaKind kind) : kind_(kind) {}
+    explicit CTQOwnerArea(AreaKind kind) : kind_(kind), neighboursStamp_(NextStamp()) {}
     virtual ~CTQOwnerArea();
 
     CTQOwnerArea(const CTQOwnerArea&) = delete;
@@ -52,10 +52,16 @@ public:
     CTQNeighborAreaList& GetNeighbours() { return neighbours_; }
     /// The record of the area in the neighbour list; null when there is none.
     CTQNeighborArea* FindNeighbour(const CTQOwnerArea* area);
+    /// Appends a record of the area with the count.
+    void AddNeighbour(CTQOwnerArea* area, std::int32_t count);
     /// Frees the first record of the area and removes its node; false when there is none.
     bool RemoveNeighbour(const CTQOwnerArea* area);
     /// Frees every neighbour record and empties the list.
     void ClearNeighbours();
+    /// Changes with every record added or removed, and differs between any two areas
+    /// made in one run: equal stamps of an area mean the same neighbouring areas, so what
+    /// was worked out from them still holds. A count changed in place keeps it.
+    std::uint64_t GetNeighboursStamp() const { return neighboursStamp_; }
 
     AreaKind GetKind() const { return kind_; }
     std::uint32_t GetMark() const { return mark_; }
@@ -72,6 +78,10 @@ public:
     void SetMainProvince(std::uint32_t id) { mainProvince_ = id; }
 
 private:
+    static std::uint64_t NextStamp() { return ++lastStamp_; }
+
+    static inline std::uint64_t lastStamp_ = 0;
+
     CList<CProvince*> provinces_;
     CTQNeighborAreaList neighbours_;
     AreaKind kind_;
@@ -79,4 +89,5 @@ private:
     float averageLevelFactor_ = 0.0F;
     float portAverage_ = 0.0F;
     std::uint32_t mainProvince_ = 0;
+    std::uint64_t neighboursStamp_;
 };

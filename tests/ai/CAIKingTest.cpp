@@ -9,6 +9,7 @@
 #include "data/DebugLog.h"
 #include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
+#include "world/AreaOperations.h"
 #include "world/WorldNotices.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,54 @@ TEST_F(KingTest, AreasJoinTheFirstAlliedAreaTheyTouchAndAVassalsAreasCountToo)
     CTQLandArea* vassalArea = GetProvince(12)->GetArea()->AsLandArea();
     king_->ForgetArea(vassalArea);
     EXPECT_FALSE(king_->GetAlliedAreas().GetHead()->data->Contains(vassalArea));
+}
+
+TEST_F(KingTest, AnAreaTouchingTwoAlliedAreasJoinsTheFirstOfThemWhicheverBorderWasLaidFirst)
+{
+    // Twice a's two areas with its vassal's between them: C (12) borders A (11) first,
+    // C' (17) borders B' (18) first. Each joins the first allied area it touches in the
+    // allied areas' order, its own neighbours' order aside.
+    MakeVassal();
+    Chain({11, 12, 13});
+    Chain({18, 17, 16});
+    Hold(&a_, {11, 13, 16, 18});
+    Hold(&c_, {12, 17});
+    BuildAreas();
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 12}, {13}, {16, 17}, {18}}));
+}
+
+TEST_F(KingTest, EachRebuildGroupsTheAreasAsTheyStandNowAfterAForgottenAreaANewVassalOrANewBorder)
+{
+    // A (11) and B (13) are a's, C (12) the country c's, between them; nothing is built
+    // again between the rebuilds: the same areas, with their neighbours changed or not.
+    Chain({11, 12, 13});
+    Hold(&a_, {11, 13});
+    Hold(&c_, {12});
+    BuildAreas();
+    CTQLandArea* areaA = GetProvince(11)->GetArea()->AsLandArea();
+    CTQLandArea* areaB = GetProvince(13)->GetArea()->AsLandArea();
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11}, {13}})) << "c is no vassal";
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11}, {13}})) << "nothing changed";
+
+    MakeVassal();
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 12}, {13}})) << "c became a's vassal";
+
+    king_->ForgetArea(GetProvince(12)->GetArea()->AsLandArea());
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 12}, {13}})) << "C is forgotten but still there";
+
+    AdjustNeighbourArea(*areaB, *areaA, 1);
+    AdjustNeighbourArea(*areaA, *areaB, 1);
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 13, 12}})) << "B now borders A";
+    AdjustNeighbourArea(*areaB, *areaA, -1);
+    AdjustNeighbourArea(*areaA, *areaB, -1);
+    king_->RebuildAlliedAreas();
+    EXPECT_EQ(AlliedBlocks(*king_), (Ids{{11, 12}, {13}})) << "the border is gone again";
 }
 
 TEST_F(KingTest, AnAreaThatTouchesNoneStandsAloneWhateverTheAreasBeforeItTouched)

@@ -179,6 +179,44 @@ TEST_F(FrontBattlesTest, TheAttackersOfOneTargetArriveOnOneDay)
     EXPECT_EQ(front_->GetIdleThinks(), 0);
 }
 
+TEST_F(FrontBattlesTest, EnemyArmiesMarchingOntoATargetWithinTheReinforcementDaysCountForItOnceEachInTheirOrder)
+{
+    // The enemy's armies around target 6, and its army standing in 6. Counted for 6, in
+    // the enemy's order: armies in 7 bound for 6, passing 6 twice, and crossing 6 on to 5;
+    // not counted: one standing in 7, one beyond the six days of reinforcement, and one
+    // bound for 2 alone.
+    CTQUnit& inSix = Host(enemy_, 6, 1);
+    Host(enemy_, 7, 1); // standing
+    CTQUnit& bound = Host(enemy_, 7, 1);
+    CTQUnit& twice = Host(enemy_, 7, 1);
+    CTQUnit& through = Host(enemy_, 7, 1);
+    CTQUnit& far = Host(enemy_, 10, 1);
+    CTQUnit& elsewhere = Host(enemy_, 1, 1);
+    const auto march = [](CTQUnit& army, std::initializer_list<int> path) {
+        for (const int province : path) {
+            army.GetPath().AddTail(province);
+        }
+    };
+    march(bound, {6});
+    march(twice, {6, 7, 6});
+    march(through, {6, 5});
+    march(far, {9, 8, 7, 6});
+    march(elsewhere, {2});
+    constexpr std::int32_t kReinforcementDays = 6;
+    ASSERT_LT(CTQUnitServer::GetTravelTime(through, 7, 6), kReinforcementDays);
+    ASSERT_GE(CTQUnitServer::GetTravelTime(far, 10, 6), kReinforcementDays);
+    front_->Assess();
+    front_->Attack(0);
+    std::vector<const CTQUnit*> counted;
+    for (const CTQUnit* army : Target(6).ownArmies) {
+        counted.push_back(army);
+    }
+    EXPECT_EQ(counted, (std::vector<const CTQUnit*>{&inSix, &bound, &twice, &through}));
+    for (CTQUnit* army : {&bound, &twice, &through, &far, &elsewhere}) {
+        army->GetPath().RemoveAll();
+    }
+}
+
 TEST_F(FrontBattlesTest, AfterTenIdleThinksABattleAtTheLowestWantedOddsCountsAsLaunchedWithoutAnArmy)
 {
     front_->Assess();

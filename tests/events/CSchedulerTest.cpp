@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -546,6 +547,35 @@ TEST(CDynamicHeapTest, MatchesTheModelOverLongRunsOfMostlyEqualDates)
         EXPECT_EQ(heapOrder, modelOrder) << days << " distinct days";
         EXPECT_EQ(heapOrder.size(), values.size());
     }
+}
+
+TEST(CDynamicHeapTest, DatesLeaveInTheirOrderAcrossDaysMonthsAndYearsAndAreDueFromTheirDay)
+{
+    // In order: the last day of a year before the first of the next, the 29th of a
+    // month before the first of the next, the first year and the widest year.
+    const CDate chronological[] = {Day(1, 0, 0),     Day(29, 11, 1065), Day(0, 0, 1066), Day(1, 0, 1066),
+                                   Day(29, 0, 1066), Day(0, 1, 1066),   Day(0, 11, 1066), Day(29, 11, 1066),
+                                   Day(0, 0, 1067),  Day(0, 0, 1453),   Day(29, 11, 32767)};
+    constexpr int kCount = static_cast<int>(std::size(chronological));
+    std::vector<Dated> values;
+    for (int i = 0; i < kCount; ++i) {
+        values.push_back({chronological[i], i});
+    }
+    CDynamicHeap<Dated> heap;
+    for (const int at : {7, 2, 10, 0, 5, 9, 3, 8, 1, 6, 4}) {
+        heap.Insert(&values[static_cast<std::size_t>(at)]);
+    }
+    for (int i = 0; i < kCount; ++i) {
+        SCOPED_TRACE(i);
+        const CDate& date = chronological[i];
+        CDate before = date;
+        before.AddDays(-1);
+        EXPECT_FALSE(heap.IsTopDue(before));
+        EXPECT_TRUE(heap.IsTopDue(date));
+        ASSERT_NE(heap.Top(), nullptr);
+        EXPECT_EQ(heap.Pop()->id, i);
+    }
+    EXPECT_FALSE(heap.IsTopDue(Day(29, 11, 32767))) << "an empty heap has nothing due";
 }
 
 TEST(CDynamicHeapTest, ClearFreesTheNodesButNotTheValues)

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -316,6 +317,38 @@ TEST_F(AreaTest, ContactCountsFollowEveryProvincePairBetweenTwoAreas)
     EXPECT_EQ(west->GetNeighbours().GetCount(), 1U);
     EXPECT_EQ(LastAreaNotice().kind, AreaNotice::kDissolved);
     EXPECT_EQ(LastAreaNotice().area, east);
+}
+
+TEST_F(AreaTest, TheNeighboursStampChangesWithEveryRecordAddedRemovedOrClearedAndNoTwoAreasShareOne)
+{
+    // Two land areas made by hand and a third to link; a count changed in place keeps
+    // the stamp, as the records name the same areas.
+    CTQLandArea a;
+    CTQLandArea b;
+    CTQLandArea c;
+    EXPECT_NE(a.GetNeighboursStamp(), b.GetNeighboursStamp());
+    EXPECT_NE(b.GetNeighboursStamp(), c.GetNeighboursStamp());
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        bool renews;
+    };
+    const Step steps[] = {
+        {"a record of b added", [&] { AdjustNeighbourArea(a, b, 2); }, true},
+        {"b's count raised in place", [&] { AdjustNeighbourArea(a, b, 1); }, false},
+        {"b's count lowered, the record stays", [&] { AdjustNeighbourArea(a, b, -2); }, false},
+        {"a record of c added", [&] { a.AddNeighbour(&c, 1); }, true},
+        {"b's record removed", [&] { AdjustNeighbourArea(a, b, -1); }, true},
+        {"no record of b to remove", [&] { a.RemoveNeighbour(&b); }, false},
+        {"every record cleared", [&] { a.ClearNeighbours(); }, true},
+    };
+    for (const Step& step : steps) {
+        const std::uint64_t before = a.GetNeighboursStamp();
+        step.apply();
+        EXPECT_EQ(a.GetNeighboursStamp() != before, step.renews) << step.what;
+        EXPECT_NE(a.GetNeighboursStamp(), b.GetNeighboursStamp()) << step.what;
+        EXPECT_NE(a.GetNeighboursStamp(), c.GetNeighboursStamp()) << step.what;
+    }
 }
 
 TEST_F(AreaTest, ALeavingProvincesFormerNeighboursJoinANewAreaOrAnotherOne)
