@@ -101,6 +101,14 @@ bool CRelation::End()
     const bool held = IsValid();
     if (held) {
         endDate_ = GetCurrentDate();
+        // Each party keeps the spouse of his first marriage that holds.
+        if (type_ == kMarriage) {
+            for (CCharacter* party : {GetPrimary(), GetSecondary()}) {
+                if (party != nullptr) {
+                    party->ForgetFirstPartner();
+                }
+            }
+        }
     }
     return held;
 }

@@ -305,11 +305,23 @@ public:
     // Relations: his marriages, truces and alliances, and what follows from them
     // (CCharacterRelations.cpp). The relations belong to the game's relation list.
     /// Lists a relation he is a party of.
-    void AddRelation(CRelation* relation) { relations_.AddTail(relation); }
+    void AddRelation(CRelation* relation)
+    {
+        relations_.AddTail(relation);
+        ForgetFirstPartner();
+    }
     /// Drops the relation from his list, when listed.
-    void RemoveRelation(CRelation* relation) { relations_.Remove(relation); }
-    /// The relations he is a party of.
-    CList<CRelation*>& GetRelations() { return relations_; }
+    void RemoveRelation(CRelation* relation)
+    {
+        relations_.Remove(relation);
+        ForgetFirstPartner();
+    }
+    /// The relations he is a party of; the list may be changed through it.
+    CList<CRelation*>& GetRelations()
+    {
+        ForgetFirstPartner();
+        return relations_;
+    }
     /// His first relation of the type with the other character that holds; null when none.
     CRelation* FindRelation(const CCharacter* other, std::uint32_t type) const;
     bool HasRelation(const CCharacter* other, std::uint32_t type) const { return FindRelation(other, type) != nullptr; }
@@ -320,6 +332,8 @@ public:
     /// The other party of his first marriage that holds: the spouse meant wherever he
     /// has one; the null id when he has none.
     CTQID GetFirstPartnerId() const;
+    /// One of his marriages ended: the spouse kept for GetFirstPartnerId is asked again.
+    void ForgetFirstPartner() { firstPartnerKnown_ = false; }
     /// Rebuilt on each call: the other party of every marriage of his, ended or not.
     CList<CRef<CCharacter>>& GetSpouses();
     /// His relation of the type with the other character that holds, else a new one
@@ -606,6 +620,8 @@ private:
     /// The full court that suits a homeless courtier best by culture, religion, dynasty
     /// and claims, when one scores above 25; null otherwise.
     CTQCountry* ChooseCourt();
+    /// GetFirstPartnerId's answer from a walk of his relations.
+    CTQID WalkFirstPartner() const;
     /// The day's cleaning of his claims: those gone or on a title he holds, and on his
     /// check day those on a title another of his claims is on too.
     void CleanClaims();
@@ -646,13 +662,18 @@ private:
     // again once NoteClaimsChanged marks them, or once claims left the registry since.
     bool heldClaimsDue_ = true;  ///< the cleaning of claims gone or on titles he holds
     bool twinClaimsDue_ = true;  ///< that and the cleaning of claims on one title, every 7 days
+    // A woman's daily chance asks for her husband, a walk of her relations, a fetch
+    // from memory for each: the answer is kept until his list changes or one of his
+    // marriages ends, and the list itself is left out of the daily reads.
+    mutable bool firstPartnerKnown_ = false;
     std::uint32_t heldClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning
     std::uint32_t twinClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning of twins
+    mutable CTQID firstPartner_; ///< GetFirstPartnerId's answer while firstPartnerKnown_
     CDate impregnationDate_;
     CDate birthDate_;
-    CList<CRelation*> relations_;
     ChildList children_;
     CAttributeTuple baseAttributes_;
+    CList<CRelation*> relations_;
 
     std::string name_;
     std::int32_t birthProvince_ = 0;
