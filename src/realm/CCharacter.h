@@ -622,6 +622,10 @@ private:
     CTQCountry* ChooseCourt();
     /// GetFirstPartnerId's answer from a walk of his relations.
     CTQID WalkFirstPartner() const;
+    /// The husband with whom she can conceive today; null when she cannot.
+    const CCharacter* GetConceptionHusband() const;
+    /// Her chance to conceive today with the husband GetConceptionHusband gives.
+    double GetConceptionChanceWith(const CCharacter& husband) const;
     /// The day's cleaning of his claims: those gone or on a title he holds, and on his
     /// check day those on a title another of his claims is on too.
     void CleanClaims();
