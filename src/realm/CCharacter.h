@@ -278,7 +278,7 @@ public:
     const CList<CTQID>& GetClaims() const { return claims_; }
     /// His list of claims may now hold one that the daily cleaning drops: the list
     /// changed, or he came to hold a title. The cleaning is spared on the days on which
-    /// nothing of the kind happened to him and no claim left the registry (CClaim).
+    /// nothing of the kind happened to him and none of his claims left its id (CClaim).
     void NoteClaimsChanged()
     {
         heldClaimsDue_ = true;
@@ -651,32 +651,32 @@ private:
     /// terminator among the first 14 becomes the digit 3.
     void ReadDna(const char* text);
 
-    // What the daily walks of the living read, side by side at the head of the object:
-    // the living table's (death, allies), the day's of every character (sex, pregnancy,
-    // court, claims) and a woman's chance to conceive (birth, marriages, children,
-    // fertility). Spread over the object, they cost a fetch from memory each.
+    // What the daily walk of the living reads, side by side at the head of the object:
+    // every character's day (sex, death, court, claims) in its first two cache lines,
+    // and a woman's chance to conceive (pregnancy, birth, husband, children) in the
+    // third. Spread over the object, they cost a fetch from memory each.
     std::uint32_t gender_ = kMale;
     std::uint32_t deathPosted_ = 0; ///< set where a death was posted, on the authoritative machine
     CDate deathDate_;
-    CList<CCharacter*> allies_;
     std::int32_t realm_ = 0;
     std::int32_t courtPosition_ = kCourtier;
+    CDate impregnationDate_;
+    CDate birthDate_;
     CList<CTQID> claims_;
     // The daily cleaning of his claims (CCharacterDay.cpp) as it last left them: due
-    // again once NoteClaimsChanged marks them, or once claims left the registry since.
+    // again once NoteClaimsChanged marks them, as one of his claims leaving its id does.
     bool heldClaimsDue_ = true;  ///< the cleaning of claims gone or on titles he holds
     bool twinClaimsDue_ = true;  ///< that and the cleaning of claims on one title, every 7 days
     // A woman's daily chance asks for her husband, a walk of her relations, a fetch
     // from memory for each: the answer is kept until his list changes or one of his
     // marriages ends, and the list itself is left out of the daily reads.
     mutable bool firstPartnerKnown_ = false;
-    std::uint32_t heldClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning
-    std::uint32_t twinClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning of twins
     mutable CTQID firstPartner_; ///< GetFirstPartnerId's answer while firstPartnerKnown_
-    CDate impregnationDate_;
-    CDate birthDate_;
     ChildList children_;
     CAttributeTuple baseAttributes_;
+    // Read by the living table's walk of everyone, now and then, and by his relations'
+    // questions.
+    CList<CCharacter*> allies_;
     CList<CRelation*> relations_;
 
     std::string name_;

@@ -176,14 +176,11 @@ void CCharacter::CleanClaims()
     // His list, his titles and the claims it names change far more rarely than the
     // days pass: the walk, a fetch from memory for every claim, is spared on the days
     // on which it would find nothing to drop.
-    const std::uint32_t gone = GetClaimsGoneCount();
     if (IsCheckDay(GetId(), kClaimCheckDays)) {
-        if (twinClaimsDue_ || twinClaimsGoneSeen_ != gone) {
+        if (twinClaimsDue_) {
             DropHeldAndTwinClaims(*this);
             heldClaimsDue_ = false;
             twinClaimsDue_ = false;
-            heldClaimsGoneSeen_ = gone;
-            twinClaimsGoneSeen_ = gone;
             return;
         }
 #ifndef NDEBUG
@@ -191,10 +188,9 @@ void CCharacter::CleanClaims()
 #endif
         return;
     }
-    if (heldClaimsDue_ || heldClaimsGoneSeen_ != gone) {
+    if (heldClaimsDue_) {
         DropHeldClaims(*this);
         heldClaimsDue_ = false;
-        heldClaimsGoneSeen_ = gone;
         return;
     }
 #ifndef NDEBUG

@@ -359,7 +359,7 @@ namespace {
 // of the day stand (CCharacter.h), and, once that has come, for his first claim.
 constexpr std::size_t kFetchAhead = 8;
 constexpr std::size_t kClaimAhead = 4;
-constexpr std::size_t kDailyBytes = 256;
+constexpr std::size_t kDailyBytes = 192;
 constexpr std::size_t kCacheLine = 64;
 
 void FetchDailyFields(const CCharacter* character)
