@@ -78,14 +78,21 @@ CCharacter* CRelation::GetOther(const CCharacter* character) const
 
 bool CRelation::IsValid() const
 {
+    // A marriage asks for neither party.
+    if (type_ != kTruce && type_ != kAlliance) {
+        return endDate_ == CDate();
+    }
+    return IsValidBetween(GetPrimary(), GetSecondary());
+}
+
+bool CRelation::IsValidBetween(CCharacter* primary, CCharacter* secondary) const
+{
     if (!(endDate_ == CDate())) {
         return false;
     }
     if (type_ != kTruce && type_ != kAlliance) {
         return true;
     }
-    CCharacter* primary = GetPrimary();
-    CCharacter* secondary = GetSecondary();
     if (!AreTwoTitledRealms(primary, secondary)) {
         return false;
     }
@@ -101,6 +108,14 @@ bool CRelation::End()
     const bool held = IsValid();
     if (held) {
         endDate_ = GetCurrentDate();
+        // Each party keeps the spouse of his first marriage that holds.
+        if (type_ == kMarriage) {
+            for (CCharacter* party : {GetPrimary(), GetSecondary()}) {
+                if (party != nullptr) {
+                    party->ForgetFirstPartner();
+                }
+            }
+        }
     }
     return held;
 }

@@ -40,6 +40,9 @@ public:
     /// "NONE", and each holds a title; an alliance across top realms ends when either
     /// party is a vassal loyal to his liege.
     bool IsValid() const;
+    /// IsValid for the parties its ids name now, as GetPrimary and GetSecondary give
+    /// them: the daily pass over the relations looks them up once for all it does.
+    bool IsValidBetween(CCharacter* primary, CCharacter* secondary) const;
     /// Ends a holding relation today; whether it held before.
     bool End();
 

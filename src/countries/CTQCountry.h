@@ -341,7 +341,8 @@ public:
     /// The ids of the ruler's claims on titles held in the country of the slot, in his
     /// order; ids whose claims are gone leave his list on the way. Empty without a ruler.
     CList<CTQID> GetClaimsOn(std::int32_t slot);
-    bool HasClaimOn(std::int32_t slot) { return !GetClaimsOn(slot).IsEmpty(); }
+    /// GetClaimsOn is not empty; the ids whose claims are gone leave his list as there.
+    bool HasClaimOn(std::int32_t slot);
 
     /// A computer country chooses an option of the scripted event that happened to it
     /// by the options' weights and asks the scripted-event manager to carry it out.

@@ -61,6 +61,31 @@ bool IsHeldIn(const CTitle& title, std::int32_t slot)
     return holder != nullptr && holder->GetCountry() != nullptr && holder->GetCountry()->IsId(slot);
 }
 
+/// Walks the ruler's claims in his order: an id whose claim is gone leaves his list, and
+/// the id of each claim on a title held in the country of the slot goes to the function
+/// for as long as it answers true. The walk goes on to the end all the same: every id
+/// gone leaves the list whatever was found.
+template <typename Found>
+void WalkClaimsOn(CCharacter& ruler, std::int32_t slot, Found found)
+{
+    CList<CTQID>& own = ruler.GetClaims();
+    bool asking = true;
+    for (auto* node = own.GetHead(); node != nullptr;) {
+        auto* const next = node->next;
+        if (node->deleted == 0) {
+            const CClaim* const claim = GetClaimById(node->data);
+            if (claim == nullptr) {
+                own.RemoveNode(CList<CTQID>::Position(node));
+            } else if (asking) {
+                if (const CTitle* title = claim->GetTitle(); title != nullptr && IsHeldIn(*title, slot)) {
+                    asking = found(node->data);
+                }
+            }
+        }
+        node = next;
+    }
+}
+
 /// Open water that counts for a coast: the ocean or a lake.
 bool IsOpenSea(const CProvince* province)
 {
@@ -253,24 +278,25 @@ float CTQCountry::GetBorderShare(std::int32_t slot) const
 CList<CTQID> CTQCountry::GetClaimsOn(std::int32_t slot)
 {
     CList<CTQID> claims;
-    if (ruler_ == nullptr) {
-        return claims;
-    }
-    CList<CTQID>& own = ruler_->GetClaims();
-    auto* node = own.GetHead();
-    while (node != nullptr) {
-        auto* const next = node->next;
-        if (node->deleted == 0) {
-            const CClaim* const claim = GetClaimById(node->data);
-            if (claim == nullptr) {
-                own.RemoveNode(CList<CTQID>::Position(node));
-            } else if (const CTitle* title = claim->GetTitle(); title != nullptr && IsHeldIn(*title, slot)) {
-                claims.AddTail(node->data);
-            }
-        }
-        node = next;
+    if (ruler_ != nullptr) {
+        WalkClaimsOn(*ruler_, slot, [&claims](CTQID id) {
+            claims.AddTail(id);
+            return true;
+        });
     }
     return claims;
+}
+
+bool CTQCountry::HasClaimOn(std::int32_t slot)
+{
+    bool found = false;
+    if (ruler_ != nullptr) {
+        WalkClaimsOn(*ruler_, slot, [&found](CTQID) {
+            found = true;
+            return false;
+        });
+    }
+    return found;
 }
 
 int CTQCountry::SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope)

@@ -252,16 +252,14 @@ void CheckLivingTable(CIndexedList<CCharacter*>& characters, const std::vector<C
 }
 #endif
 
-/// The marks of a valid truce or alliance in both countries, and for an alliance
-/// each party in the other's allies.
-void MarkRelation(const CRelation& relation)
+/// The marks of a valid truce or alliance between its two parties in both countries,
+/// and for an alliance each party in the other's allies.
+void MarkRelation(const CRelation& relation, CCharacter* first, CCharacter* second)
 {
     const std::uint32_t type = relation.GetType();
     if (type != CRelation::kTruce && type != CRelation::kAlliance) {
         return;
     }
-    CCharacter* first = relation.GetPrimary();
-    CCharacter* second = relation.GetSecondary();
     CTQCountry* firstCountry = CCharacter::CountryOf(first);
     CTQCountry* secondCountry = CCharacter::CountryOf(second);
     if (firstCountry != nullptr && secondCountry != nullptr) {
@@ -702,11 +700,13 @@ void CTQGlobal::RebuildRelationTables()
         if (relation->GetType() == CRelation::kMarriage) {
             return false;
         }
-        if (relation->IsValid()) {
-            MarkRelation(*relation);
+        CCharacter* primary = relation->GetPrimary();
+        CCharacter* secondary = relation->GetSecondary();
+        if (relation->IsValidBetween(primary, secondary)) {
+            MarkRelation(*relation, primary, secondary);
             return true;
         }
-        for (CCharacter* party : {relation->GetPrimary(), relation->GetSecondary()}) {
+        for (CCharacter* party : {primary, secondary}) {
             if (party != nullptr) {
                 party->RemoveRelation(relation);
             }

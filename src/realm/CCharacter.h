@@ -278,7 +278,7 @@ public:
     const CList<CTQID>& GetClaims() const { return claims_; }
     /// His list of claims may now hold one that the daily cleaning drops: the list
     /// changed, or he came to hold a title. The cleaning is spared on the days on which
-    /// nothing of the kind happened to him and no claim left the registry (CClaim).
+    /// nothing of the kind happened to him and none of his claims left its id (CClaim).
     void NoteClaimsChanged()
     {
         heldClaimsDue_ = true;
@@ -305,11 +305,23 @@ public:
     // Relations: his marriages, truces and alliances, and what follows from them
     // (CCharacterRelations.cpp). The relations belong to the game's relation list.
     /// Lists a relation he is a party of.
-    void AddRelation(CRelation* relation) { relations_.AddTail(relation); }
+    void AddRelation(CRelation* relation)
+    {
+        relations_.AddTail(relation);
+        ForgetFirstPartner();
+    }
     /// Drops the relation from his list, when listed.
-    void RemoveRelation(CRelation* relation) { relations_.Remove(relation); }
-    /// The relations he is a party of.
-    CList<CRelation*>& GetRelations() { return relations_; }
+    void RemoveRelation(CRelation* relation)
+    {
+        relations_.Remove(relation);
+        ForgetFirstPartner();
+    }
+    /// The relations he is a party of; the list may be changed through it.
+    CList<CRelation*>& GetRelations()
+    {
+        ForgetFirstPartner();
+        return relations_;
+    }
     /// His first relation of the type with the other character that holds; null when none.
     CRelation* FindRelation(const CCharacter* other, std::uint32_t type) const;
     bool HasRelation(const CCharacter* other, std::uint32_t type) const { return FindRelation(other, type) != nullptr; }
@@ -320,6 +332,8 @@ public:
     /// The other party of his first marriage that holds: the spouse meant wherever he
     /// has one; the null id when he has none.
     CTQID GetFirstPartnerId() const;
+    /// One of his marriages ended: the spouse kept for GetFirstPartnerId is asked again.
+    void ForgetFirstPartner() { firstPartnerKnown_ = false; }
     /// Rebuilt on each call: the other party of every marriage of his, ended or not.
     CList<CRef<CCharacter>>& GetSpouses();
     /// His relation of the type with the other character that holds, else a new one
@@ -606,6 +620,12 @@ private:
     /// The full court that suits a homeless courtier best by culture, religion, dynasty
     /// and claims, when one scores above 25; null otherwise.
     CTQCountry* ChooseCourt();
+    /// GetFirstPartnerId's answer from a walk of his relations.
+    CTQID WalkFirstPartner() const;
+    /// The husband with whom she can conceive today; null when she cannot.
+    const CCharacter* GetConceptionHusband() const;
+    /// Her chance to conceive today with the husband GetConceptionHusband gives.
+    double GetConceptionChanceWith(const CCharacter& husband) const;
     /// The day's cleaning of his claims: those gone or on a title he holds, and on his
     /// check day those on a title another of his claims is on too.
     void CleanClaims();
@@ -631,28 +651,33 @@ private:
     /// terminator among the first 14 becomes the digit 3.
     void ReadDna(const char* text);
 
-    // What the daily walks of the living read, side by side at the head of the object:
-    // the living table's (death, allies), the day's of every character (sex, pregnancy,
-    // court, claims) and a woman's chance to conceive (birth, marriages, children,
-    // fertility). Spread over the object, they cost a fetch from memory each.
+    // What the daily walk of the living reads, side by side at the head of the object:
+    // every character's day (sex, death, court, claims) in its first two cache lines,
+    // and a woman's chance to conceive (pregnancy, birth, husband, children) in the
+    // third. Spread over the object, they cost a fetch from memory each.
     std::uint32_t gender_ = kMale;
     std::uint32_t deathPosted_ = 0; ///< set where a death was posted, on the authoritative machine
     CDate deathDate_;
-    CList<CCharacter*> allies_;
     std::int32_t realm_ = 0;
     std::int32_t courtPosition_ = kCourtier;
-    CList<CTQID> claims_;
-    // The daily cleaning of his claims (CCharacterDay.cpp) as it last left them: due
-    // again once NoteClaimsChanged marks them, or once claims left the registry since.
-    bool heldClaimsDue_ = true;  ///< the cleaning of claims gone or on titles he holds
-    bool twinClaimsDue_ = true;  ///< that and the cleaning of claims on one title, every 7 days
-    std::uint32_t heldClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning
-    std::uint32_t twinClaimsGoneSeen_ = 0; ///< GetClaimsGoneCount at the last cleaning of twins
     CDate impregnationDate_;
     CDate birthDate_;
-    CList<CRelation*> relations_;
+    CList<CTQID> claims_;
+    // The daily cleaning of his claims (CCharacterDay.cpp) as it last left them: due
+    // again once NoteClaimsChanged marks them, as one of his claims leaving its id does.
+    bool heldClaimsDue_ = true;  ///< the cleaning of claims gone or on titles he holds
+    bool twinClaimsDue_ = true;  ///< that and the cleaning of claims on one title, every 7 days
+    // A woman's daily chance asks for her husband, a walk of her relations, a fetch
+    // from memory for each: the answer is kept until his list changes or one of his
+    // marriages ends, and the list itself is left out of the daily reads.
+    mutable bool firstPartnerKnown_ = false;
+    mutable CTQID firstPartner_; ///< GetFirstPartnerId's answer while firstPartnerKnown_
     ChildList children_;
     CAttributeTuple baseAttributes_;
+    // Read by the living table's walk of everyone, now and then, and by his relations'
+    // questions.
+    CList<CCharacter*> allies_;
+    CList<CRelation*> relations_;
 
     std::string name_;
     std::int32_t birthProvince_ = 0;

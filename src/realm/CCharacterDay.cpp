@@ -43,6 +43,9 @@ constexpr int kLastFertileAge = 45;
 constexpr float kFertilityFloor = 0.001F;
 constexpr float kFertilityCeiling = 10.0F;
 constexpr float kHalfLifeBase = 900000.0F;
+/// Above any chance to conceive: p is held at 10 at most, and 1 - 0.5^(10^4 / 900000)
+/// is 0.0077.
+constexpr double kHighestConceptionChance = 0.01;
 
 // A pregnancy ends after its 240th day, surely after its 275th.
 constexpr std::int32_t kEarlyBirthDay = 240;
@@ -173,14 +176,11 @@ void CCharacter::CleanClaims()
     // His list, his titles and the claims it names change far more rarely than the
     // days pass: the walk, a fetch from memory for every claim, is spared on the days
     // on which it would find nothing to drop.
-    const std::uint32_t gone = GetClaimsGoneCount();
     if (IsCheckDay(GetId(), kClaimCheckDays)) {
-        if (twinClaimsDue_ || twinClaimsGoneSeen_ != gone) {
+        if (twinClaimsDue_) {
             DropHeldAndTwinClaims(*this);
             heldClaimsDue_ = false;
             twinClaimsDue_ = false;
-            heldClaimsGoneSeen_ = gone;
-            twinClaimsGoneSeen_ = gone;
             return;
         }
 #ifndef NDEBUG
@@ -188,10 +188,9 @@ void CCharacter::CleanClaims()
 #endif
         return;
     }
-    if (heldClaimsDue_ || heldClaimsGoneSeen_ != gone) {
+    if (heldClaimsDue_) {
         DropHeldClaims(*this);
         heldClaimsDue_ = false;
-        heldClaimsGoneSeen_ = gone;
         return;
     }
 #ifndef NDEBUG
@@ -304,29 +303,44 @@ CTQCountry* CCharacter::ChooseCourt()
 
 std::optional<double> CCharacter::GetConceptionChance() const
 {
-    if (gender_ != kFemale || IsPregnant()) {
+    const CCharacter* husband = GetConceptionHusband();
+    if (husband == nullptr) {
         return std::nullopt;
+    }
+    return GetConceptionChanceWith(*husband);
+}
+
+const CCharacter* CCharacter::GetConceptionHusband() const
+{
+    if (gender_ != kFemale || IsPregnant()) {
+        return nullptr;
     }
     // Asked of every woman each day: her age settles most before her marriages are read.
     const int age = GetAge();
     if (age < kFirstFertileAge || age > kLastFertileAge) {
-        return std::nullopt;
+        return nullptr;
     }
     const CCharacter* husband = CCharacter::Find(GetFirstPartnerId());
     if (husband == nullptr) {
-        return std::nullopt;
+        return nullptr;
     }
     // A month at least after her last child.
     if (const auto* last = children_.GetTail()) {
         if (const CCharacter* child = last->data.Get()) {
             const CDate since = CDate::CDateDifference(GetCurrentDate(), child->GetBirthDate());
             if (since.year * CDate::kMonthsPerYear + since.month < 1) {
-                return std::nullopt;
+                return nullptr;
             }
         }
     }
+    return husband;
+}
+
+double CCharacter::GetConceptionChanceWith(const CCharacter& husband) const
+{
+    const int age = GetAge();
     const float fertility = AgeFertility(baseAttributes_.GetFertility(), age);
-    float p = std::min(fertility, husband->GetAttributes().GetFertility());
+    float p = std::min(fertility, husband.GetAttributes().GetFertility());
     if (p < kFertilityFloor) {
         p = kFertilityFloor;
     } else if (p > 0.5F) {
@@ -344,12 +358,22 @@ std::optional<double> CCharacter::GetConceptionChance() const
 
 void CCharacter::CheckImpregnation()
 {
-    const std::optional<double> chance = GetConceptionChance();
-    if (!chance) {
+    const CCharacter* husband = GetConceptionHusband();
+    if (husband == nullptr) {
         return;
     }
     const double roll = std::abs(Random()) / 32767.0;
-    if (roll < *chance) {
+    // Most days' draws lie above any chance there is: those need not work hers out.
+    if (roll >= kHighestConceptionChance) {
+#ifndef NDEBUG
+        if (const double chance = GetConceptionChanceWith(*husband); chance >= kHighestConceptionChance) {
+            std::fprintf(stderr, "conception: a chance of %g passes the highest one\n", chance);
+            std::abort();
+        }
+#endif
+        return;
+    }
+    if (roll < GetConceptionChanceWith(*husband)) {
         auto* conception = new CTQImpregnationEvent;
         conception->SetType(CTQEVT_IMPREGNATION);
         conception->SetReceiver(kCharacterServerId);

@@ -6,6 +6,8 @@
 #include "countries/CTQCountry.h"
 #include "military/CWar.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -49,7 +51,7 @@ CRelation* CCharacter::GetAllianceWith(const CCharacter* other) const
     return FindRelation(other, CRelation::kAlliance);
 }
 
-CTQID CCharacter::GetFirstPartnerId() const
+CTQID CCharacter::WalkFirstPartner() const
 {
     for (const CRelation* relation : relations_) {
         if (relation->GetType() == CRelation::kMarriage && relation->IsValid()) {
@@ -57,6 +59,23 @@ CTQID CCharacter::GetFirstPartnerId() const
         }
     }
     return CTQID{};
+}
+
+CTQID CCharacter::GetFirstPartnerId() const
+{
+    if (!firstPartnerKnown_) {
+        firstPartner_ = WalkFirstPartner();
+        firstPartnerKnown_ = true;
+    }
+#ifndef NDEBUG
+    // The kept answer must be what a walk of his relations gives.
+    if (firstPartner_ != WalkFirstPartner()) {
+        std::fprintf(stderr, "relations: the kept spouse of (%u, %d) is not his first marriage's\n",
+                     static_cast<unsigned>(GetId().type), static_cast<int>(GetId().number));
+        std::abort();
+    }
+#endif
+    return firstPartner_;
 }
 
 CList<CRef<CCharacter>>& CCharacter::GetSpouses()

@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -356,10 +355,10 @@ namespace {
 
 // The walk of the living waits on memory for each character it reaches, scattered as
 // they are over the heap: it asks ahead for the head of the object, where the fields
-// of the day stand (CCharacter.h), and, once that has come, for his first claim.
+// of the day stand (CCharacter.h). His claims are walked only on the rare days they
+// are due, and are not asked for.
 constexpr std::size_t kFetchAhead = 8;
-constexpr std::size_t kClaimAhead = 4;
-constexpr std::size_t kDailyBytes = 256;
+constexpr std::size_t kDailyBytes = 192;
 constexpr std::size_t kCacheLine = 64;
 
 void FetchDailyFields(const CCharacter* character)
@@ -378,9 +377,6 @@ int SendEventToAllCharacters(CTQEvent* event, std::span<CCharacter* const> livin
     for (std::size_t i = 0; i < count; ++i) {
         if (i + kFetchAhead < count) {
             FetchDailyFields(living[i + kFetchAhead]);
-        }
-        if (i + kClaimAhead < count) {
-            __builtin_prefetch(std::as_const(*living[i + kClaimAhead]).GetClaims().GetHead());
         }
         living[i]->HandleEvent(event);
     }

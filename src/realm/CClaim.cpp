@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kUnknownKey = "unknown lhs in scenario file (claim)";
 
-std::uint32_t g_claimsGone = 0;
-
 } // namespace
 
 CClaim::CClaim(std::uint32_t title, CTQID claimant) : claimant_(claimant), title_(title)
@@ -28,18 +26,23 @@ CClaim::CClaim(std::uint32_t title, CTQID claimant) : claimant_(claimant), title
 
 CClaim::~CClaim()
 {
-    ++g_claimsGone;
+    NoteLeavingId();
 }
 
 int CClaim::Unregister()
 {
-    ++g_claimsGone;
+    NoteLeavingId();
     return CIdentity::Unregister();
 }
 
-std::uint32_t GetClaimsGoneCount()
+void CClaim::NoteLeavingId() const
 {
-    return g_claimsGone;
+    // A claimant's list holds the ids of his own claims alone: once the claim leaves
+    // its id, his is the one list in which the id finds nothing, and his daily cleaning
+    // drops it.
+    if (CCharacter* claimant = GetClaimant()) {
+        claimant->NoteClaimsChanged();
+    }
 }
 
 CCharacter* CClaim::GetClaimant() const

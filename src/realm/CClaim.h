@@ -21,10 +21,11 @@ public:
     /// A claim on the title (an index 0..1422) with the claimant's id (null for
     /// nobody yet) and no date.
     explicit CClaim(std::uint32_t title, CTQID claimant = CTQID{});
-    /// Counts in GetClaimsGoneCount.
+    /// Its claimant's claims are looked at again (NoteClaimsChanged).
     ~CClaim() override;
 
-    /// As the base; counts in GetClaimsGoneCount. A new id leaves the old one through it.
+    /// As the base; its claimant's claims are looked at again. A new id leaves the old
+    /// one through it.
     int Unregister() override;
 
     /// The claimant, when his id names a character; null otherwise.
@@ -53,15 +54,13 @@ public:
     int Read(CScriptReader& reader);
 
 private:
+    /// Marks its claimant's claims changed.
+    void NoteLeavingId() const;
+
     CTQID claimant_;
     std::uint32_t title_;
     CDate date_;
 };
-
-/// How many times a claim has left its id (destroyed, unregistered or given another id)
-/// in this process: an id in a claimant's list can stop finding its claim only when
-/// this moves, so his daily cleaning is spared while it stands still.
-std::uint32_t GetClaimsGoneCount();
 
 /// The claim carrying the id; null when none does. Inline: every living claimant
 /// looks up his claims each day.

@@ -320,6 +320,27 @@ TEST_F(CountryQueriesTest, ClaimsOnACountryDropStaleIds)
     EXPECT_TRUE(Country(1).GetClaimsOn(2).IsEmpty());
 }
 
+TEST_F(CountryQueriesTest, AClaimFoundEarlyStillLetsTheStaleIdsBehindItGo)
+{
+    // The ruler of 1 claims 30 (held in 2) first, and after it two claims deleted since.
+    Own(&Country(2), {30});
+    CClaim on30(30, Ruler(1).GetId());
+    on30.AssignNewId();
+    Ruler(1).GetClaims().AddTail(on30.GetId());
+    std::vector<CTQID> goneIds;
+    for (const std::uint32_t title : {30U, 31U}) {
+        auto gone = std::make_unique<CClaim>(title, Ruler(1).GetId());
+        gone->AssignNewId();
+        Ruler(1).GetClaims().AddTail(gone->GetId());
+        goneIds.push_back(gone->GetId());
+    }
+    EXPECT_TRUE(Country(1).HasClaimOn(2));
+    EXPECT_EQ(Ruler(1).GetClaims().GetCount(), 1U);
+    for (const CTQID id : goneIds) {
+        EXPECT_FALSE(Ruler(1).GetClaims().Contains(id));
+    }
+}
+
 TEST_F(CountryQueriesTest, TheCapitalIsTheProvinceOfItsId)
 {
     EXPECT_EQ(Country(1).GetCapital(), &P(0)); // no capital: province 0

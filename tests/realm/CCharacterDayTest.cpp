@@ -450,20 +450,33 @@ TEST_F(CharacterDayTest, SheConceivesWhenTheDrawFallsBelowHerChance)
     husband->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 10.0F));
     // Held at 10: 1 - 0.5^(10^4 / 900000).
     const double chance = 1.0 - std::pow(0.5, 10000.0 / 900000.0);
-    // The first seeds whose draw |Random| / 32767 falls below the chance and not.
-    const auto seedWhere = [chance](bool below) {
+    // The first seeds whose draw |Random| / 32767 falls below the chance and not, and
+    // one whose draw is the highest below it (251 / 32767 = 0.00766 against 0.00767).
+    const auto seedWhere = [](const auto& drawn) {
         for (std::uint32_t seed = 1;; ++seed) {
             SeedRandom(seed);
-            if ((std::abs(Random()) / 32767.0 < chance) == below) {
+            if (drawn(std::abs(Random()))) {
                 return seed;
             }
         }
     };
-    for (const bool below : {true, false}) {
-        SCOPED_TRACE(below);
-        SeedRandom(seedWhere(below));
+    const struct {
+        const char* what;
+        std::uint32_t seed;
+        bool conceives;
+    } cases[] = {
+        {"below", seedWhere([chance](int draw) { return draw / 32767.0 < chance; }), true},
+        {"above", seedWhere([chance](int draw) { return draw / 32767.0 >= chance; }), false},
+        {"highest below", seedWhere([](int draw) { return draw == 251; }), true},
+        {"lowest above", seedWhere([](int draw) { return draw == 252; }), false},
+    };
+    EXPECT_LT(251 / 32767.0, chance);
+    EXPECT_GE(252 / 32767.0, chance);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeedRandom(c.seed);
         wife->CheckImpregnation();
-        EXPECT_EQ(Queued().size(), below ? 1U : 0U);
+        EXPECT_EQ(Queued().size(), c.conceives ? 1U : 0U);
         GetScheduler()->Clear();
     }
 }

@@ -61,6 +61,32 @@ TEST_F(CharacterRelationsTest, AnEndedMarriageLeavesTheFirstPartnerButStaysAmong
     EXPECT_EQ(husband->GetSpouses().GetCount(), 2U);
 }
 
+TEST_F(CharacterRelationsTest, TheFirstPartnerFollowsEachEndAndEachChangeOfTheList)
+{
+    // Each answer is asked before the change that must alter it.
+    CCharacter* wife = Person();
+    CCharacter* first = Person();
+    CCharacter* second = Person();
+    EXPECT_EQ(wife->GetFirstPartnerId(), CTQID{});
+    CRelation* marriage = Relate(CRelation::kMarriage, first, wife);
+    EXPECT_EQ(wife->GetFirstPartnerId(), first->GetId());
+    EXPECT_EQ(first->GetFirstPartnerId(), wife->GetId());
+    CRelation* later = Relate(CRelation::kMarriage, wife, second);
+    EXPECT_EQ(wife->GetFirstPartnerId(), first->GetId());
+
+    // The end reaches both parties, whichever of them it was asked through.
+    EXPECT_TRUE(marriage->End());
+    EXPECT_EQ(wife->GetFirstPartnerId(), second->GetId());
+    EXPECT_EQ(first->GetFirstPartnerId(), CTQID{});
+
+    wife->RemoveRelation(later);
+    EXPECT_EQ(wife->GetFirstPartnerId(), CTQID{});
+    wife->AddRelation(later);
+    EXPECT_EQ(wife->GetFirstPartnerId(), second->GetId());
+    wife->GetRelations().RemoveAll();
+    EXPECT_EQ(wife->GetFirstPartnerId(), CTQID{});
+}
+
 TEST_F(CharacterRelationsTest, AnAllianceIsMadeOnceAndMarksBothCountriesAtOnce)
 {
     CCharacter* a = Ruler(1263);
