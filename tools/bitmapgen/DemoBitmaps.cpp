@@ -9,6 +9,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
+#include "bitmapgen/LocalPlayerBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -276,6 +277,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
+    AddLocalPlayerBitmaps(bitmaps);
     return bitmaps;
 }
 
