@@ -28,7 +28,9 @@
 #include "scenario/InterfaceState.h"
 #include "widgets/CCoatOfArms.h"
 #include "widgets/CInput.h"
+#include "widgets/CConfirmDialog.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQBtn.h"
@@ -330,6 +332,7 @@ void CTQPlayer::Release()
     delete selectionMarks_[0];
     selectionMarker_.reset();
     delete selectionMarks_[2];
+    delete confirmDialog_;
     RemoveInterfaceButtons(buttonTable_);
     delete ownCoatOfArms_;
     delete rulerPortraitBox_;
@@ -391,6 +394,11 @@ int CTQPlayer::HandleEvent(CTQEvent* event)
     case CTQEVT_TIMER_TICK_LOOP:
         UpdateOwnerCoatOfArms();
         GetOwnCoatOfArms();
+        // The history keeps its last hundred lines; one goes a frame.
+        if (CMessageHistoryList* history = GetMessageHistory();
+            history != nullptr && history->GetCount() > CMessageHistoryList::kMaxLines) {
+            history->RemoveOldestEntry();
+        }
         break;
     default:
         break;

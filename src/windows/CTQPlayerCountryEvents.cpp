@@ -3,6 +3,7 @@
 
 #include "countries/CRequest.h"
 #include "events/DiplomacyEvents.h"
+#include "widgets/CMessageHandler.h"
 #include "windows/AnswerPopUps.h"
 #include "windows/CTQAnswerRequestWindow.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 /// A trade offer, as opposed to the answers to one.
 constexpr std::int32_t kTradeOffer = 0;
+/// The messages that tell the player how the crusades ended.
+constexpr std::int32_t kCrusadesLostMessage = 92;
+constexpr std::int32_t kCrusadesWonMessage = 93;
 
 } // namespace
 
@@ -77,10 +81,14 @@ bool CTQPlayer::IsWarToAsk(const CTQCountry& enemy) const
 
 int CTQPlayer::OnCrusadesLost()
 {
-    return CTQCountry::OnCrusadesLost();
+    const int result = CTQCountry::OnCrusadesLost();
+    CMessageHandler::PostMessage1(kCrusadesLostMessage, GetId().number, "");
+    return result;
 }
 
 int CTQPlayer::OnCrusadesWon()
 {
-    return CTQCountry::OnCrusadesWon();
+    const int result = CTQCountry::OnCrusadesWon();
+    CMessageHandler::PostMessage1(kCrusadesWonMessage, GetId().number, "");
+    return result;
 }

@@ -7,7 +7,11 @@
 #include "events/DiplomacyEvents.h"
 #include "events/EventTypes.h"
 #include "events/MakeEvent.h"
+#include "game/GameHooks.h"
+#include "game/HistoryLog.h"
 #include "military/CWar.h"
+#include "widgets/CHistoryLog.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CNewListBoxString.h"
 #include "windows/AnswerPopUps.h"
 #include "windows/CTQAnswerRequestWindow.h"
@@ -270,6 +274,27 @@ TEST_F(PlayerRequestTest, OnlyATradeOfferAmongTheDiplomaticEventsOpensTheTradePo
     for (const std::int32_t province : {0, 1, 448, 1003}) {
         EXPECT_EQ(player.Unused95(province), 0) << province;
     }
+}
+
+TEST_F(PlayerRequestTest, TheEndOfTheCrusadesIsToldToThePlayerInTheHistory)
+{
+    LoadTestTexts(folder_, {{"CRUSADESLOST_HEADER", "Lost"},
+                            {"CRUSADESLOST_LOG", "The crusade has failed"},
+                            {"CRUSADESWON_HEADER", "Won"},
+                            {"CRUSADESWON_LOG", "The crusade has won"}});
+    ClearHistoryLog();
+    InstallMessageHistory();
+    GetGameHooks().resetMessageHistory();
+    CTQPlayer& player = Place<CTQPlayer>(kPlayer);
+    EXPECT_EQ(player.OnCrusadesLost(), 0);
+    EXPECT_EQ(player.OnCrusadesWon(), 0);
+    std::vector<std::string> lines;
+    for (const CHistoryLog* line : *GetMessageHistory()) {
+        lines.push_back(line->text.substr(line->text.find(" : ") + 3));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"The crusade has failed", "The crusade has won"}));
+    RemoveMessageHistory();
+    ClearHistoryLog();
 }
 
 } // namespace

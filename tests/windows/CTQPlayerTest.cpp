@@ -12,10 +12,14 @@
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
+#include "game/HistoryLog.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/CGameMapDrawable.h"
 #include "graphics/CSprite.h"
 #include "military/CTQUnit.h"
+#include "widgets/CConfirmDialog.h"
+#include "widgets/CHistoryLog.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
 #include "windows/CTQPauseHandler.h"
@@ -34,6 +38,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -67,6 +72,23 @@ public:
 
 private:
     std::vector<std::uint32_t>& seen_;
+};
+
+/// A confirm dialog that notes the events it is offered and answers as it is told.
+class AnsweringDialog : public CConfirmDialog {
+public:
+    AnsweringDialog(std::vector<std::uint32_t>& seen, int& answer) : seen_(seen), answer_(answer) {}
+    int HandleEvent(CTQEvent* event) override
+    {
+        seen_.push_back(event->GetType());
+        return answer_;
+    }
+    std::string GetText() const override { return "Disband?"; }
+    void OnConfirm() override {}
+
+private:
+    std::vector<std::uint32_t>& seen_;
+    int& answer_;
 };
 
 /// The small scenario with the local player in its first nation, on a 1024 x 768 display
@@ -239,6 +261,60 @@ TEST_F(PlayerTest, InputAPopUpTakesReachesNothingElseAndNoInputReachesTheCountry
 
     player.GetUnits().Remove(unit);
     delete unit;
+}
+
+TEST_F(PlayerTest, AnOpenConfirmDialogTakesEveryEventPastTheDispatcherUntilItFinishes)
+{
+    CTQPlayer& player = StartGame();
+    std::vector<std::uint32_t> seen;
+    int answer = 0;
+    player.SetConfirmDialog(new AnsweringDialog(seen, answer));
+    player.RequestRefresh();
+    EXPECT_EQ(SendSystem(player, CTQEVT_TIMER_TICK_LOOP), 0);
+    EXPECT_EQ(Send(player, CTQEVT_MOUSEMOVE, 600, 400), 0);
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{CTQEVT_TIMER_TICK_LOOP, CTQEVT_MOUSEMOVE}));
+    EXPECT_TRUE(player.IsRefreshRequested()) << "no step after the dialog ran";
+    EXPECT_EQ(SendPause(player), 3) << "the pause comes first";
+    EXPECT_EQ(seen.size(), 2U);
+
+    answer = 3;
+    EXPECT_EQ(Send(player, CTQEVT_MOUSELBDOWN, 600, 400), 3);
+    EXPECT_NE(player.GetConfirmDialog(), nullptr);
+    answer = 1;
+    EXPECT_EQ(Send(player, CTQEVT_MOUSELBUP, 600, 400), 1);
+    EXPECT_EQ(player.GetConfirmDialog(), nullptr) << "a finished dialog goes";
+    EXPECT_EQ(SendSystem(player, CTQEVT_TIMER_TICK_LOOP), 0);
+    EXPECT_FALSE(player.IsRefreshRequested());
+    EXPECT_EQ(seen.size(), 4U);
+}
+
+TEST_F(PlayerTest, EachFrameTakesTheOldestHistoryLineOnlyWhileMoreThanAHundredAreKept)
+{
+    CTQPlayer& player = StartGame();
+    ClearHistoryLog();
+    InstallMessageHistory();
+    GetGameHooks().resetMessageHistory();
+    CMessageHistoryList* history = GetMessageHistory();
+    ASSERT_NE(history, nullptr);
+    for (int line = 0; line < 101; ++line) {
+        history->AddEntry(std::to_string(line).c_str(), -1);
+    }
+    SendSystem(player, CTQEVT_TIMER_TICK_LOOP);
+    ASSERT_EQ(history->GetCount(), 100U);
+    EXPECT_EQ(history->GetHead()->data->text, "1");
+    SendSystem(player, CTQEVT_TIMER_TICK_LOOP);
+    EXPECT_EQ(history->GetCount(), 100U);
+    EXPECT_EQ(history->GetHead()->data->text, "1");
+
+    // Three over the bound: one a frame.
+    for (const char* text : {"a", "b", "c"}) {
+        history->AddEntry(text, -1);
+    }
+    SendSystem(player, CTQEVT_TIMER_TICK_LOOP);
+    EXPECT_EQ(history->GetCount(), 102U);
+    EXPECT_EQ(history->GetHead()->data->text, "2");
+    RemoveMessageHistory();
+    ClearHistoryLog();
 }
 
 TEST_F(PlayerTest, AReleaseOnTheTopBarIsTakenAndKeepsTheBoxArmedAReleaseOnTheMapDisarmsIt)
