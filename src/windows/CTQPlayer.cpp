@@ -251,7 +251,9 @@ void CTQPlayer::Build(std::int32_t slot)
 
     lastRecalledGroup_ = -1;
     dragging_ = 0;
-    SetMapMode(slot, kMapModeTerrain);
+    // The map is seen as the player's country from now on, in the mode it has: the
+    // terrain mode, which shows no army, would hide the player's own armies at the start.
+    SetMapMode(slot, GetMapModeRecord().mode);
 
     currentWindow_ = 0;
     BuildWindows();

@@ -7,9 +7,13 @@
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
 #include "drawing/CVideo.h"
+#include "graphics/CSprite.h"
 #include "support/PixelFormatFor.h"
 #include "support/RecordingSprite.h"
+#include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
+#include "widgets/CShowDots.h"
+#include "widgets/CStateSelection.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2064u);
+    ASSERT_EQ(bitmaps.size(), 2066u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -44,8 +48,7 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
     const std::set<std::string> localPlayer = {
         "gfx/interface/topbar.bmp",          "gfx/interface/pause_button.bmp",  "gfx/interface/icon_money.bmp",
         "gfx/interface/icon_prestige.bmp",   "gfx/interface/icon_piety.bmp",    "gfx/interface/crusade.bmp",
-        "gfx/interface/crusade_intense.bmp", "gfx/interface/statusbarselect.bmp", "gfx/interface/select_new.bmp",
-        "gfx/interface/header.bmp"};
+        "gfx/interface/crusade_intense.bmp", "gfx/interface/statusbarselect.bmp", "gfx/interface/select_new.bmp"};
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
@@ -116,6 +119,36 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     ASSERT_EQ(tile.Load("tile.bmp"), 1);
     EXPECT_EQ(tile.entries[0].red, 0);
     EXPECT_EQ(tile.entries[255].red, 220);
+}
+
+TEST(DemoBitmapsTest, TheMiniMapsDotsAreRoundOnTheKeyAndTheHistorysButtonHasFourFrames)
+{
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    StandInVideo video(64, 48);
+    ASSERT_TRUE(video.Ok());
+    CImage& screen = *CVideo::GetDrawingImage();
+    constexpr std::uint16_t kPaper = 0x1234;
+    for (const char* file : {CShowDots::kRedDotFile, CShowDots::kPinkDotFile}) {
+        for (std::int32_t y = 0; y < 8; ++y) {
+            for (std::int32_t x = 0; x < 8; ++x) {
+                SetPixelAt(screen, x, y, kPaper);
+            }
+        }
+        CSprite dot(file);
+        EXPECT_EQ(dot.GetWidth(), 5) << file;
+        EXPECT_EQ(dot.GetHeight(), 5) << file;
+        dot.SetPosition(1, 1);
+        dot.Draw(0);
+        EXPECT_NE(PixelAt(screen, 3, 3), kPaper) << file;
+        EXPECT_NE(PixelAt(screen, 1, 3), kPaper) << file;
+        EXPECT_EQ(PixelAt(screen, 1, 1), kPaper) << file << ": the corners are clear";
+        EXPECT_EQ(PixelAt(screen, 5, 5), kPaper) << file << ": the corners are clear";
+    }
+    CStateSelection button("", 1, CTQID{});
+    EXPECT_EQ(button.GetFrameWidth(), 120);
+    EXPECT_EQ(button.GetHeight(), 18);
+    CSprite::ClearImageCache();
 }
 
 /// The 16-bit pixel at a point of a loaded 24-bit picture.

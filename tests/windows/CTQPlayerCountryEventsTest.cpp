@@ -12,6 +12,7 @@
 #include "military/CWar.h"
 #include "widgets/CHistoryLog.h"
 #include "widgets/CMessageHistoryList.h"
+#include "widgets/MessageTypeTable.h"
 #include "widgets/CNewListBoxString.h"
 #include "windows/AnswerPopUps.h"
 #include "windows/CTQAnswerRequestWindow.h"
@@ -285,6 +286,10 @@ TEST_F(PlayerRequestTest, TheEndOfTheCrusadesIsToldToThePlayerInTheHistory)
     ClearHistoryLog();
     InstallMessageHistory();
     GetGameHooks().resetMessageHistory();
+    // Their lines alone: no box opens here.
+    for (const std::size_t type : {92U, 93U}) {
+        ApplyMessageChoice(MessageTypeTable()[type], MessageChoice::DisplayInLog);
+    }
     CTQPlayer& player = Place<CTQPlayer>(kPlayer);
     EXPECT_EQ(player.OnCrusadesLost(), 0);
     EXPECT_EQ(player.OnCrusadesWon(), 0);
@@ -293,6 +298,7 @@ TEST_F(PlayerRequestTest, TheEndOfTheCrusadesIsToldToThePlayerInTheHistory)
         lines.push_back(line->text.substr(line->text.find(" : ") + 3));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"The crusade has failed", "The crusade has won"}));
+    ResetMessageTypes();
     RemoveMessageHistory();
     ClearHistoryLog();
 }

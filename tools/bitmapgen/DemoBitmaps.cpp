@@ -20,6 +20,7 @@
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/SliderBitmaps.h"
+#include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
@@ -283,6 +284,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddSearchPanelBitmap(bitmaps);
     AddHintBitmaps(bitmaps);
     AddEventMessageBitmaps(bitmaps);
+    AddStatusDisplayBitmaps(bitmaps);
     AddLocalPlayerBitmaps(bitmaps);
     return bitmaps;
 }

@@ -105,5 +105,4 @@ void AddLocalPlayerBitmaps(std::vector<DemoBitmap>& bitmaps)
     bitmaps.push_back({folder + "statusbarselect.bmp", StatusBarSelect()});
     bitmaps.push_back({folder + "select_new.bmp", SelectionMark()});
     AddPalette(bitmaps, "select_new.bmp", DarkRamp(kSelectionMarkColour, 0.3));
-    bitmaps.push_back({folder + "header.bmp", PlainFrames(kHeaderWidth, kHeaderHeight, std::vector<Rgb>(4, kHeaderColour))});
 }

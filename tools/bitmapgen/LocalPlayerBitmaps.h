@@ -28,9 +28,5 @@ constexpr int kStatusBarSelectFrames = 9;
 constexpr int kSelectionMarkSide = 32;
 constexpr int kSelectionMarkFrames = 11;
 constexpr Rgb kSelectionMarkColour = {240, 224, 64};
-/// The header of the information windows: four frames of one colour.
-constexpr int kHeaderWidth = 244;
-constexpr int kHeaderHeight = 20;
-constexpr Rgb kHeaderColour = {184, 160, 112};
 
 void AddLocalPlayerBitmaps(std::vector<DemoBitmap>& bitmaps);
