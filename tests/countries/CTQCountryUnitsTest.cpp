@@ -58,15 +58,7 @@ protected:
     }
     void TearDown() override
     {
-        for (CTQCountry* country : {static_cast<CTQCountry*>(&a_), static_cast<CTQCountry*>(&rebels_)}) {
-            for (CTQUnit* unit : country->GetUnits()) {
-                if (CProvince* province = unit->GetProvince()) {
-                    province->RemoveUnit(unit);
-                }
-                delete unit;
-            }
-            country->GetUnits().RemoveAll();
-        }
+        DeleteArmies({&a_, &rebels_});
         SetProvinceMessagePoster(nullptr);
         ResetCountryControl();
         MilitaryWorld::TearDown();

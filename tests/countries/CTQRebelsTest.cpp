@@ -18,6 +18,7 @@
 #include "military/CTQUnitList.h"
 #include "realm/CCharacter.h"
 #include "realm/TitleTable.h"
+#include "support/MergeRecorder.h"
 #include "support/ProvinceOwner.h"
 #include "support/QueuedEvents.h"
 #include "support/TempDataFolder.h"
@@ -36,19 +37,6 @@
 namespace {
 
 /// The host's channels: the merge requests the rebels send.
-class MergeRecorder : public CTQStaticObject {
-public:
-    int HandleEvent(CTQEvent* event) override
-    {
-        if (event->GetType() == CTQEVT_REQUEST_MERGE) {
-            const CTQUnitMergeEvent merge(*event);
-            merges.emplace_back(merge.Get(CTQUnitMergeEventData::unit), merge.Get(CTQUnitMergeEventData::into));
-        }
-        return 0;
-    }
-    std::vector<std::pair<CTQID, CTQID>> merges;
-};
-
 MergeRecorder g_host;
 
 /// Province 1 owned and controlled by the lord (slot 5), whose ruler has 100 prestige;

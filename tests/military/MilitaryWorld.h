@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <list>
 #include <memory>
 #include <string>
@@ -144,6 +145,21 @@ protected:
     CTQUnit& MakeUnit(CTQCountry* owner, std::uint32_t province = 1);
     /// A division of the unit, which owns it: the troops, and the home province.
     CDivision& AddDivision(CTQUnit& unit, const CMilitaryComposition& troops, std::int32_t home = 0);
+
+    /// Deletes the armies the countries raised (CreateUnit), each taken out of its
+    /// province first; the countries' lists are left empty.
+    static void DeleteArmies(std::initializer_list<CTQCountry*> countries)
+    {
+        for (CTQCountry* country : countries) {
+            for (CTQUnit* unit : country->GetUnits()) {
+                if (CProvince* province = unit->GetProvince()) {
+                    province->RemoveUnit(unit);
+                }
+                delete unit;
+            }
+            country->GetUnits().RemoveAll();
+        }
+    }
 
     /// Every event the scheduler holds, taken out in order.
     static std::vector<std::unique_ptr<CTQEvent>> TakeQueued()

@@ -4,6 +4,7 @@
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CoatOfArmsBitmaps.h"
+#include "bitmapgen/CountryBackgroundBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/EventMessageBitmaps.h"
@@ -286,6 +287,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddEventMessageBitmaps(bitmaps);
     AddStatusDisplayBitmaps(bitmaps);
     AddLocalPlayerBitmaps(bitmaps);
+    AddCountryBackgroundBitmaps(bitmaps);
     return bitmaps;
 }
 
