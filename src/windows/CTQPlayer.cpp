@@ -32,6 +32,7 @@
 #include "widgets/CInterface.h"
 #include "widgets/CMessageHistoryList.h"
 #include "widgets/CNewListBox.h"
+#include "widgets/CShowDots.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
@@ -87,6 +88,7 @@ struct SDrawEntry {
 };
 constexpr SDrawEntry kDrawEntries[] = {{1250, 0}, {400, 3}, {2202, 2}, {9000, 5}};
 constexpr SDrawEntry kLastDrawEntry = {2400, 4};
+constexpr SDrawEntry kDotsDrawEntry = {2152, 0};
 
 /// The buttons whose clicks the player carries out, in the order he takes them.
 constexpr std::int32_t kHandledButtons[] = {
@@ -149,6 +151,13 @@ CPoint EventPoint(CTQEvent* event)
         return CPoint{input->Get(CTQInputEventData::x), input->Get(CTQInputEventData::y)};
     }
     return CPoint{0, 0};
+}
+
+/// The interface's province dots; none without an interface.
+CShowDots* ShownDots()
+{
+    const CInterface* ui = GetInterface();
+    return ui != nullptr ? ui->GetShowDots() : nullptr;
 }
 
 void SelectOnMap(std::int32_t provinceId)
@@ -215,6 +224,10 @@ void CTQPlayer::Build(std::int32_t slot)
 
     LoadInterfaceButtons(buttonTable_, kButtonFile);
 
+    if (CInterface* ui = GetInterface()) {
+        ui->SetShowDots(std::make_unique<CShowDots>(this));
+    }
+
     statusBarSelect_ = new CSpriteWorld(kStatusBarSelectFile);
     statusBarSelect_->SetFrameCount(kStatusBarSelectFrames);
     statusBarSelect_->SetTicksPerFrame(kStatusBarSelectTicks);
@@ -239,6 +252,9 @@ void CTQPlayer::Build(std::int32_t slot)
     if (CDisplayList* list = GetDisplayList()) {
         for (const SDrawEntry& entry : kDrawEntries) {
             list->Add(&drawPart_, entry.layer, entry.pass);
+        }
+        if (CShowDots* dots = ShownDots()) {
+            list->Add(dots, kDotsDrawEntry.layer, kDotsDrawEntry.pass);
         }
         list->Add(&drawPart_, kLastDrawEntry.layer, kLastDrawEntry.pass);
     }
@@ -306,11 +322,13 @@ void CTQPlayer::Release()
     delete header_;
     delete modalWindow_;
 
-    if (CInterface* ui = GetInterface()) {
-        ui->RemoveInputable(this);
-    }
     if (CDisplayList* list = GetDisplayList()) {
         list->Remove(&drawPart_);
+    }
+    if (CInterface* ui = GetInterface()) {
+        ui->RemoveInputable(this);
+        // The dots are of this player's country: they go with him, out of the display list too.
+        ui->SetShowDots(nullptr);
     }
 
     while (CDrawable* first = popups_.FindFirst([](CDrawable&) { return true; })) {

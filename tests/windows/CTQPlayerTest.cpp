@@ -19,6 +19,8 @@
 #include "military/CTQUnit.h"
 #include "widgets/CConfirmDialog.h"
 #include "widgets/CHistoryLog.h"
+#include "widgets/CInterface.h"
+#include "widgets/CShowDots.h"
 #include "widgets/CMessageHistoryList.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
@@ -315,6 +317,20 @@ TEST_F(PlayerTest, EachFrameTakesTheOldestHistoryLineOnlyWhileMoreThanAHundredAr
     EXPECT_EQ(history->GetHead()->data->text, "2");
     RemoveMessageHistory();
     ClearHistoryLog();
+}
+
+TEST_F(PlayerTest, ThePlayersProvinceDotsLiveInTheInterfaceWithHimAndTheCancelEventEndsTheirMode)
+{
+    CreateInterface();
+    CTQPlayer& player = StartGame();
+    CShowDots* dots = GetInterface()->GetShowDots();
+    ASSERT_NE(dots, nullptr);
+    dots->SetMode(CShowDots::kMarkMode);
+    SendSystem(player, CTQEVT_CANCEL_SHOWDOT);
+    EXPECT_EQ(dots->GetMode(), CShowDots::kWarMode);
+    DeleteGame();
+    EXPECT_EQ(GetInterface()->GetShowDots(), nullptr);
+    DeleteInterface();
 }
 
 TEST_F(PlayerTest, AReleaseOnTheTopBarIsTakenAndKeepsTheBoxArmedAReleaseOnTheMapDisarmsIt)
