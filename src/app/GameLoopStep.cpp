@@ -24,6 +24,7 @@
 #include "platform/win32/Sleep.h"
 #include "widgets/CInput.h"
 #include "widgets/CInterface.h"
+#include "windows/CTQPlayer.h"
 
 #include <cstdio>
 
@@ -189,6 +190,10 @@ void RunGameFrame()
     if (scheduler != nullptr) {
         scheduler->DrainPosted();
         ExecuteWithinBudget(*scheduler);
+    }
+    // While the player's view waits for its refresh, each frame shows what he sees now.
+    if (CTQPlayer* player = GetLocalPlayer(); player != nullptr && player->IsRefreshRequested()) {
+        player->UpdateVisibility();
     }
     CTQGame* game = GetGame();
     if (!FrontEndStandIn::IsActive() && game != nullptr && game->HasStarted() && !game->IsGameOverConfirmed()) {
