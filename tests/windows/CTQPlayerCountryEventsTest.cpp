@@ -147,7 +147,7 @@ TEST_F(PlayerRequestTest, AnInvalidRequestIsDroppedUnansweredAndUnshown)
     for (const auto& [what, make] : kinds_) {
         CTQCountry& player = Begin(make);
         Place(kNoneSlot);
-        player.HandleRequest(new COfferAllianceRequest(kNoneSlot, kPlayer));
+        EXPECT_EQ(player.HandleRequest(new COfferAllianceRequest(kNoneSlot, kPlayer)), 3) << what;
         EXPECT_TRUE(Answers().empty()) << what;
         EXPECT_TRUE(Windows().empty()) << what;
     }

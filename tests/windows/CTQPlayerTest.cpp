@@ -189,6 +189,10 @@ TEST_F(PlayerTest, TheGameMakesItsLocalPlayerForHisSlotAndTheSeamsFollowHimUntil
     winner->Set(CTQWinnerEventData::country, 17);
     EXPECT_EQ(GetSystemReceivers().localPlayer(winner.get()), 3);
     EXPECT_EQ(GetGame()->GetLeaveCode(), 17U);
+    // The game's end and a question box's answers are his too.
+    for (const std::uint32_t type : {CTQEVT_GAME_END, CTQEVT_QUESTIONBOX_OK, CTQEVT_QUESTIONBOX_CANCEL}) {
+        EXPECT_EQ(SendSystem(player, type), 3) << type;
+    }
 
     // He owns his own armies, and nobody's else.
     CTQUnit own(&player);
