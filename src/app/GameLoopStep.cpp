@@ -6,7 +6,6 @@
 #include "app/FrameState.h"
 #include "app/FrontEndStandIn.h"
 #include "app/LoadScreen.h"
-#include "app/LocalPlayerStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/StartUpSettings.h"
 #include "core/GameState.h"
@@ -25,6 +24,7 @@
 #include "platform/win32/Sleep.h"
 #include "widgets/CInput.h"
 #include "widgets/CInterface.h"
+#include "windows/CTQPlayer.h"
 
 #include <cstdio>
 
@@ -81,9 +81,9 @@ void StartChosenGame()
     }
     const std::string name = FormatLiteral("%s.tqg", FrontEndStandIn::GetChosenGame());
     DeleteGame();
+    FrontEndStandIn::ChooseFirstNation(name.c_str());
     CTQGame* game = CreateGame(name.c_str(), FrontEndStandIn::GetChosenMode());
     game->SetLeaveCode(0);
-    LocalPlayerStandIn::Create();
     if (!IsMultiplayerGame()) {
         state.loadImage.reset();
     }
@@ -93,7 +93,6 @@ void StartChosenGame()
 void LeaveEndedGame()
 {
     SetModeAgain(kStartWidth, kStartHeight);
-    LocalPlayerStandIn::Delete();
     DeleteGame();
     FrontEndStandIn::Open();
 }
@@ -192,6 +191,10 @@ void RunGameFrame()
         scheduler->DrainPosted();
         ExecuteWithinBudget(*scheduler);
     }
+    // While the player's view waits for its refresh, each frame shows what he sees now.
+    if (CTQPlayer* player = GetLocalPlayer(); player != nullptr && player->IsRefreshRequested()) {
+        player->UpdateVisibility();
+    }
     CTQGame* game = GetGame();
     if (!FrontEndStandIn::IsActive() && game != nullptr && game->HasStarted() && !game->IsGameOverConfirmed()) {
         if (CDisplayList* list = GetDisplayList()) {
@@ -222,7 +225,6 @@ void RunGameFrame()
         scheduler->SendOutgoing();
     }
     ProcessTickLoop();
-    LocalPlayerStandIn::OnTickLoop();
     if (game != nullptr) {
         game->ProcessPending();
     }

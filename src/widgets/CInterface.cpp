@@ -20,6 +20,7 @@
 #include "graphics/CSprite.h"
 #include "widgets/CInput.h"
 #include "widgets/CInputable.h"
+#include "widgets/CShowDots.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQGotoBox.h"
 #include "widgets/CWindow.h"
@@ -140,6 +141,14 @@ CInterface::CInterface()
     });
 }
 
+void CInterface::SetShowDots(std::unique_ptr<CShowDots> dots)
+{
+    if (CDisplayList* list = GetDisplayList(); list != nullptr && showDots_ != nullptr) {
+        list->Remove(showDots_.get());
+    }
+    showDots_ = std::move(dots);
+}
+
 CInterface::~CInterface()
 {
     CVideo::SetCursorReloadHook(nullptr);
@@ -150,6 +159,10 @@ CInterface::~CInterface()
     }
     DeletePanel();
     gotoBox_.reset();
+    if (CDisplayList* list = GetDisplayList(); list != nullptr && showDots_ != nullptr) {
+        list->Remove(showDots_.get());
+    }
+    showDots_.reset();
     // One at a time and unlinked first: a window's destructor may unlink itself.
     while (CDrawable* window = windows_.FindFirst([](CDrawable&) { return true; })) {
         windows_.Unlink(window);

@@ -13,6 +13,7 @@ class CInputable;
 class CPalette;
 class CSprite;
 class CTQEvent;
+class CShowDots;
 class CTQGotoBox;
 class CWindow;
 
@@ -64,6 +65,10 @@ public:
     /// Makes the three panel pictures and the goto box anew (after a display mode change).
     void LoadFrameBitmaps();
     CTQGotoBox* GetGotoBox() { return gotoBox_.get(); }
+    /// The local player's province dots on the mini map: the interface keeps the overlay
+    /// he makes, deleting the one it held; none before the first player.
+    void SetShowDots(std::unique_ptr<CShowDots> dots);
+    CShowDots* GetShowDots() const { return showDots_.get(); }
     /// Releases every cursor and loads the inactive cursor, then the active one.
     void ReloadCursors();
     /// 0 selects the active cursor, 1 the inactive one.
@@ -119,6 +124,7 @@ private:
     std::uint32_t receiverWalks_ = 0; ///< walks of the receivers under way, nested ones counted
     CPalette* palette_ = nullptr;
     std::unique_ptr<CTQGotoBox> gotoBox_;
+    std::unique_ptr<CShowDots> showDots_;
     std::unique_ptr<CSprite> panelTop_;
     std::unique_ptr<CSprite> panelBottom_;
     std::unique_ptr<CSprite> panelMiddle_;

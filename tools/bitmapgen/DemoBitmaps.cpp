@@ -11,6 +11,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
+#include "bitmapgen/LocalPlayerBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -285,6 +286,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddHintBitmaps(bitmaps);
     AddEventMessageBitmaps(bitmaps);
     AddStatusDisplayBitmaps(bitmaps);
+    AddLocalPlayerBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     return bitmaps;
 }

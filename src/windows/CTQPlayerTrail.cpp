@@ -1,0 +1,133 @@
+/** @file CTQPlayerTrail.cpp The local player's information windows, his trail of windows shown before, his confirm dialog and his province dots. */
+#include "windows/CTQPlayer.h"
+
+#include "widgets/CConfirmDialog.h"
+#include "widgets/CInterface.h"
+#include "widgets/CShowDots.h"
+#include "widgets/CStateSelection.h"
+#include "windows/CInformationWindow.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+/// The windows are built in this order of their indices.
+constexpr std::array<std::size_t, CTQPlayer::kWindowCount> kConstructionOrder = {0, 1, 3,  8,  7,  6,  4,  5,
+                                                                                  2, 10, 9, 12, 11, 13, 14, 15};
+
+} // namespace
+
+void CTQPlayer::BuildWindows()
+{
+    // Stand-in until each window of the panel is built: every index holds the base window.
+    for (const std::size_t index : kConstructionOrder) {
+        windows_[index] = new CInformationWindow(this);
+    }
+}
+
+void CTQPlayer::DeleteWindows()
+{
+    for (CInformationWindow*& window : windows_) {
+        delete window;
+        window = nullptr;
+    }
+}
+
+int CTQPlayer::OfferToShownWindow(CTQEvent* event)
+{
+    CInformationWindow* shown = GetWindow(currentWindow_);
+    return shown != nullptr ? shown->HandleEvent(event) : 0;
+}
+
+void CTQPlayer::OfferToTrailAll(CTQEvent* event)
+{
+    for (auto* node = stateSelections_.GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            node->data->HandleEvent(event);
+        }
+    }
+}
+
+int CTQPlayer::OfferToTrail(CTQEvent* event)
+{
+    int r = 0;
+    for (auto* node = stateSelections_.GetHead(); node != nullptr && r == 0; node = node->next) {
+        if (node->deleted != 0) {
+            continue;
+        }
+        CStateSelection* selection = node->data;
+        r = selection->HandleEvent(event);
+        if (selection->WasReleased()) {
+            GoBackTo(selection);
+            return kTaken;
+        }
+    }
+    return r;
+}
+
+void CTQPlayer::GoBackTo(CStateSelection* selection)
+{
+    mapModeSubject_ = selection->GetSelection();
+    const std::uint32_t window = selection->GetMapMode();
+    // The clicked selection and every later one go; the earlier ones stay in their order.
+    bool reached = false;
+    for (auto* node = stateSelections_.GetHead(); node != nullptr;) {
+        auto* next = node->next;
+        reached = reached || node->data == selection;
+        if (reached && node->deleted == 0) {
+            delete node->data;
+            stateSelections_.RemoveNode(CList<CStateSelection*>::Position(node));
+        }
+        node = next;
+    }
+    ShowWindow(window, 1);
+}
+
+void CTQPlayer::ClearTrail()
+{
+    for (auto* node = stateSelections_.GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            delete node->data;
+        }
+    }
+    stateSelections_.RemoveAll();
+}
+
+std::vector<CStateSelection*> CTQPlayer::GetStateSelections() const
+{
+    std::vector<CStateSelection*> trail;
+    for (const auto* node = stateSelections_.GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            trail.push_back(node->data);
+        }
+    }
+    return trail;
+}
+
+void CTQPlayer::CancelShowDots()
+{
+    if (CInterface* ui = GetInterface(); ui != nullptr && ui->GetShowDots() != nullptr) {
+        ui->GetShowDots()->SetMode(CShowDots::kWarMode);
+    }
+}
+
+void CTQPlayer::SetConfirmDialog(CConfirmDialog* dialog)
+{
+    // One dialog is on screen at a time: a new question takes the place of the old.
+    delete confirmDialog_;
+    confirmDialog_ = dialog;
+    if (confirmDialog_ != nullptr) {
+        confirmDialog_->Show();
+    }
+}
+
+int CTQPlayer::OfferToConfirmDialog(CTQEvent* event)
+{
+    const int r = confirmDialog_->HandleEvent(event);
+    if (r == 1) {
+        delete confirmDialog_;
+        confirmDialog_ = nullptr;
+    }
+    return r;
+}
