@@ -1,0 +1,255 @@
+/** @file CTQPlayer.h The country of the player at this machine: his interface, his selection and the events put before him. */
+#pragma once
+
+#include "countries/CTQCountry.h"
+#include "data/CList.h"
+#include "data/CStack.h"
+#include "data/CTQID.h"
+#include "graphics/CDrawable.h"
+#include "graphics/CSpriteList.h"
+#include "widgets/CButtonHandler.h"
+#include "widgets/CInputable.h"
+#include "widgets/InterfaceButtonTable.h"
+#include "windows/CPauseOwner.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CCharacter;
+class CChat;
+class CChatShowText;
+class CCoatOfArms;
+class CConfirmDialog;
+class CInfoBox;
+class CInformationWindow;
+class CNewListBox;
+class COverlapBox;
+class CSprite;
+class CSpriteWorld;
+class CStateSelection;
+class CTQBtn;
+class CTQPauseHandler;
+class CTQSelectedUnitList;
+class CTQUnit;
+class CWindow;
+class CDivision;
+struct MapModeRecord;
+
+/// The local player: the country of the person at this machine, which also takes his
+/// input and the clicks of the interface buttons. It owns everything of a running
+/// game's interface that belongs to him: the information windows, the interface
+/// buttons, the selection and its saved groups, the trail of windows shown before, the
+/// saved map views, the pop-ups, the pause and its button, the arms and icons of the
+/// top bar, the tooltip texts and the autosave countdown. One exists while a game runs
+/// (GetLocalPlayer).
+class CTQPlayer : public CTQCountry, public CInputable, public CButtonHandler, public CPauseOwner {
+public:
+    static constexpr std::int32_t kWindowCount = 16;
+    static constexpr std::size_t kTextBufferSize = 28672;
+    static constexpr std::size_t kHeaderTextSize = 256;
+    static constexpr std::size_t kSelectionMarkCount = 3;
+    static constexpr std::size_t kUnitGroupCount = 10;
+
+    /// Builds the local player for the country slot and makes it the local player.
+    explicit CTQPlayer(std::int32_t slot);
+    ~CTQPlayer() override;
+
+    CTQPlayer(const CTQPlayer&) = delete;
+    CTQPlayer& operator=(const CTQPlayer&) = delete;
+
+    // The country's operations the player overrides, and his own.
+    /// The player's event handler: 0 not taken, 3 taken, 1 once a confirm dialog finishes.
+    int HandleEvent(CTQEvent* event) override;
+    int HandleRequest(CRequest* request) override;
+    int HandleResponse(CRequest* request, std::int32_t answer) override;
+    int OnDiplomaticEvent(CTQEvent* event) override;
+    int OnCrusadesLost() override;
+    int OnCrusadesWon() override;
+    /// 0 for every province.
+    int Unused95(std::int32_t provinceId);
+    void DeselectUnit(CTQUnit& unit) override;
+    /// Sets the view-refresh flag, which the handler and the frame step serve.
+    void RequestRefresh() override;
+    void OnWarOnVassal(CTQCountry& vassal, CTQCountry& enemy) override;
+    void OnWarOnAlly(CTQCountry& ally, CTQCountry& enemy) override;
+    /// One part of the interface for each display-list pass.
+    virtual int Draw(std::int32_t pass);
+    /// HandleEvent's answer.
+    int HandleInput(CTQEvent* event) override;
+    int OnButton(std::int32_t id) override;
+    virtual void SelectUnit(CTQUnit& unit);
+
+    // What the pause handler asks of its owner.
+    void ReleasePauseButton() override;
+    bool IsDialogOpen() const override;
+    std::uint32_t GetSessionSlot() const override;
+    bool IsOwnCountryAtSlot(std::uint32_t slot) const override;
+
+    // State read by the windows, the map, the clock, the frame step and the save code.
+    bool IsRefreshRequested() const { return refreshRequested_ != 0; }
+    void ClearRefreshRequest() { refreshRequested_ = 0; }
+    bool IsDragging() const { return dragging_ != 0; }
+    std::uint32_t GetCurrentWindow() const { return currentWindow_; }
+    CTQCountry* GetViewedCountry() const { return viewedCountry_; }
+    void SetViewedCountry(CTQCountry* country) { viewedCountry_ = country; }
+    CTQID GetMapModeSubject() const { return mapModeSubject_; }
+    void SetMapModeSubject(CTQID subject) { mapModeSubject_ = subject; }
+    bool IsWindowPauseSet() const { return dialogOpen_ != 0; }
+    void SetWindowPause(bool set) { dialogOpen_ = set ? 1 : 0; }
+    std::int32_t GetShownLaw() const { return shownLaw_; }
+    void SetShownLaw(std::int32_t law) { shownLaw_ = law; }
+    std::int32_t GetShownAdvanceGroup() const { return shownAdvanceGroup_; }
+    void SetShownAdvanceGroup(std::int32_t group) { shownAdvanceGroup_ = group; }
+    const InterfaceButtonTable& GetButtonTable() const { return buttonTable_; }
+    CTQPauseHandler& GetPauseHandler() const { return *pauseHandler_; }
+    CTQBtn& GetPauseButton() const { return *pauseButton_; }
+    CSpriteList& GetPopups() { return popups_; }
+    CTQSelectedUnitList& GetSelectedUnits() const { return *selectedUnits_; }
+    CInformationWindow* GetWindow(std::uint32_t index) const;
+    std::int32_t GetAutosaveCountdown() const { return autosaveCountdown_; }
+    bool IsAutosaveNoticeSet() const { return autosaveNotice_ != 0; }
+    /// The confirm dialog on screen from now on: it takes every event that reaches the
+    /// handler's dialog step until it answers 1; the player owns it.
+    void SetConfirmDialog(CConfirmDialog* dialog);
+    CConfirmDialog* GetConfirmDialog() const { return confirmDialog_; }
+    std::vector<CStateSelection*> GetStateSelections() const;
+
+    // The operations of the orders and panel code that the handler calls.
+    /// What lies under the screen point: the classification code; sets the clicked
+    /// unit or province.
+    int ClassifyMapClick(std::int32_t x, std::int32_t y);
+    /// 1 when the point is over the panel.
+    int IsOverInterface(std::int32_t x, std::int32_t y);
+    /// Non-zero when the left button went down on the map far enough from its release.
+    int IsDragSelecting();
+    /// A left click on a unit (the clicked unit): selects, cycles or deselects. 3.
+    int OnUnitClick(std::int32_t x, std::int32_t y);
+    /// The left button released after a drag: selects the units in the box up to the point.
+    void SelectInBox(std::int32_t x, std::int32_t y);
+    void UpdateVisibility();
+    void CheckVictory();
+    /// The player's own unit: what the map's unit drawing asks.
+    bool OwnsUnit(const CTQUnit& unit) const;
+    void ShowWindowForSelection(std::int32_t mode);
+    /// The year end's autosave step and the frame's correction of its countdown.
+    void Autosave();
+    void CorrectAutosaveCountdown();
+    /// Shows the information window; a non-zero noTrail leaves the trail as it is.
+    void ShowWindow(std::uint32_t window, std::int32_t noTrail);
+    void LayoutButtons();
+    /// The own ruler's arms, built anew when the ruler or the country changed.
+    CCoatOfArms* GetOwnCoatOfArms();
+    void UpdateOwnerCoatOfArms();
+    void RebuildOwnCoatOfArms();
+    void UpdateTooltip();
+    void UpdateHover();
+    /// The key handler's share of a key release; 0 when it took nothing.
+    int HandleKeyUp(CTQEvent* event);
+    /// The answer of a question box the player opened. 3.
+    int HandleQuestionBoxAnswer(CTQEvent* event);
+
+    // Input and orders.
+
+    // Panel, map view and drawing.
+
+    // Reactions to country events.
+
+private:
+    /// The player's drawable part in the display list: five entries, each drawing a
+    /// part of the interface under its pass; events reach the player's handler.
+    class DrawPart : public CDrawable {
+    public:
+        explicit DrawPart(CTQPlayer& player) : player_(player) {}
+        int HandleEvent(CTQEvent* event) override;
+        int Draw(std::int32_t pass) override;
+
+    private:
+        CTQPlayer& player_;
+    };
+
+    /// Handler steps past the coats of arms, the portrait and the types the player ends.
+    int HandleAfterDispatch(CTQEvent* event, std::uint32_t type);
+    int HandleLeftRelease(CTQEvent* event);
+    void OnPauseButton();
+    void OnOwnCoatOfArms();
+    void OnOwnerCoatOfArms();
+    void OnGameStarted();
+    void UpdateZoomButtons();
+    /// Offers the event to the trail while r is 0; 3 when a selection was clicked and shown again.
+    int OfferToTrail(CTQEvent* event);
+    void GoBackTo(CStateSelection* selection);
+    /// Deletes every state selection of the trail.
+    void ClearTrail();
+    /// Selects the capital, empties the trail, selects it again and shows its province window.
+    void ShowCapitalWindow();
+
+    // The fields, in their order.
+    InterfaceButtonTable buttonTable_{};                         ///< owned buttons, by button number
+    std::int32_t shownLaw_ = -1;                                  ///< the law the map's mode 3 shows
+    std::int32_t shownAdvanceGroup_ = -1;                         ///< the advance group of mode 4
+    CCoatOfArms* ownCoatOfArms_ = nullptr;                        ///< owned; the player's ruler's arms
+    CCharacter* ownCoatRuler_ = nullptr;                          ///< the ruler it was built for
+    COverlapBox* rulerPortraitBox_ = nullptr;                     ///< owned
+    CCoatOfArms* ownerCoatOfArms_ = nullptr;                      ///< owned; the selected province's owner's arms
+    std::uint32_t ownerCoatCountryId_ = 0;
+    std::uint32_t ownCoatCountryId_ = 0;
+    CCharacter* ownerCoatRuler_ = nullptr;
+    CSprite* crusadeIcon_ = nullptr;                              ///< owned
+    CSprite* crusadeIntenseIcon_ = nullptr;                       ///< owned
+    CTQBtn* pauseButton_ = nullptr;                               ///< owned
+    CInfoBox* infoBox_ = nullptr;                                 ///< not owned
+    std::uint32_t victoryReported_ = 0;
+    CTQID mapModeSubject_{};                                      ///< what the window shown is about
+    CNewListBox* listBox_ = nullptr;                              ///< owned
+    CTQSelectedUnitList* reorgUnits_ = nullptr;                   ///< not owned
+    CTQSelectedUnitList* secondSelection_ = nullptr;              ///< owned
+    CWindow* modalWindow_ = nullptr;                              ///< owned; the reorganisation window
+    CSpriteList popups_;                                          ///< named "d"; each pop-up unlinks itself as it goes
+    CConfirmDialog* confirmDialog_ = nullptr;                     ///< owned
+    CTQPauseHandler* pauseHandler_ = nullptr;                     ///< owned
+    CChat* chatInput_ = nullptr;                                  ///< owned
+    CChatShowText* chatText_ = nullptr;                           ///< owned
+    CSprite* hoverPanel_ = nullptr;                               ///< owned
+    CWindow* gridWindow_ = nullptr;                               ///< owned
+    CList<CStateSelection*> stateSelections_;                     ///< the trail; elements owned
+    std::uint32_t dialogOpen_ = 0;                                ///< the window-pause flag
+    CTQCountry* viewedCountry_ = nullptr;                         ///< this player once built
+    char textBufferA_[kTextBufferSize] = {};                      ///< the tooltip text
+    char textBufferB_[kTextBufferSize] = {};                      ///< the drop-down text
+    std::array<CInformationWindow*, kWindowCount> windows_{};    ///< owned
+    CSprite* topBar_ = nullptr;                                   ///< owned
+    CSprite* prestigeIcon_ = nullptr;                             ///< owned
+    CSprite* pietyIcon_ = nullptr;                                ///< owned
+    CSprite* moneyIcon_ = nullptr;                                ///< owned
+    CSpriteWorld* statusBarSelect_ = nullptr;                     ///< owned
+    CTQSelectedUnitList* selectedUnits_ = nullptr;                ///< owned
+    std::uint32_t currentWindow_ = 0;                             ///< index into windows_
+    CTQUnit* clickedUnit_ = nullptr;
+    std::int32_t clickedProvince_ = 0;
+    CStack<MapModeRecord*> mapModeHistory_;                       ///< elements owned
+    std::uint32_t refreshRequested_ = 0;
+    std::int32_t dragStartX_ = 0;
+    std::int32_t dragStartY_ = 0;
+    std::uint32_t dragging_ = 0;
+    std::uint32_t dragNormalized_ = 0;
+    CDivision* selectedDivision_ = nullptr;
+    /// The digit keys' saved selections, as unit ids: the interface state's, which the
+    /// save code writes and reads.
+    std::array<std::vector<CTQID>, kUnitGroupCount>& unitGroups_;
+    std::int32_t lastRecalledGroup_ = -1;
+    std::array<CSpriteWorld*, kSelectionMarkCount> selectionMarks_{}; ///< owned
+    CSprite* header_ = nullptr;                                   ///< owned
+    char headerText_[kHeaderTextSize] = {};
+    std::uint32_t autosaveNotice_ = 0;
+    std::int32_t autosaveCountdown_ = -1;
+
+    DrawPart drawPart_{*this};
+};
+
+/// The local player; null while no game runs.
+CTQPlayer* GetLocalPlayer();
+
+/// Lets CreateCountryObject make the local player's country as CTQPlayer.
+void InstallLocalPlayerCountry();
