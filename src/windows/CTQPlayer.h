@@ -153,10 +153,44 @@ public:
     // Input and orders.
 
     // Panel, map view and drawing.
+    /// Back to the last window of the trail with its subject; nothing with an empty trail.
+    void ShowPreviousWindow();
+    /// The window shown, shown again without a trail entry.
+    void RefreshWindow();
+    /// Every button enabled, as far as the tutorial allows.
+    void RefreshButtons();
+    /// Keeps a copy of the map view for PopMapView.
+    void PushMapView();
+    /// The last copy back, its colours and fog; nothing when none is kept.
+    void PopMapView();
+    /// The crusade icon that fits the ruler.
+    CSprite* GetCrusadeIcon() const;
+    /// The header over the window shown, cut to its field.
+    void SetHeaderText(const char* text);
+    const char* GetHeaderText() const { return headerText_; }
+    void AddPopup(CDrawable* popup);
+    void RemovePopup(CDrawable* popup);
+    /// The tooltip's frame window, made anew when the size on the grid of 8 changes.
+    void ShowGridWindow(std::int32_t width, std::int32_t height);
+    /// The tooltip and drop-down texts of this frame.
+    const char* GetTooltipText() const { return textBufferA_; }
+    const char* GetDropDownTextShown() const { return textBufferB_; }
+    CCoatOfArms* GetOwnerCoatOfArms() const { return ownerCoatOfArms_; }
+    COverlapBox* GetRulerPortraitBox() const { return rulerPortraitBox_; }
+    std::uint32_t GetMapViewCount() const { return mapModeHistory_.GetCount(); }
 
     // Reactions to country events.
 
 private:
+    // Panel, map view and drawing.
+    /// Steps 2 to 8 of showing a window: what showing it and going back share.
+    void SwitchToWindow(std::uint32_t window);
+    void DrawPanel();
+    void DrawOverMap();
+    void DrawSelectionMarks();
+    void DrawTopBar();
+    void DrawTooltipBox();
+
     /// The player's drawable part in the display list: five entries, each drawing a
     /// part of the interface under its pass; events reach the player's handler.
     class DrawPart : public CDrawable {
