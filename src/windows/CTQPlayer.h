@@ -190,6 +190,8 @@ private:
     void DrawSelectionMarks();
     void DrawTopBar();
     void DrawTooltipBox();
+    /// The tooltip of the map under the mouse, by its classification code.
+    void TellProvinceUnderMouse(int code);
 
     /// The player's drawable part in the display list: five entries, each drawing a
     /// part of the interface under its pass; events reach the player's handler.
