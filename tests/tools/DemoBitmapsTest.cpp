@@ -33,7 +33,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2040u);
+    ASSERT_EQ(bitmaps.size(), 2049u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -47,13 +47,14 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         EXPECT_TRUE(paths.insert(bitmap.path).second);
         // The animation files of the unit figures are text; the command buttons' frames,
         // the list boxes' arrows and thumbs, the sliders' parts, the hints' check box and
-        // their help pictures are 24-bit, each frame's colour kept exactly.
+        // their help pictures and the country banners are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
                                bitmap.path.starts_with("gfx/interface/btn_slider") ||
                                bitmap.path.starts_with("gfx/interface/hslider_") ||
                                bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
+                               bitmap.path.starts_with("gfx/interface/country_bg_") ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
@@ -86,6 +87,10 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
         EXPECT_EQ(WidthOf(picture), 1) << picture;
     }
     EXPECT_EQ(WidthOf("gfx\\interface\\improvements\\build.bmp"), 4);
+    // The information windows' country banners span the panel.
+    for (const char* banner : {"kingdom", "duchy", "county", "mongol", "turks", "muslim", "order", "pagan", "republic"}) {
+        EXPECT_EQ(WidthOf(("gfx\\interface\\country_bg_" + std::string(banner) + ".bmp").c_str()), 244) << banner;
+    }
     // The trait icons are one strip of 72 frames, one per trait.
     EXPECT_EQ(WidthOf("gfx\\interface\\traits.bmp"), 72);
 

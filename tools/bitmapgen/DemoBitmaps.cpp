@@ -4,6 +4,7 @@
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CoatOfArmsBitmaps.h"
+#include "bitmapgen/CountryBackgroundBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
@@ -276,6 +277,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
+    AddCountryBackgroundBitmaps(bitmaps);
     return bitmaps;
 }
 
