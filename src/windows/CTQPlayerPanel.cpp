@@ -91,7 +91,7 @@ void CTQPlayer::ShowWindow(std::uint32_t window, std::int32_t noTrail)
 void CTQPlayer::SwitchToWindow(std::uint32_t window)
 {
     if (window == 0) {
-        const CProvince* selected = GetProvince(GetSelectedProvince());
+        const CProvince* selected = FindProvince(GetSelectedProvince());
         if (selected == nullptr || selected->GetTerrain() != kTerrainRiver) {
             CopyText(headerText_, " ");
         }
@@ -286,7 +286,7 @@ CCoatOfArms* CTQPlayer::GetOwnCoatOfArms()
 
 void CTQPlayer::UpdateOwnerCoatOfArms()
 {
-    const CProvince* selected = GetProvince(GetSelectedProvince());
+    const CProvince* selected = FindProvince(GetSelectedProvince());
     const CTQCountry* owner = selected != nullptr ? selected->GetOwner() : nullptr;
     CCharacter* ruler = owner != nullptr ? owner->GetRuler() : GetRuler();
     if (ruler == nullptr) {

@@ -121,7 +121,7 @@ void CTQPlayer::UpdateTooltip()
 
 void CTQPlayer::TellProvinceUnderMouse(int code)
 {
-    const CProvince* province = GetProvince(clickedProvince_);
+    const CProvince* province = FindProvince(clickedProvince_);
     switch (code) {
     case 0:
         CopyText(textBufferA_, LookupText(clickedProvince_ < kFirstBorderId ? "TERRAINCOGNITA" : "BORDER"));
