@@ -64,6 +64,9 @@ public:
     /// Makes the three panel pictures and the goto box anew (after a display mode change).
     void LoadFrameBitmaps();
     CTQGotoBox* GetGotoBox() { return gotoBox_.get(); }
+    /// The panel's top piece, at the screen's corner: the information windows and their
+    /// header stand below it. Null between the panel's pictures.
+    const CSprite* GetPanelTop() const { return panelTop_.get(); }
     /// Releases every cursor and loads the inactive cursor, then the active one.
     void ReloadCursors();
     /// 0 selects the active cursor, 1 the inactive one.

@@ -178,6 +178,8 @@ public:
     CCoatOfArms* GetOwnerCoatOfArms() const { return ownerCoatOfArms_; }
     COverlapBox* GetRulerPortraitBox() const { return rulerPortraitBox_; }
     std::uint32_t GetMapViewCount() const { return mapModeHistory_.GetCount(); }
+    /// The window in the slot in place of the one there, which goes; the player owns it.
+    void ReplaceWindow(std::uint32_t index, CInformationWindow* window);
 
     // Reactions to country events.
 
@@ -185,6 +187,8 @@ private:
     // Panel, map view and drawing.
     /// Steps 2 to 8 of showing a window: what showing it and going back share.
     void SwitchToWindow(std::uint32_t window);
+    /// The lower edge of the interface's top panel piece, under which the windows stand.
+    static std::int32_t PanelTopBottom();
     void DrawPanel();
     void DrawOverMap();
     void DrawSelectionMarks();

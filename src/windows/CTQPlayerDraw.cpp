@@ -145,8 +145,8 @@ void CTQPlayer::DrawPanel()
     }
     DrawIfAny(hoverPanel_, 0);
     DrawIfAny(windows_[currentWindow_], 0);
-    if (hoverPanel_ != nullptr && header_ != nullptr) {
-        const std::int32_t y = hoverPanel_->GetY() + hoverPanel_->GetHeight() + 2;
+    if (header_ != nullptr) {
+        const std::int32_t y = PanelTopBottom() + 2;
         DrawSpriteAt(header_, 0, y);
         if (CFont* font = FontNamed(kTextFont); font != nullptr && screen != nullptr) {
             font->DrawTextCenteredInColor(headerText_, kHeaderCentre, y, screen, kBlack, nullptr);

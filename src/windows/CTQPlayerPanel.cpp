@@ -14,6 +14,7 @@
 #include "realm/CCharacter.h"
 #include "widgets/CCharacterBoxEntry.h"
 #include "widgets/CCoatOfArms.h"
+#include "widgets/CInterface.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CStateSelection.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
@@ -75,6 +76,13 @@ constexpr std::int32_t kToggleLayer[] = {kArmsLayer, kVisibilityLayer, kFortific
 
 } // namespace
 
+std::int32_t CTQPlayer::PanelTopBottom()
+{
+    const CInterface* ui = GetInterface();
+    const CSprite* top = ui != nullptr ? ui->GetPanelTop() : nullptr;
+    return top != nullptr ? top->GetY() + top->GetHeight() : 0;
+}
+
 void CTQPlayer::ShowWindow(std::uint32_t window, std::int32_t noTrail)
 {
     if (window >= static_cast<std::uint32_t>(kWindowCount)) {
@@ -111,11 +119,19 @@ void CTQPlayer::SwitchToWindow(std::uint32_t window)
     }
     UpdateOwnerCoatOfArms();
     if (CInformationWindow* shown = windows_[window]) {
-        const std::int32_t top = hoverPanel_ != nullptr ? hoverPanel_->GetY() + hoverPanel_->GetHeight() : 0;
-        shown->SetPosition(0, top);
+        shown->SetPosition(0, PanelTopBottom());
         shown->Refresh();
     }
     mapModeSubject_ = CTQID{};
+}
+
+void CTQPlayer::ReplaceWindow(std::uint32_t index, CInformationWindow* window)
+{
+    if (index >= static_cast<std::uint32_t>(kWindowCount)) {
+        delete window;
+        return;
+    }
+    delete std::exchange(windows_[index], window);
 }
 
 void CTQPlayer::ShowPreviousWindow()
