@@ -7,10 +7,14 @@
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
 #include "widgets/CCoatOfArms.h"
+#include "windows/CTQPlayer.h"
 #include "world/CGameMap.h"
 #include "world/MapLoader.h"
 
 namespace {
+
+/// The panel's window of another realm's actions.
+constexpr std::uint32_t kActionWindow = 15;
 
 /// The culture and religion of no holder: the arms take the frame of the title's tier.
 constexpr std::int32_t kNoHolder = -1;
@@ -50,7 +54,7 @@ const char* CTitleBoxEntry::GetTooltip(CPoint)
 
 void CTitleBoxEntry::ShowRealm() const
 {
-    const CTQCountry* country = GetCountryAt(static_cast<std::int32_t>(titleIndex_));
+    CTQCountry* country = GetCountryAt(static_cast<std::int32_t>(titleIndex_));
     if (country == nullptr || country->GetCapital() == nullptr) {
         return;
     }
@@ -60,4 +64,8 @@ void CTitleBoxEntry::ShowRealm() const
     }
     const CProvince::Point centre = GetProvinceCenter(capital);
     CGameMapBase::CenterMapOn(centre.x, centre.y);
+    if (CTQPlayer* player = GetLocalPlayer()) {
+        player->SetViewedCountry(country);
+        player->ShowWindow(kActionWindow, 0);
+    }
 }

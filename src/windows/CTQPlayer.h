@@ -196,6 +196,9 @@ private:
     void DrawTooltipBox();
     /// The tooltip of the map under the mouse, by its classification code.
     void TellProvinceUnderMouse(int code);
+    /// The sides last asked of the tooltip's frame window, which rounds them to its tiles.
+    std::int32_t gridAskedWidth_ = 0;
+    std::int32_t gridAskedHeight_ = 0;
 
     /// The player's drawable part in the display list: five entries, each drawing a
     /// part of the interface under its pass; events reach the player's handler.

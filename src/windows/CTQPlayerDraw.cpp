@@ -26,6 +26,7 @@
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CWindow.h"
+#include "widgets/CWindowFrameSet.h"
 #include "windows/CInformationWindow.h"
 #include "windows/CTQPauseHandler.h"
 #include "windows/TooltipBox.h"
@@ -55,8 +56,7 @@ constexpr std::int32_t kNoticeY = 40;
 constexpr std::int32_t kStoppedNoticeY = 56;
 /// The divider between the tooltip and the drop-down text.
 constexpr std::int32_t kDividerHeight = 4;
-/// The frame window's style and the list box's place inside it.
-constexpr std::int32_t kGridFrameStyle = 7;
+/// The list box's place inside the frame window.
 constexpr std::int32_t kListOffsetX = 10;
 constexpr std::int32_t kListOffsetY = 5;
 
@@ -276,9 +276,13 @@ void CTQPlayer::ShowGridWindow(std::int32_t width, std::int32_t height)
 {
     const std::int32_t gridWidth = GridWindowSide(width);
     const std::int32_t gridHeight = GridWindowSide(height);
-    if (gridWindow_ != nullptr && gridWindow_->GetWidth() == gridWidth && gridWindow_->GetHeight() == gridHeight) {
+    // The window rounds its sides down to its frame's tiles: the sides asked for are
+    // what tell whether it fits, or a new one would be made each frame.
+    if (gridWindow_ != nullptr && gridAskedWidth_ == gridWidth && gridAskedHeight_ == gridHeight) {
         return;
     }
     delete std::exchange(gridWindow_, nullptr);
-    gridWindow_ = new CWindow(nullptr, gridWidth, gridHeight, kGridFrameStyle);
+    gridWindow_ = new CWindow(nullptr, gridWidth, gridHeight, CWindowFrameSet::kHoverKind);
+    gridAskedWidth_ = gridWidth;
+    gridAskedHeight_ = gridHeight;
 }
