@@ -19,6 +19,7 @@
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
+#include "bitmapgen/OrderMarkBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -276,6 +277,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
+    AddOrderMarkBitmaps(bitmaps);
     return bitmaps;
 }
 
