@@ -96,6 +96,8 @@ public:
     const char* GetWindowDropDownTextAt(const CPoint& point);
     /// Whether a window covered the screen pixel in this frame's window pass; false off screen.
     bool IsPointCovered(std::int32_t x, std::int32_t y) const;
+    /// The lower edge of the left panel: its three pieces stacked from the top.
+    std::int32_t GetPanelBottom() const;
     /// 0: callers add it to 10000 to park a button off screen.
     std::int32_t GetOffsetX() const { return 0; }
 

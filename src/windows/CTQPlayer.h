@@ -1,6 +1,7 @@
 /** @file CTQPlayer.h The country of the player at this machine: his interface, his selection and the events put before him. */
 #pragma once
 
+#include "core/CPoint.h"
 #include "countries/CTQCountry.h"
 #include "data/CList.h"
 #include "data/CStack.h"
@@ -151,6 +152,56 @@ public:
     int HandleQuestionBoxAnswer(CTQEvent* event);
 
     // Input and orders.
+    /// What province, port, capital or construction lies under the screen point: code 0
+    /// or 6..13; sets the clicked province where the code names one.
+    int ClassifyProvinceAt(std::int32_t x, std::int32_t y);
+    /// A right release on the map or the mini map orders the selection there: 3 when it
+    /// acted, 0 when the event is no move order.
+    int IssueMoveOrder(CTQEvent* event);
+    /// Asks before disbanding: kind 0 the selected unit, 1 the selected division.
+    void ConfirmDisband(std::int32_t kind);
+    /// The player agreed: the kill and disband requests of the kind go out.
+    void OnDisbandConfirmed(std::int32_t kind);
+    /// The dialog becomes the one on screen, the tooltip texts emptied, and is shown.
+    void ShowConfirmDialog(CConfirmDialog* dialog);
+    /// 0 without a modal window; 3 when it was done and has gone; else its answer.
+    int CheckModalWindow();
+    /// The front end's end page for the end code the client keeps.
+    void ShowGameEnd();
+    CTQUnit* GetClickedUnit() const { return clickedUnit_; }
+    std::int32_t GetClickedProvince() const { return clickedProvince_; }
+    CDivision* GetSelectedDivision() const { return selectedDivision_; }
+    void SetSelectedDivision(CDivision* division) { selectedDivision_ = division; }
+
+private:
+    /// The mark of the newest move order while its run lasts: the display list deletes
+    /// it when the run ends, the next order or the player's end what is left of it.
+    class MoveOrderMark;
+    struct MoveOrderMarkSlot {
+        MoveOrderMark* mark = nullptr;
+        MoveOrderMarkSlot() = default;
+        MoveOrderMarkSlot(const MoveOrderMarkSlot&) = delete;
+        MoveOrderMarkSlot& operator=(const MoveOrderMarkSlot&) = delete;
+        ~MoveOrderMarkSlot();
+    };
+    /// Unit classification passes: the map sprites (bars) of every country's armies and
+    /// of the ports' ships, then the counters (figures). 0 when nothing decides.
+    int ClassifyUnitSprites(CPoint map);
+    int ClassifyPortShips(CPoint map);
+    int ClassifyUnitCounters(std::int32_t x, std::int32_t y);
+    /// Code 3 for an army the player commands, 4 for one in a province he sees, else 0.
+    int ClassifySpriteHit(CTQUnit& unit);
+    /// The own army after the selected one in its province's list, wrapping round; the
+    /// list keeps its order (the host joins armies in that order).
+    CTQUnit* NextOwnUnitInProvince(CTQUnit& selected);
+    /// Empties the tooltip and drop-down texts.
+    void ClearTextBuffers();
+    /// Puts the run-once mark of a move order at the map point.
+    void ShowMoveOrderMark(CPoint target);
+
+    MoveOrderMarkSlot moveOrderMark_;
+
+public:
 
     // Panel, map view and drawing.
     /// Back to the last window of the trail with its subject; nothing with an empty trail.

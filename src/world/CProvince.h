@@ -513,6 +513,7 @@ public:
     const CSpriteHandle* GetHammerSprite() const { return hammer_.get(); }
     const CSpriteHandle* GetSiegeSprite() const { return siege_.get(); }
     const CSpriteHandle* GetArmsSprite() const { return arms_.get(); }
+    CSpriteHandle* GetArmsSprite() { return arms_.get(); }
     const CSpriteHandle* GetHarbourSprite() const { return harbour_.get(); }
     /// The castle of a fortification level 0..4.
     const CSpriteHandle* GetCastleSprite(int level) const;

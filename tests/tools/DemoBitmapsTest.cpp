@@ -33,7 +33,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2052u);
+    ASSERT_EQ(bitmaps.size(), 2056u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -113,6 +113,38 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     ASSERT_EQ(tile.Load("tile.bmp"), 1);
     EXPECT_EQ(tile.entries[0].red, 0);
     EXPECT_EQ(tile.entries[255].red, 220);
+}
+
+TEST(DemoBitmapsTest, TheArmyMarksAreRingsInFramesOfTheirOwnColour)
+{
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    // The selection ring in 11 frames and the move order's mark in 21, each 48 x 24.
+    const struct {
+        const char* picture;
+        const char* palette;
+        std::int32_t frames;
+        std::array<int, 3> colour;
+    } marks[] = {
+        {"gfx\\interface\\select_new.bmp", "select_new.bmp", 11, {255, 224, 64}},
+        {"gfx\\interface\\moveorderanim.bmp", "moveorder.bmp", 21, {64, 224, 96}},
+    };
+    for (const auto& mark : marks) {
+        SCOPED_TRACE(mark.picture);
+        CBitmap bitmap;
+        ASSERT_EQ(bitmap.Load(mark.picture), 1);
+        EXPECT_EQ(bitmap.GetWidth(), 48 * mark.frames);
+        EXPECT_EQ(bitmap.GetHeight(), 24);
+        // The first frame's ring passes through the middle of its left edge, round an
+        // empty centre.
+        EXPECT_EQ(*bitmap.GetPixelAddress(0, 12), 255);
+        EXPECT_EQ(*bitmap.GetPixelAddress(24, 12), 0);
+        CPalette palette;
+        ASSERT_EQ(palette.Load(mark.palette), 1);
+        EXPECT_EQ(palette.entries[255].red, mark.colour[0]);
+        EXPECT_EQ(palette.entries[255].green, mark.colour[1]);
+        EXPECT_EQ(palette.entries[255].blue, mark.colour[2]);
+    }
 }
 
 /// The 16-bit pixel at a point of a loaded 24-bit picture.

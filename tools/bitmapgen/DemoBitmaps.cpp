@@ -20,6 +20,7 @@
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
+#include "bitmapgen/OrderMarkBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -278,6 +279,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddMessageListBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
+    AddOrderMarkBitmaps(bitmaps);
     return bitmaps;
 }
 
