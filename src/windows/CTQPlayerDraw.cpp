@@ -4,6 +4,7 @@
 #include "core/CSimpleScore.h"
 #include "core/FormatDate.h"
 #include "core/GameState.h"
+#include "core/ShowProvinceIdsSwitch.h"
 #include "countries/CCrusade.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
@@ -159,6 +160,13 @@ void CTQPlayer::DrawOverMap()
 {
     CImage* screen = CVideo::GetScreenImage();
     CFont* font = FontNamed(kBoldFont);
+    if (IsShowProvinceIdsOn() && font != nullptr && screen != nullptr) {
+        const CPoint mouse = CInput::GetMousePosition();
+        ClassifyProvinceAt(mouse.x, mouse.y);
+        const std::string text = FormatLiteral("PROV #%d", clickedProvince_);
+        font->DrawTextRightInColor(text.c_str(), CVideo::GetWidth() - 16,
+                                   CVideo::GetHeight() - font->GetLineHeight() - 1, screen, kWhite, nullptr);
+    }
     popups_.Draw(2);
     const char* notice = nullptr;
     if (autosaveNotice_ != 0) {

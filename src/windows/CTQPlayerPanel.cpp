@@ -7,10 +7,7 @@
 #include "graphics/MapModes.h"
 #include "core/GameState.h"
 #include "countries/CCrusade.h"
-#include "military/CTQCombat.h"
-#include "military/CTQCombatant.h"
 #include "military/CTQSelectedUnitList.h"
-#include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 #include "widgets/CCharacterBoxEntry.h"
 #include "widgets/CCoatOfArms.h"
@@ -156,22 +153,6 @@ void CTQPlayer::ShowPreviousWindow()
 void CTQPlayer::RefreshWindow()
 {
     ShowWindow(currentWindow_, 1);
-}
-
-void CTQPlayer::ShowWindowForSelection(std::int32_t mode)
-{
-    if (selectedUnits_ == nullptr || selectedUnits_->IsEmpty()) {
-        ShowWindow(0, mode);
-        return;
-    }
-    const CTQUnit* first = selectedUnits_->GetHead()->data;
-    if (const CTQCombat* combat = first->GetCombat()) {
-        if (!combat->GetAttacker().GetUnits().IsEmpty() && !combat->GetDefender().GetUnits().IsEmpty()) {
-            ShowWindow(4, mode);
-        }
-        return;
-    }
-    ShowWindow(selectedUnits_->GetCount() >= 2 ? 7 : 6, mode);
 }
 
 void CTQPlayer::RefreshButtons()

@@ -6,6 +6,7 @@
 #include "data/CNewText.h"
 #include "data/CopyText.h"
 #include "data/FormatText.h"
+#include "events/SystemReceivers.h"
 #include "graphics/CMiniMap.h"
 #include "graphics/CSprite.h"
 #include "realm/CCharacter.h"
@@ -85,6 +86,10 @@ void CTQPlayer::UpdateTooltip()
             CopyText(textBufferA_, LookupText("SCOREGOLD"));
             CopyText(textBufferB_, LookupText("GOLD_DRO"));
         }
+        return;
+    }
+    // The options page, while open, says what its own controls do.
+    if (GetSystemReceivers().optionsPage) {
         return;
     }
     if (CCrusade* crusade = GetCrusade(); crusade != nullptr && crusade->IsActive() && Hits(GetCrusadeIcon(), mouse)) {
