@@ -7,7 +7,10 @@
 #include "military/CTQSelectedUnitList.h"
 #include "military/CTQUnit.h"
 #include "support/RelationWorld.h"
+#include "support/ProvinceOwner.h"
 #include "support/StandInVideo.h"
+#include "support/TestTexts.h"
+#include "widgets/CInput.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
 #include "windows/CInformationWindow.h"
 #include "world/CGameMap.h"
@@ -333,6 +336,54 @@ TEST_F(PlayerPanelTest, QuickSaveAndLoadAndUnknownButtonsDoNothing)
         EXPECT_EQ(GetMapModeRecord().mode, before.mode) << id;
         EXPECT_EQ(GetMapModeRecord().layers, before.layers) << id;
     }
+}
+
+TEST_F(PlayerPanelTest, TheTooltipSaysWhatTheTopBarsArmsAndPortraitAndTheButtonsUnderTheMouseAre)
+{
+    LoadTestTexts(folder_, {{"OUROWNCOA", "Our realm"}, {"BUTTON_ZOOM_IN_IRO", "Zoom in"},
+                            {"BUTTON_ZOOM_IN_KEY_IRO", "Shortcut: +"}});
+    // The top bar's pass puts the own arms at (1024 - 64, 88) and the portrait box at
+    // (1024 - 128, 0); the layout the zoom-in button at (216, 662).
+    player_->Draw(5);
+    player_->LayoutButtons();
+    const std::string ruler = player_->GetRuler()->GetTooltipText();
+    const struct {
+        CPoint mouse;
+        std::string tooltip;
+        std::string dropDown;
+    } cases[] = {
+        {{1024 - 64 + 10, 88 + 10}, "Our realm", ""},
+        {{1024 - 128 + 10, 10}, ruler, ""},
+        {{216 + 5, 662 + 5}, "Zoom in", "Shortcut: +"},
+    };
+    for (const auto& c : cases) {
+        GetInputState().current = c.mouse;
+        player_->UpdateTooltip();
+        EXPECT_EQ(player_->GetTooltipText(), c.tooltip) << "at (" << c.mouse.x << ", " << c.mouse.y << ")";
+        EXPECT_EQ(player_->GetDropDownTextShown(), c.dropDown) << "at (" << c.mouse.x << ", " << c.mouse.y << ")";
+    }
+    GetInputState() = InputState();
+}
+
+TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceAndShowOurOwnWhereNoOneOwnsIt)
+{
+    CTQCountry* other = Country(9);
+    CCharacter* otherRuler = Person(other);
+    other->SetRuler(otherRuler);
+    GiveTitle(*otherRuler);
+    ProvinceOwner owned(*GetProvince(17), 17, other);
+    SetSelectedProvince(17);
+    player_->UpdateOwnerCoatOfArms();
+    CCoatOfArms* theirs = player_->GetOwnerCoatOfArms();
+    ASSERT_NE(theirs, nullptr);
+    // Asked again for the same ruler: the same arms.
+    player_->UpdateOwnerCoatOfArms();
+    EXPECT_EQ(player_->GetOwnerCoatOfArms(), theirs);
+    // A province of no one: our own ruler's arms, made anew.
+    SetSelectedProvince(18);
+    player_->UpdateOwnerCoatOfArms();
+    EXPECT_NE(player_->GetOwnerCoatOfArms(), nullptr);
+    EXPECT_NE(player_->GetOwnerCoatOfArms(), theirs);
 }
 
 } // namespace
