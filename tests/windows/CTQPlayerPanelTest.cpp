@@ -2,6 +2,9 @@
 #include "windows/CTQPlayer.h"
 
 #include "core/ControllerTable.h"
+#include "countries/CoatOfArmsImages.h"
+#include "graphics/CSprite.h"
+#include "graphics/SpriteHandles.h"
 #include "events/CScheduler.h"
 #include "graphics/CGameMapDrawable.h"
 #include "military/CTQSelectedUnitList.h"
@@ -64,6 +67,7 @@ protected:
         CreateScheduler();
         const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
         folder_.CopyDataFrom(demo / "gfx" / "interface", "gfx/interface");
+        folder_.CopyDataFrom(demo / "gfx" / "palette", "gfx/palette");
         std::filesystem::create_directories(folder_.Root() / "db");
         std::filesystem::copy_file(demo / "db" / "buttons.txt", folder_.Root() / "db" / "buttons.txt");
         CreateProvinceTable();
@@ -91,9 +95,23 @@ protected:
         CGameMap::ResetMapState();
         GetMapModeRecord() = MapModeRecord();
         DeleteProvinceTable();
+        FreeCoatOfArmsImages();
+        SetSpriteMaker({});
+        CSprite::ClearImageCache();
         ResetCountryControl();
         DeleteScheduler();
         RelationWorld::TearDown();
+    }
+
+    /// The demo's arms of every slot, for the tests that hit-test a coat of arms: its
+    /// shield's pixels are what a pointer meets.
+    void LoadDemoArms()
+    {
+        folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "coa", "gfx/coa");
+        InstallSpriteMaker();
+        LoadCoatOfArmsImages();
+        // The own arms anew, from the pictures.
+        player_->RebuildOwnCoatOfArms();
     }
 
     /// Recording windows in the slots, each about the object (20, slot).
@@ -206,11 +224,12 @@ TEST_F(PlayerPanelTest, GoingBackRestoresTheWindowWithItsSubjectThenTheSubjectIs
 TEST_F(PlayerPanelTest, AMapViewPoppedIsTheOnePushedLastAndAnEmptyHistoryChangesNothing)
 {
     MapModeRecord& record = GetMapModeRecord();
+    // The texture layer follows the mode: on for the terrain and economy modes alone.
     record.mode = kMapModeRealms;
-    record.layers = {1, 0, 1, 0, 1};
+    record.layers = {1, 0, 1, 0, 0};
     player_->PushMapView();
     record.mode = kMapModeEconomy;
-    record.layers = {0, 1, 0, 1, 0};
+    record.layers = {0, 1, 0, 1, 1};
     player_->PushMapView();
     record.mode = kMapModeReligion;
     record.layers = {1, 1, 1, 1, 1};
@@ -218,16 +237,16 @@ TEST_F(PlayerPanelTest, AMapViewPoppedIsTheOnePushedLastAndAnEmptyHistoryChanges
 
     player_->PopMapView();
     EXPECT_EQ(record.mode, kMapModeEconomy);
-    EXPECT_EQ(record.layers, (std::array<std::uint8_t, kMapLayerCount>{0, 1, 0, 1, 0}));
+    EXPECT_EQ(record.layers, (std::array<std::uint8_t, kMapLayerCount>{0, 1, 0, 1, 1}));
     player_->PopMapView();
     EXPECT_EQ(record.mode, kMapModeRealms);
-    EXPECT_EQ(record.layers, (std::array<std::uint8_t, kMapLayerCount>{1, 0, 1, 0, 1}));
+    EXPECT_EQ(record.layers, (std::array<std::uint8_t, kMapLayerCount>{1, 0, 1, 0, 0}));
     EXPECT_EQ(player_->GetMapViewCount(), 0U);
 
     record.mode = kMapModeDiplomacy;
     player_->PopMapView();
     EXPECT_EQ(record.mode, kMapModeDiplomacy);
-    EXPECT_EQ(record.layers, (std::array<std::uint8_t, kMapLayerCount>{1, 0, 1, 0, 1}));
+    EXPECT_EQ(record.layers, (std::array<std::uint8_t, kMapLayerCount>{1, 0, 1, 0, 0}));
 }
 
 TEST_F(PlayerPanelTest, TheButtonsStandInTheirPlacesAndQuickSaveAndLoadOutOfReach)
@@ -344,6 +363,7 @@ TEST_F(PlayerPanelTest, TheTooltipSaysWhatTheTopBarsArmsAndPortraitAndTheButtons
                             {"BUTTON_ZOOM_IN_KEY_IRO", "Shortcut: +"}});
     // The top bar's pass puts the own arms at (1024 - 64, 88) and the portrait box at
     // (1024 - 128, 0); the layout the zoom-in button at (216, 662).
+    LoadDemoArms();
     player_->Draw(5);
     player_->LayoutButtons();
     const std::string ruler = player_->GetRuler()->GetTooltipText();
