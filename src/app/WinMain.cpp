@@ -8,6 +8,7 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "app/StartUpSettings.h"
+#include "app/StartupBoxStandIn.h"
 #include "app/WindowProc.h"
 #include "core/GameRandom.h"
 #include "core/SessionService.h"
@@ -141,6 +142,7 @@ void MakeInterface()
     CreateInterface();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
     GetGameHooks().showHints = CHints::Open;
+    InstallStartupBoxStandIn();
 }
 
 } // namespace

@@ -33,7 +33,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2056u);
+    ASSERT_EQ(bitmaps.size(), 2067u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -41,13 +41,19 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                            "gfx/palette/palette.act", "gfx/palette/arrows.act",
                                            "gfx/palette/statusbar.act", "gfx/palette/dialogue.act",
                                            "gfx/palette/topblob.act"};
+    const std::set<std::string> localPlayer = {
+        "gfx/interface/topbar.bmp",          "gfx/interface/pause_button.bmp",  "gfx/interface/icon_money.bmp",
+        "gfx/interface/icon_prestige.bmp",   "gfx/interface/icon_piety.bmp",    "gfx/interface/crusade.bmp",
+        "gfx/interface/crusade_intense.bmp", "gfx/interface/statusbarselect.bmp", "gfx/interface/select_new.bmp",
+        "gfx/interface/header.bmp"};
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
         // The animation files of the unit figures are text; the command buttons' frames,
         // the list boxes' arrows and thumbs, the sliders' parts, the hints' check box and
-        // their help pictures and the country banners are 24-bit, each frame's colour kept exactly.
+        // their help pictures, the country banners and the local player's top bar, pause
+        // button, icons and marks are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -55,6 +61,7 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path.starts_with("gfx/interface/hslider_") ||
                                bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
                                bitmap.path.starts_with("gfx/interface/country_bg_") ||
+                               localPlayer.count(bitmap.path) != 0 ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;

@@ -10,6 +10,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
+#include "bitmapgen/LocalPlayerBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -280,6 +281,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddHintBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
+    AddLocalPlayerBitmaps(bitmaps);
     return bitmaps;
 }
 
