@@ -194,6 +194,8 @@ private:
     /// The own army after the selected one in its province's list, wrapping round; the
     /// list keeps its order (the host joins armies in that order).
     CTQUnit* NextOwnUnitInProvince(CTQUnit& selected);
+    /// Province ids a click or an order can name: 1..1002.
+    static bool IsMapProvince(std::int32_t id);
     /// Empties the tooltip and drop-down texts.
     void ClearTextBuffers();
     /// Puts the run-once mark of a move order at the map point.
