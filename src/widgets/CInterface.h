@@ -76,6 +76,7 @@ public:
     void AddWindow(CWindow* window);
     void AddWindowFront(CWindow* window);
     void RemoveWindow(CWindow* window);
+    std::uint32_t GetWindowCount() const { return windows_.GetCount(); }
     /// Interface buttons: listed, never owned.
     void AddButton(CDrawable* button);
     void RemoveButton(CDrawable* button);

@@ -164,10 +164,6 @@ public:
     void OnDisbandConfirmed(std::int32_t kind);
     /// The dialog becomes the one on screen, the tooltip texts emptied, and is shown.
     void ShowConfirmDialog(CConfirmDialog* dialog);
-    /// 0 without a modal window; 3 when it was done and has gone; else its answer.
-    int CheckModalWindow();
-    /// The front end's end page for the end code the client keeps.
-    void ShowGameEnd();
     CTQUnit* GetClickedUnit() const { return clickedUnit_; }
     std::int32_t GetClickedProvince() const { return clickedProvince_; }
     CDivision* GetSelectedDivision() const { return selectedDivision_; }

@@ -15,7 +15,7 @@ protected:
     {
         PlayerWorld::SetUp();
         for (std::int32_t first = 1; first < 16; first += 2) {
-            Neighbours(first, first + 1);
+            Link(first, first + 1);
         }
         SetCountryAt(ally_.GetId().number, &ally_);
         SetCountryAt(vassal_.GetId().number, &vassal_);

@@ -14,6 +14,7 @@
 #include "world/CGameMapCodec.h"
 #include "world/MapFiles.h"
 #include "world/MapModeRecord.h"
+#include "world/ProvinceLinks.h"
 
 #include <cstdint>
 #include <map>
@@ -74,24 +75,19 @@ protected:
     /// The army's strength bar, its map sprite, placed over the map point of the screen point.
     static void PlaceBar(CTQUnit& unit, std::int32_t x, std::int32_t y)
     {
-        const CPoint map = CGameMapBase::ScreenToMap(x, y);
+        const CPoint map = Map(x, y);
         unit.GetStatusBar()->SetMapPosition(map.x, map.y);
     }
 
-    /// Provinces a and b neighbour each other.
-    static void Neighbours(std::int32_t a, std::int32_t b)
-    {
-        GetProvince(a)->AddAdjacency({static_cast<std::uint32_t>(b), 0, 0});
-        GetProvince(b)->AddAdjacency({static_cast<std::uint32_t>(a), 0, 0});
-    }
+    /// The map point under the screen point.
+    static CPoint Map(std::int32_t x, std::int32_t y) { return CGameMapBase::ScreenToMap(x, y); }
 
     /// The map of zoom level 0: every 32 x 32 tile one province, `elsewhere` but the
-    /// tiles under the screen points listed.
+    /// tiles of the map points listed.
     void WriteMap(std::uint16_t elsewhere, const std::vector<std::pair<CPoint, std::uint16_t>>& at)
     {
         std::map<std::size_t, std::uint16_t> tiles;
-        for (const auto& [screen, id] : at) {
-            const CPoint map = CGameMapBase::ScreenToMap(screen.x, screen.y);
+        for (const auto& [map, id] : at) {
             tiles[static_cast<std::size_t>(map.y / kTileSide * kTilesPerRow + map.x / kTileSide)] = id;
         }
         // Tile records of one leaf: the province as the palette's one entry (its high
