@@ -222,6 +222,7 @@ void RunGameFrame()
         scheduler->SendOutgoing();
     }
     ProcessTickLoop();
+    LocalPlayerStandIn::OnTickLoop();
     if (game != nullptr) {
         game->ProcessPending();
     }

@@ -1,4 +1,4 @@
-/** @file LocalPlayerStandIn.cpp Stand-in of the local player: its pause, what the clock asks of it, and its zoom buttons. */
+/** @file LocalPlayerStandIn.cpp Stand-in of the local player: its pause, what the clock asks of it, the history's bound and its zoom buttons. */
 #include "app/LocalPlayerStandIn.h"
 
 #include "core/LocalPlayerState.h"
@@ -10,6 +10,7 @@
 #include "game/GameHooks.h"
 #include "windows/CPauseOwner.h"
 #include "widgets/CButtonHandler.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
 #include "windows/CTQPauseHandler.h"
 #include "world/CGameMap.h"
@@ -106,6 +107,14 @@ void LocalPlayerStandIn::Delete()
 {
     SetLocalPlayerQuery(nullptr);
     g_player.reset();
+}
+
+void LocalPlayerStandIn::OnTickLoop()
+{
+    CMessageHistoryList* history = GetMessageHistory();
+    if (g_player != nullptr && history != nullptr && history->GetCount() > CMessageHistoryList::kMaxLines) {
+        history->RemoveOldestEntry();
+    }
 }
 
 const InterfaceButtonTable* LocalPlayerStandIn::GetButtons()

@@ -76,7 +76,8 @@ public:
     void AddWindow(CWindow* window);
     void AddWindowFront(CWindow* window);
     void RemoveWindow(CWindow* window);
-    std::uint32_t GetWindowCount() const { return windows_.GetCount(); }
+    /// The open windows, in the list's order.
+    const CSpriteList& GetWindows() const { return windows_; }
     /// Interface buttons: listed, never owned.
     void AddButton(CDrawable* button);
     void RemoveButton(CDrawable* button);

@@ -12,6 +12,7 @@
 #include "military/CTQUnit.h"
 #include "widgets/CInput.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "world/CGameMapBase.h"
 #include "world/CGameMapCodec.h"
 #include "world/CProvince.h"
@@ -106,6 +107,9 @@ bool CTQPlayer::IsMapProvince(std::int32_t id)
 
 int CTQPlayer::IsOverInterface(std::int32_t x, std::int32_t y)
 {
+    if (const CMessageHistoryList* history = GetMessageHistory(); history != nullptr && history->IsPointOver(x, y)) {
+        return 1;
+    }
     if (CInterface* ui = GetInterface(); ui != nullptr && x <= kPanelRightEdge && y < ui->GetPanelBottom()) {
         return 1;
     }

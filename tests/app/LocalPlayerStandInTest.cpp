@@ -1,4 +1,4 @@
-/** @file LocalPlayerStandInTest.cpp Tests of the local player's stand-in: the demo buttons it reads with a game, where it places the zoom buttons and what they do. */
+/** @file LocalPlayerStandInTest.cpp Tests of the local player's stand-in: the demo buttons it reads with a game, where it places the zoom buttons and what they do, and the bound of the message history. */
 #include "app/LocalPlayerStandIn.h"
 
 #include "AppFixture.h"
@@ -7,13 +7,19 @@
 #include "data/KeywordTable.h"
 #include "events/EventTypes.h"
 #include "events/MakeEvent.h"
+#include "game/GameHooks.h"
+#include "game/HistoryLog.h"
 #include "graphics/CGameMapDrawable.h"
 #include "support/StandInVideo.h"
+#include "widgets/CHistoryLog.h"
+#include "widgets/CMessageHistoryList.h"
+#include "widgets/CNewListBox.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
 #include "world/CGameMap.h"
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -99,6 +105,40 @@ TEST_F(LocalPlayerStandInTest, TheZoomButtonsStandOnThePanelAndZoomTheMapByClick
 
     LocalPlayerStandIn::Delete();
     EXPECT_EQ(LocalPlayerStandIn::GetButtons(), nullptr);
+}
+
+TEST_F(LocalPlayerStandInTest, EachTickTakesTheOldestHistoryLineOnlyWhileMoreThanAHundredAreKept)
+{
+    ClearHistoryLog();
+    InstallMessageHistory();
+    GetGameHooks().resetMessageHistory();
+    CMessageHistoryList* history = GetMessageHistory();
+    ASSERT_NE(history, nullptr);
+    for (int line = 0; line < 101; ++line) {
+        history->AddEntry(std::to_string(line).c_str(), -1);
+    }
+    // No player yet: the history is left as it is.
+    LocalPlayerStandIn::OnTickLoop();
+    EXPECT_EQ(history->GetCount(), 101u);
+
+    LocalPlayerStandIn::Create();
+    LocalPlayerStandIn::OnTickLoop();
+    ASSERT_EQ(history->GetCount(), 100u);
+    EXPECT_EQ(history->GetHead()->data->text, "1");
+    EXPECT_EQ(history->GetLines().GetCount(), 100u);
+    LocalPlayerStandIn::OnTickLoop();
+    EXPECT_EQ(history->GetCount(), 100u);
+    EXPECT_EQ(history->GetHead()->data->text, "1");
+
+    // Three over the bound: one a tick.
+    for (const char* text : {"a", "b", "c"}) {
+        history->AddEntry(text, -1);
+    }
+    LocalPlayerStandIn::OnTickLoop();
+    EXPECT_EQ(history->GetCount(), 102u);
+    EXPECT_EQ(history->GetHead()->data->text, "2");
+    RemoveMessageHistory();
+    ClearHistoryLog();
 }
 
 } // namespace

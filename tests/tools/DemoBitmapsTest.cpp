@@ -33,7 +33,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2044u);
+    ASSERT_EQ(bitmaps.size(), 2057u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -46,13 +46,14 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
         // The animation files of the unit figures are text; the command buttons' frames,
-        // the list boxes' arrows and thumbs, the sliders' parts, the hints' check box and
-        // their help pictures are 24-bit, each frame's colour kept exactly.
+        // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
+        // the hints' check box and their help pictures are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
                                bitmap.path.starts_with("gfx/interface/btn_slider") ||
                                bitmap.path.starts_with("gfx/interface/hslider_") ||
+                               bitmap.path == "gfx/interface/Message_Ena_Disa.bmp" ||
                                bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
