@@ -89,7 +89,10 @@ void CTQPlayer::OnDisbandConfirmed(std::int32_t kind)
         }
         CTQUnit& unit = *selectedUnits_->GetHead()->data;
         // Each kill takes its division out of the unit at once.
-        const std::vector<CDivision*> divisions(unit.begin(), unit.end());
+        std::vector<CDivision*> divisions;
+        for (CDivision* division : unit) {
+            divisions.push_back(division);
+        }
         for (CDivision* division : divisions) {
             PostKillDivisionEvent(division, 1, 0);
         }

@@ -44,7 +44,7 @@ public:
     MoveOrderMark(MoveOrderMarkSlot& slot, CPoint target) : CSpriteWorld(kMoveOrderFile), slot_(slot)
     {
         SetFrameCount(kMoveOrderFrames);
-        SetPalette(GetPalette(kMoveOrderPalette));
+        SetPalette(::GetPalette(kMoveOrderPalette));
         SetMapPosition(target.x, target.y);
         RestartAnimation(kMoveOrderTicks);
         SetFrame(0);
