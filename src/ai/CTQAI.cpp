@@ -168,5 +168,5 @@ void CTQAI::RememberContact(std::int32_t slot)
 
 void InstallComputerCountries()
 {
-    GetCountryClasses().computer = [] { return new CTQAI; };
+    GetCountryClasses().computer = [](std::int32_t) { return new CTQAI; };
 }

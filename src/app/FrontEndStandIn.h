@@ -23,4 +23,7 @@ public:
     static std::uint32_t GetChosenMode() { return 0; }
     /// The front end's release at the shutdown: inactive.
     static void Release();
+    /// Every country to the computer but the first nation the game file's header
+    /// offers, which the player at this machine takes; a file without one leaves him none.
+    static void ChooseFirstNation(const char* gameFile);
 };

@@ -6,7 +6,6 @@
 #include "app/FrameState.h"
 #include "app/FrontEndStandIn.h"
 #include "app/LoadScreen.h"
-#include "app/LocalPlayerStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/StartUpSettings.h"
 #include "core/GameState.h"
@@ -81,9 +80,9 @@ void StartChosenGame()
     }
     const std::string name = FormatLiteral("%s.tqg", FrontEndStandIn::GetChosenGame());
     DeleteGame();
+    FrontEndStandIn::ChooseFirstNation(name.c_str());
     CTQGame* game = CreateGame(name.c_str(), FrontEndStandIn::GetChosenMode());
     game->SetLeaveCode(0);
-    LocalPlayerStandIn::Create();
     if (!IsMultiplayerGame()) {
         state.loadImage.reset();
     }
@@ -93,7 +92,6 @@ void StartChosenGame()
 void LeaveEndedGame()
 {
     SetModeAgain(kStartWidth, kStartHeight);
-    LocalPlayerStandIn::Delete();
     DeleteGame();
     FrontEndStandIn::Open();
 }
@@ -222,7 +220,6 @@ void RunGameFrame()
         scheduler->SendOutgoing();
     }
     ProcessTickLoop();
-    LocalPlayerStandIn::OnTickLoop();
     if (game != nullptr) {
         game->ProcessPending();
     }

@@ -4,7 +4,6 @@
 #include "app/CWindowsSystem.h"
 #include "app/FrameState.h"
 #include "app/FrontEndStandIn.h"
-#include "app/LocalPlayerStandIn.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "core/CConfig.h"
@@ -33,7 +32,6 @@ void ReleaseRun()
     CTQTimer::Shutdown();
     // A fatal data error ends the program without writing the settings.
     DeleteConfig();
-    LocalPlayerStandIn::Delete();
     DeleteGame();
     FrontEndStandIn::Release();
     FreeGenericButtonSets();

@@ -25,7 +25,7 @@
 #include "realm/CharacterNames.h"
 #include "realm/LawTable.h"
 #include "realm/TraitTable.h"
-#include "widgets/CTQPlayer.h"
+#include "windows/CTQPlayer.h"
 #include "widgets/MessageTypeTable.h"
 #include "windows/CTQTutorial.h"
 #include "world/AreaLists.h"

@@ -8,6 +8,7 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "app/StartUpSettings.h"
+#include "app/StartupBoxStandIn.h"
 #include "app/WindowProc.h"
 #include "core/GameRandom.h"
 #include "core/SessionService.h"
@@ -146,6 +147,7 @@ void MakeInterface()
     GetGameHooks().showHints = CHints::Open;
     // What happens in the game reaches the player from now on.
     InstallMessagePosters();
+    InstallStartupBoxStandIn();
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 /** @file CountryClasses.h Where the layers above the countries hand in the classes of the countries they play. */
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 class CTQCountry;
 
-/// Makes a new country object of a class of a higher layer, with the null id.
-using CountryMaker = std::function<CTQCountry*()>;
+/// Makes a new country object of a class of a higher layer for the country slot, which
+/// its maker may build it for or leave to CreateCountryObject.
+using CountryMaker = std::function<CTQCountry*(std::int32_t slot)>;
 
 /// The computer players, the local player and the tutorial live above the countries;
 /// each installs its maker at start-up, and CreateCountryObject builds its countries

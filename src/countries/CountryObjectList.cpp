@@ -19,7 +19,7 @@ std::unique_ptr<CTQObjectList> g_countryObjects;
 
 /// A new object of the class the controller asks for; the plain country where the
 /// class's layer has not installed its maker.
-CTQCountry* MakeCountry(std::uint32_t controller)
+CTQCountry* MakeCountry(std::int32_t slot, std::uint32_t controller)
 {
     const CountryClasses& classes = GetCountryClasses();
     const CountryMaker* maker = nullptr;
@@ -37,7 +37,7 @@ CTQCountry* MakeCountry(std::uint32_t controller)
     default:
         break;
     }
-    return maker != nullptr && *maker ? (*maker)() : new CTQCountry;
+    return maker != nullptr && *maker ? (*maker)(slot) : new CTQCountry;
 }
 
 } // namespace
@@ -69,7 +69,7 @@ bool CreateCountryObject(std::int32_t slot)
         Tarsk::ReportAssert("GetCountryAt(slot) == nullptr", __FILE__, __LINE__);
         return IsServer();
     }
-    CTQCountry* country = MakeCountry(GetCountryController(slot));
+    CTQCountry* country = MakeCountry(slot, GetCountryController(slot));
     SetCountryAt(slot, country);
     country->SetTag(GetTagFromId(slot));
     country->SetName(GetTagEntry(slot)->name);

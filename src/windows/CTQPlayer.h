@@ -28,6 +28,7 @@ class CInformationWindow;
 class CNewListBox;
 class COverlapBox;
 class CSprite;
+class SpriteHandle;
 class CSpriteWorld;
 class CStateSelection;
 class CTQBtn;
@@ -106,6 +107,7 @@ public:
     const InterfaceButtonTable& GetButtonTable() const { return buttonTable_; }
     CTQPauseHandler& GetPauseHandler() const { return *pauseHandler_; }
     CTQBtn& GetPauseButton() const { return *pauseButton_; }
+    CSprite& GetTopBar() const { return *topBar_; }
     CSpriteList& GetPopups() { return popups_; }
     CTQSelectedUnitList& GetSelectedUnits() const { return *selectedUnits_; }
     CInformationWindow* GetWindow(std::uint32_t index) const;
@@ -204,6 +206,8 @@ public:
     // Panel, map view and drawing.
 
     // Reactions to country events.
+    /// A war of a vassal or an ally on the enemy asks the player to join.
+    bool IsWarToAsk(const CTQCountry& enemy) const;
 
 private:
     /// The player's drawable part in the display list: five entries, each drawing a
@@ -218,21 +222,42 @@ private:
         CTQPlayer& player_;
     };
 
-    /// Handler steps past the coats of arms, the portrait and the types the player ends.
-    int HandleAfterDispatch(CTQEvent* event, std::uint32_t type);
-    int HandleLeftRelease(CTQEvent* event);
+    /// The construction's steps after the country base.
+    void Build(std::int32_t slot);
+    /// The destruction's steps before the country base; what was never built is passed over.
+    void Release();
+    /// Handler steps from the zoom buttons on, for an event the dispatcher and the
+    /// pop-ups left.
+    int HandleAfterDispatch(CTQEvent* event, std::uint32_t type, int r);
+    /// The confirm dialog takes the event: 1 once it finishes, when it is deleted.
+    int OfferToConfirmDialog(CTQEvent* event);
+    /// The province dots' mode back to none.
+    void CancelShowDots();
+    /// The left button released on the map: 3 when taken.
+    int HandleLeftRelease(std::int32_t x, std::int32_t y);
+    void OnPortClick();
+    void OnCapitalArmsClick();
     void OnPauseButton();
     void OnOwnCoatOfArms();
     void OnOwnerCoatOfArms();
     void OnGameStarted();
     void UpdateZoomButtons();
-    /// Offers the event to the trail while r is 0; 3 when a selection was clicked and shown again.
+    /// Selects the capital, empties the trail, selects it again and shows its province window.
+    void ShowCapitalWindow();
+    /// Builds the sixteen information windows in their order of construction.
+    void BuildWindows();
+    /// Deletes the sixteen windows in index order.
+    void DeleteWindows();
+    /// The window shown, offered the event: its answer, 0 without one.
+    int OfferToShownWindow(CTQEvent* event);
+    /// Offers the event to every state selection of the trail, in order, their answers not used.
+    void OfferToTrailAll(CTQEvent* event);
+    /// Offers the event to the trail's selections in order while none took it: the last
+    /// answer, 3 when one was clicked and its window shown again.
     int OfferToTrail(CTQEvent* event);
     void GoBackTo(CStateSelection* selection);
     /// Deletes every state selection of the trail.
     void ClearTrail();
-    /// Selects the capital, empties the trail, selects it again and shows its province window.
-    void ShowCapitalWindow();
 
     // The fields, in their order.
     InterfaceButtonTable buttonTable_{};                         ///< owned buttons, by button number
@@ -295,6 +320,9 @@ private:
     std::int32_t autosaveCountdown_ = -1;
 
     DrawPart drawPart_{*this};
+    /// The handle through which the map's unit drawing draws the second selection mark
+    /// at a selected army; it owns that mark.
+    std::unique_ptr<SpriteHandle> selectionMarker_;
 };
 
 /// The local player; null while no game runs.

@@ -5,5 +5,5 @@
 
 void InstallTutorialCountry()
 {
-    GetCountryClasses().tutorial = [] { return new CTQTutorial; };
+    GetCountryClasses().tutorial = [](std::int32_t slot) { return new CTQTutorial(slot); };
 }

@@ -2,6 +2,8 @@
 #include "app/ProgramCopy.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
+#include "drawing/CPalette.h"
+#include "drawing/CPaletteDB.h"
 #include "drawing/CVideo.h"
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
@@ -150,7 +152,7 @@ protected:
     void SetUp() override
     {
         GameWorld::SetUp();
-        CopyDemoGameFiles(folder_.Root(), {"db/traits.txt", "db/laws.txt", "map/colorscales.csv"});
+        CopyDemoGameFiles(folder_.Root(), {"db/traits.txt", "db/laws.txt", "map/colorscales.csv", "gfx/palette/tile.bmp"});
         LoadTraitTable();
         ASSERT_NE(CreateGame("scenarios\\demo.tqg", 0), nullptr);
     }
@@ -192,13 +194,27 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
     CVideo::SetPixelFormat(CVideo::kRGB555);
     LoadMapColourScales();
     BuildMapColourTable(GetMapColourScales());
+    // The terrain mode lays the texture over every province, through the terrain
+    // palette: a pixel of land, sea or border may show one of its colours, at any of its
+    // brightnesses.
+    CPalette* terrain = GetPalette("tile.bmp");
+    terrain->BuildColourTables();
+    std::set<std::uint32_t> texels;
+    for (const auto* table : {&terrain->fullColours, &terrain->brightColours, &terrain->halfColours}) {
+        for (const std::uint32_t colour : *table) {
+            texels.insert(colour & 0x7FFFU);
+        }
+    }
     CVideo::SetPixelFormat(format);
-    const std::set<std::uint32_t> playersLand = TableKeys({11}, 32, 95);
-    const std::set<std::uint32_t> playersCapital = TableKeys({11}, 47, 110);
-    // Land of others as the diplomacy mode colours it: vassal, ally, claim, war, same
-    // top liege, anything else.
-    const std::set<std::uint32_t> othersLand = TableKeys({1, 2, 3, 9, 16, 17}, 32, 95);
-    const std::set<std::uint32_t> sea = TableKeys({23}, 32, 95);
+    // The player opens the map in the terrain mode: every land province in the land
+    // column, his capital, selected, shaded brighter.
+    std::set<std::uint32_t> playersLand = TableKeys({2}, 32, 95);
+    std::set<std::uint32_t> playersCapital = TableKeys({2}, 47, 110);
+    std::set<std::uint32_t> sea = TableKeys({23}, 32, 95);
+    for (std::set<std::uint32_t>* keys : {&playersLand, &playersCapital, &sea}) {
+        keys->insert(texels.begin(), texels.end());
+    }
+    const std::set<std::uint32_t>& othersLand = playersLand;
 
     // The view opens on the capital of the scenario's first nation, centred on its box.
     const CTQScenarioInformation* scenario = GetGlobal()->GetScenarioInfo();
@@ -275,6 +291,7 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
                 if (owner(p) != owner(q)) {
                     what = "border";
                     wanted = TableKeys({25 - static_cast<std::int32_t>(value & 1)}, 32, 95);
+                    wanted.insert(texels.begin(), texels.end());
                 } else {
                     value = m == 15 ? p
                                     : neighbours.at(m + GetProvince(static_cast<std::int32_t>(p))->GetExtraNeighbourCount())
@@ -286,7 +303,11 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
                 if (province->IsWater()) {
                     const int flat = FlatLight(tile, sx, sy);
                     what = flat >= 0 ? "flat sea" : "sea";
-                    wanted = flat >= 0 ? TableKeys({23}, flat + 32, flat + 32) : sea;
+                    wanted = sea;
+                    if (flat >= 0) {
+                        wanted = TableKeys({23}, flat + 32, flat + 32);
+                        wanted.insert(texels.begin(), texels.end());
+                    }
                 } else if (province->GetOwner() == player) {
                     what = static_cast<std::int32_t>(value) == capital ? "the player's capital" : "the player's land";
                     wanted = static_cast<std::int32_t>(value) == capital ? playersCapital : playersLand;

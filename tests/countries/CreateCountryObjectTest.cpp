@@ -13,8 +13,9 @@
 #include "data/CopyText.h"
 #include "events/ClockEvents.h"
 #include "events/SystemReceivers.h"
+#include "support/PlayerDataFiles.h"
 #include "support/RecordingSprite.h"
-#include "widgets/CTQPlayer.h"
+#include "windows/CTQPlayer.h"
 #include "windows/CTQTutorial.h"
 
 #include <gtest/gtest.h>
@@ -39,6 +40,7 @@ protected:
         InstallLocalPlayerCountry();
         InstallTutorialCountry();
         CopyText(GetTagEntry(1422)->name, "The Rebels");
+        WritePlayerDataFiles(folder_);
     }
     ~CreateCountryObjectTest() override
     {
@@ -50,6 +52,8 @@ protected:
         ResetCountryControl();
         ResetTagTables();
     }
+
+    TempDataFolder folder_;
 
     static std::vector<CTQObj*> Listed()
     {
@@ -146,7 +150,7 @@ TEST_F(CreateCountryObjectTest, TheDayReachesTheCountriesThroughTheRouterNewestF
         std::vector<std::int32_t>& days_;
     };
     std::vector<std::int32_t> days;
-    GetCountryClasses().computer = [&days] { return new DayCountry(days); };
+    GetCountryClasses().computer = [&days](std::int32_t) { return new DayCountry(days); };
     SetGameRunning(true);
     GetSystemReceivers().game.hasStarted = [] { return true; };
     for (const std::int32_t slot : {5, 1300, 2}) {

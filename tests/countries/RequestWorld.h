@@ -24,6 +24,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -118,7 +119,12 @@ protected:
     template <class C = CTQCountry>
     C& Place(std::int32_t slot, bool titled = true)
     {
-        auto country = std::make_unique<C>();
+        std::unique_ptr<C> country;
+        if constexpr (std::is_constructible_v<C, std::int32_t>) {
+            country = std::make_unique<C>(slot);
+        } else {
+            country = std::make_unique<C>();
+        }
         country->SetId(CTQID{CTQCountry::kIdKind, slot});
         C& placed = *country;
         placed_.push_back(std::move(country));

@@ -10,6 +10,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
+#include "bitmapgen/LocalPlayerBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -284,6 +285,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddHintBitmaps(bitmaps);
     AddEventMessageBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
+    AddLocalPlayerBitmaps(bitmaps);
     return bitmaps;
 }
 

@@ -1,15 +1,20 @@
-/** @file CTQPlayerTest.cpp Tests of the local player's country (and the tutorial's) as the receiver of requests and the sender told their answers. */
-#include "widgets/CTQPlayer.h"
+/** @file CTQPlayerCountryEventsTest.cpp Tests of the local player's reactions to country events (and the tutorial's): the requests put to him and the answers to his own, the wars of his vassals and allies, the trades offered. */
+#include "windows/CTQPlayer.h"
 
 #include "countries/COfferAllianceRequest.h"
 #include "countries/COfferMarrigeRequest.h"
 #include "countries/CSueForPeaceRequest.h"
+#include "events/DiplomacyEvents.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
 #include "military/CWar.h"
 #include "widgets/CNewListBoxString.h"
+#include "windows/AnswerPopUps.h"
 #include "windows/CTQAnswerRequestWindow.h"
 #include "windows/CTQTutorial.h"
 
 #include "countries/RequestWorld.h"
+#include "support/PlayerDataFiles.h"
 #include "support/TestWars.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -27,6 +33,11 @@ constexpr std::int32_t kPlayer = 6;
 /// A country sends requests to the local player's country, of one class or the other.
 class PlayerRequestTest : public RequestWorld {
 protected:
+    void SetUp() override
+    {
+        RequestWorld::SetUp();
+        WritePlayerDataFiles(folder_);
+    }
     void TearDown() override
     {
         CTQAnswerRequestWindow::CloseAll();
@@ -193,6 +204,72 @@ TEST_F(PlayerRequestTest, AnotherCountryTakesTheAnswerWithoutAWord)
     EXPECT_EQ(other.HandleEvent(&answer), 3);
     EXPECT_TRUE(PostedMessages().empty());
     EXPECT_EQ(other.GetRuler()->GetAllies().GetCount(), 1U);
+}
+
+/// What the pop-ups asked of the player, in order: kind, first and second country.
+std::vector<std::tuple<AnswerPopUp::Kind, std::int32_t, std::int32_t>> AskedOf(std::int32_t player)
+{
+    std::vector<std::tuple<AnswerPopUp::Kind, std::int32_t, std::int32_t>> asked;
+    for (const AnswerPopUp& popUp : GetAnswerPopUps()) {
+        EXPECT_EQ(popUp.playerSlot, player);
+        asked.emplace_back(popUp.kind, popUp.first, popUp.second);
+    }
+    return asked;
+}
+
+TEST_F(PlayerRequestTest, AWarOfAVassalOrAnAllyAsksThePlayerUnlessHeFightsTheEnemyAlreadyOrIsTheEnemy)
+{
+    constexpr std::int32_t kFriend = 7;
+    constexpr std::int32_t kFoe = 8;
+    constexpr std::int32_t kOldFoe = 9;
+    using Kind = AnswerPopUp::Kind;
+    for (const auto& [what, make] : kinds_) {
+        CloseAnswerPopUps();
+        CTQCountry& player = Begin(make);
+        CTQCountry& ally = Place(kFriend);
+        CTQCountry& foe = Place(kFoe);
+        CTQCountry& oldFoe = Place(kOldFoe);
+        player.SetAtWarWith(kOldFoe, true);
+        for (const bool vassal : {true, false}) {
+            const auto ask = [&](CTQCountry& enemy) {
+                vassal ? player.OnWarOnVassal(ally, enemy) : player.OnWarOnAlly(ally, enemy);
+            };
+            ask(foe);
+            ask(oldFoe);
+            ask(player);
+        }
+        EXPECT_EQ(AskedOf(kPlayer), (std::vector<std::tuple<Kind, std::int32_t, std::int32_t>>{
+                                        {Kind::warOnVassal, kFriend, kFoe}, {Kind::warOnAlly, kFriend, kFoe}}))
+            << what;
+    }
+    CloseAnswerPopUps();
+}
+
+TEST_F(PlayerRequestTest, OnlyATradeOfferAmongTheDiplomaticEventsOpensTheTradePopUp)
+{
+    using D = CTQDiplomaticEventData;
+    const struct {
+        std::int32_t action;
+        std::int32_t value;
+        bool asked;
+    } cases[] = {{21, 0, true}, {21, 1, false}, {21, 2, false}, {20, 0, false}, {22, 0, false}};
+    CTQPlayer& player = Place<CTQPlayer>(kPlayer);
+    Place(kSender);
+    for (const auto& c : cases) {
+        CloseAnswerPopUps();
+        auto event = MakeEvent<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT, player.GetId());
+        event->Set(D::action, c.action);
+        event->Set(D::value1, c.value);
+        event->Set(D::country, kSender);
+        EXPECT_EQ(player.OnDiplomaticEvent(event.get()), 3);
+        const std::vector<std::tuple<AnswerPopUp::Kind, std::int32_t, std::int32_t>> trade = {
+            {AnswerPopUp::Kind::trade, kSender, 0}};
+        EXPECT_EQ(AskedOf(kPlayer), c.asked ? trade : decltype(trade){}) << c.action << " " << c.value;
+    }
+    CloseAnswerPopUps();
+    for (const std::int32_t province : {0, 1, 448, 1003}) {
+        EXPECT_EQ(player.Unused95(province), 0) << province;
+    }
 }
 
 } // namespace
