@@ -6,9 +6,11 @@
 #include "core/WellKnownIds.h"
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
 #include "windows/CTQPlayer.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,7 @@ protected:
     {
         GameWorld::SetUp();
         folder_.Write("db/buttons.txt", "");
+        folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "palette", "gfx/palette");
         InstallLocalPlayerCountry();
         CreateConfig();
     }

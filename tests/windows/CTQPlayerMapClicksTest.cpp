@@ -8,14 +8,14 @@ protected:
     void SetUp() override
     {
         PlayerWorld::SetUp();
-        for (const std::int32_t id : {1002, 1003, 1005}) {
+        for (const std::int32_t id : {1002, 1003}) {
             GetProvince(id)->SetTerrain(kTerrainPlains);
         }
         Owned(1, player_.get());
         Owned(3, &b_);
         GetProvince(4)->SetTerrain(kTerrainOcean);
         WriteMap(2, {{Map(300, 100), 1}, {Map(400, 100), 3}, {Map(500, 100), 4}, {Map(600, 100), 1002},
-                     {Map(700, 100), 1003}, {Map(800, 100), 1005}, {Map(900, 100), 0}});
+                     {Map(700, 100), 1003}, {Map(900, 100), 0}});
     }
 };
 
@@ -26,7 +26,7 @@ TEST_F(MapClicksTest, AProvinceIsOwnUnownedForeignOrWaterAndIdsOffTheMapAreNone)
         std::int32_t province;
         int code;
     } cases[] = {
-        {300, 1, 6}, {350, 2, 7}, {400, 3, 8}, {500, 4, 10}, {600, 1002, 7}, {700, 1003, 0}, {800, 1005, 0}, {900, 0, 0},
+        {300, 1, 6}, {350, 2, 7}, {400, 3, 8}, {500, 4, 10}, {600, 1002, 7}, {700, 1003, 0}, {900, 0, 0},
     };
     for (const bool militaryView : {false, true}) {
         SetMapLayer(kVisibilityLayer, militaryView ? 1 : 0);

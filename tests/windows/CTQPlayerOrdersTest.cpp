@@ -2,6 +2,7 @@
 #include "PlayerWorld.h"
 
 #include "core/CTQStaticObject.h"
+#include "events/ClockEvents.h"
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -72,6 +73,9 @@ protected:
     }
     void TearDown() override
     {
+        // The naval question still on screen goes before the interface.
+        delete player_->GetConfirmDialog();
+        player_->SetConfirmDialog(nullptr);
         SetServerLookup(nullptr);
         DeleteMiniMap();
         DeleteInterface();

@@ -75,15 +75,18 @@ TEST_F(SelectionTest, ClicksOnTheSelectedArmysStackCycleItsOwnArmiesAndLeaveTheS
     CTQUnit& foreign = Army(b_, 1);
     CTQUnit& second = Army(*player_, 1);
     CTQUnit& third = Army(*player_, 1);
+    // The stack as the map shows it, the player's armies at its head.
     const std::vector<CTQUnit*> stack = InProvince(1);
-    PlaceBar(first, 500, 300);
+    ASSERT_EQ(stack, (std::vector<CTQUnit*>{&third, &second, &first, &foreign}));
+    PlaceBar(third, 500, 300);
 
     ASSERT_EQ(Click(500, 300), 3);
-    EXPECT_EQ(Selected(), std::vector<CTQUnit*>{&first});
+    EXPECT_EQ(Selected(), std::vector<CTQUnit*>{&third});
     EXPECT_EQ(PlayedSounds(), std::vector<int>{35});
     EXPECT_EQ(player_->GetCurrentWindow(), 6U);
-    // The next own army each time, round to the first again; the foreign one never.
-    for (CTQUnit* next : {&second, &third, &first, &second}) {
+    // The next own army down the stack each time, round to the top again; the foreign
+    // one never.
+    for (CTQUnit* next : {&second, &first, &third, &second}) {
         EXPECT_EQ(Click(500, 300), 3);
         EXPECT_EQ(Selected(), std::vector<CTQUnit*>{next});
         EXPECT_EQ(InProvince(1), stack) << "the stack's order is the same on every machine";

@@ -17,6 +17,7 @@
 #include "world/ProvinceLinks.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <vector>
@@ -39,6 +40,8 @@ protected:
     {
         MilitaryWorld::SetUp();
         folder_.Write("db/buttons.txt", "");
+        // The player's marks take their palettes from the demo's.
+        folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "palette", "gfx/palette");
         CreateDisplayList();
         CGameMapBase::ResetMapView();
         GetMapModeRecord() = MapModeRecord();
