@@ -12,8 +12,10 @@
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 
 void ShutdownGame()
@@ -36,6 +38,8 @@ void ReleaseRun()
     ShutDown();
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
+    RemoveMessageHistory();
+    RemoveMessagePosters();
     DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();

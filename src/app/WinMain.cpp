@@ -32,8 +32,10 @@
 #include "scenario/CLoadingBar.h"
 #include "widgets/CHints.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 
 #include <memory>
@@ -140,8 +142,11 @@ void StepLoadingBar(std::int32_t progress, const char* key)
 void MakeInterface()
 {
     CreateInterface();
+    InstallMessageHistory();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
     GetGameHooks().showHints = CHints::Open;
+    // What happens in the game reaches the player from now on.
+    InstallMessagePosters();
     InstallStartupBoxStandIn();
 }
 

@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -159,9 +160,9 @@ std::string FormatArguments(const char* format, va_list arguments)
     return result;
 }
 
-} // namespace
-
-bool TextConversionsMatch(const char* text, std::span<const TextArgument> arguments)
+/// Checks every conversion of the text against the arguments; with all, none may be
+/// left over.
+bool TakeConversions(const char* text, std::span<const TextArgument> arguments, bool all)
 {
     ArgumentCursor cursor(arguments);
     const char* p = text;
@@ -177,7 +178,54 @@ bool TextConversionsMatch(const char* text, std::span<const TextArgument> argume
             return false;
         }
     }
-    return cursor.AllTaken();
+    return !all || cursor.AllTaken();
+}
+
+/// One conversion of a checked text, its '*' widths and its value taken in order.
+std::string FormatConversion(const std::string& spec, std::span<const TextValue> values, std::size_t& next)
+{
+    int stars[2] = {0, 0};
+    std::size_t starCount = 0;
+    for (const char c : spec) {
+        if (c == '*') {
+            stars[starCount++] = values[next++].number;
+        }
+    }
+    const TextValue& value = values[next++];
+    char buffer[1];
+    const auto format = [&](auto argument) {
+        const char* f = spec.c_str();
+        const int length = starCount == 0   ? std::snprintf(buffer, 0, f, argument)
+                           : starCount == 1 ? std::snprintf(buffer, 0, f, stars[0], argument)
+                                            : std::snprintf(buffer, 0, f, stars[0], stars[1], argument);
+        std::string out(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
+        if (length > 0) {
+            if (starCount == 0) {
+                std::snprintf(out.data(), out.size() + 1, f, argument);
+            } else if (starCount == 1) {
+                std::snprintf(out.data(), out.size() + 1, f, stars[0], argument);
+            } else {
+                std::snprintf(out.data(), out.size() + 1, f, stars[0], stars[1], argument);
+            }
+        }
+        return out;
+    };
+    if (value.kind == TextArgument::kText) {
+        return format(value.text != nullptr ? value.text : "");
+    }
+    return format(value.number);
+}
+
+} // namespace
+
+bool TextConversionsMatch(const char* text, std::span<const TextArgument> arguments)
+{
+    return TakeConversions(text, arguments, true);
+}
+
+bool TextConversionsLead(const char* text, std::span<const TextArgument> arguments)
+{
+    return TakeConversions(text, arguments, false);
 }
 
 std::string FormatCheckedText(const char* text, ...)
@@ -195,5 +243,39 @@ std::string FormatLiteral(const char* format, ...)
     va_start(arguments, format);
     std::string result = FormatArguments(format, arguments);
     va_end(arguments);
+    return result;
+}
+
+std::string FormatTextValues(const char* text, std::span<const TextValue> values)
+{
+    if (text == nullptr) {
+        return std::string();
+    }
+    std::vector<TextArgument> kinds;
+    kinds.reserve(values.size());
+    for (const TextValue& value : values) {
+        kinds.push_back(value.kind);
+    }
+    if (!TextConversionsLead(text, kinds)) {
+        return std::string(text);
+    }
+    std::string result;
+    ArgumentCursor cursor(kinds);
+    std::size_t next = 0;
+    const char* p = text;
+    while (*p != 0) {
+        if (*p != '%') {
+            result += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            result += '%';
+            p += 2;
+            continue;
+        }
+        const char* start = p++;
+        TakeConversion(p, cursor); // checked above: it takes what FormatConversion takes
+        result += FormatConversion(std::string(start, p), values, next);
+    }
     return result;
 }

@@ -41,6 +41,28 @@ constexpr TextArgument TextArgumentOf()
 /// "%p", wide texts and the length modifiers j, z, t and L never match.
 bool TextConversionsMatch(const char* text, std::span<const TextArgument> arguments);
 
+/// True when the text's conversions take the first of these arguments, in this order:
+/// no more of them than there are, each of the kind its conversion reads. The rest are
+/// left over, as printf leaves them.
+bool TextConversionsLead(const char* text, std::span<const TextArgument> arguments);
+
+/// A value handed to a text at run time: a number for the integer conversions, or a
+/// NUL-ended text for "%s" (null reads as "").
+struct TextValue {
+    TextArgument kind = TextArgument::kText;
+    int number = 0;
+    const char* text = nullptr;
+
+    TextValue() = default;
+    TextValue(int value) : kind(TextArgument::kInt), number(value) {}
+    TextValue(const char* value) : kind(TextArgument::kText), text(value) {}
+};
+
+/// A text of the database filled with values chosen at run time: formatted when its
+/// conversions take the first values (TextConversionsLead), the rest left over; shown
+/// as it stands otherwise. A null text gives "".
+std::string FormatTextValues(const char* text, std::span<const TextValue> values);
+
 /// The formatting of a text already checked by TextConversionsMatch.
 std::string FormatCheckedText(const char* text, ...);
 

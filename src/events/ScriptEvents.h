@@ -8,6 +8,8 @@ struct CTQGameEventEventData : EventRecord<CTQGameEventEventData> {
     static constexpr Field<FieldId> country{28}; ///< the country it happens to
     /// A random number drawn by the poster, so that every machine evaluates the event alike.
     static constexpr Field<FieldU32> seed{36};
+    /// In a selection (124) the same word carries the chosen option: 0 = A .. 3 = D.
+    static constexpr Field<FieldU32> option{36};
     static constexpr auto kRecord = DescribeRecord(event, country, seed);
 };
 

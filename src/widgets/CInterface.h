@@ -79,6 +79,8 @@ public:
     void AddWindow(CWindow* window);
     void AddWindowFront(CWindow* window);
     void RemoveWindow(CWindow* window);
+    /// The open windows, in the list's order.
+    const CSpriteList& GetWindows() const { return windows_; }
     /// Interface buttons: listed, never owned.
     void AddButton(CDrawable* button);
     void RemoveButton(CDrawable* button);

@@ -11,6 +11,7 @@ struct MessageTypeDefinition {
     const char* key;
     std::uint32_t displayKind;
     MessageChoice choice;
+    MessagePosting posting;
 };
 
 constexpr MessageChoice kOff = MessageChoice::DoNotDisplay;
@@ -20,100 +21,100 @@ constexpr MessageChoice kPause = MessageChoice::DisplayPause;
 
 // In type order: the position is the type that posting code names.
 constexpr MessageTypeDefinition kDefinitions[kMessageTypeCount] = {
-    {"TUTORIAL", 0, kBox},
-    {"DECLWAR", 1, kPause},
-    {"PEACEPROP", 4, kPause},
-    {"PEACEACCEPT", 1, kBox},
-    {"PEACEREJECT", 1, kBox},
-    {"DECLWAROTHER", 1, kLog},
-    {"PEACEACCEPTOTHER", 1, kLog},
-    {"NEWNATION", 0, kBox},
-    {"PROVOWNOCC", 1, kBox},
-    {"LBLOSS", 1, kBox},
-    {"LBWIN", 1, kBox},
-    {"REGLEAVES", 1, kBox},
-    {"REGREC", 1, kBox},
-    {"MOBHOST", 4, kBox},
-    {"MOBHOSTACC", 0, kBox},
-    {"MOBHOSTDEC", 0, kBox},
-    {"LIBPROV", 1, kBox},
-    {"REVOLT", 1, kBox},
-    {"LBWINOTHER", 1, kOff},
-    {"ARMYDESTROY", 1, kBox},
-    {"ARMYWASTE", 1, kBox},
-    {"ARMYARRIVE", 1, kLog},
-    {"WESLCOM", 1, kLog},
-    {"THEYSLCOM", 1, kBox},
-    {"CHARDIEDOFAGEPLAYER", 0, kBox},
-    {"CHARDIEDOFAGEREALM", 0, kLog},
-    {"CHARDIEDOFAGEOTHER", 0, kOff},
-    {"CHARINHERITPLAYER", 0, kBox},
-    {"CHARINHERITREALM", 0, kLog},
-    {"CHARINHERITOTHER", 0, kOff},
-    {"CHARPREGNANTPLAYER", 0, kBox},
-    {"CHARPREGNANTREALM", 0, kLog},
-    {"CHARPREGNANTOTHER", 0, kOff},
-    {"CHARBIRTHPLAYER", 0, kBox},
-    {"CHARBIRTHREALM", 0, kLog},
-    {"CHARBIRTHOTHER", 0, kOff},
-    {"CHILDBIRTHDEATH", 0, kBox},
-    {"MISSCARRIGE", 0, kBox},
-    {"ADDTRAITPLAYER", 0, kLog},
-    {"REMOVETRAITPLAYER", 0, kLog},
-    {"ADDCLAIMPLAYER", 0, kLog},
-    {"ECOPROVINCEIMPROVEMENTFINISHED", 1, kBox},
-    {"OFFERVASSALIZATION", 4, kBox},
-    {"PLAYEROFFERVASSALIZATIONACCEPT", 0, kBox},
-    {"REALMOFFERVASSALIZATIONACCEPT", 0, kLog},
-    {"OTHEROFFERVASSALIZATIONACCEPT", 0, kOff},
-    {"PLAYEROFFERVASSALIZATIONDECLINE", 0, kBox},
-    {"REALMOFFERVASSALIZATIONDECLINE", 0, kLog},
-    {"OTHEROFFERVASSALIZATIONDECLINE", 0, kOff},
-    {"PLEDGEALLEGIENCE", 4, kBox},
-    {"PLAYERPLEDGEALLEGIENCEACCEPT", 0, kBox},
-    {"REALMPLEDGEALLEGIENCEACCEPT", 0, kLog},
-    {"OTHERPLEDGEALLEGIENCEACCEPT", 0, kOff},
-    {"PLAYERPLEDGEALLEGIENCEDECLINE", 0, kBox},
-    {"REALMPLEDGEALLEGIENCEDECLINE", 0, kLog},
-    {"OTHERPLEDGEALLEGIENCEDECLINE", 0, kOff},
-    {"OFFERMARRIGE", 4, kBox},
-    {"PLAYEROFFERMARRIGEACCEPT", 0, kBox},
-    {"REALMOFFERMARRIGEACCEPT", 0, kLog},
-    {"OTHEROFFERMARRIGEACCEPT", 0, kOff},
-    {"PLAYEROFFERMARRIGEDECLINE", 0, kBox},
-    {"REALMOFFERMARRIGEDECLINE", 0, kLog},
-    {"OTHEROFFERMARRIGEDECLINE", 0, kOff},
-    {"SUE_FOR_PEACE", 4, kBox},
-    {"SUEFORPEACEACCEPT", 0, kBox},
-    {"SUEFORPEACEDECLINE", 0, kBox},
-    {"REVOKE_TITLE", 4, kBox},
-    {"REVOKETITLEACCEPT", 0, kBox},
-    {"REVOKETITLEDECLINE", 0, kBox},
-    {"OFFERALLIANCE", 4, kBox},
-    {"PLAYEROFFERALLIANCEACCEPT", 0, kBox},
-    {"PLAYEROFFERALLIANCEDECLINE", 0, kBox},
-    {"TITLEGRANTED", 0, kBox},
-    {"TITLEGRABBED", 0, kLog},
-    {"TITLEGRABBEDBO", 0, kLog},
-    {"WETITLEGRABBED", 0, kLog},
-    {"TITLEUSURPED", 0, kLog},
-    {"TITLEUSURPEDBO", 0, kLog},
-    {"WETITLEUSURPED", 0, kLog},
-    {"TITLECLAIMED", 0, kLog},
-    {"TITLECLAIMEDBO", 0, kLog},
-    {"WETITLECLAIMED", 0, kLog},
-    {"BISHOPRYCREATED", 0, kLog},
-    {"DECLAREWAR", 0, kLog},
-    {"TITLESTOLEN", 0, kLog},
-    {"WEASS", 0, kBox},
-    {"OASSU", 0, kPause},
-    {"OASSO", 0, kLog},
-    {"REQUESTSENT", 0, kLog},
-    {"NEWPOPE", 0, kBox},
-    {"NEWPAPALCONTROLLER", 0, kBox},
-    {"CRUSADESSTARTED", 0, kPause},
-    {"CRUSADESLOST", 0, kPause},
-    {"CRUSADESWON", 0, kPause},
+    {"TUTORIAL", 0, kBox, MessagePosting::k3},
+    {"DECLWAR", 1, kPause, MessagePosting::kAt2},
+    {"PEACEPROP", 4, kPause, MessagePosting::kNone},
+    {"PEACEACCEPT", 1, kBox, MessagePosting::kNone},
+    {"PEACEREJECT", 1, kBox, MessagePosting::kNone},
+    {"DECLWAROTHER", 1, kLog, MessagePosting::kAt3},
+    {"PEACEACCEPTOTHER", 1, kLog, MessagePosting::k4},
+    {"NEWNATION", 0, kBox, MessagePosting::k3},
+    {"PROVOWNOCC", 1, kBox, MessagePosting::kAt3},
+    {"LBLOSS", 1, kBox, MessagePosting::kAt4},
+    {"LBWIN", 1, kBox, MessagePosting::kAt4},
+    {"REGLEAVES", 1, kBox, MessagePosting::kAt4},
+    {"REGREC", 1, kBox, MessagePosting::kAt3},
+    {"MOBHOST", 4, kBox, MessagePosting::kNone},
+    {"MOBHOSTACC", 0, kBox, MessagePosting::k3},
+    {"MOBHOSTDEC", 0, kBox, MessagePosting::k3},
+    {"LIBPROV", 1, kBox, MessagePosting::kAt3},
+    {"REVOLT", 1, kBox, MessagePosting::kAt2},
+    {"LBWINOTHER", 1, kOff, MessagePosting::kAt5},
+    {"ARMYDESTROY", 1, kBox, MessagePosting::kAt2},
+    {"ARMYWASTE", 1, kBox, MessagePosting::kAt2},
+    {"ARMYARRIVE", 1, kLog, MessagePosting::kAt3},
+    {"WESLCOM", 1, kLog, MessagePosting::kAt2},
+    {"THEYSLCOM", 1, kBox, MessagePosting::kAt3},
+    {"CHARDIEDOFAGEPLAYER", 0, kBox, MessagePosting::kNone},
+    {"CHARDIEDOFAGEREALM", 0, kLog, MessagePosting::kNone},
+    {"CHARDIEDOFAGEOTHER", 0, kOff, MessagePosting::kNone},
+    {"CHARINHERITPLAYER", 0, kBox, MessagePosting::k4},
+    {"CHARINHERITREALM", 0, kLog, MessagePosting::kNone},
+    {"CHARINHERITOTHER", 0, kOff, MessagePosting::kNone},
+    {"CHARPREGNANTPLAYER", 0, kBox, MessagePosting::k3},
+    {"CHARPREGNANTREALM", 0, kLog, MessagePosting::k3},
+    {"CHARPREGNANTOTHER", 0, kOff, MessagePosting::k3},
+    {"CHARBIRTHPLAYER", 0, kBox, MessagePosting::k6},
+    {"CHARBIRTHREALM", 0, kLog, MessagePosting::k6},
+    {"CHARBIRTHOTHER", 0, kOff, MessagePosting::k6},
+    {"CHILDBIRTHDEATH", 0, kBox, MessagePosting::k2},
+    {"MISSCARRIGE", 0, kBox, MessagePosting::k2},
+    {"ADDTRAITPLAYER", 0, kLog, MessagePosting::k3},
+    {"REMOVETRAITPLAYER", 0, kLog, MessagePosting::k3},
+    {"ADDCLAIMPLAYER", 0, kLog, MessagePosting::k3},
+    {"ECOPROVINCEIMPROVEMENTFINISHED", 1, kBox, MessagePosting::kAt3},
+    {"OFFERVASSALIZATION", 4, kBox, MessagePosting::kNone},
+    {"PLAYEROFFERVASSALIZATIONACCEPT", 0, kBox, MessagePosting::k3},
+    {"REALMOFFERVASSALIZATIONACCEPT", 0, kLog, MessagePosting::kNone},
+    {"OTHEROFFERVASSALIZATIONACCEPT", 0, kOff, MessagePosting::kNone},
+    {"PLAYEROFFERVASSALIZATIONDECLINE", 0, kBox, MessagePosting::k3},
+    {"REALMOFFERVASSALIZATIONDECLINE", 0, kLog, MessagePosting::kNone},
+    {"OTHEROFFERVASSALIZATIONDECLINE", 0, kOff, MessagePosting::kNone},
+    {"PLEDGEALLEGIENCE", 4, kBox, MessagePosting::kNone},
+    {"PLAYERPLEDGEALLEGIENCEACCEPT", 0, kBox, MessagePosting::k3},
+    {"REALMPLEDGEALLEGIENCEACCEPT", 0, kLog, MessagePosting::kNone},
+    {"OTHERPLEDGEALLEGIENCEACCEPT", 0, kOff, MessagePosting::kNone},
+    {"PLAYERPLEDGEALLEGIENCEDECLINE", 0, kBox, MessagePosting::k3},
+    {"REALMPLEDGEALLEGIENCEDECLINE", 0, kLog, MessagePosting::kNone},
+    {"OTHERPLEDGEALLEGIENCEDECLINE", 0, kOff, MessagePosting::kNone},
+    {"OFFERMARRIGE", 4, kBox, MessagePosting::kNone},
+    {"PLAYEROFFERMARRIGEACCEPT", 0, kBox, MessagePosting::k4},
+    {"REALMOFFERMARRIGEACCEPT", 0, kLog, MessagePosting::k4},
+    {"OTHEROFFERMARRIGEACCEPT", 0, kOff, MessagePosting::k4},
+    {"PLAYEROFFERMARRIGEDECLINE", 0, kBox, MessagePosting::k4},
+    {"REALMOFFERMARRIGEDECLINE", 0, kLog, MessagePosting::k4},
+    {"OTHEROFFERMARRIGEDECLINE", 0, kOff, MessagePosting::k4},
+    {"SUE_FOR_PEACE", 4, kBox, MessagePosting::kNone},
+    {"SUEFORPEACEACCEPT", 0, kBox, MessagePosting::k3},
+    {"SUEFORPEACEDECLINE", 0, kBox, MessagePosting::k3},
+    {"REVOKE_TITLE", 4, kBox, MessagePosting::kNone},
+    {"REVOKETITLEACCEPT", 0, kBox, MessagePosting::k3},
+    {"REVOKETITLEDECLINE", 0, kBox, MessagePosting::k3},
+    {"OFFERALLIANCE", 4, kBox, MessagePosting::kNone},
+    {"PLAYEROFFERALLIANCEACCEPT", 0, kBox, MessagePosting::k3},
+    {"PLAYEROFFERALLIANCEDECLINE", 0, kBox, MessagePosting::k3},
+    {"TITLEGRANTED", 0, kBox, MessagePosting::k3},
+    {"TITLEGRABBED", 0, kLog, MessagePosting::k4},
+    {"TITLEGRABBEDBO", 0, kLog, MessagePosting::k4},
+    {"WETITLEGRABBED", 0, kLog, MessagePosting::k3},
+    {"TITLEUSURPED", 0, kLog, MessagePosting::k4},
+    {"TITLEUSURPEDBO", 0, kLog, MessagePosting::k4},
+    {"WETITLEUSURPED", 0, kLog, MessagePosting::k3},
+    {"TITLECLAIMED", 0, kLog, MessagePosting::k4},
+    {"TITLECLAIMEDBO", 0, kLog, MessagePosting::k4},
+    {"WETITLECLAIMED", 0, kLog, MessagePosting::k3},
+    {"BISHOPRYCREATED", 0, kLog, MessagePosting::k3},
+    {"DECLAREWAR", 0, kLog, MessagePosting::k2},
+    {"TITLESTOLEN", 0, kLog, MessagePosting::kAt3},
+    {"WEASS", 0, kBox, MessagePosting::k3},
+    {"OASSU", 0, kPause, MessagePosting::k4},
+    {"OASSO", 0, kLog, MessagePosting::k4},
+    {"REQUESTSENT", 0, kLog, MessagePosting::k3},
+    {"NEWPOPE", 0, kBox, MessagePosting::k3},
+    {"NEWPAPALCONTROLLER", 0, kBox, MessagePosting::k2},
+    {"CRUSADESSTARTED", 0, kPause, MessagePosting::k1},
+    {"CRUSADESLOST", 0, kPause, MessagePosting::k1},
+    {"CRUSADESWON", 0, kPause, MessagePosting::k1},
 };
 
 std::array<SMessageType, kMessageTypeCount> BuildTable()
@@ -132,6 +133,8 @@ std::array<SMessageType, kMessageTypeCount> BuildTable()
         row.boxFlag = flags.box;
         row.pauseFlag = flags.pause;
         row.key = definition.key;
+        row.posting = definition.posting;
+        TakeMessageSnapshot(row);
     }
     return table;
 }
@@ -151,6 +154,48 @@ MessageChoiceFlags FlagsOfMessageChoice(MessageChoice choice)
         return {1, 1, 1};
     }
     return {0, 0, 0};
+}
+
+MessageChoice MessageChoiceOf(const SMessageType& row)
+{
+    if (row.displayFlag == 0) {
+        return MessageChoice::DoNotDisplay;
+    }
+    if (row.pauseFlag != 0) {
+        return MessageChoice::DisplayPause;
+    }
+    return row.boxFlag == 0 ? MessageChoice::DisplayInLog : MessageChoice::DisplayInBox;
+}
+
+void ApplyMessageChoice(SMessageType& row, MessageChoice choice)
+{
+    const MessageChoiceFlags flags = FlagsOfMessageChoice(choice);
+    row.displayFlag = flags.display;
+    row.pauseFlag = flags.pause;
+    if (choice != MessageChoice::DoNotDisplay) {
+        row.boxFlag = flags.box;
+    }
+}
+
+void RestoreMessageDefaults(SMessageType& row)
+{
+    row.boxFlag = row.boxDefault;
+    row.displayFlag = row.displayDefault;
+    row.pauseFlag = row.pauseDefault;
+}
+
+void TakeMessageSnapshot(SMessageType& row)
+{
+    row.boxSnapshot = row.boxFlag;
+    row.displaySnapshot = row.displayFlag;
+    row.pauseSnapshot = row.pauseFlag;
+}
+
+void RestoreMessageSnapshot(SMessageType& row)
+{
+    row.boxFlag = row.boxSnapshot;
+    row.displayFlag = row.displaySnapshot;
+    row.pauseFlag = row.pauseSnapshot;
 }
 
 std::array<SMessageType, kMessageTypeCount>& MessageTypeTable()

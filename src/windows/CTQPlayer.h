@@ -166,10 +166,6 @@ public:
     void OnDisbandConfirmed(std::int32_t kind);
     /// The dialog becomes the one on screen, the tooltip texts emptied, and is shown.
     void ShowConfirmDialog(CConfirmDialog* dialog);
-    /// 0 without a modal window; 3 when it was done and has gone; else its answer.
-    int CheckModalWindow();
-    /// The front end's end page for the end code the client keeps.
-    void ShowGameEnd();
     CTQUnit* GetClickedUnit() const { return clickedUnit_; }
     std::int32_t GetClickedProvince() const { return clickedProvince_; }
     CDivision* GetSelectedDivision() const { return selectedDivision_; }
@@ -196,6 +192,8 @@ private:
     /// The own army after the selected one in its province's list, wrapping round; the
     /// list keeps its order (the host joins armies in that order).
     CTQUnit* NextOwnUnitInProvince(CTQUnit& selected);
+    /// Province ids a click or an order can name: 1..1002.
+    static bool IsMapProvince(std::int32_t id);
     /// Empties the tooltip and drop-down texts.
     void ClearTextBuffers();
     /// Puts the run-once mark of a move order at the map point.

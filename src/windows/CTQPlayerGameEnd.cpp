@@ -25,21 +25,14 @@ constexpr const char* kOldAutosaveFile = "scenarios\\save games\\oldautosave.tqg
 /// The end code of a victory.
 constexpr std::int32_t kWinnerEndCode = 2;
 
-/// The settings' autosave choices: 0 never, 1..4 every 1, 3, 5 and 10 year ends.
-constexpr std::int32_t kLastAutosaveChoice = 4;
-
-bool IsAutosaveChoice(std::int32_t choice)
-{
-    return choice >= 0 && choice <= kLastAutosaveChoice;
-}
-
 std::int32_t AutosaveChoice()
 {
     const CConfig* config = GetConfig();
     return config != nullptr ? config->GetBlock().GetAutosave() : 0;
 }
 
-/// The year ends to wait after a save. The frame's correction counts choice 1 as 0:
+/// The year ends to wait after a save for the settings' autosave choice (0 never, the
+/// settings hold no other than 0..4). The frame's correction counts choice 1 as 0:
 /// the countdown it sets is lowered once more before the next year end, so choice 1
 /// saves at every year end from the first.
 std::int32_t AutosaveWait(std::int32_t choice, bool correction)
@@ -123,22 +116,19 @@ void CTQPlayer::Autosave()
     if (!IsServer() || IsTutorial() || game == nullptr) {
         return;
     }
-    const std::int32_t choice = AutosaveChoice();
-    // A choice the settings cannot hold never saves.
-    if (autosaveCountdown_ == 0 && IsAutosaveChoice(choice)) {
+    if (autosaveCountdown_ == 0) {
         autosaveNotice_ = 1;
         KeepPreviousAutosave();
         game->SetName(kAutosaveFile);
         game->SetSavePending(true);
-        autosaveCountdown_ = AutosaveWait(choice, false);
+        autosaveCountdown_ = AutosaveWait(AutosaveChoice(), false);
     }
     --autosaveCountdown_;
 }
 
 void CTQPlayer::CorrectAutosaveCountdown()
 {
-    const std::int32_t choice = AutosaveChoice();
-    const std::int32_t wait = IsAutosaveChoice(choice) ? AutosaveWait(choice, true) : -1;
+    const std::int32_t wait = AutosaveWait(AutosaveChoice(), true);
     if (wait < autosaveCountdown_ || autosaveCountdown_ == -1) {
         autosaveCountdown_ = wait;
     }

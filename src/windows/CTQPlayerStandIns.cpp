@@ -1,8 +1,6 @@
-/** @file CTQPlayerStandIns.cpp Stand-ins of the local player's operations that the orders code, the panel code and the key handler fill. */
+/** @file CTQPlayerStandIns.cpp Stand-ins of the local player's operations that the panel code and the key handler fill. */
 #include "windows/CTQPlayer.h"
 
-#include "military/CTQSelectedUnitList.h"
-#include "military/CTQUnit.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
 #include "world/CGameMap.h"
 
@@ -14,20 +12,6 @@ constexpr std::int32_t kZoomInY = 662;
 constexpr std::int32_t kZoomOutY = 742;
 
 } // namespace
-
-int CTQPlayer::ClassifyMapClick(std::int32_t, std::int32_t) { return 0; } // Filled by the orders code.
-int CTQPlayer::IsOverInterface(std::int32_t, std::int32_t) { return 0; } // Filled by the orders code.
-int CTQPlayer::IsDragSelecting() { return 0; } // Filled by the orders code.
-int CTQPlayer::OnUnitClick(std::int32_t, std::int32_t) { return kTaken; } // Filled by the orders code.
-void CTQPlayer::SelectInBox(std::int32_t, std::int32_t) {} // Filled by the orders code.
-void CTQPlayer::UpdateVisibility() {} // Filled by the orders code.
-void CTQPlayer::CheckVictory() {} // Filled by the orders code.
-bool CTQPlayer::OwnsUnit(const CTQUnit& unit) const { return unit.GetOwnerCountry() == this; } // Filled by the orders code.
-void CTQPlayer::ShowWindowForSelection(std::int32_t) {} // Filled by the orders code.
-void CTQPlayer::Autosave() {} // Filled by the orders code.
-void CTQPlayer::CorrectAutosaveCountdown() {} // Filled by the orders code.
-void CTQPlayer::SelectUnit(CTQUnit& unit) { selectedUnits_->Append(&unit); } // Filled by the orders code.
-void CTQPlayer::DeselectUnit(CTQUnit& unit) { selectedUnits_->Remove(&unit); } // Filled by the orders code.
 
 void CTQPlayer::ShowWindow(std::uint32_t window, std::int32_t) { currentWindow_ = window; } // Filled by the panel code.
 int CTQPlayer::Draw(std::int32_t) { return 0; } // Filled by the panel code.

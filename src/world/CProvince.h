@@ -194,6 +194,7 @@ public:
     const CSimpleScore& GetConstructionCost() const { return constructionCost_; }
     /// The constructions in progress, which the province owns.
     CTQConstructionList& GetConstructions() { return constructions_; }
+    const CTQConstructionList& GetConstructions() const { return constructions_; }
 
     // ------------------------------------------------ troops, sieges and levy
 

@@ -42,8 +42,11 @@ constexpr std::int32_t kPanelRight = 244;
 constexpr std::int32_t kPointerX = kWidth / 2;
 constexpr std::int32_t kPointerY = kHeight / 2;
 constexpr std::int32_t kCursorSide = 32;
-/// The mini map stands at (92, 670): the rows from there down are not compared.
+/// The mini map stands at (92, 670).
 constexpr std::int32_t kMiniMapTop = 670;
+/// The history band darkens the map from its grey top line at row 668 down (84 rows of
+/// lines and 16 above them, with the demo fonts): the rows from there down are not compared.
+constexpr std::int32_t kHistoryBandTop = 668;
 /// The tile file of zoom 0: 296 x 188 tiles of 32 x 32 samples, 3-byte offsets.
 constexpr std::int32_t kTileColumns = 296;
 constexpr std::int32_t kTileRows = 188;
@@ -259,7 +262,7 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
     std::map<std::string, int> checked;
     std::vector<std::string> wrong;
     int mismatches = 0;
-    for (std::int32_t y = 0; y < kMiniMapTop; y += 3) {
+    for (std::int32_t y = 0; y < kHistoryBandTop; y += 3) {
         for (std::int32_t x = kPanelRight; x < kWidth; x += 3) {
             const std::int32_t mapX = x - kMapLeft + originX;
             const std::int32_t mapY = y + originY;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,34 @@ TEST(FormatTextTest, ConversionsAreMatchedByKindAndCount)
     EXPECT_FALSE(TextConversionsMatch("%d %s", integers));
     EXPECT_TRUE(TextConversionsMatch("no conversion %%", {}));
     EXPECT_FALSE(TextConversionsMatch("%", {}));
+}
+
+TEST(FormatTextTest, ValuesChosenAtRunTimeFillTheConversionsThatLeadThem)
+{
+    struct Case {
+        const char* text;
+        std::vector<TextValue> values;
+        std::string result;
+    };
+    const std::string name(5000, 'x');
+    const Case cases[] = {
+        {"%s took %d men", {"Ulf", 300}, "Ulf took 300 men"},
+        {"%s lost", {"Ulf", "Ragna", 7}, "Ulf lost"},          // a line may leave values out
+        {"Nothing to say", {"Ulf"}, "Nothing to say"},
+        {"100%% of %s", {"Ulf"}, "100% of Ulf"},
+        {"[%*d|%-4s]", {3, 7, "ab"}, "[  7|ab  ]"},
+        {"<%s>", {static_cast<const char*>(nullptr)}, "<>"},  // a text the caller had none for
+        {"%d men", {"Ulf"}, "%d men"},                          // another kind
+        {"%s and %s", {"Ulf"}, "%s and %s"},                    // more conversions than values
+        {"%s and %s", {"Ulf", 2}, "%s and %s"},                 // the second of another kind
+        {"%s %n", {"Ulf", 2}, "%s %n"},                         // never allowed
+        {"%s %", {"Ulf"}, "%s %"},
+        {"<%s|%s>", {name.c_str(), name.c_str()}, "<" + name + "|" + name + ">"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatTextValues(c.text, c.values), c.result) << c.text;
+    }
+    EXPECT_EQ(FormatTextValues(nullptr, {}), "");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "military/CTQUnitList.h"
 
 #include "MilitaryWorld.h"
+#include "RecordingUnitServer.h"
 #include "core/ControllerTable.h"
 #include "core/CTQStaticObject.h"
 #include "events/EventTypes.h"
@@ -20,29 +21,7 @@
 
 namespace {
 
-/// The unit server's place {2, 3}: the move orders it receives.
-class RecordingServer : public CTQStaticObject {
-public:
-    struct Order {
-        CTQID unit;
-        std::uint32_t destination;
-        bool replace;
-        CDate date;
-        bool operator==(const Order&) const = default;
-    };
-    int HandleEvent(CTQEvent* event) override
-    {
-        if (event->GetType() == CTQEVT_UNITMOVE_ADD_DEST && event->GetReceiver() == kUnitServerId) {
-            const CTQUnitMoveAddDestEvent order(*event);
-            orders.push_back({order.Get(CTQUnitMoveAddDestEventData::unit), order.Get(CTQUnitMoveAddDestEventData::destination),
-                              order.Get(CTQUnitMoveAddDestEventData::replace) != 0, order.Get(CTQUnitMoveAddDestEventData::date)});
-        }
-        return 0;
-    }
-    std::vector<Order> orders;
-};
-
-RecordingServer g_server;
+RecordingUnitServer g_server;
 
 class UnitListTest : public MilitaryWorld {
 protected:
@@ -239,7 +218,7 @@ TEST_F(UnitListTest, MoveOrdersReachTheUnitServerForEveryArmyNotInRetreat)
 
     list.PostQueuedMoveOrders(7, orderDate);
     list.PostMoveOrders(8, orderDate, false);
-    using Order = RecordingServer::Order;
+    using Order = RecordingUnitServer::Order;
     EXPECT_EQ(g_server.orders, (std::vector<Order>{{first.GetId(), 7, true, orderDate},
                                                    {last.GetId(), 7, true, orderDate},
                                                    {first.GetId(), 8, false, orderDate},

@@ -92,6 +92,20 @@ inline std::string GreyPaletteFile()
     return file.Encode();
 }
 
+/// A font of blocks (BlockFontFile) written into the folder under the name and loaded.
+inline std::unique_ptr<CFont> LoadBlockFontFile(const TempDataFolder& folder, const char* name, std::int32_t glyphWidth,
+                                                std::int32_t lineHeight)
+{
+    std::string path = name;
+    for (char& c : path) {
+        c = c == '\\' ? '/' : c;
+    }
+    folder.Write(path, BlockFontFile(glyphWidth, lineHeight));
+    auto font = std::make_unique<CFont>();
+    EXPECT_EQ(font->Load(name, lineHeight), 1);
+    return font;
+}
+
 inline Tarsk::TimerClock::time_point g_buttonNow;
 
 /// A 64 x 48 display (unless asked otherwise), a data folder, the font database, the clock on fake time, the
@@ -141,14 +155,7 @@ protected:
     /// A font of blocks under the name, registered in the database.
     CFont* LoadBlockFont(const char* name, std::int32_t glyphWidth, std::int32_t lineHeight)
     {
-        std::string path = name;
-        for (char& c : path) {
-            c = c == '\\' ? '/' : c;
-        }
-        folder_.Write(path, BlockFontFile(glyphWidth, lineHeight));
-        auto font = std::make_unique<CFont>();
-        EXPECT_EQ(font->Load(name, lineHeight), 1);
-        fonts_.push_back(std::move(font));
+        fonts_.push_back(LoadBlockFontFile(folder_, name, glyphWidth, lineHeight));
         return fonts_.back().get();
     }
 

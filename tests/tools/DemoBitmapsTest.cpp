@@ -33,7 +33,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2067u);
+    ASSERT_EQ(bitmaps.size(), 2078u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -51,14 +51,15 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         SCOPED_TRACE(bitmap.path);
         EXPECT_TRUE(paths.insert(bitmap.path).second);
         // The animation files of the unit figures are text; the command buttons' frames,
-        // the list boxes' arrows and thumbs, the sliders' parts, the hints' check box and
-        // their help pictures, the country banners and the local player's top bar, pause
-        // button, icons and marks are 24-bit, each frame's colour kept exactly.
+        // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
+        // the hints' check box and their help pictures, the country banners and the local
+        // player's top bar, pause button, icons and marks are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
                                bitmap.path.starts_with("gfx/interface/btn_slider") ||
                                bitmap.path.starts_with("gfx/interface/hslider_") ||
+                               bitmap.path == "gfx/interface/Message_Ena_Disa.bmp" ||
                                bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
                                bitmap.path.starts_with("gfx/interface/country_bg_") ||
                                localPlayer.count(bitmap.path) != 0 ||
@@ -122,36 +123,24 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     EXPECT_EQ(tile.entries[255].red, 220);
 }
 
-TEST(DemoBitmapsTest, TheArmyMarksAreRingsInFramesOfTheirOwnColour)
+TEST(DemoBitmapsTest, TheMoveOrdersMarkIsARingIn21FramesOfItsOwnColour)
 {
     TempDataFolder folder;
     ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
-    // The selection ring in 11 frames and the move order's mark in 21, each 48 x 24.
-    const struct {
-        const char* picture;
-        const char* palette;
-        std::int32_t frames;
-        std::array<int, 3> colour;
-    } marks[] = {
-        {"gfx\\interface\\select_new.bmp", "select_new.bmp", 11, {255, 224, 64}},
-        {"gfx\\interface\\moveorderanim.bmp", "moveorder.bmp", 21, {64, 224, 96}},
-    };
-    for (const auto& mark : marks) {
-        SCOPED_TRACE(mark.picture);
-        CBitmap bitmap;
-        ASSERT_EQ(bitmap.Load(mark.picture), 1);
-        EXPECT_EQ(bitmap.GetWidth(), 48 * mark.frames);
-        EXPECT_EQ(bitmap.GetHeight(), 24);
-        // The first frame's ring passes through the middle of its left edge, round an
-        // empty centre.
-        EXPECT_EQ(*bitmap.GetPixelAddress(0, 12), 255);
-        EXPECT_EQ(*bitmap.GetPixelAddress(24, 12), 0);
-        CPalette palette;
-        ASSERT_EQ(palette.Load(mark.palette), 1);
-        EXPECT_EQ(palette.entries[255].red, mark.colour[0]);
-        EXPECT_EQ(palette.entries[255].green, mark.colour[1]);
-        EXPECT_EQ(palette.entries[255].blue, mark.colour[2]);
-    }
+    CBitmap bitmap;
+    ASSERT_EQ(bitmap.Load("gfx\\interface\\moveorderanim.bmp"), 1);
+    EXPECT_EQ(bitmap.GetWidth(), 48 * 21);
+    EXPECT_EQ(bitmap.GetHeight(), 24);
+    // The first frame's ring passes through the middle of its left edge, round an empty
+    // centre; the last one's has closed in from there.
+    EXPECT_EQ(*bitmap.GetPixelAddress(0, 12), 255);
+    EXPECT_EQ(*bitmap.GetPixelAddress(24, 12), 0);
+    EXPECT_EQ(*bitmap.GetPixelAddress(48 * 20, 12), 0);
+    CPalette palette;
+    ASSERT_EQ(palette.Load("moveorder.bmp"), 1);
+    EXPECT_EQ(palette.entries[255].red, 64);
+    EXPECT_EQ(palette.entries[255].green, 224);
+    EXPECT_EQ(palette.entries[255].blue, 96);
 }
 
 /// The 16-bit pixel at a point of a loaded 24-bit picture.

@@ -85,8 +85,14 @@ public:
     static Seen Expected(int armsIndex, ArmsLook look)
     {
         const int index = LookIndex(look);
-        return {MarkedColour(kArmsMarker, armsIndex), MarkedColour(kScreenMarker, index),
-                MarkedColour(kMaskMarker, index), MarkedColour(kMaskMarker, index)};
+        return {Colour(kArmsMarker, armsIndex), Colour(kScreenMarker, index), Colour(kMaskMarker, index),
+                Colour(kMaskMarker, index)};
+    }
+    /// The colour of the index in the palette of the marker, in the screen's pixel format.
+    static std::uint16_t Colour(int marker, int index)
+    {
+        return CVideo::MakeColor(static_cast<std::uint8_t>(marker), static_cast<std::uint8_t>(index),
+                                 static_cast<std::uint8_t>(255 - index));
     }
 
 private:

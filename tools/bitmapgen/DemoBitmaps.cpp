@@ -7,6 +7,7 @@
 #include "bitmapgen/CountryBackgroundBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
+#include "bitmapgen/EventMessageBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
@@ -14,6 +15,7 @@
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
+#include "bitmapgen/MessageHistoryBitmaps.h"
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
@@ -21,6 +23,7 @@
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
+#include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
@@ -274,11 +277,14 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddGenericButtonBitmaps(bitmaps);
     AddSliderBitmaps(bitmaps);
     AddListArrowBitmaps(bitmaps);
+    AddMessageHistoryBitmaps(bitmaps);
     AddWindowFrameBitmaps(bitmaps);
-    AddSearchPanelBitmap(bitmaps);
     AddDropDownBitmaps(bitmaps);
     AddMessageListBitmaps(bitmaps);
+    AddMessageSettingsBitmaps(bitmaps);
+    AddSearchPanelBitmap(bitmaps);
     AddHintBitmaps(bitmaps);
+    AddEventMessageBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
     AddLocalPlayerBitmaps(bitmaps);

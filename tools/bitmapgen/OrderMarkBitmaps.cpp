@@ -1,4 +1,4 @@
-/** @file OrderMarkBitmaps.cpp The placeholder marks of the selection and of a move order. */
+/** @file OrderMarkBitmaps.cpp The placeholder mark of a move order. */
 #include "bitmapgen/OrderMarkBitmaps.h"
 
 #include <cstddef>
@@ -9,11 +9,9 @@ namespace {
 
 constexpr int kFrameWidth = 48;
 constexpr int kFrameHeight = 24;
-constexpr int kSelectionFrames = 11;
 constexpr int kMoveOrderFrames = 21;
 /// The picture's index of the ring; 0 is transparent.
 constexpr std::uint8_t kRingIndex = 255;
-constexpr Rgb kSelectionColour = {255, 224, 64};
 constexpr Rgb kMoveOrderColour = {64, 224, 96};
 
 /// Whether the pixel lies on the ellipse ring of the half axes about the frame's
@@ -55,13 +53,9 @@ ColourTable RingPalette(Rgb colour)
 
 void AddOrderMarkBitmaps(std::vector<DemoBitmap>& bitmaps)
 {
-    bitmaps.push_back({"gfx/interface/select_new.bmp", Rings(kSelectionFrames, [](int) {
-                           return std::pair{kFrameWidth / 2.0, kFrameHeight / 2.0};
-                       })});
     bitmaps.push_back({"gfx/interface/moveorderanim.bmp", Rings(kMoveOrderFrames, [](int frame) {
                            const double share = 1.0 - 0.7 * frame / (kMoveOrderFrames - 1);
                            return std::pair{kFrameWidth / 2.0 * share, kFrameHeight / 2.0 * share};
                        })});
-    AddPalette(bitmaps, "select_new.bmp", RingPalette(kSelectionColour), kRingIndex);
     AddPalette(bitmaps, "moveorder.bmp", RingPalette(kMoveOrderColour), kRingIndex);
 }

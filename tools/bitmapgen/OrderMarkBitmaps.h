@@ -1,11 +1,10 @@
-/** @file OrderMarkBitmaps.h The demo data's marks of the player's armies: the selection ring and the move order's mark, with their palettes. */
+/** @file OrderMarkBitmaps.h The demo data's mark of a move order, with its palette. */
 #pragma once
 
 #include "bitmapgen/DemoBitmaps.h"
 
 #include <vector>
 
-/// Adds "gfx/interface/select_new.bmp" (11 frames of one ring in one colour),
-/// "gfx/interface/moveorderanim.bmp" (21 frames of a ring closing in on the order's
-/// point) and their palettes "select_new.bmp" and "moveorder.bmp".
+/// Adds "gfx/interface/moveorderanim.bmp" (21 frames of a ring in one colour closing in
+/// on the order's point) and its palette "moveorder.bmp".
 void AddOrderMarkBitmaps(std::vector<DemoBitmap>& bitmaps);
