@@ -87,6 +87,13 @@ protected:
     void TearDown() override
     {
         player_->GetSelectedUnits().RemoveAll();
+        // The trail and the recording windows go before the player, whatever he keeps.
+        for (int step = 0; step < 64; ++step) {
+            player_->ShowPreviousWindow();
+        }
+        for (std::uint32_t index = 0; index < 16; ++index) {
+            player_->ReplaceWindow(index, nullptr);
+        }
         player_.reset();
         SetCountryAt(kSlot, nullptr);
         DeleteGameMap();
