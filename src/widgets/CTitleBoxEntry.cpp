@@ -13,9 +13,6 @@
 
 namespace {
 
-/// The panel's window of another realm's actions.
-constexpr std::uint32_t kActionWindow = 15;
-
 /// The culture and religion of no holder: the arms take the frame of the title's tier.
 constexpr std::int32_t kNoHolder = -1;
 
@@ -66,6 +63,6 @@ void CTitleBoxEntry::ShowRealm() const
     CGameMapBase::CenterMapOn(centre.x, centre.y);
     if (CTQPlayer* player = GetLocalPlayer()) {
         player->SetViewedCountry(country);
-        player->ShowWindow(kActionWindow, 0);
+        player->ShowWindow(CTQPlayer::kActionWindow, 0);
     }
 }

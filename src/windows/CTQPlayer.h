@@ -204,6 +204,8 @@ private:
 public:
 
     // Panel, map view and drawing.
+    /// The window of another realm's actions, which the viewed country fills.
+    static constexpr std::uint32_t kActionWindow = 15;
     /// Back to the last window of the trail with its subject; nothing with an empty trail.
     void ShowPreviousWindow();
     /// The window shown, shown again without a trail entry.

@@ -20,6 +20,7 @@
 #include "military/CTQUnit.h"
 #include "military/UnitDisplay.h"
 #include "widgets/CCoatOfArms.h"
+#include "widgets/CConfirmDialog.h"
 #include "widgets/CHints.h"
 #include "widgets/CInput.h"
 #include "widgets/CNewListBox.h"
@@ -154,6 +155,9 @@ void CTQPlayer::DrawPanel()
         }
     }
     DrawSpriteAt(ownerCoatOfArms_, 108, 8);
+    if (confirmDialog_ != nullptr) {
+        confirmDialog_->Draw();
+    }
 }
 
 void CTQPlayer::DrawOverMap()

@@ -5,7 +5,11 @@
 #include "countries/CoatOfArmsImages.h"
 #include "graphics/CSprite.h"
 #include "graphics/SpriteHandles.h"
+#include "core/WellKnownIds.h"
 #include "events/CScheduler.h"
+#include "events/CTQInputEvent.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
 #include "graphics/CGameMapDrawable.h"
 #include "military/CTQSelectedUnitList.h"
 #include "military/CTQUnit.h"
@@ -411,6 +415,27 @@ TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceAndShowOurOwnWhere
     player_->UpdateOwnerCoatOfArms();
     EXPECT_NE(player_->GetOwnerCoatOfArms(), nullptr);
     EXPECT_NE(player_->GetOwnerCoatOfArms(), theirs);
+}
+
+TEST_F(PlayerPanelTest, AColouringButtonClickedComesUpLatched)
+{
+    // A click on the political map's button: it goes down, and the layout puts it up
+    // again, latched, so that it takes no further click.
+    player_->LayoutButtons();
+    CTQInterfaceBaseBtn& political = Button(18);
+    const CPoint corner = political.GetPosition();
+    for (const std::uint32_t type : {CTQEVT_MOUSELBDOWN, CTQEVT_MOUSELBUP}) {
+        auto event = MakeEvent<CTQInputEvent>(type, kSystemId);
+        event->Set(CTQInputEventData::x, corner.x + 2);
+        event->Set(CTQInputEventData::y, corner.y + 2);
+        political.HandleInput(event.get());
+    }
+    // The radio group holds it down after the click; the player's handler lays the
+    // buttons out again at every event.
+    player_->LayoutButtons();
+    EXPECT_EQ(GetMapModeRecord().mode, kMapModeDiplomacy);
+    EXPECT_TRUE(political.IsUp());
+    EXPECT_TRUE(political.IsDisabled());
 }
 
 } // namespace
