@@ -136,7 +136,7 @@ int CTQPlayer::Draw(std::int32_t pass)
 
 void CTQPlayer::DrawPanel()
 {
-    CImage* screen = CVideo::GetScreenImage();
+    CImage* screen = CVideo::GetDrawingImage();
     if (screen != nullptr && IsMapLayerOn(kVisibilityLayer) && CInput::IsLeftButtonDown() && IsDragSelecting() != 0) {
         const CPoint mouse = CInput::GetMousePosition();
         screen->SetPenColour(kWhite);
@@ -162,7 +162,7 @@ void CTQPlayer::DrawPanel()
 
 void CTQPlayer::DrawOverMap()
 {
-    CImage* screen = CVideo::GetScreenImage();
+    CImage* screen = CVideo::GetDrawingImage();
     CFont* font = FontNamed(kBoldFont);
     if (IsShowProvinceIdsOn() && font != nullptr && screen != nullptr) {
         const CPoint mouse = CInput::GetMousePosition();
@@ -211,7 +211,7 @@ void CTQPlayer::DrawTopBar()
     }
     DrawSpriteAt(pauseButton_, 280, 0);
 
-    CImage* screen = CVideo::GetScreenImage();
+    CImage* screen = CVideo::GetDrawingImage();
     CFont* font = FontNamed(kBoldFont);
     if (font != nullptr && screen != nullptr) {
         char date[64] = {};
@@ -250,7 +250,7 @@ void CTQPlayer::DrawTopBar()
 void CTQPlayer::DrawTooltipBox()
 {
     CFont* font = FontNamed(kTextFont);
-    CImage* screen = CVideo::GetScreenImage();
+    CImage* screen = CVideo::GetDrawingImage();
     if (listBox_ == nullptr || font == nullptr || screen == nullptr) {
         return;
     }

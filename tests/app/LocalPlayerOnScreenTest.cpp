@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -22,8 +23,12 @@ std::string Hex(std::uint32_t colour)
 /// font of 12 (its glyphs run at most 16 rows high), a few dozen columns wide.
 constexpr std::int32_t kDateLeft = 320;
 constexpr std::int32_t kDateTop = 8;
-constexpr std::int32_t kDateRight = 320 + 120;
+constexpr std::int32_t kDateRight = 320 + 100;
 constexpr std::int32_t kDateBottom = 8 + 16;
+
+/// The pause button, 24 x 24 from (280, 0): a point well inside it.
+constexpr std::int32_t kPauseX = 280 + 12;
+constexpr std::int32_t kPauseY = 12;
 
 /// How many pixels of the date's line show the colour.
 std::int32_t DatePixels(const ScreenFile& screen, std::uint32_t colour)
@@ -35,6 +40,22 @@ std::int32_t DatePixels(const ScreenFile& screen, std::uint32_t colour)
         }
     }
     return count;
+}
+
+/// The colours of the date's line, for the failure messages.
+std::string DateColours(const ScreenFile& screen)
+{
+    std::set<std::uint32_t> colours;
+    for (std::int32_t y = kDateTop; y <= kDateBottom; ++y) {
+        for (std::int32_t x = kDateLeft; x <= kDateRight; ++x) {
+            colours.insert(screen.At(x, y));
+        }
+    }
+    std::string text;
+    for (const std::uint32_t colour : colours) {
+        text += Hex(colour) + " ";
+    }
+    return text;
 }
 
 /// The build's program on a copy of the demo data, hints off, on a screen of its own, past its first frame.
@@ -53,7 +74,7 @@ TEST_F(LocalPlayerOnScreenTest, TheDateIsWarmWhileTheClockRunsAndGreyOnceThePaus
     const std::uint32_t running = Shown(240, 220, 176);
     const std::uint32_t stopped = Shown(192, 192, 192);
     const ScreenWait warm = running_.WaitFor([&](const ScreenFile& screen) { return DatePixels(screen, running) > 0; });
-    EXPECT_TRUE(warm.shown) << "the date's corner shows " << Hex(warm.screen.At(kDateLeft, kDateTop + 4));
+    EXPECT_TRUE(warm.shown) << "the date's line shows " << DateColours(warm.screen);
     EXPECT_EQ(DatePixels(warm.screen, stopped), 0);
 
     // The pause button stands at (280, 0); a click inside it stops the clock.

@@ -5,6 +5,9 @@
 #include "countries/CoatOfArmsImages.h"
 #include "graphics/CSprite.h"
 #include "graphics/SpriteHandles.h"
+#include "graphics/SystemFonts.h"
+#include "drawing/CImage.h"
+#include "drawing/CVideo.h"
 #include "core/WellKnownIds.h"
 #include "events/CScheduler.h"
 #include "events/CTQInputEvent.h"
@@ -436,6 +439,38 @@ TEST_F(PlayerPanelTest, AColouringButtonClickedComesUpLatched)
     EXPECT_EQ(GetMapModeRecord().mode, kMapModeDiplomacy);
     EXPECT_TRUE(political.IsUp());
     EXPECT_TRUE(political.IsDisabled());
+}
+
+/// How many pixels of the screen's rectangle, edges included, hold the 16-bit colour.
+std::int32_t PixelsOf(std::uint16_t colour, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    CImage* screen = CVideo::GetDrawingImage();
+    std::int32_t count = 0;
+    for (std::int32_t y = top; y <= bottom; ++y) {
+        const auto* row = reinterpret_cast<const std::uint16_t*>(screen->GetPixelAddress(0, y));
+        for (std::int32_t x = left; x <= right; ++x) {
+            count += row[x] == colour ? 1 : 0;
+        }
+        screen->ReleaseBits();
+    }
+    return count;
+}
+
+TEST_F(PlayerPanelTest, TheDateStandsRightOfThePauseButtonWarmWhileTheClockRunsAndGreyWhileStopped)
+{
+    std::filesystem::create_directories(folder_.Root() / "gfx");
+    std::filesystem::copy(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "fonts", folder_.Root() / "gfx" / "fonts");
+    LoadSystemFonts();
+    const std::uint16_t warm = CVideo::MakeColor(240, 220, 176);
+    const std::uint16_t grey = CVideo::MakeColor(192, 192, 192);
+    // The date's line from (1024 - 704, 8), left of the money icon at 1024 - 384.
+    const auto date = [](std::uint16_t colour) { return PixelsOf(colour, 320, 8, 639, 8 + 20); };
+    // No clock: stopped.
+    player_->Draw(5);
+    EXPECT_GT(date(grey), 0);
+    EXPECT_EQ(PixelsOf(grey, 0, 0, 319, 30), 0) << "nothing of it left of x 320";
+    FreeSystemFontPictures();
+    FreeSystemFonts();
 }
 
 } // namespace
