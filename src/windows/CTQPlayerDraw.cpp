@@ -155,6 +155,7 @@ void CTQPlayer::DrawPanel()
         }
     }
     DrawSpriteAt(ownerCoatOfArms_, 108, 8);
+    // Stand-in until the chat box: no chat line or chat text is drawn.
     if (confirmDialog_ != nullptr) {
         confirmDialog_->Draw();
     }

@@ -206,7 +206,7 @@ int CTQPlayer::OnButton(std::int32_t id)
     case BUTTON_ZOOM_OUT:
         return map != nullptr ? map->ZoomOut() : 0;
     case BUTTON_GAME_SETTING:
-        // The in-game options page is not made yet: the button opens nothing.
+        // Stand-in until the in-game options page: the button opens nothing.
         return 0;
     case BUTTON_MAPMODE_TYPE_A:
     case BUTTON_MAPMODE_TYPE_B:

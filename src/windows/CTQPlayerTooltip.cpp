@@ -162,6 +162,8 @@ void CTQPlayer::TellProvinceUnderMouse(int code)
         }
         break;
     default:
+        // Stand-in until the armies and constructions tell their texts: an army (codes
+        // 1 to 4) or a construction (11) under the mouse says nothing.
         break;
     }
 }
