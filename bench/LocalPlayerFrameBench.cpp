@@ -16,7 +16,8 @@ constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
 void BM_LocalPlayerFrame(benchmark::State& state)
 {
     StandInVideo video(1024, 768, true);
-    BuildDemoGame();
+    // The demo's first selectable nation plays at this machine.
+    BuildDemoGame("ALEP");
     CTQPlayer* player = GetLocalPlayer();
     if (player == nullptr) {
         state.SkipWithError("the demo game has no local player");

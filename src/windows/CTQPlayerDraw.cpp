@@ -23,6 +23,7 @@
 #include "widgets/CConfirmDialog.h"
 #include "widgets/CHints.h"
 #include "widgets/CInput.h"
+#include "widgets/CInterface.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxDivider.h"
 #include "widgets/COverlapBox.h"
@@ -51,8 +52,6 @@ constexpr int kStoppedColour[] = {192, 192, 192};
 
 /// The centre of the header's text, over the panel.
 constexpr std::int32_t kHeaderCentre = 122;
-/// The panel's width: the save notice is centred over the map right of it.
-constexpr std::int32_t kPanelWidth = 244;
 /// The save notice's line: below the pause text while the clock is stopped.
 constexpr std::int32_t kNoticeY = 40;
 constexpr std::int32_t kStoppedNoticeY = 56;
@@ -61,11 +60,6 @@ constexpr std::int32_t kDividerHeight = 4;
 /// The list box's place inside the frame window.
 constexpr std::int32_t kListOffsetX = 10;
 constexpr std::int32_t kListOffsetY = 5;
-
-CFont* FontNamed(const char* name)
-{
-    return CFontDB::GetFont(GetFontDatabase(), name);
-}
 
 std::uint16_t Colour(const int (&rgb)[3])
 {
@@ -150,7 +144,7 @@ void CTQPlayer::DrawPanel()
     if (header_ != nullptr) {
         const std::int32_t y = PanelTopBottom() + 2;
         DrawSpriteAt(header_, 0, y);
-        if (CFont* font = FontNamed(kTextFont); font != nullptr && screen != nullptr) {
+        if (CFont* font = CFontDB::GetFont(GetFontDatabase(), kTextFont); font != nullptr && screen != nullptr) {
             font->DrawTextCenteredInColor(headerText_, kHeaderCentre, y, screen, kBlack, nullptr);
         }
     }
@@ -164,7 +158,7 @@ void CTQPlayer::DrawPanel()
 void CTQPlayer::DrawOverMap()
 {
     CImage* screen = CVideo::GetDrawingImage();
-    CFont* font = FontNamed(kBoldFont);
+    CFont* font = CFontDB::GetFont(GetFontDatabase(), kBoldFont);
     if (IsShowProvinceIdsOn() && font != nullptr && screen != nullptr) {
         const CPoint mouse = CInput::GetMousePosition();
         ClassifyProvinceAt(mouse.x, mouse.y);
@@ -180,7 +174,7 @@ void CTQPlayer::DrawOverMap()
         notice = LookupText("NORMALSAVE");
     }
     if (notice != nullptr && font != nullptr && screen != nullptr) {
-        const std::int32_t x = kPanelWidth + (CVideo::GetWidth() - kPanelWidth) / 2;
+        const std::int32_t x = CInterface::kPanelWidth + (CVideo::GetWidth() - CInterface::kPanelWidth) / 2;
         font->DrawTextCenteredInColor(notice, x, IsClockRunning() ? kNoticeY : kStoppedNoticeY, screen, kWhite,
                                       nullptr);
     }
@@ -213,7 +207,7 @@ void CTQPlayer::DrawTopBar()
     DrawSpriteAt(pauseButton_, 280, 0);
 
     CImage* screen = CVideo::GetDrawingImage();
-    CFont* font = FontNamed(kBoldFont);
+    CFont* font = CFontDB::GetFont(GetFontDatabase(), kBoldFont);
     if (font != nullptr && screen != nullptr) {
         char date[64] = {};
         FormatDate(date, sizeof(date), GetCurrentDate());
@@ -250,7 +244,7 @@ void CTQPlayer::DrawTopBar()
 
 void CTQPlayer::DrawTooltipBox()
 {
-    CFont* font = FontNamed(kTextFont);
+    CFont* font = CFontDB::GetFont(GetFontDatabase(), kTextFont);
     CImage* screen = CVideo::GetDrawingImage();
     if (listBox_ == nullptr || font == nullptr || screen == nullptr) {
         return;
