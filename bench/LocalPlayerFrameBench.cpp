@@ -15,7 +15,9 @@ constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
 
 void BM_LocalPlayerFrame(benchmark::State& state)
 {
-    StandInVideo video(1024, 768, true);
+    // One screen for every run: the player's sprites keep the drawing image they were
+    // made on.
+    static const StandInVideo video(1024, 768, true);
     // The demo's first selectable nation plays at this machine.
     BuildDemoGame("ALEP");
     CTQPlayer* player = GetLocalPlayer();
