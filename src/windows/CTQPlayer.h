@@ -229,7 +229,6 @@ public:
     const char* GetTooltipText() const { return textBufferA_; }
     const char* GetDropDownTextShown() const { return textBufferB_; }
     CCoatOfArms* GetOwnerCoatOfArms() const { return ownerCoatOfArms_; }
-    COverlapBox* GetRulerPortraitBox() const { return rulerPortraitBox_; }
     std::uint32_t GetMapViewCount() const { return mapModeHistory_.GetCount(); }
     /// The window in the slot in place of the one there, which goes; the player owns it.
     void ReplaceWindow(std::uint32_t index, CInformationWindow* window);

@@ -272,11 +272,11 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
             // end his ruler's portrait box (128 x 128 in the corner) and arms (from
             // (1024 - 64, 88), 128 rows high) cover the map.
             const bool underTopBar = y < 32 || (x >= kWidth - 128 && y < 88 + 128);
-            // The tooltip of what lies under the mouse shows at once, below right of the
-            // point the game last read, held 8 pixels off the edges: the game has not seen
-            // the pointer move yet and reads it at the top of the screen, so the box, at
-            // most 260 x 590, stands at the top right.
-            const bool underTooltip = x >= kWidth - 8 - 260 && y < 32 + 590;
+            // The tooltip of what lies under the mouse shows at once, at most 260 x 590,
+            // 32 pixels below right of the point the game last read, held 8 pixels off the
+            // edges: of the pointer, or at the top right while the game has not seen it move.
+            const bool underTooltip = (x >= kWidth - 8 - 260 && y < 32 + 590) ||
+                                      (x >= kPointerX + 32 && x < kPointerX + 32 + 260 && y >= kPointerY + 32);
             if (underCursor || underTopBar || underTooltip || nearSprite(mapX, mapY)) {
                 continue;
             }

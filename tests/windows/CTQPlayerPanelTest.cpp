@@ -461,7 +461,6 @@ TEST_F(PlayerPanelTest, TheDateStandsRightOfThePauseButtonWarmWhileTheClockRunsA
     std::filesystem::create_directories(folder_.Root() / "gfx");
     std::filesystem::copy(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "fonts", folder_.Root() / "gfx" / "fonts");
     LoadSystemFonts();
-    const std::uint16_t warm = CVideo::MakeColor(240, 220, 176);
     const std::uint16_t grey = CVideo::MakeColor(192, 192, 192);
     // The date's line from (1024 - 704, 8), left of the money icon at 1024 - 384.
     const auto date = [](std::uint16_t colour) { return PixelsOf(colour, 320, 8, 639, 8 + 20); };
