@@ -1,28 +1,21 @@
 /** @file CGameMapDrawable.cpp The game map of a run with a display: its image rendered tile by tile, scrolled, textured and copied to the screen. */
 #include "graphics/CGameMapDrawable.h"
 
-#include "core/GameState.h"
-#include "countries/CTQCountry.h"
-#include "countries/CountryTable.h"
-#include "countries/LocalPlayerCountry.h"
 #include "data/CFile.h"
 #include "drawing/CBitmap.h"
 #include "drawing/CImage.h"
 #include "drawing/CPalette.h"
 #include "drawing/CPaletteDB.h"
-#include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/CMiniMap.h"
 #include "graphics/MapModes.h"
 #include "platform/win32/CursorFunctions.h"
-#include "scenario/CTQScenarioInformation.h"
 #include "world/CGameMapCodec.h"
 #include "world/CProvince.h"
 #include "world/MapColourTable.h"
 #include "world/MapDisplay.h"
 #include "world/MapFiles.h"
-#include "world/MapLoader.h"
 #include "world/MapModeRecord.h"
 #include "world/ProvinceTable.h"
 
@@ -172,27 +165,6 @@ void CGameMapDrawable::ShowInDisplayList(bool shown)
     for (const SDisplayEntry& entry : kDisplayEntries) {
         list->Add(this, entry.layer, entry.pass);
     }
-    ShowPlayersCapital();
-}
-
-void CGameMapDrawable::ShowPlayersCapital()
-{
-    // A saved game brings its own view back. Until the front end lets the player choose,
-    // the first nation the scenario offers stands for his.
-    CTQCountry* player = LocalPlayerCountry();
-    const CTQGlobal* global = GetGlobal();
-    const CTQScenarioInformation* scenario = global != nullptr ? global->GetScenarioInfo() : nullptr;
-    if (player == nullptr && scenario != nullptr && !scenario->GetNationOrder().empty()) {
-        player = GetCountryAt(scenario->GetNationOrder().front());
-    }
-    const CProvince* capital = player != nullptr ? player->GetCapital() : nullptr;
-    if (IsLoadedFromSave() || capital == nullptr) {
-        return;
-    }
-    const std::int32_t id = player->GetCapitalId();
-    SelectProvince(id);
-    const CPoint centre = GetProvinceCenter(id);
-    CenterMapOn(centre.x, centre.y);
 }
 
 int CGameMapDrawable::HandleEvent(CTQEvent* event)

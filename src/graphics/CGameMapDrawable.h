@@ -113,10 +113,6 @@ private:
     void DrawTexture(std::uint8_t* pixels, std::int32_t pitch, std::int32_t x, std::int32_t y, std::int32_t zoom,
                      const BorderColours& borders) const;
     void ShowInDisplayList(bool shown);
-    /// Stand-in until the front end and the local player choose the first view: a new
-    /// game opens on the capital of the local player's country (else of the scenario's
-    /// first selectable nation), selected, as a click on his arms does.
-    void ShowPlayersCapital();
 
     std::unique_ptr<CImage> image_;
     /// What the provinces draw their sprites into, at map points.

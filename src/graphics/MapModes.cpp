@@ -12,6 +12,7 @@
 #include "realm/CCharacter.h"
 #include "realm/TitleTable.h"
 #include "scenario/CTQScenarioInformation.h"
+#include "windows/CTQPlayer.h"
 #include "world/CProvince.h"
 #include "world/MapDisplay.h"
 #include "world/MapModeRecord.h"
@@ -183,15 +184,6 @@ void PaintProvinces(std::int32_t mode, std::int32_t viewpoint)
     }
 }
 
-/// Stand-in of the local player's view until the local player arrives: every province
-/// is seen, as with the visibility layer off.
-void UpdateProvinceVisibility()
-{
-    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
-        GetProvince(id)->SetVisible(1);
-    }
-}
-
 } // namespace
 
 void SetMapMode(std::int32_t country, std::int32_t mode)
@@ -229,7 +221,7 @@ void SetMapMode(std::int32_t country, std::int32_t mode)
     if (CProvince* selected = EventProvince(GetSelectedProvince())) {
         selected->AddMapShade(kSelectedShade);
     }
-    if (localPlayer) {
-        UpdateProvinceVisibility();
+    if (CTQPlayer* player = GetLocalPlayer()) {
+        player->UpdateVisibility();
     }
 }

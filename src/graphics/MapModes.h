@@ -10,7 +10,8 @@
 /// map is drawn again. A slot without a country is seen as the local player's, when
 /// one plays. An unknown mode keeps every colour as it was.
 ///
-/// Stand-in until the local player arrives: with a local player every province is
-/// seen (as with the visibility layer off), and no law or advance is chosen to show,
+/// With a local player the provinces he sees are worked out anew (his fog of war).
+///
+/// Stand-in until the realm window chooses them: no law or advance is chosen to show,
 /// so the law and advance modes paint all land in the default land colour.
 void SetMapMode(std::int32_t country, std::int32_t mode);

@@ -373,6 +373,15 @@ void CInterface::DrawPanel()
     }
 }
 
+std::int32_t CInterface::GetPanelBottom() const
+{
+    std::int32_t bottom = 0;
+    for (const CSprite* piece : {panelTop_.get(), panelMiddle_.get(), panelBottom_.get()}) {
+        bottom += piece != nullptr ? piece->GetHeight() : 0;
+    }
+    return bottom;
+}
+
 void CInterface::PaintWindows()
 {
     ResetSpanTable();

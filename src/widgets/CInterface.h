@@ -69,6 +69,9 @@ public:
     /// he makes, deleting the one it held; none before the first player.
     void SetShowDots(std::unique_ptr<CShowDots> dots);
     CShowDots* GetShowDots() const { return showDots_.get(); }
+    /// The panel's top piece, at the screen's corner: the information windows and their
+    /// header stand below it. Null between the panel's pictures.
+    const CSprite* GetPanelTop() const { return panelTop_.get(); }
     /// Releases every cursor and loads the inactive cursor, then the active one.
     void ReloadCursors();
     /// 0 selects the active cursor, 1 the inactive one.
@@ -100,6 +103,8 @@ public:
     const char* GetWindowDropDownTextAt(const CPoint& point);
     /// Whether a window covered the screen pixel in this frame's window pass; false off screen.
     bool IsPointCovered(std::int32_t x, std::int32_t y) const;
+    /// The lower edge of the left panel: its three pieces stacked from the top.
+    std::int32_t GetPanelBottom() const;
     /// 0: callers add it to 10000 to park a button off screen.
     std::int32_t GetOffsetX() const { return 0; }
 

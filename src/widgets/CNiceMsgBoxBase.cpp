@@ -17,6 +17,7 @@
 #include "world/MapDisplay.h"
 #include "world/MapLoader.h"
 #include "world/MapModeRecord.h"
+#include "windows/CTQPlayer.h"
 
 #include <array>
 
@@ -192,14 +193,18 @@ int CNiceMsgBoxBase::HandleArmsAt(CTQEvent* event, CPoint corner)
     if (!arms_->WasReleased()) {
         return answer;
     }
-    // Stand-in until the local player arrives: he also takes the country as his focus
-    // and opens the action window (map mode 15) without a history entry.
+    CTQCountry* country = GetCountryAt(country_);
     if (CGameMap* map = GetGameMap()) {
-        map->SelectProvince(GetCountryAt(country_)->GetCapitalId());
+        map->SelectProvince(country->GetCapitalId());
     }
     const CProvince::Point centre = GetProvinceCenter(GetSelectedProvince());
     CGameMapBase::CenterMapOn(centre.x, centre.y);
     InvalidateMap();
+    // The player looks at that country in his action window, without a trail entry.
+    if (CTQPlayer* player = GetLocalPlayer()) {
+        player->SetViewedCountry(country);
+        player->ShowWindow(CTQPlayer::kActionWindow, 1);
+    }
     return answer;
 }
 

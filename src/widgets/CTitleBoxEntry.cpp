@@ -7,6 +7,7 @@
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
 #include "widgets/CCoatOfArms.h"
+#include "windows/CTQPlayer.h"
 #include "world/CGameMap.h"
 #include "world/MapLoader.h"
 
@@ -50,7 +51,7 @@ const char* CTitleBoxEntry::GetTooltip(CPoint)
 
 void CTitleBoxEntry::ShowRealm() const
 {
-    const CTQCountry* country = GetCountryAt(static_cast<std::int32_t>(titleIndex_));
+    CTQCountry* country = GetCountryAt(static_cast<std::int32_t>(titleIndex_));
     if (country == nullptr || country->GetCapital() == nullptr) {
         return;
     }
@@ -60,4 +61,8 @@ void CTitleBoxEntry::ShowRealm() const
     }
     const CProvince::Point centre = GetProvinceCenter(capital);
     CGameMapBase::CenterMapOn(centre.x, centre.y);
+    if (CTQPlayer* player = GetLocalPlayer()) {
+        player->SetViewedCountry(country);
+        player->ShowWindow(CTQPlayer::kActionWindow, 0);
+    }
 }

@@ -10,10 +10,6 @@ class CCoatOfArms;
 
 /// The arms are those of the title's index as its holder would bear them (his culture
 /// and religion choose the frame), composed once when the entry is made.
-///
-/// Stand-in until the local player: showing a realm selects its capital and centres the
-/// map on it, without yet making the country the player's viewed country or switching
-/// his map to the realm mode (15).
 class CTitleBoxEntry : public CBoxEntry {
 public:
     /// The entry of the title of the index 0..1422.
@@ -30,7 +26,8 @@ public:
 
 private:
     /// Selects the capital of the country at the title's index and centres the map on
-    /// it; nothing when there is no such country or it has no capital province.
+    /// it, and the local player views that country in his action window; nothing when
+    /// there is no such country or it has no capital province.
     void ShowRealm() const;
 
     std::uint32_t titleIndex_;

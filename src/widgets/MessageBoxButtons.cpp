@@ -10,6 +10,7 @@
 #include "widgets/CTQGenericButton.h"
 #include "widgets/ChatBoxSlot.h"
 #include "widgets/MessageTypeTable.h"
+#include "windows/CTQPlayer.h"
 #include "world/CGameMapBase.h"
 #include "world/MapDisplay.h"
 #include "world/MapLoader.h"
@@ -64,8 +65,13 @@ void MessageBoxButtons::RunAction()
         CGameMapBase::CenterMapOn(centre.x, centre.y);
         InvalidateMap();
     }
-    // Stand-in until the local player arrives: the map-mode button switches his map
-    // mode to the parameter without a history entry.
+    // The map-mode button shows the player's window of the parameter, without a trail
+    // entry; a number of no window shows nothing.
+    if (actionKind == MessageBoxAction::kMapMode) {
+        if (CTQPlayer* player = GetLocalPlayer(); player != nullptr && parameter >= 0) {
+            player->ShowWindow(static_cast<std::uint32_t>(parameter), 1);
+        }
+    }
 }
 
 void MessageBoxButtons::OpenProperties(std::int32_t messageType, CPoint at)

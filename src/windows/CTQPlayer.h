@@ -1,6 +1,7 @@
 /** @file CTQPlayer.h The country of the player at this machine: his interface, his selection and the events put before him. */
 #pragma once
 
+#include "core/CPoint.h"
 #include "countries/CTQCountry.h"
 #include "data/CList.h"
 #include "data/CStack.h"
@@ -153,14 +154,106 @@ public:
     int HandleQuestionBoxAnswer(CTQEvent* event);
 
     // Input and orders.
+    /// What province, port, capital or construction lies under the screen point: code 0
+    /// or 6..13; sets the clicked province where the code names one.
+    int ClassifyProvinceAt(std::int32_t x, std::int32_t y);
+    /// A right release on the map or the mini map orders the selection there: 3 when it
+    /// acted, 0 when the event is no move order.
+    int IssueMoveOrder(CTQEvent* event);
+    /// Asks before disbanding: kind 0 the selected unit, 1 the selected division.
+    void ConfirmDisband(std::int32_t kind);
+    /// The player agreed: the kill and disband requests of the kind go out.
+    void OnDisbandConfirmed(std::int32_t kind);
+    /// The dialog becomes the one on screen, the tooltip texts emptied, and is shown.
+    void ShowConfirmDialog(CConfirmDialog* dialog);
+    CTQUnit* GetClickedUnit() const { return clickedUnit_; }
+    std::int32_t GetClickedProvince() const { return clickedProvince_; }
+    CDivision* GetSelectedDivision() const { return selectedDivision_; }
+    void SetSelectedDivision(CDivision* division) { selectedDivision_ = division; }
+
+private:
+    /// The mark of the newest move order while its run lasts: the display list deletes
+    /// it when the run ends, the next order or the player's end what is left of it.
+    class MoveOrderMark;
+    struct MoveOrderMarkSlot {
+        MoveOrderMark* mark = nullptr;
+        MoveOrderMarkSlot() = default;
+        MoveOrderMarkSlot(const MoveOrderMarkSlot&) = delete;
+        MoveOrderMarkSlot& operator=(const MoveOrderMarkSlot&) = delete;
+        ~MoveOrderMarkSlot();
+    };
+    /// Unit classification passes: the map sprites (bars) of every country's armies and
+    /// of the ports' ships, then the counters (figures). 0 when nothing decides.
+    int ClassifyUnitSprites(CPoint map);
+    int ClassifyPortShips(CPoint map);
+    int ClassifyUnitCounters(std::int32_t x, std::int32_t y);
+    /// Code 3 for an army the player commands, 4 for one in a province he sees, else 0.
+    int ClassifySpriteHit(CTQUnit& unit);
+    /// The own army after the selected one in its province's list, wrapping round; the
+    /// list keeps its order (the host joins armies in that order).
+    CTQUnit* NextOwnUnitInProvince(CTQUnit& selected);
+    /// Province ids a click or an order can name: 1..1002.
+    static bool IsMapProvince(std::int32_t id);
+    /// Empties the tooltip and drop-down texts.
+    void ClearTextBuffers();
+    /// Puts the run-once mark of a move order at the map point.
+    void ShowMoveOrderMark(CPoint target);
+
+    MoveOrderMarkSlot moveOrderMark_;
+
+public:
 
     // Panel, map view and drawing.
+    /// The window of another realm's actions, which the viewed country fills.
+    static constexpr std::uint32_t kActionWindow = 15;
+    /// Back to the last window of the trail with its subject; nothing with an empty trail.
+    void ShowPreviousWindow();
+    /// The window shown, shown again without a trail entry.
+    void RefreshWindow();
+    /// Every button enabled, as far as the tutorial allows.
+    void RefreshButtons();
+    /// Keeps a copy of the map view for PopMapView.
+    void PushMapView();
+    /// The last copy back, its colours and fog; nothing when none is kept.
+    void PopMapView();
+    /// The crusade icon that fits the ruler.
+    CSprite* GetCrusadeIcon() const;
+    /// The header over the window shown, cut to its field.
+    void SetHeaderText(const char* text);
+    const char* GetHeaderText() const { return headerText_; }
+    void AddPopup(CDrawable* popup);
+    void RemovePopup(CDrawable* popup);
+    /// The tooltip's frame window, made anew when the size on the grid of 8 changes.
+    void ShowGridWindow(std::int32_t width, std::int32_t height);
+    /// The tooltip and drop-down texts of this frame.
+    const char* GetTooltipText() const { return textBufferA_; }
+    const char* GetDropDownTextShown() const { return textBufferB_; }
+    CCoatOfArms* GetOwnerCoatOfArms() const { return ownerCoatOfArms_; }
+    std::uint32_t GetMapViewCount() const { return mapModeHistory_.GetCount(); }
+    /// The window in the slot in place of the one there, which goes; the player owns it.
+    void ReplaceWindow(std::uint32_t index, CInformationWindow* window);
 
     // Reactions to country events.
     /// A war of a vassal or an ally on the enemy asks the player to join.
     bool IsWarToAsk(const CTQCountry& enemy) const;
 
 private:
+    // Panel, map view and drawing.
+    /// Steps 2 to 8 of showing a window: what showing it and going back share.
+    void SwitchToWindow(std::uint32_t window);
+    /// The lower edge of the interface's top panel piece, under which the windows stand.
+    static std::int32_t PanelTopBottom();
+    void DrawPanel();
+    void DrawOverMap();
+    void DrawSelectionMarks();
+    void DrawTopBar();
+    void DrawTooltipBox();
+    /// The tooltip of the map under the mouse, by its classification code.
+    void TellProvinceUnderMouse(int code);
+    /// The sides last asked of the tooltip's frame window, which rounds them to its tiles.
+    std::int32_t gridAskedWidth_ = 0;
+    std::int32_t gridAskedHeight_ = 0;
+
     /// The player's drawable part in the display list: five entries, each drawing a
     /// part of the interface under its pass; events reach the player's handler.
     class DrawPart : public CDrawable {

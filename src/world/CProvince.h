@@ -194,6 +194,7 @@ public:
     const CSimpleScore& GetConstructionCost() const { return constructionCost_; }
     /// The constructions in progress, which the province owns.
     CTQConstructionList& GetConstructions() { return constructions_; }
+    const CTQConstructionList& GetConstructions() const { return constructions_; }
 
     // ------------------------------------------------ troops, sieges and levy
 
@@ -513,6 +514,7 @@ public:
     const CSpriteHandle* GetHammerSprite() const { return hammer_.get(); }
     const CSpriteHandle* GetSiegeSprite() const { return siege_.get(); }
     const CSpriteHandle* GetArmsSprite() const { return arms_.get(); }
+    CSpriteHandle* GetArmsSprite() { return arms_.get(); }
     const CSpriteHandle* GetHarbourSprite() const { return harbour_.get(); }
     /// The castle of a fortification level 0..4.
     const CSpriteHandle* GetCastleSprite(int level) const;

@@ -252,7 +252,16 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
             const std::int32_t mapY = y + originY;
             const bool underCursor =
                 x >= kPointerX && x < kPointerX + kCursorSide && y >= kPointerY && y < kPointerY + kCursorSide;
-            if (underCursor || nearSprite(mapX, mapY)) {
+            // The local player's top bar, 32 rows high over the whole map, and at its right
+            // end his ruler's portrait box (128 x 128 in the corner) and arms (from
+            // (1024 - 64, 88), 128 rows high) cover the map.
+            const bool underTopBar = y < 32 || (x >= kWidth - 128 && y < 88 + 128);
+            // The tooltip of what lies under the mouse shows at once, at most 260 x 590,
+            // 32 pixels below right of the point the game last read, held 8 pixels off the
+            // edges: of the pointer, or at the top right while the game has not seen it move.
+            const bool underTooltip = (x >= kWidth - 8 - 260 && y < 32 + 590) ||
+                                      (x >= kPointerX + 32 && x < kPointerX + 32 + 260 && y >= kPointerY + 32);
+            if (underCursor || underTopBar || underTooltip || nearSprite(mapX, mapY)) {
                 continue;
             }
             const std::uint32_t key = screenKey(x, y);

@@ -146,6 +146,16 @@ std::int32_t WidestNewBand(const ScreenFile& before, const ScreenFile& after, st
         std::uint32_t x = kMapLeft;
         while (x < after.width) {
             const auto changed = [&](std::uint32_t at) {
+                // The local player's top bar (32 rows) writes the new date, and his tooltip
+                // box, at most 260 x 590, says what lies under the mouse from 32 pixels below
+                // right of it: of the pointer in the screen's middle, or at the top right for
+                // a mouse the game has not seen move. Neither is a flag.
+                const bool tooltip = (at >= after.width - 8 - 260 && y < 32 + 590) ||
+                                     (at >= after.width / 2 + 32 && at < after.width / 2 + 32 + 260 &&
+                                      y >= after.height / 2 + 32);
+                if (y < 32 || tooltip) {
+                    return false;
+                }
                 const std::size_t i = static_cast<std::size_t>(y) * after.width + at;
                 return before.pixels[i] != after.pixels[i];
             };

@@ -366,9 +366,9 @@ TEST_F(CGameMapDrawableTest, ATexturePlaceOutsideTheTileBitmapIsFatal)
     EXPECT_FALSE(map_->HasTexture());
 }
 
-// The game shows the map under its four passes; a new game opens on the local player's
-// capital, selected.
-TEST_F(CGameMapDrawableTest, ShowingTheMapEntersItsFourPassesAndOpensOnThePlayersCapital)
+// The game shows the map under its four passes; the first view is the local player's
+// to choose when the game starts, so showing the map leaves the view and the selection.
+TEST_F(CGameMapDrawableTest, ShowingTheMapEntersItsFourPassesAndLeavesTheViewToThePlayer)
 {
     CreateDisplayList();
     ResetCountryControl();
@@ -377,11 +377,13 @@ TEST_F(CGameMapDrawableTest, ShowingTheMapEntersItsFourPassesAndOpensOnThePlayer
     player.SetCapitalId(3);
     SetCountryAt(5, &player);
     GetProvince(3)->SetBoundingBox({4000, 3000, 4101, 3201});
+    const std::int32_t selected = GetSelectedProvince();
+    const CPoint centre = CGameMapBase::GetViewCentre();
     GetGameHooks().showMap(true);
     EXPECT_EQ(GetDisplayList()->GetCount(), 4U);
-    EXPECT_EQ(GetSelectedProvince(), 3);
-    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 4050);
-    EXPECT_EQ(CGameMapBase::GetViewCentre().y, 3100);
+    EXPECT_EQ(GetSelectedProvince(), selected);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, centre.x);
+    EXPECT_EQ(CGameMapBase::GetViewCentre().y, centre.y);
     // The display list draws the passes 0, 2, 4 and 3 in its layer order.
     map_->GetImage()->Fill(kMarker);
     GetDisplayList()->Draw(0);

@@ -4,17 +4,12 @@
 #include "support/TempDataFolder.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <string>
 
-/// An empty button file and the demo's palette of the selection marks: the player is
-/// made without buttons, his pictures the missing-picture stand-in.
+/// An empty button file and the demo's palettes (the selection marks', the ruler's
+/// portrait's): the player is made without buttons, his pictures the missing-picture
+/// stand-in.
 inline void WritePlayerDataFiles(const TempDataFolder& folder)
 {
     folder.Write("db/buttons.txt", "");
-    const std::filesystem::path palette = std::filesystem::path("gfx") / "palette" / "select_new.bmp";
-    std::ifstream file(std::filesystem::path(BRANNOCH_DEMO_DATA) / palette, std::ios::binary);
-    folder.Write(palette.generic_string(),
-                 std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+    folder.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "palette", "gfx/palette");
 }

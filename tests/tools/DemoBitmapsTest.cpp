@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2075u);
+    ASSERT_EQ(bitmaps.size(), 2078u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -155,6 +155,26 @@ TEST(DemoBitmapsTest, TheMiniMapsDotsAreRoundOnTheKeyAndTheHistorysButtonHasFour
     EXPECT_EQ(button.GetFrameWidth(), 120);
     EXPECT_EQ(button.GetHeight(), 18);
     CSprite::ClearImageCache();
+}
+
+TEST(DemoBitmapsTest, TheMoveOrdersMarkIsARingIn21FramesOfItsOwnColour)
+{
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    CBitmap bitmap;
+    ASSERT_EQ(bitmap.Load("gfx\\interface\\moveorderanim.bmp"), 1);
+    EXPECT_EQ(bitmap.GetWidth(), 48 * 21);
+    EXPECT_EQ(bitmap.GetHeight(), 24);
+    // The first frame's ring passes through the middle of its left edge, round an empty
+    // centre; the last one's has closed in from there.
+    EXPECT_EQ(*bitmap.GetPixelAddress(0, 12), 255);
+    EXPECT_EQ(*bitmap.GetPixelAddress(24, 12), 0);
+    EXPECT_EQ(*bitmap.GetPixelAddress(48 * 20, 12), 0);
+    CPalette palette;
+    ASSERT_EQ(palette.Load("moveorder.bmp"), 1);
+    EXPECT_EQ(palette.entries[255].red, 64);
+    EXPECT_EQ(palette.entries[255].green, 224);
+    EXPECT_EQ(palette.entries[255].blue, 96);
 }
 
 /// The 16-bit pixel at a point of a loaded 24-bit picture.

@@ -25,6 +25,7 @@
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
+#include "bitmapgen/OrderMarkBitmaps.h"
 #include "bitmapgen/UnitArt.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -288,6 +289,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddStatusDisplayBitmaps(bitmaps);
     AddLocalPlayerBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
+    AddOrderMarkBitmaps(bitmaps);
     return bitmaps;
 }
 

@@ -72,6 +72,10 @@ void AddInterfaceButtonBitmaps(std::vector<DemoBitmap>& bitmaps)
                            FourFrames(2 + mode)});
     }
     bitmaps.push_back({std::string(kButtonArea) + "held.bmp", FourFrames(7)});
+    for (int toggle = 0; toggle < 3; ++toggle) {
+        bitmaps.push_back({std::string(kButtonArea) + "toggle_" + static_cast<char>('a' + toggle) + ".bmp",
+                           FourFrames(8 + toggle)});
+    }
     bitmaps.push_back({std::string(kButtonArea) + "held_sign.bmp", Sign(false)});
     bitmaps.push_back({std::string(kButtonArea) + "empty.bmp", EncodeBitmap(std::vector<Rgb>{kKey}, 1)});
 }

@@ -1,0 +1,40 @@
+/** @file LocalPlayerFrameBench.cpp One 1024 x 768 frame of the local player's five drawing passes over the full-size demo game. */
+#include "DemoGame.h"
+
+#include "drawing/CVideo.h"
+#include "support/StandInVideo.h"
+#include "widgets/CInput.h"
+#include "windows/CTQPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// The passes in the display list's order of their depths: 400, 1250, 2202, 2400, 9000.
+constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
+
+void BM_LocalPlayerFrame(benchmark::State& state)
+{
+    // One screen for every run: the player's sprites keep the drawing image they were
+    // made on.
+    static const StandInVideo video(1024, 768, true);
+    // The demo's first selectable nation plays at this machine.
+    BuildDemoGame("ALEP");
+    CTQPlayer* player = GetLocalPlayer();
+    if (player == nullptr) {
+        state.SkipWithError("the demo game has no local player");
+        return;
+    }
+    // The mouse rests over the map, where the tooltip box shows the province's texts.
+    GetInputState().current = {600, 400};
+    player->UpdateTooltip();
+    for (auto _ : state) {
+        for (const std::int32_t pass : kPasses) {
+            player->Draw(pass);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LocalPlayerFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
