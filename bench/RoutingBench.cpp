@@ -65,7 +65,7 @@ void BM_RouteDayEvent(benchmark::State& state)
 
     ResetSystemReceivers();
     ResetCountryControl();
-    GetCountryClasses().computer = [&countryDays] { return new CountingCountry(countryDays); };
+    GetCountryClasses().computer = [&countryDays](std::int32_t) { return new CountingCountry(countryDays); };
     CreateCountryObjectList();
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         CreateCountryObject(slot);

@@ -418,7 +418,7 @@ protected:
 
     void StartKingdom(const std::string& events)
     {
-        GetCountryClasses().computer = [] { return new ComputerCountry; };
+        GetCountryClasses().computer = [](std::int32_t) { return new ComputerCountry; };
         folder_.Write("db/events/test.txt", events + " ");
         const std::string king = GetTagFromId(kKingdom);
         std::string game = "event = \"db\\events\\test.txt\" ";
