@@ -13,7 +13,6 @@
 #include "widgets/CTQBtn.h"
 #include "world/CGameMapBase.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -30,19 +29,18 @@ constexpr std::uint32_t kUnitsWindow = 7;
 constexpr std::int32_t kMarkFirstFrame = 1;
 constexpr std::int32_t kMarkTicksPerFrame = 3;
 
-/// Whether the army's map sprite (its strength bar on the map) meets the box between
-/// the two screen corners, edges included.
-bool MeetsBox(const CTQUnit& unit, CPoint first, CPoint second)
+/// Whether the army's map sprite (its strength bar on the map) meets the box from the
+/// upper left to the lower right screen corner, edges included.
+bool MeetsBox(const CTQUnit& unit, CPoint upperLeft, CPoint lowerRight)
 {
     const UnitBar* bar = unit.GetStatusBar();
     if (bar == nullptr) {
         return false;
     }
-    const CPoint a = CGameMapBase::ScreenToMap(first.x, first.y);
-    const CPoint b = CGameMapBase::ScreenToMap(second.x, second.y);
+    const CPoint a = CGameMapBase::ScreenToMap(upperLeft.x, upperLeft.y);
+    const CPoint b = CGameMapBase::ScreenToMap(lowerRight.x, lowerRight.y);
     const CPoint at = bar->GetMapPosition();
-    return at.x <= std::max(a.x, b.x) && at.x + bar->GetWidth() - 1 >= std::min(a.x, b.x)
-        && at.y <= std::max(a.y, b.y) && at.y + bar->GetHeight() - 1 >= std::min(a.y, b.y);
+    return at.x <= b.x && at.x + bar->GetWidth() - 1 >= a.x && at.y <= b.y && at.y + bar->GetHeight() - 1 >= a.y;
 }
 
 } // namespace
@@ -153,13 +151,12 @@ void CTQPlayer::SelectInBox(std::int32_t x, std::int32_t y)
     if (!CInput::IsShiftHeld()) {
         selectedUnits_->DeselectAll();
     }
+    // The box in order: the press's corner becomes the upper left one.
     if (x < dragStartX_) {
         std::swap(x, dragStartX_);
-        dragNormalized_ = 1;
     }
     if (y < dragStartY_) {
         std::swap(y, dragStartY_);
-        dragNormalized_ = 1;
     }
     const CPoint first{dragStartX_, dragStartY_};
     const CPoint second{x, y};

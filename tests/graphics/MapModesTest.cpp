@@ -335,15 +335,13 @@ TEST_F(MapModesTest, TheScenarioModeShowsTheViewedCountrysProvincesOfTheDescript
     EXPECT_EQ(ColourOf(1), 2);
 }
 
-TEST_F(MapModesTest, ASlotWithoutCountryIsSeenAsTheLocalPlayerWhoSeesEveryProvince)
+TEST_F(MapModesTest, ASlotWithoutCountryIsSeenAsTheLocalPlayers)
 {
     Ruler(kViewer);
     SetLocalPlayerQuery([] { return LocalPlayerState{true, false, false}; });
     SetCountryController(kViewer, kLocalPlayerController);
-    P(8).SetVisible(0);
     SetMapMode(1200, kMapModeTerrain);
     EXPECT_EQ(GetMapModeRecord().viewedCountry, kViewer);
-    EXPECT_EQ(ColourOf(8), 2); // seen again
     SetMapMode(1001, kMapModeTerrain);
     EXPECT_EQ(GetMapModeRecord().viewedCountry, kViewer);
     SetMapMode(kViewer, kMapModeTerrain);

@@ -45,7 +45,8 @@ public:
     }
     void SetPosition(std::int32_t x, std::int32_t y) override { position_ = {x, y}; }
     CPoint GetPosition() const override { return position_; }
-    bool HitTest(std::int32_t, std::int32_t) override { return false; }
+    /// Missed everywhere, unless told to be hit everywhere.
+    bool HitTest(std::int32_t, std::int32_t) override { return hit_; }
     std::int32_t GetHeight() const override { return height_; }
     int HandleEvent(CTQEvent*) override
     {
@@ -56,6 +57,7 @@ public:
     const std::vector<Line>& GetLines() const { return lines_; }
     std::int32_t GetEventCount() const { return events_; }
     void SetHeight(std::int32_t height) { height_ = height; }
+    void SetHit(bool hit) { hit_ = hit; }
     /// Whether the looks of every key exist.
     static void SetHasLooks(bool has) { hasLooks_ = has; }
 
@@ -64,6 +66,7 @@ private:
     std::array<std::int32_t, 5> key_{5, 0, 3, 10, 1};
     CPoint position_;
     std::int32_t height_ = 0;
+    bool hit_ = false;
     std::int32_t events_ = 0;
     mutable std::vector<Line> lines_;
 };

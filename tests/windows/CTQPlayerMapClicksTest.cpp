@@ -1,6 +1,15 @@
 /** @file CTQPlayerMapClicksTest.cpp Tests of what the local player finds under the mouse: provinces by their owner and id, and armies by whose they are and where they stand. */
 #include "PlayerWorld.h"
 
+#include "core/FullControlSwitch.h"
+#include "events/CTQInputEvent.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
+#include "support/BitmapBytes.h"
+#include "support/StandInVideo.h"
+#include "widgets/CInterface.h"
+#include "world/CTQPort.h"
+
 namespace {
 
 class MapClicksTest : public PlayerWorld {
@@ -60,6 +69,104 @@ TEST_F(MapClicksTest, AnArmysSpriteIsCommandedForeignWhereSeenOrPassedOverWhereH
     // Without the military view no army can be clicked.
     SetMapLayer(kVisibilityLayer, 0);
     EXPECT_EQ(player_->ClassifyMapClick(300, 100), 6);
+}
+
+/// The figure of an army, a port or a construction, hit wherever the mouse is.
+void HitEverywhere(UnitFigure* figure)
+{
+    static_cast<RecordingFigure*>(figure)->SetHit(true);
+}
+
+TEST_F(MapClicksTest, ArmyCountersAreTheOwnFirstThenThoseCommandedThenForeignOnesWhereSeen)
+{
+    CTQUnit& foreign = Army(b_, 3);
+    HitEverywhere(foreign.GetFigure());
+    GetProvince(3)->SetVisible(0);
+    EXPECT_EQ(player_->ClassifyMapClick(300, 100), 6) << "hidden, the province decides";
+    GetProvince(3)->SetVisible(1);
+    EXPECT_EQ(player_->ClassifyMapClick(300, 100), 2);
+    EXPECT_EQ(player_->GetClickedUnit(), &foreign);
+
+    CTQUnit& commanded = Army(b_, 3);
+    HitEverywhere(commanded.GetFigure());
+    SetFullControl(true);
+    EXPECT_EQ(player_->ClassifyMapClick(300, 100), 1);
+    EXPECT_EQ(player_->GetClickedUnit(), &foreign) << "the first counter the player commands";
+    SetFullControl(false);
+
+    CTQUnit& own = Army(*player_, 1);
+    HitEverywhere(own.GetFigure());
+    EXPECT_EQ(player_->ClassifyMapClick(400, 100), 1);
+    EXPECT_EQ(player_->GetClickedUnit(), &own);
+
+    // An army of the selection wins over every other; one that is no longer the
+    // player's is passed over.
+    CTQUnit& selected = Army(*player_, 1);
+    PlaceBar(selected, 500, 100);
+    player_->SelectUnit(selected);
+    EXPECT_EQ(player_->ClassifyMapClick(500, 100), 1);
+    EXPECT_EQ(player_->GetClickedUnit(), &selected);
+    selected.SetOwner(&b_);
+    player_->ClassifyMapClick(500, 100);
+    EXPECT_EQ(player_->GetClickedUnit(), &own);
+}
+
+TEST_F(MapClicksTest, APortBesideTheWaterAndTheWorksOfAProvinceOrItsNeighboursAreHitWhereSeen)
+{
+    // Sea 4 lies by 1 and 3; 3 has a port, 1 a construction.
+    Link(4, 1);
+    Link(4, 3);
+    GetProvince(3)->SetPort(new CTQPort);
+    HitEverywhere(GetProvince(3)->GetPort()->GetFigure());
+    EXPECT_EQ(player_->ClassifyProvinceAt(500, 100), 10) << "the port is hidden";
+    GetProvince(3)->SetVisible(1);
+    EXPECT_EQ(player_->ClassifyProvinceAt(500, 100), 9);
+    EXPECT_EQ(player_->GetClickedProvince(), 3);
+
+    CTQUnit& ship = MakeUnit(&b_, 3);
+    GetProvince(3)->GetPort()->GetShips().AddTail(&ship);
+    EXPECT_EQ(player_->ClassifyProvinceAt(500, 100), 9) << "a port with ships";
+    EXPECT_EQ(player_->GetClickedProvince(), 3);
+
+    CTQConstruction* works = GetProvince(1)->GetConstructions().Add(0, 0, 0, 0, today_, 1, kPlayerSlot, 0, true);
+    HitEverywhere(works->GetFigure());
+    EXPECT_EQ(player_->ClassifyProvinceAt(300, 100), 6) << "hidden works";
+    GetProvince(1)->SetVisible(1);
+    EXPECT_EQ(player_->ClassifyProvinceAt(300, 100), 11);
+    EXPECT_EQ(player_->ClassifyProvinceAt(500, 100), 9) << "the port before the neighbour's works";
+    GetProvince(3)->GetPort()->GetShips().RemoveAll();
+    GetProvince(3)->SetVisible(0);
+    EXPECT_EQ(player_->ClassifyProvinceAt(500, 100), 11) << "the neighbour's works";
+}
+
+TEST_F(MapClicksTest, ThePanelAndTheHoverPanelAreTheInterfaceAndADragIsABoxFrom17Pixels)
+{
+    StandInVideo video(1024, 768);
+    folder_.Write("gfx/interface/top.bmp", FlatGreyPicture(200, 1));
+    CreateInterface();
+    GetInterface()->LoadFrameBitmaps();
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+        int over;
+    } points[] = {{243, 199, 1}, {244, 199, 0}, {243, 200, 0}, {0, 0, 1}, {600, 500, 0}};
+    for (const auto& p : points) {
+        EXPECT_EQ(player_->IsOverInterface(p.x, p.y), p.over) << p.x << ", " << p.y;
+    }
+    DeleteInterface();
+
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+        int box;
+    } drags[] = {{510, 506, 0}, {508, 509, 1}, {492, 491, 1}, {500, 500, 0}};
+    for (const auto& d : drags) {
+        GetInputState().current = {500, 500};
+        auto press = MakeEvent<CTQInputEvent>(CTQEVT_MOUSELBDOWN, player_->GetId());
+        player_->HandleEvent(press.get());
+        GetInputState().current = {d.x, d.y};
+        EXPECT_EQ(player_->IsDragSelecting(), d.box) << d.x << ", " << d.y;
+    }
 }
 
 } // namespace

@@ -86,6 +86,11 @@ protected:
     int RightClick(std::int32_t x, std::int32_t y, std::uint32_t type = CTQEVT_MOUSERBUP)
     {
         GetInputState().current = {x, y};
+        return Release(x, y, type);
+    }
+    /// The right button's release as the event tells it, wherever the mouse is now.
+    int Release(std::int32_t x, std::int32_t y, std::uint32_t type = CTQEVT_MOUSERBUP)
+    {
         auto event = MakeEvent<CTQInputEvent>(type, player_->GetId());
         event->Set(CTQInputEventData::x, x);
         event->Set(CTQInputEventData::y, y);
@@ -121,6 +126,11 @@ TEST_F(OrdersTest, TheSeaTheLakeAndNoProvinceRefuseTheOrderWithTheErrorSound)
         EXPECT_EQ(RightClick(x, 100), 3) << x;
         EXPECT_EQ(PlayedSounds(), std::vector<int>{27}) << x;
     }
+    // The event's point decides, not where the mouse has gone since.
+    PlayedSounds().clear();
+    GetInputState().current = {400, 100};
+    EXPECT_EQ(Release(500, 100), 3);
+    EXPECT_EQ(PlayedSounds(), std::vector<int>{27});
     EXPECT_EQ(GetInterface()->GetWindows().GetCount(), 0U) << "the sea and the lake say nothing";
     EXPECT_TRUE(g_server.orders.empty());
 

@@ -6,7 +6,10 @@
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "events/MakeEvent.h"
+#include "military/CTQCombat.h"
+#include "military/CTQLandCombatant.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -84,8 +87,10 @@ TEST_F(SelectionTest, ClicksOnTheSelectedArmysStackCycleItsOwnArmiesAndLeaveTheS
     EXPECT_EQ(Selected(), std::vector<CTQUnit*>{&third});
     EXPECT_EQ(PlayedSounds(), std::vector<int>{35});
     EXPECT_EQ(player_->GetCurrentWindow(), 6U);
-    // The next own army down the stack each time, round to the top again; the foreign
-    // one never.
+    // The next own army down the stack each time, round to the top again, wherever in
+    // the stack the click lands; the foreign one never.
+    PlaceBar(third, 0, 0);
+    PlaceBar(second, 500, 300);
     for (CTQUnit* next : {&second, &first, &third, &second}) {
         EXPECT_EQ(Click(500, 300), 3);
         EXPECT_EQ(Selected(), std::vector<CTQUnit*>{next});
@@ -102,9 +107,15 @@ TEST_F(SelectionTest, WithShiftAClickDeselectsASelectedArmyAndARefusedOneChanges
     player_->SelectUnit(mine);
     player_->SelectUnit(other);
     GetInputState().shiftHeld = true;
+    EXPECT_EQ(player_->OnUnitClick(400, 300), 3) << "no army found yet";
+    EXPECT_EQ(Selected(), (std::vector<CTQUnit*>{&mine, &other}));
 
+    // A press on the map arms a box; the click on an army disarms it.
     PlaceBar(other, 400, 300);
+    Mouse(CTQEVT_MOUSELBDOWN, 400, 300);
+    ASSERT_TRUE(player_->IsDragging());
     EXPECT_EQ(Click(400, 300), 3);
+    EXPECT_FALSE(player_->IsDragging());
     EXPECT_EQ(Selected(), std::vector<CTQUnit*>{&mine});
     EXPECT_EQ(player_->GetCurrentWindow(), 6U);
 
@@ -166,6 +177,28 @@ TEST_F(SelectionTest, ADeselectedArmyLeavesTheSelectionAndTheWindowFollows)
     player_->DeselectUnit(first);
     EXPECT_TRUE(Selected().empty());
     EXPECT_EQ(player_->GetCurrentWindow(), 0U);
+}
+
+TEST_F(SelectionTest, AnArmyInBattleShowsTheBattleWhileBothSidesStandAndThenLeavesTheWindowBe)
+{
+    CTQUnit& own = Army(*player_, 1);
+    CTQUnit& foe = Army(b_, 1);
+    CTQCombat combat(*GetProvince(1), NewDynamicId(), std::make_unique<CTQLandCombatant>(true),
+                     std::make_unique<CTQLandCombatant>(false));
+    combat.JoinAttackers(&own);
+    combat.JoinDefenders(&foe);
+    player_->SelectUnit(own);
+    player_->ShowWindowForSelection(1);
+    EXPECT_EQ(player_->GetCurrentWindow(), 4U);
+
+    // The foe has left the field, the battle is not over yet.
+    player_->ShowWindow(5, 1);
+    combat.GetDefender().GetUnits().RemoveAll();
+    player_->ShowWindowForSelection(1);
+    EXPECT_EQ(player_->GetCurrentWindow(), 5U);
+    combat.GetAttacker().GetUnits().RemoveAll();
+    own.LeaveCombat(combat.GetId());
+    foe.LeaveCombat(combat.GetId());
 }
 
 } // namespace

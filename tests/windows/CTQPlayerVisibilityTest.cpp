@@ -74,9 +74,10 @@ TEST_F(VisibilityTest, TheMilitaryViewShowsWhatOwnControlRealmAlliesArmiesAndWor
         bool ruler;
         std::set<std::int32_t> visible;
     } cases[] = {
+        // Each case starts where the one before it left the map.
+        {"no fog", true, true, true, all},
         {"military view", true, false, true, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13}},
         {"view off", false, false, true, all},
-        {"no fog", true, true, true, all},
     };
     for (const auto& c : cases) {
         SetMapLayer(kVisibilityLayer, c.militaryView ? 1 : 0);
