@@ -1,6 +1,8 @@
 /** @file CTQPlayer.cpp The local player: building and taking down his interface, his event handler and the seams he fills while he exists. */
 #include "windows/CTQPlayer.h"
 
+#include "windows/AutosaveWait.h"
+
 #include "core/CConfig.h"
 #include "core/ControllerTable.h"
 #include "core/LocalPlayerState.h"
@@ -102,19 +104,6 @@ constexpr std::int32_t kHandledButtons[] = {
 constexpr std::int32_t kUnitToggleLayer = kVisibilityLayer;
 
 CTQPlayer* g_localPlayer = nullptr;
-
-/// The year ends between two autosaves of each choice of the settings; a choice of no
-/// interval never saves.
-std::int32_t AutosaveInterval(std::int32_t choice)
-{
-    switch (choice) {
-    case 1: return 1;
-    case 2: return 3;
-    case 3: return 5;
-    case 4: return 10;
-    default: return -1;
-    }
-}
 
 LocalPlayerState AskPlayer()
 {
@@ -294,7 +283,7 @@ void CTQPlayer::Build(std::int32_t slot)
     listBox_ = new CNewListBox(240, 560, 0, 0);
 
     const CConfig* config = GetConfig();
-    autosaveCountdown_ = AutosaveInterval(config != nullptr ? config->GetBlock().GetAutosave() : 0);
+    autosaveCountdown_ = AutosaveWait(config != nullptr ? config->GetBlock().GetAutosave() : 0, false);
 
     crusadeIcon_ = new CSprite(kCrusadeIconFile);
     crusadeIntenseIcon_ = new CSprite(kCrusadeIntenseIconFile);

@@ -1,6 +1,8 @@
 /** @file CTQPlayerGameEnd.cpp The local player's victory, the end of his game and the yearly autosave. */
 #include "windows/CTQPlayer.h"
 
+#include "windows/AutosaveWait.h"
+
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 #include "core/GameState.h"
@@ -31,21 +33,6 @@ std::int32_t AutosaveChoice()
     return config != nullptr ? config->GetBlock().GetAutosave() : 0;
 }
 
-/// The year ends to wait after a save for the settings' autosave choice (0 never, the
-/// settings hold no other than 0..4). The frame's correction counts choice 1 as 0:
-/// the countdown it sets is lowered once more before the next year end, so choice 1
-/// saves at every year end from the first.
-std::int32_t AutosaveWait(std::int32_t choice, bool correction)
-{
-    switch (choice) {
-    case 1: return correction ? 0 : 1;
-    case 2: return 3;
-    case 3: return 5;
-    case 4: return 10;
-    default: return -1;
-    }
-}
-
 /// The previous autosave is kept under the old name; a file that does not open means
 /// that nothing is copied.
 void KeepPreviousAutosave()
@@ -71,6 +58,17 @@ void KeepPreviousAutosave()
 }
 
 } // namespace
+
+std::int32_t AutosaveWait(std::int32_t choice, bool correction)
+{
+    switch (choice) {
+    case 1: return correction ? 0 : 1;
+    case 2: return 3;
+    case 3: return 5;
+    case 4: return 10;
+    default: return -1;
+    }
+}
 
 void CTQPlayer::CheckVictory()
 {
