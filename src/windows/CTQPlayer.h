@@ -113,9 +113,6 @@ public:
     CInformationWindow* GetWindow(std::uint32_t index) const;
     std::int32_t GetAutosaveCountdown() const { return autosaveCountdown_; }
     bool IsAutosaveNoticeSet() const { return autosaveNotice_ != 0; }
-    /// The confirm dialog on screen from now on: it takes every event that reaches the
-    /// handler's dialog step until it answers 1; the player owns it.
-    void SetConfirmDialog(CConfirmDialog* dialog);
     CConfirmDialog* GetConfirmDialog() const { return confirmDialog_; }
     std::vector<CStateSelection*> GetStateSelections() const;
 
@@ -164,7 +161,9 @@ public:
     void ConfirmDisband(std::int32_t kind);
     /// The player agreed: the kill and disband requests of the kind go out.
     void OnDisbandConfirmed(std::int32_t kind);
-    /// The dialog becomes the one on screen, the tooltip texts emptied, and is shown.
+    /// The confirm dialog on screen from now on, in the place of the one before, which
+    /// goes; the tooltip texts are emptied. It takes every event that reaches the
+    /// handler's dialog step until it answers 1; the player owns it. Null: none.
     void ShowConfirmDialog(CConfirmDialog* dialog);
     CTQUnit* GetClickedUnit() const { return clickedUnit_; }
     std::int32_t GetClickedProvince() const { return clickedProvince_; }

@@ -64,7 +64,9 @@ void CTQPlayer::ShowConfirmDialog(CConfirmDialog* dialog)
     }
     confirmDialog_ = dialog;
     ClearTextBuffers();
-    dialog->Show();
+    if (dialog != nullptr) {
+        dialog->Show();
+    }
 }
 
 void CTQPlayer::ConfirmDisband(std::int32_t kind)

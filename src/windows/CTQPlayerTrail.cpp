@@ -112,16 +112,6 @@ void CTQPlayer::CancelShowDots()
     }
 }
 
-void CTQPlayer::SetConfirmDialog(CConfirmDialog* dialog)
-{
-    // One dialog is on screen at a time: a new question takes the place of the old.
-    delete confirmDialog_;
-    confirmDialog_ = dialog;
-    if (confirmDialog_ != nullptr) {
-        confirmDialog_->Show();
-    }
-}
-
 int CTQPlayer::OfferToConfirmDialog(CTQEvent* event)
 {
     const int r = confirmDialog_->HandleEvent(event);

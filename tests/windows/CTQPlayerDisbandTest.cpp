@@ -29,8 +29,7 @@ protected:
     }
     void TearDown() override
     {
-        delete player_->GetConfirmDialog();
-        player_->SetConfirmDialog(nullptr);
+        player_->ShowConfirmDialog(nullptr);
         PlayerWorld::TearDown();
     }
 

@@ -74,8 +74,7 @@ protected:
     void TearDown() override
     {
         // The naval question still on screen goes before the interface.
-        delete player_->GetConfirmDialog();
-        player_->SetConfirmDialog(nullptr);
+        player_->ShowConfirmDialog(nullptr);
         SetServerLookup(nullptr);
         DeleteMiniMap();
         DeleteInterface();

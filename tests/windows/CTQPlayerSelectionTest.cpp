@@ -191,11 +191,12 @@ TEST_F(SelectionTest, AnArmyInBattleShowsTheBattleWhileBothSidesStandAndThenLeav
     player_->ShowWindowForSelection(1);
     EXPECT_EQ(player_->GetCurrentWindow(), 4U);
 
-    // The foe has left the field, the battle is not over yet.
-    player_->ShowWindow(5, 1);
+    // The foe has left the field, the battle is not over yet: the army's window, which
+    // keeps the selection, stays.
+    player_->ShowWindow(6, 1);
     combat.GetDefender().GetUnits().RemoveAll();
     player_->ShowWindowForSelection(1);
-    EXPECT_EQ(player_->GetCurrentWindow(), 5U);
+    EXPECT_EQ(player_->GetCurrentWindow(), 6U);
     combat.GetAttacker().GetUnits().RemoveAll();
     own.LeaveCombat(combat.GetId());
     foe.LeaveCombat(combat.GetId());

@@ -274,7 +274,7 @@ TEST_F(PlayerTest, AnOpenConfirmDialogTakesEveryEventPastTheDispatcherUntilItFin
     CTQPlayer& player = StartGame();
     std::vector<std::uint32_t> seen;
     int answer = 0;
-    player.SetConfirmDialog(new AnsweringDialog(seen, answer));
+    player.ShowConfirmDialog(new AnsweringDialog(seen, answer));
     player.RequestRefresh();
     EXPECT_EQ(SendSystem(player, CTQEVT_TIMER_TICK_LOOP), 0);
     EXPECT_EQ(Send(player, CTQEVT_MOUSEMOVE, 600, 400), 0);
