@@ -76,12 +76,6 @@ constexpr const char* kCrusadeIntenseIconFile = "gfx\\interface\\crusade_intense
 /// "sfx\\wave\\Interface_ProvinceClick.wav".
 constexpr int kProvinceClickSample = 30;
 
-/// The windows the game shows on the panel.
-constexpr std::uint32_t kDiplomacyWindow = 3;
-constexpr std::uint32_t kProvinceWindow = 5;
-constexpr std::uint32_t kCountryWindow = 10;
-constexpr std::uint32_t kActionWindow = 15;
-
 /// The player's entries in the display list, in the order they are entered; the
 /// province dots go in between, before the last.
 struct SDrawEntry {
@@ -669,7 +663,7 @@ void CTQPlayer::OnGameStarted()
 {
     UpdateVisibility();
     UpdateCapital();
-    if (currentWindow_ != 0) {
+    if (currentWindow_ != kPlainWindow) {
         return;
     }
     const std::int32_t capital = GetCapitalId();

@@ -49,6 +49,18 @@ struct MapModeRecord;
 class CTQPlayer : public CTQCountry, public CInputable, public CButtonHandler, public CPauseOwner {
 public:
     static constexpr std::int32_t kWindowCount = 16;
+    /// The information windows the player's own code shows, by their index.
+    static constexpr std::uint32_t kPlainWindow = 0;
+    static constexpr std::uint32_t kDiplomacyWindow = 3;
+    static constexpr std::uint32_t kBattleWindow = 4;
+    static constexpr std::uint32_t kProvinceWindow = 5;
+    static constexpr std::uint32_t kUnitWindow = 6;
+    static constexpr std::uint32_t kUnitsWindow = 7;
+    static constexpr std::uint32_t kReorgWindow = 8;
+    static constexpr std::uint32_t kCountryWindow = 10;
+    static constexpr std::uint32_t kRealmWindow = 14;
+    /// The window of another realm's actions, which the viewed country fills.
+    static constexpr std::uint32_t kActionWindow = 15;
     static constexpr std::size_t kTextBufferSize = 28672;
     static constexpr std::size_t kHeaderTextSize = 256;
     static constexpr std::size_t kSelectionMarkCount = 3;
@@ -203,8 +215,6 @@ private:
 public:
 
     // Panel, map view and drawing.
-    /// The window of another realm's actions, which the viewed country fills.
-    static constexpr std::uint32_t kActionWindow = 15;
     /// Back to the last window of the trail with its subject; nothing with an empty trail.
     void ShowPreviousWindow();
     /// The window shown, shown again without a trail entry.

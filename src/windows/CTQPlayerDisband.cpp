@@ -21,10 +21,6 @@ namespace {
 constexpr std::int32_t kDisbandUnit = 0;
 constexpr std::int32_t kDisbandDivision = 1;
 
-/// The windows a disband leaves open.
-constexpr std::uint32_t kUnitWindow = 6;
-constexpr std::uint32_t kCountryWindow = 10;
-
 /// What the confirmation runs once the player agrees: the local player's disbanding.
 class PlayerDisbandCommand : public CDisbandCommander {
 public:

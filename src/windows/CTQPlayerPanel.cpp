@@ -33,7 +33,8 @@ namespace {
 /// units and the reorganisation keep the selection when they are shown.
 bool KeepsSelection(std::uint32_t window)
 {
-    return window == 4 || window == 6 || window == 7 || window == 8;
+    return window == CTQPlayer::kBattleWindow || window == CTQPlayer::kUnitWindow ||
+           window == CTQPlayer::kUnitsWindow || window == CTQPlayer::kReorgWindow;
 }
 
 /// The latched look of a button that takes no clicks: up, in its fourth frame.
@@ -61,8 +62,6 @@ constexpr std::int32_t kFirstModeButton = BUTTON_MAPMODE_TYPE_A;
 constexpr std::int32_t kLastModeButton = BUTTON_MAPMODE_TYPE_E;
 constexpr std::int32_t kModeOfButton[] = {kMapModeTerrain, kMapModeDiplomacy, kMapModeEconomy, kMapModeRealms,
                                           kMapModeReligion};
-/// The window of the realm, which shows its own colours: no colouring button applies.
-constexpr std::uint32_t kRealmWindow = 14;
 /// Out of reach: the quick save and load take no clicks in a running game.
 constexpr std::int32_t kOutOfSight = 10000;
 /// The tutorial's lockable buttons.
@@ -85,7 +84,7 @@ void CTQPlayer::ShowWindow(std::uint32_t window, std::int32_t noTrail)
     if (window >= static_cast<std::uint32_t>(kWindowCount)) {
         return;
     }
-    if (noTrail == 0 && currentWindow_ != 0) {
+    if (noTrail == 0 && currentWindow_ != kPlainWindow) {
         CInformationWindow* left = windows_[currentWindow_];
         const CTQID subject = left != nullptr ? left->GetOwner() : CTQID{};
         stateSelections_.AddTail(new CStateSelection(headerText_, currentWindow_, subject));
@@ -184,6 +183,7 @@ void CTQPlayer::LayoutButtons()
         }
     }
     for (std::int32_t id = kFirstModeButton; id <= kLastModeButton; ++id) {
+        // The realm window shows its own colours: no colouring button applies.
         if (currentWindow_ == kRealmWindow || kModeOfButton[id - kFirstModeButton] == mode) {
             Latch(buttonTable_, id);
         }

@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kArmySelectedSound = 35; ///< "sfx\wave\Unit_ArmySelected.wav"
 
-/// The windows a selection shows.
-constexpr std::uint32_t kNoSelectionWindow = 0;
-constexpr std::uint32_t kBattleWindow = 4;
-constexpr std::uint32_t kUnitWindow = 6;
-constexpr std::uint32_t kUnitsWindow = 7;
-
 /// How the selection marks restart when an army joins the selection.
 constexpr std::int32_t kMarkFirstFrame = 1;
 constexpr std::int32_t kMarkTicksPerFrame = 3;
@@ -77,7 +71,7 @@ void CTQPlayer::DeselectUnit(CTQUnit& unit)
 void CTQPlayer::ShowWindowForSelection(std::int32_t mode)
 {
     if (selectedUnits_->IsEmpty()) {
-        ShowWindow(kNoSelectionWindow, mode);
+        ShowWindow(kPlainWindow, mode);
         return;
     }
     const CTQUnit& first = *selectedUnits_->GetHead()->data;
