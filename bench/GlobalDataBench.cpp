@@ -95,7 +95,7 @@ protected:
         character->SetId(CTQID{kCharacterIdKind, ++lastCharacter_});
         character->SetCountry(court);
         character->SetBirthDate(CDate(0, 0, 1060));
-        server_.GetCharacters().AddTail(character);
+        server_.AddCharacter(character);
         return character;
     }
 
@@ -374,7 +374,7 @@ public:
             auto* character = new CCharacter;
             character->SetId(CTQID{6, ++lastId});
             character->SetCountry(court);
-            server_.GetCharacters().AddTail(character);
+            server_.AddCharacter(character);
             return character;
         };
         for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {

@@ -21,7 +21,10 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,6 +70,25 @@ void EndWarsOf(const CCharacter& ruler)
         RemoveGlobalWar(war, WarEnd::kAnnexation);
     }
 }
+
+#ifndef NDEBUG
+/// The characters without a country found through the courts' index must be those a
+/// walk of the whole list finds, in its order, or the run stops.
+void CheckCourtless(CCharacterServer& server, const std::vector<CCharacter*>& courtless)
+{
+    std::vector<CCharacter*> fresh;
+    for (CCharacter* character : server.GetCharacters()) {
+        if (character->GetCountry() == nullptr) {
+            fresh.push_back(character);
+        }
+    }
+    if (fresh != courtless) {
+        std::fprintf(stderr, "courts: %zu characters without a country through the index, a fresh walk finds %zu\n",
+                     courtless.size(), fresh.size());
+        std::abort();
+    }
+}
+#endif
 
 } // namespace
 
@@ -153,11 +175,22 @@ void CTQCountry::Annex(std::int32_t slot, bool dateFlag)
     }
     RebuildAllVassals(0);
     if (CCharacterServer* server = CCharacterServer::GetCurrent(); server != nullptr && GetCountryAt(kNoneSlot) != nullptr) {
-        for (CCharacter* character : server->GetCharacters()) {
+        // Those of the courts that are gone, the dead too, in list order: the index,
+        // where the whole list would be walked.
+        const std::vector<CCharacter*> courtless = server->GetCourts().WithoutCountry();
+#ifndef NDEBUG
+        CheckCourtless(*server, courtless);
+#endif
+        for (CCharacter* character : courtless) {
+            // As in a walk of the list: one whom a move before him has seated is left.
             if (character->GetCountry() == nullptr) {
                 character->SetCountry(GetCountryAt(kNoneSlot));
             }
         }
+#ifndef NDEBUG
+        // Nor may a move have unseated one the walk would have met later.
+        CheckCourtless(*server, {});
+#endif
     }
     if (annexed != this) {
         UpdateCapital();

@@ -41,6 +41,29 @@ bool IsLiving(const CCharacter& character)
     return death == CDate() || death > GetCurrentDate();
 }
 
+#ifndef NDEBUG
+/// The members found through the courts' index must be those a walk of the whole list
+/// finds, in its order, or the run stops.
+void CheckCourt(CCharacterServer& server, const CTQCountry& country, const CList<CCharacter*>& members)
+{
+    std::vector<const CCharacter*> fresh;
+    for (const CCharacter* character : server.GetCharacters()) {
+        if (character->GetCountry() == &country && IsLiving(*character)) {
+            fresh.push_back(character);
+        }
+    }
+    std::vector<const CCharacter*> kept;
+    for (const CCharacter* member : members) {
+        kept.push_back(member);
+    }
+    if (kept != fresh) {
+        std::fprintf(stderr, "court of slot %d: %zu members through the index, a fresh walk finds %zu\n",
+                     static_cast<int>(country.GetId().number), kept.size(), fresh.size());
+        std::abort();
+    }
+}
+#endif
+
 bool IsFoughtBy(const CWar& war, const CCharacter* ruler)
 {
     // By id: the war's sides are registered characters, and resolving both for every
@@ -121,11 +144,15 @@ void CTQCountry::RebuildMembers()
     if (server == nullptr) {
         return;
     }
-    for (CCharacter* character : server->GetCharacters()) {
+    // The court of its slot, where the whole list would be walked for it.
+    for (CCharacter* character : server->GetCourts().At(GetId().number)) {
         if (character->GetCountry() == this && IsLiving(*character)) {
             members_.AddTail(character);
         }
     }
+#ifndef NDEBUG
+    CheckCourt(*server, *this, members_);
+#endif
 }
 
 void CTQCountry::RebuildAllMembers()

@@ -252,7 +252,7 @@ void CTQGame::CreateMissingCountries()
         CCharacter* leader = made.get();
         leader->SetCountry(rebels);
         leader->InitRebelLeader();
-        GetGlobal()->GetCharacterServer()->GetCharacters().AddTail(made.release());
+        GetGlobal()->GetCharacterServer()->AddCharacter(made.release());
         if (CTitle* title = LookupTitle(kRebelSlot)) {
             title->SetHolder(leader);
         }

@@ -103,6 +103,10 @@ CCharacter::~CCharacter()
     if (CTQCountry* country = GetCountry()) {
         country->RemoveCharacter(this);
     }
+    // Nor the server's courts.
+    if (courtPlace_.index != nullptr) {
+        courtPlace_.index->Leave(*this);
+    }
 }
 
 void CCharacter::InitRebelLeader()
@@ -220,7 +224,21 @@ void CCharacter::SetCountry(CTQCountry* country)
     if (realm_ != slot) {
         courtPosition_ = kCourtier;
     }
+    MoveToSlot(slot);
+}
+
+void CCharacter::SetRealmIndex(std::int32_t slot)
+{
+    MoveToSlot(slot);
+}
+
+void CCharacter::MoveToSlot(std::int32_t slot)
+{
+    const std::int32_t from = realm_;
     realm_ = slot;
+    if (courtPlace_.index != nullptr) {
+        courtPlace_.index->Move(*this, from);
+    }
 }
 
 bool CCharacter::IsRuler() const

@@ -11,6 +11,7 @@
 #include "data/CSortedList.h"
 #include "data/CTQID.h"
 #include "realm/CAttributeTuple.h"
+#include "realm/CCourtIndex.h"
 #include "realm/PortraitGenes.h"
 #include "realm/ReligionTable.h"
 #include "realm/CTraitTuple.h"
@@ -238,7 +239,7 @@ public:
     std::int32_t GetRealmIndex() const { return realm_; }
     /// Only the slot of his court: a country that moves to another slot takes its court
     /// along, office and lists unchanged.
-    void SetRealmIndex(std::int32_t slot) { realm_ = slot; }
+    void SetRealmIndex(std::int32_t slot);
     /// Moves him to the country's court (null: slot 0, no country).
     void SetCountry(CTQCountry* country);
     /// His country exists and he is its ruler.
@@ -699,4 +700,10 @@ private:
     ChildList siblings_;
     CList<CRef<CCharacter>> vassalRulers_;
     CList<CRef<CCharacter>> spouses_;
+    /// His entry in the character server's courts, kept by MoveToSlot.
+    CCourtIndex::Place courtPlace_;
+
+    friend class CCourtIndex;
+    /// Every change of his court slot goes through here, for the courts' index.
+    void MoveToSlot(std::int32_t slot);
 };

@@ -229,7 +229,7 @@ int CCharacter::OnBirth(CTQEvent* event)
     child->SetId(id);
     child->InitFromBirth(record);
     CCharacter* born = child.release();
-    server->GetCharacters().AddTail(born);
+    server->AddCharacter(born);
     for (const CTQID parent : {born->motherId_, born->fatherId_}) {
         if (CCharacter* character = CCharacter::Find(parent)) {
             character->AddChild(born);

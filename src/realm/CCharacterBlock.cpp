@@ -95,7 +95,7 @@ int CCharacter::Read(CScriptReader& reader)
             break;
         case kw_tag:
         case kw_country:
-            realm_ = GetIdFromTag(RequireValue(reader).text);
+            MoveToSlot(GetIdFromTag(RequireValue(reader).text));
             break;
         case kw_name:
             name_ = RequireValue(reader).text;

@@ -135,7 +135,7 @@ int CCharacter::OnCharacterCreation(CTQEvent* event)
     auto character = std::make_unique<CCharacter>();
     character->SetId(id);
     character->InitFromCreation(record);
-    server->GetCharacters().AddTail(character.release());
+    server->AddCharacter(character.release());
     return 0;
 }
 
@@ -261,7 +261,7 @@ CCharacter* CCharacter::CreateCousin(CCharacter& ruler, CTQID id, std::uint32_t 
     auto cousin = std::make_unique<CCharacter>();
     cousin->SetId(id);
     cousin->InitAsCousin(ruler, seed);
-    server->GetCharacters().AddTail(cousin.get());
+    server->AddCharacter(cousin.get());
     return cousin.release();
 }
 

@@ -98,6 +98,12 @@ CCharacterServer* CCharacterServer::GetCurrent()
     return current;
 }
 
+void CCharacterServer::AddCharacter(CCharacter* character)
+{
+    characters_.AddTail(character);
+    courts_.Enter(*character);
+}
+
 int CCharacterServer::ReadDynastyBlock(CScriptReader& reader)
 {
     auto dynasty = std::make_unique<CDynasty>();

@@ -3,6 +3,7 @@
 
 #include "data/CIndexedList.h"
 #include "data/CList.h"
+#include "realm/CCourtIndex.h"
 
 #include <span>
 
@@ -37,7 +38,14 @@ public:
     /// The server of the running game; null while there is none.
     static CCharacterServer* GetCurrent();
 
+    /// Walked, and purged of the forgotten dead, here; appended to by AddCharacter only,
+    /// so that the courts follow.
     CIndexedList<CCharacter*>& GetCharacters() { return characters_; }
+    /// Appends the character to the list, which owns him from now on, and enters him at
+    /// his court.
+    void AddCharacter(CCharacter* character);
+    /// The listed characters by their courts; a character deleted leaves it.
+    const CCourtIndex& GetCourts() const { return courts_; }
 
     /// A request, on the authoritative machine only: checked against the characters as
     /// they stand and, when it passes, turned into the event of its type for the
@@ -52,6 +60,7 @@ private:
     /// The scenario's dynasty section: a dynasty whose block reads is kept.
     static int ReadDynastyBlock(CScriptReader& reader);
 
+    CCourtIndex courts_;
     CIndexedList<CCharacter*> characters_;
     CList<CDynasty*> dynasties_;
 };

@@ -301,7 +301,7 @@ int CScenarioReader::ReadCharacter()
     if (server == nullptr) {
         reader_.ScriptError("no character list to keep the character");
     }
-    server->GetCharacters().AddTail(character.release());
+    server->AddCharacter(character.release());
     return kHandled;
 }
 

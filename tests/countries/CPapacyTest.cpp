@@ -82,7 +82,7 @@ protected:
         man->SetBirthDate(CDate(0, 0, 1060));
         man->SetCountry(court);
         man->AddScore(CSimpleScore(0.0F, 0.0F, piety));
-        server_->GetCharacters().AddTail(man);
+        server_->AddCharacter(man);
         return *man;
     }
     CTQCountry* Country(std::int32_t slot, std::int32_t government = kFeudal)

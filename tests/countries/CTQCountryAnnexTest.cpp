@@ -69,7 +69,7 @@ protected:
     CCharacter* Person(CTQCountry& country)
     {
         auto* person = new CCharacter;
-        server_->GetCharacters().AddTail(person);
+        server_->AddCharacter(person);
         person->SetCountry(&country);
         return person;
     }
@@ -262,6 +262,24 @@ TEST_F(CountryAnnexTest, TheDeadOfAnEndedCountryGoToNoneButNotIntoItsPool)
     EXPECT_EQ(courtier->GetCountry(), &none_);
     EXPECT_EQ(ListValues(none_.GetMembers()), (std::vector<CCharacter*>{ruler_, courtier}));
     EXPECT_EQ(ListValues(none_.GetCourtiers()), (std::vector<CCharacter*>{ruler_, courtier}));
+}
+
+TEST_F(CountryAnnexTest, ThePeopleOfEveryCourtGoneGoToNoneInTheCharacterListsOrder)
+{
+    Hold(*ruler_, 1300);
+    // Two men at slots that hold no country, the later slot's listed first, and one of
+    // the annexed court who died.
+    CCharacter* early = Person(x_);
+    early->SetRealmIndex(21);
+    CCharacter* dead = Person(x_);
+    dead->SetDeathDate(CDate(0, 0, 1090));
+    x_.RemoveCharacter(dead);
+    CCharacter* late = Person(x_);
+    late->SetRealmIndex(20);
+
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(dead->GetCountry(), &none_);
+    EXPECT_EQ(ListValues(none_.GetMembers()), (std::vector<CCharacter*>{ruler_, early, late}));
 }
 
 // Its army fought beside an ally's against a third country: the battle goes on, and

@@ -177,7 +177,7 @@ TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
     std::vector<CCharacter*> people;
     for (int i = 0; i < 4; ++i) {
         people.push_back(new CCharacter);
-        server.GetCharacters().AddTail(people.back());
+        server.AddCharacter(people.back());
     }
     people[2]->SetCountry(&other);
     people[1]->SetCountry(&realm);
@@ -220,7 +220,7 @@ TEST_F(CountryRealmTest, AllCourtsRebuiltInOneWalkAsEachCourtRebuildsItsOwnFromT
     std::vector<CCharacter*> people;
     for (int i = 0; i < 7; ++i) {
         people.push_back(new CCharacter);
-        server.GetCharacters().AddTail(people.back());
+        server.AddCharacter(people.back());
     }
     // They join out of the character list's order; the second joins nobody, and slot 0
     // is his; the fourth is moved behind his court's back. The sixth died today and keeps

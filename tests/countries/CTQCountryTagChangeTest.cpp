@@ -122,7 +122,7 @@ TEST_F(TagChangeTest, TheCountryItsCourtAndItsControllerMoveToTheNewSlot)
 {
     CTQCountry& country = Country(kOld);
     auto* courtier = new CCharacter;
-    server_->GetCharacters().AddTail(courtier);
+    server_->AddCharacter(courtier);
     courtier->SetCountry(&country);
     SetCountryController(kOld, kComputerController);
     SetCountryController(kNew, kRemotePlayerController);

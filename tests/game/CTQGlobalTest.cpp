@@ -128,7 +128,7 @@ protected:
         auto* character = new CCharacter;
         character->SetId(CTQID{kCharacterKind, ++lastCharacter_});
         character->SetCountry(court);
-        server_->GetCharacters().AddTail(character);
+        server_->AddCharacter(character);
         return character;
     }
 

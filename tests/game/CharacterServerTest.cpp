@@ -125,7 +125,7 @@ protected:
         auto* character = new RecordingCharacter;
         character->SetId(CTQID{10, ++lastId_});
         character->SetCountry(court);
-        server_->GetCharacters().AddTail(character);
+        server_->AddCharacter(character);
         return character;
     }
 
