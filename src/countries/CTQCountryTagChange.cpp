@@ -21,6 +21,9 @@
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 /// The country's identity before and after the running tag change, which the walk over
@@ -65,6 +68,22 @@ const CTier* CountryTierFor(const CTitle& title)
     return title.IsDuchy() ? GetDuchyTier() : GetCountyTier();
 }
 
+#ifndef NDEBUG
+/// The court moved through the courts' index must leave no one at the country, as a
+/// walk of the whole list would not, or the run stops.
+void CheckCourtMoved(CCharacterServer& server, const CTQCountry& country)
+{
+    for (const CCharacter* character : server.GetCharacters()) {
+        if (character->GetCountry() == &country) {
+            std::fprintf(stderr, "tag change of slot %d: (%u, %d) left behind by the courts' index\n",
+                         static_cast<int>(country.GetId().number), static_cast<unsigned>(character->GetId().type),
+                         static_cast<int>(character->GetId().number));
+            std::abort();
+        }
+    }
+}
+#endif
+
 } // namespace
 
 int CTQCountry::OnChangeTag(CTQEvent* event)
@@ -82,11 +101,15 @@ int CTQCountry::OnChangeTag(CTQEvent* event)
     }
 
     if (CCharacterServer* server = CCharacterServer::GetCurrent()) {
-        for (CCharacter* character : server->GetCharacters()) {
+        // Its court, the dead too, from the courts' index: the whole list would be walked.
+        for (CCharacter* character : server->GetCourts().At(oldSlot)) {
             if (character->GetCountry() == this) {
                 character->SetRealmIndex(newSlot);
             }
         }
+#ifndef NDEBUG
+        CheckCourtMoved(*server, *this);
+#endif
     }
     if (ruler_ != nullptr) {
         ruler_->SetRealmIndex(newSlot);

@@ -124,6 +124,14 @@ TEST_F(TagChangeTest, TheCountryItsCourtAndItsControllerMoveToTheNewSlot)
     auto* courtier = new CCharacter;
     server_->AddCharacter(courtier);
     courtier->SetCountry(&country);
+    // The dead keep their court, and move with it; another court's man stays.
+    auto* dead = new CCharacter;
+    server_->AddCharacter(dead);
+    dead->SetCountry(&country);
+    dead->SetDeathDate(CDate(1, 1, 1070));
+    auto* stranger = new CCharacter;
+    server_->AddCharacter(stranger);
+    stranger->SetCountry(&Country(kOther));
     SetCountryController(kOld, kComputerController);
     SetCountryController(kNew, kRemotePlayerController);
 
@@ -132,6 +140,8 @@ TEST_F(TagChangeTest, TheCountryItsCourtAndItsControllerMoveToTheNewSlot)
     EXPECT_EQ(GetCountryAt(kNew), &country);
     EXPECT_EQ(country.GetId(), (CTQID{3, kNew}));
     EXPECT_EQ(courtier->GetCountry(), &country);
+    EXPECT_EQ(dead->GetRealmIndex(), kNew);
+    EXPECT_EQ(stranger->GetRealmIndex(), kOther);
     EXPECT_EQ(Ruler(kOld).GetCountry(), &country);
     EXPECT_EQ(GetCountryController(kNew), kComputerController);
     EXPECT_EQ(GetCountryController(kOld), kRemotePlayerController);
