@@ -217,29 +217,31 @@ void CCountryWindow::DrawRealm(CTQCountry& own)
 
 int CCountryWindow::HandleEvent(CTQEvent* event)
 {
+    const struct {
+        CTQBtn* tab;
+        std::uint32_t window;
+    } tabs[] = {{actions_.get(), CTQPlayer::kActionWindow},
+                {budget_.get(), CTQPlayer::kBudgetWindow},
+                {court_.get(), CTQPlayer::kCourtWindow},
+                {realm_.get(), CTQPlayer::kRealmWindow}};
     int answer = kNotTaken;
-    for (CTQBtn* tab : {actions_.get(), budget_.get(), court_.get(), realm_.get()}) {
+    for (const auto& tab : tabs) {
+        answer = tab.tab->HandleEvent(event);
         if (answer == kNotTaken) {
-            answer = tab->HandleEvent(event);
+            continue;
         }
+        // Only the tab that took the event can have been clicked by it: the others keep
+        // the flag of their last click.
+        if (tab.tab->WasReleased()) {
+            owner_.ShowWindow(tab.window, 0);
+        }
+        return answer;
     }
-    if (answer == kNotTaken && vassals_ != nullptr) {
+    if (vassals_ != nullptr) {
         answer = vassals_->HandleEvent(event);
     }
     if (answer == kNotTaken) {
         answer = portrait_->HandleEvent(event);
-    }
-    const struct {
-        CTQBtn* tab;
-        std::uint32_t window;
-    } switches[] = {{court_.get(), CTQPlayer::kCourtWindow},
-                    {budget_.get(), CTQPlayer::kBudgetWindow},
-                    {realm_.get(), CTQPlayer::kRealmWindow},
-                    {actions_.get(), CTQPlayer::kActionWindow}};
-    for (const auto& tab : switches) {
-        if (tab.tab->WasReleased()) {
-            owner_.ShowWindow(tab.window, 0);
-        }
     }
     if (answer != kNotTaken) {
         return answer == kBoxEntryGone ? kTaken : answer;

@@ -232,9 +232,6 @@ int CCourtWindow::OfferToControls(CTQEvent* event)
     if (answer == kNotTaken && portrait_ != nullptr) {
         answer = portrait_->HandleEvent(event);
     }
-    if (answer == kNotTaken && arms_ != nullptr) {
-        answer = arms_->HandleEvent(event);
-    }
     return answer == kBoxEntryGone ? kTaken : answer;
 }
 
@@ -245,11 +242,16 @@ int CCourtWindow::HandleEvent(CTQEvent* event)
     }
     int answer = OfferToControls(event);
     CCharacter* character = GetClickedCharacter();
-    if (arms_ != nullptr && arms_->WasReleased()) {
-        if (CTQCountry* country = character != nullptr ? character->GetCountry() : nullptr) {
-            ViewCountry(owner_, *country);
+    // A button's flag tells of the event it was offered last: each is read only after
+    // it was offered this one.
+    if (answer == kNotTaken && arms_ != nullptr) {
+        answer = arms_->HandleEvent(event);
+        if (arms_->WasReleased()) {
+            if (CTQCountry* country = character != nullptr ? character->GetCountry() : nullptr) {
+                ViewCountry(owner_, *country);
+            }
+            return answer;
         }
-        return answer;
     }
     appoint_->Enable();
     const std::int32_t position = positions_->GetSelectedValue();
@@ -258,13 +260,13 @@ int CCourtWindow::HandleEvent(CTQEvent* event)
     }
     if (answer == kNotTaken) {
         answer = appoint_->HandleEvent(event);
-    }
-    if (character != nullptr && appoint_->WasReleased()) {
-        shownPosition_ = position;
-        if (position != character->GetCourtPosition()) {
-            character->ChangeCourtPosition(position);
+        if (character != nullptr && appoint_->WasReleased()) {
+            shownPosition_ = position;
+            if (position != character->GetCourtPosition()) {
+                character->ChangeCourtPosition(position);
+            }
+            return answer;
         }
-        return answer;
     }
     return answer != kNotTaken ? answer : CInformationWindow::HandleEvent(event);
 }

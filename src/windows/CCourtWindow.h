@@ -49,7 +49,7 @@ private:
     CCharacter* GetClickedCharacter() const;
     /// The chosen courtier in full, at the window's place.
     void DrawCharacter(CCharacter& character, std::int32_t x, std::int32_t y);
-    /// The drop-down, the list, the portrait and the arms offered the event in turn.
+    /// The drop-down, the list and the portrait offered the event in turn.
     int OfferToControls(CTQEvent* event);
 
     CTQPlayer& owner_;
