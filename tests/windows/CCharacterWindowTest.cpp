@@ -17,12 +17,6 @@ namespace {
 
 class CharacterWindowTest : public CharacterWindowWorld {
 protected:
-    void SetUp() override
-    {
-        CharacterWindowWorld::SetUp();
-        LoadTestTexts(folder_, {{"COURTIER", "Courtier"}, {"COURTPOS_INX", "%s at the court of %s"}});
-    }
-
     CCharacterWindow& Window()
     {
         CCharacterWindow::ClearIdList();

@@ -16,15 +16,12 @@
 
 namespace {
 
-/// The player's country window at (0, 100), texts drawn in a font of blocks 6 wide.
+/// The player's country window at (0, 100).
 class CountryWindowTest : public CharacterWindowWorld {
 protected:
     void SetUp() override
     {
         CharacterWindowWorld::SetUp();
-        CreateFontDatabase();
-        font_ = LoadBlockFontFile(folder_, "gfx\\fonts\\proforma12.bmp", 6, 12);
-        LoadTestTexts(folder_, {{"IWCOU_LIEGE", "Liege"}, {"IWCOU_CLAIMS", "Claims"}});
         window_ = dynamic_cast<CCountryWindow*>(player_->GetWindow(CTQPlayer::kCountryWindow));
         ASSERT_NE(window_, nullptr);
         window_->SetPosition(0, 100);
@@ -32,8 +29,6 @@ protected:
     void TearDown() override
     {
         claims_.clear();
-        font_.reset();
-        DeleteFontDatabase();
         CharacterWindowWorld::TearDown();
     }
 
@@ -53,7 +48,6 @@ protected:
 
     CCountryWindow* window_ = nullptr;
     std::vector<std::unique_ptr<CClaim>> claims_;
-    std::unique_ptr<CFont> font_;
 };
 
 TEST_F(CountryWindowTest, TheLiegesArmsAndTheClaimsShowWithTheirLabelsOnlyWhenThereAreAny)

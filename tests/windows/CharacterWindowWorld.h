@@ -21,6 +21,7 @@
 #include "widgets/COverlapBox.h"
 #include "widgets/CInterface.h"
 #include "widgets/CTQBtn.h"
+#include "widgets/GenericButtonSets.h"
 #include "widgets/SpanTable.h"
 #include "windows/CCharacterWindow.h"
 #include "windows/CTQPlayer.h"
@@ -57,6 +58,29 @@ protected:
         for (const char* tab : {"actions", "court", "budget", "realm"}) {
             folder_.Write(std::string("gfx/interface/btn_country_") + tab + ".bmp", FlatBitmap(4 * 96, 24, kTab));
         }
+        // The plain font's glyphs are blocks 6 wide, the buttons' pieces flat.
+        CreateFontDatabase();
+        font_ = LoadBlockFontFile(folder_, "gfx\\fonts\\proforma12.bmp", 6, 12);
+        for (const char* frame : {"plain", "over", "down", "dis"}) {
+            for (const char* piece : {"l", "c", "r"}) {
+                folder_.Write(std::string("gfx/interface/tbsmall_") + frame + "_" + piece + ".bmp",
+                              FlatBitmap(4, 16, TestColour{120, 120, 120}));
+            }
+        }
+        folder_.Write("gfx/palette/tb.bmp", GreyPaletteFile());
+        folder_.Write("gfx/palette/tb2.bmp", GreyPaletteFile());
+        LoadGenericButtonSets();
+        // Before the player: his court window's drop-down takes the positions' texts as it is made.
+        LoadTestTexts(folder_, {{"COURTIER", "Courtier"},
+                                {"CHANCELLOR", "Chancellor"},
+                                {"STEWARD", "Steward"},
+                                {"MARSHAL", "Marshal"},
+                                {"SPYMASTER", "Spymaster"},
+                                {"CHAPLAIN", "Chaplain"},
+                                {"APPOINT", "Appoint"},
+                                {"COURTPOS_INX", "%s at the court of %s"},
+                                {"IWCOU_LIEGE", "Liege"},
+                                {"IWCOU_CLAIMS", "Claims"}});
         LoadPortraitSheets();
         CreateScheduler();
         CreateProvinceTable();
@@ -90,6 +114,9 @@ protected:
         CTQBtn::SetSamplePlayer(nullptr);
         GetInputState() = InputState();
         FreePortraitSheets();
+        FreeGenericButtonSets();
+        font_.reset();
+        DeleteFontDatabase();
         FreeCoatOfArmsImages();
         SetSpriteMaker({});
         CSprite::ClearImageCache();
@@ -103,15 +130,12 @@ protected:
         return sounds;
     }
 
-    /// A character of the court, born on the date, named.
+    /// A character of the court (he joins its list), born on the date, named.
     CCharacter* Courtier(CTQCountry* court, const char* name, CDate born)
     {
         CCharacter* character = Person(court);
         character->SetName(name);
         character->SetBirthDate(born);
-        if (court != nullptr) {
-            court->GetCourtiers().AddTail(character);
-        }
         return character;
     }
 
@@ -167,6 +191,7 @@ protected:
     }
 
     StandInVideo video_{1024, 768};
+    std::unique_ptr<CFont> font_;
     std::unique_ptr<CTQPlayer> player_;
     CCharacter* ruler_ = nullptr;
 };
