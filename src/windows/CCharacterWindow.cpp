@@ -339,6 +339,8 @@ std::string CCharacterWindow::GetTitleLine(CCharacter& character)
 int CCharacterWindow::Draw(std::int32_t pass)
 {
     SetPosition(kPosition);
+    // The frame's tiles fill the whole picture: everything else is drawn over them.
+    DrawFrame();
     background_->Draw(pass);
     if (history_.GetCount() < 2) {
         back_.Disable();
@@ -350,7 +352,6 @@ int CCharacterWindow::Draw(std::int32_t pass)
     if (CCharacter* character = GetCurrentCharacter()) {
         DrawCharacter(*character);
     }
-    DrawFrame();
     return CWindow::Draw(pass);
 }
 
