@@ -207,7 +207,6 @@ CCharacterWindow::CCharacterWindow()
 
 CCharacterWindow::~CCharacterWindow()
 {
-    DeleteBoxes();
     if (g_instance == this) {
         g_instance = nullptr;
     }

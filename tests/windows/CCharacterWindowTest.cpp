@@ -60,6 +60,14 @@ TEST_F(CharacterWindowTest, ANewGameOpensOnTheLocalRulerAndBackWaitsForASecondCh
         EXPECT_EQ(window.GetCurrentCharacter(), ruler_);
     }
 
+    // BACK and CLOSE, at (420, 108) and (420, 132) of the window.
+    window.ShowCharacter(son);
+    DrawFrame(window);
+    Click(window, 260 + 420 + 4, 60 + 108 + 4);
+    EXPECT_EQ(window.GetCurrentCharacter(), ruler_);
+    Click(window, 260 + 420 + 4, 60 + 132 + 4);
+    EXPECT_FALSE(window.IsShown());
+
     // A new game empties the history: the next opening starts at the ruler again.
     window.ShowCharacter(son);
     GetGameHooks().clearCharacterWindowIds();
@@ -136,6 +144,10 @@ TEST_F(CharacterWindowTest, ATitledCharactersCourtRowAndTheLineUnderTheNameOfThe
         EXPECT_TRUE(Row(window.GetBox(CCharacterWindow::kCourt)).empty()) << "the landless have no court row";
         EXPECT_EQ(CCharacterWindow::GetTitleLine(*c.shown), c.line);
     }
+    // A titled one's line is his titles, one sentence.
+    const std::string titles = CCharacterWindow::GetTitleLine(*ruler_);
+    EXPECT_FALSE(titles.empty());
+    EXPECT_EQ(titles.find("court"), std::string::npos);
 }
 
 TEST_F(CharacterWindowTest, TheCoatOfArmsLeadsToARealCountryAndNeverToTheRebelsOrToNoCountry)
@@ -192,6 +204,39 @@ TEST_F(CharacterWindowTest, TheWindowIs512By704AndEveryFrameBringsItBackTo260By6
     EXPECT_EQ(PixelAt(screen, 260 + 500, 60 + 690), background);
     EXPECT_NE(PixelAt(screen, 259, 60 + 260), background);
     EXPECT_NE(PixelAt(screen, 260 + 512, 60 + 260), background);
+}
+
+TEST_F(CharacterWindowTest, TheTooltipsNameTheLiegeAndExplainTheAttributesButNotTheButtons)
+{
+    LoadTestTexts(folder_, {{"EXPLAIN_ATTR_MART", "Martial"},
+                            {"EXPLAIN_ATTR_DIPL", "Diplomacy"},
+                            {"EXPLAIN_ATTR_INTR", "Intrigue"},
+                            {"EXPLAIN_ATTR_STEW", "Stewardship"}});
+    CCharacter* liege = Boy(nullptr, "Osric");
+    CCharacter* vassal = Ruler(7);
+    vassal->SetName("Wace");
+    rulerTitles_.MakeVassal(*vassal, liege);
+    CCharacterWindow& window = Window();
+    window.ShowCharacter(vassal);
+    DrawFrame(window);
+    const struct {
+        const char* what;
+        CPoint at;
+        const char* tooltip;
+    } cases[] = {
+        {"the liege's portrait at (36, 312)", {36 + 10, 312 + 10}, "Osric"},
+        // The rows' areas from x 284, right of the portrait's box, which ends at 288.
+        {"the martial row at (284, 88)", {284 + 8, 88 + 2}, "Martial"},
+        {"the diplomacy row", {284 + 8, 104 + 2}, "Diplomacy"},
+        {"the intrigue row", {284 + 8, 120 + 2}, "Intrigue"},
+        {"the stewardship row", {284 + 8, 136 + 2}, "Stewardship"},
+        {"BACK", {420 + 2, 108 + 2}, nullptr},
+        {"the window's empty corner", {500, 690}, nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* text = window.GetTooltip(CPoint{260 + c.at.x, 60 + c.at.y});
+        EXPECT_EQ(text != nullptr ? std::string(text) : "(none)", c.tooltip != nullptr ? c.tooltip : "(none)") << c.what;
+    }
 }
 
 TEST_F(CharacterWindowTest, APortraitClickedInARowShowsHisCharacterOnceTheRowHasDoneWithTheClick)
