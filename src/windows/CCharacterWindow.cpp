@@ -505,30 +505,26 @@ void CCharacterWindow::OnCoatOfArms(CCharacter& character)
     ViewCountry(*player, *country);
 }
 
-COverlapBox* CCharacterWindow::BoxAt(const std::array<Box, 12>& order, CPoint point) const
+CCharacterWindow::Hover CCharacterWindow::LookUp(CPoint point, const BoxOrder& order,
+                                                 const char* (COverlapBox::*text)(CPoint))
 {
+    Hover hover{GetCurrentCharacter(), CPoint{point.x - GetX(), point.y - GetY()}, false, nullptr};
     for (const Box box : order) {
-        if (boxes_[box] != nullptr && boxes_[box]->IsInside(point.x, point.y)) {
-            return boxes_[box].get();
+        if (hover.character != nullptr && boxes_[box] != nullptr && boxes_[box]->IsInside(hover.at.x, hover.at.y)) {
+            return Hover{hover.character, hover.at, true, (boxes_[box].get()->*text)(hover.at)};
         }
     }
-    return nullptr;
+    return hover;
 }
 
 const char* CCharacterWindow::GetTooltip(CPoint point)
 {
-    CCharacter* character = GetCurrentCharacter();
-    if (character == nullptr) {
-        return nullptr;
-    }
-    const CPoint at{point.x - GetX(), point.y - GetY()};
-    static constexpr std::array<Box, 12> kOrder = {kLiege,    kSpouse,   kMother,     kFather, kPortrait, kVassals,
-                                                   kSiblings, kChildren, kSuccessors, kCourt,  kTraits,   kClaims};
-    if (COverlapBox* box = BoxAt(kOrder, at)) {
-        return box->GetTooltip(at);
-    }
-    if (close_.HitTest(at.x, at.y) || back_.HitTest(at.x, at.y)) {
-        return nullptr;
+    static constexpr BoxOrder kOrder = {kLiege,    kSpouse,   kMother,     kFather, kPortrait, kVassals,
+                                        kSiblings, kChildren, kSuccessors, kCourt,  kTraits,   kClaims};
+    const Hover hover = LookUp(point, kOrder, &COverlapBox::GetTooltip);
+    const CPoint at = hover.at;
+    if (hover.character == nullptr || hover.answered || close_.HitTest(at.x, at.y) || back_.HitTest(at.x, at.y)) {
+        return hover.text;
     }
     const struct {
         CSprite* area;
@@ -542,8 +538,8 @@ const char* CCharacterWindow::GetTooltip(CPoint point)
             return LookupText(area.key);
         }
     }
-    if (character->HasLiege() && loyalty_->HitTest(at.x, at.y)) {
-        tooltip_ = character->GetLoyaltyEffectsText() + "\n" + character->GetLoyaltyChangeText();
+    if (hover.character->HasLiege() && loyalty_->HitTest(at.x, at.y)) {
+        tooltip_ = hover.character->GetLoyaltyEffectsText() + "\n" + hover.character->GetLoyaltyChangeText();
         return tooltip_.c_str();
     }
     return nullptr;
@@ -551,18 +547,14 @@ const char* CCharacterWindow::GetTooltip(CPoint point)
 
 const char* CCharacterWindow::GetDropDownText(CPoint point)
 {
-    CCharacter* character = GetCurrentCharacter();
-    if (character == nullptr) {
-        return nullptr;
+    static constexpr BoxOrder kOrder = {kLiege,    kSpouse,   kMother, kFather,     kPortrait, kVassals,
+                                        kSiblings, kChildren, kCourt,  kSuccessors, kTraits,   kClaims};
+    const Hover hover = LookUp(point, kOrder, &COverlapBox::GetDropDownText);
+    if (hover.character == nullptr || hover.answered) {
+        return hover.text;
     }
-    const CPoint at{point.x - GetX(), point.y - GetY()};
-    static constexpr std::array<Box, 12> kOrder = {kLiege,    kSpouse,   kMother, kFather,     kPortrait, kVassals,
-                                                   kSiblings, kChildren, kCourt,  kSuccessors, kTraits,   kClaims};
-    if (COverlapBox* box = BoxAt(kOrder, at)) {
-        return box->GetDropDownText(at);
-    }
-    if (character->HasLiege() && loyalty_->HitTest(at.x, at.y)) {
-        dropDown_ = character->GetLoyaltyBreakdownText();
+    if (hover.character->HasLiege() && loyalty_->HitTest(hover.at.x, hover.at.y)) {
+        dropDown_ = hover.character->GetLoyaltyBreakdownText();
         return dropDown_.c_str();
     }
     return nullptr;

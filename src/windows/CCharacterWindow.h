@@ -110,8 +110,17 @@ private:
     int HandleControls(CTQEvent* event);
     /// The map on the capital of his country and the panel on it, for a real country.
     void OnCoatOfArms(CCharacter& character);
-    /// The first box of the order whose rectangle holds the window point.
-    COverlapBox* BoxAt(const std::array<Box, 12>& order, CPoint point) const;
+    /// The rows a hover asks, in its order.
+    using BoxOrder = std::array<Box, 12>;
+    /// What a hover over the screen point finds: the character shown, the point in the
+    /// window, and whether a row of the order holds the point, whose text is the answer.
+    struct Hover {
+        CCharacter* character;
+        CPoint at;
+        bool answered;
+        const char* text;
+    };
+    Hover LookUp(CPoint point, const BoxOrder& order, const char* (COverlapBox::*text)(CPoint));
 
     CList<CTQID> history_;
     std::unique_ptr<CSprite> loyalty_;

@@ -271,6 +271,23 @@ int CCourtWindow::HandleEvent(CTQEvent* event)
     return answer != kNotTaken ? answer : CInformationWindow::HandleEvent(event);
 }
 
+const char* CCourtWindow::IconKey(std::int32_t x, std::int32_t y, bool longText) const
+{
+    const struct {
+        CSprite* icon;
+        const char* tooltip;
+        const char* dropDown;
+    } icons[] = {{prestigeIcon_.get(), "PRESTIGE", "PRESTIGE_DRO"},
+                 {pietyIcon_.get(), "PIETY", "PIETY_DRO"},
+                 {moneyIcon_.get(), "SCOREGOLD", "GOLD_DRO"}};
+    for (const auto& icon : icons) {
+        if (icon.icon->HitTest(x, y)) {
+            return longText ? icon.dropDown : icon.tooltip;
+        }
+    }
+    return nullptr;
+}
+
 const char* CCourtWindow::GetTooltip(std::int32_t x, std::int32_t y)
 {
     if (courtList_->IsEmpty()) {
@@ -279,14 +296,8 @@ const char* CCourtWindow::GetTooltip(std::int32_t x, std::int32_t y)
     if (const char* text = traits_ != nullptr ? traits_->GetTooltip(CPoint{x, y}) : nullptr) {
         return text;
     }
-    if (prestigeIcon_->HitTest(x, y)) {
-        return LookupText("PRESTIGE");
-    }
-    if (pietyIcon_->HitTest(x, y)) {
-        return LookupText("PIETY");
-    }
-    if (moneyIcon_->HitTest(x, y)) {
-        return LookupText("SCOREGOLD");
+    if (const char* key = IconKey(x, y, false)) {
+        return LookupText(key);
     }
     if (const char* text = courtList_->GetTooltip(x, y)) {
         return text;
@@ -303,14 +314,8 @@ const char* CCourtWindow::GetDropDownText(std::int32_t x, std::int32_t y)
     if (courtList_->IsEmpty()) {
         return nullptr;
     }
-    if (prestigeIcon_->HitTest(x, y)) {
-        return LookupText("PRESTIGE_DRO");
-    }
-    if (pietyIcon_->HitTest(x, y)) {
-        return LookupText("PIETY_DRO");
-    }
-    if (moneyIcon_->HitTest(x, y)) {
-        return LookupText("GOLD_DRO");
+    if (const char* key = IconKey(x, y, true)) {
+        return LookupText(key);
     }
     return traits_ != nullptr ? traits_->GetDropDownText(CPoint{x, y}) : nullptr;
 }

@@ -49,6 +49,8 @@ private:
     CCharacter* GetClickedCharacter() const;
     /// The chosen courtier in full, at the window's place.
     void DrawCharacter(CCharacter& character, std::int32_t x, std::int32_t y);
+    /// The key of the score icon's text at the point, the short or the long one; null off the icons.
+    const char* IconKey(std::int32_t x, std::int32_t y, bool longText) const;
     /// The drop-down, the list and the portrait offered the event in turn.
     int OfferToControls(CTQEvent* event);
 
