@@ -177,6 +177,28 @@ TEST_F(CourtWindowTest, ATitledCourtierMayOnlyBeACourtierAndAWomanNeverMarshal)
     }
 }
 
+TEST_F(CourtWindowTest, TheTooltipsNameTheScoreAndWhatAppointWouldDo)
+{
+    LoadTestTexts(folder_, {{"PRESTIGE", "Prestige"}, {"PRESTIGE_DRO", "Prestige, at length"},
+                            {"SCOREGOLD", "Gold"}, {"GOLD_DRO", "Gold, at length"},
+                            {"APP_MARS", "Make him marshal"}, {"APP_CHAP", "Make him chaplain"}});
+    Adult("Wace", CCharacter::kCourtier);
+    Open();
+    const auto text = [](const char* shown) { return std::string(shown != nullptr ? shown : "(none)"); };
+    // The score icons at (52, 164) and (156, 164) of the window.
+    EXPECT_EQ(text(window_->GetTooltip(52 + 4, 100 + 164 + 4)), "Prestige");
+    EXPECT_EQ(text(window_->GetDropDownText(52 + 4, 100 + 164 + 4)), "Prestige, at length");
+    EXPECT_EQ(text(window_->GetTooltip(156 + 4, 100 + 164 + 4)), "Gold");
+    EXPECT_EQ(text(window_->GetDropDownText(156 + 4, 100 + 164 + 4)), "Gold, at length");
+    // APPOINT tells what the drop-down's position would make him.
+    for (const auto& [position, said] : {std::pair{CCharacter::kMarshal, "Make him marshal"},
+                                         std::pair{CCharacter::kChaplain, "Make him chaplain"}}) {
+        window_->GetPositions().SelectByValue(position);
+        EXPECT_EQ(text(window_->GetTooltip(148 + 4, 100 + 316 + 4)), said);
+        EXPECT_EQ(text(window_->GetDropDownText(148 + 4, 100 + 316 + 4)), "(none)");
+    }
+}
+
 TEST_F(CourtWindowTest, TheArmsOfAnOwnCourtierOpenTheCountryWindow)
 {
     LoadDemoArms();

@@ -55,6 +55,9 @@ protected:
         folder_.Write("gfx/interface/court_bground.bmp", FlatBitmap(244, 100, kCourtBackground));
         folder_.Write("gfx/interface/country_bground.bmp", FlatBitmap(244, 100, kCountryBackground));
         folder_.Write("gfx/interface/loyaltybox.bmp", FlatBitmap(96, 16, TestColour{232, 216, 160}));
+        for (const char* icon : {"prestige", "piety", "money"}) {
+            folder_.Write(std::string("gfx/interface/icon_") + icon + ".bmp", FlatBitmap(24, 24, TestColour{224, 184, 48}));
+        }
         for (const char* tab : {"actions", "court", "budget", "realm"}) {
             folder_.Write(std::string("gfx/interface/btn_country_") + tab + ".bmp", FlatBitmap(4 * 96, 24, kTab));
         }
