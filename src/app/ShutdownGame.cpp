@@ -17,6 +17,7 @@
 #include "widgets/GenericButtonSets.h"
 #include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
+#include "windows/CCharacterWindow.h"
 
 void ShutdownGame()
 {
@@ -40,6 +41,7 @@ void ReleaseRun()
     CTQInputEvent::SetInputHandler({});
     RemoveMessageHistory();
     RemoveMessagePosters();
+    RemoveCharacterWindow();
     DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();

@@ -37,6 +37,7 @@
 #include "widgets/GenericButtonSets.h"
 #include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
+#include "windows/CCharacterWindow.h"
 
 #include <memory>
 
@@ -145,6 +146,7 @@ void MakeInterface()
     InstallMessageHistory();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
     GetGameHooks().showHints = CHints::Open;
+    InstallCharacterWindow();
     // What happens in the game reaches the player from now on.
     InstallMessagePosters();
     InstallStartupBoxStandIn();

@@ -73,3 +73,14 @@ const char* CClaimIconBoxEntry::GetTooltip(CPoint)
     TooltipText().assign(text);
     return TooltipText().c_str();
 }
+
+CList<CBoxEntry*> MakeClaimIconBoxEntries(const CCharacter& character)
+{
+    CList<CBoxEntry*> entries;
+    for (const CTQID id : character.GetClaims()) {
+        if (const CClaim* claim = GetClaimById(id)) {
+            entries.AddTail(new CClaimIconBoxEntry(claim->GetId()));
+        }
+    }
+    return entries;
+}

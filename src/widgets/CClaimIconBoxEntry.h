@@ -1,11 +1,13 @@
 /** @file CClaimIconBoxEntry.h A claim in an overlap box: one picture of the claimed title's holder with the title's arms over his lower right quarter. */
 #pragma once
 
+#include "data/CList.h"
 #include "data/CTQID.h"
 #include "widgets/CBoxEntry.h"
 
 #include <memory>
 
+class CCharacter;
 class CSprite;
 
 /// The holder's portrait and the title's coat of arms composed once, when the entry is
@@ -28,3 +30,6 @@ private:
     std::unique_ptr<CSprite> picture_;
     CTQID claimId_;
 };
+
+/// One entry for each of the character's claims that still names a claim, in his list's order.
+CList<CBoxEntry*> MakeClaimIconBoxEntries(const CCharacter& character);

@@ -56,6 +56,12 @@ public:
 
     std::int32_t GetX() const { return x_; }
     std::int32_t GetY() const { return y_; }
+    /// Puts the window's top-left corner at the screen point.
+    void SetPosition(CPoint position)
+    {
+        x_ = position.x;
+        y_ = position.y;
+    }
     /// The window's size, not the screen's.
     std::int32_t GetWidth() const { return width_; }
     std::int32_t GetHeight() const { return height_; }

@@ -51,6 +51,7 @@ public:
     static constexpr std::int32_t kWindowCount = 16;
     /// The information windows the player's own code shows, by their index.
     static constexpr std::uint32_t kPlainWindow = 0;
+    static constexpr std::uint32_t kCourtWindow = 1;
     static constexpr std::uint32_t kDiplomacyWindow = 3;
     static constexpr std::uint32_t kBattleWindow = 4;
     static constexpr std::uint32_t kProvinceWindow = 5;
@@ -58,6 +59,7 @@ public:
     static constexpr std::uint32_t kUnitsWindow = 7;
     static constexpr std::uint32_t kReorgWindow = 8;
     static constexpr std::uint32_t kCountryWindow = 10;
+    static constexpr std::uint32_t kBudgetWindow = 11;
     static constexpr std::uint32_t kRealmWindow = 14;
     /// The window of another realm's actions, which the viewed country fills.
     static constexpr std::uint32_t kActionWindow = 15;

@@ -5,6 +5,8 @@
 #include "widgets/CInterface.h"
 #include "widgets/CShowDots.h"
 #include "widgets/CStateSelection.h"
+#include "windows/CCountryWindow.h"
+#include "windows/CCourtWindow.h"
 #include "windows/CInformationWindow.h"
 
 #include <array>
@@ -20,9 +22,19 @@ constexpr std::array<std::size_t, CTQPlayer::kWindowCount> kConstructionOrder = 
 
 void CTQPlayer::BuildWindows()
 {
-    // Stand-in until each window of the panel is built: every index holds the base window.
+    // Stand-in until each window of the panel is built: the others hold the base window.
     for (const std::size_t index : kConstructionOrder) {
-        windows_[index] = new CInformationWindow(this);
+        switch (index) {
+        case kCourtWindow:
+            windows_[index] = new CCourtWindow(*this);
+            break;
+        case kCountryWindow:
+            windows_[index] = new CCountryWindow(*this);
+            break;
+        default:
+            windows_[index] = new CInformationWindow(this);
+            break;
+        }
     }
 }
 

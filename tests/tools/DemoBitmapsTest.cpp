@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2080u);
+    ASSERT_EQ(bitmaps.size(), 2088u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -49,6 +49,11 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         "gfx/interface/topbar.bmp",          "gfx/interface/pause_button.bmp",  "gfx/interface/icon_money.bmp",
         "gfx/interface/icon_prestige.bmp",   "gfx/interface/icon_piety.bmp",    "gfx/interface/crusade.bmp",
         "gfx/interface/crusade_intense.bmp", "gfx/interface/statusbarselect.bmp", "gfx/interface/select_new.bmp"};
+    const std::set<std::string> windowArt = {
+        "gfx/interface/char_bground.bmp",         "gfx/interface/court_bground.bmp",
+        "gfx/interface/country_bground.bmp",      "gfx/interface/loyaltybox.bmp",
+        "gfx/interface/btn_country_actions.bmp",  "gfx/interface/btn_country_court.bmp",
+        "gfx/interface/btn_country_budget.bmp",   "gfx/interface/btn_country_realm.bmp"};
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
@@ -56,8 +61,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         // The animation files of the unit figures are text; the command buttons' frames,
         // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
         // the hints' check box, their help pictures, the country banners and the local
-        // player's top bar, pause button, icons and marks are 24-bit, each frame's colour kept
-        // exactly.
+        // player's top bar, pause button, icons and marks and the character, country and court
+        // windows' pictures are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -66,7 +71,7 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path == "gfx/interface/Message_Ena_Disa.bmp" ||
                                bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
                                bitmap.path.starts_with("gfx/interface/country_bg_") ||
-                               localPlayer.count(bitmap.path) != 0 ||
+                               localPlayer.count(bitmap.path) != 0 || windowArt.count(bitmap.path) != 0 ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
@@ -337,6 +342,39 @@ TEST(DemoBitmapsTest, ArmiesHaveTheirFigureFlagsPoleAndPalettes)
     CPalette palette;
     EXPECT_EQ(palette.Load("flag palette.bmp"), 1);
     EXPECT_EQ(palette.Load("flagpole_palette.bmp"), 1);
+}
+
+TEST(DemoBitmapsTest, TheCharacterCountryAndCourtWindowsPicturesAreEachInColoursOfTheirOwn)
+{
+    TempDataFolder folder;
+    PixelFormatFor format(CVideo::kRGB565);
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    const auto load = [](const char* path, CBitmap& bitmap) { return bitmap.Load(path) == 1; };
+    // The character window fills its 512 x 704 with its background.
+    CBitmap character;
+    ASSERT_TRUE(load("gfx\\interface\\char_bground.bmp", character));
+    EXPECT_EQ(character.GetWidth(), 512);
+    EXPECT_EQ(character.GetHeight(), 704);
+    std::set<std::uint16_t> colours = {PixelAt(character, 0, 0)};
+    for (const char* plain : {"gfx\\interface\\court_bground.bmp", "gfx\\interface\\country_bground.bmp",
+                              "gfx\\interface\\loyaltybox.bmp"}) {
+        CBitmap bitmap;
+        ASSERT_TRUE(load(plain, bitmap)) << plain;
+        EXPECT_EQ(PixelAt(bitmap, bitmap.GetWidth() - 1, bitmap.GetHeight() - 1), PixelAt(bitmap, 0, 0)) << plain;
+        EXPECT_TRUE(colours.insert(PixelAt(bitmap, 0, 0)).second) << plain;
+    }
+    // The tabs: four frames side by side, normal, lit, pressed and grey, no colour twice.
+    for (const char* tab : {"gfx\\interface\\btn_country_actions.bmp", "gfx\\interface\\btn_country_court.bmp",
+                            "gfx\\interface\\btn_country_budget.bmp", "gfx\\interface\\btn_country_realm.bmp"}) {
+        CBitmap bitmap;
+        ASSERT_TRUE(load(tab, bitmap)) << tab;
+        const std::int32_t frame = bitmap.GetWidth() / 4;
+        EXPECT_EQ(frame * 4, bitmap.GetWidth()) << tab;
+        for (std::int32_t k = 0; k < 4; ++k) {
+            EXPECT_TRUE(colours.insert(PixelAt(bitmap, k * frame + frame / 2, 0)).second) << tab << " frame " << k;
+        }
+    }
+    EXPECT_EQ(colours.count(0x07E0), 0u) << "none is the colour key";
 }
 
 } // namespace

@@ -159,7 +159,7 @@ TEST_F(PlayerPanelTest, WindowZeroKeepsTheHeaderOverARiverAndShowsOneSpaceElsewh
         {4, 0, " "},
         {6, 0, " "},
         {4, 5, "Kingdom"}, // another window never touches it
-        {4, 10, "Kingdom"},
+        {4, 13, "Kingdom"},
     };
     for (const auto& c : cases) {
         GetProvince(17)->SetTerrain(c.terrain);

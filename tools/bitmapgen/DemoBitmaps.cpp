@@ -3,6 +3,7 @@
 
 #include "bitmapgen/ArmyBitmaps.h"
 #include "bitmapgen/ArrowBitmaps.h"
+#include "bitmapgen/CharacterWindowBitmaps.h"
 #include "bitmapgen/CoatOfArmsBitmaps.h"
 #include "bitmapgen/CountryBackgroundBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
@@ -288,6 +289,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddEventMessageBitmaps(bitmaps);
     AddStatusDisplayBitmaps(bitmaps);
     AddLocalPlayerBitmaps(bitmaps);
+    AddCharacterWindowBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
     return bitmaps;

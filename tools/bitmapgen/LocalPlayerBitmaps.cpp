@@ -22,19 +22,6 @@ std::vector<std::uint8_t> TopBar()
     return EncodeBitmap(pixels, kTopBarWidth);
 }
 
-/// Frames side by side, each of its own colour over the whole frame.
-std::vector<std::uint8_t> PlainFrames(int width, int height, const std::vector<Rgb>& colours)
-{
-    const int frames = static_cast<int>(colours.size());
-    std::vector<Rgb> pixels(static_cast<std::size_t>(width * frames * height));
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width * frames; ++x) {
-            pixels[static_cast<std::size_t>(y * width * frames + x)] = colours[static_cast<std::size_t>(x / width)];
-        }
-    }
-    return EncodeBitmap(pixels, static_cast<std::size_t>(width * frames));
-}
-
 /// A square of the colour with a rim of the colour key two pixels wide.
 std::vector<std::uint8_t> Icon(Rgb colour)
 {
@@ -89,6 +76,18 @@ std::vector<std::uint8_t> SelectionMark()
 }
 
 } // namespace
+
+std::vector<std::uint8_t> PlainFrames(int width, int height, const std::vector<Rgb>& colours)
+{
+    const int frames = static_cast<int>(colours.size());
+    std::vector<Rgb> pixels(static_cast<std::size_t>(width * frames * height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width * frames; ++x) {
+            pixels[static_cast<std::size_t>(y * width * frames + x)] = colours[static_cast<std::size_t>(x / width)];
+        }
+    }
+    return EncodeBitmap(pixels, static_cast<std::size_t>(width * frames));
+}
 
 void AddLocalPlayerBitmaps(std::vector<DemoBitmap>& bitmaps)
 {

@@ -29,4 +29,7 @@ constexpr int kSelectionMarkSide = 32;
 constexpr int kSelectionMarkFrames = 11;
 constexpr Rgb kSelectionMarkColour = {240, 224, 64};
 
+/// A 24-bit strip of frames side by side, each of its own colour over the whole frame.
+std::vector<std::uint8_t> PlainFrames(int width, int height, const std::vector<Rgb>& colours);
+
 void AddLocalPlayerBitmaps(std::vector<DemoBitmap>& bitmaps);
