@@ -161,6 +161,8 @@ public:
     /// The Tab key in a session: opens the chat box, or gives the open one the focus.
     /// False outside a session, where the key is left to the others.
     bool OpenChatBox();
+    /// The chat lines he has received, as shown over the map.
+    const CChatShowText& GetChatText() const { return *chatText_; }
     /// The answer of a question box the player opened. 3.
     int HandleQuestionBoxAnswer(CTQEvent* event);
 
