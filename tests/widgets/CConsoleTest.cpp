@@ -50,7 +50,7 @@ protected:
     {
         ButtonFixture::SetUp();
         LoadBlockFont("gfx\\fonts\\proforma12.bmp", 4, 6);
-        folder_.Write("config/text.csv", "LANGUAGE;%070English;Deutsch %s;;;;;;;;;x\r\n");
+        folder_.Write("config/text.csv", "LANGUAGE;%070English;Deutsch %s;" + std::string(1100, 'z') + ";;;;;;;;x\r\n");
         CreateTextDatabase()->LoadTextDatabase(0);
         CreateScheduler();
         ResetCountryControl();
@@ -390,6 +390,26 @@ TEST_F(ConsoleTest, ALineLongerThanTheBufferIsCut)
     // A trace outside the event tests leaves nothing.
     console_->Print("Event %d has not occurred.", 5);
     EXPECT_EQ(console_->GetLineCount(), 1);
+}
+
+TEST_F(ConsoleTest, ALanguagesLineLongerThanTheBufferIsCut)
+{
+    Run("language 2");
+    EXPECT_EQ(Answer(), std::vector<std::string>{std::string(1023, 'z')});
+}
+
+TEST_F(ConsoleTest, TheNewestLineStandsJustAboveTheInputLine)
+{
+    console_->Output("ab");
+    console_->Output("c");
+    console_->Draw();
+    // Blocks 4 wide and 6 high in white: "c" from y 300 - 2 x 6, "ab" a line above.
+    const std::uint16_t white = 0xFFFF;
+    EXPECT_EQ(Screen(0, 288), white);
+    EXPECT_EQ(Screen(3, 293), white);
+    EXPECT_EQ(Screen(4, 288), kHalfPaper);
+    EXPECT_EQ(Screen(7, 282), white);
+    EXPECT_EQ(Screen(8, 282), kHalfPaper);
 }
 
 TEST_F(ConsoleTest, ThePaneDarkensTheTopLeftAndTheCursorBlinks)
