@@ -2,7 +2,9 @@
 #include "widgets/CConsole.h"
 
 #include "core/ControllerTable.h"
+#include "core/DiplomacyCheat.h"
 #include "core/FullControlSwitch.h"
+#include "core/HandsOffSwitch.h"
 #include "core/NoFogSwitch.h"
 #include "core/NoRevoltsSwitch.h"
 #include "core/NoWarSwitch.h"
@@ -13,7 +15,12 @@
 #include "events/GenericEvents.h"
 #include "events/CScheduler.h"
 #include "events/EventTypes.h"
+#include "game/CTQGlobal.h"
 #include "game/GameHooks.h"
+#include "realm/CCharacter.h"
+#include "script/PollEventsDaily.h"
+#include "world/CProvince.h"
+#include "world/ProvinceTable.h"
 #include "network/CDirectPlay.h"
 #include "support/ButtonFixture.h"
 #include "widgets/CInput.h"
@@ -76,6 +83,10 @@ protected:
         SetNoFog(false);
         SetNoRevolts(false);
         SetNoWar(false);
+        SetHandsOff(false);
+        SetDiplomacyCheat(false);
+        SetPollEventsDaily(0);
+        SetVerificationSwitch(0);
         console_.reset();
         DeleteScheduler();
         DeleteTextDatabase();
@@ -174,6 +185,18 @@ TEST_F(ConsoleTest, TypedLinesAnswerAsTheCommandTableSays)
         {"norevolts", {"[CHEAT ON] All rebels have been defeated!\n", "\n"}},
         {"nowar", {"[CHEAT ON] The AI is a chicken and won't declare war!\n", "\n"}},
         {"nowar", {"[CHEAT OFF] The AI gets courageous and may declare war again!\n", "\n"}},
+        {"eureka", {"[CHEAT ON] Polling events every day!\n", "\n"}},
+        {"paranoia", {"[CHEAT ON] Verifying game state every day!\n", "\n"}},
+        {"handsoff", {"[CHEAT ON] Hand Offs!\n", "\n"}},
+        {"byzantine", {"[CHEAT ON] Diplomacy and Intrigues always succeeds!\n", "\n"}},
+        {"byzantine", {"[CHEAT OFF] Diplomacy and Intrigues is as unreliable as always!\n", "\n"}},
+        {"handsoff", {"[CHEAT OFF] Hands Off!\n", "\n"}},
+        {"paranoia", {"[CHEAT OFF] Verifying game state turned of.\n", "\n"}},
+        {"eureka", {"[CHEAT OFF] Polling events with normal frequence!\n", "\n"}},
+        {"eureka", {"[CHEAT ON] Polling events every day!\n", "\n"}},
+        {"paranoia", {"[CHEAT ON] Verifying game state every day!\n", "\n"}},
+        {"handsoff", {"[CHEAT ON] Hand Offs!\n", "\n"}},
+        {"byzantine", {"[CHEAT ON] Diplomacy and Intrigues always succeeds!\n", "\n"}},
     };
     for (const Case& c : cases) {
         Run(c.line);
@@ -184,6 +207,10 @@ TEST_F(ConsoleTest, TypedLinesAnswerAsTheCommandTableSays)
     EXPECT_TRUE(IsNoRevoltsOn());
     EXPECT_FALSE(IsNoWarOn());
     EXPECT_FALSE(IsFullControlOn());
+    EXPECT_EQ(GetPollEventsDaily(), 1);
+    EXPECT_EQ(GetVerificationSwitch(), 1U);
+    EXPECT_TRUE(IsHandsOffOn());
+    EXPECT_TRUE(IsDiplomacyCheatOn());
 }
 
 TEST_F(ConsoleTest, KeysEditTheInputAndRecallTheTypedCommands)
@@ -347,6 +374,43 @@ TEST_F(ConsoleTest, NoFogAsksTheLocalCountryToRefresh)
     EXPECT_EQ(Answer(), (std::vector<std::string>{"[CHEAT ON] The fog of war is now gone!\n", "\n"}));
     Run("nofog");
     EXPECT_EQ(Answer(), (std::vector<std::string>{"[CHEAT OFF] A misty fog of war suddenly appears!\n", "\n"}));
+}
+
+TEST_F(ConsoleTest, TheScoreGiftsGoToTheLocalRuler)
+{
+    CCharacter ruler;
+    local_.SetRuler(&ruler);
+    for (const char* gift : {"gold", "prestige", "piety", "piety"}) {
+        Run(gift);
+        EXPECT_EQ(Answer(), std::vector<std::string>{"\n"}) << gift;
+    }
+    EXPECT_FLOAT_EQ(ruler.GetScore().GetGold(), 1000.0F);
+    EXPECT_FLOAT_EQ(ruler.GetScore().GetPrestige(), 1000.0F);
+    EXPECT_FLOAT_EQ(ruler.GetScore().GetPiety(), 2000.0F);
+    local_.SetRuler(nullptr);
+}
+
+TEST_F(ConsoleTest, TheProvinceListNamesEachAreasProvinces)
+{
+    folder_.Write("config/text.csv", "AREA_-;Nowhere;;;;;;;;;;x\r\nAREA_AD_DAHNA;Ad Dahna;;;;;;;;;;x\r\n");
+    GetTextDatabase()->LoadTextDatabase(0);
+    CreateProvinceTable();
+    for (std::int32_t id = 0; id < 1004; ++id) {
+        GetProvince(id)->SetAreaIndex(id == 3 || id == 1003 ? 1 : 2);
+    }
+    GetProvince(3)->SetName("Oasis");
+    GetProvince(1003)->SetName("Well");
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(folder_.Root());
+    Run("state");
+    std::ifstream in("states.txt", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::current_path(here);
+    DeleteProvinceTable();
+    const std::string head = "Nowhere\r\n--------------------\r\n\r\n\r\n"
+                             "Ad Dahna\r\n--------------------\r\n  #3 (Oasis)\r\n  #1003 (Well)\r\n\r\n\r\n";
+    EXPECT_EQ(bytes.substr(0, head.size()), head);
+    EXPECT_EQ(Answer(), std::vector<std::string>{"\n"});
 }
 
 TEST_F(ConsoleTest, TheStatisticsFileListsEveryCountryOfTheTable)
