@@ -10,6 +10,7 @@
 #include "events/CTQChatEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "graphics/CImageNode.h"
 #include "network/CDirectPlay.h"
 #include "support/ButtonFixture.h"
 #include "support/RulerTitles.h"
@@ -35,9 +36,9 @@ constexpr std::int32_t kLineX = 252;
 constexpr std::int32_t kToggleY0 = 560 - kLabelHeight + 1;
 
 /// A 1024 x 768 screen, the chat's fonts of blocks, the group buttons' pieces and texts,
-/// and a session of four players: this machine's (slot 0, the local country 1272), a
-/// vassal of his realm (1278), an independent realm (1290) and one of a country that the
-/// table does not hold (1300).
+/// and a session of four players: this machine's (slot 0, the local county 12, "Leon"), a
+/// vassal of his realm (18, "Tours"), an independent realm (30, "Ulm") and one of a
+/// country that the table does not hold (40).
 class ChatTest : public ButtonFixture {
 protected:
     ChatTest() : ButtonFixture(1024, 768) {}
@@ -60,16 +61,18 @@ protected:
         LoadGenericButtonSets();
         folder_.Write("config/text.csv", "CHAT_ALL;All;;;;;;;;;;x\r\nCHAT_NONE;None;;;;;;;;;;x\r\n"
                                          "CHAT_REALM;Realm;;;;;;;;;;x\r\nCHAT_ALLIES;Allies;;;;;;;;;;x\r\n"
-                                         "CHAT_ENEMY;Foes;;;;;;;;;;x\r\nCHAT_NEIGHBOR;Near;;;;;;;;;;x\r\n");
+                                         "CHAT_ENEMY;Foes;;;;;;;;;;x\r\nCHAT_NEIGHBOR;Near;;;;;;;;;;x\r\n"
+                                         "PROV12;Leon;;;;;;;;;;x\r\nPROV18;Tours;;;;;;;;;;x\r\n"
+                                         "PROV30;Ulm;;;;;;;;;;x\r\n");
         CreateTextDatabase()->LoadTextDatabase(0);
         CreateScheduler();
         ResetCountryControl();
         for (CTQCountry* country : {&local_, &vassal_, &other_}) {
             SetCountryAt(country->GetId().number, country);
         }
-        SetCountryController(1272, kLocalPlayerController);
-        SetCountryController(1278, kRemotePlayerController);
-        SetCountryController(1290, kRemotePlayerController);
+        SetCountryController(12, kLocalPlayerController);
+        SetCountryController(18, kRemotePlayerController);
+        SetCountryController(30, kRemotePlayerController);
         rulerL_.SetCountry(&local_);
         rulerV_.SetCountry(&vassal_);
         rulerO_.SetCountry(&other_);
@@ -82,7 +85,7 @@ protected:
         session_ = CreateDirectPlay();
         session_->SetConnected(true);
         session_->SetPlayerCount(4);
-        const std::int32_t countries[] = {1272, 1278, 1290, 1300};
+        const std::int32_t countries[] = {12, 18, 30, 40};
         const char* names[] = {"Me", "Vassal", "Other", "Lost"};
         for (std::int32_t i = 0; i < 4; ++i) {
             session_->GetPlayerSlot(i)->country = countries[i];
@@ -122,12 +125,12 @@ protected:
     }
     static std::unique_ptr<CTQChatEvent> Line(const char* text, std::int32_t sender)
     {
-        return std::make_unique<CTQChatEvent>(text, sender, CTQID{kCountryKind, 1272});
+        return std::make_unique<CTQChatEvent>(text, sender, CTQID{kCountryKind, 12});
     }
 
-    CTQCountry local_{1272};
-    CTQCountry vassal_{1278};
-    CTQCountry other_{1290};
+    CTQCountry local_{12};
+    CTQCountry vassal_{18};
+    CTQCountry other_{30};
     CCharacter rulerL_;
     CCharacter rulerV_;
     CCharacter rulerO_;
@@ -162,6 +165,50 @@ TEST_F(ChatTest, EveryPlayerOfAKnownCountryGetsAToggleStackedUpFromTheLine)
     EXPECT_EQ(chat.GetGroupButton(CChat::kAll).GetPosition().y, 560 - 9 * 4 - 32 + 4);
 }
 
+TEST_F(ChatTest, TheBoxDrawsItsPanelTogglesNamesAndLine)
+{
+    const std::uint16_t paper = CVideo::MakeColor(16, 16, 16);
+    CVideo::GetDrawingImage()->Fill(paper);
+    CChat chat(kLineX, 560);
+    EXPECT_EQ(chat.GetTextColour(), CVideo::MakeColor(240, 220, 176));
+    // "Tours" is 5 blocks of 6: a frame of (30 + 4) cut to 32, four frames, 9 rows.
+    CTQBtn& toggle = *chat.GetToggle(1);
+    EXPECT_EQ(toggle.GetImage()->GetWidth(), 4 * 32);
+    EXPECT_EQ(toggle.GetImage()->GetHeight(), 9);
+    const std::uint16_t key = CVideo::MakeColor(0, 255, 0);
+    EXPECT_EQ(PixelAt(*toggle.GetImage(), 0, 0), CVideo::MakeColor(128, 128, 128));
+    EXPECT_EQ(PixelAt(*toggle.GetImage(), 32, 0), CVideo::MakeColor(255, 255, 255));
+    EXPECT_EQ(PixelAt(*toggle.GetImage(), 64, 7), CVideo::MakeColor(255, 255, 0));
+    EXPECT_EQ(PixelAt(*toggle.GetImage(), 96, 0), CVideo::MakeColor(64, 64, 64));
+    EXPECT_EQ(PixelAt(*toggle.GetImage(), 30, 0), key);
+    EXPECT_EQ(PixelAt(*toggle.GetImage(), 0, 8), key);
+
+    chat.Draw(0);
+    const auto screen = [](std::int32_t x, std::int32_t y) { return PixelAt(*CVideo::GetDrawingImage(), x, y); };
+    const std::uint16_t half = CVideo::MakeColor(8, 8, 8);
+    // The toggle up, in grey; its player's name in white 200 to its right, on the panel.
+    EXPECT_EQ(screen(kLineX, kToggleY0 - 9), CVideo::MakeColor(128, 128, 128));
+    const auto whiteIn = [&screen](std::int32_t top) {
+        int count = 0;
+        for (std::int32_t y = top; y < top + kLabelHeight; ++y) {
+            for (std::int32_t x = kLineX + 200; x < kLineX + 200 + 9 * 6; ++x) {
+                count += screen(x, y) == CVideo::MakeColor(255, 255, 255) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(whiteIn(kToggleY0 - 9), 0);
+    EXPECT_EQ(screen(kLineX + 200 - 1, kToggleY0 - 9), half);
+    // The panel is darkened to the screen's right edge and 32 above the foot (its right
+    // edge, 244 + 1024 - 252 + 7 = 1023, is held to the pixel pairs the screen halves);
+    // not left of it.
+    EXPECT_EQ(screen(1021, 735), half);
+    EXPECT_EQ(screen(1021, 736), paper);
+    EXPECT_EQ(screen(243, 700), paper);
+    // The missing country's player has no toggle and so no name.
+    EXPECT_EQ(whiteIn(kToggleY0 - 27), 0);
+}
+
 TEST_F(ChatTest, ACountryOutsideTheTableOrNegativeGetsNoToggleOrTheFirstSlot)
 {
     session_->GetPlayerSlot(1)->country = 5000;
@@ -185,7 +232,7 @@ TEST_F(ChatTest, TheRealmButtonMarksTheSameTopLiegesPlayersButNeverTheOwn)
     ClickButton(chat, chat.GetGroupButton(CChat::kNone));
     EXPECT_EQ(Marks(), (std::vector<std::int32_t>{0, 0, 0, 0}));
     // An enemy of the local country only.
-    local_.SetAtWarWith(1290, true);
+    local_.SetAtWarWith(30, true);
     ClickButton(chat, chat.GetGroupButton(CChat::kEnemy));
     EXPECT_EQ(Marks(), (std::vector<std::int32_t>{0, 0, 1, 0}));
 }
@@ -223,10 +270,10 @@ TEST_F(ChatTest, AReceivedLineNamesItsPlayerOnlyForASlotOfTheSession)
         const char* line;
     };
     const Case cases[] = {
-        {"hello", 1, "Vassal () :hello"},
+        {"hello", 1, "Vassal (Tours) :hello"},
         {"notice", -1, "notice"},
         {"peer", 32, "peer"},
-        {"", 2, "Other () :"},
+        {"", 2, "Other (Ulm) :"},
     };
     std::vector<std::string> expected;
     for (const Case& c : cases) {
