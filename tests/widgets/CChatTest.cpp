@@ -18,6 +18,7 @@
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQGenericButton.h"
 #include "widgets/GenericButtonSets.h"
+#include "widgets/MessageHistoryBand.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,16 @@
 #include <vector>
 
 namespace {
+
+/// The history's lines as added.
+class RecordingHistory : public MessageHistoryBand {
+public:
+    int HandleEvent(CTQEvent*) override { return 0; }
+    int Draw(std::int32_t) override { return 0; }
+    void AddEntry(const char* text, std::int32_t messageType) override { lines.emplace_back(text, messageType); }
+    void RestoreShown() override {}
+    std::vector<std::pair<std::string, std::int32_t>> lines;
+};
 
 constexpr std::int32_t kEscape = 14;
 constexpr std::int32_t kReturn = 13;
@@ -282,6 +293,33 @@ TEST_F(ChatTest, AReceivedLineNamesItsPlayerOnlyForASlotOfTheSession)
     }
     EXPECT_EQ(shown.GetLines(), expected);
     EXPECT_EQ(Samples(), (std::vector<int>{25, 25, 25, 25}));
+}
+
+TEST_F(ChatTest, TheLinesGoIntoTheHistoryAndShowWhiteOverABlackShadow)
+{
+    RecordingHistory history;
+    SetMessageHistoryBand(&history);
+    const std::uint16_t paper = CVideo::MakeColor(16, 16, 16);
+    CVideo::GetDrawingImage()->Fill(paper);
+    CChatShowText shown;
+    shown.Draw(0);
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 252, 56), paper) << "no line, nothing drawn";
+    shown.HandleEvent(Line("one", 1).get());
+    shown.HandleEvent(Line("two", -1).get());
+    SetMessageHistoryBand(nullptr);
+    EXPECT_EQ(history.lines, (std::vector<std::pair<std::string, std::int32_t>>{{"Vassal (Tours) :one", -1}, {"two", -1}}));
+    shown.Draw(0);
+    // The line font's blocks are 20 high: the first line from y 2 x 20 + 16 = 56, the
+    // second 20 below; each white at x 252 over its black copy one pixel right and down.
+    const auto screen = [](std::int32_t x, std::int32_t y) { return PixelAt(*CVideo::GetDrawingImage(), x, y); };
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    EXPECT_EQ(screen(252, 56), white);
+    EXPECT_EQ(screen(251, 56), paper);
+    EXPECT_EQ(screen(252, 55), paper);
+    EXPECT_EQ(screen(252, 76), white);
+    EXPECT_EQ(screen(252, 95), white);
+    EXPECT_EQ(screen(252, 96), paper);
+    EXPECT_EQ(screen(253, 96), 0);
 }
 
 TEST_F(ChatTest, LinesASecondApartLeaveASecondApart)
