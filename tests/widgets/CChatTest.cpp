@@ -17,6 +17,7 @@
 #include "widgets/CChatShowText.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQGenericButton.h"
+#include "widgets/ChatRecipients.h"
 #include "widgets/GenericButtonSets.h"
 #include "widgets/MessageHistoryBand.h"
 
@@ -369,6 +370,32 @@ TEST_F(ChatTest, AGroupMessageGoesToAnOpenGroupOnlyWithItsLengthCounted)
     EXPECT_EQ(sent[0]->Get(CTQChatEventData::length), 1U);
     EXPECT_EQ(sent[0]->Get(CTQChatEventData::sender), 2U);
     EXPECT_EQ(sent[0]->GetReceiver().type, 1);
+}
+
+TEST_F(ChatTest, TheSessionLendsTheChatItsTableAndRemakesAGroupAfresh)
+{
+    ASSERT_EQ(GetChatRecipients(), session_);
+    session_->GetPlayerSlot(2)->chatMark = 1;
+    EXPECT_EQ(session_->GetPlayerCountry(1).type, kCountryKind);
+    EXPECT_EQ(session_->GetPlayerCountry(1).number, 18);
+    EXPECT_EQ(session_->GetPlayerCountry(4).type, 0) << "past the session's players";
+    EXPECT_TRUE(session_->IsMarked(2));
+    EXPECT_FALSE(session_->IsMarked(1));
+
+    session_->CreateGroup("knights", 1);
+    session_->AddPlayerToGroup(7, 1);
+    session_->AddPlayerToGroup(7, 1);
+    EXPECT_EQ(session_->GetGroup(1)->members, std::vector<std::uint32_t>{7});
+    const std::int32_t first = session_->GetGroup(1)->id;
+    session_->CreateGroup("squires", 1);
+    EXPECT_EQ(session_->GetGroup(1)->name, "squires");
+    EXPECT_TRUE(session_->GetGroup(1)->members.empty());
+    EXPECT_NE(session_->GetGroup(1)->id, first);
+    session_->AddPlayerToGroup(7, 2);
+    EXPECT_TRUE(session_->GetGroup(2)->members.empty()) << "no group in slot 2";
+
+    DeleteDirectPlay();
+    EXPECT_EQ(GetChatRecipients(), nullptr);
 }
 
 } // namespace
