@@ -23,6 +23,7 @@
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
 #include "widgets/CInput.h"
+#include "widgets/CConsole.h"
 #include "widgets/CInterface.h"
 #include "windows/CTQPlayer.h"
 
@@ -199,6 +200,10 @@ void RunGameFrame()
     if (!FrontEndStandIn::IsActive() && game != nullptr && game->HasStarted() && !game->IsGameOverConfirmed()) {
         if (CDisplayList* list = GetDisplayList()) {
             list->Draw(0);
+        }
+        // Over everything the interface drew, while the game has not ended.
+        if (CConsole* console = GetConsole(); console != nullptr && !game->HasEnded()) {
+            console->Draw();
         }
     }
     if (game != nullptr && game->GetLeaveCode() != 0) {

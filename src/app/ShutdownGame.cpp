@@ -11,6 +11,7 @@
 #include "events/CTQTimer.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "widgets/CConsole.h"
 #include "widgets/CInterface.h"
 #include "widgets/CMessageHistoryList.h"
 #include "widgets/CWindowFrameSet.h"
@@ -40,6 +41,7 @@ void ReleaseRun()
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
     RemoveMessageHistory();
+    RemoveConsole();
     RemoveMessagePosters();
     RemoveCharacterWindow();
     DeleteInterface();

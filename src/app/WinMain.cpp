@@ -30,6 +30,7 @@
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
 #include "scenario/CLoadingBar.h"
+#include "widgets/CConsole.h"
 #include "widgets/CHints.h"
 #include "widgets/CInterface.h"
 #include "widgets/CMessageHistoryList.h"
@@ -144,6 +145,7 @@ void MakeInterface()
 {
     CreateInterface();
     InstallMessageHistory();
+    InstallConsole();
     CTQInputEvent::SetInputHandler([](CTQEvent* input) { return GetInterface()->HandleInput(input); });
     GetGameHooks().showHints = CHints::Open;
     InstallCharacterWindow();

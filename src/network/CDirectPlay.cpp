@@ -3,7 +3,9 @@
 
 #include "core/SessionService.h"
 #include "data/ByteOrder.h"
+#include "events/CTQChatEvent.h"
 #include "events/CTQClient.h"
+#include "events/EventPosting.h"
 #include "events/CTQNetEvent.h"
 #include "network/CNetwork.h"
 
@@ -64,6 +66,85 @@ void CDirectPlay::DropPlayerInGame(std::int32_t slot)
     }
 }
 
+CTQID CDirectPlay::GetPlayerCountry(std::int32_t index) const
+{
+    if (!IsPlayer(index)) {
+        return CTQID{};
+    }
+    return CTQID{kCountryKind, slots_[static_cast<std::size_t>(index)].country};
+}
+
+bool CDirectPlay::IsMarked(std::int32_t index) const
+{
+    return IsPlayer(index) && slots_[static_cast<std::size_t>(index)].chatMark == 1;
+}
+
+void CDirectPlay::ChatGroup::SendText(const char* text, std::int32_t sender) const
+{
+    if (!open) {
+        return;
+    }
+    QueueEventLocalAndNet(new CTQChatEvent(text, sender, CTQID{kPlayersKind, id}));
+}
+
+CDirectPlay::ChatGroup* CDirectPlay::OpenGroup(std::int32_t slot)
+{
+    if (slot < 0 || slot >= kGroupSlots) {
+        return nullptr;
+    }
+    ChatGroup& group = groups_[static_cast<std::size_t>(slot)];
+    return group.open ? &group : nullptr;
+}
+
+const CDirectPlay::ChatGroup* CDirectPlay::GetGroup(std::int32_t slot) const
+{
+    return slot >= 0 && slot < kGroupSlots ? &groups_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void CDirectPlay::CreateGroup(const char* name, std::int32_t slot)
+{
+    if (slot < 0 || slot >= kGroupSlots) {
+        return;
+    }
+    CloseGroup(slot);
+    if (!connected_) {
+        return;
+    }
+    ChatGroup& group = groups_[static_cast<std::size_t>(slot)];
+    group.id = nextGroupId_++;
+    group.open = true;
+    group.name = name != nullptr ? name : "";
+}
+
+void CDirectPlay::CloseGroup(std::int32_t slot)
+{
+    if (slot >= 0 && slot < kGroupSlots) {
+        groups_[static_cast<std::size_t>(slot)] = ChatGroup{};
+    }
+}
+
+void CDirectPlay::AddPlayerToGroup(std::uint32_t player, std::int32_t slot)
+{
+    ChatGroup* group = OpenGroup(slot);
+    if (group != nullptr && std::find(group->members.begin(), group->members.end(), player) == group->members.end()) {
+        group->members.push_back(player);
+    }
+}
+
+void CDirectPlay::RemovePlayerFromGroup(std::uint32_t player, std::int32_t slot)
+{
+    if (ChatGroup* group = OpenGroup(slot)) {
+        std::erase(group->members, player);
+    }
+}
+
+void CDirectPlay::SendGroupMessage(const char* text, std::int32_t slot) const
+{
+    if (const ChatGroup* group = GetGroup(slot)) {
+        group->SendText(text, localIndex_);
+    }
+}
+
 CDirectPlay* GetDirectPlay()
 {
     return g_directPlay.get();
@@ -77,6 +158,7 @@ CDirectPlay* CreateDirectPlay()
     ClientHooks& hooks = GetClientHooks();
     hooks.reducePlayerLag = [](std::int32_t slot) { g_directPlay->ReducePlayerLag(slot); };
     hooks.dropPlayerInGame = [](std::int32_t slot) { g_directPlay->DropPlayerInGame(slot); };
+    SetChatRecipients(g_directPlay.get());
     return g_directPlay.get();
 }
 
@@ -87,5 +169,6 @@ void DeleteDirectPlay()
     ClientHooks& hooks = GetClientHooks();
     hooks.reducePlayerLag = nullptr;
     hooks.dropPlayerInGame = nullptr;
+    SetChatRecipients(nullptr);
     g_directPlay.reset();
 }

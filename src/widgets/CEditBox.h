@@ -44,7 +44,15 @@ public:
     /// A colour code of four characters such as "%777": the second digit is blue, the
     /// third green, the fourth red, each 0 to 7 in steps of 32. Any other length changes nothing.
     void SetTextColour(const char* code);
+    /// A colour no code can name: a 16-bit pixel of the display's format.
+    void SetTextPixel(std::uint16_t colour) { textColour_ = colour; }
 
+    /// Takes the focus with the caret shown, as a click inside would.
+    void TakeFocus()
+    {
+        focused_ = true;
+        caretShown_ = true;
+    }
     void SetDigitsOnly(bool on) { digitsOnly_ = on; }
     void SetInColour(bool on) { inColour_ = on; }
     void SetFilenameMode(bool on) { filenameMode_ = on; }

@@ -160,6 +160,12 @@ int CMessageHistoryList::Draw(std::int32_t pass)
     return 0;
 }
 
+void CMessageHistoryList::SetAsideShown()
+{
+    savedShown_ = shown_;
+    shown_ = 0;
+}
+
 void CMessageHistoryList::RestoreShown()
 {
     shown_ = savedShown_;

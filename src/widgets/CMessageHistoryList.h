@@ -48,6 +48,8 @@ public:
     /// the button always.
     int Draw(std::int32_t pass) override;
     void RestoreShown() override;
+    /// Hides the band while the chat line is typed, keeping the shown flag for RestoreShown.
+    void SetAsideShown();
 
     bool IsShown() const { return shown_ != 0; }
     std::int32_t GetBandHeight() const { return bandHeight_; }

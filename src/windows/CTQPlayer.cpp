@@ -28,6 +28,7 @@
 #include "platform/sound/PlaySample.h"
 #include "military/CTQSelectedUnitList.h"
 #include "scenario/InterfaceState.h"
+#include "widgets/CChatShowText.h"
 #include "widgets/CCoatOfArms.h"
 #include "widgets/CInput.h"
 #include "widgets/CConfirmDialog.h"
@@ -65,6 +66,8 @@ constexpr std::int32_t kSelectionMarkFrames = 11;
 constexpr std::size_t kMarkAtArmies = 1;
 constexpr const char* kPauseButtonFile = "gfx\\interface\\pause_button.bmp";
 constexpr std::int32_t kPauseKey = 19;
+/// Tab: the chat box.
+constexpr std::int32_t kChatKey = 267;
 constexpr const char* kHeaderFile = "gfx\\interface\\header.bmp";
 constexpr std::int32_t kHeaderFrames = 4;
 constexpr const char* kPrestigeIconFile = "gfx\\interface\\icon_prestige.bmp";
@@ -202,6 +205,7 @@ CTQPlayer::~CTQPlayer()
 void CTQPlayer::Build(std::int32_t slot)
 {
     popups_.SetName("d");
+    chatText_ = std::make_unique<CChatShowText>();
     pauseHandler_ = new CTQPauseHandler(*this);
     g_localPlayer = this;
 
@@ -394,6 +398,9 @@ int CTQPlayer::HandleEvent(CTQEvent* event)
     case CTQEVT_QUESTIONBOX_OK:
     case CTQEVT_QUESTIONBOX_CANCEL:
         return HandleQuestionBoxAnswer(event);
+    case APPMSG_CHATSTRING:
+        chatText_->HandleEvent(event);
+        return kTaken;
     case CTQEVT_TIMER_TICK_LOOP:
         UpdateOwnerCoatOfArms();
         GetOwnCoatOfArms();
@@ -465,6 +472,7 @@ int CTQPlayer::HandleAfterDispatch(CTQEvent* event, std::uint32_t type, int r)
         CorrectAutosaveCountdown();
         break;
     case CTQEVT_TICK_ANIMATIONS:
+        chatText_->HandleEvent(event);
         selectionMarks_[kMarkAtArmies]->HandleEvent(event);
         selectionMarks_[2]->HandleEvent(event);
         selectionMarks_[0]->HandleEvent(event);
@@ -498,6 +506,9 @@ int CTQPlayer::HandleAfterDispatch(CTQEvent* event, std::uint32_t type, int r)
             }
             break;
         case CTQEVT_KEYUP:
+            if (CTQInputEvent(*event).Get(CTQInputEventData::code) == kChatKey && OpenChatBox()) {
+                return kTaken;
+            }
             if (const int key = HandleKeyUp(event); key != 0) {
                 return key;
             }

@@ -19,7 +19,6 @@
 #include <vector>
 
 class CCharacter;
-class CChat;
 class CChatShowText;
 class CCoatOfArms;
 class CConfirmDialog;
@@ -161,6 +160,11 @@ public:
     void UpdateHover();
     /// The key handler's share of a key release; 0 when it took nothing.
     int HandleKeyUp(CTQEvent* event);
+    /// The Tab key in a session: opens the chat box, or gives the open one the focus.
+    /// False outside a session, where the key is left to the others.
+    bool OpenChatBox();
+    /// The chat lines he has received, as shown over the map.
+    const CChatShowText& GetChatText() const { return *chatText_; }
     /// The answer of a question box the player opened. 3.
     int HandleQuestionBoxAnswer(CTQEvent* event);
 
@@ -338,8 +342,7 @@ private:
     CSpriteList popups_;                                          ///< named "d"; each pop-up unlinks itself as it goes
     CConfirmDialog* confirmDialog_ = nullptr;                     ///< owned
     CTQPauseHandler* pauseHandler_ = nullptr;                     ///< owned
-    CChat* chatInput_ = nullptr;                                  ///< owned
-    CChatShowText* chatText_ = nullptr;                           ///< owned
+    std::unique_ptr<CChatShowText> chatText_;                     ///< the chat lines received
     CSprite* hoverPanel_ = nullptr;                               ///< owned
     CWindow* gridWindow_ = nullptr;                               ///< owned
     CList<CStateSelection*> stateSelections_;                     ///< the trail; elements owned

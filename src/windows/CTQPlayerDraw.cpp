@@ -20,6 +20,8 @@
 #include "military/CTQUnit.h"
 #include "military/UnitDisplay.h"
 #include "widgets/CCoatOfArms.h"
+#include "widgets/CChat.h"
+#include "widgets/CChatShowText.h"
 #include "widgets/CConfirmDialog.h"
 #include "widgets/CHints.h"
 #include "widgets/CInput.h"
@@ -149,7 +151,10 @@ void CTQPlayer::DrawPanel()
         }
     }
     DrawSpriteAt(ownerCoatOfArms_, 108, 8);
-    // Stand-in until the chat box: no chat line or chat text is drawn.
+    chatText_->Draw(0);
+    if (auto* chat = dynamic_cast<CChat*>(GetOpenChatBox())) {
+        chat->Draw(0);
+    }
     if (confirmDialog_ != nullptr) {
         confirmDialog_->Draw();
     }

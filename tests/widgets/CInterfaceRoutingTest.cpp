@@ -238,8 +238,9 @@ public:
 TEST_F(CInterfaceRoutingTest, ASentChatLineGoesToThisMachineQueuedAndToEachMarkedPlayerOverTheNetworkOnly)
 {
     const ThreePlayers players;
-    SetChatRecipients(&players);
+    // The session lends the chat its own table: this test's stands in for it after.
     CreateDirectPlay();
+    SetChatRecipients(&players);
     SetSessionConnectedQuery([] { return true; });
     SetSessionHostQuery([] { return true; });
 
