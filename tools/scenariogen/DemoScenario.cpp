@@ -905,12 +905,16 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     Claim(TagOf(to), RulerOf(attacker));
     const std::set<std::pair<std::string, std::string>> borders = BorderingRealms();
     std::string crusade;
+    std::string crusader;
+    std::string crusaded;
     for (const auto& [a, b] : borders) {
         const bool kingdomsBoth = a != papalTag && a != hordeTag && b != papalTag && b != hordeTag;
         if (crusade.empty() && kingdomsBoth && ReligionOf(a) == "catholic" && ReligionOf(b) == "muslim" &&
             a != attacker && a != defender && b != attacker && b != defender) {
             wars += War(RulerOf(a), RulerOf(b));
             atWar.insert({a, b});
+            crusader = a;
+            crusaded = b;
             for (const Realm& realm : realms_) {
                 if (realm.tag == b) {
                     crusade = "crusade = { active = yes ended = no target = " + std::to_string(realm.demesne.front()) +
@@ -919,6 +923,48 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
                 }
             }
         }
+    }
+
+    // The first nation's king claims a county of the nearest king of his faith with whom
+    // he is at peace (a neighbour, else a neighbour's neighbour): one of that king's own
+    // counties, on their border when one lies there.
+    const auto warBetween = [&](const std::string& a, const std::string& b) {
+        const auto fight = [&](const std::string& x, const std::string& y) {
+            return (x == attacker && y == defender) || (x == hordeTag && y == steppeKingdom) ||
+                   (x == crusader && y == crusaded);
+        };
+        return fight(a, b) || fight(b, a);
+    };
+    const std::string& first = kingdoms.front().tag;
+    const auto claimable = [&](const std::string& tag) {
+        return tag != first && tag != papalTag && tag != hordeTag && ReligionOf(tag) == ReligionOf(first) &&
+               !warBetween(first, tag);
+    };
+    std::string claimed;
+    for (const auto& [a, b] : borders) {
+        if (claimed.empty() && a == first && claimable(b)) {
+            claimed = b;
+        }
+    }
+    for (const auto& [a, b] : borders) {
+        if (claimed.empty() && borders.count({first, a}) != 0 && claimable(b)) {
+            claimed = b;
+        }
+    }
+    const std::map<std::string, std::vector<int>> line = WarBorder(first, claimed);
+    const auto theirs = line.find(claimed);
+    for (const Realm& realm : realms_) {
+        if (realm.tag != claimed) {
+            continue;
+        }
+        int county = realm.demesne.front();
+        for (const int province : theirs != line.end() ? theirs->second : std::vector<int>{}) {
+            if (std::find(realm.demesne.begin(), realm.demesne.end(), province) != realm.demesne.end()) {
+                county = province;
+                break;
+            }
+        }
+        Claim(TagOf(county), RulerOf(first));
     }
 
     // Allies of one faith, two by two, and truces between neighbours of old quarrels.
