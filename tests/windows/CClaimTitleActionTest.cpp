@@ -84,7 +84,6 @@ protected:
         claims_.push_back(std::make_unique<CClaim>(title.GetIndex(), ours_->GetId()));
         claims_.back()->SetId(NewDynamicId());
         claims_.back()->Register();
-        ours_->GetClaims().AddTail(claims_.back()->GetId());
     }
 
     /// The row of the title, drawn where the list puts it; null when not listed.

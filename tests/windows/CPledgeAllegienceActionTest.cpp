@@ -3,6 +3,7 @@
 
 #include "core/CSimpleScore.h"
 #include "countries/COfferAllianceRequest.h"
+#include "drawing/CVideo.h"
 #include "events/DiplomacyEvents.h"
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
@@ -167,6 +168,7 @@ TEST_F(PledgeAllegienceActionTest, ThePanelGivesThePriceAndForAVassalTheTreason)
                                                                                                   : "?");
             if (line == nullptr) {
                 EXPECT_EQ(entry->GetHeight(), 16);
+                EXPECT_EQ(entry->GetColour(), CVideo::MakeColor(255, 255, 255));
             }
         }
         return texts;
