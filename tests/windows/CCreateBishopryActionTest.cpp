@@ -3,6 +3,9 @@
 
 #include "data/FormatText.h"
 #include "drawing/CVideo.h"
+#include "events/CTQInputEvent.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
 #include "events/TitleEvents.h"
 #include "game/GameHooks.h"
 #include "game/HistoryLog.h"
@@ -147,6 +150,24 @@ TEST_F(CreateBishopryActionTest, ClericsAndOurCountiesAreOfferedAndBothMustBeCho
         action_->GetCounties()->SetClickedEntry(p.county ? CountyRow(6) : nullptr);
         EXPECT_EQ(action_->CanPerform(), p.bishop && p.county);
     }
+}
+
+TEST_F(CreateBishopryActionTest, AClickPicksTheRowUnderItInWhicheverListItLies)
+{
+    priest_->SetTrait(kDetachedPriest, true);
+    action_->RebuildCandidates();
+    action_->Draw(0, 0, CVideo::GetDrawingImage());
+    const auto click = [this](const CNewListBoxEntry& row) {
+        const auto up = MakeEvent<CTQInputEvent>(CTQEVT_MOUSELBUP, kSystemId);
+        up->Set(CTQInputEventData::x, row.GetX() + 1);
+        up->Set(CTQInputEventData::y, row.GetY() + 1);
+        return action_->HandleInput(up.get());
+    };
+    EXPECT_NE(click(*CountyRow(6)), 0);
+    EXPECT_EQ(action_->GetSelectedCounty(), LookupTitle(6));
+    EXPECT_EQ(action_->GetSelectedBishop(), nullptr);
+    EXPECT_NE(click(*action_->GetBishops()->GetHead()->data), 0);
+    EXPECT_EQ(action_->GetSelectedBishop(), priest_);
 }
 
 TEST_F(CreateBishopryActionTest, ACountyUnderThePointerIsWorthFiveTimesItsValueAndABishopNothing)
