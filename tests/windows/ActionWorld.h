@@ -41,6 +41,7 @@ class ActionWorld : public RelationWorld {
 protected:
     static constexpr std::int32_t kLocalSlot = 6;
     static constexpr std::int32_t kFontLineHeight = 12;
+    static constexpr TestColour kSealColour = {176, 32, 32};
 
     void SetUp() override
     {
@@ -57,6 +58,8 @@ protected:
             GetProvince(id)->SetTerrain(kTerrainPlains);
         }
         folder_.Write("db/buttons.txt", "");
+        // The seal: four frames 48 x 48, of the colour kSealColour.
+        folder_.Write("gfx/interface/button_seal.bmp", FlatBitmap(4 * 48, 48, kSealColour));
         folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "palette", "gfx/palette");
         CreateDisplayList();
         CGameMapBase::ResetMapView();

@@ -24,6 +24,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,6 +81,27 @@ std::unique_ptr<CTQInputEvent> Mouse(std::uint32_t type, std::int32_t x, std::in
 /// The window at (0, 100): its origin is (0, 80).
 constexpr std::int32_t kWindowY = 100;
 constexpr std::int32_t kOriginY = 80;
+
+/// An action that says what the window and the list ask of it; available and
+/// performable as set.
+class RecordingAction : public CAction {
+public:
+    RecordingAction(std::vector<std::string>& log, const char* name, bool available, bool performable = true)
+        : CAction(name, "gfx\\interface\\none.bmp", "gfx\\interface\\none.bmp"), log_(log), available_(available),
+          performable_(performable)
+    {
+    }
+    void RebuildCandidates() override { log_.push_back(std::string("rebuild ") + GetName()); }
+    void OnDeselect() override { log_.push_back(std::string("deselect ") + GetName()); }
+    bool IsAvailable() override { return available_; }
+    bool CanPerform() override { return performable_; }
+    void Perform() override { log_.push_back(std::string("perform ") + GetName()); }
+
+private:
+    std::vector<std::string>& log_;
+    bool available_;
+    bool performable_;
+};
 
 class ActionWindowTest : public ActionWorld {
 protected:
@@ -185,17 +208,20 @@ TEST_F(ActionWindowTest, EachKindOfViewedCountryIsOfferedItsActionsInTheirOrder)
 
 TEST_F(ActionWindowTest, AtTheNextInputEveryRowTakesItsActionsAvailabilityAndGreyedRowsCannotBePicked)
 {
-    // Two duchies of one faith: pledging needs a higher tier, and the stand-ins are
-    // never available.
+    // Two duchies of one faith: pledging needs a higher tier.
     View(Realm(37, kReligionCatholic, GetDuchyTier())->GetCountry());
     for (CNewListBoxEntry* entry : Window().GetActionList()) {
         entry->SetData(7);
     }
     Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 500, 500).get());
-    for (const CNewListBoxEntry* entry : Window().GetActionList()) {
-        EXPECT_EQ(entry->GetData(), 0u) << static_cast<const CActionListBoxEntry*>(entry)->GetAction()->GetName();
+    for (CNewListBoxEntry* entry : Window().GetActionList()) {
+        CAction* action = static_cast<CActionListBoxEntry*>(entry)->GetAction();
+        EXPECT_EQ(entry->GetData(), action->IsAvailable() ? 1u : 0u) << action->GetName();
     }
-    Click(12 + 30, kOriginY + 212 + 4 * kFontLineHeight + 5); // on the pledge row, the fifth
+    const auto* pledge = static_cast<CActionListBoxEntry*>(Window().GetActionList().GetHead()->next->next->next->next->data);
+    ASSERT_STREQ(pledge->GetAction()->GetName(), "Pledge allegiance");
+    EXPECT_EQ(pledge->GetData(), 0u);
+    Click(12 + 30, kOriginY + 212 + 4 * kFontLineHeight + 5);
     EXPECT_EQ(Window().GetCurrentAction(), nullptr);
 }
 
@@ -263,6 +289,212 @@ TEST_F(ActionWindowTest, APendingRequestShowsItsStateInsteadOfTheListAndDropsThe
     CVideo::GetDrawingImage()->Fill(0);
     Window().Draw(0);
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 12 + 16, kOriginY + 212 + 1), CVideo::MakeColor(127, 127, 127));
+}
+
+
+TEST_F(ActionWindowTest, APickDeselectsTheOldActionBeforeTheNewOneRebuildsAndAGreyedPickChangesNothing)
+{
+    std::vector<std::string> log;
+    RecordingAction first(log, "first", true);
+    RecordingAction greyed(log, "greyed", false);
+    RecordingAction second(log, "second", true);
+    CActionListBox list;
+    std::vector<CActionListBoxEntry*> rows;
+    for (CAction* action : std::initializer_list<CAction*>{&first, &greyed, &second}) {
+        rows.push_back(new CActionListBoxEntry(action));
+        rows.back()->SetData(action->IsAvailable() ? 1 : 0);
+        list.AddEntry(rows.back());
+    }
+    list.OnEntryClicked(rows[0]);
+    EXPECT_EQ(log, (std::vector<std::string>{"rebuild first"}));
+    list.OnEntryClicked(rows[1]);
+    EXPECT_EQ(list.GetCurrentAction(), &first);
+    EXPECT_TRUE(rows[0]->IsCurrent());
+    EXPECT_FALSE(rows[1]->IsCurrent());
+    list.OnEntryClicked(rows[2]);
+    EXPECT_EQ(log, (std::vector<std::string>{"rebuild first", "deselect first", "rebuild second"}));
+    EXPECT_EQ(list.GetCurrentAction(), &second);
+    EXPECT_FALSE(rows[0]->IsCurrent());
+    EXPECT_TRUE(rows[2]->IsCurrent());
+    // Sealed: no current action, the row keeps its mark until another row is taken,
+    // and nothing is left to deselect.
+    list.SetClickedEntry(nullptr);
+    EXPECT_TRUE(rows[2]->IsCurrent());
+    log.clear();
+    list.OnEntryClicked(rows[0]);
+    EXPECT_EQ(log, (std::vector<std::string>{"rebuild first"}));
+    EXPECT_FALSE(rows[2]->IsCurrent());
+    EXPECT_TRUE(rows[0]->IsCurrent());
+    // The release does not clear the pick.
+    list.SetPosition(0, 0);
+    list.HandleEvent(Mouse(CTQEVT_MOUSELBUP, 500, 500).get());
+    EXPECT_EQ(list.GetCurrentAction(), &first);
+}
+
+TEST_F(ActionWindowTest, RowsAreGreyWhenUnavailableSandUnderThePointerWhiteWhenCurrentAndLightGreyElse)
+{
+    std::vector<std::string> log;
+    RecordingAction action(log, "Row", true);
+    const struct {
+        const char* what;
+        std::uint32_t available;
+        bool hovered;
+        bool current;
+        TestColour colour;
+    } cases[] = {
+        {"unavailable", 0, true, true, {127, 127, 127}},
+        {"hovered", 1, true, true, {240, 220, 176}},
+        {"current", 1, false, true, {255, 255, 255}},
+        {"else", 1, false, false, {208, 208, 208}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CActionListBoxEntry row(&action);
+        row.SetData(c.available);
+        if (c.hovered) {
+            row.Select(CActionListBox::kWidth);
+        }
+        row.SetCurrent(c.current);
+        row.SetPosition(40, 50);
+        CVideo::GetDrawingImage()->Fill(0);
+        row.Draw(0);
+        // The name starts 16 to the right of the row.
+        EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 56, 50),
+                  CVideo::MakeColor(c.colour.red, c.colour.green, c.colour.blue));
+        EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 55, 50), 0);
+    }
+}
+
+/// A Muslim realm's three rows and a recording action's row below them, the fourth.
+class SealTest : public ActionWindowTest {
+protected:
+    static constexpr std::int32_t kSealX = 84 + 10;
+    static constexpr std::int32_t kSealY = kOriginY + 560 + 10;
+    static constexpr std::int32_t kRowX = 12 + 30;
+    static constexpr std::int32_t kRowY = kOriginY + 212 + 3 * kFontLineHeight + 5;
+
+    void Offer(bool performable)
+    {
+        View(Realm(32, kReligionMuslim, GetKingdomTier())->GetCountry());
+        action_ = std::make_unique<RecordingAction>(log_, "recorded", true, performable);
+        Window().GetActionList().AddEntry(new CActionListBoxEntry(action_.get()));
+    }
+    void TearDown() override
+    {
+        // The rows go before the action they name.
+        Window().GetActionList().DeleteEntries();
+        ActionWindowTest::TearDown();
+    }
+
+    std::vector<std::string> log_;
+    std::unique_ptr<RecordingAction> action_;
+};
+
+TEST_F(SealTest, WithoutACurrentActionTheSealIsNeitherExplainedNorClicked)
+{
+    Offer(true);
+    Click(kRowX, kRowY);
+    ASSERT_EQ(Window().GetCurrentAction(), action_.get());
+    Window().Draw(0);
+    EXPECT_STREQ(Window().GetTooltip(kSealX, kSealY), "Seal the order");
+    Window().GetActionList().SetClickedEntry(nullptr);
+    EXPECT_EQ(Window().GetTooltip(kSealX, kSealY), nullptr);
+    EXPECT_EQ(Window().GetDropDownText(kSealX, kSealY), nullptr);
+    GetInputState().current = CPoint{kSealX, kSealY};
+    Window().HandleEvent(Mouse(CTQEVT_MOUSELBDOWN, kSealX, kSealY).get());
+    EXPECT_FALSE(Window().GetSeal().IsDown());
+    Window().HandleEvent(Mouse(CTQEVT_MOUSELBUP, kSealX, kSealY).get());
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded"}));
+}
+
+TEST_F(SealTest, TheSealPerformsTheCurrentActionOnceAndAnOldReleaseSealsNoLaterPick)
+{
+    Offer(true);
+    Click(kRowX, kRowY);
+    Click(kSealX, kSealY);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded", "perform recorded"}));
+    EXPECT_EQ(Window().GetCurrentAction(), nullptr);
+    // The next pick: its press comes with no current action and its release goes to
+    // the list, so the seal sees neither; its release of before is no click of this pick.
+    log_.clear();
+    Click(kRowX, kRowY);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded"}));
+    EXPECT_EQ(Window().GetCurrentAction(), action_.get());
+}
+
+TEST_F(SealTest, AnActionThatCannotBePerformedDisablesTheSealAndSaysSo)
+{
+    Offer(false);
+    Click(kRowX, kRowY);
+    EXPECT_TRUE(Window().GetSeal().IsDisabled());
+    EXPECT_STREQ(Window().GetTooltip(kSealX, kSealY), "Not possible now");
+    Click(kSealX, kSealY);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded"}));
+    EXPECT_EQ(Window().GetCurrentAction(), action_.get());
+}
+
+/// The strip's pieces, there before the window is built: a top 10 high in red, a middle
+/// 30 high whose first row is blue and the rest green (the pure green is the colour key), a bottom 10 high in yellow, each
+/// 8 wide.
+class ParchmentTest : public ActionWindowTest {
+protected:
+    static constexpr TestColour kTop = {248, 0, 0};
+    static constexpr TestColour kFirstRow = {0, 0, 248};
+    static constexpr TestColour kMiddle = {40, 160, 40};
+    static constexpr TestColour kBottom = {248, 248, 0};
+
+    void SetUp() override
+    {
+        folder_.Write("gfx/interface/parchment_top.bmp", FlatBitmap(8, 10, kTop));
+        folder_.Write("gfx/interface/parchment_bottom.bmp", FlatBitmap(8, 10, kBottom));
+        BitmapBytes file;
+        file.width = 8;
+        file.height = 30;
+        file.bits = 24;
+        // Rows as stored: the bottom row first.
+        for (std::int32_t row = 29; row >= 0; --row) {
+            const TestColour c = row == 0 ? kFirstRow : kMiddle;
+            for (std::int32_t x = 0; x < 8; ++x) {
+                file.pixels += {static_cast<char>(c.blue), static_cast<char>(c.green), static_cast<char>(c.red)};
+            }
+        }
+        folder_.Write("gfx/interface/parchment_middle.bmp", file.Encode());
+        ActionWindowTest::SetUp();
+    }
+};
+
+std::uint16_t ScreenAt(std::int32_t x, std::int32_t y)
+{
+    return PixelAt(*CVideo::GetDrawingImage(), x, y);
+}
+
+TEST_F(ParchmentTest, TheStripEndsWithAWholeMiddlePieceAndItsBottomPiece)
+{
+    CVideo::GetDrawingImage()->Fill(0);
+    // As an action draws it: through the local player's window.
+    DrawActionParchment(516, 610);
+    const auto at = [](std::int32_t y) { return ScreenAt(3, y); };
+    EXPECT_EQ(at(515), 0);
+    EXPECT_EQ(at(516), kTop.Packed());
+    EXPECT_EQ(at(525), kTop.Packed());
+    for (const std::int32_t y : {526, 556, 586}) {
+        EXPECT_EQ(at(y), kFirstRow.Packed()) << y;
+        EXPECT_EQ(at(y + 1), kMiddle.Packed()) << y;
+    }
+    EXPECT_EQ(at(615), kMiddle.Packed());
+    EXPECT_EQ(at(616), kBottom.Packed());
+    EXPECT_EQ(at(625), kBottom.Packed());
+    EXPECT_EQ(at(626), 0);
+    // At the screen's left edge, whatever the window's place.
+    EXPECT_EQ(ScreenAt(0, 516), kTop.Packed());
+}
+
+TEST_F(ActionWindowTest, AParchmentWithoutItsMiddlePictureEndsAtOnce)
+{
+    // No piece has a picture here: a middle piece of no height would never fill the room.
+    CVideo::GetDrawingImage()->Fill(0);
+    DrawActionParchment(516, 610);
+    EXPECT_EQ(ScreenAt(3, 526), 0);
 }
 
 } // namespace
