@@ -328,7 +328,7 @@ TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAl
     EXPECT_GT(children, 100);
 }
 
-TEST_F(DemoWorldPeopleTest, TheFirstNationsKingClaimsAKingdomOfHisFaithAtPeaceWithHimAndMayMarchOnIt)
+TEST_F(DemoWorldPeopleTest, TheFirstNationsKingClaimsACountyOfARealmOfHisFaithAtPeaceWithHimAndMayMarchOnIt)
 {
     const CTQScenarioInformation* info = GetGlobal()->GetScenarioInfo();
     ASSERT_NE(info, nullptr);
@@ -337,21 +337,23 @@ TEST_F(DemoWorldPeopleTest, TheFirstNationsKingClaimsAKingdomOfHisFaithAtPeaceWi
     ASSERT_NE(first, nullptr);
     const CCharacter* king = first->GetRuler();
     ASSERT_NE(king, nullptr);
-    const auto atWar = [king](const CCharacter* other) {
+    // At war: the other realm's king is a side of one of our king's wars.
+    const auto atWar = [king](CTQCountry& other) {
+        const CCharacter* top = other.GetTopLiege()->GetRuler();
         for (CWar* war : GetGlobal()->GetWars()) {
-            if (war->GetOpponent(king) == other) {
+            if (war->GetOpponent(king) == top) {
                 return true;
             }
         }
         return false;
     };
     std::vector<std::string> claimed;
-    for (std::int32_t slot = 1263; slot <= 1400; ++slot) {
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
         CTQCountry* other = GetCountryAt(slot);
-        if (other == nullptr || other == first || other->GetRuler() == nullptr) {
+        if (other == nullptr || other == first || other->GetRuler() == nullptr || !first->HasClaimOn(slot)) {
             continue;
         }
-        if (first->HasClaimOn(slot) && !king->IsOfOtherFaith(*other->GetRuler()) && !atWar(other->GetRuler())) {
+        if (!king->IsOfOtherFaith(*other->GetRuler()) && !atWar(*other)) {
             claimed.emplace_back(other->GetTag());
             EXPECT_TRUE(first->CanDeclareWarOn(*other)) << other->GetTag();
         }

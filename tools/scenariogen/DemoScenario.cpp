@@ -925,9 +925,9 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
         }
     }
 
-    // The first nation's king claims a county of the nearest king of his faith with whom
-    // he is at peace (a neighbour, else a neighbour's neighbour): one of that king's own
-    // counties, on their border when one lies there.
+    // The first nation's king claims the county nearest his capital (by the provinces
+    // between) in the realm of a king of his faith with whom he is at peace, so that his
+    // first screen shows a realm he may declare war on.
     const auto warBetween = [&](const std::string& a, const std::string& b) {
         const auto fight = [&](const std::string& x, const std::string& y) {
             return (x == attacker && y == defender) || (x == hordeTag && y == steppeKingdom) ||
@@ -936,35 +936,30 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
         return fight(a, b) || fight(b, a);
     };
     const std::string& first = kingdoms.front().tag;
-    const auto claimable = [&](const std::string& tag) {
-        return tag != first && tag != papalTag && tag != hordeTag && ReligionOf(tag) == ReligionOf(first) &&
-               !warBetween(first, tag);
+    const auto claimable = [&](int province) {
+        const auto held = ownerOf_.find(province);
+        const std::string top = held != ownerOf_.end() ? TopOf(held->second) : "";
+        return !top.empty() && top != first && top != papalTag && top != hordeTag &&
+               ReligionOf(top) == ReligionOf(first) && !warBetween(first, top);
     };
-    std::string claimed;
-    for (const auto& [a, b] : borders) {
-        if (claimed.empty() && a == first && claimable(b)) {
-            claimed = b;
-        }
-    }
-    for (const auto& [a, b] : borders) {
-        if (claimed.empty() && borders.count({first, a}) != 0 && claimable(b)) {
-            claimed = b;
-        }
-    }
-    const std::map<std::string, std::vector<int>> line = WarBorder(first, claimed);
-    const auto theirs = line.find(claimed);
+    std::vector<int> frontier;
     for (const Realm& realm : realms_) {
-        if (realm.tag != claimed) {
-            continue;
+        if (realm.tag == first) {
+            frontier.push_back(realm.demesne.front());
         }
-        int county = realm.demesne.front();
-        for (const int province : theirs != line.end() ? theirs->second : std::vector<int>{}) {
-            if (std::find(realm.demesne.begin(), realm.demesne.end(), province) != realm.demesne.end()) {
-                county = province;
-                break;
+    }
+    std::set<int> seen(frontier.begin(), frontier.end());
+    for (std::size_t at = 0; at < frontier.size(); ++at) {
+        if (claimable(frontier[at])) {
+            Claim(TagOf(frontier[at]), RulerOf(first));
+            break;
+        }
+        const auto found = neighbours_.find(frontier[at]);
+        for (const int neighbour : found != neighbours_.end() ? found->second : std::vector<int>{}) {
+            if (seen.insert(neighbour).second) {
+                frontier.push_back(neighbour);
             }
         }
-        Claim(TagOf(county), RulerOf(first));
     }
 
     // Allies of one faith, two by two, and truces between neighbours of old quarrels.
