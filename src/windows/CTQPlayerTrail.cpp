@@ -5,6 +5,7 @@
 #include "widgets/CInterface.h"
 #include "widgets/CShowDots.h"
 #include "widgets/CStateSelection.h"
+#include "windows/CActionWindow.h"
 #include "windows/CCountryWindow.h"
 #include "windows/CCourtWindow.h"
 #include "windows/CInformationWindow.h"
@@ -30,6 +31,9 @@ void CTQPlayer::BuildWindows()
             break;
         case kCountryWindow:
             windows_[index] = new CCountryWindow(*this);
+            break;
+        case kActionWindow:
+            windows_[index] = new CActionWindow(this);
             break;
         default:
             windows_[index] = new CInformationWindow(this);

@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2088u);
+    ASSERT_EQ(bitmaps.size(), 2110u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -60,9 +60,9 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         EXPECT_TRUE(paths.insert(bitmap.path).second);
         // The animation files of the unit figures are text; the command buttons' frames,
         // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
-        // the hints' check box, their help pictures, the country banners and the local
-        // player's top bar, pause button, icons and marks and the character, country and court
-        // windows' pictures are 24-bit, each frame's colour kept exactly.
+        // the hints' check box, their help pictures, the country banners, the local
+        // player's top bar, pause button, icons and marks, the character, country and court
+        // windows' pictures and the action window's are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -72,6 +72,9 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
                                bitmap.path.starts_with("gfx/interface/country_bg_") ||
                                localPlayer.count(bitmap.path) != 0 || windowArt.count(bitmap.path) != 0 ||
+                               bitmap.path.starts_with("gfx/interface/action_") ||
+                               bitmap.path.starts_with("gfx/interface/parchment_") ||
+                               bitmap.path == "gfx/interface/button_seal.bmp" ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;

@@ -13,6 +13,7 @@
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
 #include "bitmapgen/LocalPlayerBitmaps.h"
+#include "bitmapgen/ActionWindowBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -292,6 +293,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCharacterWindowBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
+    AddActionWindowBitmaps(bitmaps);
     return bitmaps;
 }
 
