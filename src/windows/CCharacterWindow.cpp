@@ -22,6 +22,7 @@
 #include "widgets/CNewListBox.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTraitBoxEntry.h"
+#include "widgets/CharacterWindowCharacter.h"
 #include "widgets/CharacterWindowOpener.h"
 #include "windows/CTQPlayer.h"
 #include "windows/ViewCountry.h"
@@ -567,12 +568,15 @@ void InstallCharacterWindow()
         window.ShowCharacter(&character);
         window.Show();
     });
+    // The console's character commands act on the character shown, without making the window.
+    SetCharacterWindowCharacterQuery([] { return g_instance != nullptr ? g_instance->GetCurrentCharacter() : nullptr; });
     GetGameHooks().clearCharacterWindowIds = CCharacterWindow::ClearIdList;
 }
 
 void RemoveCharacterWindow()
 {
     SetCharacterWindowOpener({});
+    SetCharacterWindowCharacterQuery({});
     GetGameHooks().clearCharacterWindowIds = nullptr;
     CCharacterWindow::DeleteInstance();
 }
