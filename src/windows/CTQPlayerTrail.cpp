@@ -5,6 +5,8 @@
 #include "widgets/CInterface.h"
 #include "widgets/CShowDots.h"
 #include "widgets/CStateSelection.h"
+#include "windows/CBattleWindow.h"
+#include "windows/CBudgetWindow.h"
 #include "windows/CInformationWindow.h"
 
 #include <array>
@@ -16,13 +18,26 @@ namespace {
 constexpr std::array<std::size_t, CTQPlayer::kWindowCount> kConstructionOrder = {0, 1, 3,  8,  7,  6,  4,  5,
                                                                                   2, 10, 9, 12, 11, 13, 14, 15};
 
+/// The window of the index; the base window where the panel has none of its own yet.
+CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
+{
+    switch (index) {
+    case CTQPlayer::kBattleWindow:
+        // Until the land battle's own window: the battle window shows the battle.
+        return new CBattleWindow(player);
+    case CTQPlayer::kBudgetWindow:
+        return new CBudgetWindow(player);
+    default:
+        return new CInformationWindow(player);
+    }
+}
+
 } // namespace
 
 void CTQPlayer::BuildWindows()
 {
-    // Stand-in until each window of the panel is built: every index holds the base window.
     for (const std::size_t index : kConstructionOrder) {
-        windows_[index] = new CInformationWindow(this);
+        windows_[index] = MakeWindow(index, this);
     }
 }
 

@@ -1,0 +1,391 @@
+/** @file CBattleWindowTest.cpp Tests of the battle window: the men's numbers, the troop rows' texts, the phase with its picture, caption and sound, the regiments that leave and the leader a click chooses. */
+#include "windows/CBattleWindow.h"
+
+#include "drawing/CImage.h"
+#include "drawing/CPaletteDB.h"
+#include "events/EventTypes.h"
+#include "graphics/CFont.h"
+#include "graphics/CFontDB.h"
+#include "graphics/CPortrait.h"
+#include "graphics/PortraitSheets.h"
+#include "military/CTQCombat.h"
+#include "military/CTQLandCombatant.h"
+#include "platform/sound/PlaySample.h"
+#include "platform/win32/Timer.h"
+#include "support/BitmapBytes.h"
+#include "support/ButtonFixture.h"
+#include "support/StandInVideo.h"
+#include "support/TestTexts.h"
+#include "widgets/BoxInput.h"
+#include "widgets/CBoxEntry.h"
+#include "widgets/COverlapBox.h"
+#include "windows/CharacterWindowShower.h"
+
+#include "PlayerWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint16_t kPaper = 0x0421;
+
+/// A font whose glyphs are blocks of 1, 2 or 3 columns by the character's code, so that
+/// texts of the same length but other digits draw differently.
+std::string VariedFontFile(std::int32_t lineHeight)
+{
+    constexpr std::int32_t kFirst = 33;
+    constexpr std::int32_t kCharacters = 223;
+    constexpr std::int32_t kCellWidth = 4;
+    std::vector<std::string> rows;
+    for (std::int32_t c = kFirst; c < kFirst + kCharacters; ++c) {
+        std::string row(static_cast<std::size_t>(1 + c % 3), '\x05');
+        row.resize(kCellWidth, '\xFF');
+        for (std::int32_t y = 0; y < lineHeight; ++y) {
+            rows.push_back(row);
+        }
+    }
+    BitmapBytes file;
+    file.width = kCellWidth;
+    file.height = static_cast<std::int32_t>(rows.size());
+    // The rows of a bitmap file run from the bottom up.
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        file.pixels += *row;
+    }
+    return file.Encode();
+}
+
+Tarsk::TimerClock::time_point g_now;
+std::int64_t g_ticks = 0;
+/// Far beyond any earlier start of a battle's sound.
+const Tarsk::TimerClock::time_point kStart = Tarsk::TimerClock::time_point{} + std::chrono::hours(100000);
+
+/// The local player's army in battle against b's in province 1, at 1024 x 768: the
+/// window's pictures (a one-pixel background, seven phase frames 16 wide of their own
+/// colours), the two fonts of varied blocks 8 high, the texts of the keys, boys of ten
+/// as the regiments' leaders (the generic boy's picture, opaque all over), the clock on
+/// a time the test moves, and the character window's shower recorded.
+class BattleWindowTest : public PlayerWorld {
+protected:
+    static constexpr TestColour kFrames[7] = {{8, 8, 200},  {8, 200, 8},   {200, 8, 8},  {200, 200, 8},
+                                              {8, 200, 200}, {200, 8, 200}, {96, 96, 96}};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(video_.Ok());
+        // Before the player's own windows load them.
+        folder_.Write("gfx/interface/battle_bground.bmp", FlatBitmap(1, 1, {0, 0, 0}));
+        folder_.Write("gfx/interface/battle_phases.bmp",
+                      ColumnsBitmap(7 * 16, 16, [](std::int32_t x) { return kFrames[x / 16]; }));
+        PlayerWorld::SetUp();
+        CreateFontDatabase();
+        for (const char* name : {"gfx\\fonts\\proforma12.bmp", "gfx\\fonts\\proformaB12.bmp"}) {
+            folder_.Write(std::string("gfx/fonts/") + (name + 10), VariedFontFile(8));
+            fonts_.push_back(std::make_unique<CFont>());
+            ASSERT_EQ(fonts_.back()->Load(name, 8), 1);
+        }
+        LoadTestTexts(folder_, {{"TOTALMEN", "men"},
+                                {"BATTLE_OF", "Battle of"},
+                                {"PHASE_RETREAT", "Retreat"},
+                                {"PHASE_PURSUE", "Pursuit"},
+                                {"ATTACKER", "Attacker"},
+                                {"DEFENDER", "Defender"},
+                                {"TTYPE_HEAVCAV", "Knights"},
+                                {"TTYPE_LIGHCAV", "Riders"},
+                                {"TTYPE_MILITIA", "Peasants"},
+                                {"TTYPE_MILITIA_DESC", "Peasants with spears"}});
+        folder_.Write("gfx/palette/portraits.bmp", FlatGreyPicture(1, 5));
+        folder_.Write("gfx/palette/screen.bmp", FlatGreyPicture(1, 5));
+        CVideo::SetGlobalPalette("screen.bmp");
+        folder_.Write("gfx/portraits/generic_boy.bmp", FlatGreyPicture(128, 5));
+        LoadPortraitSheets();
+        g_ticks = 0;
+        g_now = kStart;
+        Tarsk::SetTimeSource([] { return g_now; });
+        SetCharacterWindowShower([this](CCharacter& character) { shown_.push_back(&character); });
+
+        own_ = &Army(*player_, 1);
+        foe_ = &Army(b_, 1);
+        combat_ = std::make_unique<CTQCombat>(*GetProvince(1), NewDynamicId(), std::make_unique<CTQLandCombatant>(true),
+                                              std::make_unique<CTQLandCombatant>(false));
+        combat_->JoinAttackers(own_);
+        combat_->JoinDefenders(foe_);
+        player_->SelectUnit(*own_);
+        window_ = std::make_unique<CBattleWindow>(player_.get());
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        player_->GetSelectedUnits().RemoveAll();
+        if (combat_ != nullptr) {
+            EndBattle();
+        }
+        SetCharacterWindowShower({});
+        Tarsk::SetTimeSource({});
+        FreePortraitSheets();
+        fonts_.clear();
+        DeleteFontDatabase();
+        GetPaletteDatabase().DeleteAll();
+        PlayerWorld::TearDown();
+    }
+
+    /// The battle is over: its armies leave it and it goes.
+    void EndBattle()
+    {
+        for (CTQUnit* army : {own_, foe_}) {
+            army->LeaveCombat(combat_->GetId());
+        }
+        combat_->GetAttacker().GetUnits().RemoveAll();
+        combat_->GetDefender().GetUnits().RemoveAll();
+        combat_.reset();
+    }
+
+    /// A regiment of the army, led by a boy of ten of the name.
+    CDivision& Regiment(CTQUnit& army, const CMilitaryComposition& troops, const char* leaderName)
+    {
+        auto leader = std::make_unique<CCharacter>();
+        leader->SetId(CTQID{kCharacterKind, 100 + static_cast<std::int32_t>(leaders_.size())});
+        leader->SetBirthDate(CDate(10, 3, 1090));
+        leader->SetName(leaderName);
+        CDivision& division = AddDivision(army, troops);
+        division.SetCommander(leader.get());
+        division.SetName(leaderName);
+        leaders_.push_back(std::move(leader));
+        return division;
+    }
+
+    static CImage& Screen() { return *CVideo::GetDrawingImage(); }
+
+    /// The screen's rectangle, pixel after pixel.
+    static std::vector<std::uint16_t> Region(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
+    {
+        std::vector<std::uint16_t> pixels;
+        for (std::int32_t row = y; row < y + height; ++row) {
+            for (std::int32_t column = x; column < x + width; ++column) {
+                pixels.push_back(PixelAt(Screen(), column, row));
+            }
+        }
+        return pixels;
+    }
+
+    enum class Align { kLeft, kCentre, kRight };
+
+    /// What the window drew in the rectangle, against the text alone drawn there on
+    /// paper in the font and colour at the point.
+    void ExpectText(const char* fontName, const char* text, std::int32_t x, std::int32_t y, std::uint16_t colour,
+                    Align align, std::int32_t left, std::int32_t width)
+    {
+        const std::vector<std::uint16_t> drawn = Region(left, y, width, 8);
+        Screen().Fill(kPaper);
+        CFont* font = CFontDB::GetFont(GetFontDatabase(), fontName);
+        ASSERT_NE(font, nullptr);
+        switch (align) {
+        case Align::kLeft:
+            font->DrawText(text, x, y, &Screen(), colour, nullptr);
+            break;
+        case Align::kCentre:
+            font->DrawTextCentered(text, x, y, &Screen(), colour, nullptr);
+            break;
+        case Align::kRight:
+            font->DrawTextRight(text, x, y, &Screen(), colour, nullptr);
+            break;
+        }
+        EXPECT_EQ(drawn, Region(left, y, width, 8)) << text;
+    }
+
+    void DrawOnPaper()
+    {
+        Screen().Fill(kPaper);
+        window_->Draw(0);
+    }
+
+    int Send(std::uint32_t type, std::int32_t x, std::int32_t y)
+    {
+        GetInputState().current = CPoint{x, y};
+        return SendInput(*window_, type, x, y);
+    }
+
+    /// The system's ticks, 60 a second, go on.
+    static void PassTicks(std::int64_t ticks)
+    {
+        g_ticks += ticks;
+        g_now = kStart + std::chrono::microseconds((g_ticks * 1000000 + 59) / 60);
+    }
+
+    StandInVideo video_{1024, 768};
+    std::vector<std::unique_ptr<CFont>> fonts_;
+    std::vector<std::unique_ptr<CCharacter>> leaders_;
+    std::vector<CCharacter*> shown_;
+    CTQUnit* own_ = nullptr;
+    CTQUnit* foe_ = nullptr;
+    std::unique_ptr<CTQCombat> combat_;
+    std::unique_ptr<CBattleWindow> window_;
+};
+
+TEST_F(BattleWindowTest, TheMenOfASideShowTheThousandsApartAndTheRestInThreeDigits)
+{
+    const struct {
+        float men;
+        const char* text;
+    } cases[] = {
+        {999.0F, "999 men"},
+        {1000.0F, "1 000 men"},
+        {1005.0F, "1 005 men"},
+        {12345.9F, "12 345 men"},
+    };
+    CDivision& attackers = Regiment(*own_, TroopsOf(6, 1.0F), "Aldo");
+    CDivision& defenders = Regiment(*foe_, TroopsOf(6, 1.0F), "Bero");
+    window_->Refresh();
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        attackers.SetTroops(TroopsOf(6, c.men));
+        defenders.SetTroops(TroopsOf(5, c.men));
+        DrawOnPaper();
+        ExpectText("gfx\\fonts\\proformaB12.bmp", c.text, 100, 220, white, Align::kLeft, 100, 110);
+        DrawOnPaper();
+        ExpectText("gfx\\fonts\\proformaB12.bmp", c.text, 20, 548, white, Align::kLeft, 20, 110);
+    }
+    // A routed regiment's men are not counted.
+    defenders.SetRouted();
+    DrawOnPaper();
+    ExpectText("gfx\\fonts\\proformaB12.bmp", "0 men", 20, 548, white, Align::kLeft, 20, 110);
+}
+
+TEST_F(BattleWindowTest, TheTroopRowsNameTheirTypeFrom334Through452WhateverTheXAndWithOrWithoutTheBattle)
+{
+    const struct {
+        std::int32_t y;
+        const char* tooltip;
+        const char* dropDown;
+    } cases[] = {
+        {333, nullptr, nullptr},
+        {334, "Knights", nullptr},
+        {350, "Knights", nullptr},
+        {351, "Riders", nullptr},
+        {436, "Peasants", "Peasants with spears"},
+        {452, "Peasants", "Peasants with spears"},
+        {453, nullptr, nullptr},
+    };
+    window_->Refresh();
+    for (const bool battleGoesOn : {true, false}) {
+        if (!battleGoesOn) {
+            EndBattle();
+        }
+        for (const auto& c : cases) {
+            for (const std::int32_t x : {0, 500}) {
+                SCOPED_TRACE(testing::Message() << "y " << c.y << " x " << x << " battle " << battleGoesOn);
+                const char* tooltip = window_->GetTooltip(x, c.y);
+                EXPECT_EQ(tooltip != nullptr ? std::string(tooltip) : "none",
+                          c.tooltip != nullptr ? std::string(c.tooltip) : "none");
+                if (c.dropDown != nullptr) {
+                    EXPECT_STREQ(window_->GetDropDownText(x, c.y), c.dropDown);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(BattleWindowTest, ARetreatShowsItsFrameAndCaptionAndItsSoundStartsAtMostOnceIn480Ticks)
+{
+    Regiment(*own_, TroopsOf(0, 10.0F), "Aldo");
+    combat_->SetPhase(CTQCombat::kRetreat);
+    window_->Refresh();
+    DrawOnPaper();
+    // Frame 5 of the strip at (8, 80), 16 wide and high.
+    EXPECT_EQ(PixelAt(Screen(), 8, 80), kFrames[5].Packed());
+    EXPECT_EQ(PixelAt(Screen(), 23, 95), kFrames[5].Packed());
+    EXPECT_EQ(std::string(player_->GetHeaderText()), std::string("Battle of ") + GetProvince(1)->GetName());
+    ExpectText("gfx\\fonts\\proforma12.bmp", "Retreat", 124, 155, CVideo::MakeColor(255, 255, 255), Align::kCentre,
+               60, 128);
+
+    // The mouse moving over the window is no move order: the sound of the phase plays.
+    GetPlayedSamples() = PlayedSamples();
+    Send(CTQEVT_MOUSEMOVE, 200, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 1);
+    EXPECT_EQ(GetPlayedSamples().last, 10);
+    PassTicks(479);
+    Send(CTQEVT_MOUSEMOVE, 201, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 1);
+    PassTicks(1);
+    Send(CTQEVT_MOUSEMOVE, 202, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 2);
+    EXPECT_EQ(GetPlayedSamples().last, 10);
+    // Another phase waits for the same start: one time serves every battle.
+    combat_->SetPhase(CTQCombat::kPursue);
+    PassTicks(100);
+    Send(CTQEVT_MOUSEMOVE, 203, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 2);
+    PassTicks(380);
+    Send(CTQEVT_MOUSEMOVE, 204, 700);
+    EXPECT_EQ(GetPlayedSamples().last, 9);
+}
+
+TEST_F(BattleWindowTest, ARegimentDestroyedInTheBattleLeavesItsBoxAtTheNextInput)
+{
+    Regiment(*own_, TroopsOf(0, 10.0F), "Aldo");
+    CDivision& lost = Regiment(*own_, TroopsOf(0, 10.0F), "Berno");
+    Regiment(*foe_, TroopsOf(0, 10.0F), "Cato");
+    window_->Refresh();
+    ASSERT_NE(window_->GetRegiments(true), nullptr);
+    EXPECT_EQ(window_->GetRegiments(true)->GetDisplayOrder().size(), 2U);
+    EXPECT_EQ(window_->GetRegiments(false)->GetDisplayOrder().size(), 1U);
+
+    own_->Remove(&lost);
+    delete &lost;
+    EXPECT_EQ(window_->GetRegiments(true)->GetDisplayOrder().size(), 2U);
+    Send(CTQEVT_MOUSEMOVE, 500, 700);
+    EXPECT_EQ(window_->GetRegiments(true)->GetDisplayOrder().size(), 1U);
+    EXPECT_EQ(window_->GetRegiments(false)->GetDisplayOrder().size(), 1U);
+}
+
+TEST_F(BattleWindowTest, AClickOnARegimentsLeaderMakesHimTheCharacterWindowsManAndItsNameAndTroopsShowOverIt)
+{
+    Regiment(*own_, TroopsOf(0, 30.0F), "Aldo");
+    window_->Refresh();
+    // The box stands at (24, 260) each frame; its first quarter-size portrait at its left.
+    DrawOnPaper();
+    EXPECT_STREQ(window_->GetTooltip(30, 270), "Aldo");
+    EXPECT_EQ(std::string(window_->GetDropDownText(30, 270)), "Aldo\nKnights: 30\n");
+    Send(CTQEVT_MOUSELBDOWN, 30, 270);
+    Send(CTQEVT_MOUSELBUP, 30, 270);
+    ASSERT_EQ(shown_.size(), 1U);
+    EXPECT_EQ(shown_[0]->GetName(), std::string("Aldo"));
+}
+
+TEST_F(BattleWindowTest, ARoutedRegimentsPortraitIsMarkedAtEachInputAndTheMarkGoesWhenItRallies)
+{
+    CDivision& regiment = Regiment(*own_, TroopsOf(0, 30.0F), "Aldo");
+    window_->Refresh();
+    auto* portrait = dynamic_cast<CPortrait*>(window_->GetRegiments(true)->GetDisplayOrder().at(0)->GetDrawable());
+    ASSERT_NE(portrait, nullptr);
+    portrait->SetPart(CPortrait::kBattleRouted, 1);
+    regiment.SetRouted();
+    Send(CTQEVT_MOUSEMOVE, 500, 700);
+    EXPECT_TRUE(portrait->IsPartShown(CPortrait::kBattleWithdrawn));
+    EXPECT_FALSE(portrait->IsPartShown(CPortrait::kBattleRouted));
+    regiment.SetReady();
+    Send(CTQEVT_MOUSEMOVE, 500, 700);
+    EXPECT_FALSE(portrait->IsPartShown(CPortrait::kBattleWithdrawn));
+}
+
+TEST_F(BattleWindowTest, OnceTheBattleIsOverTheWindowDrawsNothingOfItAndInputTurnsBackToTheArmy)
+{
+    window_->Refresh();
+    EndBattle();
+    Screen().Fill(kPaper);
+    window_->Draw(0);
+    EXPECT_EQ(PixelAt(Screen(), 8, 80), kPaper);
+    player_->ShowWindow(CTQPlayer::kBattleWindow, 1);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kBattleWindow);
+    SendInput(*player_->GetWindow(CTQPlayer::kBattleWindow), CTQEVT_MOUSEMOVE, 500, 700);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
+}
+
+} // namespace
