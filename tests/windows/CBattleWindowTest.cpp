@@ -12,7 +12,6 @@
 #include "military/CTQLandCombatant.h"
 #include "platform/sound/PlaySample.h"
 #include "platform/win32/Timer.h"
-#include "support/BitmapBytes.h"
 #include "support/ButtonFixture.h"
 #include "support/StandInVideo.h"
 #include "support/TestTexts.h"
@@ -20,6 +19,8 @@
 #include "widgets/CBoxEntry.h"
 #include "widgets/COverlapBox.h"
 #include "windows/CharacterWindowShower.h"
+
+#include "WindowText.h"
 
 #include "PlayerWorld.h"
 
@@ -33,32 +34,7 @@
 
 namespace {
 
-constexpr std::uint16_t kPaper = 0x0421;
-
-/// A font whose glyphs are blocks of 1, 2 or 3 columns by the character's code, so that
-/// texts of the same length but other digits draw differently.
-std::string VariedFontFile(std::int32_t lineHeight)
-{
-    constexpr std::int32_t kFirst = 33;
-    constexpr std::int32_t kCharacters = 223;
-    constexpr std::int32_t kCellWidth = 4;
-    std::vector<std::string> rows;
-    for (std::int32_t c = kFirst; c < kFirst + kCharacters; ++c) {
-        std::string row(static_cast<std::size_t>(1 + c % 3), '\x05');
-        row.resize(kCellWidth, '\xFF');
-        for (std::int32_t y = 0; y < lineHeight; ++y) {
-            rows.push_back(row);
-        }
-    }
-    BitmapBytes file;
-    file.width = kCellWidth;
-    file.height = static_cast<std::int32_t>(rows.size());
-    // The rows of a bitmap file run from the bottom up.
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        file.pixels += *row;
-    }
-    return file.Encode();
-}
+constexpr std::uint16_t kPaper = kWindowPaper;
 
 Tarsk::TimerClock::time_point g_now;
 std::int64_t g_ticks = 0;
@@ -67,7 +43,7 @@ const Tarsk::TimerClock::time_point kStart = Tarsk::TimerClock::time_point{} + s
 
 /// The local player's army in battle against b's in province 1, at 1024 x 768: the
 /// window's pictures (a one-pixel background, seven phase frames 16 wide of their own
-/// colours), the two fonts of varied blocks 8 high, the texts of the keys, boys of ten
+/// colours), the two fonts of varied blocks, the texts of the keys, boys of ten
 /// as the regiments' leaders (the generic boy's picture, opaque all over), the clock on
 /// a time the test moves, and the character window's shower recorded.
 class BattleWindowTest : public PlayerWorld {
@@ -84,11 +60,7 @@ protected:
                       ColumnsBitmap(7 * 16, 16, [](std::int32_t x) { return kFrames[x / 16]; }));
         PlayerWorld::SetUp();
         CreateFontDatabase();
-        for (const char* name : {"gfx\\fonts\\proforma12.bmp", "gfx\\fonts\\proformaB12.bmp"}) {
-            folder_.Write(std::string("gfx/fonts/") + (name + 10), VariedFontFile(8));
-            fonts_.push_back(std::make_unique<CFont>());
-            ASSERT_EQ(fonts_.back()->Load(name, 8), 1);
-        }
+        fonts_ = std::make_unique<WindowFonts>(folder_);
         LoadTestTexts(folder_, {{"TOTALMEN", "men"},
                                 {"BATTLE_OF", "Battle of"},
                                 {"PHASE_RETREAT", "Retreat"},
@@ -129,7 +101,7 @@ protected:
         SetCharacterWindowShower({});
         Tarsk::SetTimeSource({});
         FreePortraitSheets();
-        fonts_.clear();
+        fonts_.reset();
         DeleteFontDatabase();
         GetPaletteDatabase().DeleteAll();
         PlayerWorld::TearDown();
@@ -162,43 +134,6 @@ protected:
 
     static CImage& Screen() { return *CVideo::GetDrawingImage(); }
 
-    /// The screen's rectangle, pixel after pixel.
-    static std::vector<std::uint16_t> Region(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height)
-    {
-        std::vector<std::uint16_t> pixels;
-        for (std::int32_t row = y; row < y + height; ++row) {
-            for (std::int32_t column = x; column < x + width; ++column) {
-                pixels.push_back(PixelAt(Screen(), column, row));
-            }
-        }
-        return pixels;
-    }
-
-    enum class Align { kLeft, kCentre, kRight };
-
-    /// What the window drew in the rectangle, against the text alone drawn there on
-    /// paper in the font and colour at the point.
-    void ExpectText(const char* fontName, const char* text, std::int32_t x, std::int32_t y, std::uint16_t colour,
-                    Align align, std::int32_t left, std::int32_t width)
-    {
-        const std::vector<std::uint16_t> drawn = Region(left, y, width, 8);
-        Screen().Fill(kPaper);
-        CFont* font = CFontDB::GetFont(GetFontDatabase(), fontName);
-        ASSERT_NE(font, nullptr);
-        switch (align) {
-        case Align::kLeft:
-            font->DrawText(text, x, y, &Screen(), colour, nullptr);
-            break;
-        case Align::kCentre:
-            font->DrawTextCentered(text, x, y, &Screen(), colour, nullptr);
-            break;
-        case Align::kRight:
-            font->DrawTextRight(text, x, y, &Screen(), colour, nullptr);
-            break;
-        }
-        EXPECT_EQ(drawn, Region(left, y, width, 8)) << text;
-    }
-
     void DrawOnPaper()
     {
         Screen().Fill(kPaper);
@@ -219,7 +154,7 @@ protected:
     }
 
     StandInVideo video_{1024, 768};
-    std::vector<std::unique_ptr<CFont>> fonts_;
+    std::unique_ptr<WindowFonts> fonts_;
     std::vector<std::unique_ptr<CCharacter>> leaders_;
     std::vector<CCharacter*> shown_;
     CTQUnit* own_ = nullptr;
@@ -248,14 +183,14 @@ TEST_F(BattleWindowTest, TheMenOfASideShowTheThousandsApartAndTheRestInThreeDigi
         attackers.SetTroops(TroopsOf(6, c.men));
         defenders.SetTroops(TroopsOf(5, c.men));
         DrawOnPaper();
-        ExpectText("gfx\\fonts\\proformaB12.bmp", c.text, 100, 220, white, Align::kLeft, 100, 110);
+        ExpectScreenText("gfx\\fonts\\proformaB12.bmp", c.text, 100, 220, white, TextAlign::kLeft, 100, 110);
         DrawOnPaper();
-        ExpectText("gfx\\fonts\\proformaB12.bmp", c.text, 20, 548, white, Align::kLeft, 20, 110);
+        ExpectScreenText("gfx\\fonts\\proformaB12.bmp", c.text, 20, 548, white, TextAlign::kLeft, 20, 110);
     }
     // A routed regiment's men are not counted.
     defenders.SetRouted();
     DrawOnPaper();
-    ExpectText("gfx\\fonts\\proformaB12.bmp", "0 men", 20, 548, white, Align::kLeft, 20, 110);
+    ExpectScreenText("gfx\\fonts\\proformaB12.bmp", "0 men", 20, 548, white, TextAlign::kLeft, 20, 110);
 }
 
 TEST_F(BattleWindowTest, TheTroopRowsNameTheirTypeFrom334Through452WhateverTheXAndWithOrWithoutTheBattle)
@@ -302,7 +237,7 @@ TEST_F(BattleWindowTest, ARetreatShowsItsFrameAndCaptionAndItsSoundStartsAtMostO
     EXPECT_EQ(PixelAt(Screen(), 8, 80), kFrames[5].Packed());
     EXPECT_EQ(PixelAt(Screen(), 23, 95), kFrames[5].Packed());
     EXPECT_EQ(std::string(player_->GetHeaderText()), std::string("Battle of ") + GetProvince(1)->GetName());
-    ExpectText("gfx\\fonts\\proforma12.bmp", "Retreat", 124, 155, CVideo::MakeColor(255, 255, 255), Align::kCentre,
+    ExpectScreenText("gfx\\fonts\\proforma12.bmp", "Retreat", 124, 155, CVideo::MakeColor(255, 255, 255), TextAlign::kCentre,
                60, 128);
 
     // The mouse moving over the window is no move order: the sound of the phase plays.

@@ -5,6 +5,7 @@
 #include "bitmapgen/ArrowBitmaps.h"
 #include "bitmapgen/CoatOfArmsBitmaps.h"
 #include "bitmapgen/CountryBackgroundBitmaps.h"
+#include "bitmapgen/InformationWindowBitmaps.h"
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/EventMessageBitmaps.h"
@@ -290,6 +291,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddLocalPlayerBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
+    AddInformationWindowBitmaps(bitmaps);
     return bitmaps;
 }
 
