@@ -28,6 +28,7 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
     case CTQPlayer::kBudgetWindow:
         return new CBudgetWindow(player);
     default:
+        // Stand-in until each window of the panel is built: the base window.
         return new CInformationWindow(player);
     }
 }
