@@ -5,7 +5,7 @@
 #include "graphics/CPortrait.h"
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
-#include "windows/CharacterWindowShower.h"
+#include "widgets/CharacterWindowOpener.h"
 
 namespace {
 

@@ -18,7 +18,8 @@
 #include "widgets/BoxInput.h"
 #include "widgets/CBoxEntry.h"
 #include "widgets/COverlapBox.h"
-#include "windows/CharacterWindowShower.h"
+#include "widgets/CTQStatusBar.h"
+#include "widgets/CharacterWindowOpener.h"
 
 #include "WindowText.h"
 
@@ -42,12 +43,13 @@ std::int64_t g_ticks = 0;
 const Tarsk::TimerClock::time_point kStart = Tarsk::TimerClock::time_point{} + std::chrono::hours(100000);
 
 /// The local player's army in battle against b's in province 1, at 1024 x 768: the
-/// window's pictures (a one-pixel background, seven phase frames 16 wide of their own
+/// window's pictures (a background of 4 x 4 pixels, seven phase frames 16 wide of their own
 /// colours), the two fonts of varied blocks, the texts of the keys, boys of ten
 /// as the regiments' leaders (the generic boy's picture, opaque all over), the clock on
 /// a time the test moves, and the character window's shower recorded.
 class BattleWindowTest : public PlayerWorld {
 protected:
+    static constexpr TestColour kBackground = {104, 72, 48};
     static constexpr TestColour kFrames[7] = {{8, 8, 200},  {8, 200, 8},   {200, 8, 8},  {200, 200, 8},
                                               {8, 200, 200}, {200, 8, 200}, {96, 96, 96}};
 
@@ -55,7 +57,7 @@ protected:
     {
         ASSERT_TRUE(video_.Ok());
         // Before the player's own windows load them.
-        folder_.Write("gfx/interface/battle_bground.bmp", FlatBitmap(1, 1, {0, 0, 0}));
+        folder_.Write("gfx/interface/battle_bground.bmp", FlatBitmap(4, 4, kBackground));
         folder_.Write("gfx/interface/battle_phases.bmp",
                       ColumnsBitmap(7 * 16, 16, [](std::int32_t x) { return kFrames[x / 16]; }));
         PlayerWorld::SetUp();
@@ -80,6 +82,8 @@ protected:
         g_now = kStart;
         Tarsk::SetTimeSource([] { return g_now; });
         SetCharacterWindowShower([this](CCharacter& character) { shown_.push_back(&character); });
+        SetCharacterWindowOpener([this](CCharacter& character) { opened_.push_back(&character); });
+        BuildStatusBarColours();
 
         own_ = &Army(*player_, 1);
         foe_ = &Army(b_, 1);
@@ -99,6 +103,7 @@ protected:
             EndBattle();
         }
         SetCharacterWindowShower({});
+        SetCharacterWindowOpener({});
         Tarsk::SetTimeSource({});
         FreePortraitSheets();
         fonts_.reset();
@@ -157,6 +162,7 @@ protected:
     std::unique_ptr<WindowFonts> fonts_;
     std::vector<std::unique_ptr<CCharacter>> leaders_;
     std::vector<CCharacter*> shown_;
+    std::vector<CCharacter*> opened_;
     CTQUnit* own_ = nullptr;
     CTQUnit* foe_ = nullptr;
     std::unique_ptr<CTQCombat> combat_;
@@ -321,6 +327,81 @@ TEST_F(BattleWindowTest, OnceTheBattleIsOverTheWindowDrawsNothingOfItAndInputTur
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kBattleWindow);
     SendInput(*player_->GetWindow(CTQPlayer::kBattleWindow), CTQEVT_MOUSEMOVE, 500, 700);
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
+}
+
+TEST_F(BattleWindowTest, EachSidesPartsStandWhereThePanelHasThemAndItsLeaderOpensTheCharacterWindow)
+{
+    Regiment(*own_, CMilitaryComposition::FromValues({1, 22, 0, 0, 0, 0, 777}), "Aldo");
+    Regiment(*foe_, CMilitaryComposition::FromValues({4444, 0, 0, 0, 0, 0, 5}), "Bero").SetMorale(0.5F);
+    // The combat takes its sides' leaders at each round.
+    CCharacter* attacker = combat_->GetAttacker().GetLeader();
+    CCharacter* defender = combat_->GetDefender().GetLeader();
+    ASSERT_NE(attacker, nullptr);
+    ASSERT_NE(defender, nullptr);
+    window_->Refresh();
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    const std::uint16_t black = CVideo::MakeColor(0, 0, 0);
+    const char* bold = "gfx\\fonts\\proformaB12.bmp";
+    const char* small = "gfx\\fonts\\proforma12.bmp";
+    const struct {
+        const char* what;
+        const char* font;
+        std::string text;
+        std::int32_t x;
+        std::int32_t y;
+        std::uint16_t colour;
+        TextAlign align;
+        std::int32_t left;
+    } texts[] = {
+        {"attacker's word", bold, "Attacker", 12, 308, black, TextAlign::kLeft, 0},
+        {"defender's word", bold, "Defender", 228, 474, black, TextAlign::kRight, 150},
+        {"attacker's leader", bold, "Aldo", 100, 186, white, TextAlign::kLeft, 96},
+        {"defender's leader", bold, "Bero", 20, 512, white, TextAlign::kLeft, 16},
+        {"attacker's heavy cavalry", small, "1", 96, 334, 0xFFFF, TextAlign::kRight, 40},
+        {"attacker's militia", small, "777", 96, 436, 0xFFFF, TextAlign::kRight, 40},
+        {"defender's heavy cavalry", small, "4444", 132, 334, 0xFFFF, TextAlign::kLeft, 128},
+        {"defender's light cavalry", small, "0", 132, 351, 0xFFFF, TextAlign::kLeft, 128},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.what);
+        DrawOnPaper();
+        ExpectScreenText(t.font, t.text, t.x, t.y, t.colour, t.align, t.left, 90);
+    }
+
+    // The background from (0, 70); the morale bars inside their black borders,
+    // the attacker's full, the defender's at half its 116 columns, each in its colour.
+    DrawOnPaper();
+    EXPECT_EQ(PixelAt(Screen(), 0, 70), kBackground.Packed());
+    for (const CPoint corner : {CPoint{100, 202}, CPoint{219, 219}, CPoint{20, 528}, CPoint{139, 545}}) {
+        EXPECT_EQ(PixelAt(Screen(), corner.x, corner.y), CVideo::MakeColor(0, 0, 0)) << corner.x;
+    }
+    EXPECT_EQ(PixelAt(Screen(), 99, 205), kPaper);
+    EXPECT_EQ(PixelAt(Screen(), 220, 205), kPaper);
+    const std::uint16_t attackerFill = PixelAt(Screen(), 102, 205);
+    EXPECT_EQ(PixelAt(Screen(), 217, 217), attackerFill);
+    const std::uint16_t defenderFill = PixelAt(Screen(), 22, 531);
+    EXPECT_EQ(PixelAt(Screen(), 79, 543), defenderFill);
+    EXPECT_NE(PixelAt(Screen(), 80, 531), defenderFill);
+    EXPECT_EQ(PixelAt(Screen(), 80, 531), PixelAt(Screen(), 137, 543));
+    EXPECT_NE(attackerFill, defenderFill);
+
+    // Each leader's half-size portrait at the left of its box: (24, 182) and (160, 502).
+    Send(CTQEVT_MOUSELBDOWN, 26, 200);
+    Send(CTQEVT_MOUSELBUP, 26, 200);
+    Send(CTQEVT_MOUSELBDOWN, 162, 520);
+    Send(CTQEVT_MOUSELBUP, 162, 520);
+    EXPECT_EQ(opened_, (std::vector<CCharacter*>{attacker, defender}));
+}
+
+TEST_F(BattleWindowTest, AfterTheRetreatOfTheDefendersRegimentItLeavesTheirRowToo)
+{
+    Regiment(*own_, TroopsOf(0, 10.0F), "Aldo");
+    CDivision& lost = Regiment(*foe_, TroopsOf(0, 10.0F), "Cato");
+    window_->Refresh();
+    foe_->Remove(&lost);
+    delete &lost;
+    Send(CTQEVT_MOUSEMOVE, 500, 700);
+    EXPECT_TRUE(window_->GetRegiments(false)->GetDisplayOrder().empty());
 }
 
 } // namespace
