@@ -370,8 +370,13 @@ TEST_F(BattleWindowTest, EachSidesPartsStandWhereThePanelHasThemAndItsLeaderOpen
 
     // The background from (0, 70); the morale bars inside their black borders,
     // the attacker's full, the defender's at half its 116 columns, each in its colour.
-    DrawOnPaper();
+    Screen().Fill(kPaper);
+    EXPECT_EQ(window_->Draw(0), 0);
     EXPECT_EQ(PixelAt(Screen(), 0, 70), kBackground.Packed());
+    // The portraits in their boxes: the leaders' at half size, the regiments' at a quarter.
+    for (const CPoint inside : {CPoint{30, 190}, CPoint{166, 510}, CPoint{30, 270}, CPoint{26, 586}}) {
+        EXPECT_NE(PixelAt(Screen(), inside.x, inside.y), kPaper) << inside.x;
+    }
     for (const CPoint corner : {CPoint{100, 202}, CPoint{219, 219}, CPoint{20, 528}, CPoint{139, 545}}) {
         EXPECT_EQ(PixelAt(Screen(), corner.x, corner.y), CVideo::MakeColor(0, 0, 0)) << corner.x;
     }

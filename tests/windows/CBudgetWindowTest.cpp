@@ -48,6 +48,17 @@ protected:
         CreateFontDatabase();
         fonts_ = std::make_unique<WindowFonts>(folder_);
         LoadTestTexts(folder_, {{"BUDGET_HEADER", "Treasury"},
+                                {"ECO_SCUTAGE", "Sc"},
+                                {"ECO_CROWN_DUTY", "Cd"},
+                                {"ECO_DINCOME", "De"},
+                                {"ECO_CENSUS_TAX", "Ce"},
+                                {"ECO_TOLLS", "To"},
+                                {"ECO_UPKEEP", "Up"},
+                                {"ECO_CHURCH", "Ch"},
+                                {"ECO_DUTY", "Du"},
+                                {"ECO_INCOME", "In"},
+                                {"ECO_EXPENSE", "Ex"},
+                                {"ECO_TOTAL", "Ba"},
                                 {"SCUTAGE_TOOLTIP", "Scutage"},
                                 {"UPKEEP_TOOLTIP", "Upkeep"},
                                 {"BUDG_CT_IRO", "Peasants %.2f"},
@@ -220,6 +231,74 @@ TEST_F(BudgetWindowTest, HiddenUntouchedTheWindowSendsTheSixRatesAsReadInTheirOr
     EXPECT_EQ(event.Get(CTQBudgetPercentageEventData::country), kPlayerSlot);
     EXPECT_EQ(event.Get(CTQBudgetPercentageEventData::shares),
               (std::array<float, 6>{0.25F, 0.375F, 0.625F, 0.75F, 0.875F, 0.125F}));
+}
+
+TEST_F(BudgetWindowTest, EachLineShowsItsLabelAndItsRateTimesItsBaseOnItsRowAndTheSumsBelow)
+{
+    Owned(1, player_.get());
+    Owned(2, player_.get());
+    AddDivision(Army(*player_, 1), TroopsOf(0, 100.0F));
+    SetRates({0.2F, 0.3F, 0.4F, 0.6F, 0.7F, 0.8F});
+    window_->Refresh();
+    CTQPlayer& country = *player_;
+    const float scutage = 0.2F * country.GetScutageIncome();
+    const float crownDuty = 0.3F * country.GetCrownDutyBase();
+    const float demesne = country.GetDemesneIncome();
+    const float census = 0.4F * country.GetCensusTaxBase();
+    const float tolls = 0.6F * country.GetTollsBase();
+    const float upkeep = 0.7F * country.GetUpkeepCost();
+    const float church = 0.8F * country.GetChurchBase();
+    const float duty = country.GetLiegeDuty();
+    const float income = scutage + crownDuty + demesne + census + tolls;
+    const float expense = upkeep + church + duty;
+    const auto amount = [](float value) { return FormatLiteral("%.1f$", static_cast<double>(value)); };
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    const std::uint16_t label = CVideo::MakeColor(240, 220, 176);
+    const char* bold = "gfx\\fonts\\proformaB12.bmp";
+    const char* small = "gfx\\fonts\\proforma12.bmp";
+    const struct {
+        const char* labelText;
+        std::int32_t y;
+        std::string amountText;
+    } lines[] = {
+        {"Sc", 128, amount(scutage)}, {"Cd", 164, amount(crownDuty)}, {"De", 256, amount(demesne)},
+        {"Ce", 308, amount(census)},  {"To", 344, amount(tolls)},     {"Up", 380, amount(upkeep)},
+        {"Ch", 424, amount(church)},  {"Du", 460, amount(duty)},
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.labelText);
+        DrawOnPaper();
+        ExpectScreenText(small, line.labelText, 28, line.y, label, TextAlign::kLeft, 20, 100);
+        DrawOnPaper();
+        ExpectScreenText(bold, line.amountText, 208, line.y, white, TextAlign::kRight, 130, 79);
+    }
+    const struct {
+        const char* what;
+        const char* font;
+        std::string text;
+        std::int32_t x;
+        std::int32_t y;
+        std::uint16_t colour;
+        TextAlign align;
+        std::int32_t left;
+        std::int32_t width;
+    } sums[] = {
+        {"income's label", small, "In", 28, 544, label, TextAlign::kLeft, 20, 70},
+        {"expense's label", small, "Ex", 100, 544, label, TextAlign::kLeft, 92, 70},
+        {"balance's label", small, "Ba", 208, 544, label, TextAlign::kRight, 170, 39},
+        {"income", bold, amount(income), 28, 556, white, TextAlign::kLeft, 20, 70},
+        {"expenses", bold, amount(expense), 100, 556, white, TextAlign::kLeft, 92, 50},
+        {"balance", bold, amount(income - expense), 208, 556, white, TextAlign::kRight, 150, 59},
+    };
+    for (const auto& sum : sums) {
+        SCOPED_TRACE(sum.what);
+        DrawOnPaper();
+        ExpectScreenText(sum.font, sum.text, sum.x, sum.y, sum.colour, sum.align, sum.left, sum.width);
+    }
+    // The amounts follow a slider that moves before anything is sent.
+    Slider(CBudgetWindow::kUpkeep).SetValue(0.0F);
+    DrawOnPaper();
+    ExpectScreenText(bold, "0.0$", 208, 380, white, TextAlign::kRight, 130, 79);
 }
 
 } // namespace
