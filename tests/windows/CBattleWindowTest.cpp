@@ -20,6 +20,7 @@
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQStatusBar.h"
 #include "widgets/CharacterWindowOpener.h"
+#include "windows/CRegimentBoxEntry.h"
 
 #include "WindowText.h"
 
@@ -294,10 +295,21 @@ TEST_F(BattleWindowTest, AClickOnARegimentsLeaderMakesHimTheCharacterWindowsManA
     DrawOnPaper();
     EXPECT_STREQ(window_->GetTooltip(30, 270), "Aldo");
     EXPECT_EQ(std::string(window_->GetDropDownText(30, 270)), "Aldo\nKnights: 30\n");
+    // The mouse passing over it or a press alone chooses nobody.
+    Send(CTQEVT_MOUSEMOVE, 30, 270);
+    GetInputState().leftButtonDown = true;
     Send(CTQEVT_MOUSELBDOWN, 30, 270);
+    EXPECT_TRUE(shown_.empty());
+    GetInputState().leftButtonDown = false;
     Send(CTQEVT_MOUSELBUP, 30, 270);
     ASSERT_EQ(shown_.size(), 1U);
     EXPECT_EQ(shown_[0]->GetName(), std::string("Aldo"));
+    // The entry answers for its portrait, which took the click.
+    CRegimentBoxEntry entry(own_->GetHead()->data->GetId());
+    ASSERT_NE(entry.GetDrawable(), nullptr);
+    EXPECT_EQ(SendInput(entry, CTQEVT_MOUSELBDOWN, 60, 60), kTaken);
+    EXPECT_EQ(SendInput(entry, CTQEVT_MOUSELBUP, 60, 60), kTaken);
+    EXPECT_EQ(shown_.size(), 2U);
 }
 
 TEST_F(BattleWindowTest, ARoutedRegimentsPortraitIsMarkedAtEachInputAndTheMarkGoesWhenItRallies)

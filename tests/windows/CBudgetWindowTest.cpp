@@ -2,10 +2,12 @@
 #include "windows/CBudgetWindow.h"
 
 #include "core/WellKnownIds.h"
+#include "countries/CoatOfArmsImages.h"
 #include "data/FormatText.h"
 #include "drawing/CImage.h"
 #include "events/EconomyEvents.h"
 #include "events/EventTypes.h"
+#include "graphics/SpriteHandles.h"
 #include "realm/LawTable.h"
 #include "support/ButtonFixture.h"
 #include "support/StandInVideo.h"
@@ -21,30 +23,36 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 namespace {
 
 /// The window at (0, 0) on a 1024 x 768 screen, its sliders' bars 160 x 6 (knob 4 x 10,
-/// arrows 6 x 6), a background of one pixel, the fonts of varied blocks and the texts of
+/// arrows 6 x 6), a background of 4 x 4 pixels, the demo's coats of arms, the fonts of varied blocks and the texts of
 /// its keys.
 class BudgetWindowTest : public PlayerWorld {
 protected:
     static constexpr std::int32_t kBarWidth = 160;
+    static constexpr TestColour kBackground = {104, 72, 48};
+    static constexpr TestColour kBar = {80, 80, 160};
 
     void SetUp() override
     {
         ASSERT_TRUE(video_.Ok());
         // Before the player's own windows load them.
-        folder_.Write("gfx/interface/budget_bground.bmp", FlatBitmap(1, 1, {0, 0, 0}));
-        folder_.Write("gfx/interface/hslider_bar.bmp", FlatBitmap(kBarWidth, 6, {80, 80, 160}));
+        folder_.Write("gfx/interface/budget_bground.bmp", FlatBitmap(4, 4, kBackground));
+        folder_.Write("gfx/interface/hslider_bar.bmp", FlatBitmap(kBarWidth, 6, kBar));
         folder_.Write("gfx/interface/hslider_dec.bmp", FlatBitmap(24, 6, {200, 40, 40}));
         folder_.Write("gfx/interface/hslider_inc.bmp", FlatBitmap(24, 6, {40, 200, 40}));
         folder_.Write("gfx/interface/hslider_handle.bmp", FlatBitmap(16, 10, {240, 240, 40}));
         folder_.Write("gfx/interface/hslider_min.bmp", FlatBitmap(4, 10, {40, 40, 240}));
         folder_.Write("gfx/interface/hslider_max.bmp", FlatBitmap(4, 10, {240, 40, 240}));
         PlayerWorld::SetUp();
+        folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "coa", "gfx/coa");
+        InstallSpriteMaker();
+        LoadCoatOfArmsImages();
         CreateFontDatabase();
         fonts_ = std::make_unique<WindowFonts>(folder_);
         LoadTestTexts(folder_, {{"BUDGET_HEADER", "Treasury"},
@@ -74,6 +82,8 @@ protected:
         window_.reset();
         fonts_.reset();
         DeleteFontDatabase();
+        FreeCoatOfArmsImages();
+        SetSpriteMaker({});
         PlayerWorld::TearDown();
     }
 
@@ -96,7 +106,8 @@ protected:
         CSlider& slider = Slider(rate);
         const std::int32_t y = slider.GetY() + 3;
         GetInputState().leftButtonDown = true;
-        Send(CTQEVT_MOUSELBDOWN, slider.GetKnob().GetX() + 1, y);
+        // The slider takes the press on its knob, and the window answers for it.
+        EXPECT_EQ(Send(CTQEVT_MOUSELBDOWN, slider.GetKnob().GetX() + 1, y), 3);
         GetInputState().current = CPoint{toX, y};
         auto tick = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
         window_->HandleEvent(tick.get());
@@ -130,10 +141,13 @@ TEST_F(BudgetWindowTest, TheCrownLawSetsTheSpanEachRatesHandleMayCoverAndTheHead
         float spans[4][2]; ///< scutage, crown duty, census tax, tolls
         float scutageDraggedRight;
         float censusDraggedLeft;
+        int churchLaw;
+        float church[2];
     } cases[] = {
         {"feudal contract", kFeudalContractLaw, {{0.0F, 0.5F}, {0.0F, 0.5F}, {0.5F, 1.0F}, {0.5F, 1.0F}}, 500.0F,
-         500.0F},
-        {"none of the four", -1, {{0.0F, 1.0F}, {0.0F, 1.0F}, {0.0F, 1.0F}, {0.0F, 1.0F}}, 1000.0F, 0.0F},
+         500.0F, kRegalSupremacyLaw, {0.0F, 0.8F}},
+        {"none of the four", -1, {{0.0F, 1.0F}, {0.0F, 1.0F}, {0.0F, 1.0F}, {0.0F, 1.0F}}, 1000.0F, 0.0F,
+         kChurchSupremacyLaw, {0.7F, 1.0F}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -141,6 +155,7 @@ TEST_F(BudgetWindowTest, TheCrownLawSetsTheSpanEachRatesHandleMayCoverAndTheHead
         if (c.law >= 0) {
             player_->SetLaw(c.law, true);
         }
+        player_->SetLaw(c.churchLaw, true);
         SetRates({0.5F, 0.5F, 0.5F, 0.5F, 0.5F, 0.5F});
         window_->Refresh();
         const CBudgetWindow::Rate rates[] = {CBudgetWindow::kScutage, CBudgetWindow::kCrownDuty,
@@ -149,6 +164,11 @@ TEST_F(BudgetWindowTest, TheCrownLawSetsTheSpanEachRatesHandleMayCoverAndTheHead
             EXPECT_FLOAT_EQ(Slider(rates[i]).GetSpanStart(), c.spans[i][0]) << i;
             EXPECT_FLOAT_EQ(Slider(rates[i]).GetSpanEnd(), c.spans[i][1]) << i;
         }
+        EXPECT_FLOAT_EQ(Slider(CBudgetWindow::kChurch).GetSpanStart(), c.church[0]);
+        EXPECT_FLOAT_EQ(Slider(CBudgetWindow::kChurch).GetSpanEnd(), c.church[1]);
+        // The upkeep is bounded by no law.
+        EXPECT_FLOAT_EQ(Slider(CBudgetWindow::kUpkeep).GetSpanStart(), 0.0F);
+        EXPECT_FLOAT_EQ(Slider(CBudgetWindow::kUpkeep).GetSpanEnd(), 1.0F);
         // The window places its sliders as it draws.
         DrawOnPaper();
         Drag(CBudgetWindow::kScutage, 1000);
@@ -299,6 +319,31 @@ TEST_F(BudgetWindowTest, EachLineShowsItsLabelAndItsRateTimesItsBaseOnItsRowAndT
     Slider(CBudgetWindow::kUpkeep).SetValue(0.0F);
     DrawOnPaper();
     ExpectScreenText(bold, "0.0$", 208, 380, white, TextAlign::kRight, 130, 79);
+}
+
+TEST_F(BudgetWindowTest, TheBackgroundArmsAndSlidersStandBelowTheWindowsTop)
+{
+    window_->Refresh();
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+    } origins[] = {{0, 0}, {0, 40}};
+    for (const auto& origin : origins) {
+        SCOPED_TRACE(origin.y);
+        window_->SetPosition(origin.x, origin.y);
+        CVideo::GetDrawingImage()->Fill(kWindowPaper);
+        EXPECT_EQ(window_->Draw(0), 0);
+        EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 0, origin.y + 32), kBackground.Packed());
+        EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 0, origin.y + 31), kWindowPaper);
+        // The arms at a quarter of their size: the middle of each 32-pixel picture.
+        EXPECT_NE(PixelAt(*CVideo::GetDrawingImage(), 44, origin.y + 100), kWindowPaper);
+        EXPECT_NE(PixelAt(*CVideo::GetDrawingImage(), 44, origin.y + 228), kWindowPaper);
+        // Every slider's bar from x 44, 12 below its line.
+        for (const std::int32_t sliderY : {140, 176, 320, 356, 392, 436}) {
+            EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 44 + 140, origin.y + sliderY + 1), kBar.Packed()) << sliderY;
+        }
+        EXPECT_EQ(Slider(CBudgetWindow::kChurch).GetY(), origin.y + 436);
+    }
 }
 
 } // namespace
