@@ -43,9 +43,8 @@ CLoadingBar::~CLoadingBar() = default;
 
 void CLoadingBar::SaveBackground()
 {
+    // Without a screen of 16-bit pixels the strip stays empty, and nothing is put back.
     strip_.clear();
-    stripWidth_ = 0;
-    stripRows_ = 0;
     CImage* screen = CVideo::GetDrawingImage();
     if (screen != nullptr && screen->GetBytesPerPixel() == 2) {
         const std::int32_t top = StripTop(screen->GetHeight());

@@ -26,11 +26,14 @@ protected:
     {
         CreateFontDatabase();
         font_ = LoadBlockFontFile(folder_, "gfx\\fonts\\proforma12.bmp", 4, 6);
+        // The gauge's own number would be written in this one.
+        numberFont_ = LoadBlockFontFile(folder_, "gfx\\fonts\\proformaB12.bmp", 4, 6);
     }
     void TearDown() override
     {
         SetLoadingDisplayMaker({});
         font_.reset();
+        numberFont_.reset();
         DeleteFontDatabase();
     }
 
@@ -40,6 +43,7 @@ protected:
 
     TempDataFolder folder_;
     std::unique_ptr<CFont> font_;
+    std::unique_ptr<CFont> numberFont_;
 };
 
 TEST_F(LoadingBarTest, TheGaugeStandsLowerOnAWideScreenAndIsRedrawnOverTheStripKeptAtTheStart)
@@ -77,11 +81,14 @@ TEST_F(LoadingBarTest, TheGaugeStandsLowerOnAWideScreenAndIsRedrawnOverTheStripK
         EXPECT_EQ(At(0, c.height - 1), kPaper);
         EXPECT_EQ(At(0, c.height - 251), kChanged);
 
-        // Half way: half the width, the rest of the last drawing put back to paper.
+        // Half way: half the width, the rest of the last drawing put back to paper, and
+        // no number over the middle.
         bar.SetProgress(50);
         bar.Show();
         EXPECT_EQ(At(c.width / 2 - 1, last), Green());
         EXPECT_EQ(At(c.width / 2, c.y), kPaper);
+        EXPECT_EQ(At(c.width / 2 - 3, c.y + 2), Green());
+        EXPECT_EQ(At(c.width / 2 + 2, c.y + 2), kPaper);
 
         bar.SetProgress(-5);
         bar.Show();
@@ -139,6 +146,29 @@ TEST_F(LoadingBarTest, TheInstalledMakerGivesABarThatKeptTheScreenAsItWasWhenMad
     display->Show();
     EXPECT_EQ(At(1023, 636), Green());
     EXPECT_EQ(At(0, 767), kPaper);
+    EXPECT_EQ(At(0, 517), kChanged);
+}
+
+TEST_F(LoadingBarTest, EachRowOfTheStripComesBackAsItWasKept)
+{
+    StandInVideo video(1024, 768);
+    ASSERT_TRUE(video.Ok());
+    // Four columns of every row in a colour of the row's own, so that a row put back in
+    // another's place shows.
+    for (std::int32_t y = 0; y < 768; ++y) {
+        for (std::int32_t x = 0; x < 1024; x += 341) {
+            SetPixelAt(Screen(), x, y, static_cast<std::uint16_t>(y));
+        }
+    }
+    CLoadingBar bar;
+    bar.SaveBackground();
+    Screen().Fill(kChanged);
+    bar.Show();
+    for (const std::int32_t y : {518, 519, 600, 767}) {
+        for (const std::int32_t x : {0, 341, 1023}) {
+            EXPECT_EQ(At(x, y), static_cast<std::uint16_t>(y)) << x << ", " << y;
+        }
+    }
     EXPECT_EQ(At(0, 517), kChanged);
 }
 
