@@ -40,8 +40,9 @@ constexpr std::uint16_t kPaper = kWindowPaper;
 
 Tarsk::TimerClock::time_point g_now;
 std::int64_t g_ticks = 0;
-/// Far beyond any earlier start of a battle's sound.
-const Tarsk::TimerClock::time_point kStart = Tarsk::TimerClock::time_point{} + std::chrono::hours(100000);
+/// Each test's clock starts an hour after the last one's: one time of the next sound
+/// serves the whole program, and an earlier test's sound must not hold this one's.
+Tarsk::TimerClock::time_point g_start = Tarsk::TimerClock::time_point{} + std::chrono::hours(100000);
 
 /// The local player's army in battle against b's in province 1, at 1024 x 768: the
 /// window's pictures (a background of 4 x 4 pixels, seven phase frames 16 wide of their own
@@ -80,7 +81,8 @@ protected:
         folder_.Write("gfx/portraits/generic_boy.bmp", FlatGreyPicture(128, 5));
         LoadPortraitSheets();
         g_ticks = 0;
-        g_now = kStart;
+        g_start += std::chrono::hours(1);
+        g_now = g_start;
         Tarsk::SetTimeSource([] { return g_now; });
         SetCharacterWindowShower([this](CCharacter& character) { shown_.push_back(&character); });
         SetCharacterWindowOpener([this](CCharacter& character) { opened_.push_back(&character); });
@@ -156,7 +158,7 @@ protected:
     static void PassTicks(std::int64_t ticks)
     {
         g_ticks += ticks;
-        g_now = kStart + std::chrono::microseconds((g_ticks * 1000000 + 59) / 60);
+        g_now = g_start + std::chrono::microseconds((g_ticks * 1000000 + 59) / 60);
     }
 
     StandInVideo video_{1024, 768};
