@@ -1,4 +1,4 @@
-/** @file GraphicsForTheRun.h The fonts, the portraits' pictures, the display list and the sprite makers for as long as the program runs. */
+/** @file GraphicsForTheRun.h The fonts, the portraits' pictures, the display list, the sprite makers and the loading bar's for as long as the program runs. */
 #pragma once
 
 #include "drawing/CSpriteHandle.h"
@@ -11,6 +11,8 @@
 #include "graphics/SystemFonts.h"
 #include "graphics/UnitDisplayMaker.h"
 #include "military/UnitDisplay.h"
+#include "scenario/CLoadingDisplay.h"
+#include "widgets/CLoadingBar.h"
 #include "widgets/RulerArmsDisplay.h"
 #include "world/RulerArms.h"
 
@@ -29,9 +31,11 @@ public:
         InstallGameMapMaker();
         InstallUnitDisplay();
         InstallUnitArrows();
+        InstallLoadingBar();
     }
     ~GraphicsForTheRun()
     {
+        SetLoadingDisplayMaker({});
         RemoveUnitArrows();
         SetUnitDisplayMaker({});
         SetRulerArmsMaker({});

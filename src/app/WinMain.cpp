@@ -29,7 +29,7 @@
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/WindowCreation.h"
 #include "platform/win32/WindowFunctions.h"
-#include "scenario/CLoadingBar.h"
+#include "scenario/CLoadingDisplay.h"
 #include "widgets/CConsole.h"
 #include "widgets/CHints.h"
 #include "widgets/CInterface.h"
@@ -58,7 +58,7 @@ constexpr unsigned kSettleMilliseconds = 300;
 constexpr int kLoadScreenPresents = 5;
 
 Windows::HWND g_window = nullptr;
-std::unique_ptr<CLoadingBar> g_loadingBar;
+std::unique_ptr<LoadingDisplayScope> g_loading;
 
 /// Seeded from the time of day: the front end's background differs from start to start.
 void SeedFromLocalTime()
@@ -115,15 +115,14 @@ void OpenWindow(Windows::HINSTANCE instance)
     if (std::unique_ptr<CImage> loadScreen = LoadLoadScreen()) {
         ShowLoadScreen(*loadScreen, kLoadScreenPresents);
     }
-    g_loadingBar = std::make_unique<CLoadingBar>();
+    // Over the load screen, which the display keeps under its strip.
+    g_loading = std::make_unique<LoadingDisplayScope>();
 }
 
 /// The loading bar's step, and what start-up does at it beside the window-free loads.
 void StepLoadingBar(std::int32_t progress, const char* key)
 {
-    g_loadingBar->SetProgress(progress);
-    g_loadingBar->SetText(LookupText(key));
-    g_loadingBar->Draw();
+    g_loading->Step(progress, LookupText(key));
     switch (progress) {
     case 40:
         GetPalette("arrows.act");
@@ -172,7 +171,7 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     hooks.progress = StepLoadingBar;
     StartUp(hooks);
     FrontEndStandIn::Open();
-    g_loadingBar.reset();
+    g_loading.reset();
     return 0;
 }
 

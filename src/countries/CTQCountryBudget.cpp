@@ -251,13 +251,15 @@ float CTQCountry::GetTaxRateEffect(int estate) const
 float CTQCountry::GetRateEffectPreview(int estate, float rate)
 {
     switch (estate) {
+    // Written as the distance below half, not its negation: a rate of half gives +0,
+    // which the budget window's tooltips show as 0 rather than -0.
     case CStandsTuple::kPeasants:
     case CStandsTuple::kBurghers:
-        return -(rate - 0.5F) * 0.02F;
+        return (0.5F - rate) * 0.02F;
     case CStandsTuple::kClergy:
         return (rate - 0.5F) * 0.02F;
     case CStandsTuple::kNobles:
-        return -(rate - 0.5F) * 0.01F;
+        return (0.5F - rate) * 0.01F;
     default:
         return 0.0F;
     }

@@ -46,7 +46,7 @@
 #include "realm/CTitle.h"
 #include "realm/CTitleServer.h"
 #include "realm/TitleTable.h"
-#include "scenario/CLoadingBar.h"
+#include "scenario/CLoadingDisplay.h"
 #include "scenario/CScenarioReader.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "script/CScriptedEventManager.h"
@@ -83,13 +83,6 @@ void CallHook(const Hook& hook, Args... args)
 void KeepAlive()
 {
     CallHook(GetGameHooks().keepAlive);
-}
-
-void ShowProgress(CLoadingBar& bar, std::int32_t progress, const char* key)
-{
-    bar.SetProgress(progress);
-    bar.SetText(LookupText(key));
-    bar.Draw();
 }
 
 /// A system event for this machine only, without a date unless one is given.
@@ -148,9 +141,8 @@ int CTQGame::Init()
     anonymousSoldier_ = CCharacter::CreateAnonymousSoldier();
     CreateRelations();
 
-    CLoadingBar bar;
-    SetLoadingBar(&bar);
-    ShowProgress(bar, 12, "INIT_PROVINCES");
+    LoadingDisplayScope loading;
+    loading.Step(12, LookupText("INIT_PROVINCES"));
 
     ended_ = 0;
     started_ = 0;
@@ -181,7 +173,7 @@ int CTQGame::Init()
     CopyCountyCultures();
 
     KeepAlive();
-    ShowProgress(bar, 15, "INIT_SCENARIO");
+    loading.Step(15, LookupText("INIT_SCENARIO"));
     LoadGameFile(name_);
 
     KeepAlive();
@@ -212,8 +204,8 @@ int CTQGame::Init()
     StartPlay();
 
     KeepAlive();
-    ShowProgress(bar, 95, "INIT_SCRIPT");
-    SetLoadingBar(nullptr);
+    loading.Step(95, LookupText("INIT_SCRIPT"));
+    loading.End();
     KeepAlive();
     KeepAlive();
 

@@ -24,7 +24,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
-#include "scenario/CLoadingBar.h"
+#include "scenario/CLoadingDisplay.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/CountryBlock.h"
 #include "scenario/UnitSections.h"
@@ -115,14 +115,14 @@ std::int32_t ReadTag(const CScriptReader& reader)
 
 void AdvanceLoadingBar()
 {
-    CLoadingBar* bar = GetLoadingBar();
+    CLoadingDisplay* bar = GetLoadingDisplay();
     if (bar == nullptr) {
         return;
     }
     bar->SetProgress(std::min(bar->GetProgress() + 1, kLoadingBarLimit));
     const CNewText* texts = GetTextDatabase();
     bar->SetText(texts != nullptr ? texts->GetText("INIT_SCENARIO") : "INIT_SCENARIO");
-    bar->Draw();
+    bar->Show();
 }
 
 } // namespace

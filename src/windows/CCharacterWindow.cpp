@@ -568,6 +568,8 @@ void InstallCharacterWindow()
         window.ShowCharacter(&character);
         window.Show();
     });
+    // A battle's regiment leader becomes the current character without the window opening.
+    SetCharacterWindowShower([](CCharacter& character) { CCharacterWindow::GetInstance().ShowCharacter(&character); });
     // The console's character commands act on the character shown, without making the window.
     SetCharacterWindowCharacterQuery([] { return g_instance != nullptr ? g_instance->GetCurrentCharacter() : nullptr; });
     GetGameHooks().clearCharacterWindowIds = CCharacterWindow::ClearIdList;
@@ -577,6 +579,7 @@ void RemoveCharacterWindow()
 {
     SetCharacterWindowOpener({});
     SetCharacterWindowCharacterQuery({});
+    SetCharacterWindowShower({});
     GetGameHooks().clearCharacterWindowIds = nullptr;
     CCharacterWindow::DeleteInstance();
 }

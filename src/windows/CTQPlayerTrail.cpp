@@ -6,6 +6,8 @@
 #include "widgets/CShowDots.h"
 #include "widgets/CStateSelection.h"
 #include "windows/CActionWindow.h"
+#include "windows/CBattleWindow.h"
+#include "windows/CBudgetWindow.h"
 #include "windows/CCountryWindow.h"
 #include "windows/CCourtWindow.h"
 #include "windows/CInformationWindow.h"
@@ -19,26 +21,33 @@ namespace {
 constexpr std::array<std::size_t, CTQPlayer::kWindowCount> kConstructionOrder = {0, 1, 3,  8,  7,  6,  4,  5,
                                                                                   2, 10, 9, 12, 11, 13, 14, 15};
 
+/// The window of the index; the base window where the panel has none of its own yet.
+CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
+{
+    switch (index) {
+    case CTQPlayer::kBattleWindow:
+        // Until the land battle's own window: the battle window shows the battle.
+        return new CBattleWindow(player);
+    case CTQPlayer::kBudgetWindow:
+        return new CBudgetWindow(player);
+    case CTQPlayer::kCourtWindow:
+        return new CCourtWindow(*player);
+    case CTQPlayer::kCountryWindow:
+        return new CCountryWindow(*player);
+    case CTQPlayer::kActionWindow:
+        return new CActionWindow(player);
+    default:
+        // Stand-in until each window of the panel is built: the base window.
+        return new CInformationWindow(player);
+    }
+}
+
 } // namespace
 
 void CTQPlayer::BuildWindows()
 {
-    // Stand-in until each window of the panel is built: the others hold the base window.
     for (const std::size_t index : kConstructionOrder) {
-        switch (index) {
-        case kCourtWindow:
-            windows_[index] = new CCourtWindow(*this);
-            break;
-        case kCountryWindow:
-            windows_[index] = new CCountryWindow(*this);
-            break;
-        case kActionWindow:
-            windows_[index] = new CActionWindow(this);
-            break;
-        default:
-            windows_[index] = new CInformationWindow(this);
-            break;
-        }
+        windows_[index] = MakeWindow(index, this);
     }
 }
 

@@ -15,6 +15,9 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
 #include "realm/TitleTable.h"
+#include "data/CNewText.h"
+#include "scenario/CLoadingDisplay.h"
+#include "support/RecordingLoadingDisplay.h"
 #include "game/HeadlessSteps.h"
 #include "game/HistoryLog.h"
 #include "game/SaveGameFile.h"
@@ -164,6 +167,45 @@ TEST_F(GameTest, TheSubsystemsAboveTheGameAreCalledInTheirOrder)
     GetGameHooks() = GameHooks{};
     game->Init();
     DeleteConfig();
+}
+
+TEST_F(GameTest, ALoadShowsItsStepsWhileItRunsAndLeavesNoDisplayBehindHoweverItEnds)
+{
+    folder_.Write("config/text.csv", "INIT_PROVINCES;Provinces;;;;;;;;;;x\r\n"
+                                     "INIT_SCENARIO;Scenario;;;;;;;;;;x\r\n"
+                                     "INIT_SCRIPT;Scripts;;;;;;;;;;x\r\n");
+    CreateTextDatabase()->LoadTextDatabase(0);
+    std::vector<LoadingStep> steps;
+    std::vector<bool> shownWhileMade;
+    SetLoadingDisplayMaker([&]() -> std::unique_ptr<CLoadingDisplay> {
+        shownWhileMade.push_back(GetLoadingDisplay() != nullptr);
+        return std::make_unique<RecordingLoadingDisplay>(&steps);
+    });
+
+    // Each country block of the file moves the bar on by one.
+    const std::string duke = GetTagFromId(1000);
+    Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1) + Character(2, duke) + Held(1000, 2) +
+          Country(duke, 2));
+    EXPECT_EQ(steps, (std::vector<LoadingStep>{
+                         {12, "Provinces"}, {15, "Scenario"}, {16, "Scenario"}, {17, "Scenario"}, {95, "Scripts"}}));
+    EXPECT_EQ(GetLoadingDisplay(), nullptr);
+    DeleteGame();
+
+    // A file that breaks off ends the load by a fatal error in the middle.
+    steps.clear();
+    EXPECT_THROW(Start("combat = { province = 5 morale = 3 }"), CFatalDataError);
+    EXPECT_EQ(steps, (std::vector<LoadingStep>{{12, "Provinces"}, {15, "Scenario"}}));
+    EXPECT_EQ(GetLoadingDisplay(), nullptr);
+    EXPECT_EQ(shownWhileMade, (std::vector<bool>{false, false}));
+
+    // Without a display (a run without a screen) the load goes on all the same.
+    SetLoadingDisplayMaker({});
+    DeleteGame();
+    steps.clear();
+    Start(Character(1, king_) + Held(1263, 1) + Country(king_, 1));
+    EXPECT_TRUE(steps.empty());
+    EXPECT_NE(GetCountryAt(1263), nullptr);
+    DeleteTextDatabase();
 }
 
 TEST_F(GameTest, ProvincesDrawOnlyInAGamePlayedAtThisMachine)

@@ -10,6 +10,7 @@
 #include "military/CWar.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
+#include "support/RecordingLoadingDisplay.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "realm/CTier.h"
 #include "script/CNewGameEvent.h"
@@ -326,13 +327,13 @@ TEST_F(ScenarioReaderTest, TheNameIsTheTextOfItsKeyOrElseTheWordItself)
 TEST_F(ScenarioReaderTest, AnEmptyCountryBlockOnlyMovesTheLoadingBarWhichStopsAtNinetyFive)
 {
     LoadTexts({{"INIT_SCENARIO", "Raising the realms"}});
-    CLoadingBar bar;
+    RecordingLoadingDisplay bar;
     bar.SetProgress(93);
-    SetLoadingBar(&bar);
+    SetLoadingDisplay(&bar);
     Load("country = { } title = { } country = 7 country = { }");
     EXPECT_EQ(bar.GetProgress(), 95);
     EXPECT_EQ(bar.GetText(), "Raising the realms");
-    EXPECT_EQ(bar.GetDrawCount(), 3);
+    EXPECT_EQ(bar.GetShowCount(), 3);
     for (int slot = 0; slot < kCountrySlotCount; ++slot) {
         ASSERT_EQ(GetCountryAt(slot), nullptr) << slot;
     }
@@ -444,8 +445,8 @@ TEST_F(ScenarioReaderTest, AStrayWordAtTheTopLevelIsAScriptErrorNamingTheLineNot
 TEST_F(ScenarioReaderTest, AClosingBraceAtTheTopLevelIsStepOverOnce)
 {
     LoadTexts({});
-    CLoadingBar bar;
-    SetLoadingBar(&bar);
+    RecordingLoadingDisplay bar;
+    SetLoadingDisplay(&bar);
     Load("country = 1 } name = \"After\"");
     EXPECT_STREQ(global_->GetName(), "After");
     EXPECT_EQ(bar.GetProgress(), 1);

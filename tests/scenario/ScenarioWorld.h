@@ -13,7 +13,7 @@
 #include "game/CTQGlobal.h"
 #include "realm/CCharacterServer.h"
 #include "realm/TitleTable.h"
-#include "scenario/CLoadingBar.h"
+#include "scenario/CLoadingDisplay.h"
 #include "scenario/CScenarioReader.h"
 #include "scenario/InterfaceState.h"
 #include "support/BlockFileTest.h"
@@ -52,7 +52,7 @@ protected:
 
     void TearDown() override
     {
-        SetLoadingBar(nullptr);
+        SetLoadingDisplay(nullptr);
         game_.reset();
         DeleteProvinceTable();
         SetClockDate(nullptr);

@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2110u);
+    ASSERT_EQ(bitmaps.size(), 2113u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -61,8 +61,9 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         // The animation files of the unit figures are text; the command buttons' frames,
         // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
         // the hints' check box, their help pictures, the country banners, the local
-        // player's top bar, pause button, icons and marks, the character, country and court
-        // windows' pictures and the action window's are 24-bit, each frame's colour kept exactly.
+        // player's top bar, pause button, icons and marks, the character, country, court, battle
+        // and budget windows' pictures and the action window's are 24-bit, each frame's colour
+        // kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -75,6 +76,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path.starts_with("gfx/interface/action_") ||
                                bitmap.path.starts_with("gfx/interface/parchment_") ||
                                bitmap.path == "gfx/interface/button_seal.bmp" ||
+                               bitmap.path.starts_with("gfx/interface/battle_") ||
+                               bitmap.path == "gfx/interface/budget_bground.bmp" ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
@@ -190,6 +193,30 @@ std::uint16_t PixelAt(CBitmap& bitmap, std::int32_t x, std::int32_t y)
 {
     const std::uint8_t* at = bitmap.GetPixelAddress(x, y);
     return static_cast<std::uint16_t>(at[0] | (at[1] << 8));
+}
+
+TEST(DemoBitmapsTest, TheBattleAndBudgetWindowsSpanThePanelAndEachPhaseHasAFrameOfItsOwnColour)
+{
+    TempDataFolder folder;
+    ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
+    for (const char* background : {"gfx\\interface\\battle_bground.bmp", "gfx\\interface\\budget_bground.bmp"}) {
+        EXPECT_EQ(WidthOf(background), 244) << background;
+    }
+    // Read as the display reads them, into its 16-bit pixels.
+    StandInVideo video(64, 48);
+    ASSERT_TRUE(video.Ok());
+    CBitmap strip;
+    ASSERT_EQ(strip.Load("gfx\\interface\\battle_phases.bmp"), 1);
+    ASSERT_EQ(strip.GetWidth() % 7, 0);
+    const std::int32_t frame = strip.GetWidth() / 7;
+    std::set<std::uint16_t> colours;
+    for (std::int32_t phase = 0; phase < 7; ++phase) {
+        // Each frame is of one colour, from its left edge to its right.
+        const std::uint16_t colour = PixelAt(strip, phase * frame, 0);
+        EXPECT_EQ(PixelAt(strip, phase * frame + frame - 1, strip.GetHeight() - 1), colour) << phase;
+        colours.insert(colour);
+    }
+    EXPECT_EQ(colours.size(), 7U);
 }
 
 TEST(DemoBitmapsTest, TheLoadScreenIsEightByFourCellsOfColoursThatKeepTheirValuesIn16Bits)

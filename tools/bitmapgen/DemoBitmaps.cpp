@@ -12,6 +12,7 @@
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
+#include "bitmapgen/InformationWindowBitmaps.h"
 #include "bitmapgen/LocalPlayerBitmaps.h"
 #include "bitmapgen/ActionWindowBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -294,6 +295,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
     AddActionWindowBitmaps(bitmaps);
+    AddInformationWindowBitmaps(bitmaps);
     return bitmaps;
 }
 
