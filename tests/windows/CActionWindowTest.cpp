@@ -279,7 +279,8 @@ TEST_F(ActionWindowTest, APendingRequestShowsItsStateInsteadOfTheListAndDropsThe
     player_->GetRequests().AddTail(new COfferVassalizationRequest(kLocalSlot, 37));
     // The current action stays until the next input.
     EXPECT_NE(Window().GetCurrentAction(), nullptr);
-    Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 500, 500).get());
+    // Nothing takes a move far off: the base's answer, 0.
+    EXPECT_EQ(Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 500, 500).get()), 0);
     EXPECT_EQ(Window().GetCurrentAction(), nullptr);
     // No row answers the pointer, none can be picked.
     const std::int32_t rowY = kOriginY + 212 + 5;
