@@ -2,8 +2,11 @@
 #include "windows/ActionPanel.h"
 
 #include "countries/CTQCountry.h"
+#include "realm/TitleTable.h"
+#include "widgets/CCharacterListBoxEntry.h"
 #include "widgets/CNewListBox.h"
 #include "windows/CTQPlayer.h"
+#include "windows/CTitleEntry.h"
 
 ActionSides GetActionSides()
 {
@@ -31,6 +34,15 @@ void DrawActionText(const char* text, std::int32_t x, std::int32_t y, std::int32
     box.Draw(0);
 }
 
+void DrawCandidates(CNewListBox* list, std::int32_t x, std::int32_t y, CImage* surface)
+{
+    if (list != nullptr) {
+        list->SetSurface(surface);
+        list->SetPosition(x, y);
+        list->Draw(0);
+    }
+}
+
 CNewListBoxEntry* FindEntryAt(const CNewListBox* list, std::int32_t x, std::int32_t y)
 {
     if (list == nullptr) {
@@ -42,4 +54,14 @@ CNewListBoxEntry* FindEntryAt(const CNewListBox* list, std::int32_t x, std::int3
         }
     }
     return nullptr;
+}
+
+CCharacter* CharacterOfRow(const CNewListBoxEntry* row)
+{
+    return row != nullptr ? static_cast<const CCharacterListBoxEntry*>(row)->GetCharacter() : nullptr;
+}
+
+CTitle* TitleOfRow(const CNewListBoxEntry* row)
+{
+    return row != nullptr ? GetTitleById(static_cast<const CTitleEntry*>(row)->GetTitleId()) : nullptr;
 }

@@ -5,6 +5,7 @@
 
 class CCharacter;
 class CImage;
+class CTitle;
 class CNewListBox;
 class CNewListBoxEntry;
 class CTQCountry;
@@ -26,6 +27,14 @@ ActionSides GetActionSides();
 void DrawActionText(const char* text, std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                     std::uint16_t colour, bool centred, CImage* surface);
 
+/// The candidate list moved to (x, y) and drawn on the surface; nothing without a list.
+void DrawCandidates(CNewListBox* list, std::int32_t x, std::int32_t y, CImage* surface);
+
 /// The first row of the list, in list order, whose hit test holds the point; null for
 /// none or without a list.
 CNewListBoxEntry* FindEntryAt(const CNewListBox* list, std::int32_t x, std::int32_t y);
+
+/// The character of a character row while he exists; null for none.
+CCharacter* CharacterOfRow(const CNewListBoxEntry* row);
+/// The title of a title row while it exists; null for none.
+CTitle* TitleOfRow(const CNewListBoxEntry* row);

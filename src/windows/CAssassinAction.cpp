@@ -56,11 +56,7 @@ void CAssassinAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     CAction::Draw(x, y, surface);
     DrawActionParchment(y + 528, y + 610);
-    if (candidates_ != nullptr) {
-        candidates_->SetSurface(surface);
-        candidates_->SetPosition(x, y + 328);
-        candidates_->Draw(0);
-    }
+    DrawCandidates(candidates_.get(), x, y + 328, surface);
     if (const CCharacter* victim = GetSelected()) {
         const std::string sentence = FormatText(LookupText("IW_ASSAS"), victim->GetFullName().c_str());
         if (!sentence.empty()) {
@@ -121,13 +117,10 @@ const char* CAssassinAction::GetTooltip(std::int32_t, std::int32_t)
 
 CCharacter* CAssassinAction::GetSelected() const
 {
-    const auto* row = candidates_ != nullptr ? static_cast<CCharacterListBoxEntry*>(candidates_->GetClickedEntry())
-                                              : nullptr;
-    return row != nullptr ? row->GetCharacter() : nullptr;
+    return candidates_ != nullptr ? CharacterOfRow(candidates_->GetClickedEntry()) : nullptr;
 }
 
 CCharacter* CAssassinAction::CandidateAt(std::int32_t x, std::int32_t y) const
 {
-    const auto* row = static_cast<CCharacterListBoxEntry*>(FindEntryAt(candidates_.get(), x, y));
-    return row != nullptr ? row->GetCharacter() : nullptr;
+    return CharacterOfRow(FindEntryAt(candidates_.get(), x, y));
 }

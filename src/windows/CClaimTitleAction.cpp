@@ -92,11 +92,7 @@ void CClaimTitleAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     CAction::Draw(x, y, surface);
     DrawActionParchment(y + 516, y + 610);
-    if (candidates_ != nullptr) {
-        candidates_->SetSurface(surface);
-        candidates_->SetPosition(x, y + 328);
-        candidates_->Draw(0);
-    }
+    DrawCandidates(candidates_.get(), x, y + 328, surface);
     const ActionSides sides = GetActionSides();
     const CTitle* title = GetSelected();
     if (title != nullptr && sides.ourRuler != nullptr) {
@@ -144,8 +140,7 @@ void CClaimTitleAction::Perform()
 
 const char* CClaimTitleAction::GetCostText(std::int32_t x, std::int32_t y)
 {
-    const auto* row = static_cast<CTitleEntry*>(FindEntryAt(candidates_.get(), x, y));
-    const CTitle* title = row != nullptr ? GetTitleById(row->GetTitleId()) : nullptr;
+    const CTitle* title = TitleOfRow(FindEntryAt(candidates_.get(), x, y));
     const ActionSides sides = GetActionSides();
     if (title == nullptr || sides.ourRuler == nullptr) {
         return nullptr;
@@ -179,6 +174,5 @@ const char* CClaimTitleAction::GetTooltip(std::int32_t, std::int32_t)
 
 CTitle* CClaimTitleAction::GetSelected() const
 {
-    const auto* row = candidates_ != nullptr ? static_cast<CTitleEntry*>(candidates_->GetClickedEntry()) : nullptr;
-    return row != nullptr ? GetTitleById(row->GetTitleId()) : nullptr;
+    return candidates_ != nullptr ? TitleOfRow(candidates_->GetClickedEntry()) : nullptr;
 }

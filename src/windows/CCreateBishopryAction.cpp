@@ -7,7 +7,6 @@
 #include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
-#include "realm/TitleTable.h"
 #include "widgets/CCharacterListBoxEntry.h"
 #include "widgets/CMessageHandler.h"
 #include "widgets/CNewListBox.h"
@@ -34,11 +33,6 @@ std::string ProvinceName(const CTitle& county)
 {
     const CProvince* province = FindProvince(static_cast<std::int32_t>(county.GetIdNumber()));
     return province != nullptr ? province->GetName() : "";
-}
-
-CTitle* TitleOfRow(const CNewListBoxEntry* row)
-{
-    return row != nullptr ? GetTitleById(static_cast<const CTitleEntry*>(row)->GetTitleId()) : nullptr;
 }
 
 } // namespace
@@ -73,14 +67,8 @@ void CCreateBishopryAction::RebuildCandidates()
 void CCreateBishopryAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     CAction::Draw(x, y, surface);
-    if (bishops_ != nullptr && counties_ != nullptr) {
-        bishops_->SetSurface(surface);
-        bishops_->SetPosition(x, y + 328);
-        bishops_->Draw(0);
-        counties_->SetSurface(surface);
-        counties_->SetPosition(x, y + 428);
-        counties_->Draw(0);
-    }
+    DrawCandidates(bishops_.get(), x, y + 328, surface);
+    DrawCandidates(counties_.get(), x, y + 428, surface);
     DrawActionParchment(y + 540, y + 610);
     const CCharacter* bishop = GetSelectedBishop();
     const CTitle* county = GetSelectedCounty();
@@ -169,8 +157,7 @@ const char* CCreateBishopryAction::GetTooltip(std::int32_t, std::int32_t)
 
 CCharacter* CCreateBishopryAction::GetSelectedBishop() const
 {
-    const auto* row = bishops_ != nullptr ? static_cast<CCharacterListBoxEntry*>(bishops_->GetClickedEntry()) : nullptr;
-    return row != nullptr ? row->GetCharacter() : nullptr;
+    return bishops_ != nullptr ? CharacterOfRow(bishops_->GetClickedEntry()) : nullptr;
 }
 
 CTitle* CCreateBishopryAction::GetSelectedCounty() const

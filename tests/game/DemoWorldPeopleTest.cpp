@@ -18,6 +18,7 @@
 #include "realm/ReligionTable.h"
 #include "realm/TitleTable.h"
 #include "realm/TraitTable.h"
+#include "scenario/CTQScenarioInformation.h"
 #include "script/CNewGameEvent.h"
 #include "script/CScriptedEventManager.h"
 #include "support/DemoGameFiles.h"
@@ -325,6 +326,39 @@ TEST_F(DemoWorldPeopleTest, CourtsAreJoinedByMarriagesAndClaimsAndRealmsByWarsAl
         children += character->GetFather() != nullptr ? 1 : 0;
     }
     EXPECT_GT(children, 100);
+}
+
+TEST_F(DemoWorldPeopleTest, TheFirstNationsKingClaimsACountyOfARealmOfHisFaithAtPeaceWithHimAndMayMarchOnIt)
+{
+    const CTQScenarioInformation* info = GetGlobal()->GetScenarioInfo();
+    ASSERT_NE(info, nullptr);
+    ASSERT_FALSE(info->GetNationOrder().empty());
+    CTQCountry* first = GetCountryAt(info->GetNationOrder().front());
+    ASSERT_NE(first, nullptr);
+    const CCharacter* king = first->GetRuler();
+    ASSERT_NE(king, nullptr);
+    // At war: the other realm's king is a side of one of our king's wars.
+    const auto atWar = [king](CTQCountry& other) {
+        const CCharacter* top = other.GetTopLiege()->GetRuler();
+        for (CWar* war : GetGlobal()->GetWars()) {
+            if (war->GetOpponent(king) == top) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> claimed;
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* other = GetCountryAt(slot);
+        if (other == nullptr || other == first || other->GetRuler() == nullptr || !first->HasClaimOn(slot)) {
+            continue;
+        }
+        if (!king->IsOfOtherFaith(*other->GetRuler()) && !atWar(*other)) {
+            claimed.emplace_back(other->GetTag());
+            EXPECT_TRUE(first->CanDeclareWarOn(*other)) << other->GetTag();
+        }
+    }
+    EXPECT_EQ(claimed.size(), 1U);
 }
 
 } // namespace

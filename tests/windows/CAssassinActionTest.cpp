@@ -4,7 +4,10 @@
 #include "core/CSimpleScore.h"
 #include "data/FormatText.h"
 #include "drawing/CVideo.h"
+#include "events/CTQInputEvent.h"
 #include "events/CharacterEvents.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
 #include "widgets/CCharacterListBoxEntry.h"
 #include "widgets/CNewListBox.h"
 
@@ -126,6 +129,21 @@ TEST_F(AssassinActionTest, TheSealWaitsForALivingVictimWhoseMurderWeCanPayFor)
         }
         EXPECT_EQ(action_->CanPerform(), c.performable);
     }
+}
+
+TEST_F(AssassinActionTest, AClickOnACandidatePicksHimAndIsTaken)
+{
+    CCharacter* them = Realm(21, kReligionCatholic, GetKingdomTier());
+    Courtier(*them->GetCountry(), "Aldo");
+    player_->SetViewedCountry(them->GetCountry());
+    action_->RebuildCandidates();
+    action_->Draw(0, 0, CVideo::GetDrawingImage());
+    const CNewListBoxEntry* ruler = action_->GetCandidates()->GetTail()->data;
+    const auto up = MakeEvent<CTQInputEvent>(CTQEVT_MOUSELBUP, kSystemId);
+    up->Set(CTQInputEventData::x, ruler->GetX() + 1);
+    up->Set(CTQInputEventData::y, ruler->GetY() + 1);
+    EXPECT_NE(action_->HandleInput(up.get()), 0);
+    EXPECT_EQ(action_->GetSelected(), them);
 }
 
 TEST_F(AssassinActionTest, ThePriceAndTheDescriptionAreThoseOfTheCandidateUnderThePointer)

@@ -2,6 +2,8 @@
 #include "windows/CDeclareWarAction.h"
 
 #include "countries/CRelation.h"
+#include "drawing/CImage.h"
+#include "drawing/CVideo.h"
 #include "countries/GlobalWarList.h"
 #include "events/WarEvents.h"
 #include "military/CDivision.h"
@@ -10,6 +12,8 @@
 #include "military/CWar.h"
 #include "realm/CClaim.h"
 #include "realm/CultureTable.h"
+#include "widgets/CBoxEntry.h"
+#include "widgets/COverlapBox.h"
 
 #include "ActionWorld.h"
 #include "RecordedOrders.h"
@@ -41,7 +45,9 @@ protected:
         return {{"WAR_NO_IRO", "No cause"},        {"WAR_CLAIMS_IRO", "Our claims"},
                 {"WAR_VASSAL_IRO", "Our vassal"},  {"WAR_ALLY_IRO", "Our ally"},
                 {"WAR_RELENEMY_IRO", "Heathens"},  {"WARINFO", "We %d, they %d"},
-                {"IW_TRUCE_BREAK_COST", "%s and %s since %s: %.1f"}, {"JUNE", "June"}};
+                {"IW_TRUCE_BREAK_COST", "%s and %s since %s: %.1f"}, {"JUNE", "June"},
+                {"REL_ENEMY", "Enemies of the faith"},  {"OURCLAIMS", "Ours on %s"},
+                {"THEIRCLAIMS", "Theirs on ours"}};
     }
 
     void SetUp() override
@@ -75,7 +81,6 @@ protected:
         claims_.push_back(std::make_unique<CClaim>(holder.GetPrimaryTitle()->GetIndex(), ours_->GetId()));
         claims_.back()->SetId(NewDynamicId());
         claims_.back()->Register();
-        ours_->GetClaims().AddTail(claims_.back()->GetId());
     }
 
     /// A country's army of one division of the troops.
@@ -284,6 +289,68 @@ TEST_F(DeclareWarActionTest, SealingAsksTheHostForAWarOfOurOwnAndShowsTheWindowA
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kActionWindow);
     EXPECT_EQ(player_->GetStateSelections().size(), trail);
     EXPECT_TRUE(RecordedOrders::TakeQueued().empty());
+}
+
+TEST_F(DeclareWarActionTest, EachSidesClaimsStandInTheirOwnBoxUnderTheirCaptions)
+{
+    CCharacter* them = Realm(21, kReligionCatholic, GetKingdomTier());
+    ClaimTitleOf(*them);
+    claims_.push_back(std::make_unique<CClaim>(ours_->GetPrimaryTitle()->GetIndex(), them->GetId()));
+    claims_.back()->SetId(NewDynamicId());
+    claims_.back()->Register();
+    player_->SetViewedCountry(them->GetCountry());
+    action_->RebuildCandidates();
+    ASSERT_NE(action_->GetOurClaims(), nullptr);
+    ASSERT_NE(action_->GetTheirClaims(), nullptr);
+    ASSERT_EQ(action_->GetOurClaims()->GetDisplayOrder().size(), 1U);
+    ASSERT_EQ(action_->GetTheirClaims()->GetDisplayOrder().size(), 1U);
+    EXPECT_EQ(std::string(action_->GetOurClaims()->GetDisplayOrder().front()->GetTooltip({0, 0})),
+              them->GetPrimaryTitle()->GetName());
+    EXPECT_EQ(std::string(action_->GetTheirClaims()->GetDisplayOrder().front()->GetTooltip({0, 0})),
+              ours_->GetPrimaryTitle()->GetName());
+    // Drawn, the boxes stand at (16, 404) and (16, 484); between them no claim is told.
+    action_->Draw(0, 0, CVideo::GetDrawingImage());
+    EXPECT_TRUE(action_->GetOurClaims()->IsInside(16, 404));
+    EXPECT_TRUE(action_->GetTheirClaims()->IsInside(16, 484));
+    EXPECT_EQ(action_->GetCostText(18, 460), nullptr);
+    ours_->GetClaims().RemoveAll();
+    them->GetClaims().RemoveAll();
+}
+
+TEST_F(DeclareWarActionTest, AgainstAnotherFaithThePanelShowsTheEnmityInPlaceOfTheClaims)
+{
+    CImage& screen = *CVideo::GetDrawingImage();
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    // Whether a white pixel stands in the rows from the top, 12 high, left of x = 200.
+    const auto written = [&](std::int32_t top) {
+        for (std::int32_t y = top; y < top + kFontLineHeight; ++y) {
+            for (std::int32_t x = 16; x < 200; ++x) {
+                if (PixelAt(screen, x, y) == white) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const struct {
+        const char* what;
+        std::int32_t religion;
+        bool captions;
+        bool enmity;
+    } cases[] = {{"one faith", kReligionCatholic, true, false}, {"another faith", kReligionMuslim, false, true}};
+    std::int32_t slot = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        screen.Fill(0);
+        player_->SetViewedCountry(Realm(++slot, c.religion, GetKingdomTier())->GetCountry());
+        action_->RebuildCandidates();
+        action_->Draw(0, 0, &screen);
+        EXPECT_EQ(written(384), c.captions);
+        EXPECT_EQ(written(464), c.captions);
+        EXPECT_EQ(written(420), c.enmity);
+        EXPECT_TRUE(written(330)); // the strength, always
+        EXPECT_FALSE(written(510)); // no truce
+    }
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 
 #include "core/CSimpleScore.h"
 #include "countries/COfferAllianceRequest.h"
+#include "drawing/CVideo.h"
 #include "events/DiplomacyEvents.h"
 #include "realm/CTitle.h"
-#include "realm/CTitleHolding.h"
 #include "realm/CharacterMessages.h"
 #include "realm/TitleTable.h"
 #include "widgets/CNewListBox.h"
@@ -13,6 +13,7 @@
 #include "widgets/CNewListBoxString.h"
 
 #include "ActionWorld.h"
+#include "HeldTitles.h"
 #include "RecordedOrders.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,27 +66,11 @@ protected:
     {
         action_.reset();
         SetCharacterMessagePoster(nullptr);
-        for (const auto& title : titles_) {
-            if (CCharacter* holder = title->GetHolder()) {
-                holder->RemoveTitle(*title);
-            }
-            SetTitleAt(static_cast<std::int32_t>(title->GetIndex()), nullptr);
-        }
-        titles_.clear();
+        titles_.reset();
         ActionWorld::TearDown();
     }
 
-    /// The title of the index, held by the character as the link pass gives it.
-    CTitle& Hold(CCharacter& holder, std::int32_t index)
-    {
-        titles_.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(index)));
-        CTitle& title = *titles_.back();
-        title.Unregister();
-        SetTitleAt(index, &title);
-        title.GetHoldings().Insert(new CTitleHolding(&holder));
-        holder.AddTitle(title);
-        return title;
-    }
+    CTitle& Hold(CCharacter& holder, std::int32_t index) { return titles_->Hold(holder, index); }
 
     /// Our ruler's prestige becomes the amount.
     void Prestige(float amount)
@@ -99,7 +85,7 @@ protected:
     }
 
     std::unique_ptr<CPledgeAllegienceAction> action_;
-    std::vector<std::unique_ptr<CTitle>> titles_;
+    std::optional<HeldTitles> titles_{std::in_place};
 };
 
 TEST_F(PledgeAllegienceActionTest, TheTooltipExplainsAPossiblePledgeOrListsTheReasonsThatHaveAText)
@@ -182,6 +168,7 @@ TEST_F(PledgeAllegienceActionTest, ThePanelGivesThePriceAndForAVassalTheTreason)
                                                                                                   : "?");
             if (line == nullptr) {
                 EXPECT_EQ(entry->GetHeight(), 16);
+                EXPECT_EQ(entry->GetColour(), CVideo::MakeColor(255, 255, 255));
             }
         }
         return texts;

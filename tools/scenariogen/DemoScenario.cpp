@@ -905,18 +905,59 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
     Claim(TagOf(to), RulerOf(attacker));
     const std::set<std::pair<std::string, std::string>> borders = BorderingRealms();
     std::string crusade;
+    std::string crusader;
+    std::string crusaded;
     for (const auto& [a, b] : borders) {
         const bool kingdomsBoth = a != papalTag && a != hordeTag && b != papalTag && b != hordeTag;
         if (crusade.empty() && kingdomsBoth && ReligionOf(a) == "catholic" && ReligionOf(b) == "muslim" &&
             a != attacker && a != defender && b != attacker && b != defender) {
             wars += War(RulerOf(a), RulerOf(b));
             atWar.insert({a, b});
+            crusader = a;
+            crusaded = b;
             for (const Realm& realm : realms_) {
                 if (realm.tag == b) {
                     crusade = "crusade = { active = yes ended = no target = " + std::to_string(realm.demesne.front()) +
                               " } ";
                     Claim(TagOf(realm.demesne.front()), RulerOf(a));
                 }
+            }
+        }
+    }
+
+    // The first nation's king claims the county nearest his capital (by the provinces
+    // between) in the realm of a king of his faith with whom he is at peace, so that his
+    // first screen shows a realm he may declare war on.
+    const auto warBetween = [&](const std::string& a, const std::string& b) {
+        const auto fight = [&](const std::string& x, const std::string& y) {
+            return (x == attacker && y == defender) || (x == hordeTag && y == steppeKingdom) ||
+                   (x == crusader && y == crusaded);
+        };
+        return fight(a, b) || fight(b, a);
+    };
+    const std::string& first = kingdoms.front().tag;
+    const auto claimable = [&](int province) {
+        const auto held = ownerOf_.find(province);
+        const std::string top = held != ownerOf_.end() ? TopOf(held->second) : "";
+        return !top.empty() && top != first && top != papalTag && top != hordeTag &&
+               ReligionOf(top) == ReligionOf(first) && !warBetween(first, top);
+    };
+    std::vector<int> frontier;
+    for (const Realm& realm : realms_) {
+        if (realm.tag == first) {
+            frontier.push_back(realm.demesne.front());
+        }
+    }
+    std::set<int> seen(frontier.begin(), frontier.end());
+    for (std::size_t at = 0; at < frontier.size(); ++at) {
+        if (claimable(frontier[at])) {
+            Claim(TagOf(frontier[at]), RulerOf(first));
+            break;
+        }
+        const auto found = neighbours_.find(frontier[at]);
+        for (const int neighbour : found != neighbours_.end() ? found->second : std::vector<int>{}) {
+            if (seen.insert(neighbour).second) {
+                frontier.push_back(neighbour);
             }
         }
     }
