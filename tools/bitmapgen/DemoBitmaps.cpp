@@ -23,6 +23,7 @@
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
+#include "bitmapgen/MarriageBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
@@ -290,6 +291,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddLocalPlayerBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
+    AddMarriageBitmaps(bitmaps);
     return bitmaps;
 }
 
