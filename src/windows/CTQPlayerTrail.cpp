@@ -5,6 +5,7 @@
 #include "widgets/CInterface.h"
 #include "widgets/CShowDots.h"
 #include "widgets/CStateSelection.h"
+#include "windows/CActionWindow.h"
 #include "windows/CInformationWindow.h"
 
 #include <array>
@@ -20,9 +21,10 @@ constexpr std::array<std::size_t, CTQPlayer::kWindowCount> kConstructionOrder = 
 
 void CTQPlayer::BuildWindows()
 {
-    // Stand-in until each window of the panel is built: every index holds the base window.
+    // Stand-in until each window of the panel is built: the indices without their own
+    // window hold the base window.
     for (const std::size_t index : kConstructionOrder) {
-        windows_[index] = new CInformationWindow(this);
+        windows_[index] = index == kActionWindow ? new CActionWindow(this) : new CInformationWindow(this);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
 #include "bitmapgen/LocalPlayerBitmaps.h"
+#include "bitmapgen/ActionWindowBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
 #include "bitmapgen/InterfaceButtonBitmaps.h"
 #include "bitmapgen/ListArrowBitmaps.h"
@@ -291,6 +292,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddLocalPlayerBitmaps(bitmaps);
     AddCountryBackgroundBitmaps(bitmaps);
     AddOrderMarkBitmaps(bitmaps);
+    AddActionWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
     return bitmaps;
 }

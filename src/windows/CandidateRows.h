@@ -1,0 +1,56 @@
+/** @file CandidateRows.h The rows of the actions' candidate lists: the clicked one and the one under the pointer, as the kind of row the list holds, and the characters of character rows. */
+#pragma once
+
+#include "widgets/CCharacterListBoxEntry.h"
+#include "widgets/CNewListBox.h"
+
+#include <cstdint>
+
+/// The list's clicked row when it is of the kind; null without a list or a clicked row.
+template <class Row>
+Row* ClickedRow(const CNewListBox* list)
+{
+    return list != nullptr ? dynamic_cast<Row*>(list->GetClickedEntry()) : nullptr;
+}
+
+/// The first row of the list, in list order, that the point hits and that is of the
+/// kind; null when none is.
+template <class Row>
+Row* RowAt(const CNewListBox* list, std::int32_t x, std::int32_t y)
+{
+    if (list == nullptr) {
+        return nullptr;
+    }
+    for (CNewListBoxEntry* entry : *list) {
+        if (entry->HitTest(x, y)) {
+            if (Row* row = dynamic_cast<Row*>(entry)) {
+                return row;
+            }
+        }
+    }
+    return nullptr;
+}
+
+/// The list at the point on the surface, drawn; nothing without a list.
+inline void DrawListAt(CNewListBox* list, std::int32_t x, std::int32_t y, CImage* surface)
+{
+    if (list != nullptr) {
+        list->SetPosition(x, y);
+        list->SetSurface(surface);
+        list->Draw(0);
+    }
+}
+
+/// The character of the list's clicked row; null without one or once he is gone.
+inline CCharacter* ClickedCharacter(const CNewListBox* list)
+{
+    const CCharacterListBoxEntry* row = ClickedRow<CCharacterListBoxEntry>(list);
+    return row != nullptr ? row->GetCharacter() : nullptr;
+}
+
+/// The character of the first row under the point; null when none is or he is gone.
+inline CCharacter* CharacterAt(const CNewListBox* list, std::int32_t x, std::int32_t y)
+{
+    const CCharacterListBoxEntry* row = RowAt<CCharacterListBoxEntry>(list, x, y);
+    return row != nullptr ? row->GetCharacter() : nullptr;
+}
