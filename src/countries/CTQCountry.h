@@ -506,6 +506,8 @@ public:
     // a ruler, on either side, is false without one.
 
     bool CanDeclareWarOn(CTQCountry& other);
+    /// One of its ruler's allies fights a war against the enemy.
+    bool HasAllyAtWarWith(const CCharacter& enemy) const;
     /// Under its top liege, independent, or ruled by a ruler not loyal to his liege.
     bool IsValidAlliancePartner(CTQCountry& other);
     bool CanOfferAlliance(CTQCountry& other);

@@ -78,17 +78,25 @@ bool CTQCountry::CanDeclareWarOn(CTQCountry& other)
     if (ruler_ == nullptr || theirs == nullptr) {
         return false;
     }
-    if (ruler_->IsAtWarWithVassal(theirs)) {
+    if (ruler_->IsAtWarWithVassal(theirs) || HasAllyAtWarWith(*theirs)) {
         return true;
+    }
+    return ruler_->IsOfOtherFaith(*theirs);
+}
+
+bool CTQCountry::HasAllyAtWarWith(const CCharacter& enemy) const
+{
+    if (ruler_ == nullptr) {
+        return false;
     }
     for (CCharacter* ally : ruler_->GetAllies()) {
         for (const CWar* war : ally->GetWars()) {
-            if (war->GetOpponent(ally) == theirs) {
+            if (war->GetOpponent(ally) == &enemy) {
                 return true;
             }
         }
     }
-    return ruler_->IsOfOtherFaith(*theirs);
+    return false;
 }
 
 bool CTQCountry::IsValidAlliancePartner(CTQCountry& other)

@@ -3,6 +3,10 @@
 
 #include "data/CNewText.h"
 #include "windows/CAction.h"
+#include "windows/CAssassinAction.h"
+#include "windows/CClaimTitleAction.h"
+#include "windows/CCreateBishopryAction.h"
+#include "windows/CDeclareWarAction.h"
 #include "windows/CExcommunicateAction.h"
 #include "windows/CGrabTitleAction.h"
 #include "windows/CGrandMobilizationAction.h"
@@ -10,6 +14,7 @@
 #include "windows/CMarriageAction.h"
 #include "windows/CMobilizeHostAction.h"
 #include "windows/COfferAllianceAction.h"
+#include "windows/CPledgeAllegienceAction.h"
 #include "windows/CRevokeExcommunicationAction.h"
 #include "windows/CRevokeTitleAction.h"
 #include "windows/CSendGiftAction.h"
@@ -23,7 +28,6 @@
 namespace {
 
 constexpr const char* kPlate = CSimpleAction::kPlateFile;
-constexpr const char* kWarPlate = "gfx\\interface\\action_plate_war.bmp";
 
 } // namespace
 
@@ -40,20 +44,19 @@ CActionWindow::Actions CActionWindow::MakeActions()
         std::make_unique<CVassalizeAction>(LookupText("IW_OFFER_VASSALIZATION"),
                                            "gfx\\interface\\action_vassalize.bmp",
                                            LookupText("IW_OFFER_VASSALIZATION_DESC")),
-        std::make_unique<CSimpleAction>(LookupText("IW_PLEDGE_ALLEGIENCE"), "gfx\\interface\\action_vassalize.bmp",
-                                        LookupText("IW_PLEDGE_ALLEGIENCE_DESC")),
+        std::make_unique<CPledgeAllegienceAction>(LookupText("IW_PLEDGE_ALLEGIENCE"), LookupText("IW_PLEDGE_ALLEGIENCE_DESC")),
         std::make_unique<CMarriageAction>(LookupText("IW_OFFER_MARRIAGE"), "gfx\\interface\\action_marriage.bmp",
                                           kPlate),
-        std::make_unique<CAction>(LookupText("IW_SEND_ASSASSIN"), "gfx\\interface\\action_assassin.bmp", kPlate),
-        std::make_unique<CAction>(LookupText("IW_DECLARE_WAR"), "gfx\\interface\\action_war.bmp", kWarPlate),
+        std::make_unique<CAssassinAction>(LookupText("IW_SEND_ASSASSIN")),
+        std::make_unique<CDeclareWarAction>(LookupText("IW_DECLARE_WAR")),
         std::make_unique<CRevokeTitleAction>(LookupText("IW_REVOKE_TITLE"), "gfx\\interface\\action_revoketitle.bmp",
                                              kPlate),
         std::make_unique<CGrantTitleAction>(LookupText("IW_GRANT_TITLE"), "gfx\\interface\\action_vassalize.bmp",
                                             kPlate),
         std::make_unique<CGrabTitleAction>(LookupText("IW_GRAB_TITLE"), "gfx\\interface\\action_grab.bmp", kPlate),
         std::make_unique<CUsurpTitleAction>(LookupText("IW_USURP_TITLE"), "gfx\\interface\\action_usurp.bmp", kPlate),
-        std::make_unique<CAction>(LookupText("IW_CREATE_BISHOPRY"), "gfx\\interface\\action_bishopry.bmp", kPlate),
-        std::make_unique<CAction>(LookupText("IW_CLAIM_TITLE"), "gfx\\interface\\action_claimtitle.bmp", kPlate),
+        std::make_unique<CCreateBishopryAction>(LookupText("IW_CREATE_BISHOPRY")),
+        std::make_unique<CClaimTitleAction>(LookupText("IW_CLAIM_TITLE")),
         std::make_unique<CSendGiftAction>(LookupText("IW_SEND_GIFT"), "gfx\\interface\\action_gift.bmp", kPlate),
         std::make_unique<COfferAllianceAction>(LookupText("IW_OFFER_ALLIANCE"), "gfx\\interface\\action_treaty.bmp",
                                                kPlate),

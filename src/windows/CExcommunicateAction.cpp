@@ -5,9 +5,12 @@
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
+#include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
-#include "windows/ActionParties.h"
-#include "windows/ActionSentence.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
+
+#include <string>
 
 namespace {
 
@@ -31,9 +34,9 @@ void CExcommunicateAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
     CAction::Draw(x, y, surface);
     panel_.Draw(x, y, surface);
     if (CCharacter* character = panel_.GetSelected()) {
-        DrawActionSentence(FormatText(LookupText("IW_EXCOMMUNICATE_CHARACTER"), character->GetFullName().c_str(),
-                                      WholePoints(character->GetMonthlyPiety())),
-                           x + 10, y + 540, ParchmentSentence(210, 108), surface);
+        const std::string text = FormatText(LookupText("IW_EXCOMMUNICATE_CHARACTER"), character->GetFullName().c_str(),
+                                            WholePoints(character->GetMonthlyPiety()));
+        DrawActionText(text.c_str(), x + 10, y + 540, 210, 108, CVideo::MakeColor(0, 0, 0), true, surface);
     }
 }
 
@@ -45,7 +48,7 @@ int CExcommunicateAction::HandleInput(CTQEvent* event)
 bool CExcommunicateAction::CanPerform()
 {
     CCharacter* character = panel_.GetSelected();
-    return ThePope() != nullptr && character != nullptr && LocalCountry()->CanExcommunicate(*character);
+    return ExcommunicationPanel::GetPope() != nullptr && character != nullptr && GetActionSides().local->CanExcommunicate(*character);
 }
 
 bool CExcommunicateAction::IsAvailable()
@@ -62,7 +65,7 @@ void CExcommunicateAction::Perform()
 
 const char* CExcommunicateAction::GetCostText(std::int32_t x, std::int32_t y)
 {
-    const CCharacter* pope = ThePope();
+    const CCharacter* pope = ExcommunicationPanel::GetPope();
     CCharacter* character = panel_.GetCandidateAt(x, y);
     if (pope == nullptr || character == nullptr) {
         return nullptr;

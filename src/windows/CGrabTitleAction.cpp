@@ -5,7 +5,8 @@
 #include "data/CNewText.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 #include "windows/TitleClaimCost.h"
 
 namespace {
@@ -17,19 +18,19 @@ constexpr std::int32_t kGrabbedMessage = 75;
 
 void CGrabTitleAction::RebuildCandidates()
 {
-    CCharacter* viewed = ViewedRuler();
+    CCharacter* viewed = GetActionSides().viewedRuler;
     candidates_.Rebuild(TitlesOf(viewed), viewed);
 }
 
 void CGrabTitleAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
-    DrawPanel(x, y, surface, "IW_GRAB_TITLE_TO", OurRuler(), 16);
+    DrawPanel(x, y, surface, "IW_GRAB_TITLE_TO", GetActionSides().ourRuler, 16);
 }
 
 bool CGrabTitleAction::CanPerform()
 {
     const CTitle* title = candidates_.GetSelected();
-    CTQCountry* local = LocalCountry();
+    CTQCountry* local = GetActionSides().local;
     return title != nullptr && local != nullptr && local->CanGrabTitle(*title);
 }
 
@@ -41,22 +42,22 @@ bool CGrabTitleAction::IsAvailable()
 void CGrabTitleAction::Perform()
 {
     const CTitle* title = candidates_.GetSelected();
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     if (title == nullptr || ruler == nullptr) {
         return;
     }
     PostClaimMessage(kGrabbedMessage, *title);
-    LocalCountry()->PostGrabTitleEvent(*ruler, *title);
+    GetActionSides().local->PostGrabTitleEvent(*ruler, *title);
 }
 
 const char* CGrabTitleAction::GetCostText(std::int32_t x, std::int32_t y)
 {
     const CTitle* title = candidates_.GetTitleAt(x, y);
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     if (title == nullptr || ruler == nullptr) {
         return nullptr;
     }
-    return Keep(TitleClaimCost(*ruler, *title, title->GetClaimValue(*LocalCountry())));
+    return Keep(TitleClaimCost(*ruler, *title, title->GetClaimValue(*GetActionSides().local)));
 }
 
 const char* CGrabTitleAction::GetTooltip(std::int32_t, std::int32_t)

@@ -3,7 +3,8 @@
 
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 
 bool CGrandMobilizationAction::CanPerform()
 {
@@ -12,13 +13,13 @@ bool CGrandMobilizationAction::CanPerform()
 
 bool CGrandMobilizationAction::IsAvailable()
 {
-    CTQCountry* local = LocalCountry();
+    CTQCountry* local = GetActionSides().local;
     return local != nullptr && local->CanGrandMobilization();
 }
 
 void CGrandMobilizationAction::Perform()
 {
-    if (CTQCountry* local = LocalCountry()) {
+    if (CTQCountry* local = GetActionSides().local) {
         local->MobilizeAllHosts();
     }
 }

@@ -4,15 +4,16 @@
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
+#include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "widgets/CCharacterListBoxEntry.h"
 #include "widgets/CMessageHandler.h"
 #include "widgets/CNewListBox.h"
-#include "windows/ActionParties.h"
-#include "windows/ActionSentence.h"
+#include "windows/ActionPanel.h"
 #include "windows/CActionWindow.h"
 #include "windows/CandidateRows.h"
+#include "windows/CTQPlayer.h"
 
 #include <string>
 
@@ -36,8 +37,8 @@ void CGrantTitleAction::RebuildCandidates()
 {
     choosingRecipient_ = true;
     recipients_ = std::make_unique<CNewListBox>(kListWidth, kListHeight, 0, 0);
-    CTQCountry* viewed = ViewedCountry();
-    if (viewed != nullptr && viewed == LocalCountry()) {
+    CTQCountry* viewed = GetActionSides().viewed;
+    if (viewed != nullptr && viewed == GetActionSides().local) {
         // The latest of the court come first.
         CList<CCharacter*>& courtiers = viewed->GetCourtiers();
         for (auto* node = courtiers.GetTail(); node != nullptr; node = node->prev) {
@@ -45,10 +46,10 @@ void CGrantTitleAction::RebuildCandidates()
                 recipients_->AddEntry(new CCharacterListBoxEntry(node->data));
             }
         }
-    } else if (CCharacter* ruler = ViewedRuler()) {
+    } else if (CCharacter* ruler = GetActionSides().viewedRuler) {
         recipients_->AddEntry(new CCharacterListBoxEntry(ruler));
     }
-    CCharacter* ruler = OurRuler();
+    CCharacter* ruler = GetActionSides().ourRuler;
     titles_.Rebuild(TitlesOf(ruler), ruler);
 }
 
@@ -67,13 +68,13 @@ void CGrantTitleAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
     if (recipient != nullptr && title != nullptr) {
         const std::string titleName = title->GetFullName(*recipient);
         text = FormatText(LookupText("IW_GRANT_TITLE_TO"), titleName.c_str(), recipient->GetFullName().c_str());
-    } else if (title != nullptr && OurRuler() != nullptr) {
-        text = title->GetFullName(*OurRuler());
+    } else if (title != nullptr && GetActionSides().ourRuler != nullptr) {
+        text = title->GetFullName(*GetActionSides().ourRuler);
     } else if (recipient != nullptr) {
         text = recipient->GetFullName();
     }
     if (!text.empty()) {
-        DrawActionSentence(text, x + 10, y + 534, ParchmentSentence(210, 108), surface);
+        DrawActionText(text.c_str(), x + 10, y + 534, 210, 108, CVideo::MakeColor(0, 0, 0), true, surface);
     }
 }
 
@@ -94,13 +95,13 @@ bool CGrantTitleAction::CanPerform()
 {
     CCharacter* recipient = GetRecipient();
     const CTitle* title = titles_.GetSelected();
-    CTQCountry* local = LocalCountry();
+    CTQCountry* local = GetActionSides().local;
     return recipient != nullptr && title != nullptr && local->CanGrantTitle(*title, *recipient);
 }
 
 bool CGrantTitleAction::IsAvailable()
 {
-    const CTQCountry* local = LocalCountry();
+    const CTQCountry* local = GetActionSides().local;
     return local != nullptr && local->GetDemesne().GetCount() > 1;
 }
 
@@ -112,7 +113,7 @@ void CGrantTitleAction::Perform()
     if (recipient == nullptr || title == nullptr) {
         return;
     }
-    CTQCountry* local = LocalCountry();
+    CTQCountry* local = GetActionSides().local;
     local->PostGrantTitleEvent(*recipient, *title);
     const std::string titleName = title->GetFullName(*recipient);
     CMessageHandler::PostMessage3(kGrantedMessage, local->GetId().number, "", recipient->GetFullName().c_str(),

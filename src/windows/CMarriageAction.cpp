@@ -1,8 +1,8 @@
 /** @file CMarriageAction.cpp Offering a marriage: the two steps of picks, the panel and the request. */
 #include "windows/CMarriageAction.h"
 
-#include "countries/CTQCountry.h"
 #include "core/CRef.h"
+#include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
 #include "drawing/CVideo.h"
@@ -13,11 +13,11 @@
 #include "widgets/CCharacterListBoxEntry.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/COverlapBox.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
 #include "windows/ActionPortrait.h"
-#include "windows/ActionSentence.h"
 #include "windows/CActionWindow.h"
 #include "windows/CandidateRows.h"
+#include "windows/CTQPlayer.h"
 
 #include <algorithm>
 #include <string>
@@ -74,12 +74,12 @@ std::vector<CCharacter*> CMarriageAction::SideOf(CTQCountry* country)
 
 std::vector<CCharacter*> CMarriageAction::ChoosingSide() const
 {
-    return SideOf(choosingOwn_ ? LocalCountry() : ViewedCountry());
+    return SideOf(choosingOwn_ ? GetActionSides().local : GetActionSides().viewed);
 }
 
 std::vector<CCharacter*> CMarriageAction::OtherSide() const
 {
-    return SideOf(choosingOwn_ ? ViewedCountry() : LocalCountry());
+    return SideOf(choosingOwn_ ? GetActionSides().viewed : GetActionSides().local);
 }
 
 void CMarriageAction::RebuildCandidates()
@@ -102,7 +102,7 @@ void CMarriageAction::RebuildList()
     constexpr std::int32_t kWidth = 200;
     candidates_ = std::make_unique<CNewListBox>(kWidth, choosingOwn_ ? 188 : 156, 0, 0);
     const std::vector<CCharacter*> other = OtherSide();
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     CCharacter* own = GetOwnCharacter();
     for (CCharacter* candidate : ChoosingSide()) {
         if (!candidate->IsAlive()) {
@@ -154,7 +154,7 @@ void CMarriageAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
             partner != nullptr && own != nullptr
                 ? FormatText(LookupText("MARRY_ALL"), ownName.c_str(), partner->GetNameWithDynasty().c_str())
                 : FormatText(LookupText("MARRY_ONE"), ownName.c_str());
-        DrawActionSentence(text, 72, 368, PanelSentence(152, 126), surface);
+        DrawActionText(text.c_str(), 72, 368, 152, 126, CVideo::MakeColor(255, 255, 255), false, surface);
     }
     DrawActionParchment(y + 554, y + 620);
 }
@@ -179,7 +179,7 @@ bool CMarriageAction::CanPerform()
 {
     CCharacter* own = GetOwnCharacter();
     CCharacter* partner = GetPartner();
-    CTQCountry* local = LocalCountry();
+    CTQCountry* local = GetActionSides().local;
     if (own == nullptr || partner == nullptr || local == nullptr) {
         return false;
     }
@@ -206,9 +206,9 @@ void CMarriageAction::Perform()
 {
     const CCharacter* own = GetOwnCharacter();
     const CCharacter* partner = GetPartner();
-    const CTQCountry* viewed = ViewedCountry();
+    const CTQCountry* viewed = GetActionSides().viewed;
     if (own != nullptr && partner != nullptr && viewed != nullptr) {
-        LocalCountry()->RequestOfferMarrige(*viewed, *own, *partner);
+        GetActionSides().local->RequestOfferMarrige(*viewed, *own, *partner);
     }
 }
 
@@ -223,5 +223,5 @@ const char* CMarriageAction::GetTooltip(std::int32_t, std::int32_t)
     if (!IsAvailable()) {
         return LookupText("MARRY_NO_POSSIBLE");
     }
-    return LookupText(ViewedCountry() == LocalCountry() ? "MARRY_INTERNAL" : "MARRY_EXTERNAL");
+    return LookupText(GetActionSides().viewed == GetActionSides().local ? "MARRY_INTERNAL" : "MARRY_EXTERNAL");
 }

@@ -3,7 +3,8 @@
 
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 
 namespace {
 
@@ -19,15 +20,15 @@ bool CMobilizeHostAction::CanPerform()
 
 bool CMobilizeHostAction::IsAvailable()
 {
-    CTQCountry* local = LocalCountry();
-    CTQCountry* viewed = ViewedCountry();
+    CTQCountry* local = GetActionSides().local;
+    CTQCountry* viewed = GetActionSides().viewed;
     return local != nullptr && viewed != nullptr && local->CanMobilizeHost(*viewed);
 }
 
 void CMobilizeHostAction::Perform()
 {
-    if (const CTQCountry* viewed = ViewedCountry()) {
-        LocalCountry()->RequestMobilizeHost(*viewed, kHostKind);
+    if (const CTQCountry* viewed = GetActionSides().viewed) {
+        GetActionSides().local->RequestMobilizeHost(*viewed, kHostKind);
     }
 }
 

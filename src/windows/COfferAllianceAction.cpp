@@ -3,14 +3,16 @@
 
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
+#include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
-#include "windows/ActionParties.h"
-#include "windows/ActionSentence.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 
 void COfferAllianceAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     CAction::Draw(x, y, surface);
-    DrawActionSentence(LookupText("IW_OFFER_ALLIANCE_DESC"), x + 16, y + 400, PanelSentence(218, 166), surface);
+    DrawActionText(LookupText("IW_OFFER_ALLIANCE_DESC"), x + 16, y + 400, 218, 166, CVideo::MakeColor(255, 255, 255), false,
+                   surface);
 }
 
 bool COfferAllianceAction::CanPerform()
@@ -20,22 +22,22 @@ bool COfferAllianceAction::CanPerform()
 
 bool COfferAllianceAction::IsAvailable()
 {
-    CTQCountry* local = LocalCountry();
-    CTQCountry* viewed = ViewedCountry();
+    CTQCountry* local = GetActionSides().local;
+    CTQCountry* viewed = GetActionSides().viewed;
     return local != nullptr && viewed != nullptr && local->CanOfferAlliance(*viewed);
 }
 
 void COfferAllianceAction::Perform()
 {
-    if (const CTQCountry* viewed = ViewedCountry()) {
-        LocalCountry()->RequestOfferAlliance(*viewed);
+    if (const CTQCountry* viewed = GetActionSides().viewed) {
+        GetActionSides().local->RequestOfferAlliance(*viewed);
     }
 }
 
 const char* COfferAllianceAction::GetTooltip(std::int32_t, std::int32_t)
 {
-    CTQCountry* local = LocalCountry();
-    CTQCountry* viewed = ViewedCountry();
+    CTQCountry* local = GetActionSides().local;
+    CTQCountry* viewed = GetActionSides().viewed;
     if (local == nullptr || viewed == nullptr) {
         return nullptr;
     }

@@ -3,9 +3,11 @@
 
 #include "data/CNewText.h"
 #include "data/FormatText.h"
+#include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
-#include "windows/ActionParties.h"
-#include "windows/ActionSentence.h"
+#include "windows/ActionPanel.h"
+
+#include <string>
 
 namespace {
 
@@ -23,9 +25,9 @@ void CRevokeExcommunicationAction::Draw(std::int32_t x, std::int32_t y, CImage* 
     CAction::Draw(x, y, surface);
     panel_.Draw(x, y, surface);
     if (const CCharacter* character = panel_.GetSelected()) {
-        DrawActionSentence(
-            FormatText(LookupText("IW_REVOKE_EXCOMMUNICATION_CHARACTER"), character->GetFullName().c_str()), x + 10,
-            y + 540, ParchmentSentence(210, 108), surface);
+        const std::string text =
+            FormatText(LookupText("IW_REVOKE_EXCOMMUNICATION_CHARACTER"), character->GetFullName().c_str());
+        DrawActionText(text.c_str(), x + 10, y + 540, 210, 108, CVideo::MakeColor(0, 0, 0), true, surface);
     }
 }
 
@@ -37,7 +39,7 @@ int CRevokeExcommunicationAction::HandleInput(CTQEvent* event)
 bool CRevokeExcommunicationAction::CanPerform()
 {
     const CCharacter* character = panel_.GetSelected();
-    return ThePope() != nullptr && character != nullptr && character->HasTrait(CCharacter::kTraitExcommunicated);
+    return ExcommunicationPanel::GetPope() != nullptr && character != nullptr && character->HasTrait(CCharacter::kTraitExcommunicated);
 }
 
 bool CRevokeExcommunicationAction::IsAvailable()

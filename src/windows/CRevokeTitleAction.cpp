@@ -4,30 +4,31 @@
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "realm/CCharacter.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 
 void CRevokeTitleAction::RebuildCandidates()
 {
-    CCharacter* viewed = ViewedRuler();
+    CCharacter* viewed = GetActionSides().viewedRuler;
     candidates_.Rebuild(TitlesOf(viewed), viewed);
 }
 
 void CRevokeTitleAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
-    DrawPanel(x, y, surface, "IW_REVOKE_TITLE_TO", ViewedRuler(), 10);
+    DrawPanel(x, y, surface, "IW_REVOKE_TITLE_TO", GetActionSides().viewedRuler, 10);
 }
 
 bool CRevokeTitleAction::CanPerform()
 {
     const CTitle* title = candidates_.GetSelected();
-    CTQCountry* local = LocalCountry();
+    CTQCountry* local = GetActionSides().local;
     return title != nullptr && local != nullptr && local->CanRevokeTitle(*title);
 }
 
 bool CRevokeTitleAction::IsAvailable()
 {
-    const CCharacter* viewed = ViewedRuler();
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* viewed = GetActionSides().viewedRuler;
+    const CCharacter* ruler = GetActionSides().ourRuler;
     return viewed != nullptr && ruler != nullptr && viewed->GetLiege() == ruler;
 }
 
@@ -35,7 +36,7 @@ void CRevokeTitleAction::Perform()
 {
     const CTitle* title = candidates_.GetSelected();
     if (title != nullptr) {
-        LocalCountry()->RequestRevokeTitle(*title);
+        GetActionSides().local->RequestRevokeTitle(*title);
     }
 }
 

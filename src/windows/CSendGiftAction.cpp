@@ -14,7 +14,8 @@
 #include "graphics/CFontDB.h"
 #include "realm/CCharacter.h"
 #include "widgets/CSlider.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 
 #include <algorithm>
 
@@ -36,7 +37,7 @@ CSendGiftAction::~CSendGiftAction() = default;
 
 void CSendGiftAction::RebuildCandidates()
 {
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     const float gold = ruler != nullptr ? ruler->GetScore().GetGold() : 0.0F;
     const float affordable = std::clamp(gold / kMostGold, 0.0F, 1.0F);
     slider_->SetSpan(0.0F, affordable);
@@ -70,12 +71,12 @@ bool CSendGiftAction::IsAvailable()
 
 void CSendGiftAction::Perform()
 {
-    const CTQCountry* viewed = ViewedCountry();
+    const CTQCountry* viewed = GetActionSides().viewed;
     if (viewed == nullptr) {
         return;
     }
     auto gift = MakeEvent<CTQGiftEvent>(CTQEVT_SENDGIFT, viewed->GetId());
     gift->Set(CTQGiftEventData::amount, slider_->GetValue());
-    gift->Set(CTQGiftEventData::country, LocalCountry()->GetId().number);
+    gift->Set(CTQGiftEventData::country, GetActionSides().local->GetId().number);
     ProcessEventLocalAndNet(gift.release());
 }

@@ -4,12 +4,13 @@
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
+#include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "widgets/CMessageHandler.h"
-#include "windows/ActionParties.h"
-#include "windows/ActionSentence.h"
+#include "windows/ActionPanel.h"
 #include "windows/CActionWindow.h"
+#include "windows/CTQPlayer.h"
 
 #include <string>
 
@@ -31,18 +32,18 @@ void CTitleListAction::DrawPanel(std::int32_t x, std::int32_t y, CImage* surface
     if (title != nullptr && holder != nullptr) {
         // The title's name lives in the title module's buffer until its next naming.
         const std::string titleName = title->GetFullName(*holder);
-        DrawActionSentence(FormatText(LookupText(key), titleName.c_str(), holder->GetFullName().c_str()),
-                           x + textLeft, y + 526, ParchmentSentence(200, 108), surface);
+        const std::string text = FormatText(LookupText(key), titleName.c_str(), holder->GetFullName().c_str());
+        DrawActionText(text.c_str(), x + textLeft, y + 526, 200, 108, CVideo::MakeColor(0, 0, 0), true, surface);
     }
 }
 
 void CTitleListAction::PostClaimMessage(std::int32_t type, const CTitle& title)
 {
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     if (ruler == nullptr) {
         return;
     }
     const std::string titleName = title.GetFullName(*ruler);
-    CMessageHandler::PostMessage3(type, LocalCountry()->GetId().number, "", titleName.c_str(),
+    CMessageHandler::PostMessage3(type, GetActionSides().local->GetId().number, "", titleName.c_str(),
                                   ruler->GetFullName().c_str());
 }

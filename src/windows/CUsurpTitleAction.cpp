@@ -7,7 +7,8 @@
 #include "data/FormatText.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 #include "windows/TitleClaimCost.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -24,12 +25,12 @@ constexpr std::int32_t kUsurpedMessage = 78;
 
 std::vector<CTitle*> CUsurpTitleAction::Usurpable()
 {
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     std::vector<CTitle*> titles;
     if (ruler == nullptr) {
         return titles;
     }
-    for (CTitle* title : TitlesOf(ViewedRuler())) {
+    for (CTitle* title : TitlesOf(GetActionSides().viewedRuler)) {
         if (!title->IsCounty() && !ruler->HasClaimOn(*title)) {
             titles.push_back(title);
         }
@@ -39,19 +40,19 @@ std::vector<CTitle*> CUsurpTitleAction::Usurpable()
 
 void CUsurpTitleAction::RebuildCandidates()
 {
-    candidates_.Rebuild(Usurpable(), ViewedRuler());
+    candidates_.Rebuild(Usurpable(), GetActionSides().viewedRuler);
 }
 
 void CUsurpTitleAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
-    DrawPanel(x, y, surface, "IW_USURP_TITLE_TO", OurRuler(), 16);
+    DrawPanel(x, y, surface, "IW_USURP_TITLE_TO", GetActionSides().ourRuler, 16);
 }
 
 bool CUsurpTitleAction::CanPerform()
 {
     const CTitle* title = candidates_.GetSelected();
-    CTQCountry* local = LocalCountry();
-    const CCharacter* ruler = OurRuler();
+    CTQCountry* local = GetActionSides().local;
+    const CCharacter* ruler = GetActionSides().ourRuler;
     return title != nullptr && ruler != nullptr && local->CanUsurpTitle(*ruler, *title);
 }
 
@@ -63,18 +64,18 @@ bool CUsurpTitleAction::IsAvailable()
 void CUsurpTitleAction::Perform()
 {
     const CTitle* title = candidates_.GetSelected();
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     if (title == nullptr || ruler == nullptr) {
         return;
     }
     PostClaimMessage(kUsurpedMessage, *title);
-    LocalCountry()->PostUsurpTitleEvent(*ruler, *title);
+    GetActionSides().local->PostUsurpTitleEvent(*ruler, *title);
 }
 
 const char* CUsurpTitleAction::GetCostText(std::int32_t x, std::int32_t y)
 {
     const CTitle* title = candidates_.GetTitleAt(x, y);
-    const CCharacter* ruler = OurRuler();
+    const CCharacter* ruler = GetActionSides().ourRuler;
     if (title == nullptr || ruler == nullptr) {
         return nullptr;
     }

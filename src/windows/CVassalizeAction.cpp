@@ -7,7 +7,8 @@
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
+#include "windows/CTQPlayer.h"
 
 #include <string>
 
@@ -35,15 +36,15 @@ bool CVassalizeAction::CanPerform()
 
 bool CVassalizeAction::IsAvailable()
 {
-    CTQCountry* local = LocalCountry();
-    CTQCountry* viewed = ViewedCountry();
+    CTQCountry* local = GetActionSides().local;
+    CTQCountry* viewed = GetActionSides().viewed;
     return local != nullptr && viewed != nullptr && local->CanVassalize(*viewed);
 }
 
 void CVassalizeAction::Perform()
 {
-    if (const CTQCountry* viewed = ViewedCountry()) {
-        LocalCountry()->RequestOfferVassalization(*viewed);
+    if (const CTQCountry* viewed = GetActionSides().viewed) {
+        GetActionSides().local->RequestOfferVassalization(*viewed);
     }
 }
 
@@ -52,8 +53,8 @@ const char* CVassalizeAction::GetTooltip(std::int32_t, std::int32_t)
     if (IsAvailable()) {
         return LookupText("IW_VASSAL_IRO_EXPLAIN");
     }
-    const CTQCountry* local = LocalCountry();
-    const CTQCountry* viewed = ViewedCountry();
+    const CTQCountry* local = GetActionSides().local;
+    const CTQCountry* viewed = GetActionSides().viewed;
     if (local == nullptr || viewed == nullptr) {
         return nullptr;
     }

@@ -3,6 +3,7 @@
 
 #include "widgets/CCharacterListBoxEntry.h"
 #include "widgets/CNewListBox.h"
+#include "windows/ActionPanel.h"
 
 #include <cstdint>
 
@@ -13,22 +14,12 @@ Row* ClickedRow(const CNewListBox* list)
     return list != nullptr ? dynamic_cast<Row*>(list->GetClickedEntry()) : nullptr;
 }
 
-/// The first row of the list, in list order, that the point hits and that is of the
-/// kind; null when none is.
+/// The first row of the list, in list order, that the point hits, when it is of the
+/// kind; null otherwise.
 template <class Row>
 Row* RowAt(const CNewListBox* list, std::int32_t x, std::int32_t y)
 {
-    if (list == nullptr) {
-        return nullptr;
-    }
-    for (CNewListBoxEntry* entry : *list) {
-        if (entry->HitTest(x, y)) {
-            if (Row* row = dynamic_cast<Row*>(entry)) {
-                return row;
-            }
-        }
-    }
-    return nullptr;
+    return dynamic_cast<Row*>(FindEntryAt(list, x, y));
 }
 
 /// The list at the point on the surface, drawn; nothing without a list.

@@ -2,6 +2,7 @@
 #include "windows/ExcommunicationPanel.h"
 
 #include "core/CSimpleScore.h"
+#include "countries/CPapacy.h"
 #include "countries/CTQCountry.h"
 #include "data/FormatText.h"
 #include "drawing/CVideo.h"
@@ -12,7 +13,7 @@
 #include "widgets/CCharacterListBoxEntry.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/COverlapBox.h"
-#include "windows/ActionParties.h"
+#include "windows/ActionPanel.h"
 #include "windows/ActionPortrait.h"
 #include "windows/CActionWindow.h"
 #include "windows/CandidateRows.h"
@@ -43,10 +44,16 @@ ExcommunicationPanel::ExcommunicationPanel()
 
 ExcommunicationPanel::~ExcommunicationPanel() = default;
 
+CCharacter* ExcommunicationPanel::GetPope()
+{
+    const CPapacy* papacy = GetPapacy();
+    return papacy != nullptr ? papacy->GetPope() : nullptr;
+}
+
 std::vector<CCharacter*> ExcommunicationPanel::Candidates(bool excommunicated)
 {
     std::vector<CCharacter*> court;
-    CTQCountry* viewed = ViewedCountry();
+    CTQCountry* viewed = GetActionSides().viewed;
     if (viewed == nullptr) {
         return court;
     }
@@ -71,14 +78,14 @@ void ExcommunicationPanel::Rebuild(bool excommunicated)
     for (CCharacter* candidate : Candidates(excommunicated)) {
         candidates_->AddEntry(new CCharacterListBoxEntry(candidate));
     }
-    if (const CCharacter* pope = ThePope()) {
+    if (const CCharacter* pope = GetPope()) {
         portrait_ = MakeActionPortrait(pope->GetId(), 0, 0);
     }
 }
 
 bool ExcommunicationPanel::HasCandidate(bool excommunicated)
 {
-    return ThePope() != nullptr && !Candidates(excommunicated).empty();
+    return GetPope() != nullptr && !Candidates(excommunicated).empty();
 }
 
 CCharacter* ExcommunicationPanel::GetSelected() const
@@ -101,7 +108,7 @@ void ExcommunicationPanel::Draw(std::int32_t x, std::int32_t y, CImage* surface)
     DrawSprite(*prestigeIcon_, x + 52, y + 341, surface);
     DrawSprite(*pietyIcon_, x + 104, y + 341, surface);
     DrawSprite(*goldIcon_, x + 156, y + 341, surface);
-    const CCharacter* pope = ThePope();
+    const CCharacter* pope = GetPope();
     CFont* nameFont = CFontDB::GetFont(GetFontDatabase(), kNameFont);
     CFont* numberFont = CFontDB::GetFont(GetFontDatabase(), kNumberFont);
     if (pope != nullptr && nameFont != nullptr && numberFont != nullptr) {

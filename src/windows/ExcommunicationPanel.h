@@ -24,6 +24,8 @@ public:
 
     /// A new list of the candidates whose excommunication is as asked.
     void Rebuild(bool excommunicated);
+    /// The ruler of the papal country; null while there is none.
+    static CCharacter* GetPope();
     /// A pope exists and a candidate's excommunication is as asked.
     static bool HasCandidate(bool excommunicated);
     /// The character of the clicked row; null without one or once he is gone.

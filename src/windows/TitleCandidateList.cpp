@@ -4,8 +4,8 @@
 #include "realm/CCharacter.h"
 #include "realm/TitleTable.h"
 #include "widgets/CNewListBox.h"
-#include "windows/CTitleEntry.h"
 #include "windows/CandidateRows.h"
+#include "windows/CTitleEntry.h"
 
 namespace {
 

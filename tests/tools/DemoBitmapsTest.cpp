@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2082u);
+    ASSERT_EQ(bitmaps.size(), 2104u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -56,8 +56,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         // The animation files of the unit figures are text; the command buttons' frames,
         // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
         // the hints' check box, their help pictures, the country banners, the marriage
-        // action's backgrounds and the local player's top bar, pause button, icons and marks
-        // are 24-bit, each frame's colour kept exactly.
+        // action's backgrounds, the local player's top bar, pause button, icons and marks and
+        // the action window's pictures are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -68,6 +68,9 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path.starts_with("gfx/interface/country_bg_") ||
                                bitmap.path.starts_with("gfx/interface/marriage_bground") ||
                                localPlayer.count(bitmap.path) != 0 ||
+                               bitmap.path.starts_with("gfx/interface/action_") ||
+                               bitmap.path.starts_with("gfx/interface/parchment_") ||
+                               bitmap.path == "gfx/interface/button_seal.bmp" ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -80,6 +81,27 @@ std::unique_ptr<CTQInputEvent> Mouse(std::uint32_t type, std::int32_t x, std::in
 /// The window at (0, 100): its origin is (0, 80).
 constexpr std::int32_t kWindowY = 100;
 constexpr std::int32_t kOriginY = 80;
+
+/// An action that says what the window and the list ask of it; available and
+/// performable as set.
+class RecordingAction : public CAction {
+public:
+    RecordingAction(std::vector<std::string>& log, const char* name, bool available, bool performable = true)
+        : CAction(name, "gfx\\interface\\none.bmp", "gfx\\interface\\none.bmp"), log_(log), available_(available),
+          performable_(performable)
+    {
+    }
+    void RebuildCandidates() override { log_.push_back(std::string("rebuild ") + GetName()); }
+    void OnDeselect() override { log_.push_back(std::string("deselect ") + GetName()); }
+    bool IsAvailable() override { return available_; }
+    bool CanPerform() override { return performable_; }
+    void Perform() override { log_.push_back(std::string("perform ") + GetName()); }
+
+private:
+    std::vector<std::string>& log_;
+    bool available_;
+    bool performable_;
+};
 
 class ActionWindowTest : public ActionWorld {
 protected:
@@ -186,17 +208,20 @@ TEST_F(ActionWindowTest, EachKindOfViewedCountryIsOfferedItsActionsInTheirOrder)
 
 TEST_F(ActionWindowTest, AtTheNextInputEveryRowTakesItsActionsAvailabilityAndGreyedRowsCannotBePicked)
 {
-    // Two duchies of one faith: pledging needs a higher tier, and the stand-ins are
-    // never available.
+    // Two duchies of one faith: pledging needs a higher tier.
     View(Realm(37, kReligionCatholic, GetDuchyTier())->GetCountry());
     for (CNewListBoxEntry* entry : Window().GetActionList()) {
         entry->SetData(7);
     }
     Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 500, 500).get());
-    for (const CNewListBoxEntry* entry : Window().GetActionList()) {
-        EXPECT_EQ(entry->GetData(), 0u) << static_cast<const CActionListBoxEntry*>(entry)->GetAction()->GetName();
+    for (CNewListBoxEntry* entry : Window().GetActionList()) {
+        CAction* action = static_cast<CActionListBoxEntry*>(entry)->GetAction();
+        EXPECT_EQ(entry->GetData(), action->IsAvailable() ? 1u : 0u) << action->GetName();
     }
-    Click(12 + 30, kOriginY + 212 + 4 * kFontLineHeight + 5); // on the pledge row, the fifth
+    const auto* pledge = static_cast<CActionListBoxEntry*>(Window().GetActionList().GetHead()->next->next->next->next->data);
+    ASSERT_STREQ(pledge->GetAction()->GetName(), "Pledge allegiance");
+    EXPECT_EQ(pledge->GetData(), 0u);
+    Click(12 + 30, kOriginY + 212 + 4 * kFontLineHeight + 5);
     EXPECT_EQ(Window().GetCurrentAction(), nullptr);
 }
 
@@ -266,25 +291,6 @@ TEST_F(ActionWindowTest, APendingRequestShowsItsStateInsteadOfTheListAndDropsThe
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), 12 + 16, kOriginY + 212 + 1), CVideo::MakeColor(127, 127, 127));
 }
 
-} // namespace
-
-namespace {
-
-/// An action that says what the list asks of it; available as set.
-class RecordingAction : public CAction {
-public:
-    RecordingAction(std::vector<std::string>& log, const char* name, bool available)
-        : CAction(name, "gfx\\interface\\none.bmp", "gfx\\interface\\none.bmp"), log_(log), available_(available)
-    {
-    }
-    void RebuildCandidates() override { log_.push_back(std::string("rebuild ") + GetName()); }
-    void OnDeselect() override { log_.push_back(std::string("deselect ") + GetName()); }
-    bool IsAvailable() override { return available_; }
-
-private:
-    std::vector<std::string>& log_;
-    bool available_;
-};
 
 TEST_F(ActionWindowTest, APickDeselectsTheOldActionBeforeTheNewOneRebuildsAndAGreyedPickChangesNothing)
 {
@@ -359,39 +365,72 @@ TEST_F(ActionWindowTest, RowsAreGreyWhenUnavailableSandUnderThePointerWhiteWhenC
     }
 }
 
-TEST_F(ActionWindowTest, WithoutACurrentActionTheSealIsNeitherExplainedNorClicked)
+/// A Muslim realm's three rows and a recording action's row below them, the fourth.
+class SealTest : public ActionWindowTest {
+protected:
+    static constexpr std::int32_t kSealX = 84 + 10;
+    static constexpr std::int32_t kSealY = kOriginY + 560 + 10;
+    static constexpr std::int32_t kRowX = 12 + 30;
+    static constexpr std::int32_t kRowY = kOriginY + 212 + 3 * kFontLineHeight + 5;
+
+    void Offer(bool performable)
+    {
+        View(Realm(32, kReligionMuslim, GetKingdomTier())->GetCountry());
+        action_ = std::make_unique<RecordingAction>(log_, "recorded", true, performable);
+        Window().GetActionList().AddEntry(new CActionListBoxEntry(action_.get()));
+    }
+    void TearDown() override
+    {
+        // The rows go before the action they name.
+        Window().GetActionList().DeleteEntries();
+        ActionWindowTest::TearDown();
+    }
+
+    std::vector<std::string> log_;
+    std::unique_ptr<RecordingAction> action_;
+};
+
+TEST_F(SealTest, WithoutACurrentActionTheSealIsNeitherExplainedNorClicked)
 {
-    View(Realm(37, kReligionCatholic, GetDuchyTier())->GetCountry());
-    const std::int32_t sealX = 84 + 10;
-    const std::int32_t sealY = kOriginY + 560 + 10;
-    MakeCurrent(0);
+    Offer(true);
+    Click(kRowX, kRowY);
+    ASSERT_EQ(Window().GetCurrentAction(), action_.get());
     Window().Draw(0);
-    EXPECT_STREQ(Window().GetTooltip(sealX, sealY), "Seal the order");
+    EXPECT_STREQ(Window().GetTooltip(kSealX, kSealY), "Seal the order");
     Window().GetActionList().SetClickedEntry(nullptr);
-    EXPECT_EQ(Window().GetTooltip(sealX, sealY), nullptr);
-    EXPECT_EQ(Window().GetDropDownText(sealX, sealY), nullptr);
-    GetInputState().current = CPoint{sealX, sealY};
-    Window().HandleEvent(Mouse(CTQEVT_MOUSELBDOWN, sealX, sealY).get());
+    EXPECT_EQ(Window().GetTooltip(kSealX, kSealY), nullptr);
+    EXPECT_EQ(Window().GetDropDownText(kSealX, kSealY), nullptr);
+    GetInputState().current = CPoint{kSealX, kSealY};
+    Window().HandleEvent(Mouse(CTQEVT_MOUSELBDOWN, kSealX, kSealY).get());
     EXPECT_FALSE(Window().GetSeal().IsDown());
+    Window().HandleEvent(Mouse(CTQEVT_MOUSELBUP, kSealX, kSealY).get());
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded"}));
 }
 
-TEST_F(ActionWindowTest, TheSealPerformsTheCurrentActionOnceAndAnOldReleaseSealsNoLaterPick)
+TEST_F(SealTest, TheSealPerformsTheCurrentActionOnceAndAnOldReleaseSealsNoLaterPick)
 {
-    View(Realm(37, kReligionCatholic, GetDuchyTier())->GetCountry());
-    const std::int32_t sealX = 84 + 10;
-    const std::int32_t sealY = kOriginY + 560 + 10;
-    MakeCurrent(0);
-    Click(sealX, sealY);
+    Offer(true);
+    Click(kRowX, kRowY);
+    Click(kSealX, kSealY);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded", "perform recorded"}));
     EXPECT_EQ(Window().GetCurrentAction(), nullptr);
-    // The next pick: its press comes with no current action, so the seal is not asked;
-    // its release makes the row current and the list takes it. The seal's release of
-    // before is no click of this pick.
-    const std::int32_t rowY = kOriginY + 212 + kFontLineHeight + 5;
-    GetInputState().current = CPoint{30, rowY};
-    Window().HandleEvent(Mouse(CTQEVT_MOUSELBDOWN, 30, rowY).get());
-    MakeCurrent(1);
-    EXPECT_NE(Window().HandleEvent(Mouse(CTQEVT_MOUSELBUP, 30, rowY).get()), 0);
-    EXPECT_NE(Window().GetCurrentAction(), nullptr);
+    // The next pick: its press comes with no current action and its release goes to
+    // the list, so the seal sees neither; its release of before is no click of this pick.
+    log_.clear();
+    Click(kRowX, kRowY);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded"}));
+    EXPECT_EQ(Window().GetCurrentAction(), action_.get());
+}
+
+TEST_F(SealTest, AnActionThatCannotBePerformedDisablesTheSealAndSaysSo)
+{
+    Offer(false);
+    Click(kRowX, kRowY);
+    EXPECT_TRUE(Window().GetSeal().IsDisabled());
+    EXPECT_STREQ(Window().GetTooltip(kSealX, kSealY), "Not possible now");
+    Click(kSealX, kSealY);
+    EXPECT_EQ(log_, (std::vector<std::string>{"rebuild recorded"}));
+    EXPECT_EQ(Window().GetCurrentAction(), action_.get());
 }
 
 /// The strip's pieces, there before the window is built: a top 10 high in red, a middle
