@@ -5,7 +5,6 @@
 #include "countries/CTQCountry.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
-#include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
 #include "windows/ActionPanel.h"
 #include "windows/CTQPlayer.h"
@@ -32,12 +31,12 @@ void CExcommunicateAction::RebuildCandidates()
 void CExcommunicateAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     CAction::Draw(x, y, surface);
-    panel_.Draw(x, y, surface);
-    if (CCharacter* character = panel_.GetSelected()) {
-        const std::string text = FormatText(LookupText("IW_EXCOMMUNICATE_CHARACTER"), character->GetFullName().c_str(),
-                                            WholePoints(character->GetMonthlyPiety()));
-        DrawActionText(text.c_str(), x + 10, y + 540, 210, 108, CVideo::MakeColor(0, 0, 0), true, surface);
-    }
+    CCharacter* character = panel_.GetSelected();
+    panel_.Draw(x, y, surface,
+                character != nullptr
+                    ? FormatText(LookupText("IW_EXCOMMUNICATE_CHARACTER"), character->GetFullName().c_str(),
+                                 WholePoints(character->GetMonthlyPiety()))
+                    : std::string());
 }
 
 int CExcommunicateAction::HandleInput(CTQEvent* event)
@@ -48,7 +47,8 @@ int CExcommunicateAction::HandleInput(CTQEvent* event)
 bool CExcommunicateAction::CanPerform()
 {
     CCharacter* character = panel_.GetSelected();
-    return ExcommunicationPanel::GetPope() != nullptr && character != nullptr && GetActionSides().local->CanExcommunicate(*character);
+    return ExcommunicationPanel::GetPope() != nullptr && character != nullptr &&
+           GetActionSides().local->CanExcommunicate(*character);
 }
 
 bool CExcommunicateAction::IsAvailable()

@@ -16,12 +16,6 @@ constexpr std::int32_t kGrabbedMessage = 75;
 
 } // namespace
 
-void CGrabTitleAction::RebuildCandidates()
-{
-    CCharacter* viewed = GetActionSides().viewedRuler;
-    candidates_.Rebuild(TitlesOf(viewed), viewed);
-}
-
 void CGrabTitleAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     DrawPanel(x, y, surface, "IW_GRAB_TITLE_TO", GetActionSides().ourRuler, 16);

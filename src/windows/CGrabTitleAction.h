@@ -9,7 +9,6 @@ class CGrabTitleAction : public CTitleListAction {
 public:
     using CTitleListAction::CTitleListAction;
 
-    void RebuildCandidates() override;
     void Draw(std::int32_t x, std::int32_t y, CImage* surface) override;
     bool CanPerform() override;
     bool IsAvailable() override;

@@ -143,7 +143,8 @@ void CMarriageAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
     } else {
         const CCharacter* own = GetOwnCharacter();
         const CCharacter* partner = GetPartner();
-        for (const auto& [who, portrait] : {std::pair{own, ownPortrait_.get()}, std::pair{partner, partnerPortrait_.get()}}) {
+        for (const auto& [who, portrait] :
+             {std::pair{own, ownPortrait_.get()}, std::pair{partner, partnerPortrait_.get()}}) {
             if (who != nullptr && portrait != nullptr) {
                 portrait->SetSurface(surface);
                 portrait->Draw(0);

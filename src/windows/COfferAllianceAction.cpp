@@ -11,8 +11,8 @@
 void COfferAllianceAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     CAction::Draw(x, y, surface);
-    DrawActionText(LookupText("IW_OFFER_ALLIANCE_DESC"), x + 16, y + 400, 218, 166, CVideo::MakeColor(255, 255, 255), false,
-                   surface);
+    DrawActionText(LookupText("IW_OFFER_ALLIANCE_DESC"), x + 16, y + 400, 218, 166, CVideo::MakeColor(255, 255, 255),
+                   false, surface);
 }
 
 bool COfferAllianceAction::CanPerform()

@@ -3,9 +3,7 @@
 
 #include "data/CNewText.h"
 #include "data/FormatText.h"
-#include "drawing/CVideo.h"
 #include "realm/CCharacter.h"
-#include "windows/ActionPanel.h"
 
 #include <string>
 
@@ -23,12 +21,11 @@ void CRevokeExcommunicationAction::RebuildCandidates()
 void CRevokeExcommunicationAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     CAction::Draw(x, y, surface);
-    panel_.Draw(x, y, surface);
-    if (const CCharacter* character = panel_.GetSelected()) {
-        const std::string text =
-            FormatText(LookupText("IW_REVOKE_EXCOMMUNICATION_CHARACTER"), character->GetFullName().c_str());
-        DrawActionText(text.c_str(), x + 10, y + 540, 210, 108, CVideo::MakeColor(0, 0, 0), true, surface);
-    }
+    const CCharacter* character = panel_.GetSelected();
+    panel_.Draw(x, y, surface,
+                character != nullptr
+                    ? FormatText(LookupText("IW_REVOKE_EXCOMMUNICATION_CHARACTER"), character->GetFullName().c_str())
+                    : std::string());
 }
 
 int CRevokeExcommunicationAction::HandleInput(CTQEvent* event)
@@ -39,7 +36,8 @@ int CRevokeExcommunicationAction::HandleInput(CTQEvent* event)
 bool CRevokeExcommunicationAction::CanPerform()
 {
     const CCharacter* character = panel_.GetSelected();
-    return ExcommunicationPanel::GetPope() != nullptr && character != nullptr && character->HasTrait(CCharacter::kTraitExcommunicated);
+    return ExcommunicationPanel::GetPope() != nullptr && character != nullptr &&
+           character->HasTrait(CCharacter::kTraitExcommunicated);
 }
 
 bool CRevokeExcommunicationAction::IsAvailable()

@@ -7,12 +7,6 @@
 #include "windows/ActionPanel.h"
 #include "windows/CTQPlayer.h"
 
-void CRevokeTitleAction::RebuildCandidates()
-{
-    CCharacter* viewed = GetActionSides().viewedRuler;
-    candidates_.Rebuild(TitlesOf(viewed), viewed);
-}
-
 void CRevokeTitleAction::Draw(std::int32_t x, std::int32_t y, CImage* surface)
 {
     DrawPanel(x, y, surface, "IW_REVOKE_TITLE_TO", GetActionSides().viewedRuler, 10);

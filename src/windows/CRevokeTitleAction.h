@@ -9,7 +9,6 @@ class CRevokeTitleAction : public CTitleListAction {
 public:
     using CTitleListAction::CTitleListAction;
 
-    void RebuildCandidates() override;
     void Draw(std::int32_t x, std::int32_t y, CImage* surface) override;
     bool CanPerform() override;
     /// The viewed ruler is our direct vassal.

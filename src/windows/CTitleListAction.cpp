@@ -16,6 +16,12 @@
 
 CTitleListAction::~CTitleListAction() = default;
 
+void CTitleListAction::RebuildCandidates()
+{
+    CCharacter* viewed = GetActionSides().viewedRuler;
+    candidates_.Rebuild(TitlesOf(viewed), viewed);
+}
+
 int CTitleListAction::HandleInput(CTQEvent* event)
 {
     const int taken = candidates_.HandleInput(event);

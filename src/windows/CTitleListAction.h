@@ -15,6 +15,8 @@ public:
     using CAction::CAction;
     ~CTitleListAction() override;
 
+    /// Every title of the viewed ruler, named as he holds it.
+    void RebuildCandidates() override;
     /// The candidate list's answer when it took the input, else the base's.
     int HandleInput(CTQEvent* event) override;
 

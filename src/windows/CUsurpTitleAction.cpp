@@ -83,9 +83,10 @@ const char* CUsurpTitleAction::GetCostText(std::int32_t x, std::int32_t y)
         return LookupText("IWGRAB_ALREADY");
     }
     const TitleShare share(*title, *ruler);
-    std::string text = !share.IsMajority()
-                           ? FormatText(LookupText("USURP_IRO1"), TitleShare::kRequiredShare, share.Ruled(), share.Total())
-                           : FormatText(LookupText("USURP_IRO2"), share.Ruled(), share.Total());
+    std::string text =
+        !share.IsMajority()
+            ? FormatText(LookupText("USURP_IRO1"), TitleShare::kRequiredShare, share.Ruled(), share.Total())
+            : FormatText(LookupText("USURP_IRO2"), share.Ruled(), share.Total());
     const std::string ours = FormatLiteral(" (%s)", LookupText("YES"));
     for (const std::int32_t id : share.provinces) {
         const bool ruled = std::find(share.ruled.begin(), share.ruled.end(), id) != share.ruled.end();

@@ -98,7 +98,7 @@ CCharacter* ExcommunicationPanel::GetCandidateAt(std::int32_t x, std::int32_t y)
     return CharacterAt(candidates_.get(), x, y);
 }
 
-void ExcommunicationPanel::Draw(std::int32_t x, std::int32_t y, CImage* surface)
+void ExcommunicationPanel::Draw(std::int32_t x, std::int32_t y, CImage* surface, const std::string& sentence)
 {
     if (portrait_ != nullptr) {
         portrait_->SetPosition(x + 12, y + 328);
@@ -126,6 +126,9 @@ void ExcommunicationPanel::Draw(std::int32_t x, std::int32_t y, CImage* surface)
     }
     DrawListAt(candidates_.get(), x, y + 368, surface);
     DrawActionParchment(y + 540, y + 600);
+    if (!sentence.empty()) {
+        DrawActionText(sentence.c_str(), x + 10, y + 540, 210, 108, CVideo::MakeColor(0, 0, 0), true, surface);
+    }
 }
 
 int ExcommunicationPanel::HandleInput(CTQEvent* event)

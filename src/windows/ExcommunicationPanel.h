@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class CCharacter;
@@ -32,8 +33,9 @@ public:
     CCharacter* GetSelected() const;
     /// The character of the first row under the point; null when none is.
     CCharacter* GetCandidateAt(std::int32_t x, std::int32_t y) const;
-    /// The pope's portrait, icons, name and numbers, the list and the parchment.
-    void Draw(std::int32_t x, std::int32_t y, CImage* surface);
+    /// The pope's portrait, icons, name and numbers, the list, the parchment and on it the
+    /// sentence unless it is empty.
+    void Draw(std::int32_t x, std::int32_t y, CImage* surface, const std::string& sentence);
     /// The list's answer when it took the input, else the pope's portrait's.
     int HandleInput(CTQEvent* event);
 

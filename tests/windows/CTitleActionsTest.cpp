@@ -94,7 +94,10 @@ protected:
     }
 
     /// Our ruler's prestige made the value.
-    void SetPrestige(float prestige) { ours_->AddScore(CSimpleScore(0.0F, prestige - ours_->GetScore().GetPrestige(), 0.0F)); }
+    void SetPrestige(float prestige)
+    {
+        ours_->AddScore(CSimpleScore(0.0F, prestige - ours_->GetScore().GetPrestige(), 0.0F));
+    }
 
     /// A claim of our ruler on the title.
     void Claim(const CTitle& title)
