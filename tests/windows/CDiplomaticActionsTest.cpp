@@ -207,6 +207,12 @@ TEST_F(DiplomaticActionsTest, TheGiftsSliderEndsAtOurRulersGoldAndStartsWithinIt
         EXPECT_FLOAT_EQ(gift.GetSlider().GetSpanEnd(), c.spanEnd) << c.gold;
         EXPECT_FLOAT_EQ(gift.GetSlider().GetValue(), c.firstOffer) << c.gold;
     }
+    // A realm without a ruler has no gold to give.
+    player_->SetRuler(nullptr);
+    gift.RebuildCandidates();
+    EXPECT_FLOAT_EQ(gift.GetSlider().GetSpanEnd(), 0.0F);
+    EXPECT_FLOAT_EQ(gift.GetSlider().GetValue(), 0.0F);
+    player_->SetRuler(ours_);
     EXPECT_TRUE(gift.IsAvailable());
     EXPECT_TRUE(gift.CanPerform());
     EXPECT_EQ(gift.GetTooltip(0, 0), nullptr);
