@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -96,11 +97,21 @@ public:
     bool IsAvailable() override { return available_; }
     bool CanPerform() override { return performable_; }
     void Perform() override { log_.push_back(std::string("perform ") + GetName()); }
+    int HandleInput(CTQEvent*) override
+    {
+        log_.push_back("input");
+        return inputAnswer_;
+    }
+    const char* GetTooltip(std::int32_t, std::int32_t) override { return Keep(std::string("tip of ") + GetName()); }
+    const char* GetCostText(std::int32_t, std::int32_t) override { return Keep(std::string("cost of ") + GetName()); }
+    void SetPerformable(bool performable) { performable_ = performable; }
+    void SetInputAnswer(int answer) { inputAnswer_ = answer; }
 
 private:
     std::vector<std::string>& log_;
     bool available_;
     bool performable_;
+    int inputAnswer_ = 0;
 };
 
 class ActionWindowTest : public ActionWorld {
@@ -268,7 +279,8 @@ TEST_F(ActionWindowTest, APendingRequestShowsItsStateInsteadOfTheListAndDropsThe
     player_->GetRequests().AddTail(new COfferVassalizationRequest(kLocalSlot, 37));
     // The current action stays until the next input.
     EXPECT_NE(Window().GetCurrentAction(), nullptr);
-    Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 500, 500).get());
+    // Nothing takes a move far off: the base's answer, 0.
+    EXPECT_EQ(Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 500, 500).get()), 0);
     EXPECT_EQ(Window().GetCurrentAction(), nullptr);
     // No row answers the pointer, none can be picked.
     const std::int32_t rowY = kOriginY + 212 + 5;
@@ -433,6 +445,72 @@ TEST_F(SealTest, AnActionThatCannotBePerformedDisablesTheSealAndSaysSo)
     EXPECT_EQ(Window().GetCurrentAction(), action_.get());
 }
 
+TEST_F(SealTest, InputNoPartTakesGoesToTheCurrentActionAndAnswersWhatTheTakerAnswered)
+{
+    Offer(true);
+    // Nothing of the window takes a move far off: the base's answer, 0.
+    EXPECT_EQ(Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 900, 700).get()), 0);
+    Click(kRowX, kRowY);
+    log_.clear();
+    action_->SetInputAnswer(5);
+    EXPECT_EQ(Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 900, 700).get()), 5);
+    EXPECT_EQ(log_, (std::vector<std::string>{"input"}));
+    // A release on a row is the list's, not the action's.
+    log_.clear();
+    EXPECT_NE(Window().HandleEvent(Mouse(CTQEVT_MOUSELBUP, kRowX, kRowY).get()), 0);
+    EXPECT_EQ(std::count(log_.begin(), log_.end(), "input"), 0);
+}
+
+TEST_F(SealTest, TheSealHeldDownPopsUpAndGreysOnceTheActionCannotBePerformedAndComesBackAfter)
+{
+    Offer(true);
+    Click(kRowX, kRowY);
+    GetInputState().current = CPoint{kSealX, kSealY};
+    Window().HandleEvent(Mouse(CTQEVT_MOUSELBDOWN, kSealX, kSealY).get());
+    ASSERT_TRUE(Window().GetSeal().IsDown());
+    action_->SetPerformable(false);
+    Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, kSealX, kSealY).get());
+    EXPECT_FALSE(Window().GetSeal().IsDown());
+    EXPECT_TRUE(Window().GetSeal().IsDisabled());
+    action_->SetPerformable(true);
+    Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, kSealX, kSealY).get());
+    EXPECT_FALSE(Window().GetSeal().IsDisabled());
+    EXPECT_STREQ(Window().GetTooltip(kSealX, kSealY), "Seal the order");
+}
+
+TEST_F(SealTest, ARowExplainsItsActionACurrentActionItsPanelAndAPendingRequestNothing)
+{
+    Offer(true);
+    // The list places its rows as it takes input.
+    Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 900, 700).get());
+    EXPECT_STREQ(Window().GetTooltip(kRowX, kRowY), "tip of recorded");
+    // Off the rows and the seal: the current action's cost text, none without one.
+    EXPECT_EQ(Window().GetTooltip(kRowX, kOriginY + 420), nullptr);
+    Click(kRowX, kRowY);
+    EXPECT_STREQ(Window().GetTooltip(kRowX, kOriginY + 420), "cost of recorded");
+    player_->GetRequests().AddTail(new COfferVassalizationRequest(kLocalSlot, 32));
+    EXPECT_EQ(Window().GetTooltip(kRowX, kRowY), nullptr);
+    for (CRequest* request : player_->GetRequests()) {
+        delete request;
+    }
+    player_->GetRequests().RemoveAll();
+}
+
+TEST_F(SealTest, RowsBelowTheListsEndAreNotAskedWhereTheyWereNeverPlaced)
+{
+    Offer(true);
+    // Rows enough to pass the list's 88 rows: those below its end are never placed and
+    // keep the screen's corner as their place.
+    std::vector<std::unique_ptr<RecordingAction>> more;
+    for (int i = 0; i < 8; ++i) {
+        more.push_back(std::make_unique<RecordingAction>(log_, "hidden", true));
+        Window().GetActionList().AddEntry(new CActionListBoxEntry(more.back().get()));
+    }
+    Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 900, 700).get());
+    EXPECT_EQ(Window().GetTooltip(5, 5), nullptr);
+    Window().GetActionList().DeleteEntries();
+}
+
 /// The strip's pieces, there before the window is built: a top 10 high in red, a middle
 /// 30 high whose first row is blue and the rest green (the pure green is the colour key), a bottom 10 high in yellow, each
 /// 8 wide.
@@ -495,6 +573,41 @@ TEST_F(ActionWindowTest, AParchmentWithoutItsMiddlePictureEndsAtOnce)
     CVideo::GetDrawingImage()->Fill(0);
     DrawActionParchment(516, 610);
     EXPECT_EQ(ScreenAt(3, 526), 0);
+}
+
+/// The window's background, there before the window is built: 8 x 4 in a brown of its own.
+class WindowDrawTest : public ActionWindowTest {
+protected:
+    static constexpr TestColour kBackground = {120, 80, 40};
+
+    void SetUp() override
+    {
+        folder_.Write("gfx/interface/action_bground.bmp", FlatBitmap(8, 4, kBackground));
+        ActionWindowTest::SetUp();
+    }
+};
+
+TEST_F(WindowDrawTest, TheBackgroundTheListAndTheSummaryOrTheCurrentActionStandAtTheirPlacesFromTheOrigin)
+{
+    View(Realm(37, kReligionCatholic, GetDuchyTier())->GetCountry());
+    Window().HandleEvent(Mouse(CTQEVT_MOUSEMOVE, 500, 500).get());
+    CVideo::GetDrawingImage()->Fill(0);
+    Window().Draw(0);
+    // The background at (X, Y + 180), the list's first row's name at (X + 12 + 16, Y + 212),
+    // the summary's first line at (X + 16, Y + 350).
+    EXPECT_EQ(ScreenAt(0, kOriginY + 180), kBackground.Packed());
+    EXPECT_EQ(ScreenAt(0, kOriginY + 179), 0);
+    EXPECT_EQ(ScreenAt(12 + 16, kOriginY + 212 + 1), CVideo::MakeColor(127, 127, 127));
+    // The summary's colour is 0xFFFF, white in both formats, as it stands.
+    EXPECT_EQ(ScreenAt(16, kOriginY + 350 + 1), 0xFFFF);
+    EXPECT_EQ(ScreenAt(15, kOriginY + 350 + 1), 0);
+    // With a current action its panel replaces the summary; the list stays.
+    MakeCurrent(0);
+    CVideo::GetDrawingImage()->Fill(0);
+    Window().Draw(0);
+    EXPECT_EQ(ScreenAt(0, kOriginY + 180), kBackground.Packed());
+    EXPECT_EQ(ScreenAt(16, kOriginY + 350 + 1), 0);
+    EXPECT_EQ(ScreenAt(12 + 16, kOriginY + 212 + 1), CVideo::MakeColor(127, 127, 127));
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+/** @file ActionWindowBench.cpp One 1024 x 768 frame of the full-size demo game with the action window of a foreign realm: its summary, and the declare-war panel that weighs both sides' strength over every province each frame. */
+#include "DemoGame.h"
+
+#include "core/CountrySlots.h"
+#include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
+#include "drawing/CVideo.h"
+#include "realm/CCharacter.h"
+#include "support/StandInVideo.h"
+#include "widgets/CInput.h"
+#include "windows/CAction.h"
+#include "windows/CActionListBox.h"
+#include "windows/CActionListBoxEntry.h"
+#include "windows/CActionWindow.h"
+#include "windows/CTQPlayer.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+/// The passes in the display list's order of their depths: 400, 1250, 2202, 2400, 9000.
+constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
+
+/// The player's action window on the first realm in slot order that is neither his nor
+/// at war with him: its first row declares war. Null without a game.
+CActionWindow* ShowForeignRealm()
+{
+    // One screen for every run: the player's sprites keep the drawing image they were
+    // made on.
+    static const StandInVideo video(1024, 768, true);
+    BuildDemoGame("ALEP");
+    CTQPlayer* player = GetLocalPlayer();
+    if (player == nullptr) {
+        return nullptr;
+    }
+    for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
+        CTQCountry* country = GetCountryAt(slot);
+        if (country != nullptr && country != player && country->GetRuler() != nullptr &&
+            !player->IsAtWarWith(slot) && country->GetRuler()->GetLiege() != player->GetRuler()) {
+            player->SetViewedCountry(country);
+            break;
+        }
+    }
+    player->ShowWindow(CTQPlayer::kActionWindow, 1);
+    // The mouse rests over the map, where the tooltip box shows the province's texts.
+    GetInputState().current = {600, 400};
+    player->UpdateTooltip();
+    return dynamic_cast<CActionWindow*>(player->GetWindow(CTQPlayer::kActionWindow));
+}
+
+void DrawFrames(benchmark::State& state)
+{
+    CTQPlayer* player = GetLocalPlayer();
+    for (auto _ : state) {
+        for (const std::int32_t pass : kPasses) {
+            player->Draw(pass);
+        }
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_ActionWindowSummaryFrame(benchmark::State& state)
+{
+    if (ShowForeignRealm() == nullptr) {
+        state.SkipWithError("the demo game has no local player");
+        return;
+    }
+    DrawFrames(state);
+}
+BENCHMARK(BM_ActionWindowSummaryFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ActionWindowDeclareWarFrame(benchmark::State& state)
+{
+    CActionWindow* window = ShowForeignRealm();
+    if (window == nullptr || window->GetActionList().IsEmpty()) {
+        state.SkipWithError("the demo game has no local player");
+        return;
+    }
+    // Picked as an offered row is picked, whether the war may be declared now or not:
+    // the panel is drawn the same.
+    auto* row = static_cast<CActionListBoxEntry*>(window->GetActionList().GetHead()->data);
+    row->SetData(1);
+    window->GetActionList().OnEntryClicked(row);
+    if (window->GetCurrentAction() != &window->GetAction(CActionWindow::kDeclareWar)) {
+        state.SkipWithError("the realm's first row is not the declaration of war");
+        return;
+    }
+    DrawFrames(state);
+}
+BENCHMARK(BM_ActionWindowDeclareWarFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
