@@ -5,6 +5,7 @@
 #include "core/CountrySlots.h"
 #include "countries/CPapacy.h"
 #include "countries/CRequest.h"
+#include "countries/TitleShare.h"
 #include "military/CTQUnit.h"
 #include "military/CWar.h"
 #include "realm/CAdvanceTypeGroup.h"
@@ -20,8 +21,6 @@
 
 namespace {
 
-/// The share of a title's provinces, in percent, that a claim or usurpation needs.
-constexpr std::int32_t kRequiredShare = 66;
 /// The piety the Christian side needs to make peace with another faith.
 constexpr float kPeacePiety = 25.0F;
 constexpr float kPledgePrestige = 25.0F;
@@ -41,30 +40,6 @@ std::int32_t RankOf(const CTQCountry& country)
 {
     return country.GetTier() != nullptr ? country.GetTier()->GetRank() : 0;
 }
-
-/// How many provinces lie in the duchy or kingdom, and how many of them the character
-/// rules; a county has none.
-struct TitleShare {
-    std::int32_t total = 0;
-    std::int32_t ruled = 0;
-
-    TitleShare(const CTitle& title, const CCharacter& character)
-    {
-        const auto index = static_cast<std::int32_t>(title.GetIndex());
-        for (std::int32_t id = 0; id < kProvinceCount; ++id) {
-            const CProvince* province = FindProvince(id);
-            if (province == nullptr || (province->GetDuchyId() != index && province->GetKingdomId() != index)) {
-                continue;
-            }
-            ++total;
-            if (province->IsRuledBy(&character)) {
-                ++ruled;
-            }
-        }
-    }
-    /// Two thirds of the title's provinces, rounded the game's way.
-    bool IsMajority() const { return ruled * 100 >= total * kRequiredShare; }
-};
 
 /// The title of the index is a real one that nobody holds.
 bool IsUnheldRealTitle(std::int32_t index)
@@ -202,7 +177,7 @@ bool CTQCountry::CanClaimTitle(CCharacter& claimant, const CTitle& title)
     }
     const TitleShare share(title, claimant);
     const bool claimed = ruler_ != nullptr && ruler_->HasClaimOn(title);
-    if (claimed ? share.ruled < 1 : !share.IsMajority()) {
+    if (claimed ? share.Ruled() < 1 : !share.IsMajority()) {
         return false;
     }
     return claimant.CanAfford(CSimpleScore(title.GetValue(), 0.0F, 0.0F));
@@ -226,7 +201,7 @@ bool CTQCountry::CanUsurpTitle(const CCharacter& claimant, const CTitle& title)
         return false;
     }
     const TitleShare share(title, claimant);
-    return share.total > 0 && share.IsMajority();
+    return share.Total() > 0 && share.IsMajority();
 }
 
 bool CTQCountry::CanGrabTitle(const CTitle& title)

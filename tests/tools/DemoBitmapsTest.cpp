@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2113u);
+    ASSERT_EQ(bitmaps.size(), 2115u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -60,10 +60,10 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         EXPECT_TRUE(paths.insert(bitmap.path).second);
         // The animation files of the unit figures are text; the command buttons' frames,
         // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
-        // the hints' check box, their help pictures, the country banners, the local
-        // player's top bar, pause button, icons and marks, the character, country, court, battle
-        // and budget windows' pictures and the action window's are 24-bit, each frame's colour
-        // kept exactly.
+        // the hints' check box, their help pictures, the country banners, the marriage
+        // action's backgrounds, the local player's top bar, pause button, icons and marks, the
+        // character, country, court, battle and budget windows' pictures and the action window's
+        // are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -72,6 +72,7 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path == "gfx/interface/Message_Ena_Disa.bmp" ||
                                bitmap.path == "gfx/interface/btn_kryssruta_small.bmp" ||
                                bitmap.path.starts_with("gfx/interface/country_bg_") ||
+                               bitmap.path.starts_with("gfx/interface/marriage_bground") ||
                                localPlayer.count(bitmap.path) != 0 || windowArt.count(bitmap.path) != 0 ||
                                bitmap.path.starts_with("gfx/interface/action_") ||
                                bitmap.path.starts_with("gfx/interface/parchment_") ||
@@ -113,6 +114,10 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     // The information windows' country banners span the panel.
     for (const char* banner : {"kingdom", "duchy", "county", "mongol", "turks", "muslim", "order", "pagan", "republic"}) {
         EXPECT_EQ(WidthOf(("gfx\\interface\\country_bg_" + std::string(banner) + ".bmp").c_str()), 244) << banner;
+    }
+    // The marriage action's two backgrounds span the panel too.
+    for (const char* background : {"gfx\\interface\\marriage_bground.bmp", "gfx\\interface\\marriage_bground2.bmp"}) {
+        EXPECT_EQ(WidthOf(background), 244) << background;
     }
     // The trait icons are one strip of 72 frames, one per trait.
     EXPECT_EQ(WidthOf("gfx\\interface\\traits.bmp"), 72);

@@ -26,6 +26,7 @@
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
+#include "bitmapgen/MarriageBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
@@ -296,6 +297,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddOrderMarkBitmaps(bitmaps);
     AddActionWindowBitmaps(bitmaps);
     AddInformationWindowBitmaps(bitmaps);
+    AddMarriageBitmaps(bitmaps);
     return bitmaps;
 }
 
