@@ -22,7 +22,7 @@
 #include "widgets/CharacterWindowOpener.h"
 #include "windows/CRegimentBoxEntry.h"
 
-#include "WindowText.h"
+#include "DrawnText.h"
 
 #include "PlayerWorld.h"
 

@@ -17,7 +17,7 @@
 #include "widgets/CSlider.h"
 
 #include "PlayerWorld.h"
-#include "WindowText.h"
+#include "DrawnText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-/** @file WindowText.h Texts a window draws, told apart by a font whose glyphs differ by character, and compared with the text alone drawn on paper. */
+/** @file DrawnText.h Texts a window draws, told apart by a font whose glyphs differ by character, and compared with the text alone drawn on paper. */
 #pragma once
 
 #include "drawing/CImage.h"
