@@ -6,6 +6,7 @@
 #include "widgets/CShowDots.h"
 #include "widgets/CStateSelection.h"
 #include "windows/CInformationWindow.h"
+#include "windows/UnitWindowStandIn.h"
 
 #include <array>
 #include <cstddef>
@@ -20,9 +21,11 @@ constexpr std::array<std::size_t, CTQPlayer::kWindowCount> kConstructionOrder = 
 
 void CTQPlayer::BuildWindows()
 {
-    // Stand-in until each window of the panel is built: every index holds the base window.
+    // Stand-in until each window of the panel is built: the base window, in the army
+    // windows' slots one that gives move orders their turn first.
     for (const std::size_t index : kConstructionOrder) {
-        windows_[index] = new CInformationWindow(this);
+        const bool armyWindow = index == kUnitWindow || index == kUnitsWindow || index == kReorgWindow;
+        windows_[index] = armyWindow ? new UnitWindowStandIn(*this) : new CInformationWindow(this);
     }
 }
 
