@@ -8,6 +8,7 @@
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "world/CTQPort.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(MapClicksTest, APortBesideTheWaterAndTheWorksOfAProvinceOrItsNeighboursAr
     EXPECT_EQ(player_->ClassifyProvinceAt(500, 100), 11) << "the neighbour's works";
 }
 
-TEST_F(MapClicksTest, ThePanelAndTheHoverPanelAreTheInterfaceAndADragIsABoxFrom17Pixels)
+TEST_F(MapClicksTest, ThePanelTheHistoryBandAndTheHoverPanelAreTheInterfaceAndADragIsABoxFrom17Pixels)
 {
     StandInVideo video(1024, 768);
     folder_.Write("gfx/interface/top.bmp", FlatGreyPicture(200, 1));
@@ -154,6 +155,11 @@ TEST_F(MapClicksTest, ThePanelAndTheHoverPanelAreTheInterfaceAndADragIsABoxFrom1
         EXPECT_EQ(player_->IsOverInterface(p.x, p.y), p.over) << p.x << ", " << p.y;
     }
     DeleteInterface();
+    // The history band across the foot of the screen, while it is shown.
+    ResetMessageHistory();
+    EXPECT_EQ(player_->IsOverInterface(600, 767), 1);
+    EXPECT_EQ(player_->IsOverInterface(600, 500), 0);
+    RemoveMessageHistory();
 
     const struct {
         std::int32_t x;

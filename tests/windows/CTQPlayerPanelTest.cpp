@@ -12,6 +12,7 @@
 #include "events/CScheduler.h"
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "graphics/CGameMapDrawable.h"
 #include "military/CTQSelectedUnitList.h"
@@ -418,6 +419,77 @@ TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceAndShowOurOwnWhere
     player_->UpdateOwnerCoatOfArms();
     EXPECT_NE(player_->GetOwnerCoatOfArms(), nullptr);
     EXPECT_NE(player_->GetOwnerCoatOfArms(), theirs);
+}
+
+TEST_F(PlayerPanelTest, AClickOnTheOwnArmsViewsOurCountryAndOneOnTheOwnersArmsThatOwnersActionsOrOurs)
+{
+    CTQCountry* other = Country(9);
+    CCharacter* otherRuler = Person(other);
+    other->SetRuler(otherRuler);
+    GiveTitle(*otherRuler);
+    ProvinceOwner theirs(*GetProvince(17), 17, other);
+    ProvinceOwner ours(*GetProvince(18), 18, player_.get());
+    LoadDemoArms();
+    const auto press = [this](std::uint32_t type, std::int32_t x, std::int32_t y) {
+        GetInputState().current = {x, y};
+        auto event = MakeEvent<CTQInputEvent>(type, player_->GetId());
+        event->Set(CTQInputEventData::x, x);
+        event->Set(CTQInputEventData::y, y);
+        return player_->HandleEvent(event.get());
+    };
+    const auto click = [&press](std::int32_t x, std::int32_t y) {
+        press(CTQEVT_MOUSELBDOWN, x, y);
+        press(CTQEVT_MOUSELBUP, x, y);
+    };
+    // The panel's pass draws the owner's arms from (108, 8), the top bar's the own arms
+    // from (1024 - 64, 88); a shield fills its picture from 8 to 120 across and 4 to 124
+    // down.
+    const auto drawn = [this](std::int32_t province) {
+        SetSelectedProvince(province);
+        player_->UpdateOwnerCoatOfArms();
+        player_->Draw(0);
+        player_->Draw(5);
+    };
+    const struct {
+        std::int32_t selected;
+        CPoint at;
+        CTQCountry* viewed;
+        std::uint32_t window;
+    } cases[] = {
+        {17, {108 + 64, 8 + 60}, other, 15},
+        {18, {108 + 64, 8 + 60}, player_.get(), 10},
+        {17, {1024 - 64 + 20, 88 + 60}, player_.get(), 10},
+    };
+    for (const auto& c : cases) {
+        player_->SetViewedCountry(nullptr);
+        player_->ShowWindow(0, 1);
+        drawn(c.selected);
+        click(c.at.x, c.at.y);
+        EXPECT_EQ(player_->GetViewedCountry(), c.viewed) << c.at.x << ", " << c.at.y << " over " << c.selected;
+        EXPECT_EQ(player_->GetCurrentWindow(), c.window) << c.at.x << ", " << c.at.y << " over " << c.selected;
+    }
+    GetInputState() = InputState();
+}
+
+TEST_F(PlayerPanelTest, EveryFrameBringsTheOwnersArmsToTheSelectedProvincesOwner)
+{
+    CTQCountry* other = Country(9);
+    CCharacter* otherRuler = Person(other);
+    other->SetRuler(otherRuler);
+    GiveTitle(*otherRuler);
+    ProvinceOwner theirs(*GetProvince(17), 17, other);
+    const auto frame = [this](std::int32_t selected) {
+        SetSelectedProvince(selected);
+        auto tick = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
+        player_->HandleEvent(tick.get());
+        return player_->GetOwnerCoatOfArms();
+    };
+    CCoatOfArms* their = frame(17);
+    ASSERT_NE(their, nullptr);
+    // A province of no one: our own ruler's arms in their place.
+    CCoatOfArms* ours = frame(18);
+    EXPECT_NE(ours, nullptr);
+    EXPECT_NE(ours, their);
 }
 
 TEST_F(PlayerPanelTest, AColouringButtonClickedComesUpLatched)
