@@ -154,6 +154,22 @@ TEST_F(MapClicksTest, ThePanelTheHistoryBandAndTheHoverPanelAreTheInterfaceAndAD
     for (const auto& p : points) {
         EXPECT_EQ(player_->IsOverInterface(p.x, p.y), p.over) << p.x << ", " << p.y;
     }
+    // A press on the map arms the box; a move over the map keeps it, one over the panel disarms it.
+    const auto send = [this](std::uint32_t type, std::int32_t x, std::int32_t y) {
+        GetInputState().current = {x, y};
+        auto event = MakeEvent<CTQInputEvent>(type, player_->GetId());
+        event->Set(CTQInputEventData::x, x);
+        event->Set(CTQInputEventData::y, y);
+        player_->HandleEvent(event.get());
+    };
+    DeleteInterface();
+    send(CTQEVT_MOUSELBDOWN, 500, 500);
+    send(CTQEVT_MOUSEMOVE, 600, 500);
+    EXPECT_TRUE(player_->IsDragging());
+    CreateInterface();
+    GetInterface()->LoadFrameBitmaps();
+    send(CTQEVT_MOUSEMOVE, 100, 100);
+    EXPECT_FALSE(player_->IsDragging());
     DeleteInterface();
     // The history band across the foot of the screen, while it is shown.
     ResetMessageHistory();

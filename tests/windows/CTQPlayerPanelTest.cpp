@@ -64,6 +64,20 @@ private:
     CTQID owner_;
 };
 
+/// A window of the panel that keeps the types of the events offered to it.
+class ListeningWindow : public CInformationWindow {
+public:
+    explicit ListeningWindow(std::vector<std::uint32_t>& heard) : CInformationWindow(nullptr), heard_(heard) {}
+    int HandleEvent(CTQEvent* event) override
+    {
+        heard_.push_back(event->GetType());
+        return 0;
+    }
+
+private:
+    std::vector<std::uint32_t>& heard_;
+};
+
 /// The local player of slot 6, ruled by a titled character, with the demo's buttons and
 /// their pictures, on the demo world's province table and a game map, at 1024 x 768.
 class PlayerPanelTest : public RelationWorld {
@@ -127,6 +141,16 @@ protected:
         LoadCoatOfArmsImages();
         // The own arms anew, from the pictures.
         player_->RebuildOwnCoatOfArms();
+    }
+
+    /// The country of the slot, ruled by a titled character of its own.
+    CTQCountry* RuledCountry(std::int32_t slot)
+    {
+        CTQCountry* country = Country(slot);
+        CCharacter* ruler = Person(country);
+        country->SetRuler(ruler);
+        GiveTitle(*ruler);
+        return country;
     }
 
     /// Recording windows in the slots, each about the object (20, slot).
@@ -400,12 +424,9 @@ TEST_F(PlayerPanelTest, TheTooltipSaysWhatTheTopBarsArmsAndPortraitAndTheButtons
     GetInputState() = InputState();
 }
 
-TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceAndShowOurOwnWhereNoOneOwnsIt)
+TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceEveryFrameAndShowOurOwnWhereNoOneOwnsIt)
 {
-    CTQCountry* other = Country(9);
-    CCharacter* otherRuler = Person(other);
-    other->SetRuler(otherRuler);
-    GiveTitle(*otherRuler);
+    CTQCountry* other = RuledCountry(9);
     ProvinceOwner owned(*GetProvince(17), 17, other);
     SetSelectedProvince(17);
     player_->UpdateOwnerCoatOfArms();
@@ -417,16 +438,20 @@ TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceAndShowOurOwnWhere
     // A province of no one: our own ruler's arms, made anew.
     SetSelectedProvince(18);
     player_->UpdateOwnerCoatOfArms();
-    EXPECT_NE(player_->GetOwnerCoatOfArms(), nullptr);
-    EXPECT_NE(player_->GetOwnerCoatOfArms(), theirs);
+    CCoatOfArms* ours = player_->GetOwnerCoatOfArms();
+    EXPECT_NE(ours, nullptr);
+    EXPECT_NE(ours, theirs);
+
+    // Every frame brings them to the selected province's owner.
+    SetSelectedProvince(17);
+    auto frame = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
+    player_->HandleEvent(frame.get());
+    EXPECT_NE(player_->GetOwnerCoatOfArms(), ours);
 }
 
 TEST_F(PlayerPanelTest, AClickOnTheOwnArmsViewsOurCountryAndOneOnTheOwnersArmsThatOwnersActionsOrOurs)
 {
-    CTQCountry* other = Country(9);
-    CCharacter* otherRuler = Person(other);
-    other->SetRuler(otherRuler);
-    GiveTitle(*otherRuler);
+    CTQCountry* other = RuledCountry(9);
     ProvinceOwner theirs(*GetProvince(17), 17, other);
     ProvinceOwner ours(*GetProvince(18), 18, player_.get());
     LoadDemoArms();
@@ -471,25 +496,21 @@ TEST_F(PlayerPanelTest, AClickOnTheOwnArmsViewsOurCountryAndOneOnTheOwnersArmsTh
     GetInputState() = InputState();
 }
 
-TEST_F(PlayerPanelTest, EveryFrameBringsTheOwnersArmsToTheSelectedProvincesOwner)
+TEST_F(PlayerPanelTest, TheShownWindowAloneHearsEveryFrameAndEveryAnimationTick)
 {
-    CTQCountry* other = Country(9);
-    CCharacter* otherRuler = Person(other);
-    other->SetRuler(otherRuler);
-    GiveTitle(*otherRuler);
-    ProvinceOwner theirs(*GetProvince(17), 17, other);
-    const auto frame = [this](std::int32_t selected) {
-        SetSelectedProvince(selected);
-        auto tick = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
-        player_->HandleEvent(tick.get());
-        return player_->GetOwnerCoatOfArms();
-    };
-    CCoatOfArms* their = frame(17);
-    ASSERT_NE(their, nullptr);
-    // A province of no one: our own ruler's arms in their place.
-    CCoatOfArms* ours = frame(18);
-    EXPECT_NE(ours, nullptr);
-    EXPECT_NE(ours, their);
+    std::vector<std::uint32_t> shown;
+    std::vector<std::uint32_t> hidden;
+    player_->ReplaceWindow(5, new ListeningWindow(shown));
+    player_->ReplaceWindow(6, new ListeningWindow(hidden));
+    player_->ShowWindow(5, 1);
+    for (const std::uint32_t type : {CTQEVT_TIMER_TICK_LOOP, CTQEVT_TICK_ANIMATIONS}) {
+        auto event = MakeEvent<CTQGenericEvent>(type, kSystemId);
+        player_->HandleEvent(event.get());
+    }
+    // The frame twice: as the frame's own step, then as any event that the trail left.
+    EXPECT_EQ(shown,
+              (std::vector<std::uint32_t>{CTQEVT_TIMER_TICK_LOOP, CTQEVT_TIMER_TICK_LOOP, CTQEVT_TICK_ANIMATIONS}));
+    EXPECT_TRUE(hidden.empty());
 }
 
 TEST_F(PlayerPanelTest, AColouringButtonClickedComesUpLatched)
