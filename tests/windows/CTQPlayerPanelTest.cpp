@@ -143,16 +143,6 @@ protected:
         player_->RebuildOwnCoatOfArms();
     }
 
-    /// The country of the slot, ruled by a titled character of its own.
-    CTQCountry* RuledCountry(std::int32_t slot)
-    {
-        CTQCountry* country = Country(slot);
-        CCharacter* ruler = Person(country);
-        country->SetRuler(ruler);
-        GiveTitle(*ruler);
-        return country;
-    }
-
     /// Recording windows in the slots, each about the object (20, slot).
     void RecordWindows(std::initializer_list<std::uint32_t> indexes)
     {
@@ -426,7 +416,8 @@ TEST_F(PlayerPanelTest, TheTooltipSaysWhatTheTopBarsArmsAndPortraitAndTheButtons
 
 TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceEveryFrameAndShowOurOwnWhereNoOneOwnsIt)
 {
-    CTQCountry* other = RuledCountry(9);
+    Ruler(9);
+    CTQCountry* other = GetCountryAt(9);
     ProvinceOwner owned(*GetProvince(17), 17, other);
     SetSelectedProvince(17);
     player_->UpdateOwnerCoatOfArms();
@@ -451,7 +442,8 @@ TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceEveryFrameAndShowO
 
 TEST_F(PlayerPanelTest, AClickOnTheOwnArmsViewsOurCountryAndOneOnTheOwnersArmsThatOwnersActionsOrOurs)
 {
-    CTQCountry* other = RuledCountry(9);
+    Ruler(9);
+    CTQCountry* other = GetCountryAt(9);
     ProvinceOwner theirs(*GetProvince(17), 17, other);
     ProvinceOwner ours(*GetProvince(18), 18, player_.get());
     LoadDemoArms();
