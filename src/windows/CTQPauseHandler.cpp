@@ -171,7 +171,9 @@ int CTQPauseHandler::Draw(std::int32_t)
 {
     const char* text = GetShownText();
     CFont* font = CFontDB::GetFont(GetFontDatabase(), kPauseFont);
-    CImage* screen = CVideo::GetScreenImage();
+    // Into the image the frame is composed in: the screen image gets that image's copy
+    // over whatever was drawn on it.
+    CImage* screen = CVideo::GetDrawingImage();
     if (text[0] == '\0' || font == nullptr || screen == nullptr) {
         return 0;
     }

@@ -128,6 +128,9 @@ public:
     bool IsAutosaveNoticeSet() const { return autosaveNotice_ != 0; }
     CConfirmDialog* GetConfirmDialog() const { return confirmDialog_; }
     std::vector<CStateSelection*> GetStateSelections() const;
+    /// The marks of the selection (0..2) and of the status bar, which the animation ticks drive.
+    const CSpriteWorld& GetSelectionMark(std::size_t index) const { return *selectionMarks_.at(index); }
+    const CSpriteWorld& GetStatusBarSelect() const { return *statusBarSelect_; }
 
     // The operations of the orders and panel code that the handler calls.
     /// What lies under the screen point: the classification code; sets the clicked

@@ -195,8 +195,9 @@ void CTQPlayer::DrawSelectionMarks()
     }
     for (CTQUnit* unit : *selectedUnits_) {
         if (const UnitFigure* figure = unit->GetFigure()) {
+            // The figure's position is a map point, and the mark is drawn where its map point lies.
             const CPoint at = figure->GetPosition();
-            mark->SetPosition(at.x, at.y);
+            mark->SetMapPosition(at.x, at.y);
             mark->Draw(3);
         }
     }

@@ -11,6 +11,7 @@
 #include "windows/CCountryWindow.h"
 #include "windows/CCourtWindow.h"
 #include "windows/CInformationWindow.h"
+#include "windows/UnitWindowStandIn.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,11 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
         return new CCountryWindow(*player);
     case CTQPlayer::kActionWindow:
         return new CActionWindow(player);
+    case CTQPlayer::kUnitWindow:
+    case CTQPlayer::kUnitsWindow:
+    case CTQPlayer::kReorgWindow:
+        // Until the army windows: the base window that gives move orders their turn first.
+        return new UnitWindowStandIn(*player);
     default:
         // Stand-in until each window of the panel is built: the base window.
         return new CInformationWindow(player);

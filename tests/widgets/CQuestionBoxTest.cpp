@@ -93,6 +93,31 @@ TEST_F(CQuestionBoxTest, TheBoxShowsTheHeaderAndTheLinesUpToTheFirstEmptyOneWith
     EXPECT_EQ(box.GetSecondButton()->GetHotkey(), 0);
 }
 
+TEST_F(CQuestionBoxTest, DrawnWhereverItWasDraggedTheBoxShowsItsButtonsAtItsQuarters)
+{
+    CQuestionBox box("ASK", 0);
+    // Dragged 40 right and 30 down: a press inside it, then the button held further on.
+    const std::int32_t left = box.GetX();
+    const std::int32_t top = box.GetY();
+    GetInputState().leftButtonDown = true;
+    GetInputState().current = CPoint{left + 10, top + 10};
+    box.HandleEvent(Input(CTQEVT_MOUSELBDOWN, left + 10, top + 10).get());
+    GetInputState().current = CPoint{left + 50, top + 40};
+    box.HandleEvent(Input(CTQEVT_MOUSELBHELD, left + 50, top + 40).get());
+    GetInputState().leftButtonDown = false;
+    ASSERT_EQ(box.GetX(), left + 40);
+    ASSERT_EQ(box.GetY(), top + 30);
+
+    box.Draw(0);
+    const std::int32_t buttonTop = box.GetY() + box.GetHeight() - kButtonHeight - 16;
+    for (const auto& [button, centre] : {std::pair{box.GetFirstButton(), 80}, std::pair{box.GetSecondButton(), 240}}) {
+        EXPECT_EQ(button->GetY(), buttonTop) << centre;
+        EXPECT_EQ(CentreInBox(*button, box), centre);
+        const std::int32_t buttonLeft = box.GetX() + centre - button->GetFrameWidth() / 2;
+        EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), buttonLeft, buttonTop), kButtonLeft.Packed()) << centre;
+    }
+}
+
 TEST_F(CQuestionBoxTest, EachButtonAnswersItsTypeWithTheContextTheLocalCountryOfConstructionAndAZeroDate)
 {
     const struct {

@@ -80,6 +80,15 @@ TEST_F(ScoreBarTest, TheFillTakesAColumnForEveryStartedPixelOfValueOverMaximumOn
     }
 }
 
+TEST(ScoreBarWithoutScreenTest, ABarMadeBeforeAnyScreenExistsDrawsNothing)
+{
+    // It keeps the screen of its making: none, so nothing to draw into.
+    CScoreBar bar(1000, 150, 26, 101, 0);
+    bar.SetValue(1000);
+    bar.SetNumber(1);
+    EXPECT_EQ(bar.Draw(0), 0);
+}
+
 TEST_F(ScoreBarTest, ANewBarIsFifteenHighFramedAndAtTheOrigin)
 {
     CScoreBar bar(1000, 150, 26, 101, 0);

@@ -234,11 +234,11 @@ TEST_F(PauseHandlerTest, AFormatThatAsksForOtherArgumentsIsShownAsItStands)
     EXPECT_STREQ(handler.GetText(), "%s and %s");
 }
 
-/// The box of the pixels of the colour on the screen image, left, top, right and bottom
-/// inclusive; all -1 when none has it.
+/// The box of the pixels of the colour in the image the frame is composed in, left, top,
+/// right and bottom inclusive; all -1 when none has it.
 std::array<std::int32_t, 4> BoxOfColour(std::uint16_t colour)
 {
-    CImage* screen = CVideo::GetScreenImage();
+    CImage* screen = CVideo::GetDrawingImage();
     std::array<std::int32_t, 4> box = {-1, -1, -1, -1};
     for (std::int32_t y = 0; y < screen->GetHeight(); ++y) {
         const auto* row = reinterpret_cast<const std::uint16_t*>(screen->GetPixelAddress(0, y));

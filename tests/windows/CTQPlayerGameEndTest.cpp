@@ -4,6 +4,8 @@
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 #include "core/WellKnownIds.h"
+#include "events/CTQInputEvent.h"
+#include "events/MakeEvent.h"
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -95,6 +97,14 @@ TEST_F(PlayerGameEndTest, TheLeaderAnnouncesHisVictoryOnceOnTheHostOutsideTheTut
     EXPECT_EQ(Victories(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1264, 2}}));
     player.CheckVictory();
     EXPECT_TRUE(Victories().empty()) << "announced once";
+}
+
+TEST_F(PlayerGameEndTest, EveryEventThePlayerHandlesAsksForTheVictory)
+{
+    CTQPlayer& player = Play(1264, false, kEndYear + 1);
+    auto move = MakeEvent<CTQInputEvent>(CTQEVT_MOUSEMOVE, player.GetId());
+    player.HandleEvent(move.get());
+    EXPECT_EQ(Victories(), (std::vector<std::pair<std::int32_t, std::int32_t>>{{1264, 2}}));
 }
 
 TEST_F(PlayerGameEndTest, APlayerWhoDoesNotLeadTheRankingAnnouncesNothing)

@@ -8,6 +8,7 @@
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "widgets/CInterface.h"
+#include "widgets/CMessageHistoryList.h"
 #include "world/CTQPort.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST_F(MapClicksTest, APortBesideTheWaterAndTheWorksOfAProvinceOrItsNeighboursAr
     EXPECT_EQ(player_->ClassifyProvinceAt(500, 100), 11) << "the neighbour's works";
 }
 
-TEST_F(MapClicksTest, ThePanelAndTheHoverPanelAreTheInterfaceAndADragIsABoxFrom17Pixels)
+TEST_F(MapClicksTest, ThePanelTheHistoryBandAndTheHoverPanelAreTheInterfaceAndADragIsABoxFrom17Pixels)
 {
     StandInVideo video(1024, 768);
     folder_.Write("gfx/interface/top.bmp", FlatGreyPicture(200, 1));
@@ -153,7 +154,28 @@ TEST_F(MapClicksTest, ThePanelAndTheHoverPanelAreTheInterfaceAndADragIsABoxFrom1
     for (const auto& p : points) {
         EXPECT_EQ(player_->IsOverInterface(p.x, p.y), p.over) << p.x << ", " << p.y;
     }
+    // A press on the map arms the box; a move over the map keeps it, one over the panel disarms it.
+    const auto send = [this](std::uint32_t type, std::int32_t x, std::int32_t y) {
+        GetInputState().current = {x, y};
+        auto event = MakeEvent<CTQInputEvent>(type, player_->GetId());
+        event->Set(CTQInputEventData::x, x);
+        event->Set(CTQInputEventData::y, y);
+        player_->HandleEvent(event.get());
+    };
     DeleteInterface();
+    send(CTQEVT_MOUSELBDOWN, 500, 500);
+    send(CTQEVT_MOUSEMOVE, 600, 500);
+    EXPECT_TRUE(player_->IsDragging());
+    CreateInterface();
+    GetInterface()->LoadFrameBitmaps();
+    send(CTQEVT_MOUSEMOVE, 100, 100);
+    EXPECT_FALSE(player_->IsDragging());
+    DeleteInterface();
+    // The history band across the foot of the screen, while it is shown.
+    ResetMessageHistory();
+    EXPECT_EQ(player_->IsOverInterface(600, 767), 1);
+    EXPECT_EQ(player_->IsOverInterface(600, 500), 0);
+    RemoveMessageHistory();
 
     const struct {
         std::int32_t x;

@@ -171,6 +171,35 @@ TEST_F(OrdersTest, WithShiftAMarchingArmysPathStartsAtItsNextProvince)
     EXPECT_EQ(g_server.orders, Orders(6, false));
 }
 
+TEST_F(OrdersTest, TheRightReleaseThroughTheHandlerOrdersWhileAnArmysWindowIsShownAndOnlyThen)
+{
+    // The army, the armies and the reorganisation windows give move orders the first turn.
+    struct Case {
+        std::uint32_t window;
+        bool orders;
+    };
+    for (const Case c : {Case{6, true}, Case{7, true}, Case{8, true}, Case{5, false}, Case{0, false}}) {
+        g_server.orders.clear();
+        player_->GetSelectedUnits().DeselectAll();
+        player_->SelectUnit(*army_);
+        player_->ShowWindow(c.window, 1);
+        const std::uint32_t before = GetDisplayList()->GetCount();
+        GetInputState().current = {400, 100};
+        auto event = MakeEvent<CTQInputEvent>(CTQEVT_MOUSERBUP, player_->GetId());
+        event->Set(CTQInputEventData::x, 400);
+        event->Set(CTQInputEventData::y, 100);
+        const int answer = player_->HandleEvent(event.get());
+        if (c.orders) {
+            EXPECT_EQ(answer, 3) << c.window;
+            EXPECT_EQ(g_server.orders, Orders(3, true)) << c.window;
+        } else {
+            EXPECT_EQ(answer, 0) << c.window;
+            EXPECT_TRUE(g_server.orders.empty()) << c.window;
+            EXPECT_EQ(GetDisplayList()->GetCount(), before) << c.window << ": no order's mark";
+        }
+    }
+}
+
 TEST_F(OrdersTest, TheMarkOfAnOrderLeavesTheDisplayListWhenItsRunEnds)
 {
     const std::uint32_t before = GetDisplayList()->GetCount();

@@ -12,6 +12,7 @@
 #include "events/CScheduler.h"
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "graphics/CGameMapDrawable.h"
 #include "military/CTQSelectedUnitList.h"
@@ -61,6 +62,20 @@ private:
     std::vector<std::string>& log_;
     std::uint32_t index_;
     CTQID owner_;
+};
+
+/// A window of the panel that keeps the types of the events offered to it.
+class ListeningWindow : public CInformationWindow {
+public:
+    explicit ListeningWindow(std::vector<std::uint32_t>& heard) : CInformationWindow(nullptr), heard_(heard) {}
+    int HandleEvent(CTQEvent* event) override
+    {
+        heard_.push_back(event->GetType());
+        return 0;
+    }
+
+private:
+    std::vector<std::uint32_t>& heard_;
 };
 
 /// The local player of slot 6, ruled by a titled character, with the demo's buttons and
@@ -399,12 +414,10 @@ TEST_F(PlayerPanelTest, TheTooltipSaysWhatTheTopBarsArmsAndPortraitAndTheButtons
     GetInputState() = InputState();
 }
 
-TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceAndShowOurOwnWhereNoOneOwnsIt)
+TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceEveryFrameAndShowOurOwnWhereNoOneOwnsIt)
 {
-    CTQCountry* other = Country(9);
-    CCharacter* otherRuler = Person(other);
-    other->SetRuler(otherRuler);
-    GiveTitle(*otherRuler);
+    Ruler(9);
+    CTQCountry* other = GetCountryAt(9);
     ProvinceOwner owned(*GetProvince(17), 17, other);
     SetSelectedProvince(17);
     player_->UpdateOwnerCoatOfArms();
@@ -416,8 +429,80 @@ TEST_F(PlayerPanelTest, TheOwnersArmsFollowTheSelectedProvinceAndShowOurOwnWhere
     // A province of no one: our own ruler's arms, made anew.
     SetSelectedProvince(18);
     player_->UpdateOwnerCoatOfArms();
-    EXPECT_NE(player_->GetOwnerCoatOfArms(), nullptr);
-    EXPECT_NE(player_->GetOwnerCoatOfArms(), theirs);
+    CCoatOfArms* ours = player_->GetOwnerCoatOfArms();
+    EXPECT_NE(ours, nullptr);
+    EXPECT_NE(ours, theirs);
+
+    // Every frame brings them to the selected province's owner.
+    SetSelectedProvince(17);
+    auto frame = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
+    player_->HandleEvent(frame.get());
+    EXPECT_NE(player_->GetOwnerCoatOfArms(), ours);
+}
+
+TEST_F(PlayerPanelTest, AClickOnTheOwnArmsViewsOurCountryAndOneOnTheOwnersArmsThatOwnersActionsOrOurs)
+{
+    Ruler(9);
+    CTQCountry* other = GetCountryAt(9);
+    ProvinceOwner theirs(*GetProvince(17), 17, other);
+    ProvinceOwner ours(*GetProvince(18), 18, player_.get());
+    LoadDemoArms();
+    const auto press = [this](std::uint32_t type, std::int32_t x, std::int32_t y) {
+        GetInputState().current = {x, y};
+        auto event = MakeEvent<CTQInputEvent>(type, player_->GetId());
+        event->Set(CTQInputEventData::x, x);
+        event->Set(CTQInputEventData::y, y);
+        return player_->HandleEvent(event.get());
+    };
+    const auto click = [&press](std::int32_t x, std::int32_t y) {
+        press(CTQEVT_MOUSELBDOWN, x, y);
+        press(CTQEVT_MOUSELBUP, x, y);
+    };
+    // The panel's pass draws the owner's arms from (108, 8), the top bar's the own arms
+    // from (1024 - 64, 88); a shield fills its picture from 8 to 120 across and 4 to 124
+    // down.
+    const auto drawn = [this](std::int32_t province) {
+        SetSelectedProvince(province);
+        player_->UpdateOwnerCoatOfArms();
+        player_->Draw(0);
+        player_->Draw(5);
+    };
+    const struct {
+        std::int32_t selected;
+        CPoint at;
+        CTQCountry* viewed;
+        std::uint32_t window;
+    } cases[] = {
+        {17, {108 + 64, 8 + 60}, other, 15},
+        {18, {108 + 64, 8 + 60}, player_.get(), 10},
+        {17, {1024 - 64 + 20, 88 + 60}, player_.get(), 10},
+    };
+    for (const auto& c : cases) {
+        player_->SetViewedCountry(nullptr);
+        player_->ShowWindow(0, 1);
+        drawn(c.selected);
+        click(c.at.x, c.at.y);
+        EXPECT_EQ(player_->GetViewedCountry(), c.viewed) << c.at.x << ", " << c.at.y << " over " << c.selected;
+        EXPECT_EQ(player_->GetCurrentWindow(), c.window) << c.at.x << ", " << c.at.y << " over " << c.selected;
+    }
+    GetInputState() = InputState();
+}
+
+TEST_F(PlayerPanelTest, TheShownWindowAloneHearsEveryFrameAndEveryAnimationTick)
+{
+    std::vector<std::uint32_t> shown;
+    std::vector<std::uint32_t> hidden;
+    player_->ReplaceWindow(5, new ListeningWindow(shown));
+    player_->ReplaceWindow(6, new ListeningWindow(hidden));
+    player_->ShowWindow(5, 1);
+    for (const std::uint32_t type : {CTQEVT_TIMER_TICK_LOOP, CTQEVT_TICK_ANIMATIONS}) {
+        auto event = MakeEvent<CTQGenericEvent>(type, kSystemId);
+        player_->HandleEvent(event.get());
+    }
+    // The frame twice: as the frame's own step, then as any event that the trail left.
+    EXPECT_EQ(shown,
+              (std::vector<std::uint32_t>{CTQEVT_TIMER_TICK_LOOP, CTQEVT_TIMER_TICK_LOOP, CTQEVT_TICK_ANIMATIONS}));
+    EXPECT_TRUE(hidden.empty());
 }
 
 TEST_F(PlayerPanelTest, AColouringButtonClickedComesUpLatched)

@@ -3,9 +3,11 @@
 
 #include "core/ControllerTable.h"
 #include "core/FullControlSwitch.h"
+#include "events/ClockEvents.h"
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "events/MakeEvent.h"
+#include "graphics/CSpriteWorld.h"
 #include "military/CTQCombat.h"
 #include "military/CTQLandCombatant.h"
 
@@ -70,6 +72,36 @@ TEST_F(SelectionTest, ThePlayerCommandsHisOwnArmiesAndUnderFullControlEveryArmy)
     EXPECT_FALSE(player_->OwnsUnit(foreign));
     SetFullControl(true);
     EXPECT_TRUE(player_->OwnsUnit(foreign));
+}
+
+TEST_F(SelectionTest, AnArmySelectedRestartsTheThreeMarksAtTheirSecondFrameWhichTheAnimationTicksDriveWithTheStatusBars)
+{
+    const auto frames = [this] {
+        std::vector<std::int32_t> shown;
+        for (std::size_t mark = 0; mark < CTQPlayer::kSelectionMarkCount; ++mark) {
+            shown.push_back(player_->GetSelectionMark(mark).GetFrame());
+        }
+        shown.push_back(player_->GetStatusBarSelect().GetFrame());
+        return shown;
+    };
+    const auto ticks = [this](std::int32_t count) {
+        CTQAnimTickEvent tick;
+        tick.SetType(CTQEVT_TICK_ANIMATIONS);
+        tick.Set(CTQAnimTickEventData::ticks, count);
+        player_->HandleEvent(&tick);
+    };
+    // The selection's marks: frame 0 until an army is selected, then from frame 1 a frame
+    // every 3 ticks; the status bar's mark, of 9 frames, a frame every 15 in its own round.
+    const std::int32_t status = player_->GetStatusBarSelect().GetFrame();
+    EXPECT_EQ(frames(), (std::vector<std::int32_t>{0, 0, 0, status}));
+    player_->SelectUnit(Army(*player_, 1));
+    EXPECT_EQ(frames(), (std::vector<std::int32_t>{1, 1, 1, status}));
+    ticks(2);
+    EXPECT_EQ(frames(), (std::vector<std::int32_t>{1, 1, 1, status}));
+    ticks(1);
+    EXPECT_EQ(frames(), (std::vector<std::int32_t>{2, 2, 2, status}));
+    ticks(12);
+    EXPECT_EQ(frames(), (std::vector<std::int32_t>{6, 6, 6, (status + 1) % 9}));
 }
 
 TEST_F(SelectionTest, ClicksOnTheSelectedArmysStackCycleItsOwnArmiesAndLeaveTheStackInOrder)
