@@ -34,12 +34,21 @@ int COptionEntry::HandleEvent(CTQEvent* event)
     if (!IsChosen()) {
         return 0;
     }
-    if (!IsServer() || !IsEnabled()) {
+    // The host's options hold for every machine of a network game.
+    const bool locked = !IsServer() || !IsEnabled();
+    if (locked) {
         for (std::int32_t k = 0; k < valueCount_; ++k) {
             buttons_[static_cast<std::size_t>(k)]->Disable();
         }
     }
-    return group_->HandleEvent(event);
+    const int answer = group_->HandleEvent(event);
+    if (locked) {
+        // The group puts the chosen value's button down again; the column stays grey.
+        for (std::int32_t k = 0; k < valueCount_; ++k) {
+            buttons_[static_cast<std::size_t>(k)]->ShowFourthFrame();
+        }
+    }
+    return answer;
 }
 
 int COptionEntry::Draw(std::int32_t pass)
