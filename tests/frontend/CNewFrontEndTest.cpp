@@ -20,6 +20,7 @@
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,11 @@ public:
             return startUp;
         }
         return answer;
+    }
+    int Draw(std::int32_t) override
+    {
+        log_.push_back("drawn " + std::to_string(id_));
+        return 5;
     }
     std::int32_t GetPageId() const override { return id_; }
     std::int32_t GetNextPage() const override { return next; }
@@ -195,7 +201,9 @@ TEST_F(FrontEndTest, CreditsAndBackPopsTheMainPageAndWritesTheSettings)
     Finish(12);
     EXPECT_EQ(Stack(), (std::vector<std::int32_t>{0}));
     EXPECT_FALSE(SettingsWritten()); // not on the way forward
+    log_.clear();
     EXPECT_EQ(Finish(-1, false), 3);
+    EXPECT_EQ(log_, (PageLog{"gone 12", "built 0 -"}));
     EXPECT_EQ(Page().GetPageId(), 0);
     EXPECT_EQ(front_.GetStackCount(), 0);
     EXPECT_TRUE(front_.IsActive());
@@ -245,6 +253,22 @@ TEST_F(FrontEndTest, AResultNameLongerThanItsFieldIsCut)
     Page().result = std::string(400, 'x');
     Finish(14);
     EXPECT_EQ(std::string(front_.GetResultName()), std::string(319, 'x'));
+    front_.SetResultName(std::string(321, 'y').c_str()); // as a multiplayer page names its game
+    EXPECT_EQ(std::string(front_.GetResultName()), std::string(319, 'y'));
+}
+
+TEST_F(FrontEndTest, TheControllerDrawsThePageThereIsAndClosingLeavesNone)
+{
+    EXPECT_EQ(front_.Draw(0), 0);
+    EXPECT_TRUE(log_.empty());
+    front_.SetPage(12);
+    EXPECT_EQ(front_.Draw(0), 0);
+    EXPECT_EQ(log_, (PageLog{"built 12 -", "drawn 12"}));
+    front_.ClosePage();
+    EXPECT_EQ(front_.GetPage(), nullptr);
+    EXPECT_FALSE(front_.IsActive());
+    EXPECT_FALSE(IsFrontEndActive());
+    EXPECT_EQ(log_.back(), "gone 12");
 }
 
 TEST_F(FrontEndTest, AnEleventhPushIsRefused)
@@ -346,6 +370,11 @@ TEST_F(GameSeedTest, TheSinglePlayerAndHostPagesSeedTheGameWithTheWrappedProduct
         front_.SetPage(c.page);
         EXPECT_EQ(front_.GetGameSeed(), c.seed) << c.when;
     }
+    // The lobby opens the host page with itself as its owner.
+    front_.SetGameSeed(4711);
+    SetTime(1819324798, 999);
+    front_.SetPageWithOwner(7, nullptr);
+    EXPECT_EQ(front_.GetGameSeed(), 3575419008u);
 }
 
 TEST_F(GameSeedTest, OtherPagesLeaveTheSeed)
