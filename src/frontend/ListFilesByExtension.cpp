@@ -53,7 +53,6 @@ void Describe(CFrontEndEntry& entry, const std::string& file)
     if (reader.GetLhs().id == kw_name) {
         entry.SetDescription(scenario.GetName());
     }
-    reader.Close();
 }
 
 } // namespace

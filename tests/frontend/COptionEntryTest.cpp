@@ -18,6 +18,7 @@ constexpr std::int32_t kLine = 14;
 constexpr std::int32_t kRadio = 16;
 constexpr std::uint16_t kGround = 0x0421;
 constexpr TestColour kRadioFrames[4] = {{200, 40, 40}, {40, 200, 40}, {40, 40, 200}, {200, 200, 40}};
+constexpr TestColour kSeeThrough = {0, 255, 0};
 constexpr const char* kKeys[] = {"OPT_EASY", "OPT_NORMAL", "OPT_HARD"};
 
 class OptionEntryTest : public ButtonFixture {
@@ -27,8 +28,9 @@ protected:
     {
         ButtonFixture::SetUp();
         font_ = LoadBlockFont("gfx\\fonts\\proforma12.bmp", kGlyph, kLine);
+        // A see-through column in the middle of each frame: the whole frame takes the click.
         folder_.Write("gfx/settings/btn_radio.bmp", ColumnsBitmap(4 * kRadio, kRadio, [](std::int32_t x) {
-                          return kRadioFrames[x / kRadio];
+                          return x % kRadio == kRadio / 2 ? kSeeThrough : kRadioFrames[x / kRadio];
                       }));
         LoadTestTexts(folder_, {{"OPT_EASY", "E"}, {"OPT_NORMAL", "NN"}, {"OPT_HARD", "HHH"}});
         screen_ = CVideo::GetDrawingImage();
@@ -50,15 +52,17 @@ protected:
     }
     static void Open(COptionEntry& row) { row.HandleEvent(Input(CTQEVT_MOUSELBUP, 40, 205).get()); }
     /// A click on the value's radio button, where the Part places it on the screen.
-    static void ClickValue(COptionEntry& row, std::int32_t value)
+    /// The row's answer to the press.
+    static int ClickValue(COptionEntry& row, std::int32_t value)
     {
         const std::int32_t x = 810 + kRadio / 2;
         const std::int32_t y = 70 + 24 * value + kRadio / 2;
         GetInputState().current = CPoint{x, y};
         GetInputState().leftButtonDown = true;
-        row.HandleEvent(Input(CTQEVT_MOUSELBDOWN, x, y).get());
+        const int answer = row.HandleEvent(Input(CTQEVT_MOUSELBDOWN, x, y).get());
         GetInputState().leftButtonDown = false;
         row.HandleEvent(Input(CTQEVT_MOUSELBUP, x, y).get());
+        return answer;
     }
 
     CFont* font_ = nullptr;
@@ -73,13 +77,13 @@ TEST_F(OptionEntryTest, AClosedRowKeepsItsValueAndAnOpenOneTakesTheValueClicked)
         EXPECT_EQ(row->GetButton(k)->GetOffsetX(), 810);
         EXPECT_EQ(row->GetButton(k)->GetOffsetY(), 70 + 24 * k);
     }
-    row->Draw(0);
-    ClickValue(*row, 2);
+    EXPECT_EQ(row->Draw(0), 0);
+    EXPECT_EQ(ClickValue(*row, 2), 0);
     EXPECT_EQ(row->GetValue(), 1); // closed: the buttons are not there
     Open(*row);
     EXPECT_TRUE(row->IsChosen());
-    row->Draw(0);
-    ClickValue(*row, 2);
+    EXPECT_EQ(row->Draw(0), 0);
+    EXPECT_EQ(ClickValue(*row, 2), 3);
     EXPECT_EQ(row->GetValue(), 2);
     EXPECT_TRUE(row->GetButton(2)->IsDown());
     EXPECT_FALSE(row->GetButton(1)->IsDown());
@@ -117,7 +121,7 @@ TEST_F(OptionEntryTest, TheValueTextStandsBesideTheLabelAndAnOpenRowShowsEveryVa
     const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
     const std::uint16_t grey = CVideo::MakeColor(128, 128, 128);
     auto row = MakeRow();
-    row->Draw(0);
+    EXPECT_EQ(row->Draw(0), 0);
     EXPECT_EQ(PixelAt(*screen_, 36, 200), CVideo::MakeColor(240, 220, 176)); // the label
     EXPECT_EQ(PixelAt(*screen_, 36 + 158, 200), white);                     // "NN"
     EXPECT_EQ(PixelAt(*screen_, 36 + 158 + 2 * kGlyph - 1, 200 + kLine - 1), white);
@@ -126,7 +130,7 @@ TEST_F(OptionEntryTest, TheValueTextStandsBesideTheLabelAndAnOpenRowShowsEveryVa
 
     Open(*row);
     screen_->Fill(kGround);
-    row->Draw(0);
+    EXPECT_EQ(row->Draw(0), 0);
     EXPECT_EQ(PixelAt(*screen_, 36, 200), white); // the open row is the chosen one
     EXPECT_EQ(PixelAt(*screen_, 810, 70), kRadioFrames[0].Packed());
     EXPECT_EQ(PixelAt(*screen_, 810, 94), kRadioFrames[2].Packed()); // the chosen value's button is down

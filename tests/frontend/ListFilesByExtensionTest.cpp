@@ -99,6 +99,11 @@ TEST_F(ListFilesTest, AMissingFolderListsNothingAndNoFolderIsTheDataFolder)
     EXPECT_EQ(ListFilesByExtension(List(), "scenarios\\save games", "tqg", false), 1);
     EXPECT_TRUE(Entries().empty());
 
+    // A file where the folder should be cannot be read as one.
+    folder_.Write("scenarios/save games", "");
+    EXPECT_EQ(ListFilesByExtension(List(), "scenarios\\save games", "tqg", false), 1);
+    EXPECT_TRUE(Entries().empty());
+
     folder_.Write("top.tqg", "");
     ListFilesByExtension(List(), nullptr, "tqg", false);
     EXPECT_EQ(Listed(), (std::vector<std::string>{"top -> .\\top"}));
