@@ -3,6 +3,7 @@
 
 #include "data/FatalError.h"
 #include "frontend/CFrontEndPageBase.h"
+#include "support/DemoTexts.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/MessageBoxFixture.h"
 
@@ -54,6 +55,12 @@ TEST_F(FrontEndLobbyTest, ALobbyWhoseDataFailsGivesANoticeAndTheMainPageWithTheW
     EXPECT_NE(dynamic_cast<CMessageBox*>(GetInterface()->GetWindows().FindFirst([](CDrawable&) { return true; })),
               nullptr);
     front.ClosePage();
+}
+
+TEST(FrontEndDemoDataTest, TheDemoTextsHoldTheLobbysNoticeAsPlainText)
+{
+    const DemoTextKey keys[] = {{"QL_NO_NAME_SERVER", {}}, {"QL_NAME", {}}};
+    ExpectDemoTexts(keys);
 }
 
 } // namespace
