@@ -61,14 +61,15 @@ TEST_F(CharacterWindowOnScreenTest, AClickOnTheRulersPortraitOpensHisSheetAt260B
 TEST_F(CharacterWindowOnScreenTest, TheOwnArmsOpenTheCountryWindowWhoseCourtTabOpensTheCourt)
 {
     // The panel's windows stand under its top piece, 200 high: the country window's
-    // background from y 200 + 152, the court's from 200 + 24.
+    // background from y 200 + 152, the court's from 200 + 24. The realm's claims show at
+    // the left of the country window's background: its right side is bare.
     const std::uint32_t country = Shown(152, 120, 200);
     const std::uint32_t court = Shown(96, 140, 176);
     // The own arms are drawn at (960, 88), 64 x 64.
     ASSERT_TRUE(ClickAt(960 + 32, 88 + 32));
     const ScreenWait realm =
-        running_.WaitFor([&](const ScreenFile& screen) { return ShowsAt(screen, country, {{100, 200 + 152 + 50}}); });
-    ASSERT_TRUE(realm.shown) << ColourAt(realm.screen, 100, 200 + 152 + 50);
+        running_.WaitFor([&](const ScreenFile& screen) { return ShowsAt(screen, country, {{230, 200 + 152 + 50}}); });
+    ASSERT_TRUE(realm.shown) << ColourAt(realm.screen, 230, 200 + 152 + 50);
     // The court tab at (36, 376) of the window.
     ASSERT_TRUE(ClickAt(36 + 10, 200 + 376 + 10));
     const ScreenWait courtShown =

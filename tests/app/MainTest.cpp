@@ -203,7 +203,12 @@ TEST_F(MainTest, ArmiesRaisedInPlayShowOneFlagEachNeverABandOfFlags)
     folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
     folder_.Write("Brannoch Data Files/settings.cfg", kQuietSettings);
     ASSERT_TRUE(UseDataFolder(data.string()));
-    CreateConfig()->GetBlock().SetGameSpeed(ConfigBlock::kMaxGameSpeed);
+    ConfigBlock& settings = CreateConfig()->GetBlock();
+    settings.SetGameSpeed(ConfigBlock::kMaxGameSpeed);
+    // The battles of those days destroy armies, and each such news opens a framed box as
+    // wide as a band of flags over the map: news goes to the history band alone here.
+    settings.boxFlags.fill(0);
+    settings.pauseFlags.fill(0);
     GetConfig()->WriteConfigFile();
     DeleteConfig();
 
