@@ -203,6 +203,9 @@ TEST_F(MainTest, ArmiesRaisedInPlayShowOneFlagEachNeverABandOfFlags)
     folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
     folder_.Write("Brannoch Data Files/settings.cfg", kQuietSettings);
     ASSERT_TRUE(UseDataFolder(data.string()));
+    // A test before this one may have left the message table's copies installed, which
+    // would write the table's flags over the ones set here.
+    CConfig::SetMessageSettingsCopies({});
     ConfigBlock& settings = CreateConfig()->GetBlock();
     settings.SetGameSpeed(ConfigBlock::kMaxGameSpeed);
     // The battles of those days destroy armies, and each such news opens a framed box as
