@@ -12,6 +12,7 @@
 #include "realm/CTitle.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxDivider.h"
+#include "windows/CCountryWindow.h"
 #include "windows/CTQPlayer.h"
 
 #include <string>
@@ -68,20 +69,6 @@ std::string ClaimedTitles(const CCharacter& claimant, CountryTest test)
     return joined;
 }
 
-/// The month's balance, summed in single precision in the budget's own order.
-float MonthlyBalance(CTQCountry& country)
-{
-    float balance = country.GetScutageRate() * country.GetScutageIncome();
-    balance += country.GetCrownDutyRate() * country.GetCrownDutyBase();
-    balance += country.GetDemesneIncome();
-    balance += country.GetCensusTaxRate() * country.GetCensusTaxBase();
-    balance += country.GetTollsRate() * country.GetTollsBase();
-    balance -= country.GetUpkeepRate() * country.GetUpkeepCost();
-    balance -= country.GetChurchRate() * country.GetChurchBase();
-    balance -= country.GetLiegeDuty();
-    return balance;
-}
-
 std::string NameWithDynasty(const CCharacter* character)
 {
     return character != nullptr ? character->GetNameWithDynasty() : std::string();
@@ -107,7 +94,7 @@ void CActionWindow::RebuildSummary(CTQCountry& viewed)
     const CCharacter* ours = player_->GetRuler();
 
     paragraph(FormatText(LookupText("AINFO_TOP"), viewed.GetName(), static_cast<int>(viewed.GetDemesne().GetCount()),
-                         NameWithDynasty(theirs).c_str(), static_cast<double>(MonthlyBalance(viewed))));
+                         NameWithDynasty(theirs).c_str(), static_cast<double>(CCountryWindow::GetMonthlyBalance(viewed))));
 
     if (viewed.GetId().number == kPapalSlot && GetPapacy() != nullptr && GetPapacy()->GetController() != nullptr) {
         const CCharacter& controller = *GetPapacy()->GetController();
