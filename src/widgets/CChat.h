@@ -52,8 +52,8 @@ private:
     /// was offered to and released.
     void ApplyGroups(const std::array<bool, kGroupCount>& offered);
 
-    std::array<std::unique_ptr<CTQBtn>, 32> toggles_{};
-    std::array<std::unique_ptr<CTQGenericButton>, kGroupCount> groups_{};
+    std::array<std::unique_ptr<CTQBtn>, 32> toggles_;
+    std::array<std::unique_ptr<CTQGenericButton>, kGroupCount> groups_;
     std::int32_t panelHeight_ = 0;
     std::int32_t panelWidth_ = 0;
     std::int32_t panelTop_ = 0;

@@ -23,7 +23,6 @@ constexpr const char* kSelectablePrefix = "%057";
 constexpr const char* kPlainPrefix = "%333";
 /// The rows start this far below the title's line.
 constexpr std::int32_t kRowsGap = 10;
-constexpr std::int32_t kDownArrowGap = 8;
 
 std::unique_ptr<CTQBtn> MakeButton(const char* file, CImage* surface)
 {

@@ -27,7 +27,6 @@ constexpr std::int32_t kReturn = 13;
 constexpr std::int32_t kPictureTop = 16;
 constexpr std::int32_t kArmsInset = 14;
 constexpr std::int32_t kArmsTop = 12;
-constexpr std::int32_t kLineHeight = 320;
 /// Commands an only option may have for the info line to list them.
 constexpr std::size_t kMostListed = 4;
 

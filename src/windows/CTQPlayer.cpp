@@ -480,7 +480,7 @@ int CTQPlayer::HandleAfterDispatch(CTQEvent* event, std::uint32_t type, int r)
         OfferToShownWindow(event);
         return 0;
     case CTQEVT_GAME_STARTED:
-        OnGameStarted();
+        ShowGameStarted();
         break;
     default:
         break;
@@ -670,7 +670,7 @@ void CTQPlayer::OnCapitalArmsClick()
     ShowWindow(kActionWindow, 1);
 }
 
-void CTQPlayer::OnGameStarted()
+void CTQPlayer::ShowGameStarted()
 {
     UpdateVisibility();
     UpdateCapital();

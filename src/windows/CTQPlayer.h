@@ -302,7 +302,9 @@ private:
     void OnPauseButton();
     void OnOwnCoatOfArms();
     void OnOwnerCoatOfArms();
-    void OnGameStarted();
+    /// The game's start as this player sees it (his view, his windows); the country's own
+    /// reaction to the event stays the base class's.
+    void ShowGameStarted();
     void UpdateZoomButtons();
     /// Selects the capital, empties the trail, selects it again and shows its province window.
     void ShowCapitalWindow();
