@@ -45,6 +45,45 @@ int WriteSaveInteger(CScriptReader& writer, std::int32_t value)
     return writer.WriteText(text, static_cast<std::size_t>(end - text));
 }
 
+namespace {
+
+/// The largest binary exponent (of frexp) whose floats go out through whole numbers here:
+/// a significand below 2^24, times 1000 (below 2^34), shifted left by at most 29 stays
+/// below 2^63.
+constexpr int kLargestExactExponent = 53;
+
+/// The float's value in thousandths, rounded to the nearest and on the half to the even
+/// one, as "%.3f" rounds the exact value; false for a float too large for it (or not
+/// finite), which the general conversion takes.
+bool ThousandthsOf(float value, std::uint64_t& thousandths)
+{
+    int exponent = 0;
+    const float fraction = std::frexp(std::fabs(value), &exponent);
+    if (!std::isfinite(value) || exponent > kLargestExactExponent) {
+        return false;
+    }
+    // |value| = significand * 2^(exponent - 24), the significand a whole number below 2^24.
+    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
+    const int shift = 24 - exponent;
+    const std::uint64_t scaled = significand * 1000U;
+    if (shift <= 0) {
+        thousandths = scaled << -shift;
+        return true;
+    }
+    if (shift >= 63) {
+        // The value lies far below half a thousandth.
+        thousandths = 0;
+        return true;
+    }
+    const std::uint64_t whole = scaled >> shift;
+    const std::uint64_t rest = scaled & ((std::uint64_t{1} << shift) - 1U);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    thousandths = whole + ((rest > half || (rest == half && (whole & 1U) != 0)) ? 1U : 0U);
+    return true;
+}
+
+} // namespace
+
 int WriteSaveFloat(CScriptReader& writer, float value)
 {
     if (std::isnan(value)) {
@@ -54,7 +93,22 @@ int WriteSaveFloat(CScriptReader& writer, float value)
     }
     // The widest float, 3.4e38, takes 39 digits, its sign and the decimals.
     char text[64];
-    char* end = std::to_chars(text, text + sizeof(text) - 1, static_cast<double>(value), std::chars_format::fixed, 3).ptr;
+    char* end = text;
+    std::uint64_t thousandths = 0;
+    if (ThousandthsOf(value, thousandths)) {
+        // Every float of a save goes out here, so it is kept to whole-number arithmetic.
+        if (std::signbit(value)) {
+            *end++ = '-';
+        }
+        end = std::to_chars(end, text + sizeof(text) - 1, thousandths / 1000U).ptr;
+        const auto decimals = static_cast<unsigned>(thousandths % 1000U);
+        *end++ = '.';
+        *end++ = static_cast<char>('0' + decimals / 100U);
+        *end++ = static_cast<char>('0' + decimals / 10U % 10U);
+        *end++ = static_cast<char>('0' + decimals % 10U);
+    } else {
+        end = std::to_chars(text, text + sizeof(text) - 1, static_cast<double>(value), std::chars_format::fixed, 3).ptr;
+    }
     *end = '\0';
     return writer.WriteText(text, static_cast<std::size_t>(end - text));
 }

@@ -17,7 +17,9 @@
 #include <cfloat>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <sys/resource.h>
@@ -217,6 +219,16 @@ TEST_F(SaveTreeTest, ValuesAreWrittenAsTheirTokens)
         {[] { return new CLFloat(0.0005f); }, "0.001 "},
         {[] { return new CLFloat(2.0625f); }, "2.062 "},
         {[] { return new CLFloat(-0.0001f); }, "-0.000 "},
+        // On the half of a thousandth either way to the even digit, and just off it.
+        {[] { return new CLFloat(0.1875f); }, "0.188 "},
+        {[] { return new CLFloat(-1023.9375f); }, "-1023.938 "},
+        {[] { return new CLFloat(0.00048828125f); }, "0.000 "},
+        {[] { return new CLFloat(0.00146484375f); }, "0.001 "},
+        {[] { return new CLFloat(-1234.5678f); }, "-1234.568 "},
+        // Whole numbers beyond the float's fractions, on either side of 2^53.
+        {[] { return new CLFloat(16777216.0f); }, "16777216.000 "},
+        {[] { return new CLFloat(6755399441055744.0f); }, "6755399441055744.000 "},
+        {[] { return new CLFloat(9007199254740992.0f); }, "9007199254740992.000 "},
         {[] { return new CLFloat(1e10f); }, "10000000000.000 "},
         {[] { return new CLFloat(-3.0e38f); }, "-300000000549775575777803994281145270272.000 "},
         // The widest texts a float makes, and the signs "%.3f" keeps: of negative zero and
@@ -246,6 +258,43 @@ TEST_F(SaveTreeTest, ValuesAreWrittenAsTheirTokens)
     for (const Case& c : cases) {
         EXPECT_EQ(WriteText(c.make()), c.expected);
     }
+}
+
+// Every float of a save goes out as "%.3f" writes it: spread over all the floats, and
+// over the sixteenths, among which lie all the halves of a thousandth that a float holds.
+TEST_F(SaveTreeTest, FloatsAreWrittenAsPrintfWritesThreeDecimals)
+{
+    struct TextSink : CWriteSink {
+        void Put(const char* text, std::size_t length) override { written.append(text, length); }
+        std::string written;
+    };
+    std::vector<float> values;
+    for (std::uint64_t bits = 0; bits <= 0xffffffffULL; bits += 20011) {
+        const auto pattern = static_cast<std::uint32_t>(bits);
+        float value = 0.0f;
+        std::memcpy(&value, &pattern, sizeof(value));
+        if (!std::isnan(value)) {
+            values.push_back(value);
+        }
+    }
+    for (int sixteenths = -40000; sixteenths <= 40000; ++sixteenths) {
+        values.push_back(static_cast<float>(sixteenths) / 16.0f);
+        values.push_back(static_cast<float>(sixteenths) * 65536.0f + 0.0625f);
+    }
+    TextSink sink;
+    std::string expected;
+    {
+        CScriptReader writer;
+        writer.OpenSink(sink);
+        for (const float value : values) {
+            CLFloat node(value);
+            ASSERT_EQ(node.Write(writer, 0), 0);
+            char text[64];
+            std::snprintf(text, sizeof(text), "%.3f ", static_cast<double>(value));
+            expected += text;
+        }
+    }
+    EXPECT_EQ(sink.written, expected);
 }
 
 // Nothing is escaped in a save, so texts that would end their token early are
