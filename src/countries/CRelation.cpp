@@ -151,7 +151,7 @@ int CRelation::Read(CScriptReader& reader)
 
 CLScript* CRelation::Write()
 {
-    auto* block = new CLSList;
+    auto* block = new CLSList(4);
     block->Add(new CLSymbol(kw_primary, new CLID(primary_)));
     block->Add(new CLSymbol(kw_secondary, new CLID(secondary_)));
     block->Add(new CLSymbol(kw_startdate, startDate_.Write()));

@@ -4,6 +4,7 @@
 #include "data/CLLiteral.h"
 #include "data/CNodePool.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     using Elements = std::vector<CLScript*, CNodePoolAllocator<CLScript*>>;
 
     CLSList() : CLLiteral(kKindList) {}
+    /// A list that will hold about `expected` elements: its block is taken once, not
+    /// grown from one pointer as the elements come.
+    explicit CLSList(std::size_t expected) : CLLiteral(kKindList) { elements_.reserve(expected); }
     ~CLSList() override;
 
     /// Appends the node and takes a reference to it (null is ignored). Returns the node.

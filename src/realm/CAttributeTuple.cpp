@@ -124,7 +124,7 @@ int CAttributeTuple::Read(CScriptReader& reader)
 
 CLScript* CAttributeTuple::Write()
 {
-    auto* block = new CLSList;
+    auto* block = new CLSList(values_.size());
     for (std::size_t i = 0; i < values_.size(); ++i) {
         block->Add(new CLSymbol(kAttributeKeyword[i], new CLFloat(values_[i])));
     }

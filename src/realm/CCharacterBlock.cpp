@@ -17,6 +17,7 @@
 #include "realm/ReligionTable.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,6 +26,8 @@ namespace {
 
 constexpr const char* kUnknownKey = "unknown lhs in scenario file (character)";
 constexpr const char* kEndOfFile = "end of file inside a character block";
+/// The entries of a character's block when he has every one of them.
+constexpr std::size_t kMostWrittenEntries = 20;
 
 /// A date given as a block or as the eight digits YYYYMMDD.
 void ReadDate(CScriptReader& reader, CDate& date)
@@ -169,7 +172,8 @@ int CCharacter::Read(CScriptReader& reader)
 
 CLScript* CCharacter::Write()
 {
-    auto* block = new CLSList;
+    // Room for every entry below.
+    auto* block = new CLSList(kMostWrittenEntries);
     block->Add(new CLSymbol(kw_id, new CLID(GetId())));
     block->Add(new CLSymbol(kw_dyn, new CLInteger(dynastyId_.number)));
     const CTQCountry* country = GetCountry();

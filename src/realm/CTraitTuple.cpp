@@ -84,7 +84,7 @@ float CTraitTuple::GetOpinionTowards(const CTraitTuple& other) const
 
 CLScript* CTraitTuple::Write()
 {
-    auto* block = new CLSList;
+    auto* block = new CLSList(flags_.count());
     for (int index = 0; index < kTraitCount; ++index) {
         if (HasTrait(index)) {
             block->Add(new CLSymbol(GetTraitKeyword(index), new CLBool(1)));
