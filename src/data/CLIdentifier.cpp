@@ -5,6 +5,8 @@
 #include "data/KeywordTable.h"
 #include "data/SaveTokens.h"
 
+#include <string_view>
+
 namespace {
 
 std::string MakeBareWord(const char* text)
@@ -36,5 +38,10 @@ bool CLIdentifier::EndsBareWord(char c)
 
 int CLIdentifier::Write(CScriptReader& writer, int /*depth*/)
 {
-    return WriteSaveWord(writer, keyword_ != 0 ? GetKeywordText(keyword_) : text_.c_str());
+    if (keyword_ == 0) {
+        return WriteSaveWord(writer, text_.c_str());
+    }
+    // Every entry of a save is named by a keyword: its length is the table's.
+    const std::string_view text = GetKeywordView(keyword_);
+    return writer.WriteText(text.data(), text.size());
 }

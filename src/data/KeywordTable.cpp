@@ -8,6 +8,7 @@
 
 #include <array>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -81,11 +82,12 @@ private:
 
 std::unique_ptr<KeywordIndex> keywordIndex;
 
-/// The texts by id, derived once from the table so that writers need no search.
-const std::array<const char*, kLastKeywordId + 1>& KeywordTextsById()
+/// The texts by id with their lengths, derived once from the table so that writers need
+/// no search, nor a count of each word's letters; empty for the unused ids.
+const std::array<std::string_view, kLastKeywordId + 1>& KeywordTextsById()
 {
     static const auto texts = [] {
-        std::array<const char*, kLastKeywordId + 1> byId{};
+        std::array<std::string_view, kLastKeywordId + 1> byId{};
         for (const KeywordEntry& entry : kKeywordTable) {
             byId[entry.id] = entry.text;
         }
@@ -130,5 +132,12 @@ const char* GetKeywordText(std::uint32_t id)
     if (id > kLastKeywordId) {
         return nullptr;
     }
-    return KeywordTextsById()[id];
+    const std::string_view text = KeywordTextsById()[id];
+    return text.empty() ? nullptr : text.data();
+}
+
+std::string_view GetKeywordView(std::uint32_t id)
+{
+    const std::string_view text = id <= kLastKeywordId ? KeywordTextsById()[id] : std::string_view();
+    return text.empty() ? std::string_view("") : text;
 }

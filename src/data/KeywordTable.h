@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 /// A keyword as the data files spell it and its token id.
 struct KeywordEntry {
@@ -29,3 +30,6 @@ void FreeKeywordTree();
 std::uint32_t LookupKeyword(const char* text);
 /// The keyword's text as the table spells it; null for an id that is no keyword.
 const char* GetKeywordText(std::uint32_t id);
+/// The keyword's text with its length, as the save writes it (NUL-terminated); empty for
+/// an id that is no keyword.
+std::string_view GetKeywordView(std::uint32_t id);

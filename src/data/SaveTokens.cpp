@@ -2,17 +2,23 @@
 #include "data/SaveTokens.h"
 
 #include "data/CLexer.h"
+#include "data/KeywordTable.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <string_view>
 
 // A save writes millions of tokens: they go out straight from their texts, never copied
 // into a token first, and numbers are formatted without printf, to the same digits.
 
 int WriteSaveKeyword(CScriptReader& writer, std::uint32_t keyword)
 {
+    if (keyword >= kFirstKeywordId && keyword <= kLastKeywordId) {
+        const std::string_view word = GetKeywordView(keyword);
+        return writer.WriteText(word.data(), word.size());
+    }
     const char* text = CLexer::GetTokenText(keyword);
     return writer.WriteText(text != nullptr ? text : "");
 }

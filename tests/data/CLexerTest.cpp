@@ -13,6 +13,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace std::string_literals;
@@ -196,6 +197,28 @@ TEST_F(CLexerTest, KeywordLookupFoldsOnlyAToZAndKnowsNoOtherWord)
         EXPECT_EQ(LookupKeyword(c.word), c.id) << c.word;
     }
     EXPECT_EQ(LookupKeyword(nullptr), 1191u);
+}
+
+// The save writes each keyword from its text and length: every one of the table, none
+// for an unused id or one beyond the keywords, and always a text that ends in its NUL.
+TEST(KeywordTableTest, KeywordTextsWithTheirLengths)
+{
+    const struct {
+        std::uint32_t id;
+        const char* text;
+    } cases[] = {
+        {181, "type"}, {11, "worldmarket"}, {1187, "id"}, {48, "may_use_TA"},
+        {64, ""}, {749, ""}, {0, ""}, {10, ""}, {1188, ""}, {0xFFFFFFFFu, ""},
+    };
+    for (const auto& c : cases) {
+        const std::string_view view = GetKeywordView(c.id);
+        EXPECT_EQ(view, c.text) << c.id;
+        ASSERT_NE(view.data(), nullptr) << c.id;
+        EXPECT_EQ(view.data()[view.size()], '\0') << c.id;
+    }
+    for (const KeywordEntry& entry : GetKeywordTable()) {
+        EXPECT_EQ(GetKeywordView(entry.id), entry.text) << entry.id;
+    }
 }
 
 TEST(CLexerTextTest, TokenTextsForWriting)
