@@ -4,6 +4,8 @@
 #include "data/CLexer.h"
 #include "data/KeywordTable.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -53,24 +55,32 @@ int WriteSaveInteger(CScriptReader& writer, std::int32_t value)
 
 namespace {
 
-/// The largest binary exponent (of frexp) whose floats go out through whole numbers here:
-/// a significand below 2^24, times 1000 (below 2^34), shifted left by at most 29 stays
-/// below 2^63.
-constexpr int kLargestExactExponent = 53;
+/// The largest power of two by which a float's whole significand is multiplied where
+/// its value goes out through whole numbers here: a significand below 2^24, times 1000
+/// (below 2^34), shifted left by at most 29 stays below 2^63.
+constexpr int kLargestExactExponent = 29;
 
 /// The float's value in thousandths, rounded to the nearest and on the half to the even
 /// one, as "%.3f" rounds the exact value; false for a float too large for it (or not
 /// finite), which the general conversion takes.
 bool ThousandthsOf(float value, std::uint64_t& thousandths)
 {
-    int exponent = 0;
-    const float fraction = std::frexp(std::fabs(value), &exponent);
-    if (!std::isfinite(value) || exponent > kLargestExactExponent) {
+    // |value| = significand * 2^exponent, read from the float's bits: a biased exponent
+    // of 0 has no hidden bit, one of 255 is no finite value.
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const auto biased = static_cast<int>((bits >> 23) & 0xFFU);
+    std::uint64_t significand = bits & 0x7FFFFFU;
+    if (biased == 0xFF) {
         return false;
     }
-    // |value| = significand * 2^(exponent - 24), the significand a whole number below 2^24.
-    const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 24));
-    const int shift = 24 - exponent;
+    if (biased != 0) {
+        significand |= 0x800000U;
+    }
+    const int exponent = std::max(biased, 1) - 150;
+    if (exponent > kLargestExactExponent) {
+        return false;
+    }
+    const int shift = -exponent;
     const std::uint64_t scaled = significand * 1000U;
     if (shift <= 0) {
         thousandths = scaled << -shift;

@@ -207,7 +207,8 @@ CLScript* CCharacter::Write()
     if (GetMother() != nullptr) {
         block->Add(new CLSymbol(kw_mother, new CLID(motherId_)));
     }
-    if (IsRuler() || loyalty_ != 1.0F) {
+    // The loyalty first: whether he rules asks his country.
+    if (loyalty_ != 1.0F || IsRuler()) {
         block->Add(new CLSymbol(kw_loyalty, new CLFloat(loyalty_)));
     }
     if (courtPosition_ != kCourtier) {
