@@ -316,8 +316,10 @@ float CTQCountry::GetUpkeepCost() const
 {
     float cost = 0.0F;
     // A unit stands in the province whose unit list holds it. Most provinces hold none:
-    // their owner is not asked.
-    for (std::int32_t id = 0; id < kProvinceSlotCount; ++id) {
+    // their owner is not asked; and most countries have no army of their own, whose
+    // cost would be sought in every province that holds another's.
+    const bool armed = !units_.IsEmpty();
+    for (std::int32_t id = 0; armed && id < kProvinceSlotCount; ++id) {
         CProvince* province = GetProvince(id);
         if (province == nullptr || province->GetUnits().GetHead() == nullptr || province->GetOwner() != this) {
             continue;
