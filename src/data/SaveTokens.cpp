@@ -66,13 +66,10 @@ constexpr int kLargestExactExponent = 29;
 bool ThousandthsOf(float value, std::uint64_t& thousandths)
 {
     // |value| = significand * 2^exponent, read from the float's bits: a biased exponent
-    // of 0 has no hidden bit, one of 255 is no finite value.
+    // of 0 has no hidden bit; one of 255, no finite value, lies above those taken here.
     const auto bits = std::bit_cast<std::uint32_t>(value);
     const auto biased = static_cast<int>((bits >> 23) & 0xFFU);
     std::uint64_t significand = bits & 0x7FFFFFU;
-    if (biased == 0xFF) {
-        return false;
-    }
     if (biased != 0) {
         significand |= 0x800000U;
     }
