@@ -114,7 +114,7 @@ void CSueForPeaceAction::RebuildCandidates()
     const float lower = ourGold >= 0.0F ? std::max((kNoTribute - ourGold) / kSliderMaximum, 0.0F) : 0.5F;
     const float upper = theirGold >= 0.0F ? std::min((theirGold + kNoTribute) / kSliderMaximum, 1.0F) : 0.5F;
     slider_->SetSpan(lower, upper);
-    slider_->SetValue(std::clamp(kNoTribute, 0.0F, kSliderMaximum));
+    slider_->SetValue(kNoTribute);
 
     claims_ = std::make_unique<CClaimResolutionListBox>();
     CTQCountry* local = sides.local;
@@ -158,14 +158,8 @@ void CSueForPeaceAction::RebuildCandidates()
         }
     }
 
-    ourArms_.reset();
-    theirArms_.reset();
-    if (local != nullptr) {
-        ourArms_ = ArmsOf(*local);
-    }
-    if (viewed != nullptr) {
-        theirArms_ = ArmsOf(*viewed);
-    }
+    ourArms_ = local != nullptr ? ArmsOf(*local) : nullptr;
+    theirArms_ = viewed != nullptr ? ArmsOf(*viewed) : nullptr;
 }
 
 void CSueForPeaceAction::BuildPeaceOffer(CPeaceOffer& offer)
