@@ -26,9 +26,9 @@ std::string Sentence(const CClaim& claim, CClaimResolutionListBoxEntry::Resoluti
     const CTitle* title = claim.GetTitle();
     const CCharacter* holder = title != nullptr ? title->GetHolder() : nullptr;
     const CCharacter* claimant = claim.GetClaimant();
-    const char* heldName = title != nullptr && holder != nullptr ? title->GetFullName(*holder) : "";
-    const char* claimedName = title != nullptr && claimant != nullptr ? title->GetFullName(*claimant) : "";
-    const std::string heldByName = heldName;
+    // Each full name lives in the title module's buffer only until the next: kept at once.
+    const std::string heldByName = title != nullptr && holder != nullptr ? title->GetFullName(*holder) : "";
+    const std::string claimedName = title != nullptr && claimant != nullptr ? title->GetFullName(*claimant) : "";
     const std::string claimantName = claimant != nullptr ? claimant->GetFullName() : std::string();
     const char* holderName = holder != nullptr ? holder->GetName() : "";
     const CTQCountry* local = GetActionSides().local;
@@ -45,7 +45,7 @@ std::string Sentence(const CClaim& claim, CClaimResolutionListBoxEntry::Resoluti
         break;
     }
     return ours ? FormatText(LookupText("IW_PEACE_WIN_OUR_TITLE"), claimantName.c_str(), holderName, heldByName.c_str())
-                : FormatText(LookupText("IW_PEACE_WIN_THEIR_TITLE"), claimantName.c_str(), claimedName);
+                : FormatText(LookupText("IW_PEACE_WIN_THEIR_TITLE"), claimantName.c_str(), claimedName.c_str());
 }
 
 } // namespace
@@ -83,6 +83,12 @@ void CClaimResolutionListBoxEntry::AdvanceResolution()
     resolution_ = ownClaim ? LOSE : DRAW;
 }
 
+std::string CClaimResolutionListBoxEntry::GetSentence() const
+{
+    const CClaim* claim = GetClaim();
+    return claim != nullptr ? Sentence(*claim, resolution_) : std::string();
+}
+
 int CClaimResolutionListBoxEntry::Draw(std::int32_t)
 {
     const CClaim* claim = GetClaim();
@@ -94,7 +100,7 @@ int CClaimResolutionListBoxEntry::Draw(std::int32_t)
     marker.SetSurface(surface);
     marker.SetPosition(x_, y_);
     marker.Draw(0);
-    const std::string sentence = Sentence(*claim, resolution_);
+    const std::string sentence = GetSentence();
     DrawActionText(sentence.c_str(), x_ + 54, y_ + 4, kTextWidth, kTextHeight, CVideo::MakeColor(255, 255, 255), false,
                    surface);
     CClaimIcon icon(claim_);

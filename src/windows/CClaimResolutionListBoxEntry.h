@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class CClaim;
 class CSprite;
@@ -37,6 +38,9 @@ public:
     /// claims it (or the claim is gone), else WIN to DRAW: only his own claims can be
     /// given up.
     void AdvanceResolution();
+    /// What the offer does with the claim, in the words of the resolution's text: empty
+    /// once the claim is gone.
+    std::string GetSentence() const;
 
 private:
     CTQID claim_;

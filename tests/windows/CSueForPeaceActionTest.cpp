@@ -54,11 +54,22 @@ protected:
             {"IW_PEACE_NO_TRIBUTE", "none"},
             {"IW_PEACE_RECEIVE_TRIBUTE", "get:%d"},
             {"IW_PEACE_GIVE_TRIBUTE", "give:%d"},
+            {"IW_PEACE_LOSE_OUR_TITLE", "cede %s to %s"},
+            {"IW_PEACE_DRAW_OUR_TITLE", "%s keeps %s"},
+            {"IW_PEACE_WIN_OUR_TITLE", "%s drops %s's %s"},
+            {"IW_PEACE_LOSE_THEIR_TITLE", "we drop %s's %s"},
+            {"IW_PEACE_DRAW_THEIR_TITLE", "left out"},
+            {"IW_PEACE_WIN_THEIR_TITLE", "%s gets %s"},
         };
     }
 
+    static constexpr TestColour kDrawMarker = {40, 80, 120};
+    static constexpr TestColour kWinMarker = {120, 200, 40};
+
     void SetUp() override
     {
+        folder_.Write("gfx/interface/peaceresolution_draw.bmp", FlatBitmap(48, 58, kDrawMarker));
+        folder_.Write("gfx/interface/peaceresolution_win.bmp", FlatBitmap(48, 58, kWinMarker));
         ActionWorld::SetUp();
         SetGlobalWarList(&wars_);
         action_ = std::make_unique<CSueForPeaceAction>("Sue for peace");
@@ -276,6 +287,65 @@ TEST_F(SueForPeaceActionTest, OnlyOurRulersOwnClaimsCanBeGivenUpEveryOtherRowAlt
     ASSERT_EQ(rows[1]->GetClaim(), nullptr);
     Click(*rows[1]);
     EXPECT_EQ(rows[1]->GetResolution(), Row::LOSE);
+}
+
+TEST_F(SueForPeaceActionTest, EachRowSaysWhatTheOfferDoesWithItsClaimOnOurTitleOrOnTheirs)
+{
+    CCharacter* courtier = Person(player_.get());
+    player_->AddCharacter(courtier);
+    const CTitle& courtiersTitle = Title(60, *courtier);
+    const CTitle& ourTitle = *ours_->GetPrimaryTitle();
+    const CTitle& theirTitle = *them_->GetPrimaryTitle();
+    const std::string ourName = ourTitle.GetFullName(*ours_);
+    const std::string courtiersName = courtiersTitle.GetFullName(*courtier);
+    const std::string theirName = theirTitle.GetFullName(*them_);
+    const std::string theirNameAsOurs = theirTitle.GetFullName(*ours_);
+    const struct {
+        const char* what;
+        CTQID claim;
+        std::vector<std::string> sentences; ///< at DRAW, then after each click
+    } cases[] = {
+        {"their claim on our ruler's title", Claim(ourTitle, *them_),
+         {std::string(ours_->GetName()) + " keeps " + ourName,
+          them_->GetFullName() + " drops " + ours_->GetName() + "'s " + ourName}},
+        {"our ruler's claim on a courtier's title", Claim(courtiersTitle, *ours_),
+         {std::string(courtier->GetName()) + " keeps " + courtiersName,
+          ours_->GetFullName() + " drops " + courtier->GetName() + "'s " + courtiersName,
+          "cede " + courtiersName + " to " + ours_->GetFullName()}},
+        {"our ruler's claim on their title", Claim(theirTitle, *ours_),
+         {"left out", ours_->GetFullName() + " gets " + theirNameAsOurs,
+          "we drop " + std::string(them_->GetName()) + "'s " + theirName}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row row(c.claim);
+        std::vector<std::string> seen = {row.GetSentence()};
+        while (seen.size() < c.sentences.size()) {
+            row.AdvanceResolution();
+            seen.push_back(row.GetSentence());
+        }
+        EXPECT_EQ(seen, c.sentences);
+    }
+}
+
+TEST_F(SueForPeaceActionTest, ARowShowsTheMarkerOfItsResolutionAtItsCornerAndNothingOnceItsClaimIsGone)
+{
+    Row row(Claim(*them_->GetPrimaryTitle(), *ours_));
+    CImage& screen = *CVideo::GetDrawingImage();
+    row.SetSurface(&screen);
+    row.SetPosition(20, 300);
+    const auto corner = [&screen] { return PixelAt(screen, 21, 301); };
+    row.Draw(0);
+    EXPECT_EQ(corner(), CVideo::MakeColor(kDrawMarker.red, kDrawMarker.green, kDrawMarker.blue));
+    row.AdvanceResolution();
+    row.Draw(0);
+    EXPECT_EQ(corner(), CVideo::MakeColor(kWinMarker.red, kWinMarker.green, kWinMarker.blue));
+
+    SetPixelAt(screen, 21, 301, 0);
+    claims_.back()->Unregister();
+    row.Draw(0);
+    EXPECT_EQ(corner(), 0);
+    EXPECT_EQ(row.GetSentence(), "");
 }
 
 TEST_F(SueForPeaceActionTest, TheOfferPutsEachClaimOnItsClaimantsSideAndPassesOverAClaimGone)
