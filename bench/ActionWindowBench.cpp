@@ -1,4 +1,4 @@
-/** @file ActionWindowBench.cpp One 1024 x 768 frame of the full-size demo game with the action window of a foreign realm: its summary, and the declare-war panel that weighs both sides' strength over every province each frame. */
+/** @file ActionWindowBench.cpp One 1024 x 768 frame of the full-size demo game with the action window of a foreign realm: its summary, the declare-war panel that weighs both sides' strength over every province each frame, and the sue-for-peace page of a realm at war that builds and values its offer each frame. */
 #include "DemoGame.h"
 
 #include "core/CountrySlots.h"
@@ -22,8 +22,9 @@ namespace {
 constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
 
 /// The player's action window on the first realm in slot order that is neither his nor
-/// at war with him: its first row declares war. Null without a game.
-CActionWindow* ShowForeignRealm()
+/// his vassal, and at war with him or not as asked: at peace, its first row declares
+/// war. Null without a game or without such a realm.
+CActionWindow* ShowForeignRealm(bool atWar = false)
 {
     // One screen for every run: the player's sprites keep the drawing image they were
     // made on.
@@ -36,10 +37,13 @@ CActionWindow* ShowForeignRealm()
     for (std::int32_t slot = 1; slot < kCountrySlotCount; ++slot) {
         CTQCountry* country = GetCountryAt(slot);
         if (country != nullptr && country != player && country->GetRuler() != nullptr &&
-            !player->IsAtWarWith(slot) && country->GetRuler()->GetLiege() != player->GetRuler()) {
+            player->IsAtWarWith(slot) == atWar && country->GetRuler()->GetLiege() != player->GetRuler()) {
             player->SetViewedCountry(country);
             break;
         }
+    }
+    if (player->GetViewedCountry() == player) {
+        return nullptr;
     }
     player->ShowWindow(CTQPlayer::kActionWindow, 1);
     // The mouse rests over the map, where the tooltip box shows the province's texts.
@@ -88,5 +92,29 @@ void BM_ActionWindowDeclareWarFrame(benchmark::State& state)
     DrawFrames(state);
 }
 BENCHMARK(BM_ActionWindowDeclareWarFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ActionWindowSueForPeaceFrame(benchmark::State& state)
+{
+    CActionWindow* window = ShowForeignRealm(true);
+    if (window == nullptr) {
+        state.SkipWithError("the demo game has no realm at war with the player");
+        return;
+    }
+    // Picked as an offered row is picked, whether peace may be sued for now or not.
+    CAction* peace = &window->GetAction(CActionWindow::kSueForPeace);
+    for (CNewListBoxEntry* entry : window->GetActionList()) {
+        auto* row = static_cast<CActionListBoxEntry*>(entry);
+        if (row->GetAction() == peace) {
+            row->SetData(1);
+            window->GetActionList().OnEntryClicked(row);
+        }
+    }
+    if (window->GetCurrentAction() != peace) {
+        state.SkipWithError("the realm at war lists no sue-for-peace row");
+        return;
+    }
+    DrawFrames(state);
+}
+BENCHMARK(BM_ActionWindowSueForPeaceFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

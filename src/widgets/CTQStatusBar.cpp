@@ -42,7 +42,7 @@ CTQStatusBar::CTQStatusBar(std::int32_t width, std::int32_t height, std::int32_t
     image->Unlock();
 }
 
-void CTQStatusBar::SetValue(std::int32_t percent, std::uint8_t index)
+void CTQStatusBar::SetValue(std::int32_t percent, std::uint8_t index, std::uint8_t empty)
 {
     CImageNode* image = GetImage();
     std::uint8_t* pixels = image != nullptr ? image->Lock() : nullptr;
@@ -55,7 +55,7 @@ void CTQStatusBar::SetValue(std::int32_t percent, std::uint8_t index)
     for (std::int32_t row = border_; row < height - border_; ++row) {
         std::uint8_t* line = pixels + static_cast<std::ptrdiff_t>(row) * image->GetPitch();
         for (std::int32_t column = border_; column < width - border_; ++column) {
-            line[column] = column - border_ < filled ? index : kEmpty;
+            line[column] = column - border_ < filled ? index : empty;
         }
     }
     image->Unlock();

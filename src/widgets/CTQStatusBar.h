@@ -18,8 +18,9 @@ public:
 
     CTQStatusBar(std::int32_t width, std::int32_t height, std::int32_t border);
 
-    /// The percentage clamped to 0..100 in the palette index, at least 2 columns filled.
-    void SetValue(std::int32_t percent, std::uint8_t index);
+    /// The percentage clamped to 0..100 in the palette index, at least 2 columns filled,
+    /// the rest of the inside in the empty index.
+    void SetValue(std::int32_t percent, std::uint8_t index, std::uint8_t empty = kEmpty);
     /// In the colour of the table's entry; palette index 0 for an entry outside it.
     void SetValueIndexedColour(std::int32_t percent, std::int32_t colour) override;
     void SetValueCountryColour(std::int32_t percent, std::int32_t slot) override;

@@ -59,6 +59,7 @@ public:
     static constexpr std::uint32_t kReorgWindow = 8;
     static constexpr std::uint32_t kCountryWindow = 10;
     static constexpr std::uint32_t kBudgetWindow = 11;
+    static constexpr std::uint32_t kRankingsWindow = 13;
     static constexpr std::uint32_t kRealmWindow = 14;
     /// The window of another realm's actions, which the viewed country fills.
     static constexpr std::uint32_t kActionWindow = 15;

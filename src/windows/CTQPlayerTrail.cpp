@@ -6,11 +6,13 @@
 #include "widgets/CShowDots.h"
 #include "widgets/CStateSelection.h"
 #include "windows/CActionWindow.h"
-#include "windows/CBattleWindow.h"
 #include "windows/CBudgetWindow.h"
 #include "windows/CCountryWindow.h"
 #include "windows/CCourtWindow.h"
+#include "windows/CDiplomacyWindow.h"
 #include "windows/CInformationWindow.h"
+#include "windows/CLandBattleWindow.h"
+#include "windows/CRankingsWindow.h"
 #include "windows/UnitWindowStandIn.h"
 
 #include <array>
@@ -27,8 +29,11 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
 {
     switch (index) {
     case CTQPlayer::kBattleWindow:
-        // Until the land battle's own window: the battle window shows the battle.
-        return new CBattleWindow(player);
+        return new CLandBattleWindow(player);
+    case CTQPlayer::kDiplomacyWindow:
+        return new CDiplomacyWindow(player);
+    case CTQPlayer::kRankingsWindow:
+        return new CRankingsWindow(player);
     case CTQPlayer::kBudgetWindow:
         return new CBudgetWindow(player);
     case CTQPlayer::kCourtWindow:

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <sstream>
@@ -104,17 +105,33 @@ std::int32_t RowsShown(const ScreenFile& screen)
     return rows;
 }
 
-/// A point of the first screen to click on: a province of the country.
+/// A point of the screen to click on: a province of the country.
 struct Target {
     std::int32_t x = 0;
     std::int32_t y = 0;
     bool declarable = false;
     bool sameFaith = false;
+    /// The province the search panel brings the view to first; 0 for the first screen.
+    std::int32_t province = 0;
 
     /// War can be declared on it is better; of one faith then.
     bool Beats(const Target& other) const
     {
         return declarable != other.declarable ? declarable : sameFaith && !other.sameFaith;
+    }
+};
+
+/// The map's top left corner on the screen's column kMapLeft, with the view centred on a
+/// map point: clamped to the map, at whole tiles.
+struct ViewOrigin {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    static ViewOrigin CentredOn(std::int32_t x, std::int32_t y)
+    {
+        const std::int32_t centreX = std::clamp(x, 416, 9471 - 416);
+        const std::int32_t centreY = std::clamp(y, 384, 6015 - 384);
+        return {(centreX - 416) & -32, (centreY - 384) & -32};
     }
 };
 
@@ -137,23 +154,61 @@ protected:
         FreeTraitTable();
     }
 
-    static std::optional<Target> FindTarget()
+    static CTQCountry* Player()
     {
         const CTQScenarioInformation* scenario = GetGlobal()->GetScenarioInfo();
         if (scenario == nullptr || scenario->GetNationOrder().empty()) {
+            return nullptr;
+        }
+        return GetCountryAt(scenario->GetNationOrder().front());
+    }
+
+    /// On the first screen: the view opens on the player's capital, centred on its box.
+    static std::optional<Target> FindTarget()
+    {
+        CTQCountry* player = Player();
+        if (player == nullptr) {
             return std::nullopt;
         }
-        CTQCountry* player = GetCountryAt(scenario->GetNationOrder().front());
-        // The view opens on the player's capital, centred on its box, at whole tiles.
         const std::string boxes = ReadFile(std::filesystem::path(BRANNOCH_DEMO_DATA) / "map/boundbox.tbl");
         const auto box = [&boxes](std::int32_t province, int side) {
             return static_cast<std::int32_t>(Little(boxes, static_cast<std::size_t>(province * 16 + side * 4)));
         };
         const std::int32_t capital = player->GetCapitalId();
-        const std::int32_t centreX = std::clamp(box(capital, 0) + (box(capital, 2) - box(capital, 0)) / 2, 416, 9471 - 416);
-        const std::int32_t centreY = std::clamp(box(capital, 1) + (box(capital, 3) - box(capital, 1)) / 2, 384, 6015 - 384);
-        const std::int32_t originX = (centreX - 416) & -32;
-        const std::int32_t originY = (centreY - 384) & -32;
+        const ViewOrigin origin = ViewOrigin::CentredOn(box(capital, 0) + (box(capital, 2) - box(capital, 0)) / 2,
+                                                        box(capital, 1) + (box(capital, 3) - box(capital, 1)) / 2);
+        return FindTargetOnScreen(*player, origin, [](CTQCountry&) { return true; });
+    }
+
+    /// Of the provinces, in number order, of realms the player may declare war on, the
+    /// first with a point to click once the search panel has centred the view on it.
+    static std::optional<Target> FindDeclarableTarget()
+    {
+        CTQCountry* player = Player();
+        if (player == nullptr) {
+            return std::nullopt;
+        }
+        for (std::int32_t id = 1; id < 1004; ++id) {
+            CProvince* province = FindProvince(id);
+            CTQCountry* owner = province != nullptr ? province->GetOwner() : nullptr;
+            if (owner == nullptr || owner == player || !player->CanDeclareWarOn(*owner)) {
+                continue;
+            }
+            const CProvince::Point centre = province->GetCentrePoint();
+            std::optional<Target> found = FindTargetOnScreen(*player, ViewOrigin::CentredOn(centre.x, centre.y),
+                                                             [owner](CTQCountry& country) { return &country == owner; });
+            if (found && found->declarable) {
+                found->province = id;
+                return found;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// A point of a realm the filter takes, on the screen whose map starts at the origin.
+    static std::optional<Target> FindTargetOnScreen(CTQCountry& player, const ViewOrigin& origin,
+                                                    const std::function<bool(CTQCountry&)>& wanted)
+    {
         // Away from every sprite a click could meet: castles, harbours, works, and the
         // armies over and around the centres.
         std::vector<std::array<std::int32_t, 4>> sprites;
@@ -173,13 +228,14 @@ protected:
         // Below the top bar, left of the ruler's portrait and arms, above the history band.
         for (std::int32_t y = 48; y < 640; y += 8) {
             for (std::int32_t x = kPanelRight + 16; x < kWidth - 144; x += 8) {
-                const std::int32_t mapX = x - kMapLeft + originX;
-                const std::int32_t mapY = y + originY;
+                const std::int32_t mapX = x - kMapLeft + origin.x;
+                const std::int32_t mapY = y + origin.y;
                 const std::int32_t id = GetProvinceIdAt(mapX, mapY);
                 CProvince* province = FindProvince(id);
                 CTQCountry* owner = province != nullptr ? province->GetOwner() : nullptr;
-                if (owner == nullptr || owner == player || owner->GetRuler() == nullptr || nearSprite(mapX, mapY) ||
-                    player->IsAtWarWith(owner->GetId().number) || owner->GetRuler()->GetLiege() == player->GetRuler()) {
+                if (owner == nullptr || owner == &player || owner->GetRuler() == nullptr || !wanted(*owner) ||
+                    player.IsAtWarWith(owner->GetId().number) || owner->GetRuler()->GetLiege() == player.GetRuler() ||
+                    nearSprite(mapX, mapY)) {
                     continue;
                 }
                 // Well inside the province: the points around it are of it too.
@@ -187,7 +243,7 @@ protected:
                 for (const auto& [dx, dy] : {std::pair{-6, 0}, std::pair{6, 0}, std::pair{0, -6}, std::pair{0, 6}}) {
                     inside = inside && GetProvinceIdAt(mapX + dx, mapY + dy) == id;
                 }
-                const Target here{x, y, player->CanDeclareWarOn(*owner), !player->GetRuler()->IsOfOtherFaith(*owner->GetRuler())};
+                const Target here{x, y, player.CanDeclareWarOn(*owner), !player.GetRuler()->IsOfOtherFaith(*owner->GetRuler())};
                 if (inside && (!found || here.Beats(*found))) {
                     found = here;
                 }
@@ -204,6 +260,9 @@ public:
     explicit ActionListOnScreen(const Target& target)
     {
         EXPECT_TRUE(running_.WaitForTheFirstFrame()) << running_.Errors();
+        if (target.province != 0) {
+            SearchFor(target.province);
+        }
         // The province selected, its owner's arms stand at (108, 8); they open his actions.
         const std::uint32_t ownArms = running_.Screen().At(kArmsX, kArmsY);
         EXPECT_TRUE(running_.MovePointer(target.x, target.y));
@@ -219,6 +278,20 @@ public:
     ProgramOnScreen& Running() { return running_; }
 
 private:
+    /// "?", the province's number and Return: the search panel, 600 x 64 from (212, 352),
+    /// its rim (184, 160, 112), comes and goes, and the view is centred on the province.
+    void SearchFor(std::int32_t province)
+    {
+        const auto panelShown = [](const ScreenFile& screen) { return screen.At(212, 352) == Shown(184, 160, 112); };
+        EXPECT_TRUE(running_.MovePointer(600, 300));
+        EXPECT_TRUE(running_.Send("key question"));
+        EXPECT_TRUE(running_.WaitFor(panelShown).shown) << "no search panel";
+        EXPECT_TRUE(running_.Send("type --delay 30 '" + std::to_string(province) + "'"));
+        EXPECT_TRUE(running_.Send("key Return"));
+        EXPECT_TRUE(running_.WaitFor([&](const ScreenFile& screen) { return !panelShown(screen); }).shown)
+            << "the search panel stays";
+    }
+
     TempDataFolder screenFolder_;
     ProgramCopy program_{screenFolder_};
     ProgramOnScreen running_{program_.Program(), screenFolder_.Root()};
@@ -249,10 +322,9 @@ TEST_F(ActionWindowOnScreenTest, AForeignRealmsArmsListItsActionsOfferedInLightG
 
 TEST_F(ActionWindowOnScreenTest, TheDeclareWarRowShowsTheWarPlateAndTheSealedWarOffersTheActionsOfWar)
 {
-    const std::optional<Target> target = FindTarget();
-    if (!target.has_value() || !target->declarable) {
-        GTEST_SKIP() << "the demo gives the player no realm on his first screen he may declare war on";
-    }
+    // The first screen shows none, so the search panel brings one into view.
+    const std::optional<Target> target = FindDeclarableTarget();
+    ASSERT_TRUE(target.has_value()) << "the demo gives the player no realm he may declare war on";
     ActionListOnScreen screen(*target);
     ProgramOnScreen& running = screen.Running();
     const std::uint32_t offered = Shown(208, 208, 208);

@@ -1,5 +1,6 @@
 /** @file CBattleWindowTest.cpp Tests of the battle window: the men's numbers, the troop rows' texts, the phase with its picture, caption and sound, the regiments that leave and the leader a click chooses. */
 #include "windows/CBattleWindow.h"
+#include "windows/CLandBattleWindow.h"
 
 #include "drawing/CImage.h"
 #include "drawing/CPaletteDB.h"
@@ -20,6 +21,8 @@
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQStatusBar.h"
 #include "widgets/CharacterWindowOpener.h"
+#include "world/CGameMap.h"
+#include "world/MapModeRecord.h"
 #include "windows/CRegimentBoxEntry.h"
 
 #include "DrawnText.h"
@@ -171,6 +174,18 @@ protected:
     std::unique_ptr<CTQCombat> combat_;
     std::unique_ptr<CBattleWindow> window_;
 };
+
+TEST_F(BattleWindowTest, TheLandBattlesWindowTakesTheBattleAsTheBattleWindowDoesWithNoProvinceLeftSelected)
+{
+    CreateGameMap();
+    SetSelectedProvince(1);
+    CLandBattleWindow land(player_.get());
+    land.Refresh();
+    EXPECT_EQ(land.GetCombatId(), combat_->GetId());
+    EXPECT_NE(land.GetRegiments(true), nullptr);
+    EXPECT_EQ(GetSelectedProvince(), 0);
+    DeleteGameMap();
+}
 
 TEST_F(BattleWindowTest, TheMenOfASideShowTheThousandsApartAndTheRestInThreeDigits)
 {

@@ -174,7 +174,7 @@ TEST_F(PlayerPanelTest, WindowZeroKeepsTheHeaderOverARiverAndShowsOneSpaceElsewh
         {4, 0, " "},
         {6, 0, " "},
         {4, 5, "Kingdom"}, // another window never touches it
-        {4, 13, "Kingdom"},
+        {4, 4, "Kingdom"},
     };
     for (const auto& c : cases) {
         GetProvince(17)->SetTerrain(c.terrain);

@@ -1,4 +1,4 @@
-/** @file ActionWindowBitmaps.cpp The placeholder bitmaps of the action window: its background, the seal, the parchment strip, the two plates and the actions' icons. */
+/** @file ActionWindowBitmaps.cpp The placeholder bitmaps of the action window: its background, the seal, the parchment strip, the two plates, the actions' icons and the peace page's markers and war-score frame. */
 #include "bitmapgen/ActionWindowBitmaps.h"
 
 #include <cstddef>
@@ -22,6 +22,19 @@ constexpr ActionIcon kActionIcons[] = {
     {"claimtitle", {48, 144, 72}}, {"gift", {248, 200, 64}},         {"treaty", {64, 168, 200}},
     {"peace", {176, 216, 240}},    {"excommunicate", {88, 16, 16}}, {"revoke_excommunication", {216, 200, 120}},
 };
+
+/// The peace page's claim markers, 48 x 58 at a row's left end, each of its own colour.
+constexpr int kPeaceMarkerWidth = 48;
+constexpr int kPeaceMarkerHeight = 58;
+struct PeaceMarker {
+    const char* name;
+    Rgb colour;
+};
+constexpr PeaceMarker kPeaceMarkers[] = {
+    {"lose", {152, 56, 104}}, {"draw", {120, 120, 152}}, {"win", {72, 152, 104}}};
+/// The frame over the war score's 52 x 52 bar: a rim three pixels wide, the colour key inside.
+constexpr int kWarScoreSide = 52;
+constexpr Rgb kWarScoreRimColour = {56, 48, 40};
 
 std::vector<std::uint8_t> Flat(int width, int height, Rgb colour)
 {
@@ -68,6 +81,19 @@ std::vector<std::uint8_t> Icon(Rgb colour)
     return EncodeBitmap(pixels, kActionIconSide);
 }
 
+std::vector<std::uint8_t> WarScoreFrame()
+{
+    std::vector<Rgb> pixels(static_cast<std::size_t>(kWarScoreSide * kWarScoreSide), kKey);
+    for (int y = 0; y < kWarScoreSide; ++y) {
+        for (int x = 0; x < kWarScoreSide; ++x) {
+            if (x < 3 || y < 3 || x >= kWarScoreSide - 3 || y >= kWarScoreSide - 3) {
+                pixels[static_cast<std::size_t>(y * kWarScoreSide + x)] = kWarScoreRimColour;
+            }
+        }
+    }
+    return EncodeBitmap(pixels, kWarScoreSide);
+}
+
 } // namespace
 
 void AddActionWindowBitmaps(std::vector<DemoBitmap>& bitmaps)
@@ -84,4 +110,9 @@ void AddActionWindowBitmaps(std::vector<DemoBitmap>& bitmaps)
     for (const ActionIcon& icon : kActionIcons) {
         bitmaps.push_back({folder + "action_" + icon.name + ".bmp", Icon(icon.colour)});
     }
+    for (const PeaceMarker& marker : kPeaceMarkers) {
+        bitmaps.push_back({folder + "peaceresolution_" + marker.name + ".bmp",
+                           Flat(kPeaceMarkerWidth, kPeaceMarkerHeight, marker.colour)});
+    }
+    bitmaps.push_back({folder + "warscore_overlay.bmp", WarScoreFrame()});
 }
