@@ -53,8 +53,7 @@ protected:
 
     void SetUp() override
     {
-        PlayerWorld::SetUp();
-        ASSERT_TRUE(video_.Ok());
+        // The pictures before any window loads them.
         const std::string folder = "gfx/interface/";
         folder_.Write(folder + "middle.bmp", FlatBitmap(244, 368, kPanel));
         folder_.Write(folder + "unit_bground.bmp", FlatBitmap(244, 548, kBackground));
@@ -75,6 +74,8 @@ protected:
         for (const char* icon : {"av", "dv", "strength"}) {
             folder_.Write(folder + "unit_icon_" + icon + ".bmp", FlatBitmap(16, 16, TestColour{232, 96, 32}));
         }
+        PlayerWorld::SetUp();
+        ASSERT_TRUE(video_.Ok());
         CreateFontDatabase();
         fonts_ = std::make_unique<WindowFonts>(folder_);
         for (const char* frame : {"plain", "over", "down", "dis"}) {
@@ -246,7 +247,13 @@ protected:
             font->DrawTextRight(text.c_str(), x, y, &Screen(), white, nullptr);
             break;
         }
-        EXPECT_EQ(drawn, WhiteIn(left, y, width)) << text;
+        const std::vector<bool> alone = WhiteIn(left, y, width);
+        const auto span = [](const std::vector<bool>& row) {
+            const auto first = std::find(row.begin(), row.end(), true);
+            const auto last = std::find(row.rbegin(), row.rend(), true);
+            return std::to_string(first - row.begin()) + ".." + std::to_string(row.rend() - last - 1);
+        };
+        EXPECT_EQ(drawn, alone) << text << ": white at " << span(drawn) << " of the row, alone at " << span(alone);
     }
     static std::uint16_t At(std::int32_t x, std::int32_t y) { return PixelAt(Screen(), x, y); }
 
