@@ -19,14 +19,16 @@ int CIWUnitSlot::HandleEvent(CTQEvent* event)
         !HitTest(input->Get(CTQInputEventData::x), input->Get(CTQInputEventData::y)) || army == nullptr) {
         return r;
     }
+    // The window follows the selection and may rebuild its rows, this one among them:
+    // from the first change on, nothing of the row is touched.
+    CTQPlayer& player = player_;
     if (CInput::IsShiftHeld()) {
-        player_.DeselectUnit(*army);
-        player_.ShowWindowForSelection(1);
+        player.DeselectUnit(*army);
     } else {
-        player_.GetSelectedUnits().DeselectAll();
-        player_.SelectUnit(*army);
+        player.GetSelectedUnits().DeselectAll();
+        player.SelectUnit(*army);
         CentreMapOn(*army);
-        player_.ShowWindowForSelection(1);
     }
+    player.ShowWindowForSelection(1);
     return kTaken;
 }
