@@ -9,6 +9,7 @@
 #include "graphics/CSprite.h"
 #include "military/CDivision.h"
 #include "realm/CCharacter.h"
+#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/COverlapBox.h"
 
 CFont* ArmyWindowFont(const char* file)
@@ -49,6 +50,16 @@ void DrawArmyBox(COverlapBox& box, std::int32_t x, std::int32_t y)
     box.SetSurface(CVideo::GetDrawingImage());
     box.SetPosition(x, y);
     box.Draw(0);
+}
+
+std::unique_ptr<COverlapBox> MakeArmyPortrait(const CCharacter* character, std::int32_t x, std::int32_t y,
+                                              std::int32_t side)
+{
+    constexpr std::int32_t kHalfSize = 1;
+    constexpr std::int32_t kQuarterSize = 2;
+    const CTQID id = character != nullptr ? character->GetId() : CTQID{};
+    return std::make_unique<COverlapBox>(x, y, side, side, new CCharacterBoxEntry(id),
+                                         side == kRowPortraitSide ? kQuarterSize : kHalfSize, 0);
 }
 
 const char* CommanderTooltip(CCharacter* commander, std::string& buffer)

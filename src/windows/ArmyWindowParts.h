@@ -4,6 +4,7 @@
 #include "data/CTQID.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CDivision;
@@ -17,6 +18,13 @@ class CTQUnit;
 constexpr const char* kArmyFont = "gfx\\fonts\\proforma12.bmp";
 constexpr const char* kArmyBoldFont = "gfx\\fonts\\proformaB12.bmp";
 
+/// The army lists of the army windows: as wide as the window less this margin, this high.
+constexpr std::int32_t kArmyListMargin = 56;
+constexpr std::int32_t kArmyListHeight = 278;
+/// The portraits: the window's 64 pixels square at half size, a row's 32 at a quarter.
+constexpr std::int32_t kWindowPortraitSide = 64;
+constexpr std::int32_t kRowPortraitSide = 32;
+
 /// Where a text stands against its point.
 enum class ArmyTextAlign : std::uint8_t { kLeft, kCentre, kRight };
 
@@ -29,6 +37,10 @@ void DrawArmyText(const char* file, const char* text, std::int32_t x, std::int32
 void DrawArmySprite(CSprite& sprite, std::int32_t x, std::int32_t y);
 /// The box drawn on the screen with its top left at the point.
 void DrawArmyBox(COverlapBox& box, std::int32_t x, std::int32_t y);
+/// A box of the character's portrait (none: an empty one) at the point, a window's or a
+/// row's by its side.
+std::unique_ptr<COverlapBox> MakeArmyPortrait(const CCharacter* character, std::int32_t x, std::int32_t y,
+                                              std::int32_t side);
 /// The commander's tooltip kept in the buffer; null without a commander.
 const char* CommanderTooltip(CCharacter* commander, std::string& buffer);
 /// The army or division under the identity; null when it is gone. The windows hold

@@ -9,7 +9,6 @@
 #include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 #include "realm/CultureTable.h"
-#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQGenericButton.h"
 #include "windows/ArmyWindowParts.h"
@@ -27,7 +26,6 @@ constexpr const char* kIconFiles[kTroopTypeCount] = {
     "gfx\\interface\\unit_icon_militia.bmp",
 };
 constexpr std::int32_t kFitCaption = 0;
-constexpr std::int32_t kHalfSize = 1;
 constexpr std::int32_t kConfirmDivision = 1;
 constexpr std::int32_t kRowsTop = 258;
 constexpr std::int32_t kRowHeight = 36;
@@ -67,10 +65,7 @@ void CDivisionWindow::Refresh()
     // without one it shows nothing and leaves at the next event.
     const CDivision* chosen = owner_.GetSelectedDivision();
     division_ = chosen != nullptr ? chosen->GetId() : CTQID{};
-    const CCharacter* leader = chosen != nullptr ? chosen->GetOwner() : nullptr;
-    leader_ = std::make_unique<COverlapBox>(100, 100, 64, 64,
-                                            new CCharacterBoxEntry(leader != nullptr ? leader->GetId() : CTQID{}),
-                                            kHalfSize, 0);
+    leader_ = MakeArmyPortrait(chosen != nullptr ? chosen->GetOwner() : nullptr, 100, 100, kWindowPortraitSide);
     if (chosen != nullptr) {
         owner_.SetHeaderText(chosen->GetName());
     }

@@ -3,29 +3,13 @@
 
 #include "data/FormatText.h"
 #include "military/CDivision.h"
-#include "realm/CCharacter.h"
-#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQBtn.h"
 #include "windows/ArmyWindowParts.h"
 #include "windows/CTQPlayer.h"
 
-namespace {
-
-constexpr std::int32_t kPortraitSide = 32;
-constexpr std::int32_t kQuarterSize = 2;
-
-CTQID LeaderOf(const CDivision& division)
-{
-    const CCharacter* owner = division.GetOwner();
-    return owner != nullptr ? owner->GetId() : CTQID{};
-}
-
-} // namespace
-
 CIWDivisionSlot::CIWDivisionSlot(const CDivision& division, CTQPlayer& player)
-    : portrait_(std::make_unique<COverlapBox>(x_ + 4, y_ + 4, kPortraitSide, kPortraitSide,
-                                              new CCharacterBoxEntry(LeaderOf(division)), kQuarterSize, 0)),
+    : portrait_(MakeArmyPortrait(division.GetOwner(), x_ + 4, y_ + 4, kRowPortraitSide)),
       division_(division.GetId()), player_(player),
       background_(std::make_unique<CTQBtn>("gfx\\interface\\unit_regbg.bmp", 0, 0))
 {

@@ -9,17 +9,10 @@
 #include "military/CTQUnit.h"
 #include "military/TroopTypes.h"
 #include "realm/CCharacter.h"
-#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/COverlapBox.h"
 #include "windows/ArmyWindowParts.h"
 #include "windows/CIWReorgSlot.h"
 #include "windows/CInformationWindow.h"
-
-namespace {
-
-constexpr std::int32_t kHalfSize = 1;
-
-} // namespace
 
 CIWReorgSide::CIWReorgSide()
     : CNewListBox(kWidth, kHeight, 0, 0), troopsPanel_(std::make_unique<CSprite>("gfx\\interface\\unit_panel1.bmp")),
@@ -38,10 +31,7 @@ void CIWReorgSide::Rebuild(CTQID own, CTQID other)
 {
     army_ = own;
     const CTQUnit* army = GetUnit();
-    const CCharacter* commander = army != nullptr ? army->GetBestCommander() : nullptr;
-    commander_ = std::make_unique<COverlapBox>(100, 100, 64, 64,
-                                               new CCharacterBoxEntry(commander != nullptr ? commander->GetId() : CTQID{}),
-                                               kHalfSize, 0);
+    commander_ = MakeArmyPortrait(army != nullptr ? army->GetBestCommander() : nullptr, 100, 100, kWindowPortraitSide);
     const EntryNode* top = GetFirstVisible();
     const auto* topRow = top != nullptr ? dynamic_cast<const CIWReorgSlot*>(top->data) : nullptr;
     const CTQID kept = topRow != nullptr ? topRow->GetDivisionId() : CTQID{};

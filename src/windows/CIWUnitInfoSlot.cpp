@@ -3,8 +3,6 @@
 
 #include "data/FormatText.h"
 #include "military/CTQUnit.h"
-#include "realm/CCharacter.h"
-#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQBtn.h"
 #include "windows/ArmyWindowParts.h"
@@ -17,18 +15,9 @@
 
 namespace {
 
-constexpr std::int32_t kPortraitSide = 32;
-constexpr std::int32_t kQuarterSize = 2;
-
 const char* BackgroundOf(const CTQUnit& army)
 {
     return army.GetDivisionCount() < 2 ? "gfx\\interface\\unit_regbg.bmp" : "gfx\\interface\\unit_armybg.bmp";
-}
-
-CTQID CommanderOf(const CTQUnit& army)
-{
-    const CCharacter* commander = army.GetBestCommander();
-    return commander != nullptr ? commander->GetId() : CTQID{};
 }
 
 const char* ProvinceName(std::uint32_t id)
@@ -41,8 +30,7 @@ const char* ProvinceName(std::uint32_t id)
 
 CIWUnitInfoSlot::CIWUnitInfoSlot(const CTQUnit& army, CTQPlayer& player)
     : player_(player), army_(army.GetId()), background_(std::make_unique<CTQBtn>(BackgroundOf(army), 0, 0)),
-      portrait_(std::make_unique<COverlapBox>(x_ + 4, y_ + 4, kPortraitSide, kPortraitSide,
-                                              new CCharacterBoxEntry(CommanderOf(army)), kQuarterSize, 0))
+      portrait_(MakeArmyPortrait(army.GetBestCommander(), x_ + 4, y_ + 4, kRowPortraitSide))
 {
 }
 

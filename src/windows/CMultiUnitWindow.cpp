@@ -9,7 +9,6 @@
 #include "military/CTQUnit.h"
 #include "military/TroopTypes.h"
 #include "realm/CCharacter.h"
-#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQGenericButton.h"
@@ -24,10 +23,7 @@
 
 namespace {
 
-constexpr std::int32_t kListHeight = 278;
-constexpr std::int32_t kListMargin = 56;
 constexpr std::int32_t kFitCaption = 0;
-constexpr std::int32_t kHalfSize = 1;
 constexpr std::int32_t kGridTop = 456;
 
 } // namespace
@@ -44,7 +40,7 @@ CMultiUnitWindow::CMultiUnitWindow(CTQPlayer& owner)
     if (CTQInterfaceBaseBtn* merge = GetInterfaceButton(owner_.GetButtonTable(), BUTTON_MERGE)) {
         merge->SetHandler(this);
     }
-    armies_ = std::make_unique<CNewListBox>(GetWidth() - kListMargin, kListHeight, 0, 0);
+    armies_ = std::make_unique<CNewListBox>(GetWidth() - kArmyListMargin, kArmyListHeight, 0, 0);
 }
 
 CMultiUnitWindow::~CMultiUnitWindow()
@@ -71,9 +67,7 @@ void CMultiUnitWindow::RebuildUnitSlots()
         armies_->AddEntry(new CIWUnitSlot(*army, owner_));
     }
     armies_->ScrollToTop();
-    const CCharacter* commander = selection.GetBestCommander();
-    commander_ = std::make_unique<COverlapBox>(
-        100, 100, 64, 64, new CCharacterBoxEntry(commander != nullptr ? commander->GetId() : CTQID{}), kHalfSize, 0);
+    commander_ = MakeArmyPortrait(selection.GetBestCommander(), 100, 100, kWindowPortraitSide);
 }
 
 bool CMultiUnitWindow::HasGoneArmy() const

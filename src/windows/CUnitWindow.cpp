@@ -10,7 +10,6 @@
 #include "military/CTQUnit.h"
 #include "military/TroopTypes.h"
 #include "realm/CCharacter.h"
-#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQGenericButton.h"
@@ -22,25 +21,16 @@
 
 namespace {
 
-constexpr std::int32_t kListHeight = 278;
-constexpr std::int32_t kListMargin = 56;
 constexpr std::int32_t kFitCaption = 0;
-constexpr std::int32_t kHalfSize = 1;
 /// The top of the commander's portrait, the troop icons and the composition grid.
 constexpr std::int32_t kGridTop = 456;
 constexpr std::int32_t kConfirmArmy = 0;
-
-CTQID CommanderOf(const CTQUnit& army)
-{
-    const CCharacter* commander = army.GetBestCommander();
-    return commander != nullptr ? commander->GetId() : CTQID{};
-}
 
 } // namespace
 
 CUnitWindow::CUnitWindow(CTQPlayer& owner)
     : CInformationWindow(&owner), owner_(owner),
-      divisions_(std::make_unique<CNewListBox>(GetWidth() - kListMargin, kListHeight, 0, 0)),
+      divisions_(std::make_unique<CNewListBox>(GetWidth() - kArmyListMargin, kArmyListHeight, 0, 0)),
       background_(std::make_unique<CSprite>("gfx\\interface\\unit_bground.bmp")),
       namePanel_(std::make_unique<CSprite>("gfx\\interface\\unit_panel3.bmp")),
       troopsPanel_(std::make_unique<CSprite>("gfx\\interface\\unit_panel1.bmp")),
@@ -80,7 +70,7 @@ void CUnitWindow::Refresh()
     CTQUnit& army = *selection.GetHead()->data;
     shown_ = army.GetId();
     RebuildDivisionSlots();
-    commander_ = std::make_unique<COverlapBox>(100, 100, 64, 64, new CCharacterBoxEntry(CommanderOf(army)), kHalfSize, 0);
+    commander_ = MakeArmyPortrait(army.GetBestCommander(), 100, 100, kWindowPortraitSide);
     owner_.SetHeaderText(army.GetName());
 }
 
