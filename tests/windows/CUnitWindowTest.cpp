@@ -6,6 +6,7 @@
 #include "military/CTQCombat.h"
 #include "military/CTQLandCombatant.h"
 #include "military/CTQSelectedUnitList.h"
+#include "widgets/CActionConfirmDialog.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQGenericButton.h"
 #include "windows/CIWDivisionSlot.h"
@@ -122,6 +123,21 @@ TEST_F(UnitWindowTest, ReorganisingWithTwoArmiesSelectedShowsTheReorganisationAt
     EXPECT_TRUE(SentTypes().empty()) << "no army raised";
     EXPECT_EQ(player_->GetSelectedUnits().GetCount(), 2U);
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kReorgWindow);
+}
+
+TEST_F(UnitWindowTest, DisbandAsksAboutTheSelectedArmyAndLeavesItAsItIs)
+{
+    Division(*army_, "First", TroopsOf(MILITIA, 100));
+    Show(*army_);
+    CTQGenericButton& button = Window().GetDisbandButton();
+    Move(Window(), 0, 0);
+    Click(*player_, 136 + button.GetWidth() / 2, Window().GetY() + 580 + button.GetHeight() / 2);
+    const auto* dialog = dynamic_cast<CActionConfirmDialog*>(player_->GetConfirmDialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetCommand(), 0) << "the question about the selected army";
+    EXPECT_EQ(army_->GetDivisionCount(), 1U);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
+    player_->ShowConfirmDialog(nullptr);
 }
 
 TEST_F(UnitWindowTest, TheSelectionLeadsTheWindowAtTheNextInput)
