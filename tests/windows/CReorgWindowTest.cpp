@@ -95,6 +95,28 @@ TEST_F(ReorgWindowTest, ARowClickSendsItsDivisionToTheOtherArmyAndBothSidesShowT
               "Send to Upper host") << "a row names the army it sends to";
 }
 
+TEST_F(ReorgWindowTest, AMoveAnswers2ADivisionThatWentLeavesItsSideAtTheNextEventAndOneArmyLeftLeavesTheWindow)
+{
+    Division(*a_army_, "Ash", TroopsOf(MILITIA, 100));
+    CDivision& beech = Division(*a_army_, "Beech", TroopsOf(MILITIA, 100));
+    Division(*b_army_, "Cedar", TroopsOf(MILITIA, 100));
+    Show({a_army_, b_army_});
+    GetInputState().current = CPoint{Window().GetX() + 60, Window().GetY() + kUpper + 10};
+    SendInput(Window(), CTQEVT_MOUSELBDOWN, Window().GetX() + 60, Window().GetY() + kUpper + 10);
+    EXPECT_EQ(SendInput(Window(), CTQEVT_MOUSELBUP, Window().GetX() + 60, Window().GetY() + kUpper + 10), 2)
+        << "a division was moved";
+
+    a_army_->Remove(&beech);
+    delete &beech;
+    Move(Window(), 0, 0);
+    EXPECT_TRUE(Shown(Window().GetUpperSide()).empty()) << "destroyed";
+    EXPECT_EQ(Shown(Window().GetLowerSide()), (std::vector<std::string>{"Cedar", "Ash"}));
+
+    player_->GetSelectedUnits().RemoveUnit(b_army_);
+    EXPECT_EQ(Move(Window(), 0, 0), 0);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow) << "one army left: its window";
+}
+
 TEST_F(ReorgWindowTest, AScrolledSideKeepsItsTopDivisionWhileItStaysAndShowsItsFirstRowsOnceItWent)
 {
     for (const char* name : {"D1", "D2", "D3", "D4", "D5", "D6", "D7"}) {
