@@ -184,6 +184,7 @@ TEST_F(MultiUnitWindowTest, AfterAMergeAClientWhoseRequestsOnlyTravelKeepsTheLas
     Window().OnButton(BUTTON_MERGE);
     EXPECT_EQ(SentTypes(), (std::vector<std::uint32_t>{70U, 70U})) << "\"_CTQEVT_REQUEST_MERGE_\" to the host";
     EXPECT_EQ(Selection(), std::vector<CTQUnit*>{&third});
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow) << "the window follows the one army";
 }
 
 TEST_F(MultiUnitWindowTest, MergingIsRefusedForArmiesThatMayNotMerge)
