@@ -743,6 +743,9 @@ public:
     int PostRemoveDivisionEvent(const CDivision& division);
     virtual void PostKillDivisionEvent(CDivision* division, std::int32_t first, std::int32_t second);
     void PostRequestDisbandUnitEvent(const CTQUnit& unit);
+    /// Sends the army (or none) to the country of the slot. A stand-in: sending a force
+    /// has no effect yet, so the send-force window only closes.
+    void SendExpedition(CTQUnit* army, std::uint32_t target);
     /// Merges every other unit of the list into its first; units equal to the first are
     /// skipped. The last posting's answer; 0 when nothing was posted.
     int PostUnitMergeEvents(const CList<CTQUnit*>& units);

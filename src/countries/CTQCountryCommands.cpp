@@ -339,6 +339,10 @@ void CTQCountry::PostKillDivisionEvent(CDivision* division, std::int32_t first, 
     ProcessEventLocalAndNet(event.release());
 }
 
+void CTQCountry::SendExpedition(CTQUnit*, std::uint32_t)
+{
+}
+
 void CTQCountry::PostRequestDisbandUnitEvent(const CTQUnit& unit)
 {
     using D = CTQUnitEventData;

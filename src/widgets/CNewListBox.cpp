@@ -136,6 +136,12 @@ void CNewListBox::ScrollToTop()
     firstVisible_ = GetHead();
 }
 
+void CNewListBox::SetFirstVisible(EntryNode* node)
+{
+    firstVisible_ = node;
+    PlaceThumb();
+}
+
 void CNewListBox::ScrollUp()
 {
     // At the first entry the view is already where re-aligning on the top would put it.

@@ -62,6 +62,8 @@ public:
     /// For the box, its three buttons and every entry present.
     void SetSurface(CImage* surface);
     void ScrollToTop();
+    /// The entry (one of the box's own) becomes the first one shown.
+    void SetFirstVisible(EntryNode* node);
     void ScrollUp();
     void ScrollDown();
     /// firstVisible becomes the entry holding the pixel row at that fraction of the

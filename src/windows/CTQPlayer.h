@@ -57,8 +57,10 @@ public:
     static constexpr std::uint32_t kUnitWindow = 6;
     static constexpr std::uint32_t kUnitsWindow = 7;
     static constexpr std::uint32_t kReorgWindow = 8;
+    static constexpr std::uint32_t kSendForceWindow = 9;
     static constexpr std::uint32_t kCountryWindow = 10;
     static constexpr std::uint32_t kBudgetWindow = 11;
+    static constexpr std::uint32_t kDivisionWindow = 12;
     static constexpr std::uint32_t kRankingsWindow = 13;
     static constexpr std::uint32_t kRealmWindow = 14;
     /// The window of another realm's actions, which the viewed country fills.

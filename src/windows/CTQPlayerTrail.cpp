@@ -10,10 +10,14 @@
 #include "windows/CCountryWindow.h"
 #include "windows/CCourtWindow.h"
 #include "windows/CDiplomacyWindow.h"
+#include "windows/CDivisionWindow.h"
 #include "windows/CInformationWindow.h"
 #include "windows/CLandBattleWindow.h"
+#include "windows/CMultiUnitWindow.h"
 #include "windows/CRankingsWindow.h"
-#include "windows/UnitWindowStandIn.h"
+#include "windows/CReorgWindow.h"
+#include "windows/CSendForceWindow.h"
+#include "windows/CUnitWindow.h"
 
 #include <array>
 #include <cstddef>
@@ -43,10 +47,15 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
     case CTQPlayer::kActionWindow:
         return new CActionWindow(player);
     case CTQPlayer::kUnitWindow:
+        return new CUnitWindow(*player);
     case CTQPlayer::kUnitsWindow:
+        return new CMultiUnitWindow(*player);
     case CTQPlayer::kReorgWindow:
-        // Until the army windows: the base window that gives move orders their turn first.
-        return new UnitWindowStandIn(*player);
+        return new CReorgWindow(*player);
+    case CTQPlayer::kSendForceWindow:
+        return new CSendForceWindow(*player);
+    case CTQPlayer::kDivisionWindow:
+        return new CDivisionWindow(*player);
     default:
         // Stand-in until each window of the panel is built: the base window.
         return new CInformationWindow(player);

@@ -301,4 +301,37 @@ TEST_F(LocalPlayerOnScreenTest, AClickOnAForeignProvinceShowsItsOwnersArmsAtTheT
                              << Hex(shown.screen.At(beside.x, beside.y));
 }
 
+TEST_F(LocalPlayerOnScreenTest, AClickOnTheOwnArmyOfTwoDivisionsShowsItsWindowAndARowThatDivisionsWindow)
+{
+    ASSERT_TRUE(ClickPause());
+    const std::map<std::int32_t, Point> centres = ReadCentrePoints();
+    // The first nation's army at home is of two divisions.
+    const Point army = OnScreen(centres.at(kCapital), kCapital);
+    ASSERT_TRUE(ClickAt({army.x, army.y - 10}, 1));
+    // The army window stands at (0, 200) under the panel's top piece: its background,
+    // "unit_bground.bmp" of (88, 112, 64), from (0, 222); the rows of its divisions, each
+    // "unit_regbg.bmp" whose first frame is (200, 184, 136), 40 apart from (20, 356).
+    const std::uint32_t background = Shown(88, 112, 64);
+    const std::uint32_t row = Shown(200, 184, 136);
+    const ScreenWait unit = running_.WaitFor([&](const ScreenFile& screen) {
+        return screen.At(236, 300) == background && screen.At(120, 356 + 15) == row && screen.At(120, 396 + 15) == row &&
+               screen.At(120, 436 + 15) != row;
+    });
+    EXPECT_TRUE(unit.shown) << "at (236, 300) " << Hex(unit.screen.At(236, 300)) << ", the rows "
+                            << Hex(unit.screen.At(120, 371)) << " and " << Hex(unit.screen.At(120, 411));
+
+    // A click on the second row: the division window, its lower panel "unit_panel2.bmp" of
+    // (120, 96, 64) from (20, 452), the troop icons down from (24, 458), the first
+    // "unit_icon_knights.bmp" of (160, 32, 48), the third "unit_icon_archer.bmp" of (32, 48, 160).
+    ASSERT_TRUE(ClickAt({120, 396 + 15}, 1));
+    const std::uint32_t panel = Shown(120, 96, 64);
+    const std::uint32_t knights = Shown(160, 32, 48);
+    const std::uint32_t archer = Shown(32, 48, 160);
+    const ScreenWait division = running_.WaitFor([&](const ScreenFile& screen) {
+        return screen.At(200, 460) == panel && screen.At(32, 466) == knights && screen.At(32, 466 + 72) == archer;
+    });
+    EXPECT_TRUE(division.shown) << "at (200, 460) " << Hex(division.screen.At(200, 460)) << ", the icons "
+                                << Hex(division.screen.At(32, 466)) << " and " << Hex(division.screen.At(32, 538));
+}
+
 } // namespace

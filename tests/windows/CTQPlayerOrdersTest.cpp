@@ -173,15 +173,22 @@ TEST_F(OrdersTest, WithShiftAMarchingArmysPathStartsAtItsNextProvince)
 
 TEST_F(OrdersTest, TheRightReleaseThroughTheHandlerOrdersWhileAnArmysWindowIsShownAndOnlyThen)
 {
-    // The army, the armies and the reorganisation windows give move orders the first turn.
+    // The army, the armies and the reorganisation windows give move orders the first
+    // turn; the last two are shown for two armies, which both go.
+    CTQUnit& second = Army(*player_, 1);
     struct Case {
         std::uint32_t window;
+        bool two;
         bool orders;
     };
-    for (const Case c : {Case{6, true}, Case{7, true}, Case{8, true}, Case{5, false}, Case{0, false}}) {
+    for (const Case c : {Case{6, false, true}, Case{7, true, true}, Case{8, true, true}, Case{5, false, false},
+                         Case{0, false, false}}) {
         g_server.orders.clear();
         player_->GetSelectedUnits().DeselectAll();
         player_->SelectUnit(*army_);
+        if (c.two) {
+            player_->SelectUnit(second);
+        }
         player_->ShowWindow(c.window, 1);
         const std::uint32_t before = GetDisplayList()->GetCount();
         GetInputState().current = {400, 100};
@@ -190,8 +197,12 @@ TEST_F(OrdersTest, TheRightReleaseThroughTheHandlerOrdersWhileAnArmysWindowIsSho
         event->Set(CTQInputEventData::y, 100);
         const int answer = player_->HandleEvent(event.get());
         if (c.orders) {
+            std::vector<OrderServer::Order> expected = Orders(3, true);
+            if (c.two) {
+                expected.push_back({second.GetId(), 3, true});
+            }
             EXPECT_EQ(answer, 3) << c.window;
-            EXPECT_EQ(g_server.orders, Orders(3, true)) << c.window;
+            EXPECT_EQ(g_server.orders, expected) << c.window;
         } else {
             EXPECT_EQ(answer, 0) << c.window;
             EXPECT_TRUE(g_server.orders.empty()) << c.window;

@@ -343,14 +343,14 @@ TEST_F(PlayerPanelTest, TheTogglesFlipTheirMapFlagsAndTheMilitaryViewLetsTheSele
     }
     // The military view's button drops the selection and shows the panel's first window.
     CTQUnit army;
-    player_->ShowWindow(6, 1);
     player_->GetSelectedUnits().Append(&army);
+    player_->ShowWindow(6, 1);
     player_->OnButton(23);
     EXPECT_TRUE(player_->GetSelectedUnits().IsEmpty());
     EXPECT_EQ(player_->GetCurrentWindow(), 0U);
     // The others leave it.
-    player_->ShowWindow(6, 1);
     player_->GetSelectedUnits().Append(&army);
+    player_->ShowWindow(6, 1);
     player_->OnButton(22);
     EXPECT_EQ(player_->GetSelectedUnits().GetCount(), 1U);
     EXPECT_EQ(player_->GetCurrentWindow(), 6U);

@@ -50,6 +50,13 @@ protected:
         PlayedSounds().clear();
         CTQBtn::SetSamplePlayer([](int sample) { PlayedSounds().push_back(sample); });
         rulerP_.SetId(CTQID{kCharacterKind, 3});
+        MakePlayer();
+    }
+
+    /// The local player anew in slot 4, ruled by rulerP_, from the button file as it is now.
+    void MakePlayer()
+    {
+        player_.reset();
         player_ = std::make_unique<CTQPlayer>(kPlayerSlot);
         SetCountryAt(kPlayerSlot, player_.get());
         rulerP_.SetCountry(player_.get());

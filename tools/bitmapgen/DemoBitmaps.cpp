@@ -31,6 +31,7 @@
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
 #include "bitmapgen/UnitArt.h"
+#include "bitmapgen/UnitWindowBitmaps.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
 #include "data/KeywordTable.h"
@@ -297,6 +298,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddOrderMarkBitmaps(bitmaps);
     AddActionWindowBitmaps(bitmaps);
     AddInformationWindowBitmaps(bitmaps);
+    AddUnitWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
     return bitmaps;
 }

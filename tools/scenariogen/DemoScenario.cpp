@@ -545,21 +545,27 @@ std::map<std::string, std::vector<int>> DemoScenario::WarBorder(const std::strin
     return border;
 }
 
-std::string DemoScenario::Army(int location, int home, const std::string& culture, int leader, int target, bool riders)
+std::string DemoScenario::Army(int location, int home, const std::string& culture, int leader, int target, bool riders,
+                               int divisions)
 {
     const int unit = ++dynamic_;
-    const int division = ++dynamic_;
     std::string march;
     if (target != 0) {
         march = " movetime = { year = 1066 month = january day = 9 } movement = { " + std::to_string(target) + " }";
     }
-    const std::string strength = riders ? "light_cav = 600 archers = 200" : "militia = 300 heavy_inf = 100 archers = 50";
-    return "unit = { id = { type = 4712 id = " + std::to_string(unit) + " } name = \"Host " + std::to_string(unit) +
-           "\" location = " + std::to_string(location) + march + " division = { id = { type = 4712 id = " +
-           std::to_string(division) + " } name = \"Levy " + std::to_string(division) + "\" location = " +
-           std::to_string(location) + (leader != 0 ? " leader = " + CharacterId(leader) : std::string{}) +
-           " culture = " + culture +
-           " home = " + std::to_string(home) + " strength = { " + strength + " } morale = 1.000 } } ";
+    std::string host = "unit = { id = { type = 4712 id = " + std::to_string(unit) + " } name = \"Host " +
+                       std::to_string(unit) + "\" location = " + std::to_string(location) + march;
+    for (int at = 0; at < divisions; ++at) {
+        const int division = ++dynamic_;
+        const std::string strength = riders ? "light_cav = 600 archers = 200"
+                                     : at == 0 ? "militia = 300 heavy_inf = 100 archers = 50"
+                                               : "militia = 200 pikemen = 80";
+        host += " division = { id = { type = 4712 id = " + std::to_string(division) + " } name = \"Levy " +
+                std::to_string(division) + "\" location = " + std::to_string(location) +
+                (leader != 0 && at == 0 ? " leader = " + CharacterId(leader) : std::string{}) + " culture = " + culture +
+                " home = " + std::to_string(home) + " strength = { " + strength + " } morale = 1.000 }";
+    }
+    return host + " } ";
 }
 
 std::string DemoScenario::War(int attacker, int defender)
@@ -875,8 +881,10 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
         if (realm.liege.empty() && realm.tag != papalTag && realm.tag != hordeTag) {
             const DemoPerson& king = people_[static_cast<std::size_t>(realm.ruler - 1)];
             const int home = realm.demesne.front();
+            // The first nation's army at home is of two divisions, which its player may part.
+            const int atHome = realm.tag == kingdoms.front().tag ? 2 : 1;
             realm.army = realm.tag == attacker ? Army(from, home, king.culture, king.id, to, false)
-                                               : Army(home, home, king.culture, king.id, 0, false);
+                                               : Army(home, home, king.culture, king.id, 0, false, atHome);
             const auto line = border.find(realm.tag);
             int hosts = 0;
             for (const int province : line != border.end() ? line->second : std::vector<int>{}) {
@@ -886,7 +894,7 @@ void DemoScenario::Write(std::ostream& out, std::ostream& dynasties)
                 }
             }
             if (realm.tag == attacker) {
-                realm.army += Army(home, home, king.culture, 0, 0, false);
+                realm.army += Army(home, home, king.culture, 0, 0, false, atHome);
             }
         }
     }

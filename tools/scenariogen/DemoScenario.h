@@ -77,8 +77,10 @@ private:
     std::set<std::pair<std::string, std::string>> BorderingRealms() const;
     /// The provinces of each of the two realms (their vassals' too) that border the other.
     std::map<std::string, std::vector<int>> WarBorder(const std::string& a, const std::string& b) const;
-    /// A host of one division; a leader of 0 leaves it without one.
-    std::string Army(int location, int home, const std::string& culture, int leader, int target, bool riders);
+    /// A host of the divisions (the first led by the leader, a leader of 0 leaving it
+    /// without one; the others of smaller levies).
+    std::string Army(int location, int home, const std::string& culture, int leader, int target, bool riders,
+                     int divisions = 1);
     std::string War(int attacker, int defender);
     void Claim(const std::string& title, int claimant);
     /// A grown son and daughter for a ruler old enough to have them, else a kinsman and
