@@ -10,6 +10,7 @@
 #include "windows/CBudgetWindow.h"
 #include "windows/CCountryWindow.h"
 #include "windows/CCourtWindow.h"
+#include "windows/CHProvinceWindow.h"
 #include "windows/CInformationWindow.h"
 #include "windows/UnitWindowStandIn.h"
 
@@ -37,6 +38,8 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
         return new CCountryWindow(*player);
     case CTQPlayer::kActionWindow:
         return new CActionWindow(player);
+    case CTQPlayer::kProvinceWindow:
+        return new CHProvinceWindow(player);
     case CTQPlayer::kUnitWindow:
     case CTQPlayer::kUnitsWindow:
     case CTQPlayer::kReorgWindow:
