@@ -66,6 +66,8 @@ public:
     CSprite& GetLevyClickArea() { return levyClickArea_; }
     CSprite& GetBuildMarker() { return buildMarker_; }
     CSprite& GetSiegeFrame() { return siegeFrame_; }
+    CTQStatusBar& GetLevyBar() { return levyBar_; }
+    CTQStatusBar& GetConstructionBar() { return constructionBar_; }
     COverlapBox* GetEffectBox() const { return effectBox_.get(); }
     COverlapBox* GetLeaderBox() const { return leaderBox_.get(); }
 

@@ -18,15 +18,15 @@ void ForEachModifierSource(const CProvince& province,
         }
     }
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
-        const CProvinceImprovementType* type = GetProvinceImprovementType(index);
-        if (type != nullptr && province.HasImprovement(index)) {
-            visit(type->GetName(), type->GetModifiers());
+        if (province.HasImprovement(index)) {
+            const CProvinceImprovementType& type = *GetProvinceImprovementType(index);
+            visit(type.GetName(), type.GetModifiers());
         }
     }
     for (int index = 0; index < kProvinceEffectCount; ++index) {
-        const CProvinceEffectType* effect = GetProvinceEffectType(index);
-        if (effect != nullptr && province.GetEffects().Get(index) != 0) {
-            visit(effect->GetText(), effect->GetModifiers());
+        if (province.GetEffects().Get(index) != 0) {
+            const CProvinceEffectType& effect = *GetProvinceEffectType(index);
+            visit(effect.GetText(), effect.GetModifiers());
         }
     }
 }

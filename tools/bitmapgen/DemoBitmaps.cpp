@@ -13,6 +13,7 @@
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
 #include "bitmapgen/InformationWindowBitmaps.h"
+#include "bitmapgen/ProvinceWindowBitmaps.h"
 #include "bitmapgen/LocalPlayerBitmaps.h"
 #include "bitmapgen/ActionWindowBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -297,6 +298,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddOrderMarkBitmaps(bitmaps);
     AddActionWindowBitmaps(bitmaps);
     AddInformationWindowBitmaps(bitmaps);
+    AddProvinceWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
     return bitmaps;
 }
