@@ -105,12 +105,15 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
 {
     TempDataFolder folder;
     ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
-    for (const char* picture : {"gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp",
-                                "gfx\\interface\\improvements\\fishing_wharf.bmp",
-                                "gfx\\interface\\improvements\\huge_castle.bmp"}) {
+    for (const char* picture : {"gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp"}) {
         EXPECT_EQ(WidthOf(picture), 1) << picture;
     }
-    EXPECT_EQ(WidthOf("gfx\\interface\\improvements\\build.bmp"), 4);
+    // The province window's icons: squares of 16, the build button four of them.
+    for (const char* picture : {"gfx\\interface\\improvements\\fishing_wharf.bmp",
+                                "gfx\\interface\\improvements\\huge_castle.bmp"}) {
+        EXPECT_EQ(WidthOf(picture), 16) << picture;
+    }
+    EXPECT_EQ(WidthOf("gfx\\interface\\improvements\\build.bmp"), 64);
     // The information windows' country banners span the panel.
     for (const char* banner : {"kingdom", "duchy", "county", "mongol", "turks", "muslim", "order", "pagan", "republic"}) {
         EXPECT_EQ(WidthOf(("gfx\\interface\\country_bg_" + std::string(banner) + ".bmp").c_str()), 244) << banner;

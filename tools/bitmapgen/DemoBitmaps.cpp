@@ -194,8 +194,6 @@ constexpr double kFlagFloor = 0.35;
 constexpr double kSpriteFloor = 0.25;
 /// The pixel of every picture but the improvements' icons and the build button.
 constexpr std::uint8_t kPicturePixel = 200;
-/// The build button's four frames.
-constexpr std::uint8_t kButtonPixel = 128;
 
 struct NamedColour {
     const char* name;
@@ -238,13 +236,23 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
                                 "map/harbour", "map/siege_v2_small"}) {
         bitmaps.push_back({std::string("gfx/") + picture + ".bmp", EncodeBitmap(grey, {kPicturePixel})});
     }
-    // Each improvement's icon is a grey of its own, five steps from the next.
+    // Each improvement's icon is a square of a grey of its own, five steps from the next,
+    // as large as the province window's grid of icons allows.
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
         const auto pixel = static_cast<std::uint8_t>(16 + 5 * index);
         bitmaps.push_back({std::string("gfx/interface/improvements/") + GetKeywordText(GetImprovementToken(index)) + ".bmp",
-                           EncodeBitmap(grey, {pixel})});
+                           EncodeBitmap(grey, std::vector<std::uint8_t>(kImprovementIconSide * kImprovementIconSide, pixel),
+                                        static_cast<std::size_t>(kImprovementIconSide), false)});
     }
-    bitmaps.push_back({"gfx/interface/improvements/build.bmp", EncodeBitmap(grey, std::vector<std::uint8_t>(4, kButtonPixel))});
+    // The build button: four frames side by side, normal, highlighted, pressed, disabled.
+    std::vector<std::uint8_t> button;
+    for (int y = 0; y < kImprovementIconSide; ++y) {
+        for (const std::uint8_t frame : kBuildButtonPixels) {
+            button.insert(button.end(), kImprovementIconSide, frame);
+        }
+    }
+    bitmaps.push_back({"gfx/interface/improvements/build.bmp",
+                       EncodeBitmap(grey, button, kBuildButtonPixels.size() * static_cast<std::size_t>(kImprovementIconSide), false)});
     // The trait icons: one strip of a frame per trait in trait order, each a grey of its own.
     std::vector<std::uint8_t> traitStrip;
     for (int index = 0; index < kTraitCount; ++index) {
