@@ -227,6 +227,11 @@ std::vector<std::uint8_t> ActPalette(const ColourTable& table)
     return bytes;
 }
 
+Rgb ImprovementIconColour(int index)
+{
+    return {8 * (index % 32), 64 + 64 * (index / 32), 120};
+}
+
 std::vector<DemoBitmap> MakeDemoBitmaps()
 {
     std::vector<DemoBitmap> bitmaps;
@@ -236,23 +241,22 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
                                 "map/harbour", "map/siege_v2_small"}) {
         bitmaps.push_back({std::string("gfx/") + picture + ".bmp", EncodeBitmap(grey, {kPicturePixel})});
     }
-    // Each improvement's icon is a square of a grey of its own, five steps from the next,
-    // as large as the province window's grid of icons allows.
+    // Each improvement's icon is a square of a colour of its own (channels multiples of 8,
+    // which the 16-bit display keeps), as large as the province window's grid allows.
+    const std::size_t side = static_cast<std::size_t>(kImprovementIconSide);
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
-        const auto pixel = static_cast<std::uint8_t>(16 + 5 * index);
+        const Rgb colour = ImprovementIconColour(index);
         bitmaps.push_back({std::string("gfx/interface/improvements/") + GetKeywordText(GetImprovementToken(index)) + ".bmp",
-                           EncodeBitmap(grey, std::vector<std::uint8_t>(kImprovementIconSide * kImprovementIconSide, pixel),
-                                        static_cast<std::size_t>(kImprovementIconSide), false)});
+                           EncodeBitmap(std::vector<Rgb>(side * side, colour), side)});
     }
     // The build button: four frames side by side, normal, highlighted, pressed, disabled.
-    std::vector<std::uint8_t> button;
-    for (int y = 0; y < kImprovementIconSide; ++y) {
-        for (const std::uint8_t frame : kBuildButtonPixels) {
-            button.insert(button.end(), kImprovementIconSide, frame);
+    std::vector<Rgb> button;
+    for (std::size_t y = 0; y < side; ++y) {
+        for (const std::uint8_t grey : kBuildButtonGreys) {
+            button.insert(button.end(), side, Rgb{grey, grey, grey});
         }
     }
-    bitmaps.push_back({"gfx/interface/improvements/build.bmp",
-                       EncodeBitmap(grey, button, kBuildButtonPixels.size() * static_cast<std::size_t>(kImprovementIconSide), false)});
+    bitmaps.push_back({"gfx/interface/improvements/build.bmp", EncodeBitmap(button, kBuildButtonGreys.size() * side)});
     // The trait icons: one strip of a frame per trait in trait order, each a grey of its own.
     std::vector<std::uint8_t> traitStrip;
     for (int index = 0; index < kTraitCount; ++index) {
