@@ -126,7 +126,8 @@ protected:
         folder_.Write("gfx/interface/siege_bg.bmp", FlatBitmap(244, 300, kSiegeBackground));
         // 140 wide: the strength bar has 132 pixels.
         folder_.Write("gfx/interface/siege_progress.bmp", FlatBitmap(140, 24, kSiegeFrame));
-        folder_.Write("gfx/interface/prov_banners1.bmp", FlatBitmap(48, 100, kPeasantBanner));
+        folder_.Write("gfx/interface/prov_banners1.bmp", FlatBitmap(48, 120, kPeasantBanner));
+        folder_.Write("gfx/interface/prov_banners4.bmp", FlatBitmap(48, 120, {232, 224, 200}));
         // 8 x 4 icons; the buttons 16 wide a frame.
         // The power icon's first column of its own colour, so that icons drawn over each
         // other still show where each starts.
@@ -464,6 +465,64 @@ TEST_F(ProvinceWindowTest, TheBannerButtonsShiftPrivilegesAlongTheirAxes)
                                           {CTQEVT_CHANGE_BURGHER_CLERGY_PRIVILEGES, 1, 0.06F},
                                           {CTQEVT_CHANGE_BURGHER_CLERGY_PRIVILEGES, 1, -0.06F},
                                           {CTQEVT_CHANGE_PEASANT_NOBLES_PRIVILEGES, 1, 0.06F}}));
+}
+
+TEST_F(ProvinceWindowTest, TheBannersTellTheirButtonsAndReportTheEstateWithEachSourceOfLoyalty)
+{
+    folder_.Write("db/provinceimprovements.txt",
+                  "church = { lasting_effects = { periodic_loyalty = { peasants = 0.02 } } }\n"
+                  "library = { lasting_effects = { periodic_loyalty = { peasants = -0.015 clergy = 0.01 } } }\n");
+    LoadProvinceImprovements();
+    LoadTestTexts(folder_, {{"INC_PEASANT", "[INC_PEASANT]"},
+                            {"INC_ERR_PEASANT", "[INC_ERR_PEASANT]"},
+                            {"INC_CLERGY", "[INC_CLERGY]"},
+                            {"PEASANT", "[PEASANT]"},
+                            {"CLERGY", "[CLERGY]"},
+                            {"IW_ROLLOVER_PROVINCE_TAX", "[TAX]"},
+                            {"IW_ROLLOVER_PROVINCE_LOYALTY", "[LOYALTY]"},
+                            {"IW_ROLLOVER_PROVINCE_PRIVILEGES", "[PRIVILEGES]"},
+                            {"IW_RPP_PROG", "[RPP]"},
+                            {"IW_RPC_PROG", "[RPC]"},
+                            {"CHANGE_PEASANTS", "[CHANGE_PEASANTS]"},
+                            {"PEASANTS_DESC", "[PEASANTS_DESC]"},
+                            {"CHANGE_CLERGY", "[CHANGE_CLERGY]"},
+                            {"CLERGY_DESC", "[CLERGY_DESC]"},
+                            {"PI_CHURCH", "[PI_CHURCH]"},
+                            {"PI_LIBRARY", "[PI_LIBRARY]"}});
+    CProvince& capital = *GetProvince(1);
+    capital.SetLoyalty(CStandsTuple(0.4F, 0.0F, 0.7F, 0.0F));
+    capital.SetPrivileges(CStandsTuple(0.3F, 0.2F, 0.25F, 0.25F));
+    capital.GetImprovements().Set(kChurch);
+    capital.GetImprovements().Set(18); // the library
+    Draw();
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+
+    struct Case {
+        std::int32_t x, y;
+        const char* tooltip;
+        const char* dropDown;
+    };
+    const Case cases[] = {
+        {33, 367, "[INC_PEASANT]", "[CHANGE_PEASANTS]"},
+        {5, 300,
+         "[PEASANT]\n[TAX] 50\\%\n[LOYALTY] 40\\%\n[PRIVILEGES] 30\\%\n[RPP]\n"
+         "[PI_LIBRARY]:  -1.50\n[PI_CHURCH]: + 2.00\n", // in improvement order: library 18, church 26
+         "[PEASANTS_DESC]"},
+        {133, 367, "[INC_CLERGY]", "[CHANGE_CLERGY]"},
+        // The church gives the clergy nothing: no line.
+        {125, 300, "[CLERGY]\n[TAX] 10\\%\n[LOYALTY] 70\\%\n[PRIVILEGES] 25\\%\n[RPC]\n[PI_LIBRARY]: + 1.00\n",
+         "[CLERGY_DESC]"},
+    };
+    for (const Case& c : cases) {
+        const char* tooltip = window_->GetTooltip(c.x, c.y);
+        ASSERT_NE(tooltip, nullptr) << c.x << ", " << c.y;
+        EXPECT_EQ(std::string(tooltip), c.tooltip) << c.x << ", " << c.y;
+        EXPECT_STREQ(window_->GetDropDownText(c.x, c.y), c.dropDown) << c.x << ", " << c.y;
+    }
+
+    capital.SetPrivileges(CStandsTuple(1.0F, 0.0F, 0.0F, 0.0F));
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_STREQ(window_->GetTooltip(33, 367), "[INC_ERR_PEASANT]");
 }
 
 TEST_F(ProvinceWindowTest, APrivilegeShowsAPowerIconForEachFullFifthCentredOnTheButtonAtMostSevenApart)

@@ -16,7 +16,8 @@ constexpr std::array<Rgb, 6> kTerrainColours = {{
     {152, 168, 80},
     {216, 184, 120},
 }};
-/// The banners by file number: peasants, burghers, nobles, clergy.
+/// The banners by file number: peasants, burghers, nobles, clergy; each reaches down
+/// past its button, since the window asks a banner for its texts only on its picture.
 constexpr std::array<Rgb, 4> kBannerColours = {{{136, 96, 48}, {64, 104, 160}, {168, 40, 48}, {232, 224, 200}}};
 
 std::vector<std::uint8_t> Flat(Rgb colour, int width, int height)
@@ -67,7 +68,7 @@ void AddProvinceWindowBitmaps(std::vector<DemoBitmap>& bitmaps)
     }
     for (std::size_t banner = 0; banner < kBannerColours.size(); ++banner) {
         bitmaps.push_back({"gfx/interface/prov_banners" + std::to_string(banner + 1) + ".bmp",
-                           Flat(kBannerColours[banner], 48, 100)});
+                           Flat(kBannerColours[banner], 48, 120)});
     }
     bitmaps.push_back({"gfx/interface/icon_tax.bmp", Flat({240, 200, 48}, 6, 6)});
     bitmaps.push_back({"gfx/interface/icon_loyalty.bmp", Flat({48, 200, 96}, 6, 6)});
@@ -79,7 +80,7 @@ void AddProvinceWindowBitmaps(std::vector<DemoBitmap>& bitmaps)
                            return Rgb{40 + 8 * frame, 120, 200 - 8 * frame};
                        })});
     bitmaps.push_back({"gfx/interface/prov_info.bmp", Flat({176, 152, 112}, 196, 190)});
-    bitmaps.push_back({"gfx/interface/unit_iro.bmp", Flat({0, 0, 0}, 40, 40)});
+    bitmaps.push_back({"gfx/interface/unit_iro.bmp", Flat({16, 16, 24}, 40, 40)});
     bitmaps.push_back({"gfx/interface/siege_bg.bmp", Flat({96, 80, 64}, kProvinceBackgroundWidth, 300)});
     bitmaps.push_back({"gfx/interface/siege_progress.bmp", Flat({40, 32, 24}, kSiegeFrameWidth, kSiegeFrameHeight)});
     for (int level = 0; level <= 5; ++level) {
