@@ -1,5 +1,6 @@
 /** @file ProvinceWindowBench.cpp One 1024 x 768 frame of the full-size demo game with the province window open: on the capital besieged, and on the capital with every building standing. */
 #include "DemoGame.h"
+#include "PlayerFrames.h"
 
 #include "drawing/CVideo.h"
 #include "support/StandInVideo.h"
@@ -13,9 +14,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-/// The passes in the display list's order of their depths: 400, 1250, 2202, 2400, 9000.
-constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
 
 /// The player's capital in his province window; null without a game.
 CProvince* ShowCapital()
@@ -37,17 +35,6 @@ CProvince* ShowCapital()
     return capital;
 }
 
-void DrawFrames(benchmark::State& state)
-{
-    CTQPlayer* player = GetLocalPlayer();
-    for (auto _ : state) {
-        for (const std::int32_t pass : kPasses) {
-            player->Draw(pass);
-        }
-        benchmark::ClobberMemory();
-    }
-}
-
 void BM_ProvinceWindowBesiegedFrame(benchmark::State& state)
 {
     CProvince* capital = ShowCapital();
@@ -56,7 +43,7 @@ void BM_ProvinceWindowBesiegedFrame(benchmark::State& state)
         return;
     }
     capital->SetOccupied(0.4F);
-    DrawFrames(state);
+    DrawPlayerFrames(state);
     capital->SetOccupied(0.0F);
 }
 BENCHMARK(BM_ProvinceWindowBesiegedFrame)->Unit(benchmark::kMicrosecond);
@@ -72,7 +59,7 @@ void BM_ProvinceWindowImprovedFrame(benchmark::State& state)
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
         capital->GetImprovements().Set(index);
     }
-    DrawFrames(state);
+    DrawPlayerFrames(state);
     capital->GetImprovements() = kept;
 }
 BENCHMARK(BM_ProvinceWindowImprovedFrame)->Unit(benchmark::kMicrosecond);

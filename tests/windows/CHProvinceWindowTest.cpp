@@ -5,6 +5,8 @@
 #include "events/EventTypes.h"
 #include "graphics/CImageNode.h"
 #include "events/GenericEvents.h"
+#include "platform/sound/PlaySample.h"
+#include "platform/win32/Timer.h"
 #include "support/ButtonFixture.h"
 #include "support/TestTexts.h"
 #include "widgets/BoxInput.h"
@@ -23,12 +25,19 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
+
+Tarsk::TimerClock::time_point g_now;
+std::int64_t g_ticks = 0;
+/// Each test's clock starts an hour after the last one's: one time of the next siege
+/// sound serves the whole program.
+Tarsk::TimerClock::time_point g_start = Tarsk::TimerClock::time_point{} + std::chrono::hours(200000);
 
 constexpr int kChurch = 26;
 constexpr int kHillFort = 39;
@@ -98,6 +107,10 @@ protected:
                                 {"PI_CHURCH", "[PI_CHURCH]"},
                                 {"PI_HILL_FORT_DESC", "[PI_HILL_FORT_DESC]"}});
         BuildStatusBarColours();
+        g_ticks = 0;
+        g_start += std::chrono::hours(1);
+        g_now = g_start;
+        Tarsk::SetTimeSource([] { return g_now; });
         CProvince& capital = Owned(1, player_.get());
         capital.SetName("Ard");
         player_->SetCapitalId(1);
@@ -111,6 +124,7 @@ protected:
 
     void TearDown() override
     {
+        Tarsk::SetTimeSource({});
         FreeGenericButtonSets();
         fonts_.reset();
         DeleteFontDatabase();
@@ -182,6 +196,13 @@ protected:
     {
         Send(CTQEVT_MOUSELBDOWN, x, y);
         return Send(CTQEVT_MOUSELBUP, x, y);
+    }
+
+    /// The system's ticks, 60 a second, go on.
+    static void PassTicks(std::int64_t ticks)
+    {
+        g_ticks += ticks;
+        g_now = g_start + std::chrono::microseconds((g_ticks * 1000000 + 59) / 60);
     }
 
     /// What went to the host, handed at once or queued, in that order.
@@ -415,10 +436,31 @@ TEST_F(ProvinceWindowTest, TheLevyIsRaisedByAClickUnlessRaisedAlready)
 
 TEST_F(ProvinceWindowTest, PillageSendsTheLootedEffectForAnOccupiedProvince)
 {
+    LoadTestTexts(folder_, {{"PILLAGE_IRO_0", "[PILLAGE_IRO_0]"},
+                            {"PILLAGE_IRO_1", "[PILLAGE_IRO_1]"},
+                            {"PILLAGE_IRO_2", "[PILLAGE_IRO_2]"},
+                            {"PILLAGE_DRO", "[PILLAGE_DRO]"}});
+    CTQGenericButton& pillage = window_->GetPillageButton();
+    // Another's province: not to be pillaged by the player.
+    Show(2);
+    Draw();
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_TRUE(pillage.IsDisabled());
+    EXPECT_STREQ(window_->GetTooltip(pillage.GetX() + 2, pillage.GetY() + 2), "[PILLAGE_IRO_2]");
+    EXPECT_STREQ(window_->GetDropDownText(pillage.GetX() + 2, pillage.GetY() + 2), "[PILLAGE_DRO]");
+    // His own, already looted.
+    GetProvince(1)->GetEffects().Set(0);
+    Show(1);
+    Draw();
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_STREQ(window_->GetTooltip(pillage.GetX() + 2, pillage.GetY() + 2), "[PILLAGE_IRO_1]");
+
     GetProvince(2)->LinkController(player_.get());
     Show(2);
     Draw();
-    CTQGenericButton& pillage = window_->GetPillageButton();
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_FALSE(pillage.IsDisabled());
+    EXPECT_STREQ(window_->GetTooltip(pillage.GetX() + 2, pillage.GetY() + 2), "[PILLAGE_IRO_0]");
     EXPECT_EQ(pillage.GetX(), 122 - pillage.GetWidth() / 2) << "centred in the window";
     EXPECT_EQ(pillage.GetY(), 588);
     Click(pillage.GetX() + 2, pillage.GetY() + 2);
@@ -614,6 +656,50 @@ TEST_F(ProvinceWindowTest, TheIncomeReportLeavesOutNeutralFactorsAndGoldBonusesO
     }
     expected += "[PI_LIBRARY] +50\\%\n[TOTAL]";
     EXPECT_EQ(std::string(report), expected);
+}
+
+TEST_F(ProvinceWindowTest, ABuildingThePlayerCannotPayForShowsItsButtonDisabled)
+{
+    folder_.Write("db/provinceimprovements.txt", "church = { cost = { gold = 100000 } construction_time = 12 }\n");
+    LoadProvinceImprovements();
+    Click(5, 5);
+    ASSERT_TRUE(window_->IsBuildMode());
+    Draw();
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_TRUE(window_->GetBuildButton(kChurch)->IsDisabled());
+    Click(45, 65);
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(ProvinceWindowTest, ASiegeSoundsTheRamOrTheCatapultAtMostEvery480TicksAndShowsItsLeader)
+{
+    GetPlayedSamples() = PlayedSamples();
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 0) << "no siege, no sound";
+
+    GetProvince(1)->SetOccupied(0.5F);
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 1);
+    EXPECT_TRUE(GetPlayedSamples().last == 2 || GetPlayedSamples().last == 5) << GetPlayedSamples().last;
+    PassTicks(479);
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 1);
+    PassTicks(1);
+    Send(CTQEVT_MOUSEMOVE, 900, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 2);
+
+    // The siege's leader: his box at (20, 340), kept while he leads.
+    GetProvince(1)->SetSiegeLeaderId(rulerB_.GetId());
+    ASSERT_EQ(GetProvince(1)->GetSiegeLeader(), &rulerB_);
+    EXPECT_EQ(window_->GetLeaderBox(), nullptr);
+    Draw();
+    COverlapBox* box = window_->GetLeaderBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->IsInside(20, 340));
+    EXPECT_TRUE(box->IsInside(83, 403));
+    EXPECT_FALSE(box->IsInside(84, 340));
+    Draw();
+    EXPECT_EQ(window_->GetLeaderBox(), box) << "the same leader, the same box";
 }
 
 TEST_F(ProvinceWindowTest, TheEffectBoxFollowsTheNumberOfEffects)
