@@ -434,6 +434,51 @@ TEST_F(ProvinceWindowTest, TheLevyIsRaisedByAClickUnlessRaisedAlready)
     DeleteArmies({player_.get()});
 }
 
+TEST_F(ProvinceWindowTest, TheLevyBuildingsAndTerrainTellWhatAClickWouldDo)
+{
+    LoadTestTexts(folder_, {{"CLICK_TO_MOB", "[CLICK_TO_MOB]"},
+                            {"NO_MOB_RESERVES", "[NO_MOB_RESERVES]"},
+                            {"NO_MOB_OCCU", "[NO_MOB_OCCU]"},
+                            {"OTHER_MOB", "[OTHER_MOB]"},
+                            {"IW_ROLLOVER_PROVINCE_IMPROVEMENT_SELECT", "[SELECT]"},
+                            {"PI_CHURCH", "[PI_CHURCH]"}});
+    const CMilitaryComposition hundred = TroopsOf(6, 100.0F);
+    struct Case {
+        std::int32_t province;
+        CMilitaryComposition current;
+        CTQCountry* controller;
+        const char* levy;
+    };
+    const Case cases[] = {
+        {1, hundred, player_.get(), "[CLICK_TO_MOB]"},
+        {1, CMilitaryComposition(), player_.get(), "[NO_MOB_RESERVES]"},
+        {1, hundred, &b_, "[NO_MOB_OCCU]"},  // occupied
+        {2, hundred, &b_, "[OTHER_MOB]"},    // another's
+    };
+    for (const Case& c : cases) {
+        GetProvince(c.province)->SetRegimentSizes(hundred, c.current);
+        GetProvince(c.province)->LinkController(c.controller);
+        Show(c.province);
+        Draw();
+        EXPECT_STREQ(window_->GetTooltip(20, 204), c.levy) << c.levy;
+    }
+    GetProvince(1)->LinkController(player_.get());
+    Show(1);
+    Draw();
+    const char* levy = window_->GetDropDownText(20, 204);
+    ASSERT_NE(levy, nullptr);
+    EXPECT_NE(std::string(levy).find(": 100\n"), std::string::npos) << levy;
+
+    EXPECT_STREQ(window_->GetTooltip(5, 5), "[SELECT]");
+    GetProvince(1)->GetImprovements().Set(kChurch);
+    Draw();
+    EXPECT_STREQ(window_->GetTooltip(45, 65), "[PI_CHURCH]");
+    EXPECT_STREQ(window_->GetDropDownText(45, 65), GetProvinceImprovementType(kChurch)->GetModifierText());
+    Click(5, 5);
+    ASSERT_TRUE(window_->IsBuildMode());
+    EXPECT_EQ(window_->GetTooltip(5, 5), nullptr) << "nothing to choose in build mode";
+}
+
 TEST_F(ProvinceWindowTest, PillageSendsTheLootedEffectForAnOccupiedProvince)
 {
     LoadTestTexts(folder_, {{"PILLAGE_IRO_0", "[PILLAGE_IRO_0]"},
