@@ -1,5 +1,6 @@
 /** @file ActionWindowBench.cpp One 1024 x 768 frame of the full-size demo game with the action window of a foreign realm: its summary, the declare-war panel that weighs both sides' strength over every province each frame, and the sue-for-peace page of a realm at war that builds and values its offer each frame. */
 #include "DemoGame.h"
+#include "PlayerFrames.h"
 
 #include "core/CountrySlots.h"
 #include "countries/CTQCountry.h"
@@ -17,9 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-/// The passes in the display list's order of their depths: 400, 1250, 2202, 2400, 9000.
-constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
 
 /// The player's action window on the first realm in slot order that is neither his nor
 /// his vassal, and at war with him or not as asked: at peace, its first row declares
@@ -52,24 +50,13 @@ CActionWindow* ShowForeignRealm(bool atWar = false)
     return dynamic_cast<CActionWindow*>(player->GetWindow(CTQPlayer::kActionWindow));
 }
 
-void DrawFrames(benchmark::State& state)
-{
-    CTQPlayer* player = GetLocalPlayer();
-    for (auto _ : state) {
-        for (const std::int32_t pass : kPasses) {
-            player->Draw(pass);
-        }
-        benchmark::ClobberMemory();
-    }
-}
-
 void BM_ActionWindowSummaryFrame(benchmark::State& state)
 {
     if (ShowForeignRealm() == nullptr) {
         state.SkipWithError("the demo game has no local player");
         return;
     }
-    DrawFrames(state);
+    DrawPlayerFrames(state);
 }
 BENCHMARK(BM_ActionWindowSummaryFrame)->Unit(benchmark::kMicrosecond);
 
@@ -89,7 +76,7 @@ void BM_ActionWindowDeclareWarFrame(benchmark::State& state)
         state.SkipWithError("the realm's first row is not the declaration of war");
         return;
     }
-    DrawFrames(state);
+    DrawPlayerFrames(state);
 }
 BENCHMARK(BM_ActionWindowDeclareWarFrame)->Unit(benchmark::kMicrosecond);
 

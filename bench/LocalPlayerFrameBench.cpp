@@ -1,5 +1,6 @@
 /** @file LocalPlayerFrameBench.cpp One 1024 x 768 frame of the local player's five drawing passes over the full-size demo game. */
 #include "DemoGame.h"
+#include "PlayerFrames.h"
 
 #include "drawing/CVideo.h"
 #include "support/StandInVideo.h"
@@ -9,9 +10,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-/// The passes in the display list's order of their depths: 400, 1250, 2202, 2400, 9000.
-constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
 
 void BM_LocalPlayerFrame(benchmark::State& state)
 {
@@ -28,12 +26,7 @@ void BM_LocalPlayerFrame(benchmark::State& state)
     // The mouse rests over the map, where the tooltip box shows the province's texts.
     GetInputState().current = {600, 400};
     player->UpdateTooltip();
-    for (auto _ : state) {
-        for (const std::int32_t pass : kPasses) {
-            player->Draw(pass);
-        }
-        benchmark::ClobberMemory();
-    }
+    DrawPlayerFrames(state);
 }
 BENCHMARK(BM_LocalPlayerFrame)->Unit(benchmark::kMicrosecond);
 

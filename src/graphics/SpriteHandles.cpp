@@ -179,6 +179,17 @@ void MapViewSurface::Receive(CSprite& sprite)
     DrawPlainly(sprite, *screen, at, CGameMapBase::GetDisplayRect());
 }
 
+ScreenSurface::ScreenSurface() : SpriteHandle(std::make_unique<CSprite>(0, 0, 16))
+{
+}
+
+void ScreenSurface::Receive(CSprite& sprite)
+{
+    if (CImage* screen = CVideo::GetDrawingImage()) {
+        DrawPlainly(sprite, *screen, {sprite.GetX(), sprite.GetY()}, {0, 0, screen->GetWidth(), screen->GetHeight()});
+    }
+}
+
 void InstallSpriteMaker()
 {
     SetSpriteMaker({[](CSpriteHandle::Kind kind, const char* file) -> std::unique_ptr<CSpriteHandle> {

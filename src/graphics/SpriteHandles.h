@@ -61,6 +61,16 @@ protected:
     void Receive(CSprite& sprite) override;
 };
 
+/// What the windows draw the game state's pictures into: a sprite drawn into it stands
+/// at its position, a screen point, on the drawing image. Its own picture is empty.
+class ScreenSurface : public SpriteHandle {
+public:
+    ScreenSurface();
+
+protected:
+    void Receive(CSprite& sprite) override;
+};
+
 /// Lets the game state make the display's sprites: screen sprites as CSprite, map
 /// sprites as CSpriteWorld. Once at start-up, after the video.
 void InstallSpriteMaker();

@@ -11,6 +11,7 @@
 #include "windows/CCourtWindow.h"
 #include "windows/CDiplomacyWindow.h"
 #include "windows/CDivisionWindow.h"
+#include "windows/CHProvinceWindow.h"
 #include "windows/CInformationWindow.h"
 #include "windows/CLandBattleWindow.h"
 #include "windows/CMultiUnitWindow.h"
@@ -46,6 +47,8 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
         return new CCountryWindow(*player);
     case CTQPlayer::kActionWindow:
         return new CActionWindow(player);
+    case CTQPlayer::kProvinceWindow:
+        return new CHProvinceWindow(player);
     case CTQPlayer::kUnitWindow:
         return new CUnitWindow(*player);
     case CTQPlayer::kUnitsWindow:

@@ -83,6 +83,17 @@ public:
     const char* GetDescriptionKeyText() const;
     /// The description of the lasting effects.
     const char* GetModifierText() const;
+    // The province window's pictures of the type, each at the window's point moved by
+    // the type's offsets; a missing picture draws nothing and is never hit.
+    /// The completed icon drawn into the surface.
+    void DrawCompletedIcon(CSpriteHandle& surface, std::int32_t windowX, std::int32_t windowY);
+    /// The completed icon with the under-construction sign centred on it.
+    void DrawUnderConstruction(CSpriteHandle& surface, std::int32_t windowX, std::int32_t windowY);
+    /// The point is on the completed icon, or else on the build button.
+    bool HitTestBuilt(std::int32_t windowX, std::int32_t windowY, std::int32_t x, std::int32_t y);
+    /// The point is on the under-construction sign, or else on the completed icon.
+    bool HitTestUnderConstruction(std::int32_t windowX, std::int32_t windowY, std::int32_t x, std::int32_t y);
+
     /// The lines of the province window about building it in the province: the gold
     /// cost, the months it takes there, each completion bonus that is not 0, and the
     /// lasting effects. One buffer shared by all types, overwritten by the next call.

@@ -19,8 +19,9 @@
 namespace {
 
 /// The search panel, 600 x 64 from (1024 / 2 - 300, 768 / 2 - 32) = (212, 352): its rim
-/// (184, 160, 112) two pixels wide round its field (48, 56, 72). Closed, the side panel's
-/// middle piece (128, 104, 72) shows at those points.
+/// (184, 160, 112) two pixels wide round its field (48, 56, 72). Closed, neither shows at
+/// those points: there the side panel's province window shows the terrain of the
+/// province found.
 constexpr std::int32_t kPanelLeft = 212;
 constexpr std::int32_t kPanelTop = 352;
 /// The prompt's line, from (512 - 290, 384 - 21) in a font 14 rows high, over the panel.
@@ -35,10 +36,10 @@ bool ShowsThePanel(const ScreenFile& screen)
            screen.At(kPanelLeft + 2, kPanelTop + 2) == Shown(48, 56, 72);
 }
 
-bool ShowsTheSidePanel(const ScreenFile& screen)
+bool IsThePanelClosed(const ScreenFile& screen)
 {
-    const std::uint32_t middle = Shown(128, 104, 72);
-    return screen.At(kPanelLeft, kPanelTop) == middle && screen.At(kPanelLeft + 2, kPanelTop + 2) == middle;
+    return screen.At(kPanelLeft, kPanelTop) != Shown(184, 160, 112) &&
+           screen.At(kPanelLeft + 2, kPanelTop + 2) != Shown(48, 56, 72);
 }
 
 /// The prompt's line of the screen.
@@ -218,14 +219,14 @@ protected:
         }
         const ScreenWait wait = running_.WaitFor([&expected](const ScreenFile& screen) {
             const std::optional<Frame> frame = ViewFrame(screen);
-            return ShowsTheSidePanel(screen) && frame && Distance(*frame, expected) <= 2;
+            return IsThePanelClosed(screen) && frame && Distance(*frame, expected) <= 2;
         });
         if (wait.shown) {
             found_ = *ViewFrame(wait.screen);
             return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure() << "after \"" << text << "\" the panel is "
-                                             << (ShowsTheSidePanel(wait.screen) ? "gone" : "still there")
+                                             << (IsThePanelClosed(wait.screen) ? "gone" : "still there")
                                              << ", the frame " << ViewFrame(wait.screen) << ", not near "
                                              << std::optional<Frame>(expected);
     }
@@ -277,7 +278,7 @@ TEST_F(GotoBoxOnScreenTest, AProvincesNumberOrNameAndReturnMoveTheViewAndEscapeC
 
     // Escape closes it.
     ASSERT_TRUE(running_.Send("key Escape"));
-    const ScreenWait closed = running_.WaitFor(ShowsTheSidePanel);
+    const ScreenWait closed = running_.WaitFor(IsThePanelClosed);
     EXPECT_TRUE(closed.shown) << "the panel is still there";
     EXPECT_EQ(ViewFrame(closed.screen), std::optional<Frame>(byNumber));
 }

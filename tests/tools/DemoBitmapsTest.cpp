@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2137u);
+    ASSERT_EQ(bitmaps.size(), 2166u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -54,6 +54,19 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         "gfx/interface/country_bground.bmp",      "gfx/interface/loyaltybox.bmp",
         "gfx/interface/btn_country_actions.bmp",  "gfx/interface/btn_country_court.bmp",
         "gfx/interface/btn_country_budget.bmp",   "gfx/interface/btn_country_realm.bmp"};
+    // The province window's: its backgrounds, banners, icons, buttons and siege pictures
+    // are 24-bit; its castles, build marker and siege animation 8-bit through palettes.
+    const std::set<std::string> provinceWindowArt = {
+        "gfx/interface/prov_bground_forests.bmp", "gfx/interface/prov_bground_hills.bmp",
+        "gfx/interface/prov_bground_swamps.bmp",  "gfx/interface/prov_bground_mountains.bmp",
+        "gfx/interface/prov_bground_plains.bmp",  "gfx/interface/prov_bground_desert.bmp",
+        "gfx/interface/prov_banners1.bmp",        "gfx/interface/prov_banners2.bmp",
+        "gfx/interface/prov_banners3.bmp",        "gfx/interface/prov_banners4.bmp",
+        "gfx/interface/icon_tax.bmp",             "gfx/interface/icon_loyalty.bmp",
+        "gfx/interface/icon_power.bmp",           "gfx/interface/btn_addpower.bmp",
+        "gfx/interface/province_modifier_icons.bmp", "gfx/interface/prov_info.bmp",
+        "gfx/interface/unit_iro.bmp",             "gfx/interface/siege_bg.bmp",
+        "gfx/interface/siege_progress.bmp"};
     std::set<std::string> paths;
     for (const DemoBitmap& bitmap : bitmaps) {
         SCOPED_TRACE(bitmap.path);
@@ -62,8 +75,9 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
         // the hints' check box, their help pictures, the country banners, the marriage
         // action's backgrounds, the local player's top bar, pause button, icons and marks, the
-        // character, country, court, battle, budget and army windows' pictures and the action
-        // window's (its peace page's too) are 24-bit, each frame's colour kept exactly.
+        // character, country, court, battle, budget and army windows' pictures, the action
+        // window's (its peace page's too), the province window's and the improvements' icons
+        // are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -82,6 +96,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path.starts_with("gfx/interface/battle_") ||
                                bitmap.path == "gfx/interface/budget_bground.bmp" ||
                                bitmap.path.starts_with("gfx/interface/unit_") ||
+                               provinceWindowArt.count(bitmap.path) != 0 ||
+                               bitmap.path.starts_with("gfx/interface/improvements/") ||
                                bitmap.path.starts_with("tutorial/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
@@ -108,12 +124,15 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
 {
     TempDataFolder folder;
     ASSERT_TRUE(WriteDemoBitmaps(folder.Root().string()));
-    for (const char* picture : {"gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp",
-                                "gfx\\interface\\improvements\\fishing_wharf.bmp",
-                                "gfx\\interface\\improvements\\huge_castle.bmp"}) {
+    for (const char* picture : {"gfx\\interface\\BDG_UC.bmp", "gfx\\map\\castle5_small.bmp"}) {
         EXPECT_EQ(WidthOf(picture), 1) << picture;
     }
-    EXPECT_EQ(WidthOf("gfx\\interface\\improvements\\build.bmp"), 4);
+    // The province window's icons: squares of 16, the build button four of them.
+    for (const char* picture : {"gfx\\interface\\improvements\\fishing_wharf.bmp",
+                                "gfx\\interface\\improvements\\huge_castle.bmp"}) {
+        EXPECT_EQ(WidthOf(picture), 16) << picture;
+    }
+    EXPECT_EQ(WidthOf("gfx\\interface\\improvements\\build.bmp"), 64);
     // The information windows' country banners span the panel.
     for (const char* banner : {"kingdom", "duchy", "county", "mongol", "turks", "muslim", "order", "pagan", "republic"}) {
         EXPECT_EQ(WidthOf(("gfx\\interface\\country_bg_" + std::string(banner) + ".bmp").c_str()), 244) << banner;

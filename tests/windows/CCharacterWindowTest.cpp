@@ -160,8 +160,8 @@ TEST_F(CharacterWindowTest, TheCoatOfArmsLeadsToARealCountryAndNeverToTheRebelsO
         std::uint32_t window;
         CTQCountry* viewed;
     } cases[] = {
-        {"the rebels", Country(1422), CTQPlayer::kProvinceWindow, nullptr},
-        {"no country", Country(1401), CTQPlayer::kProvinceWindow, nullptr},
+        {"the rebels", Country(1422), CTQPlayer::kBudgetWindow, nullptr},
+        {"no country", Country(1401), CTQPlayer::kBudgetWindow, nullptr},
         {"his own", player_.get(), CTQPlayer::kCountryWindow, player_.get()},
         {"another's", foreign, CTQPlayer::kActionWindow, foreign},
     };
@@ -169,7 +169,7 @@ TEST_F(CharacterWindowTest, TheCoatOfArmsLeadsToARealCountryAndNeverToTheRebelsO
     window.Show();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.whose);
-        player_->ShowWindow(CTQPlayer::kProvinceWindow, 1);
+        player_->ShowWindow(CTQPlayer::kBudgetWindow, 1);
         player_->SetViewedCountry(nullptr);
         window.ShowCharacter(Courtier(c.country, "Wace", CDate(1, 0, 1070)));
         DrawFrame(window);

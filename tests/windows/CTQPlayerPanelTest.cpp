@@ -173,7 +173,7 @@ TEST_F(PlayerPanelTest, WindowZeroKeepsTheHeaderOverARiverAndShowsOneSpaceElsewh
         {7, 0, "Kingdom"}, // a river province selected
         {4, 0, " "},
         {6, 0, " "},
-        {4, 5, "Kingdom"}, // another window never touches it
+        {4, 14, "Kingdom"}, // another window never touches it
         {4, 4, "Kingdom"},
     };
     for (const auto& c : cases) {
@@ -202,6 +202,9 @@ TEST_F(PlayerPanelTest, TheHeaderIsCutToItsFieldOf256)
 TEST_F(PlayerPanelTest, EveryWindowButTheBattleAndUnitWindowsClearsTheSelection)
 {
     CTQUnit army;
+    // The province window shows an owned province only.
+    const ProvinceOwner owned(*GetProvince(17), 17, player_.get());
+    SetSelectedProvince(17);
     for (std::uint32_t window = 0; window < 16; ++window) {
         player_->GetSelectedUnits().Append(&army);
         player_->ShowWindow(window, 1);

@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -499,6 +500,66 @@ TEST_F(ProvinceImprovementTypeTest, TheDescriptionListsCostTimeBonusesAndEffects
                                                          "[NOBLES_LOYALTY_COMPLETION_BONUS] 2\n"
                                                          "[SUPPORT_MODIFIER] +2\n\n");
     EXPECT_STREQ(Type(kChurch).GetModifierText(), "[SUPPORT_MODIFIER] +2\n");
+}
+
+TEST_F(ProvinceImprovementTypeTest, TheWindowsIconsStandAtTheOffsetsWithTheSignCentredOnTheIcon)
+{
+    // The icon 17 x 4, the sign 12 x 7: the sign stands (17 - 12) / 2 = 2 right and
+    // (4 - 7) / 2 = -1 (toward zero, not -2) below the icon's corner. The build button's
+    // frames are 10 x 10.
+    folder_.Write("gfx/icon.bmp", BitmapHeader(17, 4));
+    folder_.Write("gfx/button.bmp", BitmapHeader(40, 10));
+    folder_.Write("gfx/interface/BDG_UC.bmp", BitmapHeader(12, 7));
+    Load("", "small_castle = { x_offset = 5 y_offset = 9 completed_bitmap = \"gfx\\icon.bmp\"\n"
+             "  possible_bitmap = \"gfx\\button.bmp\" }\n"
+             "medium_castle = { possible_bitmap = \"gfx\\button.bmp\" }");
+    CProvinceImprovementType& small = *GetProvinceImprovementType(kSmallCastle);
+    CProvinceImprovementType& buttonOnly = *GetProvinceImprovementType(kMediumCastle);
+    CProvinceImprovementType& bare = *GetProvinceImprovementType(kLargeCastle);
+    using Drawing = RecordingSprite::Drawing;
+
+    const auto surface = MakeBlankSprite(200, 300, 16);
+    small.DrawCompletedIcon(*surface, 100, 200);
+    EXPECT_EQ(Recorded(*surface).GetDrawings(), (std::vector<Drawing>{{"gfx\\icon.bmp", 105, 209}}));
+    surface->Clear();
+    small.DrawUnderConstruction(*surface, 100, 200);
+    EXPECT_EQ(Recorded(*surface).GetDrawings(),
+              (std::vector<Drawing>{{"gfx\\icon.bmp", 105, 209}, {"gfx\\interface\\BDG_UC.bmp", 107, 208}}));
+    surface->Clear();
+    for (CProvinceImprovementType* type : {&buttonOnly, &bare}) {
+        type->DrawCompletedIcon(*surface, 100, 200);
+        type->DrawUnderConstruction(*surface, 100, 200);
+    }
+    EXPECT_TRUE(Recorded(*surface).GetDrawings().empty()) << "no completed icon, nothing drawn";
+
+    // The icon covers x 105..121, y 209..212; the button x 105..114, y 209..218; the sign
+    // x 107..118, y 208..214.
+    struct Case {
+        CProvinceImprovementType* type;
+        std::int32_t x, y;
+        bool built, underConstruction;
+    };
+    const Case cases[] = {
+        {&small, 105, 209, true, true},   // the icon's corner
+        {&small, 121, 212, true, true},   // the icon's last pixel
+        {&small, 122, 209, false, false}, // right of everything
+        {&small, 106, 215, true, false},  // the button below the icon
+        {&small, 110, 208, false, true},  // the sign above the icon
+        {&small, 118, 214, false, true},  // the sign's last pixel
+        {&small, 119, 214, false, false},
+        {&small, 104, 209, false, false},
+        {&buttonOnly, 0, 0, true, false}, // offsets 0: the button alone counts as built
+        {&buttonOnly, 9, 9, true, false},
+        {&buttonOnly, 10, 9, false, false},
+        {&bare, 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        const std::int32_t windowX = c.type == &small ? 100 : 0;
+        const std::int32_t windowY = c.type == &small ? 200 : 0;
+        EXPECT_EQ(c.type->HitTestBuilt(windowX, windowY, c.x, c.y), c.built) << c.type->GetIndex() << " " << c.x << ", " << c.y;
+        EXPECT_EQ(c.type->HitTestUnderConstruction(windowX, windowY, c.x, c.y), c.underConstruction)
+            << c.type->GetIndex() << " " << c.x << ", " << c.y;
+    }
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
 #include "bitmapgen/InformationWindowBitmaps.h"
+#include "bitmapgen/ProvinceWindowBitmaps.h"
 #include "bitmapgen/LocalPlayerBitmaps.h"
 #include "bitmapgen/ActionWindowBitmaps.h"
 #include "bitmapgen/InterfaceBitmaps.h"
@@ -194,8 +195,6 @@ constexpr double kFlagFloor = 0.35;
 constexpr double kSpriteFloor = 0.25;
 /// The pixel of every picture but the improvements' icons and the build button.
 constexpr std::uint8_t kPicturePixel = 200;
-/// The build button's four frames.
-constexpr std::uint8_t kButtonPixel = 128;
 
 struct NamedColour {
     const char* name;
@@ -229,6 +228,11 @@ std::vector<std::uint8_t> ActPalette(const ColourTable& table)
     return bytes;
 }
 
+Rgb ImprovementIconColour(int index)
+{
+    return {8 * (index % 32), 64 + 64 * (index / 32), 120};
+}
+
 std::vector<DemoBitmap> MakeDemoBitmaps()
 {
     std::vector<DemoBitmap> bitmaps;
@@ -238,13 +242,22 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
                                 "map/harbour", "map/siege_v2_small"}) {
         bitmaps.push_back({std::string("gfx/") + picture + ".bmp", EncodeBitmap(grey, {kPicturePixel})});
     }
-    // Each improvement's icon is a grey of its own, five steps from the next.
+    // Each improvement's icon is a square of a colour of its own (channels multiples of 8,
+    // which the 16-bit display keeps), as large as the province window's grid allows.
+    const std::size_t side = static_cast<std::size_t>(kImprovementIconSide);
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
-        const auto pixel = static_cast<std::uint8_t>(16 + 5 * index);
+        const Rgb colour = ImprovementIconColour(index);
         bitmaps.push_back({std::string("gfx/interface/improvements/") + GetKeywordText(GetImprovementToken(index)) + ".bmp",
-                           EncodeBitmap(grey, {pixel})});
+                           EncodeBitmap(std::vector<Rgb>(side * side, colour), side)});
     }
-    bitmaps.push_back({"gfx/interface/improvements/build.bmp", EncodeBitmap(grey, std::vector<std::uint8_t>(4, kButtonPixel))});
+    // The build button: four frames side by side, normal, highlighted, pressed, disabled.
+    std::vector<Rgb> button;
+    for (std::size_t y = 0; y < side; ++y) {
+        for (const std::uint8_t grey : kBuildButtonGreys) {
+            button.insert(button.end(), side, Rgb{grey, grey, grey});
+        }
+    }
+    bitmaps.push_back({"gfx/interface/improvements/build.bmp", EncodeBitmap(button, kBuildButtonGreys.size() * side)});
     // The trait icons: one strip of a frame per trait in trait order, each a grey of its own.
     std::vector<std::uint8_t> traitStrip;
     for (int index = 0; index < kTraitCount; ++index) {
@@ -299,6 +312,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddActionWindowBitmaps(bitmaps);
     AddInformationWindowBitmaps(bitmaps);
     AddUnitWindowBitmaps(bitmaps);
+    AddProvinceWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
     return bitmaps;
 }

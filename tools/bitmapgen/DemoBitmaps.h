@@ -43,6 +43,13 @@ std::vector<std::uint8_t> ActPalette(const ColourTable& table);
 void AddPalette(std::vector<DemoBitmap>& bitmaps, const std::string& name, const ColourTable& table,
                 std::uint8_t pixel = 0);
 
+/// The improvements' icons and the frames of their build button are squares of this side.
+constexpr int kImprovementIconSide = 16;
+/// The build button's four frames, 24-bit greys.
+constexpr std::array<std::uint8_t, 4> kBuildButtonGreys = {128, 152, 176, 96};
+/// The colour of the improvement's icon, 0..43.
+Rgb ImprovementIconColour(int index);
+
 /// Every placeholder bitmap the demo data needs, drawn the same on every run: 8-bit
 /// pictures of one pixel (the build button four) whose colour tables are either a grey
 /// ramp, for the pictures, or a ramp up to the colour a palette stands for; and the
