@@ -106,12 +106,13 @@ void CNiceMsgBoxBase::SetText(const char* text)
     }
 }
 
-void CNiceMsgBoxBase::SetArea(std::int32_t index, const char* font, std::uint16_t colour, std::int32_t width)
+void CNiceMsgBoxBase::SetArea(std::int32_t index, const char* font, std::uint16_t colour, std::int32_t width,
+                              std::int32_t height)
 {
     if (index < 0 || index >= kAreaCount) {
         return;
     }
-    auto area = std::make_unique<CNewListBox>(width, kAreaHeight, 0, 0);
+    auto area = std::make_unique<CNewListBox>(width, height, 0, 0);
     area->SetFont(FindFont(font));
     area->SetColour(colour);
     areas_[static_cast<std::size_t>(index)] = std::move(area);
