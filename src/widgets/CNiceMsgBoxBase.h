@@ -39,6 +39,9 @@ public:
     /// name of the font database) and colour (a 16-bit pixel).
     void SetArea(std::int32_t index, const char* font, std::uint16_t colour, std::int32_t width,
                  std::int32_t height = kAreaHeight);
+    /// Every area anew and empty, of the width and height, in the font and colour it is
+    /// made with.
+    void ResetAreas(std::int32_t width, std::int32_t height);
     /// The font and colour of area index.
     void SetAreaStyle(std::int32_t index, const char* font, std::uint16_t colour);
     /// The picture shown above the areas (a copy of the name).

@@ -29,7 +29,6 @@
 #include "windows/CCharacterEventWindow.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
@@ -44,25 +43,7 @@ constexpr std::int32_t kHeightStep = 16;
 constexpr std::int32_t kTitleArea = 1;
 constexpr std::int32_t kBodyArea = 3;
 
-constexpr const char* kPlain = "gfx\\fonts\\proforma12.bmp";
 constexpr const char* kBold = "gfx\\fonts\\proformaB12.bmp";
-constexpr const char* kLarge = "gfx\\fonts\\Lafayette30.bmp";
-
-struct SAreaStyle {
-    const char* font;
-    bool white; ///< else the text colour (240, 220, 176)
-};
-
-constexpr std::array<SAreaStyle, CNiceMsgBoxBase::kAreaCount> kAreaStyles{{
-    {kPlain, false},
-    {kLarge, true},
-    {kPlain, false},
-    {kBold, true},
-    {kPlain, false},
-    {kBold, true},
-    {kPlain, false},
-    {kPlain, false},
-}};
 
 CFont* FindFont(const char* file)
 {
@@ -164,12 +145,7 @@ bool CNewEventWindow::IsPartDisabled(std::int32_t)
 void CNewEventWindow::Build()
 {
     PlaySample(kOpenSound);
-    for (std::int32_t i = 0; i < kAreaCount; ++i) {
-        const SAreaStyle& style = kAreaStyles[static_cast<std::size_t>(i)];
-        const std::uint16_t colour =
-            style.white ? CVideo::MakeColor(255, 255, 255) : CVideo::MakeColor(240, 220, 176);
-        SetArea(i, style.font, colour, kColumn, kAreaHeight);
-    }
+    ResetAreas(kColumn, kAreaHeight);
     const std::string name = GetPictureName();
     const std::string path =
         name.empty() ? std::string(kDefaultPicture) : FormatLiteral("gfx\\interface\\events\\%s.bmp", name.c_str());

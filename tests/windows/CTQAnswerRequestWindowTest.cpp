@@ -7,6 +7,7 @@
 #include "countries/COfferMarrigeRequest.h"
 #include "events/DiplomacyEvents.h"
 #include "realm/CAttributeTuple.h"
+#include "support/QueuedAnswers.h"
 #include "widgets/CCharacterBoxEntry.h"
 #include "widgets/COverlapBox.h"
 #include "widgets/CTQGenericButton.h"
@@ -41,15 +42,7 @@ protected:
         return *new CTQAnswerRequestWindow(player_.get(), std::unique_ptr<CRequest>(request));
     }
     /// The answers queued for the host, as (request, answer).
-    static std::vector<std::pair<CTQID, std::int32_t>> Answers()
-    {
-        std::vector<std::pair<CTQID, std::int32_t>> answers;
-        for (CTQEvent* event : QueuedOfType(CTQEVT_RESPONSE)) {
-            const CTQResponseEvent record(*event);
-            answers.emplace_back(record.Get(CTQResponseEventData::request), record.Get(CTQResponseEventData::answer));
-        }
-        return answers;
-    }
+    static std::vector<std::pair<CTQID, std::int32_t>> Answers() { return QueuedAnswers(); }
     /// The person the picture's box shows; the null id for no box.
     static CTQID PersonOf(const COverlapBox* picture)
     {

@@ -23,6 +23,7 @@
 #include "windows/CTQAnswerWarOnVassalWindow.h"
 #include "windows/CTQTutorial.h"
 
+#include "PlayerPopUps.h"
 #include "countries/RequestWorld.h"
 #include "support/PlayerDataFiles.h"
 #include "support/TestWars.h"
@@ -81,14 +82,7 @@ protected:
     template <class PopUp = CTQAnswerRequestWindow>
     std::vector<PopUp*> Windows() const
     {
-        std::vector<PopUp*> popUps;
-        player_->GetPopups().FindFirst([&popUps](CDrawable& listed) {
-            if (auto* popUp = dynamic_cast<PopUp*>(&listed)) {
-                popUps.push_back(popUp);
-            }
-            return false;
-        });
-        return popUps;
+        return PopUpsOf<PopUp>(*player_);
     }
     /// The persons of the pop-up's two pictures, left first.
     static std::vector<CTQID> Portraits(const CPopupDialog& popUp)

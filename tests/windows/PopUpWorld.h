@@ -16,6 +16,7 @@
 #include "support/PlayerDataFiles.h"
 #include "support/QueuedEvents.h"
 #include "support/TestWars.h"
+#include "PlayerPopUps.h"
 #include "windows/CPopupDialog.h"
 #include "windows/CTQPlayer.h"
 
@@ -128,14 +129,7 @@ protected:
     template <class PopUp = CPopupDialog>
     std::vector<PopUp*> PopUps() const
     {
-        std::vector<PopUp*> popUps;
-        player_->GetPopups().FindFirst([&popUps](CDrawable& listed) {
-            if (auto* popUp = dynamic_cast<PopUp*>(&listed)) {
-                popUps.push_back(popUp);
-            }
-            return false;
-        });
-        return popUps;
+        return PopUpsOf<PopUp>(*player_);
     }
     /// Whether the interface lists the window.
     static bool OnInterface(CDrawable* window)
