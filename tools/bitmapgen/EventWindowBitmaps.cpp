@@ -2,6 +2,7 @@
 #include "bitmapgen/EventWindowBitmaps.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -23,17 +24,24 @@ constexpr EventPicture kPictures[] = {
     {"event_meeting", {56, 72, 128}},
 };
 
+// The table's entries.
+constexpr std::uint8_t kRimEntry = 1;
+constexpr std::uint8_t kFaceEntry = 2;
+
 std::vector<std::uint8_t> FramedPicture(Rgb colour)
 {
-    std::vector<Rgb> pixels(kWidth * kHeight, colour);
+    ColourTable table{};
+    table[kRimEntry] = kRim;
+    table[kFaceEntry] = colour;
+    std::vector<std::uint8_t> pixels(kWidth * kHeight, kFaceEntry);
     for (std::size_t y = 0; y < kHeight; ++y) {
         for (std::size_t x = 0; x < kWidth; ++x) {
             if (x < 2 || y < 2 || x + 2 >= kWidth || y + 2 >= kHeight) {
-                pixels[y * kWidth + x] = kRim;
+                pixels[y * kWidth + x] = kRimEntry;
             }
         }
     }
-    return EncodeBitmap(pixels, kWidth);
+    return EncodeBitmap(table, pixels, kWidth, false);
 }
 
 } // namespace
