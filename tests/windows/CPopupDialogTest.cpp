@@ -4,7 +4,12 @@
 #include "PopUpWorld.h"
 
 #include "events/GenericEvents.h"
+#include "graphics/PortraitSheets.h"
+#include "support/BitmapBytes.h"
+#include "widgets/CCharacterBoxEntry.h"
 #include "widgets/CMessageProp.h"
+#include "widgets/COverlapBox.h"
+#include "widgets/CharacterWindowOpener.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQGenericButton.h"
 
@@ -34,6 +39,13 @@ public:
     CountingPopUp(CTQPlayer* owner, std::int32_t country, Answers& answers) : CPopupDialog(owner, country), answers_(answers)
     {
         Build();
+    }
+    /// A portrait of each person on the box at the point.
+    void Show(CTQID left, CPoint leftAt, CTQID right, CPoint rightAt)
+    {
+        SetLeftPicture(std::make_unique<COverlapBox>(leftAt.x, leftAt.y, 64, 64, new CCharacterBoxEntry(left), 1, 0U), leftAt);
+        SetRightPicture(std::make_unique<COverlapBox>(rightAt.x, rightAt.y, 64, 64, new CCharacterBoxEntry(right), 1, 0U),
+                        rightAt);
     }
     void OnAccept() override { ++answers_.accepted; }
     void OnDecline() override { ++answers_.declined; }
@@ -170,6 +182,43 @@ TEST_F(PopupDialogTest, OneThatNoLongerAppliesDeclinesOnceAtTheNextMoveOrTickAnd
         c.deliver();
         EXPECT_EQ(answers_.declined, 1) << c.what;
     }
+}
+
+TEST_F(PopupDialogTest, ThePlainPopUpNeverStandsAndGoesAtItsFirstEvent)
+{
+    auto* plain = new CPopupDialog(player_.get(), kPlayerSlot);
+    plain->Build();
+    EXPECT_FALSE(plain->IsValid());
+    EXPECT_EQ(GetInterface()->HandleEvent(Tick().get()), 3);
+    EXPECT_TRUE(PopUps().empty());
+}
+
+TEST_F(PopupDialogTest, ClicksOnThePicturesReachThemAtTheirPlacesAndLeaveThemOnTheBox)
+{
+    // Two boys of ten: the generic boy's picture, opaque all over.
+    folder_.Write("gfx/palette/portraits.bmp", FlatGreyPicture(1, 5));
+    folder_.Write("gfx/portraits/generic_boy.bmp", FlatGreyPicture(128, 5));
+    LoadPortraitSheets();
+    std::vector<std::unique_ptr<CCharacter>> boys;
+    for (const std::int32_t number : {501, 502}) {
+        boys.push_back(std::make_unique<CCharacter>());
+        boys.back()->SetId(CTQID{10, number});
+        boys.back()->SetBirthDate(CDate(10, 5, 1090));
+    }
+    std::vector<CTQID> opened;
+    SetCharacterWindowOpener([&opened](CCharacter& character) { opened.push_back(character.GetId()); });
+    CountingPopUp& popUp = Open();
+    popUp.Show(boys[0]->GetId(), CPoint{16, 20}, boys[1]->GetId(), CPoint{200, 20});
+    popUp.Draw(2);
+    EXPECT_EQ(Click(*GetInterface(), popUp.GetX() + 16 + 20, popUp.GetY() + 20 + 20), 3);
+    EXPECT_EQ(Click(*GetInterface(), popUp.GetX() + 200 + 20, popUp.GetY() + 20 + 20), 3);
+    EXPECT_EQ(opened, (std::vector<CTQID>{boys[0]->GetId(), boys[1]->GetId()}));
+    EXPECT_TRUE(popUp.GetLeftPicture()->IsInside(16, 20)) << "back in the box's coordinates";
+    EXPECT_TRUE(popUp.GetRightPicture()->IsInside(200, 20));
+    EXPECT_EQ(answers_.accepted + answers_.declined, 0);
+    player_->GetPopups().RemoveAndDelete(&popUp);
+    SetCharacterWindowOpener({});
+    FreePortraitSheets();
 }
 
 TEST_F(PopupDialogTest, ARightClickInsideOpensTheSettingsOfItsTypeAndTheRestIsPassedOn)
