@@ -89,6 +89,7 @@ TEST_F(PopupDialogTest, ItStandsOnTopOfTheInterfaceAndInThePlayersListWithAnswer
 TEST_F(PopupDialogTest, TheButtonsStandCentredOn254And58SixteenAboveTheFootOnTheBox)
 {
     CountingPopUp& popUp = Open();
+    ResetSpanTable();
     popUp.Draw(2);
     CImage& surface = *popUp.GetSurface();
     // "Yes" and "No" fit 32 and 26 pixels: ends 4 wide, tiles of 6, 10 high.
@@ -110,6 +111,9 @@ TEST_F(PopupDialogTest, TheButtonsStandCentredOn254And58SixteenAboveTheFootOnThe
         EXPECT_EQ(PixelAt(surface, drawn + c.width - 1, top + kButtonHeight - 1), ColourOf(kButtonRight)) << c.what;
         EXPECT_NE(PixelAt(surface, drawn - 1, top), ColourOf(kButtonLeft)) << c.what;
         EXPECT_NE(PixelAt(surface, drawn, top - 1), ColourOf(kButtonLeft)) << c.what;
+        // And the box on the screen.
+        EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), popUp.GetX() + drawn, popUp.GetY() + top), ColourOf(kButtonLeft))
+            << c.what;
     }
 }
 
