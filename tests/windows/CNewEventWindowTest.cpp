@@ -8,6 +8,7 @@
 #include "core/LocalPlayerState.h"
 #include "core/FormatDate.h"
 #include "data/CScriptReader.h"
+#include "platform/sound/PlaySample.h"
 #include "data/KeywordTable.h"
 #include "data/ReadBlockStatement.h"
 #include "events/ScriptEvents.h"
@@ -28,8 +29,9 @@ namespace {
 using namespace pop_up_test;
 
 constexpr std::int32_t kEvent = 31;
-/// 60 letters: one word a line at 480 pixels in the bold font, never two.
-const std::string kWord(60, 'x');
+/// 36 letters: one word a line at 480 pixels in the bold font (7 pixels a letter), where
+/// the plain font (6) would take two.
+const std::string kWord(36, 'x');
 
 std::string Words(int n)
 {
@@ -116,7 +118,9 @@ const std::string kRandom = "effect = { type = random chance = 24.5 }";
 
 TEST_F(NewEventWindowTest, ThePictureTitleBodyAndButtonsStandOneUnderTheOtherIn352Pixels)
 {
+    GetPlayedSamples() = PlayedSamples();
     CNewEventWindow& window = Open(Event("action_a = { } action_b = { }"));
+    EXPECT_EQ(GetPlayedSamples().last, 15) << "the attention sound";
     // The default picture, 40 x 20, centred at y 16; the title 20 + 32 down, one line of
     // 20; the body 44 under it, one line of 14; the buttons 5 under that, 10 high, 4 apart.
     EXPECT_EQ(window.GetWidth(), 352);
@@ -142,6 +146,7 @@ TEST_F(NewEventWindowTest, ThePictureTitleBodyAndButtonsStandOneUnderTheOtherIn3
         EXPECT_EQ(parts[i]->GetY(), tops[i]) << i;
         EXPECT_EQ(parts[i]->GetFrameWidth(), 320) << i;
         EXPECT_EQ(parts[i]->GetHotkey(), 0) << i << ": two buttons, no key";
+        EXPECT_EQ(parts[i]->GetSurface(), window.GetSurface()) << i;
     }
     // The last button ends at 159 + 4: rounded up to 176, and 16 more.
     EXPECT_EQ(static_cast<CWindow&>(window).GetHeight(), 192);
@@ -151,6 +156,9 @@ TEST_F(NewEventWindowTest, ThePictureTitleBodyAndButtonsStandOneUnderTheOtherIn3
     EXPECT_EQ(PixelAt(surface, 195, 35), CVideo::MakeColor(200, 40, 40));
     EXPECT_NE(PixelAt(surface, 154, 16), CVideo::MakeColor(200, 40, 40));
     EXPECT_NE(PixelAt(surface, 156, 15), CVideo::MakeColor(200, 40, 40));
+    // The title's first letter in white, the body's in white too, each at its area's top left.
+    EXPECT_EQ(PixelAt(surface, 17, 52 + 1), CVideo::MakeColor(255, 255, 255));
+    EXPECT_EQ(PixelAt(surface, 17, 116 + 1), CVideo::MakeColor(255, 255, 255));
 }
 
 TEST_F(NewEventWindowTest, TheEventsOwnPictureLeadsTheLayout)
@@ -202,8 +210,7 @@ TEST_F(NewEventWindowTest, AnOnlyOptionsEffectsStandInTheBodyWhenTheyWrapIntoSev
 TEST_F(NewEventWindowTest, TheBodyOpensWithWhatTheFiringAlreadyDid)
 {
     CNewEventWindow& window = Open(Event("immidiate = { " + kRandom + " } action_a = { } action_b = { }"));
-    // Wrapped at the body's 320 pixels.
-    EXPECT_EQ(Lines(window.GetArea(3)), (std::vector<std::string>{"25 ", kWord, "Choose"}));
+    EXPECT_EQ(Lines(window.GetArea(3)), (std::vector<std::string>{"25 " + kWord, "Choose"}));
 }
 
 TEST_F(NewEventWindowTest, WithoutAnOptionLineOneButtonOfOption0sNameOrOKPostsOption0)
@@ -242,11 +249,15 @@ TEST_F(NewEventWindowTest, TheChoiceGoesToTheManagerWithItsIndexAndScopeAndTheHi
     } cases[] = {
         {"one option", "action_a = { }", 0, "11 June 1100: Omen"},
         {"two options", "action_a = { } action_b = { }", 1, "11 June 1100: Flee in Omen"},
+        // A selection text that wants a number where the option's name goes is shown as it stands.
+        {"a wrong selection text", "action_a = { } action_b = { } action_c = { }", 2, "%s: %d in %s"},
     };
-    Texts({{"EVENTBUTTON_INFO", "Choose"}, {"EVENT_SIMPLE", "%s: %s"}, {"EVENT_SELECTION", "%s: %s in %s"},
-           {"EVT_31_NAME", "Omen"}, {"ACTIONNAME31A", "Pray"}, {"ACTIONNAME31B", "Flee"}, {"JUNE", "June"}});
     SetDatePattern("D M Y");
     for (const auto& c : cases) {
+        const bool wrong = std::string(c.what) == "a wrong selection text";
+        Texts({{"EVENTBUTTON_INFO", "Choose"}, {"EVENT_SIMPLE", "%s: %s"},
+               {"EVENT_SELECTION", wrong ? "%s: %d in %s" : "%s: %s in %s"}, {"EVT_31_NAME", "Omen"},
+               {"ACTIONNAME31A", "Pray"}, {"ACTIONNAME31B", "Flee"}, {"JUNE", "June"}});
         GetScheduler()->Clear();
         history_.lines.clear();
         CNewEventWindow& window = Open(Event(c.actions), 4242);

@@ -160,6 +160,26 @@ TEST_F(AnswerWarWindowTest, TheLinesTellWhoAttackedAndTheBTextsAddThatAFriendFig
     }
 }
 
+TEST_F(AnswerWarWindowTest, ATextWhoseConversionsDoNotTakeTheNamesStandsAsItIsAndALongOneGrows)
+{
+    // Two forms of address of 5,000 letters each make a line far past 8,192 characters.
+    const std::string address(5000, 'w');
+    Texts({{"ANSWERVASSAL1B", "%t %t %s"}, {"ANSWERVASSAL2B", "on %d."}, {"ANSWERVASSAL3", "%s%s%s"},
+           {"MESS_MASTERCALL1", address.c_str()}});
+    War(*friend_, *enemy_);
+    CTQAnswerWarWindow& popUp = Open(true);
+    EXPECT_EQ(Text(popUp.GetArea(3)), "on %d.") << "a number wanted: left unfilled";
+    EXPECT_EQ(Text(popUp.GetArea(4)), "%s%s%s") << "used as it stands, never formatted";
+    std::string first;
+    for (const CNewListBoxEntry* entry : popUp.GetArea(2)) {
+        first += static_cast<const CNewListBoxString*>(entry)->GetFullText();
+    }
+    const std::string tail = " Friend";
+    ASSERT_GT(first.size(), tail.size());
+    EXPECT_EQ(first.size(), 2 * address.size() + 1 + tail.size());
+    EXPECT_EQ(first.substr(first.size() - tail.size()), tail) << "past 8,192 characters the name still comes";
+}
+
 TEST_F(AnswerWarWindowTest, AFriendsFriendAtWarWithSomeoneElseIsNoJoinedFlag)
 {
     CTQCountry& other = Place(10, "Other");
