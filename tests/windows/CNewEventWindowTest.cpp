@@ -8,6 +8,10 @@
 #include "core/LocalPlayerState.h"
 #include "core/FormatDate.h"
 #include "data/CScriptReader.h"
+#include "graphics/PortraitSheets.h"
+#include "support/BitmapBytes.h"
+#include "widgets/CCharacterBoxEntry.h"
+#include "widgets/CharacterWindowOpener.h"
 #include "platform/sound/PlaySample.h"
 #include "data/KeywordTable.h"
 #include "data/ReadBlockStatement.h"
@@ -361,6 +365,40 @@ TEST_F(NewEventWindowTest, ACharacterEventShowsThePortraitAndHalfSizeArmsAtRow12
 
     CNewEventWindow& province = Open(Event("action_a = { }", "province_event"));
     EXPECT_EQ(dynamic_cast<CCharacterEventWindow*>(&province), nullptr);
+}
+
+TEST_F(NewEventWindowTest, TheCharactersPortraitIsDrawnOnTheWindowAndAClickOnItOpensHisSheet)
+{
+    // A boy of ten: the generic boy's picture, opaque all over; a tall event picture keeps
+    // the texts and the buttons below his row.
+    folder_.Write("gfx/palette/portraits.bmp", FlatGreyPicture(1, 5));
+    folder_.Write("gfx/portraits/generic_boy.bmp", FlatGreyPicture(128, 5));
+    folder_.Write("gfx/interface/events/tall.bmp", FlatBitmap(40, 200, {40, 40, 200}));
+    LoadPortraitSheets();
+    CCharacter boy;
+    boy.SetId(CTQID{10, 601});
+    boy.SetBirthDate(CDate(10, 5, 1090));
+    boy.SetCountry(player_.get());
+    std::vector<CTQID> opened;
+    SetCharacterWindowOpener([&opened](CCharacter& character) { opened.push_back(character.GetId()); });
+    CNewGameEvent& event = Event("picture = tall action_a = { }");
+    auto* window = dynamic_cast<CCharacterEventWindow*>(CreateEventWindow(&event, TQEventScope{0, boy.GetId(), CTQID{}, 5}));
+    ASSERT_NE(window, nullptr);
+    window->Build();
+    ASSERT_EQ(window->GetPortrait()->GetDisplayOrder().size(), 1U);
+    EXPECT_EQ(dynamic_cast<const CCharacterBoxEntry&>(*window->GetPortrait()->GetDisplayOrder().front()).GetCharacterId(),
+              boy.GetId());
+    EXPECT_EQ(window->GetCharacterArms()->GetSurface(), window->GetSurface());
+    const std::uint16_t before = PixelAt(*window->GetSurface(), 14 + 20, 128 + 20);
+    window->Draw(0);
+    EXPECT_NE(PixelAt(*window->GetSurface(), 14 + 20, 128 + 20), before) << "the portrait drawn on the window";
+    EXPECT_EQ(Click(*GetInterface(), window->GetX() + 14 + 20, window->GetY() + 128 + 20), 3);
+    EXPECT_EQ(opened, std::vector<CTQID>{boy.GetId()});
+    EXPECT_EQ(GetInterface()->GetWindows().GetCount(), 1U) << "the window stays";
+    GetInterface()->RemoveWindow(window);
+    delete window;
+    SetCharacterWindowOpener({});
+    FreePortraitSheets();
 }
 
 TEST_F(NewEventWindowTest, TheLocalPlayerChoosesInTheWindowWhereTheComputerWouldDraw)
