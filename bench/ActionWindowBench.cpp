@@ -100,7 +100,7 @@ void BM_ActionWindowSueForPeaceFrame(benchmark::State& state)
         state.SkipWithError("the realm at war lists no sue-for-peace row");
         return;
     }
-    DrawFrames(state);
+    DrawPlayerFrames(state);
 }
 BENCHMARK(BM_ActionWindowSueForPeaceFrame)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,13 @@ int GameRand()
     return static_cast<int>((randState / 65536u) % 32768u);
 }
 
+GameRandGuard::GameRandGuard() : state_(randState) {}
+
+GameRandGuard::~GameRandGuard()
+{
+    randState = state_;
+}
+
 void SeedRandom(std::uint32_t seed)
 {
     randomState = seed % 2147483647u;

@@ -12,6 +12,20 @@ void GameSrand(std::uint32_t seed);
 /// The next number of the game's generator, 0..kGameRandMax, in place of the C library's rand.
 int GameRand();
 
+/// Keeps the game generator's state over its life. A draw made for this machine's
+/// display alone (an event window describing its options) would otherwise move the
+/// game's sequence here and nowhere else, and the machines would draw apart.
+class GameRandGuard {
+public:
+    GameRandGuard();
+    ~GameRandGuard();
+    GameRandGuard(const GameRandGuard&) = delete;
+    GameRandGuard& operator=(const GameRandGuard&) = delete;
+
+private:
+    std::uint32_t state_;
+};
+
 /// A uniform integer in -32767..32767 from a second generator of its own.
 int Random();
 

@@ -52,6 +52,11 @@ constexpr std::array<SAreaStyle, CNiceMsgBoxBase::kAreaCount> kAreaStyles{{
     {288, kPlain, false},
 }};
 
+std::uint16_t AreaColour(const SAreaStyle& style)
+{
+    return style.white ? CVideo::MakeColor(255, 255, 255) : CVideo::MakeColor(240, 220, 176);
+}
+
 CFont* FindFont(const char* file)
 {
     return CFontDB::GetFont(GetFontDatabase(), file);
@@ -69,9 +74,7 @@ CNiceMsgBoxBase::CNiceMsgBoxBase(std::int32_t country) : country_(country)
 {
     for (std::int32_t i = 0; i < kAreaCount; ++i) {
         const SAreaStyle& style = kAreaStyles[static_cast<std::size_t>(i)];
-        const std::uint16_t colour =
-            style.white ? CVideo::MakeColor(255, 255, 255) : CVideo::MakeColor(240, 220, 176);
-        SetArea(i, style.font, colour, style.width);
+        SetArea(i, style.font, AreaColour(style), style.width);
     }
     if (CInterface* face = GetInterface()) {
         face->AddWindow(this);
@@ -106,15 +109,24 @@ void CNiceMsgBoxBase::SetText(const char* text)
     }
 }
 
-void CNiceMsgBoxBase::SetArea(std::int32_t index, const char* font, std::uint16_t colour, std::int32_t width)
+void CNiceMsgBoxBase::SetArea(std::int32_t index, const char* font, std::uint16_t colour, std::int32_t width,
+                              std::int32_t height)
 {
     if (index < 0 || index >= kAreaCount) {
         return;
     }
-    auto area = std::make_unique<CNewListBox>(width, kAreaHeight, 0, 0);
+    auto area = std::make_unique<CNewListBox>(width, height, 0, 0);
     area->SetFont(FindFont(font));
     area->SetColour(colour);
     areas_[static_cast<std::size_t>(index)] = std::move(area);
+}
+
+void CNiceMsgBoxBase::ResetAreas(std::int32_t width, std::int32_t height)
+{
+    for (std::int32_t i = 0; i < kAreaCount; ++i) {
+        const SAreaStyle& style = kAreaStyles[static_cast<std::size_t>(i)];
+        SetArea(i, style.font, AreaColour(style), width, height);
+    }
 }
 
 void CNiceMsgBoxBase::SetAreaStyle(std::int32_t index, const char* font, std::uint16_t colour)

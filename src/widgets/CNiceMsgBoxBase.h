@@ -35,9 +35,13 @@ public:
     /// Splits the text at ';' into at most seven fields, field i word-wrapped into area
     /// i; the seventh ';' ends the split and the rest is dropped.
     void SetText(const char* text);
-    /// Area index becomes a new empty area of the width in the font (a file name of the
-    /// font database) and colour (a 16-bit pixel).
-    void SetArea(std::int32_t index, const char* font, std::uint16_t colour, std::int32_t width);
+    /// Area index becomes a new empty area of the width and height in the font (a file
+    /// name of the font database) and colour (a 16-bit pixel).
+    void SetArea(std::int32_t index, const char* font, std::uint16_t colour, std::int32_t width,
+                 std::int32_t height = kAreaHeight);
+    /// Every area anew and empty, of the width and height, in the font and colour it is
+    /// made with.
+    void ResetAreas(std::int32_t width, std::int32_t height);
     /// The font and colour of area index.
     void SetAreaStyle(std::int32_t index, const char* font, std::uint16_t colour);
     /// The picture shown above the areas (a copy of the name).

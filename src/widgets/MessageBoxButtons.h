@@ -51,12 +51,13 @@ struct MessageBoxButtons {
     /// The keys, the OK button (1 on a click), the action, the history button, a right
     /// release inside the box (a properties dialog for its type), then the box's base.
     int HandleEvent(CNiceMsgBoxBasePause& box, CTQEvent* event);
+    /// A new properties dialog for the type with its top-left corner at the point; a type
+    /// outside the message table opens none.
+    static void OpenProperties(std::int32_t messageType, CPoint at);
 
 private:
     void Place(CTQGenericButton& button, std::int32_t centre, std::int32_t left, std::int32_t top,
                std::int32_t boxHeight);
     int HandleButtons(CNiceMsgBoxBasePause& box, CTQEvent* event);
     void RunAction();
-    /// A new properties dialog for the type with its top-left corner at the point.
-    static void OpenProperties(std::int32_t messageType, CPoint at);
 };

@@ -6,7 +6,6 @@
 #include "countries/CTQCountry.h"
 #include "countries/LocalPlayerCountry.h"
 #include "data/CNewText.h"
-#include "drawing/CVideo.h"
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
 #include "game/CTQGame.h"
@@ -18,7 +17,6 @@
 #include "widgets/CTQGenericButton.h"
 #include "widgets/CCoatOfArms.h"
 
-#include <array>
 #include <memory>
 
 namespace {
@@ -29,26 +27,6 @@ constexpr std::int32_t kArmsInset = 14;
 constexpr std::int32_t kArmsTop = 12;
 /// Commands an only option may have for the info line to list them.
 constexpr std::size_t kMostListed = 4;
-
-constexpr const char* kPlain = "gfx\\fonts\\proforma12.bmp";
-constexpr const char* kBold = "gfx\\fonts\\proformaB12.bmp";
-constexpr const char* kLarge = "gfx\\fonts\\Lafayette30.bmp";
-
-struct SLineStyle {
-    const char* font;
-    bool white; ///< else the text colour (240, 220, 176)
-};
-
-constexpr std::array<SLineStyle, CNiceMsgBoxBase::kAreaCount> kLineStyles{{
-    {kPlain, false},
-    {kLarge, true},
-    {kPlain, false},
-    {kBold, true},
-    {kPlain, false},
-    {kBold, true},
-    {kPlain, false},
-    {kPlain, false},
-}};
 
 const CTQCountry* LocalCountry()
 {
@@ -89,12 +67,7 @@ void CEventWindow::Build()
     const std::size_t length = event_->GetDescription().size();
     const std::int32_t column = length >= 2001 ? kWide : length > 1500 ? kMiddle : kNarrow;
     const std::int32_t width = column + kMargin;
-    for (std::int32_t i = 0; i < kAreaCount; ++i) {
-        const SLineStyle& style = kLineStyles[static_cast<std::size_t>(i)];
-        const std::uint16_t colour =
-            style.white ? CVideo::MakeColor(255, 255, 255) : CVideo::MakeColor(240, 220, 176);
-        SetArea(i, style.font, colour, column);
-    }
+    ResetAreas(column, kAreaHeight);
     SetPicture(kPicture);
     CSprite picture;
     picture.LoadImage(kPicture);

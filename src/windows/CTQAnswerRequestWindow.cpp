@@ -1,78 +1,74 @@
-/** @file CTQAnswerRequestWindow.cpp The answer pop-up's record: its texts, portraits and buttons. */
+/** @file CTQAnswerRequestWindow.cpp The request's pop-up: its question, its pictures and the answers it posts. */
 #include "windows/CTQAnswerRequestWindow.h"
 
 #include "core/GameState.h"
+#include "core/IdRegistries.h"
+#include "countries/CRequest.h"
+#include "countries/CTQCountry.h"
+#include "widgets/CCharacterBoxEntry.h"
+#include "widgets/CNewListBox.h"
+#include "widgets/COverlapBox.h"
+#include "widgets/CTQGenericButton.h"
 
 namespace {
 
-/// The pop-up has room for two portraits.
-constexpr std::size_t kPortraits = 2;
-/// The message box's text areas: the first four narrow, the rest wide, all as high.
-constexpr std::size_t kNarrowAreas = 4;
-constexpr std::int32_t kNarrowWidth = 160;
-constexpr std::int32_t kWideWidth = 288;
-constexpr std::int32_t kAreaHeight = 320;
+constexpr std::int32_t kHalfSize = 1;
 
-std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& OpenWindows()
+std::int32_t SenderSlot(const CRequest& request)
 {
-    static std::vector<std::unique_ptr<CTQAnswerRequestWindow>> windows;
-    return windows;
+    const CTQCountry* sender = request.GetFromCountry();
+    return sender != nullptr ? sender->GetId().number : -1;
+}
+
+std::unique_ptr<COverlapBox> Portrait(CTQID person, CPoint at)
+{
+    return std::make_unique<COverlapBox>(at.x, at.y, CPopupDialog::kPictureSide, CPopupDialog::kPictureSide,
+                                         new CCharacterBoxEntry(person), kHalfSize, 0U);
 }
 
 } // namespace
 
-CTQAnswerRequestWindow& CTQAnswerRequestWindow::Open(std::int32_t playerSlot, std::unique_ptr<CRequest> request)
-{
-    OpenWindows().push_back(std::make_unique<CTQAnswerRequestWindow>(playerSlot, std::move(request)));
-    return *OpenWindows().back();
-}
-
-const std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& CTQAnswerRequestWindow::GetOpenWindows()
-{
-    return OpenWindows();
-}
-
-void CTQAnswerRequestWindow::CloseAll()
-{
-    OpenWindows().clear();
-}
-
-CTQAnswerRequestWindow::CTQAnswerRequestWindow(std::int32_t playerSlot, std::unique_ptr<CRequest> request)
-    : playerSlot_(playerSlot), request_(std::move(request)), kind_(request_->GetKind())
+CTQAnswerRequestWindow::CTQAnswerRequestWindow(CTQPlayer* owner, std::unique_ptr<CRequest> request)
+    : CPopupDialog(owner, SenderSlot(*request)), request_(std::move(request))
 {
     CRequest::QuestionLines lines;
     request_->GetQuestionTexts(lines);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        textBoxes_[i] = std::make_unique<CNewListBox>(i < kNarrowAreas ? kNarrowWidth : kWideWidth, kAreaHeight, 0, 0);
-        if (!lines[i].empty()) {
-            textBoxes_[i]->AddText(lines[i].c_str());
-        }
+        GetArea(static_cast<std::int32_t>(i)).AddText(lines[i].c_str());
     }
+    SetMessageType(request_->GetKind());
+    GetAcceptButton().SetHotkey(kNoKey);
+    Build();
+
+    std::vector<CTQID> persons;
     for (const CTQID& id : request_->GetPortraits()) {
-        if (portraits_.size() == kPortraits) {
-            break;
+        if (persons.size() < 2 && FindIdentity(id) != nullptr) {
+            persons.push_back(id);
         }
-        portraits_.push_back(id);
+    }
+    if (!persons.empty()) {
+        const CPoint at{kLeftPicture, kPictureTop};
+        SetLeftPicture(Portrait(persons[0], at), at);
+    }
+    if (persons.size() > 1) {
+        const CPoint at{GetWidth() - kRightPictureInset, kPictureTop};
+        SetRightPicture(Portrait(persons[1], at), at);
     }
 }
 
-void CTQAnswerRequestWindow::PressYes()
+CTQAnswerRequestWindow::~CTQAnswerRequestWindow() = default;
+
+void CTQAnswerRequestWindow::OnAccept()
 {
-    Press(1);
+    request_->PostResponseEvent(1);
 }
 
-void CTQAnswerRequestWindow::PressNo()
+void CTQAnswerRequestWindow::OnDecline()
 {
-    Press(0);
+    request_->PostResponseEvent(0);
 }
 
-bool CTQAnswerRequestWindow::IsRequestOpen() const
+bool CTQAnswerRequestWindow::IsValid()
 {
     return request_->IsValid() && request_->CanAccept() && !(GetCurrentDate() > request_->GetAnswerDate());
-}
-
-void CTQAnswerRequestWindow::Press(std::int32_t answer)
-{
-    pressed_ = answer;
-    request_->PostResponseEvent(answer);
 }

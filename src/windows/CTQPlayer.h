@@ -83,6 +83,8 @@ public:
     int HandleRequest(CRequest* request) override;
     int HandleResponse(CRequest* request, std::int32_t answer) override;
     int OnDiplomaticEvent(CTQEvent* event) override;
+    /// The event's window for this firing, built at once: the player chooses there. 0.
+    int SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope) override;
     int OnCrusadesLost() override;
     int OnCrusadesWon() override;
     /// 0 for every province.

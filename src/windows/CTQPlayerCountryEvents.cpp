@@ -3,9 +3,13 @@
 
 #include "countries/CRequest.h"
 #include "events/DiplomacyEvents.h"
+#include "script/CNewGameEvent.h"
 #include "widgets/CMessageHandler.h"
-#include "windows/AnswerPopUps.h"
 #include "windows/CTQAnswerRequestWindow.h"
+#include "windows/CTQAnswerTradeWindow.h"
+#include "windows/CTQAnswerWarOnAllyWindow.h"
+#include "windows/CTQAnswerWarOnVassalWindow.h"
+#include "windows/CNewEventWindow.h"
 
 #include <memory>
 
@@ -30,8 +34,8 @@ int CTQPlayer::HandleRequest(CRequest* request)
     if (owned->IsForcedAccept() || owned->GetFromCountry() == this) {
         owned->PostResponseEvent(1);
     }
-    // The player sees what was decided for him as well.
-    CTQAnswerRequestWindow::Open(GetId().number, std::move(owned));
+    // The player sees what was decided for him as well. The pop-up's lists delete it.
+    new CTQAnswerRequestWindow(this, std::move(owned));
     return kTaken;
 }
 
@@ -47,9 +51,18 @@ int CTQPlayer::OnDiplomaticEvent(CTQEvent* event)
     using D = CTQDiplomaticEventData;
     const CTQDiplomaticEvent record(*event);
     if (record.Get(D::action) == D::kTradeAnswerAction && record.Get(D::value1) == kTradeOffer) {
-        OpenAnswerPopUp({AnswerPopUp::Kind::trade, GetId().number, record.Get(D::country), 0});
+        new CTQAnswerTradeWindow(this, record);
     }
     return kTaken;
+}
+
+int CTQPlayer::SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope)
+{
+    // The manager's own event object, which the window describes and answers for.
+    if (CNewGameEvent* scripted = FindScriptedEvent(event.GetEventId().number)) {
+        CreateEventWindow(scripted, scope)->Build();
+    }
+    return 0;
 }
 
 int CTQPlayer::Unused95(std::int32_t /*provinceId*/)
@@ -62,7 +75,7 @@ void CTQPlayer::OnWarOnVassal(CTQCountry& vassal, CTQCountry& enemy)
     if (!IsWarToAsk(enemy)) {
         return;
     }
-    OpenAnswerPopUp({AnswerPopUp::Kind::warOnVassal, GetId().number, vassal.GetId().number, enemy.GetId().number});
+    new CTQAnswerWarOnVassalWindow(this, vassal.GetId().number, enemy.GetId().number);
 }
 
 void CTQPlayer::OnWarOnAlly(CTQCountry& ally, CTQCountry& enemy)
@@ -70,7 +83,7 @@ void CTQPlayer::OnWarOnAlly(CTQCountry& ally, CTQCountry& enemy)
     if (!IsWarToAsk(enemy)) {
         return;
     }
-    OpenAnswerPopUp({AnswerPopUp::Kind::warOnAlly, GetId().number, ally.GetId().number, enemy.GetId().number});
+    new CTQAnswerWarOnAllyWindow(this, ally.GetId().number, enemy.GetId().number);
 }
 
 bool CTQPlayer::IsWarToAsk(const CTQCountry& enemy) const

@@ -15,6 +15,7 @@
 #include "realm/CAttributeTuple.h"
 #include "realm/CharacterMessages.h"
 #include "support/ListValues.h"
+#include "support/QueuedAnswers.h"
 #include "support/QueuedEvents.h"
 #include "support/RelationWorld.h"
 #include "support/TestTexts.h"
@@ -153,15 +154,7 @@ protected:
     }
 
     /// The answers waiting in the scheduler, as (request id, answer).
-    static std::vector<std::pair<CTQID, std::int32_t>> Answers()
-    {
-        std::vector<std::pair<CTQID, std::int32_t>> answers;
-        for (CTQEvent* event : QueuedOfType(CTQEVT_RESPONSE)) {
-            const CTQResponseEvent record(*event);
-            answers.emplace_back(record.Get(CTQResponseEventData::request), record.Get(CTQResponseEventData::answer));
-        }
-        return answers;
-    }
+    static std::vector<std::pair<CTQID, std::int32_t>> Answers() { return QueuedAnswers(); }
 
     /// The host's broadcast of the request, rebuilt as a machine receives it; the
     /// scheduler is left empty.

@@ -14,10 +14,16 @@
 #include "widgets/CMessageHistoryList.h"
 #include "widgets/MessageTypeTable.h"
 #include "widgets/CNewListBoxString.h"
-#include "windows/AnswerPopUps.h"
+#include "widgets/CNewListBox.h"
+#include "widgets/COverlapBox.h"
+#include "widgets/CCharacterBoxEntry.h"
 #include "windows/CTQAnswerRequestWindow.h"
+#include "windows/CTQAnswerTradeWindow.h"
+#include "windows/CTQAnswerWarOnAllyWindow.h"
+#include "windows/CTQAnswerWarOnVassalWindow.h"
 #include "windows/CTQTutorial.h"
 
+#include "PlayerPopUps.h"
 #include "countries/RequestWorld.h"
 #include "support/PlayerDataFiles.h"
 #include "support/TestWars.h"
@@ -43,11 +49,6 @@ protected:
         RequestWorld::SetUp();
         WritePlayerDataFiles(folder_);
     }
-    void TearDown() override
-    {
-        CTQAnswerRequestWindow::CloseAll();
-        RequestWorld::TearDown();
-    }
 
     /// The local player's countries: the plain one and the tutorial's.
     const std::vector<std::pair<const char*, std::function<CTQCountry&()>>> kinds_ = {
@@ -58,11 +59,11 @@ protected:
     /// The sender and the local player's country of the class, anew.
     CTQCountry& Begin(const std::function<CTQCountry&()>& make)
     {
-        CTQAnswerRequestWindow::CloseAll();
         GetScheduler()->Clear();
         sender_ = &Place(kSender);
         CTQCountry& player = make();
         SetCountryController(kPlayer, kLocalPlayerController);
+        player_ = dynamic_cast<CTQPlayer*>(&player);
         return player;
     }
 
@@ -77,12 +78,28 @@ protected:
         return text;
     }
 
-    static const std::vector<std::unique_ptr<CTQAnswerRequestWindow>>& Windows()
+    /// The pop-ups of the player made last, oldest first.
+    template <class PopUp = CTQAnswerRequestWindow>
+    std::vector<PopUp*> Windows() const
     {
-        return CTQAnswerRequestWindow::GetOpenWindows();
+        return PopUpsOf<PopUp>(*player_);
+    }
+    /// The persons of the pop-up's two pictures, left first.
+    static std::vector<CTQID> Portraits(const CPopupDialog& popUp)
+    {
+        std::vector<CTQID> persons;
+        for (const COverlapBox* picture : {popUp.GetLeftPicture(), popUp.GetRightPicture()}) {
+            if (picture != nullptr) {
+                for (const CBoxEntry* entry : picture->GetDisplayOrder()) {
+                    persons.push_back(dynamic_cast<const CCharacterBoxEntry&>(*entry).GetCharacterId());
+                }
+            }
+        }
+        return persons;
     }
 
     CTQCountry* sender_ = nullptr;
+    CTQPlayer* player_ = nullptr;
 };
 
 TEST_F(PlayerRequestTest, ARequestOpensThePopUpUnansweredWithItsQuestionAndKind)
@@ -94,14 +111,14 @@ TEST_F(PlayerRequestTest, ARequestOpensThePopUpUnansweredWithItsQuestionAndKind)
         EXPECT_EQ(player.HandleEvent(Broadcast(alliance).get()), 3) << what;
         EXPECT_TRUE(Answers().empty()) << what;
         ASSERT_EQ(Windows().size(), 1U) << what;
-        const CTQAnswerRequestWindow& window = *Windows()[0];
-        EXPECT_EQ(window.GetKind(), 69U) << what;
+        CTQAnswerRequestWindow& window = *Windows()[0];
+        EXPECT_EQ(window.GetMessageType(), 69U) << what;
         EXPECT_EQ(window.GetRequest().GetId(), alliance.GetId()) << what;
         // The ruler's name breaks into lines where it holds line feeds.
-        EXPECT_EQ(Text(*window.GetTextBoxes()[1]), sender_->GetRuler()->GetFullName() + " offers an alliance")
-            << what;
-        EXPECT_TRUE(window.GetPortraits().empty()) << what;
-        EXPECT_TRUE(window.IsRequestOpen()) << what;
+        EXPECT_EQ(Text(window.GetArea(1)), sender_->GetRuler()->GetFullName() + " offers an alliance") << what;
+        EXPECT_EQ(window.GetCountry(), kSender) << what << ": the sender's arms";
+        EXPECT_TRUE(Portraits(window).empty()) << what;
+        EXPECT_TRUE(window.IsValid()) << what;
     }
 }
 
@@ -112,7 +129,7 @@ TEST_F(PlayerRequestTest, AMarriageOfferShowsBothPortraitsTheFirstCharacterLeft)
     CCharacter* groom = Person(&player);
     player.HandleEvent(Broadcast(COfferMarrigeRequest(kSender, kPlayer, bride->GetId(), groom->GetId())).get());
     ASSERT_EQ(Windows().size(), 1U);
-    EXPECT_EQ(Windows()[0]->GetPortraits(), (std::vector<CTQID>{bride->GetId(), groom->GetId()}));
+    EXPECT_EQ(Portraits(*Windows()[0]), (std::vector<CTQID>{bride->GetId(), groom->GetId()}));
 }
 
 TEST_F(PlayerRequestTest, AForcedRequestOrOneFromItselfIsAnsweredYesAndStillShown)
@@ -136,9 +153,8 @@ TEST_F(PlayerRequestTest, AForcedRequestOrOneFromItselfIsAnsweredYesAndStillShow
 
         // The pop-up still answers when pressed; the host ignores a second answer.
         GetScheduler()->Clear();
-        Windows()[0]->PressNo();
+        Windows()[0]->OnDecline();
         EXPECT_EQ(Answers(), (std::vector<std::pair<CTQID, std::int32_t>>{{peace.GetId(), 0}})) << what;
-        EXPECT_EQ(Windows()[0]->GetPressed(), 0) << what;
     }
 }
 
@@ -160,14 +176,14 @@ TEST_F(PlayerRequestTest, ThePopUpCountsTheRequestOpenUntilItsAnswerDatePasses)
     SetDiplomacy(*sender_->GetRuler(), 10.0F); // thirty days
     player.HandleEvent(Broadcast(COfferAllianceRequest(kSender, kPlayer)).get());
     ASSERT_EQ(Windows().size(), 1U);
-    const CTQAnswerRequestWindow& window = *Windows()[0];
+    CTQAnswerRequestWindow& window = *Windows()[0];
     today_.AddDays(30);
-    EXPECT_TRUE(window.IsRequestOpen()) << "on the answer date";
+    EXPECT_TRUE(window.IsValid()) << "on the answer date";
     today_.AddDays(1);
-    EXPECT_FALSE(window.IsRequestOpen()) << "the day after";
+    EXPECT_FALSE(window.IsValid()) << "the day after";
     today_.AddDays(-1);
     sender_->GetRuler()->GetAllies().AddTail(player.GetRuler());
-    EXPECT_FALSE(window.IsRequestOpen()) << "the sender has an ally now";
+    EXPECT_FALSE(window.IsValid()) << "the sender has an ally now";
     sender_->GetRuler()->GetAllies().RemoveAll();
 }
 
@@ -211,25 +227,12 @@ TEST_F(PlayerRequestTest, AnotherCountryTakesTheAnswerWithoutAWord)
     EXPECT_EQ(other.GetRuler()->GetAllies().GetCount(), 1U);
 }
 
-/// What the pop-ups asked of the player, in order: kind, first and second country.
-std::vector<std::tuple<AnswerPopUp::Kind, std::int32_t, std::int32_t>> AskedOf(std::int32_t player)
-{
-    std::vector<std::tuple<AnswerPopUp::Kind, std::int32_t, std::int32_t>> asked;
-    for (const AnswerPopUp& popUp : GetAnswerPopUps()) {
-        EXPECT_EQ(popUp.playerSlot, player);
-        asked.emplace_back(popUp.kind, popUp.first, popUp.second);
-    }
-    return asked;
-}
-
 TEST_F(PlayerRequestTest, AWarOfAVassalOrAnAllyAsksThePlayerUnlessHeFightsTheEnemyAlreadyOrIsTheEnemy)
 {
     constexpr std::int32_t kFriend = 7;
     constexpr std::int32_t kFoe = 8;
     constexpr std::int32_t kOldFoe = 9;
-    using Kind = AnswerPopUp::Kind;
     for (const auto& [what, make] : kinds_) {
-        CloseAnswerPopUps();
         CTQCountry& player = Begin(make);
         CTQCountry& ally = Place(kFriend);
         CTQCountry& foe = Place(kFoe);
@@ -243,11 +246,16 @@ TEST_F(PlayerRequestTest, AWarOfAVassalOrAnAllyAsksThePlayerUnlessHeFightsTheEne
             ask(oldFoe);
             ask(player);
         }
-        EXPECT_EQ(AskedOf(kPlayer), (std::vector<std::tuple<Kind, std::int32_t, std::int32_t>>{
-                                        {Kind::warOnVassal, kFriend, kFoe}, {Kind::warOnAlly, kFriend, kFoe}}))
+        // Oldest first: the vassal's question, then the ally's.
+        std::vector<std::tuple<std::string, std::int32_t, std::int32_t>> asked;
+        for (const CTQAnswerWarWindow* popUp : Windows<CTQAnswerWarWindow>()) {
+            asked.emplace_back(dynamic_cast<const CTQAnswerWarOnVassalWindow*>(popUp) != nullptr ? "vassal" : "ally",
+                               popUp->GetFriend(), popUp->GetEnemy());
+        }
+        EXPECT_EQ(asked, (std::vector<std::tuple<std::string, std::int32_t, std::int32_t>>{
+                             {"vassal", kFriend, kFoe}, {"ally", kFriend, kFoe}}))
             << what;
     }
-    CloseAnswerPopUps();
 }
 
 TEST_F(PlayerRequestTest, OnlyATradeOfferAmongTheDiplomaticEventsOpensTheTradePopUp)
@@ -258,20 +266,23 @@ TEST_F(PlayerRequestTest, OnlyATradeOfferAmongTheDiplomaticEventsOpensTheTradePo
         std::int32_t value;
         bool asked;
     } cases[] = {{21, 0, true}, {21, 1, false}, {21, 2, false}, {20, 0, false}, {22, 0, false}};
-    CTQPlayer& player = Place<CTQPlayer>(kPlayer);
     Place(kSender);
     for (const auto& c : cases) {
-        CloseAnswerPopUps();
+        CTQPlayer& player = Place<CTQPlayer>(kPlayer);
+        player_ = &player;
         auto event = MakeEvent<CTQDiplomaticEvent>(CTQEVT_DIPLOMATIC_EVENT, player.GetId());
         event->Set(D::action, c.action);
         event->Set(D::value1, c.value);
         event->Set(D::country, kSender);
         EXPECT_EQ(player.OnDiplomaticEvent(event.get()), 3);
-        const std::vector<std::tuple<AnswerPopUp::Kind, std::int32_t, std::int32_t>> trade = {
-            {AnswerPopUp::Kind::trade, kSender, 0}};
-        EXPECT_EQ(AskedOf(kPlayer), c.asked ? trade : decltype(trade){}) << c.action << " " << c.value;
+        const std::vector<CTQAnswerTradeWindow*> trades = Windows<CTQAnswerTradeWindow>();
+        ASSERT_EQ(trades.size(), c.asked ? 1U : 0U) << c.action << " " << c.value;
+        if (c.asked) {
+            EXPECT_EQ(trades[0]->GetCountry(), kSender) << "the offering country's arms";
+            EXPECT_EQ(trades[0]->GetOffer().Get(D::country), kSender);
+        }
     }
-    CloseAnswerPopUps();
+    CTQPlayer& player = *player_;
     for (const std::int32_t province : {0, 1, 448, 1003}) {
         EXPECT_EQ(player.Unused95(province), 0) << province;
     }

@@ -9,6 +9,7 @@
 #include "bitmapgen/CountryBitmaps.h"
 #include "bitmapgen/DropDownBitmaps.h"
 #include "bitmapgen/EventMessageBitmaps.h"
+#include "bitmapgen/EventWindowBitmaps.h"
 #include "bitmapgen/FontBitmaps.h"
 #include "bitmapgen/GenericButtonBitmaps.h"
 #include "bitmapgen/HintBitmaps.h"
@@ -304,6 +305,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddSearchPanelBitmap(bitmaps);
     AddHintBitmaps(bitmaps);
     AddEventMessageBitmaps(bitmaps);
+    AddEventWindowBitmaps(bitmaps);
     AddStatusDisplayBitmaps(bitmaps);
     AddLocalPlayerBitmaps(bitmaps);
     AddCharacterWindowBitmaps(bitmaps);
