@@ -141,7 +141,7 @@ void CFrontendScenario::FillLists()
     std::vector<std::int32_t> slots(kCountrySlotCount);
     std::iota(slots.begin(), slots.end(), 0);
     std::stable_sort(slots.begin(), slots.end(), [&names](std::int32_t a, std::int32_t b) {
-        return stricmp(names[static_cast<std::size_t>(a)].c_str(), names[static_cast<std::size_t>(b)].c_str()) < 0;
+        return Windows::stricmp(names[static_cast<std::size_t>(a)].c_str(), names[static_cast<std::size_t>(b)].c_str()) < 0;
     });
     for (const std::int32_t slot : slots) {
         const CTQSelectableNation* nation = information_->GetNation(slot);

@@ -22,6 +22,7 @@
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
+#include "bitmapgen/FrontEndBitmaps.h"
 #include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/StatusDisplayBitmaps.h"
@@ -288,6 +289,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddMessageListBitmaps(bitmaps);
     AddMessageSettingsBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
+    AddFrontEndBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
     AddEventMessageBitmaps(bitmaps);
     AddStatusDisplayBitmaps(bitmaps);
