@@ -1,6 +1,9 @@
 /** @file ProgramOnScreen.cpp The real program on a virtual X server of its own, driven by real X input and watched through the server's screen file. */
 #include "app/ProgramOnScreen.h"
 
+#include "app/MenuRows.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -109,7 +112,7 @@ std::optional<int> ReadDisplayNumber(int pipe)
 } // namespace
 
 ProgramOnScreen::ProgramOnScreen(const std::filesystem::path& program, const std::filesystem::path& folder)
-    : folder_(folder)
+    : folder_(folder), programPath_(program)
 {
     StartServer(folder);
     if (display_) {
@@ -203,11 +206,11 @@ bool ProgramOnScreen::Running()
     return !ended_;
 }
 
-bool ProgramOnScreen::WaitForTheFirstFrame()
+bool ProgramOnScreen::WaitForOutput(const std::string& text)
 {
     for (Polls polls; polls.Next();) {
         const bool running = Running();
-        if (ReadWhole(folder_ / "stdout").find("the first game frame is on screen") != std::string::npos) {
+        if (ReadWhole(folder_ / "stdout").find(text) != std::string::npos) {
             return true;
         }
         if (!running) {
@@ -215,6 +218,77 @@ bool ProgramOnScreen::WaitForTheFirstFrame()
         }
     }
     return false;
+}
+
+bool ProgramOnScreen::WaitForTheMenu()
+{
+    return WaitForOutput("the main menu is on screen");
+}
+
+bool ProgramOnScreen::ClickOnPage(int x, int y)
+{
+    std::this_thread::sleep_for(kPageSettles);
+    return MovePointer(x, y) && Send("click 1");
+}
+
+std::filesystem::path ProgramOnScreen::DataFolder() const
+{
+    return programPath_.parent_path() / "Brannoch Data Files";
+}
+
+bool ProgramOnScreen::WaitForTheFirstFrame()
+{
+    const std::filesystem::path data = DataFolder();
+    const std::optional<int> demoRow = FileRow(data, "scenarios", "demo.tqg");
+    const std::vector<HeaderNation> nations = HeaderNations(data / "scenarios" / "demo.tqg");
+    if (!demoRow || nations.empty() || !WaitForTheMenu()) {
+        return false;
+    }
+    const std::optional<int> nationRow = NationRow(data, nations, nations.front().tag);
+    if (!nationRow || !ClickOnPage(kMenuX, kSinglePlayerY) || !WaitFor(ShowsTheSinglePlayerPage).shown ||
+        !ClickOnPage(kFileListX, FileRowY(*demoRow)) || !WaitFor(ShowsTheCountryLists).shown ||
+        !ClickNationRow(*nationRow) || !WaitFor(ShowsStartEnabled).shown) {
+        return false;
+    }
+    return ClickOnPage(kStartX, kStartY) && WaitForOutput("the first game frame is on screen");
+}
+
+bool ProgramOnScreen::ClickNationRow(int row)
+{
+    // The rows below the list's foot are scrolled into it by the wheel, a row a turn.
+    const int turns = std::max(0, row - (kVisibleNationRows - 1));
+    std::this_thread::sleep_for(kPageSettles);
+    // The wheel turns the list under the pointer: the pointer is there before it turns.
+    if (!MovePointer(kNationListX, kNationListTop + kNationRowHeight / 2)) {
+        return false;
+    }
+    std::this_thread::sleep_for(kPageSettles);
+    for (int turn = 0; turn < turns; ++turn) {
+        if (!Send("click 5")) {
+            return false;
+        }
+    }
+    return ClickOnPage(kNationListX, kNationListTop + (row - turns) * kNationRowHeight + kNationRowHeight / 2);
+}
+
+bool ProgramOnScreen::ShowsTheSinglePlayerPage(const ScreenFile& screen)
+{
+    // Square (15, 10) of the pages' checker, dark, where the main menu's start pictures
+    // show darks of their own.
+    return screen.At(1000, 700) == Shown(72, 48, 48);
+}
+
+bool ProgramOnScreen::ShowsTheCountryLists(const ScreenFile& screen)
+{
+    // The kingdom tab at (290, 32): inside its rim the fill of its normal frame.
+    return screen.At(295, 37) == Shown(96, 56, 24);
+}
+
+bool ProgramOnScreen::ShowsStartEnabled(const ScreenFile& screen)
+{
+    // Start at (768, 724): its normal or lit frame, no longer the grey of a disabled one.
+    const std::uint32_t fill = screen.At(773, 729);
+    return fill == Shown(96, 56, 24) || fill == Shown(136, 88, 40);
 }
 
 ScreenFile ProgramOnScreen::Screen() const
