@@ -172,23 +172,20 @@ int CFrontendScenario::HandleEvent(CTQEvent* event)
         chosen_ = row->GetTitleId();
         return kTaken;
     }
-    int answer = 0;
+    // Only the button that took this event may switch the tab: the others keep what
+    // they reported of an earlier event.
     for (const std::uint32_t tab : kRankOrder) {
-        answer = tabButtons_[tab]->HandleEvent(event);
-        if (answer != 0) {
-            break;
+        CTQBtn& button = *tabButtons_[tab];
+        const int answer = button.HandleEvent(event);
+        if (answer == 0) {
+            continue;
         }
+        if (button.WasReleased()) {
+            tab_ = tab;
+        }
+        return answer;
     }
-    if (tabButtons_[kDuchyTab]->WasReleased()) {
-        tab_ = kDuchyTab;
-    }
-    if (tabButtons_[kKingdomTab]->WasReleased()) {
-        tab_ = kKingdomTab;
-    }
-    if (tabButtons_[kCountyTab]->WasReleased()) {
-        tab_ = kCountyTab;
-    }
-    return answer;
+    return 0;
 }
 
 int CFrontendScenario::Draw(std::int32_t pass)
