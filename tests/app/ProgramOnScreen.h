@@ -84,9 +84,10 @@ public:
     static bool ShowsTheCountryLists(const ScreenFile& screen);
     static bool ShowsStartEnabled(const ScreenFile& screen);
 
-private:
     /// The nation list's row clicked, the list first turned far enough by the wheel.
     bool ClickNationRow(int row);
+
+private:
     /// The program's data folder: beside it.
     std::filesystem::path DataFolder() const;
     void StartServer(const std::filesystem::path& folder);
