@@ -13,9 +13,9 @@ void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Wi
         case CNewFrontEnd::kSinglePlayerPage:
             return std::make_unique<CFrontEndSinglePlayer>(background);
         default:
-            // The multiplayer pages, the lobby, the tutorial, the winner, loser and
-            // credits pages are still to come: until then each id shows the main menu,
-            // so that no way through the menus ends on a page that is not there.
+            // Stand-ins until their pages come: the multiplayer pages, the lobby, the
+            // tutorial, the winner, loser and credits pages each show the main menu, so
+            // that no way through the menus ends on a page that is not there.
             return std::make_unique<CFrontEndMain>(startPicture, window);
         }
     });
