@@ -27,6 +27,7 @@
 #include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MarriageBitmaps.h"
+#include "bitmapgen/FrontEndPanelBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
@@ -298,6 +299,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddActionWindowBitmaps(bitmaps);
     AddInformationWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
+    AddFrontEndPanelBitmaps(bitmaps);
     return bitmaps;
 }
 
