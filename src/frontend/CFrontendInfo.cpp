@@ -117,9 +117,10 @@ CFrontendInfo::CFrontendInfo(const CTQScenarioInformation* scenario, std::int32_
     frame_->SetPosition(kMapLeft, kMapTop);
 
     if (CGameMap* map = GetGameMap()) {
+        // The map takes the far corner of its rectangle where a size would stand.
         const CPoint position{kMapLeft, kMapTop};
-        const CPoint size{kMapRight - kMapLeft, kMapBottom - kMapTop};
-        map->ResetMap(&position, &size);
+        const CPoint farCorner{kMapRight, kMapBottom};
+        map->ResetMap(&position, &farCorner);
     }
     SetMapMode(slot_, kMapMode);
     CGameMapBase::SetMapZoom(kMapZoom);
