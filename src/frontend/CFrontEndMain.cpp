@@ -52,8 +52,8 @@ CFrontEndMain::CFrontEndMain(std::uint32_t startPicture, Windows::HWND window)
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const SMainButton& row = kMainButtons[i];
-        buttons_[i] = MakeFrontEndButton(kButtonFile, row.label, 0, row.y, row.keyCode);
-        buttons_[i]->SetPosition(kCentreX - buttons_[i]->GetWidth() / 2, row.y);
+        buttons_[i] = MakeFrontEndButton(kButtonFile, row.label, row.keyCode, 0, row.y);
+        buttons_[i]->SetPosition(CentredLeft(*buttons_[i], kCentreX), row.y);
     }
 }
 

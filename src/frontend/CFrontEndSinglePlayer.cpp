@@ -91,11 +91,11 @@ void DrawCentred(const char* key, std::int32_t x, std::int32_t y, bool shadowed)
 
 CFrontEndSinglePlayer::CFrontEndSinglePlayer(const char* background)
     : CFrontEndPageBase(background),
-      options_(MakeFrontEndButton(kButtonFile, "FEBTN_OPTIONS", kOffScreen, kOffScreen, 0)),
-      start_(MakeFrontEndButton(kButtonFile, "FEBTN_START", kOffScreen, kOffScreen, 0)),
-      back_(MakeFrontEndButton(kButtonFile, "FEBTN_BACK", kOffScreen, kOffScreen, 0)),
-      optionsAccept_(MakeFrontEndButton(kButtonFile, "FEBTN_ACCEPT", kOffScreen, kOffScreen, 0)),
-      optionsBack_(MakeFrontEndButton(kButtonFile, "FEBTN_BACK", kOffScreen, kOffScreen, 0))
+      options_(MakeFrontEndButton(kButtonFile, "FEBTN_OPTIONS", 0, kOffScreen, kOffScreen)),
+      start_(MakeFrontEndButton(kButtonFile, "FEBTN_START", 0, kOffScreen, kOffScreen)),
+      back_(MakeFrontEndButton(kButtonFile, "FEBTN_BACK", 0, kOffScreen, kOffScreen)),
+      optionsAccept_(MakeFrontEndButton(kButtonFile, "FEBTN_ACCEPT", 0, kOffScreen, kOffScreen)),
+      optionsBack_(MakeFrontEndButton(kButtonFile, "FEBTN_BACK", 0, kOffScreen, kOffScreen))
 {
     options_->SetAutoRelease(false);
     options_->SetPosition(280, kButtonY);

@@ -53,6 +53,9 @@ public:
     CTQBtn* GetOkButton() const { return ok_.get(); }
 
 private:
+    /// The rows' values into the settings, and to the other machines of a session.
+    void WriteSettings();
+
     std::unique_ptr<CNewListBox> rows_;
     std::unique_ptr<CSprite> box_;
     CTQBtn* cancel_;

@@ -28,6 +28,7 @@
 #include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MarriageBitmaps.h"
+#include "bitmapgen/FrontEndPanelBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
@@ -300,6 +301,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddActionWindowBitmaps(bitmaps);
     AddInformationWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
+    AddFrontEndPanelBitmaps(bitmaps);
     return bitmaps;
 }
 
