@@ -7,6 +7,7 @@
 #include "game/CompatibilityRecord.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
+#include "network/CNetwork.h"
 #include "platform/win32/MessageQueue.h"
 #include "widgets/CTQBtn.h"
 
@@ -55,6 +56,8 @@ CFrontEndMain::CFrontEndMain(std::uint32_t startPicture, Windows::HWND window)
         buttons_[i] = MakeFrontEndButton(kButtonFile, row.label, row.keyCode, 0, row.y);
         buttons_[i]->SetPosition(CentredLeft(*buttons_[i], kCentreX), row.y);
     }
+    // Whoever was in a session before is gone once the player is back at the menu.
+    CNetwork::ClearPlayers();
 }
 
 CFrontEndMain::~CFrontEndMain() = default;

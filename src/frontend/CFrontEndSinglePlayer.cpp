@@ -3,7 +3,6 @@
 
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
-#include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
@@ -20,6 +19,7 @@
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/ListFilesByExtension.h"
 #include "frontend/MakeFrontEndButton.h"
+#include "frontend/TakeLocalCountry.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
 #include "scenario/CTQScenarioInformation.h"
@@ -261,9 +261,7 @@ int CFrontEndSinglePlayer::HandleButtons(CTQEvent* event)
     }
     const int startAnswer = start_->HandleEvent(event);
     if (start_->WasReleased()) {
-        // The chosen country is the player's at this machine, every other the computer's.
-        ResetCountryControl();
-        SetCountryController(chosenCountry_, kLocalPlayerController);
+        TakeLocalCountry(chosenCountry_);
         return kTakenDelete;
     }
     if (startAnswer != 0) {

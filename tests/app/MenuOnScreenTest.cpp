@@ -21,18 +21,6 @@ std::string Hex(std::uint32_t colour)
     return text.str();
 }
 
-std::int32_t PixelsIn(const ScreenFile& screen, std::uint32_t colour, std::int32_t left, std::int32_t top,
-                      std::int32_t right, std::int32_t bottom)
-{
-    std::int32_t count = 0;
-    for (std::int32_t y = top; y <= bottom; ++y) {
-        for (std::int32_t x = left; x <= right; ++x) {
-            count += screen.At(x, y) == colour ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 /// The demo data's menu pictures: a button frame is a fill inside a rim of 2, the
 /// normal frame's fill (96, 56, 24), the disabled one's (80, 80, 80).
 const std::uint32_t kNormalFill = Shown(96, 56, 24);

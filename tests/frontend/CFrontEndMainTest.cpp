@@ -3,6 +3,7 @@
 
 #include "drawing/CImage.h"
 #include "game/CompatibilityRecord.h"
+#include "network/CDirectPlay.h"
 #include "platform/win32/MessageQueue.h"
 #include "support/FrontEndPageFixture.h"
 
@@ -42,6 +43,15 @@ TEST_F(FrontEndMainTest, FiveButtonsStandCentredOn512FromY250Every40)
         EXPECT_EQ(page.GetButton(k).GetY(), 250 + 40 * k) << k;
     }
     EXPECT_EQ(page.GetPageId(), 0);
+}
+
+TEST_F(FrontEndMainTest, TheMenuForgetsThePlayersOfTheLastSession)
+{
+    CreateDirectPlay();
+    GetDirectPlay()->SetPlayerCount(3);
+    const CFrontEndMain page(0, nullptr);
+    EXPECT_EQ(GetDirectPlay()->GetPlayerCount(), 1);
+    DeleteDirectPlay();
 }
 
 TEST_F(FrontEndMainTest, EachKeyActsAsItsButtonOnceTheFirstFiveEventsArePast)

@@ -5,6 +5,7 @@
 #include "frontend/CFrontEndEntry.h"
 #include "frontend/CFrontendScenario.h"
 #include "frontend/CNewFrontEnd.h"
+#include "network/CDirectPlay.h"
 #include "support/FrontEndPageFixture.h"
 #include "widgets/CNewListBoxString.h"
 
@@ -88,6 +89,20 @@ TEST_F(FrontEndSinglePlayerTest, StartMakesTheChosenCountryThePlayersAndEveryOth
     EXPECT_EQ(GetCountryController(kDuchy), kComputerController);
     EXPECT_EQ(GetCountryController(kRebelSlot), kRebelController);
     EXPECT_STREQ(page.GetResultName(), "scenarios\\small");
+}
+
+TEST_F(FrontEndSinglePlayerTest, InASessionStartNamesTheCountryInThePlayersSlotAndTellsTheOthersOnce)
+{
+    CreateDirectPlay();
+    CDirectPlay& session = *GetDirectPlay();
+    for (int run = 0; run < 2; ++run) {
+        CFrontEndSinglePlayer page("GFX\\interface\\frontend\\bg_frontend.bmp");
+        ChooseSmallsFirstKingdom(page);
+        EXPECT_EQ(Click(page, kStartX, kButtonY), 1);
+        EXPECT_EQ(session.GetPlayerSlot(session.GetLocalIndex())->country, kOtherKingdom);
+        EXPECT_EQ(session.GetLocalCountrySends(), 1) << "run " << run << ": the slot named it already the second time";
+    }
+    DeleteDirectPlay();
 }
 
 TEST_F(FrontEndSinglePlayerTest, TheControllerLeavesForTheGameWithThePageResultName)

@@ -9,6 +9,12 @@
 #include "data/CNewText.h"
 #include "data/KeywordTable.h"
 #include "game/CTQGlobal.h"
+#include "graphics/PortraitSheets.h"
+#include "support/BitmapBytes.h"
+#include "world/CGameMap.h"
+#include "world/CGameMapBase.h"
+#include "world/MapModeRecord.h"
+#include "world/ProvinceTable.h"
 #include "support/ButtonFixture.h"
 #include "support/TestTexts.h"
 
@@ -55,6 +61,13 @@ protected:
         std::snprintf(GetTagEntry(kKingdom)->name, CTagEntry::kTextSize, "Dunmore");
         std::snprintf(GetTagEntry(kOtherKingdom)->name, CTagEntry::kTextSize, "aldwick");
         BuildKeywordTree();
+        // What the information panel of a chosen country draws: a portrait, the map's frame.
+        folder_.Write("gfx/palette/portraits.bmp", FlatGreyPicture(1, 5));
+        folder_.Write("gfx/palette/screen.bmp", FlatGreyPicture(1, 5));
+        CVideo::SetGlobalPalette("screen.bmp");
+        folder_.Write("gfx/portraits/generic_boy.bmp", FlatGreyPicture(128, 5));
+        folder_.Write(folder + "scenariomap_frame.bmp", FlatBitmap(384, 224, kButtonColour));
+        LoadPortraitSheets();
         CreateConfig();
         CreateGlobal();
         ResetCountryControl();
@@ -62,6 +75,11 @@ protected:
     void TearDown() override
     {
         DeleteGlobal();
+        FreePortraitSheets();
+        DeleteGameMap();
+        DeleteProvinceTable();
+        CGameMapBase::ResetMapView();
+        GetMapModeRecord() = MapModeRecord();
         ClearCountryTable();
         DeleteConfig();
         ResetCountryControl();
