@@ -20,12 +20,16 @@
 #include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
 #include "graphics/CDisplayList.h"
+#include "graphics/MapModes.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
 #include "widgets/CInput.h"
 #include "widgets/CConsole.h"
 #include "widgets/CInterface.h"
 #include "windows/CTQPlayer.h"
+#include "world/CGameMap.h"
+#include "world/CGameMapBase.h"
+#include "world/MapModeRecord.h"
 
 #include <cstdio>
 
@@ -69,6 +73,17 @@ void SetModeAgain(std::int32_t width, std::int32_t height)
     }
 }
 
+/// The menus' country panel shows the map in a small view of its own: the game takes the
+/// view as a run starts with it, the whole screen at full size, in the mode of a run's start.
+void GiveTheMapBackToTheGame()
+{
+    CGameMapBase::ResetMapView();
+    if (CGameMap* map = GetGameMap()) {
+        map->ResetMap(nullptr, nullptr);
+    }
+    SetMapMode(0, kMapModeDiplomacy);
+}
+
 /// The first frame after the front end was left: the load screen, then the chosen game.
 void StartChosenGame()
 {
@@ -83,6 +98,7 @@ void StartChosenGame()
     const CNewFrontEnd& frontEnd = GetFrontEnd();
     const std::string name = FormatLiteral("%s.tqg", frontEnd.GetResultName());
     DeleteGame();
+    GiveTheMapBackToTheGame();
     // The page that left the front end has given the countries their controllers.
     CTQGame* game = CreateGame(name.c_str(), frontEnd.GetGameSeed());
     game->SetLeaveCode(0);

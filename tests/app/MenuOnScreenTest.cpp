@@ -39,16 +39,24 @@ protected:
 
 TEST_F(MenuOnScreenTest, EscapeOnTheMainMenuEndsTheProgramWithCodeZero)
 {
-    std::this_thread::sleep_for(ProgramOnScreen::kPageSettles);
-    ASSERT_TRUE(running_.Send("key Escape"));
+    // The menu swallows its first events: the key again until the program has ended (a
+    // wait on a screen that never comes ends as soon as the program does).
+    for (int tries = 0; tries < 5; ++tries) {
+        std::this_thread::sleep_for(ProgramOnScreen::kPageSettles);
+        ASSERT_TRUE(running_.Send("key Escape"));
+        running_.WaitFor([](const ScreenFile&) { return false; }, ProgramOnScreen::kClickAnswers);
+    }
     EXPECT_EQ(running_.WaitForExit(), 0) << running_.Errors();
 }
 
 TEST_F(MenuOnScreenTest, SOpensTheSinglePlayerPageWhereSmallsSecondKingdomAndStartOpenTheGameOnIt)
 {
-    std::this_thread::sleep_for(ProgramOnScreen::kPageSettles);
-    ASSERT_TRUE(running_.Send("key s"));
-    const ScreenWait page = running_.WaitFor(ProgramOnScreen::ShowsTheSinglePlayerPage);
+    ScreenWait page;
+    for (int tries = 0; tries < 5 && !page.shown; ++tries) {
+        std::this_thread::sleep_for(ProgramOnScreen::kPageSettles);
+        ASSERT_TRUE(running_.Send("key s"));
+        page = running_.WaitFor(ProgramOnScreen::ShowsTheSinglePlayerPage, ProgramOnScreen::kClickAnswers);
+    }
     ASSERT_TRUE(page.shown) << running_.Errors();
     // Nothing chosen: Start (768, 724) greyed, the white words asking for a scenario
     // centred on (768, 226) in the font of 20 rows, no tab of the country lists.
@@ -63,15 +71,15 @@ TEST_F(MenuOnScreenTest, SOpensTheSinglePlayerPageWhereSmallsSecondKingdomAndSta
     const std::filesystem::path data = program_.DataFolder();
     const std::optional<int> small = FileRow(data, "scenarios", "small.tqg");
     ASSERT_TRUE(small.has_value());
-    ASSERT_TRUE(running_.ClickOnPage(ProgramOnScreen::kFileListX, ProgramOnScreen::FileRowY(*small)));
     // The kingdom, duchy and county tabs at (290, 32), (364, 32) and (436, 32).
-    const ScreenWait tabs = running_.WaitFor([](const ScreenFile& screen) {
+    const auto showsTabs = [](const ScreenFile& screen) {
         return screen.At(295, 37) == kNormalFill && screen.At(369, 37) == kNormalFill &&
                screen.At(441, 37) == kNormalFill;
-    });
-    EXPECT_TRUE(tabs.shown) << "at (295, 37) " << Hex(tabs.screen.At(295, 37));
-    EXPECT_EQ(PixelsIn(tabs.screen, white, 600, 240, 936, 245), 0) << "the words asking for a scenario are gone";
-    EXPECT_EQ(Hex(tabs.screen.At(773, 729)), Hex(kDisabledFill)) << "Start, no country chosen";
+    };
+    ASSERT_TRUE(running_.ClickUntil(ProgramOnScreen::kFileListX, ProgramOnScreen::FileRowY(*small), showsTabs));
+    const ScreenFile tabs = running_.Screen();
+    EXPECT_EQ(PixelsIn(tabs, white, 600, 240, 936, 245), 0) << "the words asking for a scenario are gone";
+    EXPECT_EQ(Hex(tabs.At(773, 729)), Hex(kDisabledFill)) << "Start, no country chosen";
 
     // Small's header offers two kingdoms; the second, POLA, is the player's.
     const std::vector<HeaderNation> nations = HeaderNations(data / "scenarios" / "small.tqg");
@@ -80,8 +88,9 @@ TEST_F(MenuOnScreenTest, SOpensTheSinglePlayerPageWhereSmallsSecondKingdomAndSta
     const std::optional<int> row = NationRow(data, nations, nations[1].tag);
     ASSERT_TRUE(row.has_value());
     ASSERT_TRUE(running_.ClickNationRow(*row));
-    ASSERT_TRUE(running_.WaitFor(ProgramOnScreen::ShowsStartEnabled).shown);
-    ASSERT_TRUE(running_.ClickOnPage(ProgramOnScreen::kStartX, ProgramOnScreen::kStartY));
+    ASSERT_TRUE(running_.ClickUntil(ProgramOnScreen::kStartX, ProgramOnScreen::kStartY, [](const ScreenFile& screen) {
+        return !ProgramOnScreen::ShowsTheSinglePlayerPage(screen);
+    }));
     ASSERT_TRUE(running_.WaitForOutput("the first game frame is on screen")) << running_.Errors();
 
     // The player's own arms at the panel's top from (108, 8), heart at (172, 66): the

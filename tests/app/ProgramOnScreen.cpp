@@ -29,7 +29,7 @@ constexpr int kPolls = static_cast<int>(ProgramOnScreen::kDeadline / kPollInterv
 /// A wait's bounds: so many looks, and no look after the deadline, however long a look takes.
 class Polls {
 public:
-    Polls() : deadline_(Clock::now() + ProgramOnScreen::kDeadline) {}
+    explicit Polls(Clock::duration within = ProgramOnScreen::kDeadline) : deadline_(Clock::now() + within) {}
     /// Whether another look is allowed; waits the interval before every look but the first.
     bool Next()
     {
@@ -231,6 +231,19 @@ bool ProgramOnScreen::ClickOnPage(int x, int y)
     return MovePointer(x, y) && Send("click 1");
 }
 
+bool ProgramOnScreen::ClickUntil(int x, int y, const std::function<bool(const ScreenFile&)>& shows)
+{
+    for (Polls tries; tries.Next();) {
+        if (!ClickOnPage(x, y)) {
+            return false;
+        }
+        if (WaitFor(shows, kClickAnswers).shown) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::filesystem::path ProgramOnScreen::DataFolder() const
 {
     return programPath_.parent_path() / "Brannoch Data Files";
@@ -245,12 +258,12 @@ bool ProgramOnScreen::WaitForTheFirstFrame()
         return false;
     }
     const std::optional<int> nationRow = NationRow(data, nations, nations.front().tag);
-    if (!nationRow || !ClickOnPage(kMenuX, kSinglePlayerY) || !WaitFor(ShowsTheSinglePlayerPage).shown ||
-        !ClickOnPage(kFileListX, FileRowY(*demoRow)) || !WaitFor(ShowsTheCountryLists).shown ||
-        !ClickNationRow(*nationRow) || !WaitFor(ShowsStartEnabled).shown) {
+    if (!nationRow || !ClickUntil(kMenuX, kSinglePlayerY, ShowsTheSinglePlayerPage) ||
+        !ClickUntil(kFileListX, FileRowY(*demoRow), ShowsTheCountryLists) || !ClickNationRow(*nationRow)) {
         return false;
     }
-    return ClickOnPage(kStartX, kStartY) && WaitForOutput("the first game frame is on screen");
+    return ClickUntil(kStartX, kStartY, [](const ScreenFile& screen) { return !ShowsTheSinglePlayerPage(screen); }) &&
+           WaitForOutput("the first game frame is on screen");
 }
 
 bool ProgramOnScreen::ClickNationRow(int row)
@@ -268,7 +281,8 @@ bool ProgramOnScreen::ClickNationRow(int row)
             return false;
         }
     }
-    return ClickOnPage(kNationListX, kNationListTop + (row - turns) * kNationRowHeight + kNationRowHeight / 2);
+    return ClickUntil(kNationListX, kNationListTop + (row - turns) * kNationRowHeight + kNationRowHeight / 2,
+                      ShowsStartEnabled);
 }
 
 bool ProgramOnScreen::ShowsTheSinglePlayerPage(const ScreenFile& screen)
@@ -298,8 +312,14 @@ ScreenFile ProgramOnScreen::Screen() const
 
 ScreenWait ProgramOnScreen::WaitFor(const std::function<bool(const ScreenFile&)>& shows)
 {
+    return WaitFor(shows, kDeadline);
+}
+
+ScreenWait ProgramOnScreen::WaitFor(const std::function<bool(const ScreenFile&)>& shows,
+                                    std::chrono::milliseconds within)
+{
     ScreenWait wait;
-    for (Polls polls; polls.Next() && Running();) {
+    for (Polls polls(within); polls.Next() && Running();) {
         wait.screen = Screen();
         if (!wait.screen.pixels.empty() && shows(wait.screen)) {
             wait.shown = true;

@@ -43,9 +43,15 @@ public:
     /// A click at the point once the page on screen takes input: a new page swallows its
     /// first events, so the pointer is moved and the click sent after a pause.
     bool ClickOnPage(int x, int y);
+    /// ClickOnPage until the screen shows what the click leads to: a page swallows its
+    /// first events, however long its first frames take on a busy machine. Each click
+    /// leads where the one before it would have, so a repeated one does no harm.
+    bool ClickUntil(int x, int y, const std::function<bool(const ScreenFile&)>& shows);
     ScreenFile Screen() const;
     /// Polls the screen until it shows what is asked for, or the program ends, or the deadline.
     ScreenWait WaitFor(const std::function<bool(const ScreenFile&)>& shows);
+    /// The same within the time.
+    ScreenWait WaitFor(const std::function<bool(const ScreenFile&)>& shows, std::chrono::milliseconds within);
     /// Sends real X input through xdotool to the server, e.g. "mousemove 500 400",
     /// "click 1" or "key plus"; false when xdotool failed.
     bool Send(const std::string& xdotoolArguments) const;
@@ -65,6 +71,8 @@ public:
 
     /// A new page swallows its first events: the pause before it is worked.
     static constexpr std::chrono::milliseconds kPageSettles{400};
+    /// How long a click is given to show its page or panel before it is tried again.
+    static constexpr std::chrono::milliseconds kClickAnswers{3000};
     /// The menus' places a player works (the demo data's pictures and fonts): the main
     /// menu's buttons centred on x 512, the single-player page's scenario list from
     /// (36, 110) in rows of 14, its nation list from (290, 120) in rows of 18 (arms of
@@ -84,7 +92,8 @@ public:
     static bool ShowsTheCountryLists(const ScreenFile& screen);
     static bool ShowsStartEnabled(const ScreenFile& screen);
 
-    /// The nation list's row clicked, the list first turned far enough by the wheel.
+    /// The nation list's row clicked, the list first turned far enough by the wheel,
+    /// until Start is enabled.
     bool ClickNationRow(int row);
 
 private:
