@@ -131,6 +131,13 @@ TEST_F(FrontEndSinglePlayerTest, ASecondFileReplacesThePanelAndForgetsTheCountry
     EXPECT_EQ(page.GetChosenCountry(), -1);
     EXPECT_EQ(page.GetInfoPanel(), nullptr);
     EXPECT_TRUE(page.GetStartButton().IsDisabled());
+    // Only the file chosen last is white, whichever list it is in.
+    const auto chosen = [](const CFEListBox& list) {
+        return static_cast<const CFrontEndEntry*>(list.GetHead()->data)->IsChosen();
+    };
+    EXPECT_TRUE(chosen(page.GetSaveList()));
+    EXPECT_EQ(Click(page, 40, RowY(page.GetScenarioList(), "small")), 3);
+    EXPECT_FALSE(chosen(page.GetSaveList()));
 }
 
 TEST_F(FrontEndSinglePlayerTest, ScrollingAFileListClearsTheWhiteMarksButKeepsTheChoice)

@@ -98,7 +98,7 @@ TEST_F(FrontendScenarioTest, ARowPickedInTheShownListIsChosenAndTheTabsShowTheir
     const Case cases[] = {{364, CFrontendScenario::kDuchyTab}, {436, CFrontendScenario::kCountyTab},
                           {290, CFrontendScenario::kKingdomTab}};
     for (const Case& c : cases) {
-        Click(panel, c.tabX + 10, 32 + 10);
+        EXPECT_EQ(Click(panel, c.tabX + 10, 32 + 10), 3) << "the tab took the click";
         EXPECT_EQ(panel.GetTab(), c.tab) << "the tab at x " << c.tabX;
         EXPECT_EQ(panel.GetChosenCountry(), kKingdom) << "a tab keeps the country chosen";
     }
