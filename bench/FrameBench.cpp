@@ -1,13 +1,16 @@
 /** @file FrameBench.cpp One game frame of the full-size demo world at 1024 x 768, without the frame's sleep. */
-#include "app/FrontEndStandIn.h"
 #include "app/GameLoopStep.h"
 #include "app/RunObjects.h"
 #include "app/ShutdownGame.h"
 #include "app/StartUp.h"
+#include "core/ControllerTable.h"
 #include "data/DataPath.h"
 #include "drawing/ImageTables.h"
 #include "events/CTQTimer.h"
+#include "frontend/CFrontendScenario.h"
+#include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
+#include "scenario/CTQScenarioInformation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +27,13 @@ void StartAsTheProgram()
     GetRunObjects().video = std::make_unique<VideoForTheRun>();
     GetRunObjects().graphics = std::make_unique<GraphicsForTheRun>();
     StartUp();
-    FrontEndStandIn::Release();
+    // As the single-player page leaves it: the demo, its first nation the player's.
+    {
+        const CFrontendScenario demo("scenarios\\demo");
+        ResetCountryControl();
+        SetCountryController(demo.GetInformation()->GetNationOrder().front(), kLocalPlayerController);
+    }
+    GetFrontEnd().SetResultName("scenarios\\demo");
     StepFrame();
 }
 

@@ -18,6 +18,8 @@ struct FrameState {
     /// The last activation the window was told of.
     bool active = true;
     bool shutdown = false;
+    /// The menu's first frame has been shown; it is told once a run.
+    bool menuShown = false;
     /// While non-zero the mouse's buttons and wheel post nothing: the input sets it so
     /// that a click which closed something does not reach what lies under it.
     std::int32_t mouseBlockCount = 0;

@@ -4,7 +4,6 @@
 #include "app/EndProcess.h"
 #include "app/FirstFrameScreenshot.h"
 #include "app/FrameState.h"
-#include "app/FrontEndStandIn.h"
 #include "app/LoadScreen.h"
 #include "app/NetworkRules.h"
 #include "app/StartUpSettings.h"
@@ -18,14 +17,19 @@
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
+#include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
 #include "graphics/CDisplayList.h"
+#include "graphics/MapModes.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
 #include "widgets/CInput.h"
 #include "widgets/CConsole.h"
 #include "widgets/CInterface.h"
 #include "windows/CTQPlayer.h"
+#include "world/CGameMap.h"
+#include "world/CGameMapBase.h"
+#include "world/MapModeRecord.h"
 
 #include <cstdio>
 
@@ -69,6 +73,17 @@ void SetModeAgain(std::int32_t width, std::int32_t height)
     }
 }
 
+/// The menus' country panel shows the map in a small view of its own: the game takes the
+/// view as a run starts with it, the whole screen at full size, in the mode of a run's start.
+void GiveTheMapBackToTheGame()
+{
+    CGameMapBase::ResetMapView();
+    if (CGameMap* map = GetGameMap()) {
+        map->ResetMap(nullptr, nullptr);
+    }
+    SetMapMode(0, kMapModeDiplomacy);
+}
+
 /// The first frame after the front end was left: the load screen, then the chosen game.
 void StartChosenGame()
 {
@@ -80,25 +95,30 @@ void StartChosenGame()
         ShowLoadScreen(*state.loadImage, 2);
         DrawWaitingText(*state.loadImage);
     }
-    const std::string name = FormatLiteral("%s.tqg", FrontEndStandIn::GetChosenGame());
+    const CNewFrontEnd& frontEnd = GetFrontEnd();
+    const std::string name = FormatLiteral("%s.tqg", frontEnd.GetResultName());
     DeleteGame();
-    FrontEndStandIn::ChooseFirstNation(name.c_str());
-    CTQGame* game = CreateGame(name.c_str(), FrontEndStandIn::GetChosenMode());
+    GiveTheMapBackToTheGame();
+    // The page that left the front end has given the countries their controllers.
+    CTQGame* game = CreateGame(name.c_str(), frontEnd.GetGameSeed());
     game->SetLeaveCode(0);
     if (!IsMultiplayerGame()) {
         state.loadImage.reset();
     }
 }
 
-/// The game has ended: the front end opens again on the display as it was at start-up.
+/// The game has ended: the front end opens again on the display as it was at start-up,
+/// on the tutorial's page after a tutorial game and on the main menu after any other.
 void LeaveEndedGame()
 {
     SetModeAgain(kStartWidth, kStartHeight);
+    const bool tutorial = IsTutorial();
     DeleteGame();
-    FrontEndStandIn::Open();
+    GetFrontEnd().SetPage(tutorial ? CNewFrontEnd::kTutorialPage : CNewFrontEnd::kMainPage);
 }
 
-void RunFrontEndFrame()
+/// False when the program is to end: the screenshot of its first frame is taken.
+bool RunFrontEndFrame()
 {
     CInput::Poll();
     CScheduler* scheduler = GetScheduler();
@@ -112,14 +132,25 @@ void RunFrontEndFrame()
     if (scheduler != nullptr) {
         scheduler->ExecuteDue();
     }
-    FrontEndStandIn::RunFrame();
+    GetFrontEnd().Draw(0);
     if (CDisplayList* list = GetDisplayList()) {
         list->Draw(0);
     }
     CVideo::Present();
+    FrameState& state = GetFrameState();
+    if (!state.menuShown && GetFrontEnd().GetPage() != nullptr) {
+        // What a watcher of the program waits for before it works the menu.
+        state.menuShown = true;
+        std::printf("brannoch: the main menu is on screen.\n");
+        std::fflush(stdout);
+        if (TakeFirstFrameScreenshot()) {
+            return false;
+        }
+    }
     if (scheduler != nullptr) {
         scheduler->SendOutgoing();
     }
+    return true;
 }
 
 /// Due events, one after another, until the frame's ticks are spent; at least one is tried.
@@ -151,7 +182,7 @@ int StepFrame()
     if (state.shutdown) {
         return 1;
     }
-    if (!FrontEndStandIn::IsActive()) {
+    if (!IsFrontEndActive()) {
         if (!state.gameFrame) {
             StartChosenGame();
         }
@@ -160,9 +191,6 @@ int StepFrame()
             // What a watcher of the program waits for before it looks at the window.
             std::printf("brannoch: the first game frame is on screen.\n");
             std::fflush(stdout);
-            if (TakeFirstFrameScreenshot()) {
-                return 0;
-            }
         }
         state.gameFrame = true;
         return 1;
@@ -170,9 +198,9 @@ int StepFrame()
     if (state.loadImage != nullptr) {
         return 1;
     }
-    RunFrontEndFrame();
+    const bool goOn = RunFrontEndFrame();
     state.gameFrame = false;
-    return 1;
+    return goOn ? 1 : 0;
 }
 
 void RunGameFrame()
@@ -197,7 +225,7 @@ void RunGameFrame()
         player->UpdateVisibility();
     }
     CTQGame* game = GetGame();
-    if (!FrontEndStandIn::IsActive() && game != nullptr && game->HasStarted() && !game->IsGameOverConfirmed()) {
+    if (!IsFrontEndActive() && game != nullptr && game->HasStarted() && !game->IsGameOverConfirmed()) {
         if (CDisplayList* list = GetDisplayList()) {
             list->Draw(0);
         }
@@ -215,7 +243,7 @@ void RunGameFrame()
     }
     if (state.loadImage != nullptr) {
         CImage* screen = CVideo::GetDrawingImage();
-        if (!IsMultiplayerGame() || FrontEndStandIn::IsActive()) {
+        if (!IsMultiplayerGame() || IsFrontEndActive()) {
             state.loadImage.reset();
         } else if (screen != nullptr) {
             state.loadImage->BlitTo(0, 0, *screen);
@@ -223,7 +251,7 @@ void RunGameFrame()
         }
     }
     CVideo::Present();
-    if (IsSessionConnected() && !FrontEndStandIn::IsActive()) {
+    if (IsSessionConnected() && !IsFrontEndActive()) {
         ApplyPingRule();
     }
     if (scheduler != nullptr) {

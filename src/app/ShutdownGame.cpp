@@ -3,12 +3,13 @@
 
 #include "app/CWindowsSystem.h"
 #include "app/FrameState.h"
-#include "app/FrontEndStandIn.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "core/CConfig.h"
 #include "events/CTQInputEvent.h"
 #include "events/CTQTimer.h"
+#include "events/SystemReceivers.h"
+#include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
 #include "widgets/CConsole.h"
@@ -35,7 +36,8 @@ void ReleaseRun()
     // A fatal data error ends the program without writing the settings.
     DeleteConfig();
     DeleteGame();
-    FrontEndStandIn::Release();
+    GetFrontEnd().ClosePage();
+    GetSystemReceivers().frontEnd = nullptr;
     FreeGenericButtonSets();
     ShutDown();
     // After the map, before the display list the interface draws in.

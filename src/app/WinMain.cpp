@@ -3,7 +3,6 @@
 
 #include "app/CWindowsSystem.h"
 #include "app/EndProcess.h"
-#include "app/FrontEndStandIn.h"
 #include "app/LoadScreen.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
@@ -18,6 +17,9 @@
 #include "drawing/CVideo.h"
 #include "drawing/ImageTables.h"
 #include "events/CTQInputEvent.h"
+#include "events/SystemReceivers.h"
+#include "frontend/CNewFrontEnd.h"
+#include "frontend/FrontEndPages.h"
 #include "game/GameHooks.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
@@ -153,6 +155,15 @@ void MakeInterface()
     InstallStartupBoxStandIn();
 }
 
+/// Last of the start-up: the menus take the system's events and show the main menu.
+void OpenFrontEnd()
+{
+    CNewFrontEnd& frontEnd = GetFrontEnd();
+    InstallFrontEndPages(frontEnd, static_cast<std::uint32_t>(GetStartUpSettings().frontEndBackground), g_window);
+    GetSystemReceivers().frontEnd = [](CTQEvent* event) { return GetFrontEnd().HandleEvent(event); };
+    frontEnd.SetPage(CNewFrontEnd::kMainPage);
+}
+
 } // namespace
 
 int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* commandLine, int)
@@ -170,7 +181,7 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     hooks.afterGameMap = MakeInterface;
     hooks.progress = StepLoadingBar;
     StartUp(hooks);
-    FrontEndStandIn::Open();
+    OpenFrontEnd();
     g_loading.reset();
     return 0;
 }

@@ -151,6 +151,14 @@ ConfigBlockBytes EncodeConfigBlock(const ConfigBlock& block)
     return bytes;
 }
 
+GameSettingWords GetGameSettingWords(const ConfigBlock& block)
+{
+    const auto word = [](std::int32_t value) { return static_cast<std::uint32_t>(value); };
+    return {word(block.aiAggressiveness_), word(block.difficulty_), word(block.gameSpeed_),
+            word(block.soundVolume_), word(block.musicVolume_), word(block.autosave_),
+            word(block.showHints_), word(block.nextHint_), block.reservedAtEnd_};
+}
+
 bool DecodeConfigBlock(std::span<const std::uint8_t> bytes, ConfigBlock& block)
 {
     // A file of another length is another version's, however its header reads.

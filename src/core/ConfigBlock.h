@@ -8,6 +8,10 @@
 
 /// Number of message types whose display flags the settings keep.
 constexpr std::size_t kConfigMessageTypes = 94;
+/// The game settings that end the block, words 310..318: aggressiveness, difficulty,
+/// speed, the two volumes, autosave, the hints' flag and number, the reserved word.
+constexpr std::size_t kGameSettingWords = 9;
+using GameSettingWords = std::array<std::uint32_t, kGameSettingWords>;
 /// Size of config.tq in bytes: 319 words.
 constexpr std::size_t kConfigBlockSize = 1276;
 /// First header word of config.tq; a file with another tag belongs to another version.
@@ -77,6 +81,7 @@ public:
 private:
     friend ConfigBlockBytes EncodeConfigBlock(const ConfigBlock& block);
     friend bool DecodeConfigBlock(std::span<const std::uint8_t> bytes, ConfigBlock& block);
+    friend GameSettingWords GetGameSettingWords(const ConfigBlock& block);
 
     std::uint32_t reservedAfterHeader_ = 0; ///< word 3, kept as read
     char playerName_[kPlayerNameSize] = {};
@@ -94,6 +99,9 @@ private:
 
 /// The block as the bytes of config.tq, header words 151, 1276, 94 first.
 ConfigBlockBytes EncodeConfigBlock(const ConfigBlock& block);
+
+/// Words 310..318 as they stand, as a host sends them and a page keeps them to compare.
+GameSettingWords GetGameSettingWords(const ConfigBlock& block);
 
 /// Takes the bytes of a config.tq into the block. Bytes that are not exactly 1,276
 /// long or do not begin with the header words 151, 1276, 94 are refused (false) and

@@ -17,6 +17,7 @@ bool g_frontEndActive = false;
 bool g_waitingForPlayers = false;
 bool g_loadedFromSave = false;
 bool g_tutorial = false;
+std::int32_t g_endYear = 1453;
 const std::int32_t* g_ticksPerDay = nullptr;
 const CDate* g_startDate = nullptr;
 
@@ -90,6 +91,16 @@ void SetTutorial(bool tutorial)
 bool IsTutorial()
 {
     return g_tutorial;
+}
+
+void SetGameEndYear(std::int32_t year)
+{
+    g_endYear = year;
+}
+
+std::int32_t GetGameEndYear()
+{
+    return g_endYear;
 }
 
 void SetClockDate(const CDate* date, const std::int32_t* ticksPerDay)

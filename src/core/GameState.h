@@ -51,6 +51,11 @@ bool IsLoadedFromSave();
 void SetTutorial(bool tutorial);
 bool IsTutorial();
 
+/// The year a game ends, whatever its file says: the game dates its end in it. 1453
+/// from the program's start; the tutorial page stores it again before its chapter.
+void SetGameEndYear(std::int32_t year);
+std::int32_t GetGameEndYear();
+
 /// The clock publishes the date it keeps and its ticks per day when it is created and
 /// withdraws them (null) when it is shut down, so that a reader never holds on to a
 /// deleted clock.

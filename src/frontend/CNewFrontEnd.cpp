@@ -211,3 +211,9 @@ void CNewFrontEnd::SeedFromLocalTime()
     }
     gameSeed_ = seed;
 }
+
+CNewFrontEnd& GetFrontEnd()
+{
+    static CNewFrontEnd frontEnd;
+    return frontEnd;
+}

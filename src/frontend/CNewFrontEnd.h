@@ -23,6 +23,9 @@ public:
     static constexpr std::int32_t kConnectionPage = 3;
     static constexpr std::int32_t kClientPage = 6;
     static constexpr std::int32_t kHostPage = 7;
+    static constexpr std::int32_t kWinnerPage = 8;
+    static constexpr std::int32_t kLoserPage = 9;
+    static constexpr std::int32_t kCreditsPage = 12;
     static constexpr std::int32_t kLobbyPage = 13;
     static constexpr std::int32_t kStartGame = 14;
 
@@ -92,3 +95,6 @@ private:
     std::uint32_t gameSeed_ = kInitialGameSeed;
     PageFactory factory_;
 };
+
+/// The process's front end: the menus of the program in a window.
+CNewFrontEnd& GetFrontEnd();

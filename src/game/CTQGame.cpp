@@ -179,7 +179,7 @@ int CTQGame::Init()
     KeepAlive();
     if (IsServer()) {
         CDate& end = global->GetEndDate();
-        end.year = kEndYear;
+        end.year = static_cast<std::int16_t>(GetGameEndYear());
         QueueEventAtDate(MakeSystemEvent(CTQEVT_GAME_END), end);
     }
 

@@ -25,8 +25,6 @@ class CTQGame : public CLScripter {
 public:
     /// Room of the game file name: 255 characters and the NUL.
     static constexpr std::size_t kNameSize = 256;
-    /// The year a game ends, whatever its file says.
-    static constexpr std::int16_t kEndYear = 1453;
 
     /// Stores the mode and the name unchanged and runs Init. A name longer than the
     /// field is refused: the fatal error names it.

@@ -46,6 +46,12 @@ void CDirectPlay::SetPlayerCount(std::int32_t count)
     playerCount_ = std::clamp(count, 1, kMaxPlayers);
 }
 
+void CDirectPlay::ClearPlayers()
+{
+    slots_ = {};
+    playerCount_ = 1;
+}
+
 CDirectPlay::PlayerSlot* CDirectPlay::GetPlayerSlot(std::int32_t slot)
 {
     return slot >= 0 && slot < kMaxPlayers ? &slots_[static_cast<std::size_t>(slot)] : nullptr;

@@ -103,6 +103,17 @@ public:
     /// The slot's group; null outside 0..10.
     const ChatGroup* GetGroup(std::int32_t slot) const;
 
+    /// Tells the other machines the country of this machine's slot. The stand-in has no
+    /// one to tell: it counts the sends.
+    void SendLocalCountry() { ++localCountrySends_; }
+    std::int32_t GetLocalCountrySends() const { return localCountrySends_; }
+    /// Lets go of the lobby that launched the session, once a game is over. The
+    /// stand-in holds no lobby: it counts the releases.
+    void ReleaseLobby() { ++lobbyReleases_; }
+    std::int32_t GetLobbyReleases() const { return lobbyReleases_; }
+    /// Every slot empty again and one player, as before anyone joined.
+    void ClearPlayers();
+
 private:
     bool Send(std::uint32_t player, std::uint32_t byteCount, const std::uint8_t* bytes);
     bool IsPlayer(std::int32_t slot) const { return slot >= 0 && slot < playerCount_; }
@@ -118,6 +129,8 @@ private:
     std::array<ChatGroup, kGroupSlots> groups_ = {};
     /// The id the next group takes.
     std::int32_t nextGroupId_ = 1;
+    std::int32_t localCountrySends_ = 0;
+    std::int32_t lobbyReleases_ = 0;
 };
 
 /// The session wrapper; null while no session object exists.

@@ -15,3 +15,10 @@ bool CNetwork::SendNetEventToPlayer(CTQNetEvent& event, std::uint32_t player)
     CDirectPlay* session = GetDirectPlay();
     return session != nullptr && ::SendNetEventToPlayer(*session, event, player);
 }
+
+void CNetwork::ClearPlayers()
+{
+    if (CDirectPlay* session = GetDirectPlay()) {
+        session->ClearPlayers();
+    }
+}

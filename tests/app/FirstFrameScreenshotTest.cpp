@@ -1,5 +1,6 @@
-/** @file FirstFrameScreenshotTest.cpp Tests of the program's screenshot of its first game frame, under a virtual X server, on the demo data: its pixels against those the map and scenario files give. */
+/** @file FirstFrameScreenshotTest.cpp Tests of the program's first frames under a virtual X server, on the demo data: the screenshot of its first frame, the main menu, against the menu's pictures, and the first game frame against what the map and scenario files give. */
 #include "app/ProgramCopy.h"
+#include "app/ProgramOnScreen.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
 #include "drawing/CVideo.h"
@@ -35,10 +36,10 @@ constexpr std::int32_t kHeight = 768;
 constexpr std::int32_t kMapLeft = 192;
 /// The interface's side panel lies over the map left of this column.
 constexpr std::int32_t kPanelRight = 244;
-/// The pointer rests where the X server puts it, at the screen's centre, and the
+/// The pointer rests on the single-player page's Start, which opened the game, and the
 /// cursor's picture covers 32 x 32 pixels from there.
-constexpr std::int32_t kPointerX = kWidth / 2;
-constexpr std::int32_t kPointerY = kHeight / 2;
+constexpr std::int32_t kPointerX = ProgramOnScreen::kStartX;
+constexpr std::int32_t kPointerY = ProgramOnScreen::kStartY;
 constexpr std::int32_t kCursorSide = 32;
 /// The mini map stands at (92, 670).
 constexpr std::int32_t kMiniMapTop = 670;
@@ -161,30 +162,25 @@ protected:
     }
 };
 
-TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapitalAsTheMapFilesDrawItAndEndsWithZero)
+TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapitalAsTheMapFilesDrawIt)
 {
-    // The program beside a data folder of its own in the test's folder, hints off.
+    // The program beside a data folder of its own in the test's folder, hints off, on a
+    // screen of its own, through the menu into the demo on its first nation.
+    // (The screen's folder lies inside the test's: a second data folder would take the
+    // place of the one the game of this process reads.)
     const ProgramCopy program(folder_);
-    const std::filesystem::path shot = folder_.Root() / "first.bmp";
-    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' '" + program.Program().string() +
-                                "' --screenshot '" + shot.string() + "' >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-
-    const std::string bytes = ReadFile(shot);
-    ASSERT_GE(bytes.size(), 54U);
-    EXPECT_EQ(bytes.substr(0, 2), "BM");
-    ASSERT_EQ(Little(bytes, 18, 4), static_cast<std::uint32_t>(kWidth));
-    ASSERT_EQ(Little(bytes, 22, 4), static_cast<std::uint32_t>(kHeight));
-    ASSERT_EQ(Little(bytes, 28, 2), 24U);
-    const std::uint32_t start = Little(bytes, 10, 4);
-    ASSERT_EQ(bytes.size(), start + static_cast<std::size_t>(kWidth) * 3 * kHeight);
-    // The screen's pixel at (x, y), channels >> 3; the file keeps its rows bottom up.
-    const auto screenKey = [&bytes, start](std::int32_t x, std::int32_t y) {
-        const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
-        return Key(static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
-                   static_cast<std::uint8_t>(bytes[at]));
+    const std::filesystem::path screenFolder = folder_.Root() / "screen";
+    std::filesystem::create_directories(screenFolder);
+    ProgramOnScreen running(program.Program(), screenFolder);
+    ASSERT_TRUE(running.WaitForTheFirstFrame()) << running.Errors();
+    const ScreenFile shown = running.Screen();
+    EXPECT_EQ(running.Stop(), 0) << running.Errors();
+    ASSERT_EQ(shown.width, static_cast<std::uint32_t>(kWidth));
+    ASSERT_EQ(shown.height, static_cast<std::uint32_t>(kHeight));
+    // The screen's pixel at (x, y), channels >> 3: the game's 5 bits of each.
+    const auto screenKey = [&shown](std::int32_t x, std::int32_t y) {
+        const std::uint32_t pixel = shown.At(x, y);
+        return Key((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
     };
 
     // The colour table from the demo's colour scales, in RGB555.
@@ -258,9 +254,9 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
             const bool underTopBar = y < 32 || (x >= kWidth - 128 && y < 88 + 128);
             // The tooltip of what lies under the mouse shows at once, at most 260 x 590,
             // 32 pixels below right of the point the game last read, held 8 pixels off the
-            // edges: of the pointer, or at the top right while the game has not seen it move.
-            const bool underTooltip = (x >= kWidth - 8 - 260 && y < 32 + 590) ||
-                                      (x >= kPointerX + 32 && x < kPointerX + 32 + 260 && y >= kPointerY + 32);
+            // edges: from Start it is pushed left and up into the right-hand side, and at the
+            // top right while the game has not seen the pointer move.
+            const bool underTooltip = x >= kWidth - 8 - 260;
             if (underCursor || underTopBar || underTooltip || nearSprite(mapX, mapY)) {
                 continue;
             }
@@ -332,6 +328,77 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
         }
     }
     EXPECT_GT(frame, 0);
+}
+
+/// The main menu's pictures of the demo data: each start picture a checker of 64-pixel
+/// squares, light where column and row add up to an even number, and the menu buttons
+/// four frames of 200 x 32, each a fill inside a rim of 2.
+struct StartPicture {
+    std::array<std::uint32_t, 3> light;
+    std::array<std::uint32_t, 3> dark;
+};
+constexpr StartPicture kStartPictures[] = {
+    {{64, 96, 136}, {24, 48, 72}}, {{104, 96, 112}, {40, 48, 64}}, {{144, 96, 88}, {56, 48, 56}}};
+constexpr std::array<std::uint32_t, 3> kButtonRim = {200, 168, 96};
+constexpr std::array<std::uint32_t, 3> kButtonFill = {96, 56, 24};
+
+std::uint32_t KeyOf(const std::array<std::uint32_t, 3>& colour)
+{
+    return Key(colour[0], colour[1], colour[2]);
+}
+
+TEST(FirstFrameScreenshot, TheScreenshotIsOfTheMainMenuItsBackgroundAStartPictureAndItsButtonsCentredOn512)
+{
+    const TempDataFolder folder;
+    const ProgramCopy program(folder);
+    const std::filesystem::path shot = folder.Root() / "first.bmp";
+    const std::string command = "xvfb-run -a -s '-screen 0 1024x768x24' '" + program.Program().string() +
+                                "' --screenshot '" + shot.string() + "' >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+
+    const std::string bytes = ReadFile(shot);
+    ASSERT_GE(bytes.size(), 54U);
+    EXPECT_EQ(bytes.substr(0, 2), "BM");
+    ASSERT_EQ(Little(bytes, 18, 4), static_cast<std::uint32_t>(kWidth));
+    ASSERT_EQ(Little(bytes, 22, 4), static_cast<std::uint32_t>(kHeight));
+    const std::uint32_t start = Little(bytes, 10, 4);
+    ASSERT_EQ(bytes.size(), start + static_cast<std::size_t>(kWidth) * 3 * kHeight);
+    const auto key = [&bytes, start](std::int32_t x, std::int32_t y) {
+        const std::size_t at = start + (static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x) * 3;
+        return Key(static_cast<std::uint8_t>(bytes[at + 2]), static_cast<std::uint8_t>(bytes[at + 1]),
+                   static_cast<std::uint8_t>(bytes[at]));
+    };
+
+    // Which start picture the run chose: the one whose squares every sample matches,
+    // away from the buttons, the version text and the pointer at the centre.
+    const auto matches = [&key](const StartPicture& picture) {
+        for (std::int32_t y = 40; y < kHeight; y += 37) {
+            for (std::int32_t x = 4; x < 400; x += 41) {
+                const bool light = (x / 64 + y / 64) % 2 == 0;
+                if (key(x, y) != KeyOf(light ? picture.light : picture.dark)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    EXPECT_EQ(std::count_if(std::begin(kStartPictures), std::end(kStartPictures), matches), 1);
+
+    // Five buttons of 200 x 32, their left edges at 512 - 100, from y 250 every 40: the
+    // rim along the edges, the normal frame's fill inside beside the centred label.
+    for (std::int32_t k = 0; k < 5; ++k) {
+        const std::int32_t top = 250 + 40 * k;
+        SCOPED_TRACE("button " + std::to_string(k));
+        EXPECT_EQ(key(412, top + 16), KeyOf(kButtonRim)) << "left edge";
+        EXPECT_EQ(key(611, top + 16), KeyOf(kButtonRim)) << "right edge";
+        EXPECT_EQ(key(480, top), KeyOf(kButtonRim)) << "top edge";
+        EXPECT_EQ(key(480, top + 31), KeyOf(kButtonRim)) << "bottom edge";
+        EXPECT_EQ(key(416, top + 4), KeyOf(kButtonFill));
+        EXPECT_NE(key(411, top + 16), KeyOf(kButtonRim)) << "left of it";
+        EXPECT_NE(key(480, top + 32), KeyOf(kButtonRim)) << "below it";
+    }
 }
 
 } // namespace

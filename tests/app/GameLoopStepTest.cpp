@@ -3,7 +3,6 @@
 
 #include "AppFixture.h"
 #include "EndedProcess.h"
-#include "app/FrontEndStandIn.h"
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
 #include "core/CTagEntry.h"
@@ -15,6 +14,7 @@
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
+#include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
 #include "graphics/CFont.h"
@@ -57,8 +57,7 @@ protected:
     }
     void TearDown() override
     {
-        FrontEndStandIn::Release();
-        FrontEndStandIn::KeepOpen(false);
+        GetFrontEnd().ClosePage();
         Tarsk::SetWindowProcedure(nullptr);
         DeleteDirectPlay();
         AppFixture::TearDown();
@@ -141,8 +140,7 @@ TEST_F(GameLoopStepTest, BothFramesPollTheMouseBeforeTheyDrainTheInput)
 
     seen.clear();
     Tarsk::SetCursorPosSource([] { return Windows::POINT{41, 50}; });
-    FrontEndStandIn::KeepOpen(true);
-    FrontEndStandIn::Open();
+    SetFrontEndActive(true);
     EXPECT_EQ(StepFrame(), 1);
     EXPECT_EQ(SeenBesideTicks(), (std::vector<SeenEvent>{{13, 0, 0, 41, 50}})) << "the front end's";
     Tarsk::SetCursorPosSource({});
@@ -266,8 +264,7 @@ TEST_F(MiniMapFrameTest, TheInputsTakerAnswersAsTheMiniMapOrTheMapDid)
 
 TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
 {
-    FrontEndStandIn::KeepOpen(true);
-    FrontEndStandIn::Open();
+    SetFrontEndActive(true);
     Tarsk::SetWindowProcedure(WindowProc);
     Tarsk::QueueMessage(nullptr, Windows::WM_LBUTTONDOWN, 1, 0);
     EXPECT_EQ(StepFrame(), 1);
@@ -283,9 +280,8 @@ TEST_F(GameLoopStepTest, TheQuitMessageEndsTheLoopWhateverWaitsBehindIt)
 TEST_F(GameLoopStepTest, AVideoModeThatCannotBeSetAgainForAChosenGameEndsTheProcessWithAnError)
 {
     // No display at all: the mode the game is to start in cannot be set.
-    FrontEndStandIn::Open();
-    ASSERT_EQ(StepFrame(), 1);
-    ASSERT_FALSE(FrontEndStandIn::IsActive()) << "the front end has left with its game";
+    GetFrontEnd().SetResultName("scenarios\\demo");
+    SetFrontEndActive(false);
 
     testing::internal::CaptureStderr();
     const int code = EndCodeOf([] { StepFrame(); });

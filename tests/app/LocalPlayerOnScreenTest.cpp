@@ -73,19 +73,6 @@ std::string DateColours(const ScreenFile& screen)
     return text;
 }
 
-/// How many pixels of the box, inclusive, show the colour.
-std::int32_t PixelsIn(const ScreenFile& screen, std::uint32_t colour, std::int32_t left, std::int32_t top,
-                      std::int32_t right, std::int32_t bottom)
-{
-    std::int32_t count = 0;
-    for (std::int32_t y = top; y <= bottom; ++y) {
-        for (std::int32_t x = left; x <= right; ++x) {
-            count += screen.At(x, y) == colour ? 1 : 0;
-        }
-    }
-    return count;
-}
-
 /// A point of the map or of the screen.
 struct Point {
     std::int32_t x = 0;

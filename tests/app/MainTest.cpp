@@ -75,9 +75,10 @@ TEST_F(MainTest, AFatalDataErrorAfterTheWindowAndItsFontsEndsTheProgramWithStatu
 
 TEST_F(MainTest, AWindowDestroyedUnderTheGameEndsItWithStatusOneAndNothingWorse)
 {
-    // The window is destroyed under the running game (not closed through the window
-    // manager's request): the X server refuses the next drawing into it, which ends the
-    // program in the middle of a frame, where its objects are still in use.
+    // The window is destroyed under the running program, its main menu on screen (not
+    // closed through the window manager's request): the X server refuses the next drawing
+    // into it, which ends the program in the middle of a frame, where its objects are
+    // still in use.
     folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, "Brannoch Data Files");
     ProgramCopy::WriteSettings(folder_.Root() / "Brannoch Data Files", ProgramCopy::Hints::kOff);
     std::string windowed = kQuietSettings;
@@ -88,7 +89,7 @@ TEST_F(MainTest, AWindowDestroyedUnderTheGameEndsItWithStatusOneAndNothingWorse)
     // its class: a copy of the program beside no resources has no title).
     const std::filesystem::path statusFile = folder_.Root() / "status";
     folder_.Write("destroy.sh", "{ '" + program_.string() + "'; echo $? >'" + statusFile.string() + "'; } | "
-                                "{ grep -m 1 'first game frame' >'" + (folder_.Root() / "stdout").string() + "'; "
+                                "{ grep -m 1 'main menu is on screen' >'" + (folder_.Root() / "stdout").string() + "'; "
                                 "xdotool search --classname . | head -n 1 | xargs -r xdotool windowclose; cat >/dev/null; }\n");
     const std::filesystem::path script = folder_.Root() / "destroy.sh";
     const std::string command = "LSAN_OPTIONS=suppressions='" BRANNOCH_FIXTURES
@@ -97,7 +98,7 @@ TEST_F(MainTest, AWindowDestroyedUnderTheGameEndsItWithStatusOneAndNothingWorse)
                                 (folder_.Root() / "stderr").string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string errors = folder_.Read("stderr");
-    EXPECT_NE(folder_.Read("stdout").find("first game frame"), std::string::npos) << errors;
+    EXPECT_NE(folder_.Read("stdout").find("main menu is on screen"), std::string::npos) << errors;
     EXPECT_EQ(folder_.Read("status"), "1\n") << errors;
     EXPECT_NE(errors.find("The X server refused request"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("Sanitizer"), std::string::npos) << errors;

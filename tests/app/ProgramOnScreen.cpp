@@ -1,6 +1,9 @@
 /** @file ProgramOnScreen.cpp The real program on a virtual X server of its own, driven by real X input and watched through the server's screen file. */
 #include "app/ProgramOnScreen.h"
 
+#include "app/MenuRows.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -26,7 +29,7 @@ constexpr int kPolls = static_cast<int>(ProgramOnScreen::kDeadline / kPollInterv
 /// A wait's bounds: so many looks, and no look after the deadline, however long a look takes.
 class Polls {
 public:
-    Polls() : deadline_(Clock::now() + ProgramOnScreen::kDeadline) {}
+    explicit Polls(Clock::duration within = ProgramOnScreen::kDeadline) : deadline_(Clock::now() + within) {}
     /// Whether another look is allowed; waits the interval before every look but the first.
     bool Next()
     {
@@ -109,7 +112,7 @@ std::optional<int> ReadDisplayNumber(int pipe)
 } // namespace
 
 ProgramOnScreen::ProgramOnScreen(const std::filesystem::path& program, const std::filesystem::path& folder)
-    : folder_(folder)
+    : folder_(folder), programPath_(program)
 {
     StartServer(folder);
     if (display_) {
@@ -203,11 +206,11 @@ bool ProgramOnScreen::Running()
     return !ended_;
 }
 
-bool ProgramOnScreen::WaitForTheFirstFrame()
+bool ProgramOnScreen::WaitForOutput(const std::string& text)
 {
     for (Polls polls; polls.Next();) {
         const bool running = Running();
-        if (ReadWhole(folder_ / "stdout").find("the first game frame is on screen") != std::string::npos) {
+        if (ReadWhole(folder_ / "stdout").find(text) != std::string::npos) {
             return true;
         }
         if (!running) {
@@ -217,6 +220,91 @@ bool ProgramOnScreen::WaitForTheFirstFrame()
     return false;
 }
 
+bool ProgramOnScreen::WaitForTheMenu()
+{
+    return WaitForOutput("the main menu is on screen");
+}
+
+bool ProgramOnScreen::ClickOnPage(int x, int y)
+{
+    std::this_thread::sleep_for(kPageSettles);
+    return MovePointer(x, y) && Send("click 1");
+}
+
+bool ProgramOnScreen::ClickUntil(int x, int y, const std::function<bool(const ScreenFile&)>& shows)
+{
+    for (Polls tries; tries.Next();) {
+        if (!ClickOnPage(x, y)) {
+            return false;
+        }
+        if (WaitFor(shows, kClickAnswers).shown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::filesystem::path ProgramOnScreen::DataFolder() const
+{
+    return programPath_.parent_path() / "Brannoch Data Files";
+}
+
+bool ProgramOnScreen::WaitForTheFirstFrame()
+{
+    const std::filesystem::path data = DataFolder();
+    const std::optional<int> demoRow = FileRow(data, "scenarios", "demo.tqg");
+    const std::vector<HeaderNation> nations = HeaderNations(data / "scenarios" / "demo.tqg");
+    if (!demoRow || nations.empty() || !WaitForTheMenu()) {
+        return false;
+    }
+    const std::optional<int> nationRow = NationRow(data, nations, nations.front().tag);
+    if (!nationRow || !ClickUntil(kMenuX, kSinglePlayerY, ShowsTheSinglePlayerPage) ||
+        !ClickUntil(kFileListX, FileRowY(*demoRow), ShowsTheCountryLists) || !ClickNationRow(*nationRow)) {
+        return false;
+    }
+    return ClickUntil(kStartX, kStartY, [](const ScreenFile& screen) { return !ShowsTheSinglePlayerPage(screen); }) &&
+           WaitForOutput("the first game frame is on screen");
+}
+
+bool ProgramOnScreen::ClickNationRow(int row)
+{
+    // The rows below the list's foot are scrolled into it by the wheel, a row a turn.
+    const int turns = std::max(0, row - (kVisibleNationRows - 1));
+    std::this_thread::sleep_for(kPageSettles);
+    // The wheel turns the list under the pointer: the pointer is there before it turns.
+    if (!MovePointer(kNationListX, kNationListTop + kNationRowHeight / 2)) {
+        return false;
+    }
+    std::this_thread::sleep_for(kPageSettles);
+    for (int turn = 0; turn < turns; ++turn) {
+        if (!Send("click 5")) {
+            return false;
+        }
+    }
+    return ClickUntil(kNationListX, kNationListTop + (row - turns) * kNationRowHeight + kNationRowHeight / 2,
+                      ShowsStartEnabled);
+}
+
+bool ProgramOnScreen::ShowsTheSinglePlayerPage(const ScreenFile& screen)
+{
+    // Square (15, 10) of the pages' checker, dark, where the main menu's start pictures
+    // show darks of their own.
+    return screen.At(1000, 700) == Shown(72, 48, 48);
+}
+
+bool ProgramOnScreen::ShowsTheCountryLists(const ScreenFile& screen)
+{
+    // The kingdom tab at (290, 32): inside its rim the fill of its normal frame.
+    return screen.At(295, 37) == Shown(96, 56, 24);
+}
+
+bool ProgramOnScreen::ShowsStartEnabled(const ScreenFile& screen)
+{
+    // Start at (768, 724): its normal or lit frame, no longer the grey of a disabled one.
+    const std::uint32_t fill = screen.At(773, 729);
+    return fill == Shown(96, 56, 24) || fill == Shown(136, 88, 40);
+}
+
 ScreenFile ProgramOnScreen::Screen() const
 {
     return ReadScreenFile(folder_ / "Xvfb_screen0");
@@ -224,8 +312,14 @@ ScreenFile ProgramOnScreen::Screen() const
 
 ScreenWait ProgramOnScreen::WaitFor(const std::function<bool(const ScreenFile&)>& shows)
 {
+    return WaitFor(shows, kDeadline);
+}
+
+ScreenWait ProgramOnScreen::WaitFor(const std::function<bool(const ScreenFile&)>& shows,
+                                    std::chrono::milliseconds within)
+{
     ScreenWait wait;
-    for (Polls polls; polls.Next() && Running();) {
+    for (Polls polls(within); polls.Next() && Running();) {
         wait.screen = Screen();
         if (!wait.screen.pixels.empty() && shows(wait.screen)) {
             wait.shown = true;

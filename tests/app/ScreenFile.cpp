@@ -74,3 +74,15 @@ std::uint32_t Shown(std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     return Widened(red) << 16U | Widened(green) << 8U | Widened(blue);
 }
+
+std::int32_t PixelsIn(const ScreenFile& screen, std::uint32_t colour, std::int32_t left, std::int32_t top,
+                      std::int32_t right, std::int32_t bottom)
+{
+    std::int32_t count = 0;
+    for (std::int32_t y = top; y <= bottom; ++y) {
+        for (std::int32_t x = left; x <= right; ++x) {
+            count += screen.At(x, y) == colour ? 1 : 0;
+        }
+    }
+    return count;
+}

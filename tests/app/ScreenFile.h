@@ -15,6 +15,10 @@ struct ScreenFile {
     std::uint32_t At(std::int32_t x, std::int32_t y) const;
 };
 
+/// How many pixels of the box, inclusive, show the colour.
+std::int32_t PixelsIn(const ScreenFile& screen, std::uint32_t colour, std::int32_t left, std::int32_t top,
+                      std::int32_t right, std::int32_t bottom);
+
 /// The screen file read whole; an empty screen when it cannot be read.
 ScreenFile ReadScreenFile(const std::filesystem::path& path);
 

@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2171u);
+    ASSERT_EQ(bitmaps.size(), 2185u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -76,8 +76,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         // the hints' check box, their help pictures, the country banners, the marriage
         // action's backgrounds, the local player's top bar, pause button, icons and marks, the
         // character, country, court, battle, budget and army windows' pictures, the action
-        // window's (its peace page's too), the province window's and the improvements' icons
-        // are 24-bit, each frame's colour kept exactly.
+        // window's (its peace page's too), the province window's, the improvements' icons and
+        // the menus' pictures are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -98,7 +98,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path.starts_with("gfx/interface/unit_") ||
                                provinceWindowArt.count(bitmap.path) != 0 ||
                                bitmap.path.starts_with("gfx/interface/improvements/") ||
-                               bitmap.path.starts_with("tutorial/");
+                               bitmap.path.starts_with("tutorial/") ||
+                               bitmap.path.starts_with("gfx/interface/frontend/");
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
         }
@@ -163,6 +164,25 @@ TEST(DemoBitmapsTest, TheGameLoadsThePicturesAndThePalettesItNames)
     ASSERT_EQ(tile.Load("tile.bmp"), 1);
     EXPECT_EQ(tile.entries[0].red, 0);
     EXPECT_EQ(tile.entries[255].red, 220);
+
+    // The menus' pictures fill the places their panels give them: the map's frame its
+    // rectangle (576, 32)-(960, 256), the end-game picture the screen, the credits' back
+    // and bars the 640 x 480 screen between and over its edges.
+    struct Size {
+        const char* file;
+        std::int32_t width;
+        std::int32_t height;
+    };
+    const Size sizes[] = {{"gfx\\interface\\frontend\\scenariomap_frame.bmp", 384, 224},
+                          {"gfx\\interface\\frontend\\endgame.bmp", 1024, 768},
+                          {"gfx\\interface\\frontend\\credits\\back.bmp", 640, 440},
+                          {"gfx\\interface\\frontend\\credits\\bar.bmp", 640, 20}};
+    for (const Size& size : sizes) {
+        CBitmap bitmap;
+        ASSERT_EQ(bitmap.Load(size.file), 1) << size.file;
+        EXPECT_EQ(bitmap.GetWidth(), size.width) << size.file;
+        EXPECT_EQ(bitmap.GetHeight(), size.height) << size.file;
+    }
 }
 
 TEST(DemoBitmapsTest, TheMiniMapsDotsAreRoundOnTheKeyAndTheHistorysButtonHasFourFrames)

@@ -24,11 +24,13 @@
 #include "bitmapgen/LoadScreenBitmaps.h"
 #include "bitmapgen/PanelBitmaps.h"
 #include "bitmapgen/PortraitBitmaps.h"
+#include "bitmapgen/FrontEndBitmaps.h"
 #include "bitmapgen/SearchPanelBitmap.h"
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MarriageBitmaps.h"
+#include "bitmapgen/FrontEndPanelBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
@@ -303,6 +305,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddMessageListBitmaps(bitmaps);
     AddMessageSettingsBitmaps(bitmaps);
     AddSearchPanelBitmap(bitmaps);
+    AddFrontEndBitmaps(bitmaps);
     AddHintBitmaps(bitmaps);
     AddEventMessageBitmaps(bitmaps);
     AddEventWindowBitmaps(bitmaps);
@@ -316,6 +319,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddUnitWindowBitmaps(bitmaps);
     AddProvinceWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
+    AddFrontEndPanelBitmaps(bitmaps);
     return bitmaps;
 }
 
