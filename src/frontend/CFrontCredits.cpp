@@ -80,6 +80,11 @@ void CFrontCredits::ReadCredits()
     }
     char line[kLineRoom];
     while (std::fgets(line, kLineRoom, file) != nullptr) {
+        // A line longer than its room is cut there: the rest is no line of its own.
+        if (std::strchr(line, '\n') == nullptr) {
+            for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) {
+            }
+        }
         line[std::strcspn(line, "\r\n")] = '\0';
         if (std::strncmp(line, "-END", 4) == 0) {
             break;

@@ -97,6 +97,19 @@ TEST_F(FrontCreditsTest, TheFileGivesItsLinesInTheFontsTheirMarksName)
         CFrontCredits page(nullptr);
         EXPECT_EQ(Rows(page), c.rows) << c.what;
     }
+
+    // A line of 300 characters keeps the 255 that fill its room; the "-END" past them
+    // belongs to it and is no line of its own.
+    WriteCredits({"xxxx " + std::string(245, 'x') + " abcdefgh-END" + std::string(37, 'y'), "last"});
+    CFrontCredits page(nullptr);
+    const RowList rows = Rows(page);
+    std::string text;
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+        text += rows[k].first;
+    }
+    EXPECT_EQ(text, "xxxx " + std::string(245, 'x') + " abcd");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().first, "last");
 }
 
 TEST_F(FrontCreditsTest, TheRowsRiseFromTheBottomEdgeAPixelAFrameWithAGapForASpacer)
