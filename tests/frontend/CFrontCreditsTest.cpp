@@ -28,7 +28,8 @@ protected:
         LoadBlockFont("gfx\\fonts\\proformaB12.bmp", 6, 16);
         LoadBlockFont("gfx\\fonts\\Lafayette30.bmp", 10, 20);
         LoadBlockFont("gfx\\fonts\\Lafayette36.bmp", 12, 24);
-        folder_.Write("gfx/interface/frontend/credits/back.bmp", FlatBitmap(640, 440, kBack));
+        // Narrower than the screen, so that the black under it shows at its right.
+        folder_.Write("gfx/interface/frontend/credits/back.bmp", FlatBitmap(600, 440, kBack));
         folder_.Write("gfx/interface/frontend/credits/bar.bmp", FlatBitmap(640, 20, kBar));
     }
     void WriteCredits(const std::vector<std::string>& lines)
@@ -173,11 +174,12 @@ TEST_F(FrontCreditsTest, TheRowsRiseFromTheBottomEdgeAPixelAFrameWithAGapForASpa
         EXPECT_EQ(PixelAt(*screen, 0, y), kBack.Packed()) << y; // the spacer is not drawn
     }
     EXPECT_EQ(PixelAt(*screen, 0, 328), text);
-    // The bars over the top and bottom edge, black beside the back picture's 440 rows.
+    // The bars over the top and bottom edge, black beside the back picture.
     EXPECT_EQ(PixelAt(*screen, 0, 0), kBar.Packed());
     EXPECT_EQ(PixelAt(*screen, 639, 479), kBar.Packed());
     EXPECT_EQ(PixelAt(*screen, 639, 460), kBar.Packed());
-    EXPECT_EQ(PixelAt(*screen, 639, 459), kBack.Packed());
+    EXPECT_EQ(PixelAt(*screen, 599, 459), kBack.Packed());
+    EXPECT_EQ(PixelAt(*screen, 600, 459), 0);
 }
 
 TEST_F(FrontCreditsTest, AnyKeyOrLeftReleaseAfterTheFirstFiveEventsLeavesWith1024x768)
