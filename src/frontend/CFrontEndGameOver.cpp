@@ -26,7 +26,6 @@ CFrontEndGameOver::~CFrontEndGameOver() = default;
 
 void CFrontEndGameOver::RenewPicture()
 {
-    picture_.reset();
     picture_ = std::make_unique<CFEEndGame>();
 }
 

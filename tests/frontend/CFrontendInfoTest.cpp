@@ -26,6 +26,7 @@ namespace {
 
 constexpr std::int32_t kDuchyC = 1000;
 constexpr std::int32_t kKingdomD = 1263;
+constexpr std::int32_t kDuchyE = 1001;
 constexpr std::int32_t kCapital = 7;
 
 class FrontendInfoTest : public ButtonFixture {
@@ -47,6 +48,7 @@ protected:
         ResetTagTables();
         std::snprintf(GetTagEntry(kDuchyC)->name, CTagEntry::kTextSize, "Cornwall");
         std::snprintf(GetTagEntry(kKingdomD)->name, CTagEntry::kTextSize, "Dunmore");
+        std::snprintf(GetTagEntry(kDuchyE)->name, CTagEntry::kTextSize, "Elmet");
         BuildKeywordTree();
         folder_.Write("gfx/palette/portraits.bmp", FlatGreyPicture(1, 5));
         folder_.Write("gfx/palette/screen.bmp", FlatGreyPicture(1, 5));
@@ -111,6 +113,7 @@ TEST_F(FrontendInfoTest, TheTitleLineNamesEachRankOnceBeforeItsFirstTitleInTheHe
          "Countess of Avon, Brede, Duchess of Cornwall"},
         {"a queen whose county follows her duchy and kingdom", "gender = female " + Titles({kDuchyC, kKingdomD, 5}),
          "Duchess of Cornwall, Queen of Dunmore, Countess of Avon"},
+        {"a man of two duchies", "gender = male " + Titles({kDuchyC, kDuchyE}), "Duke of Cornwall, Elmet"},
         {"a kingdom between two counties", "gender = male " + Titles({5, kKingdomD, 7}),
          "Count of Avon, King of Dunmore, Brede"},
         {"no titles", "gender = male", ""},
@@ -146,6 +149,7 @@ TEST_F(FrontendInfoTest, ThePanelDrawsItsFrameArmsPortraitAndTitleLineInTheirPla
     EXPECT_EQ(info_->GetArms()->GetPosition().x, 544);
     EXPECT_EQ(info_->GetArms()->GetPosition().y, 192);
     EXPECT_EQ(info_->GetArms()->GetWidth(), 128); // full size
+    EXPECT_NE(PixelAt(*screen, 864 + 20, 192 + 20), ground);
     EXPECT_EQ(info_->GetPortrait()->GetPosition().x, 864);
     EXPECT_EQ(info_->GetPortrait()->GetPosition().y, 192);
     // "Count of Avon" in white from (620, 336), below the frame.
