@@ -54,7 +54,6 @@ CFrontCredits::CFrontCredits(const char* background) : CFrontEndPageBase(backgro
     font_ = CFontDB::GetFont(GetFontDatabase(), kPageFont);
     text_ = std::make_unique<CNewListBox>(kTextWidth, kTextHeight, 0, 0);
     text_->SetColour(CVideo::MakeColor(240, 220, 176));
-    text_->SetFont(font_);
     back_ = std::make_unique<CSprite>(kBackFile);
     topBar_ = std::make_unique<CSprite>(kBarFile);
     bottomBar_ = std::make_unique<CSprite>(kBarFile);
@@ -65,7 +64,6 @@ CFrontCredits::CFrontCredits(const char* background) : CFrontEndPageBase(backgro
 
 CFrontCredits::~CFrontCredits()
 {
-    text_.reset();
     CVideo::Restore();
     if (CInterface* ui = GetInterface()) {
         ui->LoadFrameBitmaps();
@@ -80,6 +78,11 @@ void CFrontCredits::ReadCredits()
     }
     char line[kLineRoom];
     while (std::fgets(line, kLineRoom, file) != nullptr) {
+        // A line longer than its room is cut there: the rest is no line of its own.
+        if (std::strchr(line, '\n') == nullptr) {
+            for (int c = std::fgetc(file); c != EOF && c != '\n'; c = std::fgetc(file)) {
+            }
+        }
         line[std::strcspn(line, "\r\n")] = '\0';
         if (std::strncmp(line, "-END", 4) == 0) {
             break;

@@ -17,7 +17,7 @@ constexpr std::int32_t kOffScreen = -100;
 } // namespace
 
 CFrontEndGameOver::CFrontEndGameOver(const char* background, bool titleOnTop)
-    : CFrontEndPageBase(background), ok_(MakeFrontEndButton(kButtonFile, "FEOPT_OK", kReturnKey, kOffScreen, kOffScreen)),
+    : CFrontEndPageBase(background), ok_(MakeFrontEndButton(kButtonFile, "FEOPT_OK", kOffScreen, kOffScreen, kReturnKey)),
       picture_(std::make_unique<CFEEndGame>()), titleOnTop_(titleOnTop)
 {
 }
@@ -26,13 +26,12 @@ CFrontEndGameOver::~CFrontEndGameOver() = default;
 
 void CFrontEndGameOver::RenewPicture()
 {
-    picture_.reset();
     picture_ = std::make_unique<CFEEndGame>();
 }
 
 int CFrontEndGameOver::HandleEvent(CTQEvent* event)
 {
-    ok_->SetPosition(CentredLeft(*ok_, kOkCentreX), kOkY);
+    ok_->SetPosition(kOkCentreX - ok_->GetWidth() / 2, kOkY);
     if (const int countdown = CFrontEndPageBase::HandleEvent(event); countdown != 0) {
         return countdown;
     }

@@ -46,6 +46,6 @@ private:
     void ChooseChapter(std::int32_t chapter);
 
     std::array<std::unique_ptr<CTQBtn>, kButtons> buttons_;
-    std::int32_t nextPage_ = 0;
+    std::int32_t nextPage_ = -1;
     char resultName_[256] = {};
 };

@@ -110,7 +110,7 @@ CFrontendInfo::CFrontendInfo(const CTQScenarioInformation* scenario, std::int32_
 
     titleLine_ = MakeTitleLine(record);
     titleBox_ = std::make_unique<CNewListBox>(kTitlesWidth, kTitlesHeight, 0, 0);
-    titleBox_->SetColour(0xFFFF);
+    titleBox_->SetColour(CVideo::MakeColor(255, 255, 255));
     titleBox_->AddText(titleLine_.c_str());
 
     frame_ = std::make_unique<CSprite>(kFrameFile);

@@ -94,7 +94,7 @@ void SendToSession(CConfig& config)
 
 CFrontendOptions::CFrontendOptions(CTQBtn* cancel, CTQBtn* accept)
     : box_(std::make_unique<CSprite>(kBoxFile)), cancel_(cancel), accept_(accept),
-      ok_(MakeFrontEndButton(kOkFile, "FEOPT_OK", 0, kButtonsX, kAcceptY))
+      ok_(MakeFrontEndButton(kOkFile, "FEOPT_OK", kButtonsX, kAcceptY, 0))
 {
 }
 
@@ -190,7 +190,8 @@ int CFrontendOptions::HandleEvent(CTQEvent* event)
 int CFrontendOptions::Draw(std::int32_t pass)
 {
     if (CFont* font = CFontDB::GetFont(GetFontDatabase(), kLabelFont)) {
-        font->DrawText(LookupText("FEOPT_HEADER"), kHeaderX, kHeaderY, CVideo::GetDrawingImage(), 0xFFFF, nullptr);
+        font->DrawText(LookupText("FEOPT_HEADER"), kHeaderX, kHeaderY, CVideo::GetDrawingImage(),
+                       CVideo::MakeColor(255, 255, 255), nullptr);
     }
     box_->Draw(pass);
     if (IsServer()) {

@@ -28,7 +28,8 @@ protected:
         LoadBlockFont("gfx\\fonts\\proformaB12.bmp", 6, 16);
         LoadBlockFont("gfx\\fonts\\Lafayette30.bmp", 10, 20);
         LoadBlockFont("gfx\\fonts\\Lafayette36.bmp", 12, 24);
-        folder_.Write("gfx/interface/frontend/credits/back.bmp", FlatBitmap(640, 440, kBack));
+        // Narrower than the screen, so that the black under it shows at its right.
+        folder_.Write("gfx/interface/frontend/credits/back.bmp", FlatBitmap(600, 440, kBack));
         folder_.Write("gfx/interface/frontend/credits/bar.bmp", FlatBitmap(640, 20, kBar));
     }
     void WriteCredits(const std::vector<std::string>& lines)
@@ -97,6 +98,19 @@ TEST_F(FrontCreditsTest, TheFileGivesItsLinesInTheFontsTheirMarksName)
         CFrontCredits page(nullptr);
         EXPECT_EQ(Rows(page), c.rows) << c.what;
     }
+
+    // A line of 300 characters keeps the 255 that fill its room; the "-END" past them
+    // belongs to it and is no line of its own.
+    WriteCredits({"xxxx " + std::string(245, 'x') + " abcdefgh-END" + std::string(37, 'y'), "last"});
+    CFrontCredits page(nullptr);
+    const RowList rows = Rows(page);
+    std::string text;
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+        text += rows[k].first;
+    }
+    EXPECT_EQ(text, "xxxx " + std::string(245, 'x') + " abcd");
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().first, "last");
 }
 
 TEST_F(FrontCreditsTest, TheRowsRiseFromTheBottomEdgeAPixelAFrameWithAGapForASpacer)
@@ -160,11 +174,12 @@ TEST_F(FrontCreditsTest, TheRowsRiseFromTheBottomEdgeAPixelAFrameWithAGapForASpa
         EXPECT_EQ(PixelAt(*screen, 0, y), kBack.Packed()) << y; // the spacer is not drawn
     }
     EXPECT_EQ(PixelAt(*screen, 0, 328), text);
-    // The bars over the top and bottom edge, black beside the back picture's 440 rows.
+    // The bars over the top and bottom edge, black beside the back picture.
     EXPECT_EQ(PixelAt(*screen, 0, 0), kBar.Packed());
     EXPECT_EQ(PixelAt(*screen, 639, 479), kBar.Packed());
     EXPECT_EQ(PixelAt(*screen, 639, 460), kBar.Packed());
-    EXPECT_EQ(PixelAt(*screen, 639, 459), kBack.Packed());
+    EXPECT_EQ(PixelAt(*screen, 599, 459), kBack.Packed());
+    EXPECT_EQ(PixelAt(*screen, 600, 459), 0);
 }
 
 TEST_F(FrontCreditsTest, AnyKeyOrLeftReleaseAfterTheFirstFiveEventsLeavesWith1024x768)

@@ -86,6 +86,10 @@ TEST_F(FrontEndGameOverTest, ReturnActsAsOkOnceTheCountdownHasPassed)
             EXPECT_EQ(Key(*page, 13), 3) << c.what << ", event " << n;
         }
         EXPECT_EQ(Key(*page, 'x'), 0) << c.what;
+        // A press on OK is taken but finishes nothing.
+        GetInputState().leftButtonDown = true;
+        EXPECT_EQ(page->HandleEvent(Input(CTQEVT_MOUSELBDOWN, 512, 561 + kButtonHeight / 2).get()), 3) << c.what;
+        GetInputState().leftButtonDown = false;
         EXPECT_EQ(Key(*page, 13), 1) << c.what;
         EXPECT_TRUE(page->IsForward()) << c.what;
     }

@@ -71,6 +71,7 @@ TEST_F(FrontEndTutorialTest, SevenButtonsStandInAColumnCentredOnX400)
         EXPECT_EQ(page.GetButton(k).GetHotkey(), 0) << k;
     }
     EXPECT_EQ(page.GetPageId(), 1);
+    EXPECT_EQ(page.Draw(0), 0);
 }
 
 TEST_F(FrontEndTutorialTest, EachChapterButtonStartsItsChapterOnTheTutorialsCountry)

@@ -9,6 +9,7 @@
 #include "scenario/CTQScenarioInformation.h"
 #include "support/ButtonFixture.h"
 #include "support/TestTexts.h"
+#include "widgets/CCoatOfArms.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "world/CGameMap.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr std::int32_t kDuchyC = 1000;
 constexpr std::int32_t kKingdomD = 1263;
+constexpr std::int32_t kDuchyE = 1001;
 constexpr std::int32_t kCapital = 7;
 
 class FrontendInfoTest : public ButtonFixture {
@@ -46,6 +48,7 @@ protected:
         ResetTagTables();
         std::snprintf(GetTagEntry(kDuchyC)->name, CTagEntry::kTextSize, "Cornwall");
         std::snprintf(GetTagEntry(kKingdomD)->name, CTagEntry::kTextSize, "Dunmore");
+        std::snprintf(GetTagEntry(kDuchyE)->name, CTagEntry::kTextSize, "Elmet");
         BuildKeywordTree();
         folder_.Write("gfx/palette/portraits.bmp", FlatGreyPicture(1, 5));
         folder_.Write("gfx/palette/screen.bmp", FlatGreyPicture(1, 5));
@@ -110,6 +113,7 @@ TEST_F(FrontendInfoTest, TheTitleLineNamesEachRankOnceBeforeItsFirstTitleInTheHe
          "Countess of Avon, Brede, Duchess of Cornwall"},
         {"a queen whose county follows her duchy and kingdom", "gender = female " + Titles({kDuchyC, kKingdomD, 5}),
          "Duchess of Cornwall, Queen of Dunmore, Countess of Avon"},
+        {"a man of two duchies", "gender = male " + Titles({kDuchyC, kDuchyE}), "Duke of Cornwall, Elmet"},
         {"a kingdom between two counties", "gender = male " + Titles({5, kKingdomD, 7}),
          "Count of Avon, King of Dunmore, Brede"},
         {"no titles", "gender = male", ""},
@@ -125,7 +129,32 @@ TEST_F(FrontendInfoTest, TheTitleLineNamesEachRankOnceBeforeItsFirstTitleInTheHe
         EXPECT_EQ(shown, c.line) << c.what;
         EXPECT_EQ(info_->GetTitleBox()->GetWidth(), 308) << c.what;
         EXPECT_EQ(info_->GetTitleBox()->GetHeight(), 80) << c.what;
+        EXPECT_EQ(info_->GetTitleBox()->GetColour(), CVideo::MakeColor(255, 255, 255)) << c.what;
     }
+}
+
+TEST_F(FrontendInfoTest, ThePanelDrawsItsFrameArmsPortraitAndTitleLineInTheirPlaces)
+{
+    const std::uint16_t ground = 0x0421;
+    const TestColour frame = {184, 160, 112};
+    folder_.Write("gfx/interface/frontend/scenariomap_frame.bmp", FlatBitmap(384, 224, frame));
+    info_ = std::make_unique<CFrontendInfo>(&Header(kDuchyC, "gender = male " + Titles({5})), kDuchyC);
+    CImage* screen = CVideo::GetDrawingImage();
+    screen->Fill(ground);
+    EXPECT_EQ(info_->Draw(0), 0);
+    EXPECT_EQ(PixelAt(*screen, 576, 32), frame.Packed());
+    EXPECT_EQ(PixelAt(*screen, 959, 255), frame.Packed());
+    EXPECT_EQ(PixelAt(*screen, 575, 32), ground);
+    EXPECT_EQ(PixelAt(*screen, 960, 255), ground);
+    EXPECT_EQ(info_->GetArms()->GetPosition().x, 544);
+    EXPECT_EQ(info_->GetArms()->GetPosition().y, 192);
+    EXPECT_EQ(info_->GetArms()->GetWidth(), 128); // full size
+    EXPECT_NE(PixelAt(*screen, 864 + 20, 192 + 20), ground);
+    EXPECT_EQ(info_->GetPortrait()->GetPosition().x, 864);
+    EXPECT_EQ(info_->GetPortrait()->GetPosition().y, 192);
+    // "Count of Avon" in white from (620, 336), below the frame.
+    EXPECT_EQ(PixelAt(*screen, 620, 336), CVideo::MakeColor(255, 255, 255));
+    EXPECT_EQ(PixelAt(*screen, 619, 336), ground);
 }
 
 TEST_F(FrontendInfoTest, ThePortraitWearsTheFrameOfTheRulersRank)

@@ -283,6 +283,48 @@ TEST_F(FrontendOptionsTest, OnAClientTheRowsAreGreyAndOkClosesWithoutWriting)
     EXPECT_EQ(Words(), (GameSettingWords{1, 2, 2, 0, 0, 0, 0, 0, 0}));
 }
 
+TEST_F(FrontendOptionsTest, TheBoxDrawsItsHeaderPictureRowsAndTheButtonsOfThisMachine)
+{
+    const std::uint16_t ground = 0x0421;
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    const std::uint16_t button = CVideo::MakeColor(96, 96, 96);
+    CImage* screen = CVideo::GetDrawingImage();
+    struct Case {
+        const char* what;
+        bool client;
+    };
+    for (const Case c : {Case{"host", false}, Case{"client", true}}) {
+        g_connected = c.client;
+        g_host = false;
+        CFrontendOptions& box = Box();
+        accept_->SetPosition(644, 232);
+        screen->Fill(ground);
+        EXPECT_EQ(box.Draw(0), 0) << c.what;
+        // "Game options" has no text here: its key, 12 glyphs from (760, 36).
+        EXPECT_EQ(PixelAt(*screen, 760, 36), white) << c.what;
+        EXPECT_EQ(PixelAt(*screen, 759, 36), ground) << c.what;
+        EXPECT_EQ(PixelAt(*screen, 545, 280), CVideo::MakeColor(48, 40, 32)) << c.what; // the picture
+        EXPECT_EQ(PixelAt(*screen, 543, 280), ground) << c.what;
+        // Accept and OK share their place; Back is the host's alone.
+        EXPECT_EQ(PixelAt(*screen, 645, 233), button) << c.what;
+        EXPECT_EQ(PixelAt(*screen, 645, 257), c.client ? CVideo::MakeColor(48, 40, 32) : button) << c.what;
+        // The rows' labels in their bold font at (552, 68) on.
+        EXPECT_NE(PixelAt(*screen, 552, 68), CVideo::MakeColor(48, 40, 32)) << c.what;
+    }
+}
+
+TEST_F(FrontendOptionsTest, BackAfterAnAcceptedShowingReportsNothingAccepted)
+{
+    CFrontendOptions unbuilt(cancel_.get(), accept_.get());
+    EXPECT_EQ(unbuilt.HandleEvent(Input(CTQEVT_MOUSELBUP, 560, 75).get()), 0); // no rows yet
+    CFrontendOptions& box = Box();
+    ASSERT_EQ(Accept(), 1);
+    EXPECT_TRUE(box.IsAccepted());
+    box.Build();
+    ASSERT_EQ(Cancel(), 1);
+    EXPECT_FALSE(box.IsAccepted());
+}
+
 /// The bytes a message of the event takes on the wire, dated today.
 std::vector<std::uint8_t> WireBytes(const CTQEvent& event)
 {
