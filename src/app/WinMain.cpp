@@ -8,7 +8,6 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "app/StartUpSettings.h"
-#include "app/StartupBoxStandIn.h"
 #include "app/WindowProc.h"
 #include "core/GameRandom.h"
 #include "core/SessionService.h"
@@ -18,6 +17,7 @@
 #include "drawing/CVideo.h"
 #include "drawing/ImageTables.h"
 #include "events/CTQInputEvent.h"
+#include "frontend/GameBoxes.h"
 #include "game/GameHooks.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
@@ -150,7 +150,7 @@ void MakeInterface()
     InstallCharacterWindow();
     // What happens in the game reaches the player from now on.
     InstallMessagePosters();
-    InstallStartupBoxStandIn();
+    InstallGameBoxes();
 }
 
 } // namespace

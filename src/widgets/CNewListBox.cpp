@@ -451,7 +451,7 @@ void CNewListBox::WrapText(const char* text, bool scrolling)
         if (TextWidth(font_, word) + TextWidth(font_, line) < width_) {
             line += word;
         } else {
-            EmitLine(line, scrolling);
+            EmitLine(line, scrolling, false);
             line = word;
         }
         word.clear();
@@ -461,19 +461,24 @@ void CNewListBox::WrapText(const char* text, bool scrolling)
             word += ' ';
             appendWord();
         } else if (*at == '\n' || *at == '\r') {
+            // A line end ends a line even when nothing stands on it, so that "\n\n"
+            // leaves an empty line; "\r\n" is one line end.
+            if (*at == '\r' && at[1] == '\n') {
+                ++at;
+            }
             appendWord();
-            EmitLine(line, scrolling);
+            EmitLine(line, scrolling, true);
         } else {
             word += *at;
         }
     }
     appendWord();
-    EmitLine(line, scrolling);
+    EmitLine(line, scrolling, false);
 }
 
-void CNewListBox::EmitLine(std::string& line, bool scrolling)
+void CNewListBox::EmitLine(std::string& line, bool scrolling, bool evenEmpty)
 {
-    if (line.empty()) {
+    if (line.empty() && !evenEmpty) {
         return;
     }
     auto* entry = new CNewListBoxString(font_, line.c_str(), width_, colour_, centred_ != 0,

@@ -79,7 +79,8 @@ public:
     float GetScrollFraction() const;
 
     /// Word-wraps the text into lines in the current colour; a colour switched on by an
-    /// escape carries on to the next lines. The view goes to the top.
+    /// escape carries on to the next lines. Each "\n" ends a line, an empty one too; an
+    /// empty text adds nothing. The view goes to the top.
     void AddText(const char* text);
     void AddTextWithColour(const char* text, std::uint16_t colour);
     /// Word-wraps the text into lines appended at the end, keeping the end in view once
@@ -141,7 +142,8 @@ private:
     /// Scrolls a box height's worth of entries.
     void Page(void (CNewListBox::*scroll)());
     void WrapText(const char* text, bool scrolling);
-    void EmitLine(std::string& line, bool scrolling);
+    /// Appends the line as a row; an empty one only when evenEmpty.
+    void EmitLine(std::string& line, bool scrolling, bool evenEmpty);
 
     CNewListBoxEntry* clickedEntry_ = nullptr;
     std::int32_t height_;
