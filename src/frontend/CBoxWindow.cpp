@@ -51,6 +51,8 @@ CBoxWindow::CBoxWindow(std::int32_t owner, const TextStyles& styles) : owner_(ow
         const TextStyle& style = styles[static_cast<std::size_t>(k)];
         auto box = std::make_unique<CNewListBox>(k < kNarrowBoxes ? kNarrowWidth : kWideWidth, kTextBoxHeight, 0, 0);
         box->SetCentred(true);
+        // "\n\n" after a text leaves an empty line under it.
+        box->SetKeepEmptyLines(true);
         box->SetFont(FindFont(style.font));
         box->SetColour(CVideo::MakeColor(style.red, style.green, style.blue));
         textBoxes_[static_cast<std::size_t>(k)] = std::move(box);

@@ -461,13 +461,12 @@ void CNewListBox::WrapText(const char* text, bool scrolling)
             word += ' ';
             appendWord();
         } else if (*at == '\n' || *at == '\r') {
-            // A line end ends a line even when nothing stands on it, so that "\n\n"
-            // leaves an empty line; "\r\n" is one line end.
+            // "\r\n" is one line end, so that it makes no empty line.
             if (*at == '\r' && at[1] == '\n') {
                 ++at;
             }
             appendWord();
-            EmitLine(line, scrolling, true);
+            EmitLine(line, scrolling, keepEmptyLines_ != 0);
         } else {
             word += *at;
         }
