@@ -19,6 +19,7 @@
 #include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 #include "windows/CCharacterWindow.h"
+#include "windows/CPlayerInfoList.h"
 
 void ShutdownGame()
 {
@@ -44,6 +45,7 @@ void ReleaseRun()
     RemoveConsole();
     RemoveMessagePosters();
     RemoveCharacterWindow();
+    DeletePlayerInfoList();
     DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();

@@ -39,6 +39,7 @@
 #include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 #include "windows/CCharacterWindow.h"
+#include "windows/CPlayerInfoList.h"
 
 #include <memory>
 
@@ -151,6 +152,7 @@ void MakeInterface()
     // What happens in the game reaches the player from now on.
     InstallMessagePosters();
     InstallGameBoxes();
+    CreatePlayerInfoList();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "frontend/CEndBox.h"
 #include "frontend/CInfoBox.h"
 
+#include "support/DemoTexts.h"
 #include "support/QueuedEvents.h"
 #include "widgets/MessageBoxFixture.h"
 
@@ -287,6 +288,33 @@ TEST_F(RankingBoxTest, OneInformationBoxAtATimeItsButtonClosesItAndItsListStands
     EXPECT_TRUE(OpenInfoBox()) << "a new one once it closed";
     auto closeAll = MakeEvent<CTQGenericEvent>(CTQEVT_CLOSEALLWINDOWS, kSystemId);
     EXPECT_EQ(OpenBox<CInfoBox>()->HandleEvent(closeAll.get()), 1) << "closed with every window";
+}
+
+TEST(BoxDemoDataTest, TheDemoTextsHoldTheBoxesKeysWithTheStartBoxsOneDate)
+{
+    // The start box's texts are one format: the date goes into its only "%s".
+    const DemoTextKey keys[] = {{"STANDARDGAME_HEADER", {}},
+                                {"STANDARDGAME_1", {}},
+                                {"STANDARDGAME_2", {TextArgument::kText}},
+                                {"STANDARDGAME_3", {}},
+                                {"STANDARDGAME_4", {}},
+                                {"SCENARIO_STANDSUP_INFO1", {}},
+                                {"BOX_BUTTON", {}},
+                                {"END_GOOD_HEADER", {}},
+                                {"END_GOOD_1", {}},
+                                {"END_BAD_HEADER", {}},
+                                {"END_BAD_1", {}},
+                                {"END_BUTTON", {}},
+                                {"STANDARDGAME_INFO_HEADER", {}},
+                                {"STANDARDGAME_INFO_1", {}},
+                                {"STANDARDGAME_INFO_2", {}},
+                                {"RESUME_BUTTON", {}}};
+    ExpectDemoTexts(keys);
+    // The information's chain ends after its second text, so it takes no date.
+    ASSERT_TRUE(UseDataFolder(std::filesystem::path(BRANNOCH_DEMO_DATA).string()));
+    CreateTextDatabase()->LoadTextDatabase(0);
+    EXPECT_STREQ(GetTextDatabase()->GetText("STANDARDGAME_INFO_3"), "");
+    DeleteTextDatabase();
 }
 
 } // namespace
