@@ -2,6 +2,7 @@
 #include "frontend/CEndBox.h"
 #include "frontend/CInfoBox.h"
 
+#include "BoxWindowReading.h"
 #include "support/DemoTexts.h"
 #include "support/QueuedEvents.h"
 #include "widgets/MessageBoxFixture.h"
@@ -31,7 +32,7 @@
 namespace {
 
 using namespace message_box_test;
-using Lines = std::vector<std::string>;
+using namespace box_test;
 
 constexpr std::uint32_t kGameWinner = 76;
 /// Two kingdoms lead the ranking, by realm power 57 and 31; the slots 0 to 5 without a
@@ -93,14 +94,6 @@ protected:
                {"PROV5", "Elk"},
                {"PROV6", "Fenn"}});
     }
-    static Lines LinesOf(const CNewListBox& box)
-    {
-        Lines lines;
-        for (CNewListBoxEntry* entry : box) {
-            lines.push_back(static_cast<CNewListBoxString*>(entry)->GetFullText());
-        }
-        return lines;
-    }
     static std::vector<std::int32_t> Rows(const CRankingBox& box)
     {
         std::vector<std::int32_t> rows;
@@ -108,12 +101,6 @@ protected:
             rows.push_back(static_cast<CInfoEntry*>(entry)->GetCountry());
         }
         return rows;
-    }
-    template <class Box>
-    static Box* OpenBox()
-    {
-        return static_cast<Box*>(GetInterface()->GetWindows().FindFirst(
-            [](CDrawable& window) { return dynamic_cast<Box*>(&window) != nullptr; }));
     }
 
     std::vector<std::unique_ptr<CCharacter>> rulers_;

@@ -1,6 +1,7 @@
 /** @file CStartupBoxTest.cpp Tests of the start box: its composed text, the split into its text boxes, its layout on the window's picture, and what its button starts. */
 #include "frontend/CStartupBox.h"
 
+#include "BoxWindowReading.h"
 #include "support/QueuedEvents.h"
 #include "widgets/ArmsPictures.h"
 #include "widgets/MessageBoxFixture.h"
@@ -31,7 +32,7 @@
 namespace {
 
 using namespace message_box_test;
-using Lines = std::vector<std::string>;
+using namespace box_test;
 using BoxLines = std::vector<Lines>;
 
 constexpr std::int32_t kOwner = 12;
@@ -70,14 +71,6 @@ protected:
                {"MAY", "May"},
                {"DECEMBER", "December"}});
     }
-    static Lines LinesOf(const CNewListBox& box)
-    {
-        Lines lines;
-        for (CNewListBoxEntry* entry : box) {
-            lines.push_back(static_cast<CNewListBoxString*>(entry)->GetFullText());
-        }
-        return lines;
-    }
     static BoxLines AllLines(const CBoxWindow& box)
     {
         BoxLines lines;
@@ -85,13 +78,6 @@ protected:
             lines.push_back(LinesOf(box.GetTextBox(k)));
         }
         return lines;
-    }
-    /// The box the interface's windows hold, of the class; null when none.
-    static CStartupBox* OpenBox()
-    {
-        CDrawable* found = GetInterface()->GetWindows().FindFirst(
-            [](CDrawable& window) { return dynamic_cast<CStartupBox*>(&window) != nullptr; });
-        return static_cast<CStartupBox*>(found);
     }
     void Country(std::int32_t slot)
     {
@@ -181,7 +167,7 @@ TEST_F(StartupBoxTest, OneLineTextsMakeABox192HighAt352And280WithTheButtonCentre
     auto* box = new CStartupBox(kOwner);
     box->SetScenarioText("STANDARDGAME");
     box->AddButton("BOX_BUTTON");
-    ASSERT_EQ(OpenBox(), box) << "on the interface's windows";
+    ASSERT_EQ(OpenBox<CStartupBox>(), box) << "on the interface's windows";
 
     // Fonts of 14 and 20 rows: 48 + 19 + 25 + 19 + 19 + 19 + 33 + 5 + 5.
     EXPECT_EQ(box->GetWidth(), 320);
@@ -229,7 +215,7 @@ TEST_F(StartupBoxTest, TheButtonStartsTheClockInAGameOfOnePlayerAndOnlyThen)
     InstallGameBoxes();
     SetWaitingForPlayers(true);
     GetGameHooks().showStartupBox();
-    CStartupBox* box = OpenBox();
+    CStartupBox* box = OpenBox<CStartupBox>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetOwner(), kOwner) << "the local player's country";
 
@@ -237,14 +223,14 @@ TEST_F(StartupBoxTest, TheButtonStartsTheClockInAGameOfOnePlayerAndOnlyThen)
     clock.CheckRunning();
     EXPECT_FALSE(clock.IsRunning()) << "held while the box is up";
     Route(Key('a').get());
-    EXPECT_EQ(OpenBox(), box) << "another key leaves the box up";
+    EXPECT_EQ(OpenBox<CStartupBox>(), box) << "another key leaves the box up";
     GetScheduler()->ExecuteDue();
     clock.CheckRunning();
     EXPECT_FALSE(clock.IsRunning());
     EXPECT_TRUE(QueuedOfType(kStartGameTimer).empty());
 
     Route(Key(13).get());
-    EXPECT_EQ(OpenBox(), nullptr) << "Return pressed the button and closed the box";
+    EXPECT_EQ(OpenBox<CStartupBox>(), nullptr) << "Return pressed the button and closed the box";
     EXPECT_EQ(QueuedOfType(kStartGameTimer).size(), 1U);
     EXPECT_TRUE(QueuedOfType(kPlayerStart).empty());
     GetScheduler()->ExecuteDue();
