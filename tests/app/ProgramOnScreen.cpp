@@ -208,7 +208,8 @@ bool ProgramOnScreen::WaitForTheFirstFrame()
     for (Polls polls; polls.Next();) {
         const bool running = Running();
         if (ReadWhole(folder_ / "stdout").find("the first game frame is on screen") != std::string::npos) {
-            return true;
+            // The start box holds the clock until its button is pressed, as a player does.
+            return Send("key Return");
         }
         if (!running) {
             return false;

@@ -31,7 +31,8 @@ public:
     ProgramOnScreen(const ProgramOnScreen&) = delete;
     ProgramOnScreen& operator=(const ProgramOnScreen&) = delete;
 
-    /// Until its standard output says so: false when it ended first or the deadline passed.
+    /// Until its standard output says so, then Return for the start box: false when it
+    /// ended first, the deadline passed or the key could not be sent.
     bool WaitForTheFirstFrame();
     ScreenFile Screen() const;
     /// Polls the screen until it shows what is asked for, or the program ends, or the deadline.

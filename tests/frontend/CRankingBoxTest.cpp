@@ -4,6 +4,7 @@
 
 #include "BoxWindowReading.h"
 #include "support/DemoTexts.h"
+#include "widgets/ArmsPictures.h"
 #include "support/QueuedEvents.h"
 #include "widgets/MessageBoxFixture.h"
 
@@ -19,9 +20,14 @@
 #include "frontend/CInfoEntry.h"
 #include "frontend/GameBoxes.h"
 #include "game/CTQGlobal.h"
+#include "graphics/SpriteHandles.h"
 #include "realm/CCharacter.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
+#include "world/CGameMapBase.h"
+#include "world/CProvince.h"
+#include "world/MapDisplay.h"
+#include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +62,7 @@ protected:
     void TearDown() override
     {
         GetScheduler()->Clear();
+        SetSpriteMaker({});
         ResetCountryControl();
         for (auto& country : countries_) {
             country->SetRuler(nullptr);
@@ -275,6 +282,55 @@ TEST_F(RankingBoxTest, OneInformationBoxAtATimeItsButtonClosesItAndItsListStands
     EXPECT_TRUE(OpenInfoBox()) << "a new one once it closed";
     auto closeAll = MakeEvent<CTQGenericEvent>(CTQEVT_CLOSEALLWINDOWS, kSystemId);
     EXPECT_EQ(OpenBox<CInfoBox>()->HandleEvent(closeAll.get()), 1) << "closed with every window";
+}
+
+TEST_F(RankingBoxTest, AClickOnARowsArmsCentresTheMapOnThatCountrysCapital)
+{
+    Texts({{"STANDARDGAME_INFO_HEADER", "Head"},
+           {"STANDARDGAME_INFO_1", "One"},
+           {"STANDARDGAME_INFO_2", ""},
+           {"RESUME_BUTTON", "Resume"}});
+    CreateProvinceTable();
+    // The arms take clicks where their picture is not see-through.
+    ArmsPictures pictures(folder_);
+    for (const std::int32_t country : {kFirst, kSecond, kLowRealm, 0, 1, 2, 3, 4, 5}) {
+        pictures.WriteArms(country, 80);
+    }
+    InstallSpriteMaker();
+    LoadCoatOfArmsImages();
+    GetProvince(7)->SetBoundingBox({2900, 1400, 3100, 1600});
+    countries_[1]->SetCapitalId(7);
+    // The leader holds no capital: a click on his arms moves nothing.
+    countries_[0]->SetCapitalId(-1);
+    CGameMapBase::SetMapZoom(0);
+    CGameMapBase::SetDisplayRect(192, 0, 1024, 768);
+    static int redrawn;
+    redrawn = 0;
+    MapDisplay display;
+    display.invalidateMap = [] { ++redrawn; };
+    SetMapDisplay(display);
+    SetCountryController(kFirst, kLocalPlayerController);
+    ASSERT_TRUE(OpenInfoBox());
+    CInfoBox& box = *OpenBox<CInfoBox>();
+    box.Draw(0);
+    const struct {
+        std::int32_t row;
+        bool centres;
+    } cases[] = {{1, true}, {0, false}, {2, false}};
+    for (const auto& c : cases) {
+        CGameMapBase::CenterMapOn(1000, 1000);
+        redrawn = 0;
+        // The arms, a quarter size, 24 in from the row's left.
+        const std::int32_t x = box.GetX() + 24 + 10;
+        const std::int32_t y = box.GetY() + box.GetRankingY() + c.row * 30 + 10;
+        Click(box, x, y);
+        EXPECT_EQ(CGameMapBase::GetViewCentre().x, c.centres ? 3000 : 1000) << "row " << c.row;
+        EXPECT_EQ(CGameMapBase::GetViewCentre().y, c.centres ? 1500 : 1000) << "row " << c.row;
+        EXPECT_EQ(redrawn >= 1, c.centres) << "row " << c.row;
+    }
+    EXPECT_EQ(OpenBox<CInfoBox>(), &box) << "the box stays open";
+    SetMapDisplay(MapDisplay{});
+    DeleteProvinceTable();
 }
 
 TEST(BoxDemoDataTest, TheDemoTextsHoldTheBoxesKeysWithTheStartBoxsOneDate)

@@ -178,6 +178,8 @@ TEST_F(StartupBoxTest, OneLineTextsMakeABox192HighAt352And280WithTheButtonCentre
     for (std::int32_t k = 0; k < CBoxWindow::kTextBoxCount; ++k) {
         EXPECT_EQ(box->GetTextBox(k).GetY(), tops[k]) << k;
         EXPECT_EQ(box->GetTextBox(k).GetX(), k < 5 ? 80 : 16) << k;
+        EXPECT_EQ(box->GetTextBox(k).GetWidth(), k < 5 ? 160 : 288) << k;
+        EXPECT_TRUE(box->GetTextBox(k).IsCentred()) << k;
     }
     CImage& picture = *box->GetSurface();
     // "Welcome", seven glyphs of 6, centred on the 160 pixels from x 80.
