@@ -14,6 +14,7 @@
 #include "widgets/CInterface.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQGenericButton.h"
+#include "widgets/CWindowFrameSet.h"
 
 namespace {
 
@@ -137,7 +138,10 @@ std::int32_t CBoxWindow::TextHeight(std::int32_t first) const
 
 void CBoxWindow::CreateBox(CPoint position, std::int32_t height)
 {
-    Create(&position, kWidth, height, kFrameKind);
+    // A window is whole frame tiles high. Cut down to them, the foot's button (and the
+    // ranking above it) would stand over the last lines of text: the box grows instead.
+    const std::int32_t tile = CWindowFrameSet::kLargeKind;
+    Create(&position, kWidth, (height + tile - 1) / tile * tile, kFrameKind);
     for (const auto& box : textBoxes_) {
         box->SetSurface(GetSurface());
     }

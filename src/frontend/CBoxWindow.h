@@ -67,8 +67,8 @@ protected:
 
     /// The sum over text boxes first..7 of their lines' height and a gap of 5.
     std::int32_t TextHeight(std::int32_t first) const;
-    /// Creates the window of the height at the screen point, framed, and shows the
-    /// owner's arms on it.
+    /// Creates the window at the screen point, framed, at least the height high (whole
+    /// frame tiles), and shows the owner's arms on it.
     void CreateBox(CPoint position, std::int32_t height);
     /// The text boxes on the picture from y 17 down, the first five at x 80 and the
     /// rest at 16, each drawn once.

@@ -50,12 +50,12 @@ void CRankingBox::Build()
     CreateBox(CPoint{(CVideo::GetWidth() - kPanelWidth) / 2 + 84, CVideo::GetHeight() / 2 - height / 2}, height);
     ranking_ = std::make_unique<CNewListBox>(kWidth, rows * kListRowHeight, 0, 0);
     ranking_->SetSurface(GetSurface());
-    rankingY_ = height - rows * kRowHeight - listGap_;
+    // Above the foot of the window as made, where the button stands.
+    rankingY_ = GetHeight() - rows * kRowHeight - listGap_;
     ranking_->SetPosition(0, rankingY_);
     for (const std::int32_t country : countries) {
-        auto* row = new CInfoEntry(country);
-        ranking_->AddEntry(row);
-        row->SetSurface(GetSurface());
+        // The list hands each row its surface, the box's picture.
+        ranking_->AddEntry(new CInfoEntry(country));
     }
     PlaceTextBoxes();
     ranking_->ScrollToTop();

@@ -29,7 +29,7 @@ public:
     std::int32_t GetRankingY() const { return rankingY_; }
 
 protected:
-    /// listGap is the room under the ranking list; a box that draws the list over what
+    /// listGap is the room under the ranking list, above the window's lower edge; a box that draws the list over what
     /// was there keeps its picture from before the list.
     CRankingBox(std::int32_t owner, const TextStyles& styles, std::int32_t listGap, bool keepsPicture);
 

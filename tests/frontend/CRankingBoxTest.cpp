@@ -159,7 +159,10 @@ TEST_F(RankingBoxTest, EightLeadersAndALocalCountryOutsideThemMakeNineRowsAboveT
         EXPECT_EQ(box->GetX(), (1024 - 244) / 2 + 84);
         EXPECT_EQ(box->GetX(), 474);
         EXPECT_EQ(box->GetY(), 768 / 2 - height / 2) << c.local;
-        EXPECT_EQ(box->GetRankingY(), height - rows * 30 - 26) << c.local;
+        // Whole frame tiles of 16, at least that high; the list stands above the foot.
+        EXPECT_EQ(box->GetHeight(), (height + 15) / 16 * 16) << c.local;
+        EXPECT_EQ(box->GetRankingY(), box->GetHeight() - rows * 30 - 26) << c.local;
+        EXPECT_GE(box->GetRankingY(), 17 + 19 + height - 70 - rows * 30) << "below the texts";
         EXPECT_EQ(box->GetRankingList()->GetHeight(), rows * 31);
         EXPECT_EQ(box->GetRankingList()->GetWidth(), 320);
         EXPECT_EQ(box->GetRankingList()->GetY(), box->GetY() + box->GetRankingY()) << "on screen for the pointer";
@@ -176,6 +179,9 @@ TEST_F(RankingBoxTest, ARowShowsTheRealmPowerAndTheNameAndARowWithoutACountryIts
     box->AddButton("END_BUTTON");
     box->Draw(0);
     CImage& picture = *box->GetSurface();
+    // "End" fits a button 32 wide: from x 160 - 16, 10 high, 16 above the lower edge.
+    EXPECT_EQ(PixelAt(picture, 144, box->GetHeight() - 10 - 16), kButtonLeft.Packed());
+    EXPECT_EQ(PixelAt(picture, 144 + 31, box->GetHeight() - 16 - 1), kButtonRight.Packed());
     const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
     const std::int32_t top = box->GetRankingY();
     const struct {
@@ -267,7 +273,8 @@ TEST_F(RankingBoxTest, OneInformationBoxAtATimeItsButtonClosesItAndItsListStands
     EXPECT_FALSE(OpenInfoBox()) << "the one opened before is still open";
     const std::int32_t height = 70 + 25 + 6 * 5 + 8 * 30;
     EXPECT_EQ(box->GetY(), 384 - height / 2);
-    EXPECT_EQ(box->GetRankingY(), height - 8 * 30 - 46);
+    EXPECT_EQ(box->GetHeight(), (height + 15) / 16 * 16);
+    EXPECT_EQ(box->GetRankingY(), box->GetHeight() - 8 * 30 - 46);
 
     // Drawn again over the picture kept before the list: the rows stay as they were.
     box->Draw(0);
@@ -275,6 +282,13 @@ TEST_F(RankingBoxTest, OneInformationBoxAtATimeItsButtonClosesItAndItsListStands
     box->Draw(0);
     EXPECT_EQ(PixelAt(*box->GetSurface(), 139, box->GetRankingY() + 9), once);
     EXPECT_EQ(once, CVideo::MakeColor(255, 255, 255));
+    // Whatever was drawn on the picture since its build goes under the kept one.
+    const std::uint16_t blank = PixelAt(*box->GetSurface(), 300, box->GetRankingY() + 20);
+    SetPixelAt(*box->GetSurface(), 300, box->GetRankingY() + 20, CVideo::MakeColor(200, 8, 8));
+    SetPixelAt(*box->GetSurface(), 139, box->GetRankingY() + 9, CVideo::MakeColor(200, 8, 8));
+    box->Draw(0);
+    EXPECT_EQ(PixelAt(*box->GetSurface(), 300, box->GetRankingY() + 20), blank);
+    EXPECT_EQ(PixelAt(*box->GetSurface(), 139, box->GetRankingY() + 9), once);
 
     Route(Key(13).get());
     EXPECT_EQ(OpenBox<CInfoBox>(), nullptr);

@@ -220,12 +220,21 @@ TEST_F(StartupBoxTest, TheButtonStartsTheClockInAGameOfOnePlayerAndOnlyThen)
     CStartupBox* box = OpenBox<CStartupBox>();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetOwner(), kOwner) << "the local player's country";
+    EXPECT_EQ(AllLines(*box), (BoxLines{{"Head"}, {"One"}, {"Info", ""}, {}, {}, {}, {}, {}}));
+    EXPECT_STREQ(box->GetButton()->GetName(), "OK");
 
     CTQTimer& clock = *GetTimer();
     clock.CheckRunning();
     EXPECT_FALSE(clock.IsRunning()) << "held while the box is up";
     Route(Key('a').get());
     EXPECT_EQ(OpenBox<CStartupBox>(), box) << "another key leaves the box up";
+    // Away from the button a press is the window's: it raises the box.
+    GetInputState().current = CPoint{352 + 160, 280 + 40};
+    GetInputState().leftButtonDown = true;
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, 352 + 160, 280 + 40).get()), 2);
+    GetInputState().leftButtonDown = false;
+    box->HandleEvent(Input(CTQEVT_MOUSELBUP, 352 + 160, 280 + 40).get());
+    EXPECT_EQ(OpenBox<CStartupBox>(), box);
     GetScheduler()->ExecuteDue();
     clock.CheckRunning();
     EXPECT_FALSE(clock.IsRunning());
