@@ -37,7 +37,6 @@ CPlayerInfoList::~CPlayerInfoList()
     }
     for (auto* node = GetHead(); node != nullptr; node = node->next) {
         delete node->data;
-        node->data = nullptr;
     }
     RemoveAll();
 }

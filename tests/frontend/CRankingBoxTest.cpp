@@ -24,6 +24,7 @@
 #include "realm/CCharacter.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
+#include "widgets/CTQGenericButton.h"
 #include "world/CGameMapBase.h"
 #include "world/CProvince.h"
 #include "world/MapDisplay.h"
@@ -217,6 +218,15 @@ TEST_F(RankingBoxTest, TheEndBoxsButtonPostsTheWinnerAndClosesIt)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->GetLocalCountry(), kSecond) << "the local player's country";
     EXPECT_EQ(box->GetWinner(), kFirst);
+    EXPECT_EQ(LinesOf(box->GetTextBox(1)), Lines{"Alas"}) << "the loser's texts";
+    EXPECT_STREQ(box->GetButton()->GetName(), "End");
+    // Away from the button and the ranking a press is the window's: it raises the box.
+    const CPoint inside{box->GetX() + 160, box->GetY() + 30};
+    GetInputState().current = inside;
+    GetInputState().leftButtonDown = true;
+    EXPECT_EQ(box->HandleEvent(Input(CTQEVT_MOUSELBDOWN, inside.x, inside.y).get()), 2);
+    GetInputState().leftButtonDown = false;
+    box->HandleEvent(Input(CTQEVT_MOUSELBUP, inside.x, inside.y).get());
 
     Route(Key('a').get());
     EXPECT_TRUE(QueuedOfType(kGameWinner).empty());
@@ -253,6 +263,8 @@ TEST_F(RankingBoxTest, TheInformationTextsChainUntilTheFirstEmptyOneAndTakeTheDa
                {"APRIL", "April"}});
         CInfoBox box(kFirst);
         box.SetInfoText("STANDARDGAME_INFO");
+        EXPECT_EQ(LinesOf(box.GetTextBox(0)), Lines{"Head"});
+        EXPECT_EQ(LinesOf(box.GetTextBox(1)), Lines{"One"});
         EXPECT_EQ(LinesOf(box.GetTextBox(4)), c.four) << c.three << "/" << c.five;
         EXPECT_EQ(LinesOf(box.GetTextBox(5)), c.fiveLines) << c.three << "/" << c.five;
         EXPECT_EQ(LinesOf(box.GetTextBox(2)), c.two) << c.three << "/" << c.five;
@@ -327,6 +339,14 @@ TEST_F(RankingBoxTest, AClickOnARowsArmsCentresTheMapOnThatCountrysCapital)
     ASSERT_TRUE(OpenInfoBox());
     CInfoBox& box = *OpenBox<CInfoBox>();
     box.Draw(0);
+    // Each row's arms at a quarter size, 32 x 32, from 24 in.
+    const std::uint16_t arms = ArmsPictures::Colour(ArmsPictures::kArmsMarker, 80);
+    for (std::int32_t row = 0; row < 8; ++row) {
+        const std::int32_t top = box.GetRankingY() + row * 30;
+        EXPECT_EQ(PixelAt(*box.GetSurface(), 24 + 20, top + 20), arms) << row;
+        EXPECT_EQ(PixelAt(*box.GetSurface(), 24 + 31, top + 29), arms) << row;
+        EXPECT_NE(PixelAt(*box.GetSurface(), 24 + 33, top + 20), arms) << row;
+    }
     const struct {
         std::int32_t row;
         bool centres;
