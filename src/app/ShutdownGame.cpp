@@ -20,6 +20,7 @@
 #include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 #include "windows/CCharacterWindow.h"
+#include "windows/CPlayerInfoList.h"
 
 void ShutdownGame()
 {
@@ -46,6 +47,7 @@ void ReleaseRun()
     RemoveConsole();
     RemoveMessagePosters();
     RemoveCharacterWindow();
+    DeletePlayerInfoList();
     DeleteInterface();
     DeleteWindowFrameSets();
     DeleteSpanTable();

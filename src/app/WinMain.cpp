@@ -7,7 +7,6 @@
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
 #include "app/StartUpSettings.h"
-#include "app/StartupBoxStandIn.h"
 #include "app/WindowProc.h"
 #include "core/GameRandom.h"
 #include "core/SessionService.h"
@@ -20,6 +19,7 @@
 #include "events/SystemReceivers.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/FrontEndPages.h"
+#include "frontend/GameBoxes.h"
 #include "game/GameHooks.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
@@ -41,6 +41,7 @@
 #include "widgets/MessagePosters.h"
 #include "widgets/SpanTable.h"
 #include "windows/CCharacterWindow.h"
+#include "windows/CPlayerInfoList.h"
 
 #include <memory>
 
@@ -152,7 +153,8 @@ void MakeInterface()
     InstallCharacterWindow();
     // What happens in the game reaches the player from now on.
     InstallMessagePosters();
-    InstallStartupBoxStandIn();
+    InstallGameBoxes();
+    CreatePlayerInfoList();
 }
 
 /// Last of the start-up: the menus take the system's events and show the main menu.

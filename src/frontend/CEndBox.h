@@ -1,30 +1,32 @@
-/** @file CEndBox.h The end-of-game box: a stand-in that keeps for whom it opened and who won. */
+/** @file CEndBox.h The box that tells each machine's player how the game ended and ranks the leading countries. */
 #pragma once
+
+#include "frontend/CRankingBox.h"
 
 #include <cstdint>
 
-/// The box that announces the end of a game on every machine that learns the winner.
-/// Stand-in until the front end arrives: it has no window, texts or button yet, only
-/// the two numbers it is opened with, so that the end of a game can be followed now.
-class CEndBox {
+/// Opened where the winner's announcement is processed, while the clock stands. Its
+/// texts say whether the game ended well for the local country; its button ends the
+/// game and leads to the winner's or the loser's page.
+class CEndBox : public CRankingBox {
 public:
-    CEndBox(std::int32_t localCountry, std::int32_t winner) : localCountry_(localCountry), winner_(winner) {}
+    /// The text boxes; the window comes with AddButton.
+    CEndBox(std::int32_t localCountry, std::int32_t winner);
 
-    /// The country of this machine's player, whose arms the box shows; -1 for none.
-    std::int32_t GetLocalCountry() const { return localCountry_; }
-    /// The winner's country number as the announcement gave it.
+    /// The END_GOOD texts when the local country won or is the winner's friend, else the
+    /// END_BAD ones: header, 1 and 2, each form-of-address code replaced.
+    void SetEndText();
+    /// 1 (close) once the button was pressed, having posted the winner; otherwise the
+    /// ranking's, then the window's answer.
+    int HandleEvent(CTQEvent* event) override;
+
+    std::int32_t GetLocalCountry() const { return GetOwner(); }
     std::int32_t GetWinner() const { return winner_; }
 
 private:
-    std::int32_t localCountry_;
     std::int32_t winner_;
 };
 
-/// The open end box; null while none is open.
-const CEndBox* GetEndBox();
-/// Opens the end box for the country played at this machine (the slot whose controller
-/// is the local player; -1 when there is none) with the winner, in place of any box
-/// still open. The front end installs it as the client identity's end-box hook.
+/// Opens the end box of the local player's country with the winner: the client
+/// identity's end-box hook.
 void OpenEndBox(std::int32_t winner);
-/// Closes the end box, as its button does.
-void CloseEndBox();

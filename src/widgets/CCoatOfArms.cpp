@@ -1,7 +1,9 @@
 /** @file CCoatOfArms.cpp A country's arms as a clickable picture. */
 #include "widgets/CCoatOfArms.h"
 
+#include "core/TagTable.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryTable.h"
 #include "countries/CoatOfArmsImages.h"
 #include "graphics/CImageNode.h"
 #include "graphics/SpriteHandles.h"
@@ -65,6 +67,21 @@ CCoatOfArms::CCoatOfArms(std::int32_t countryId, std::int32_t culture, std::int3
 CCoatOfArms::CCoatOfArms(const CCharacter& character) : CStatelessButton(kSize, kSize, kDepth)
 {
     Compose(CountryIdOf(character), character.GetCulture(), character.GetReligion());
+}
+
+std::unique_ptr<CCoatOfArms> CCoatOfArms::OfCountry(std::int32_t country)
+{
+    std::int32_t culture = 0;
+    std::int32_t religion = 0;
+    const CTQCountry* object = GetCountryAt(country);
+    if (object != nullptr && object->GetRuler() != nullptr) {
+        culture = object->GetRuler()->GetCulture();
+        religion = object->GetRuler()->GetReligion();
+    } else if (object == nullptr) {
+        const CTagEntry* entry = GetTagEntry(country);
+        culture = entry != nullptr ? static_cast<std::int32_t>(entry->culture) : 0;
+    }
+    return std::make_unique<CCoatOfArms>(country, culture, religion);
 }
 
 void CCoatOfArms::Compose(std::int32_t countryId, std::int32_t culture, std::int32_t religion)

@@ -4,6 +4,7 @@
 #include "widgets/CStatelessButton.h"
 
 #include <cstdint>
+#include <memory>
 
 class CCharacter;
 
@@ -22,6 +23,11 @@ public:
     /// The arms of the character's country for his culture and religion; a character
     /// without a country object shows the arms of id 0.
     explicit CCoatOfArms(const CCharacter& character);
+
+    /// The arms of the country number as its ruler holds them: his culture and religion
+    /// while the country object exists (0 and 0 without a ruler), else the culture its
+    /// slot of the tag table records and religion 0.
+    static std::unique_ptr<CCoatOfArms> OfCountry(std::int32_t country);
 
 private:
     /// Its press sound, then arms, frame and mask drawn in that order into its picture.

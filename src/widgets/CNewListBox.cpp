@@ -457,7 +457,7 @@ void CNewListBox::WrapText(const char* text, bool scrolling)
         if (TextWidth(font_, word) + TextWidth(font_, line) < width_) {
             line += word;
         } else {
-            EmitLine(line, scrolling);
+            EmitLine(line, scrolling, false);
             line = word;
         }
         word.clear();
@@ -467,19 +467,23 @@ void CNewListBox::WrapText(const char* text, bool scrolling)
             word += ' ';
             appendWord();
         } else if (*at == '\n' || *at == '\r') {
+            // "\r\n" is one line end, so that it makes no empty line.
+            if (*at == '\r' && at[1] == '\n') {
+                ++at;
+            }
             appendWord();
-            EmitLine(line, scrolling);
+            EmitLine(line, scrolling, keepEmptyLines_ != 0);
         } else {
             word += *at;
         }
     }
     appendWord();
-    EmitLine(line, scrolling);
+    EmitLine(line, scrolling, false);
 }
 
-void CNewListBox::EmitLine(std::string& line, bool scrolling)
+void CNewListBox::EmitLine(std::string& line, bool scrolling, bool evenEmpty)
 {
-    if (line.empty()) {
+    if (line.empty() && !evenEmpty) {
         return;
     }
     auto* entry = new CNewListBoxString(font_, line.c_str(), width_, colour_, centred_ != 0,

@@ -81,7 +81,8 @@ public:
     float GetScrollFraction() const;
 
     /// Word-wraps the text into lines in the current colour; a colour switched on by an
-    /// escape carries on to the next lines. The view goes to the top.
+    /// escape carries on to the next lines. A "\n" ends a line; an empty one is kept only
+    /// while SetKeepEmptyLines is on. The view goes to the top.
     void AddText(const char* text);
     void AddTextWithColour(const char* text, std::uint16_t colour);
     /// Word-wraps the text into lines appended at the end, keeping the end in view once
@@ -117,6 +118,10 @@ public:
     void SetInColour(bool inColour) { inColour_ = inColour ? 1 : 0; }
     bool IsClearClickOnRelease() const { return clearClickOnRelease_ != 0; }
     void SetClearClickOnRelease(bool clear) { clearClickOnRelease_ = clear ? 1 : 0; }
+    bool IsKeepingEmptyLines() const { return keepEmptyLines_ != 0; }
+    /// On: the added texts keep the empty lines between their line ends ("a\n\nb" is
+    /// three lines); off, as made, they leave them out.
+    void SetKeepEmptyLines(bool keep) { keepEmptyLines_ = keep ? 1 : 0; }
     std::int32_t GetRowOffset() const { return rowOffset_; }
     void SetRowOffset(std::int32_t offset) { rowOffset_ = offset; }
     bool IsDragging() const { return dragging_ != 0; }
@@ -143,7 +148,8 @@ private:
     /// Scrolls a box height's worth of entries.
     void Page(void (CNewListBox::*scroll)());
     void WrapText(const char* text, bool scrolling);
-    void EmitLine(std::string& line, bool scrolling);
+    /// Appends the line as a row; an empty one only when evenEmpty.
+    void EmitLine(std::string& line, bool scrolling, bool evenEmpty);
 
     CNewListBoxEntry* clickedEntry_ = nullptr;
     std::int32_t height_;
@@ -163,6 +169,7 @@ private:
     std::int32_t inColour_ = 1;
     std::int32_t clearClickOnRelease_ = 1;
     std::int32_t rowOffset_ = 0;
+    std::int32_t keepEmptyLines_ = 0;
     std::int32_t dragging_ = 0;
     std::int32_t dragOffset_ = 0;
     std::int32_t followLimit_;

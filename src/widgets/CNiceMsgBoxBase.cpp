@@ -3,12 +3,10 @@
 
 #include "countries/CTQCountry.h"
 #include "countries/CountryTable.h"
-#include "core/TagTable.h"
 #include "drawing/CVideo.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
 #include "graphics/CSprite.h"
-#include "realm/CCharacter.h"
 #include "widgets/CInterface.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CCoatOfArms.h"
@@ -147,17 +145,7 @@ void CNiceMsgBoxBase::SetCountry(std::int32_t country)
 {
     country_ = country;
     arms_.reset();
-    std::int32_t culture = 0;
-    std::int32_t religion = 0;
-    const CTQCountry* object = GetCountryAt(country);
-    if (object != nullptr && object->GetRuler() != nullptr) {
-        culture = object->GetRuler()->GetCulture();
-        religion = object->GetRuler()->GetReligion();
-    } else if (object == nullptr) {
-        const CTagEntry* entry = GetTagEntry(country);
-        culture = entry != nullptr ? static_cast<std::int32_t>(entry->culture) : 0;
-    }
-    arms_ = std::make_unique<CCoatOfArms>(country, culture, religion);
+    arms_ = CCoatOfArms::OfCountry(country);
     arms_->SetZoom(kArmsZoom);
     arms_->SetSurface(GetSurface());
     for (const CPoint corner : {kLeftArms, kRightArms}) {

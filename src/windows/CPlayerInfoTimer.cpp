@@ -15,16 +15,17 @@ std::int32_t TotalTicks()
 } // namespace
 
 CPlayerInfoTimer::CPlayerInfoTimer(std::int32_t seconds, const char* text)
-    : endTick_(TotalTicks() + seconds * kTicksPerSecond), text_(text != nullptr ? text : "")
+    : CPlayerInfo(CDate()), text_(text != nullptr ? text : "")
 {
+    SetEndTick(TotalTicks() + seconds * kTicksPerSecond);
 }
 
 int CPlayerInfoTimer::HandleEvent(CTQEvent*)
 {
-    return TotalTicks() >= endTick_ ? 1 : 0;
+    return TotalTicks() >= GetEndTick() ? 1 : 0;
 }
 
 std::int32_t CPlayerInfoTimer::GetSecondsLeft() const
 {
-    return (endTick_ - TotalTicks()) / kTicksPerSecond;
+    return (GetEndTick() - TotalTicks()) / kTicksPerSecond;
 }

@@ -46,6 +46,11 @@ constexpr std::int32_t kMiniMapTop = 670;
 /// The history band darkens the map from its grey top line at row 668 down (84 rows of
 /// lines and 16 above them, with the demo fonts): the rows from there down are not compared.
 constexpr std::int32_t kHistoryBandTop = 668;
+/// The start box, 320 wide, stands from (512 - 160, 280) down over the first frame; its
+/// height follows its texts, so every row below its top is passed over.
+constexpr std::int32_t kStartBoxLeft = 512 - 160;
+constexpr std::int32_t kStartBoxTop = 280;
+constexpr std::int32_t kStartBoxWidth = 320;
 /// The tile file of zoom 0: 296 x 188 tiles of 32 x 32 samples, 3-byte offsets.
 constexpr std::int32_t kTileColumns = 296;
 constexpr std::int32_t kTileRows = 188;
@@ -257,7 +262,9 @@ TEST_F(FirstFrameScreenshotTest, TheProgramShowsTheFirstMapFrameOfThePlayersCapi
             // edges: from Start it is pushed left and up into the right-hand side, and at the
             // top right while the game has not seen the pointer move.
             const bool underTooltip = x >= kWidth - 8 - 260;
-            if (underCursor || underTopBar || underTooltip || nearSprite(mapX, mapY)) {
+            const bool underStartBox =
+                x >= kStartBoxLeft && x < kStartBoxLeft + kStartBoxWidth && y >= kStartBoxTop;
+            if (underCursor || underTopBar || underTooltip || underStartBox || nearSprite(mapX, mapY)) {
                 continue;
             }
             const std::uint32_t key = screenKey(x, y);

@@ -218,7 +218,18 @@ TEST_F(MainTest, ArmiesRaisedInPlayShowOneFlagEachNeverABandOfFlags)
 
     ProgramOnScreen running(program_, folder_.Root());
     ASSERT_TRUE(running.WaitForTheFirstFrame());
-    const ScreenFile first = running.Screen();
+    // The start box, 320 wide from (352, 280), goes at the Return the harness struck: the
+    // screens are compared from the first one without it, where its top row shows the map.
+    const ScreenFile boxed = running.Screen();
+    const ScreenWait opened = running.WaitFor([&boxed](const ScreenFile& screen) {
+        std::int32_t changed = 0;
+        for (std::int32_t x = 352; x < 352 + 320; ++x) {
+            changed += screen.At(x, 280) != boxed.At(x, 280) ? 1 : 0;
+        }
+        return changed > 160;
+    });
+    ASSERT_TRUE(opened.shown) << "the start box stayed";
+    const ScreenFile first = opened.screen;
     ASSERT_EQ(first.pixels.size(), 1024U * 768U);
     std::int32_t widest = 0;
     std::int32_t screens = 0;

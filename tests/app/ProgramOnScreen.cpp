@@ -262,8 +262,9 @@ bool ProgramOnScreen::WaitForTheFirstFrame()
         !ClickUntil(kFileListX, FileRowY(*demoRow), ShowsTheCountryLists) || !ClickNationRow(*nationRow)) {
         return false;
     }
+    // The start box holds the clock until its button is pressed, as a player does.
     return ClickUntil(kStartX, kStartY, [](const ScreenFile& screen) { return !ShowsTheSinglePlayerPage(screen); }) &&
-           WaitForOutput("the first game frame is on screen");
+           WaitForOutput("the first game frame is on screen") && Send("key Return");
 }
 
 bool ProgramOnScreen::ClickNationRow(int row)

@@ -36,7 +36,8 @@ public:
     bool WaitForTheMenu();
     /// As a player gets there: the menu, Single player, the demo scenario's row, its
     /// header's first nation's row and Start, until its standard output says the game's
-    /// first frame is shown. False when a step was not reached.
+    /// first frame is shown; then Return for the start box. False when a step was not
+    /// reached or the key could not be sent.
     bool WaitForTheFirstFrame();
     /// Until its standard output holds the text.
     bool WaitForOutput(const std::string& text);

@@ -14,7 +14,6 @@
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
-#include "frontend/CEndBox.h"
 #include "network/CDirectPlay.h"
 #include "platform/win32/Timer.h"
 
@@ -26,6 +25,13 @@
 #include <vector>
 
 namespace {
+
+/// The winners the end-box hook was handed, in order.
+std::vector<std::int32_t>& EndBoxesOpened()
+{
+    static std::vector<std::int32_t> winners;
+    return winners;
+}
 
 using namespace std::chrono_literals;
 
@@ -92,7 +98,7 @@ protected:
     void TearDown() override
     {
         CTQTimer::Shutdown();
-        CloseEndBox();
+        EndBoxesOpened().clear();
         DeleteDirectPlay();
         GetClientHooks() = ClientHooks{};
         ResetCountryControl();
@@ -361,7 +367,7 @@ TEST_F(ClockTest, TheWinnerStopsTheClockAndLeavesItsEndCodeWithTheClient)
     EXPECT_EQ(client->HandleEvent(&dropped), 3);
 }
 
-TEST_F(ClockTest, TheWinnerOpensTheEndBoxForTheLocalPlayersCountry)
+TEST_F(ClockTest, TheWinnerOpensTheEndBoxWithTheWinner)
 {
     CTQVictoryEvent victory;
     victory.SetType(kWeHaveAWinner);
@@ -369,14 +375,11 @@ TEST_F(ClockTest, TheWinnerOpensTheEndBoxForTheLocalPlayersCountry)
     victory.Set(CTQVictoryEventData::kind, 1);
     // Without a front end the winner changes nothing beyond the clock and the end code.
     EXPECT_EQ(client->HandleEvent(&victory), 0);
-    EXPECT_EQ(GetEndBox(), nullptr);
+    EXPECT_EQ(client->GetEndCode(), 1);
 
-    GetClientHooks().openEndBox = OpenEndBox;
-    SetCountryController(1263, kLocalPlayerController);
+    GetClientHooks().openEndBox = [](std::int32_t winner) { EndBoxesOpened().push_back(winner); };
     EXPECT_EQ(client->HandleEvent(&victory), 0);
-    ASSERT_NE(GetEndBox(), nullptr);
-    EXPECT_EQ(GetEndBox()->GetLocalCountry(), 1263);
-    EXPECT_EQ(GetEndBox()->GetWinner(), 1270);
+    EXPECT_EQ(EndBoxesOpened(), std::vector<std::int32_t>{1270});
     EXPECT_EQ(client->GetEndCode(), 1);
 }
 

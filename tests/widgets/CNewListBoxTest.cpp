@@ -187,6 +187,29 @@ TEST_F(NewListBoxTest, TextWrapsAtWordsAndLineBreaksWithoutBlankLines)
     }
 }
 
+TEST_F(NewListBoxTest, KeepingEmptyLinesEveryLineEndEndsALineButTheTextsLastEmptyOneAddsNothing)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"ab\n\ncd", {"ab", "", "cd"}},
+        {"ab\n\n", {"ab", ""}},           // one empty line under the text
+        {"ab\r\ncd\n", {"ab", "cd"}},       // "\r\n" is one line end
+        {"ab\r\rcd", {"ab", "", "cd"}},
+        {"\n", {""}},
+        {"", {}},
+        {"abc def", {"abc ", "def"}},       // wrapping as without
+    };
+    for (const Case& c : cases) {
+        auto box = Box();
+        box->SetKeepEmptyLines(true);
+        box->AddText(c.text);
+        EXPECT_EQ(Texts(*box), c.lines) << c.text;
+    }
+}
+
 TEST_F(NewListBoxTest, ALineTooWideEndsInDotsAndKeepsItsWholeText)
 {
     struct Case {

@@ -1,0 +1,105 @@
+/** @file CPlayerInfoList.cpp The widgets' list: its sweep, its drawing and its add operations. */
+#include "windows/CPlayerInfoList.h"
+
+#include "graphics/CDisplayList.h"
+#include "windows/CPlayerInfo.h"
+#include "windows/CPlayerInfoMessage.h"
+#include "windows/CPlayerInfoTimer.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t kLayer = 3000;
+constexpr std::int32_t kPass = 0;
+
+std::unique_ptr<CPlayerInfoList> g_list;
+
+/// Appends the widget to the list; without a list it goes at once.
+void Append(std::unique_ptr<CPlayerInfo> widget)
+{
+    if (g_list != nullptr) {
+        g_list->AddTail(widget.release());
+    }
+}
+
+} // namespace
+
+CPlayerInfoList::CPlayerInfoList()
+{
+    SetName("d");
+}
+
+CPlayerInfoList::~CPlayerInfoList()
+{
+    if (CDisplayList* display = GetDisplayList()) {
+        display->Remove(this);
+    }
+    for (auto* node = GetHead(); node != nullptr; node = node->next) {
+        delete node->data;
+    }
+    RemoveAll();
+}
+
+int CPlayerInfoList::HandleEvent(CTQEvent* event)
+{
+    // Locked: a widget removed in the walk is only marked, and freed at the end.
+    Lock();
+    for (auto* node = GetHead(); node != nullptr; node = node->next) {
+        CPlayerInfo* widget = node->data;
+        if (node->deleted != 0) {
+            continue;
+        }
+        const bool expired =
+            widget->IsOwnerControlled() ? widget->IsRemoveRequested() : widget->HandleEvent(event) == 1;
+        if (expired) {
+            RemoveNode(Position(node));
+            delete widget;
+            node->data = nullptr;
+        }
+    }
+    Unlock();
+    return 0;
+}
+
+int CPlayerInfoList::Draw(std::int32_t pass)
+{
+    for (auto* node = GetHead(); node != nullptr; node = node->next) {
+        if (node->deleted == 0) {
+            node->data->Draw(pass);
+        }
+    }
+    return 0;
+}
+
+void CreatePlayerInfoList()
+{
+    g_list = std::make_unique<CPlayerInfoList>();
+    if (CDisplayList* display = GetDisplayList()) {
+        display->Add(g_list.get(), kLayer, kPass);
+    }
+}
+
+void DeletePlayerInfoList()
+{
+    g_list.reset();
+}
+
+CPlayerInfoList* GetPlayerInfoList()
+{
+    return g_list.get();
+}
+
+void AddPlayerInfoMessage(const char* text, std::int32_t months, std::uint32_t flag)
+{
+    CDate offset;
+    if (flag == 0) {
+        offset.AddMonths(months);
+    }
+    Append(std::make_unique<CPlayerInfoMessage>(text, flag, offset));
+}
+
+void AddPlayerInfoTimer(std::int32_t seconds, const char* text)
+{
+    Append(std::make_unique<CPlayerInfoTimer>(seconds, text));
+}

@@ -1,0 +1,40 @@
+/** @file CPlayerInfoList.h The one list of player-information widgets: swept of the expired ones at every event, the rest drawn in order. */
+#pragma once
+
+#include "data/CList.h"
+#include "graphics/CDrawable.h"
+
+#include <cstdint>
+
+class CPlayerInfo;
+
+/// Owns its widgets, in the order they were added: later ones are drawn over earlier
+/// ones. It lives in the display list for the whole run.
+class CPlayerInfoList : public CList<CPlayerInfo*>, public CDrawable {
+public:
+    CPlayerInfoList();
+    /// Leaves the display list and deletes every widget.
+    ~CPlayerInfoList() override;
+    CPlayerInfoList(const CPlayerInfoList&) = delete;
+    CPlayerInfoList& operator=(const CPlayerInfoList&) = delete;
+
+    /// Removes and deletes every widget that expired with this event (one its owner
+    /// controls: at its owner's word, without asking it). 0: it takes no event.
+    int HandleEvent(CTQEvent* event) override;
+    /// Every widget, first to last. 0.
+    int Draw(std::int32_t pass) override;
+};
+
+/// Makes the one list and puts it in the display list at layer 3000; at start-up, once
+/// the interface and the display list exist.
+void CreatePlayerInfoList();
+/// Deletes the list and its widgets, when there is one; at shutdown.
+void DeletePlayerInfoList();
+/// Null before CreatePlayerInfoList and after DeletePlayerInfoList.
+CPlayerInfoList* GetPlayerInfoList();
+
+/// A notice of the text that goes after that many 30-day months, or, with the flag
+/// set, after today.
+void AddPlayerInfoMessage(const char* text, std::int32_t months, std::uint32_t flag);
+/// A countdown of the seconds with the text.
+void AddPlayerInfoTimer(std::int32_t seconds, const char* text);
