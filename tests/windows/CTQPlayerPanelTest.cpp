@@ -204,8 +204,9 @@ TEST_F(PlayerPanelTest, EveryWindowButTheBattleAndUnitWindowsClearsTheSelection)
     CTQUnit army;
     // The province window shows an owned province only.
     const ProvinceOwner owned(*GetProvince(17), 17, player_.get());
-    SetSelectedProvince(17);
     for (std::uint32_t window = 0; window < 16; ++window) {
+        // (The land battle's window leaves no province selected.)
+        SetSelectedProvince(17);
         player_->GetSelectedUnits().Append(&army);
         player_->ShowWindow(window, 1);
         const bool keeps = window == 4 || window == 6 || window == 7 || window == 8;
