@@ -271,10 +271,3 @@ protected:
 HRESULT DirectDrawCreateEx(void* driver, void** object, const IID& id, void* outer);
 
 } // namespace Windows
-
-namespace Tarsk {
-
-/// What the emulated DirectX calls answer for every failure of their own (0xFFFFF81C).
-inline constexpr Windows::HRESULT kDXFailure = -2020;
-
-} // namespace Tarsk
