@@ -31,11 +31,13 @@ PlistValue ValueOf(pugi::xml_node node)
 {
     PlistValue value{node.name(), {}, {}};
     if (value.IsDictionary()) {
-        ForEachEntry(node, [&](const char* key, pugi::xml_node entry) { value.entries.emplace_back(key, ValueOf(entry)); });
+        ForEachEntry(node, [&](const char* key, pugi::xml_node entry) {
+            value.entries.push_back({key, ValueOf(entry)});
+        });
     } else if (value.kind == "array") {
         for (pugi::xml_node entry = node.first_child(); entry; entry = entry.next_sibling()) {
             if (entry.type() == pugi::node_element) {
-                value.entries.emplace_back(std::string(), ValueOf(entry));
+                value.entries.push_back({std::string(), ValueOf(entry)});
             }
         }
     } else {
@@ -53,8 +55,8 @@ void AppendValue(pugi::xml_node parent, const PlistValue& value)
             AppendValue(node, entry);
         }
     } else if (value.kind == "array") {
-        for (const auto& entry : value.entries) {
-            AppendValue(node, entry.second);
+        for (const PlistEntry& entry : value.entries) {
+            AppendValue(node, entry.value);
         }
     } else if (!value.text.empty()) {
         node.text() = value.text.c_str();
@@ -99,6 +101,21 @@ PlistTexts TextsOf(const PlistValue& dictionary)
 
 } // namespace
 
+PlistValue PlistValue::Dictionary()
+{
+    return {"dict", {}, {}};
+}
+
+PlistValue PlistValue::Text(std::string text)
+{
+    return {"string", std::move(text), {}};
+}
+
+PlistValue PlistValue::Integer(std::int64_t value)
+{
+    return {"integer", std::to_string(value), {}};
+}
+
 PlistValue PlistValue::Data(const std::uint8_t* bytes, std::size_t count)
 {
     std::string text;
@@ -119,9 +136,9 @@ const PlistValue* PlistValue::Find(const std::string& key) const
     if (!IsDictionary()) {
         return nullptr;
     }
-    for (const auto& entry : entries) {
-        if (entry.first == key) {
-            return &entry.second;
+    for (const PlistEntry& entry : entries) {
+        if (entry.key == key) {
+            return &entry.value;
         }
     }
     return nullptr;
@@ -138,7 +155,8 @@ PlistValue& PlistValue::Put(const std::string& key, PlistValue value)
         *there = std::move(value);
         return *there;
     }
-    return entries.emplace_back(key, std::move(value)).second;
+    entries.push_back({key, std::move(value)});
+    return entries.back().value;
 }
 
 std::vector<std::uint8_t> PlistValue::Bytes() const
@@ -159,6 +177,11 @@ std::vector<std::uint8_t> PlistValue::Bytes() const
         }
     }
     return bytes;
+}
+
+bool PlistValue::operator==(const PlistValue& other) const
+{
+    return kind == other.kind && text == other.text && entries == other.entries;
 }
 
 std::int64_t PlistValue::Number() const
@@ -226,9 +249,9 @@ std::optional<std::vector<std::string>> ReadPlistArray(const std::string& path, 
         return std::nullopt;
     }
     std::vector<std::string> texts;
-    for (const auto& entry : array->entries) {
-        if (entry.second.IsText()) {
-            texts.push_back(entry.second.text);
+    for (const PlistEntry& entry : array->entries) {
+        if (entry.value.IsText()) {
+            texts.push_back(entry.value.text);
         }
     }
     return texts;

@@ -15,6 +15,8 @@ using PlistTexts = std::map<std::string, std::string>;
 /// Dictionary name → its settings: the shape of "defaults.plist" and of the user's preferences.
 using PlistDictionaries = std::map<std::string, PlistTexts>;
 
+struct PlistEntry;
+
 /// One value of a property list as the file holds it, whatever its kind, so that a file
 /// written back keeps what its reader did not look at: the element's name ("dict",
 /// "array", "string", "integer", "data", "real", "true", ...), a leaf's text, and the
@@ -22,11 +24,11 @@ using PlistDictionaries = std::map<std::string, PlistTexts>;
 struct PlistValue {
     std::string kind;
     std::string text;
-    std::vector<std::pair<std::string, PlistValue>> entries;
+    std::vector<PlistEntry> entries;
 
-    static PlistValue Dictionary() { return {"dict", {}, {}}; }
-    static PlistValue Text(std::string text) { return {"string", std::move(text), {}}; }
-    static PlistValue Integer(std::int64_t value) { return {"integer", std::to_string(value), {}}; }
+    static PlistValue Dictionary();
+    static PlistValue Text(std::string text);
+    static PlistValue Integer(std::int64_t value);
     /// Bytes, held as the file holds them: in base64.
     static PlistValue Data(const std::uint8_t* bytes, std::size_t count);
 
@@ -44,7 +46,14 @@ struct PlistValue {
     std::vector<std::uint8_t> Bytes() const;
     std::int64_t Number() const;
 
-    bool operator==(const PlistValue&) const = default;
+    bool operator==(const PlistValue& other) const;
+};
+
+struct PlistEntry {
+    std::string key;
+    PlistValue value;
+
+    bool operator==(const PlistEntry&) const = default;
 };
 
 /// The top dictionary of a property list file, whole. Null when the file is missing or is
