@@ -91,6 +91,12 @@ TEST_F(RegistryTest, CreatedKeysAndTheirValuesAreNestedDictionariesOfTheRootInTh
     size = 2;
     EXPECT_EQ(Windows::RegQueryValueEx(opened, "blob", nullptr, nullptr, bytes.data(), &size), kFailure);
     EXPECT_EQ(size, 3u);
+    size = 0;
+    EXPECT_EQ(Windows::RegQueryValueEx(opened, "blob", nullptr, nullptr, nullptr, &size), 0);
+    EXPECT_EQ(size, 3u);
+    // A sub-key is no value.
+    size = 8;
+    EXPECT_EQ(Windows::RegQueryValueEx(a, "B", nullptr, nullptr, bytes.data(), &size), kFailure);
 }
 
 TEST_F(RegistryTest, ATextIsCopiedOnlyWithRoomForItsTerminatorAndItsSizeIsAlwaysTold)
@@ -143,6 +149,8 @@ TEST_F(RegistryTest, MissingNamesClosedKeysStrayHandlesAndTheNamelessEighthRootA
     EXPECT_EQ(Windows::RegSetValueEx(reinterpret_cast<HKEY>(&stray), "n", 0, 4, Bytes(&number), 4), kFailure);
     EXPECT_EQ(Windows::RegCreateKey(reinterpret_cast<HKEY>(0x80000007u), "A", &result), kFailure);
     EXPECT_EQ(Windows::RegOpenKey(reinterpret_cast<HKEY>(0xFFFFFFFFu), "A", &result), kFailure);
+    // A root never used has nothing to close.
+    EXPECT_EQ(Windows::RegCloseKey(Windows::HKEY_DYN_DATA), 0);
 }
 
 TEST_F(RegistryTest, AClosedRootIsReadAgainFromThePreferencesAndGameSettingsKeepIt)
@@ -157,8 +165,19 @@ TEST_F(RegistryTest, AClosedRootIsReadAgainFromThePreferencesAndGameSettingsKeep
     ASSERT_TRUE(File());
     EXPECT_NE(File()->Find("RegUser"), nullptr);
 
+    // What the preferences hold now is what the root is made of at its next use.
+    std::optional<Tarsk::PlistValue> stored = Tarsk::Prefs::Shared().GetValue("RegUser");
+    ASSERT_TRUE(stored);
+    stored->Find("A")->Put("added", Tarsk::PlistValue::Integer(5));
+    Tarsk::Prefs::Shared().StoreValue("RegUser", *stored);
     HKEY reopened = nullptr;
     ASSERT_EQ(Windows::RegOpenKey(Windows::HKEY_CURRENT_USER, "A", &reopened), 0);
+    std::int32_t added = 0;
+    Windows::DWORD addedSize = 4;
+    EXPECT_EQ(Windows::RegQueryValueEx(reopened, "added", nullptr, nullptr, reinterpret_cast<std::uint8_t*>(&added),
+                                       &addedSize),
+              0);
+    EXPECT_EQ(added, 5);
     char buffer[4] = {};
     Windows::DWORD size = sizeof buffer;
     EXPECT_EQ(Windows::RegQueryValueEx(reopened, "kept", nullptr, nullptr, reinterpret_cast<std::uint8_t*>(buffer), &size),
