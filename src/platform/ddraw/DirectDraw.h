@@ -69,6 +69,7 @@ inline constexpr DWORD DDFLIP_WAIT = 0x1;
 inline constexpr DWORD DDBLT_COLORFILL = 0x400;
 inline constexpr DWORD DDBLT_DDROPS = 0x1000;
 inline constexpr DWORD DDBLT_KEYSRC = 0x8000;
+inline constexpr DWORD DDBLT_WAIT = 0x1000000;
 
 inline constexpr DWORD DDSCL_FULLSCREEN = 0x1;
 inline constexpr DWORD DDSCL_ALLOWREBOOT = 0x2;
@@ -256,11 +257,33 @@ protected:
     virtual ~IDirectDraw2() = default;
 };
 
+struct RGNDATA;
+
+/// What a window's visible region would clip a primary surface to; the emulation's clips nothing.
+class IDirectDrawClipper {
+public:
+    virtual HRESULT QueryInterface(const IID& id, void** object) = 0;
+    virtual std::uint32_t AddRef() = 0;
+    virtual std::uint32_t Release() = 0;
+    virtual HRESULT GetClipList(RECT* rect, RGNDATA* list, DWORD* size) = 0;
+    virtual HRESULT GetHWnd(HWND* window) = 0;
+    virtual HRESULT Initialize(IDirectDraw7* directDraw, DWORD flags) = 0;
+    virtual HRESULT IsClipListChanged(BOOL* changed) = 0;
+    virtual HRESULT SetClipList(RGNDATA* list, DWORD flags) = 0;
+    virtual HRESULT SetHWnd(DWORD flags, HWND window) = 0;
+
+protected:
+    virtual ~IDirectDrawClipper() = default;
+};
+
 class IDirectDraw7 {
 public:
     virtual HRESULT SetCooperativeLevel(HWND window, DWORD flags) = 0;
     virtual HRESULT QueryInterface(const IID& id, void** object) = 0;
     virtual DWORD Release() = 0;
+    /// A new clipper (count 1).
+    virtual HRESULT CreateClipper(DWORD flags, IDirectDrawClipper** clipper, void* outer) = 0;
+    virtual HRESULT CreateSurface(DDSURFACEDESC2* description, IDirectDrawSurface7** surface, void* outer) = 0;
 
 protected:
     virtual ~IDirectDraw7() = default;
@@ -271,10 +294,3 @@ protected:
 HRESULT DirectDrawCreateEx(void* driver, void** object, const IID& id, void* outer);
 
 } // namespace Windows
-
-namespace Tarsk {
-
-/// What the emulated DirectX calls answer for every failure of their own (0xFFFFF81C).
-inline constexpr Windows::HRESULT kDXFailure = -2020;
-
-} // namespace Tarsk

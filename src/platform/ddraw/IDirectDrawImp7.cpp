@@ -4,6 +4,7 @@
 #include "platform/ddraw/DisplayState.h"
 #include "platform/ddraw/IDirect3DDeviceImp7.h"
 #include "platform/ddraw/IDirect3DImp7.h"
+#include "platform/ddraw/IDirectDrawClipperImp.h"
 #include "platform/ddraw/IDirectDrawCompressedSurfaceImp7.h"
 #include "platform/ddraw/IDirectDrawFrontSurfaceImp7.h"
 #include "platform/ddraw/IDirectDrawGLSurfaceImp7.h"
@@ -92,6 +93,15 @@ HRESULT IDirectDrawImp7::QueryInterface(const IID& id, void** object)
 std::uint32_t IDirectDrawImp7::Release()
 {
     return IUnknownImp::Release();
+}
+
+HRESULT IDirectDrawImp7::CreateClipper(DWORD, IDirectDrawClipper** clipper, void*)
+{
+    if (clipper == nullptr) {
+        return kDXFailure;
+    }
+    *clipper = new IDirectDrawClipperImp();
+    return 0;
 }
 
 HRESULT IDirectDrawImp7::SetCooperativeLevel(HWND, DWORD flags)

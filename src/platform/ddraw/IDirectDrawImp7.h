@@ -24,6 +24,8 @@ public:
 
     /// Only the full-screen bit counts, and only from the next mode set.
     Windows::HRESULT SetCooperativeLevel(Windows::HWND window, Windows::DWORD flags) override;
+    /// A new clipper (count 1), which clips nothing.
+    Windows::HRESULT CreateClipper(Windows::DWORD flags, Windows::IDirectDrawClipper** clipper, void* outer) override;
     /// The surface kind follows the capabilities; a primary asked for before any mode sets
     /// one first. May write the size or the alpha flag into the caller's description.
     Windows::HRESULT CreateSurface(Windows::DDSURFACEDESC2* description, Windows::IDirectDrawSurface7** surface,

@@ -1,6 +1,7 @@
 /** @file StandInDevice.cpp The display device of the image tests: surfaces in memory, no window. */
 #include "platform/ddraw/StandInDevice.h"
 
+#include "platform/ddraw/IDirectDrawClipperImp.h"
 #include "platform/ddraw/IDirectDrawCompressedSurfaceImp7.h"
 #include "platform/ddraw/IDirectDrawStandardSurfaceImp7.h"
 
@@ -128,6 +129,15 @@ public:
             return E_NOINTERFACE;
         }
         ++references_;
+        return DD_OK;
+    }
+
+    HRESULT CreateClipper(DWORD, IDirectDrawClipper** clipper, void*) override
+    {
+        if (clipper == nullptr) {
+            return DDERR_INVALIDPARAMS;
+        }
+        *clipper = new IDirectDrawClipperImp();
         return DD_OK;
     }
 

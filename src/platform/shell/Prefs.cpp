@@ -50,6 +50,17 @@ std::optional<std::string> Lookup(const PlistDictionaries& store, const char* di
     return value->second;
 }
 
+/// A text setting of the user's preferences; values of other kinds are not settings.
+std::optional<std::string> Lookup(const PlistValue& store, const char* dictionary, const char* key)
+{
+    const PlistValue* found = store.Find(dictionary);
+    const PlistValue* value = found != nullptr ? found->Find(key) : nullptr;
+    if (value == nullptr || !value->IsText()) {
+        return std::nullopt;
+    }
+    return value->text;
+}
+
 int LeadingInteger(const char* text)
 {
     const long value = std::strtol(text, nullptr, 10);
@@ -67,7 +78,7 @@ Prefs::Prefs()
         // No user data folder: only the defaults, and nothing can be kept.
         return;
     }
-    if (std::optional<PlistDictionaries> user = ReadPlistDictionaries(userFile_)) {
+    if (std::optional<PlistValue> user = ReadPlist(userFile_)) {
         user_ = std::move(*user);
     }
 }
@@ -170,25 +181,69 @@ int Prefs::Set(const char* dictionary, const char* key, const char* text)
     std::optional<osExcept> failure;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (userFile_.empty()) {
-            failure.emplace("no user data folder for the preferences", 0, FileNameOf(__FILE__), __LINE__);
-        } else {
-            PlistDictionaries updated = user_;
-            updated[dictionary][key] = text;
-            if (WritePlistDictionaries(userFile_, updated)) {
-                user_ = std::move(updated);
-            } else {
-                failure.emplace("write the preferences", errno, FileNameOf(__FILE__), __LINE__);
-            }
+        PlistValue updated = user_;
+        PlistValue* settings = updated.Find(dictionary);
+        if (settings == nullptr || !settings->IsDictionary()) {
+            settings = &updated.Put(dictionary, PlistValue::Dictionary());
         }
+        settings->Put(key, PlistValue::Text(text));
+        failure = Write(std::move(updated));
     }
     if (!failure) {
         return 1;
     }
-    if (prefsLog.IsOn(LogChannel::Level::Error)) {
-        prefsLog.ReportException("ERROR", *failure);
-    }
+    Report(*failure);
     return 0;
+}
+
+std::optional<PlistValue> Prefs::GetValue(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const PlistValue* value = user_.Find(name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    return *value;
+}
+
+void Prefs::StoreValue(const std::string& name, PlistValue value)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    user_.Put(name, std::move(value));
+}
+
+int Prefs::Synchronize()
+{
+    std::optional<osExcept> failure;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failure = Write(user_);
+    }
+    if (!failure) {
+        return 1;
+    }
+    Report(*failure);
+    return 0;
+}
+
+std::optional<osExcept> Prefs::Write(PlistValue updated)
+{
+    if (userFile_.empty()) {
+        return osExcept("no user data folder for the preferences", 0, FileNameOf(__FILE__), __LINE__);
+    }
+    if (!WritePlist(userFile_, updated)) {
+        return osExcept("write the preferences", errno, FileNameOf(__FILE__), __LINE__);
+    }
+    user_ = std::move(updated);
+    return std::nullopt;
+}
+
+void Prefs::Report(const osExcept& failure)
+{
+    // Outside the lock: the channel may read the preferences to configure itself.
+    if (prefsLog.IsOn(LogChannel::Level::Error)) {
+        prefsLog.ReportException("ERROR", failure);
+    }
 }
 
 } // namespace Tarsk

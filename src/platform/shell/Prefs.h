@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/shell/PropertyList.h"
+#include "platform/shell/osExcept.h"
 
 #include <cstddef>
 #include <mutex>
@@ -51,12 +52,26 @@ public:
     /// Answers 1, or 0 (reported on the preferences' channel) when they could not be written.
     int Set(const char* dictionary, const char* key, const char* text);
 
+    /// A top-level value of the user's preferences whatever its kind (the registry keeps
+    /// its roots there); null when there is none.
+    std::optional<PlistValue> GetValue(const std::string& name);
+    /// Puts a top-level value into the user's preferences; the file gets it at the next
+    /// `Synchronize` (or `Set`).
+    void StoreValue(const std::string& name, PlistValue value);
+    /// Writes the user's preferences to disk: 1, or 0 (reported) when they could not be written.
+    int Synchronize();
+
 private:
     std::optional<std::string> Find(const char* dictionary, const char* key, bool useDefaults, int& result);
+    /// Writes updated as the user's preferences and keeps it when that worked; the failure else.
+    std::optional<osExcept> Write(PlistValue updated);
+    void Report(const osExcept& failure);
 
     std::mutex mutex_;
     std::optional<PlistDictionaries> defaults_;
-    PlistDictionaries user_;
+    /// Everything the user's file holds, also what the text settings do not read, so that
+    /// writing them back drops nothing.
+    PlistValue user_ = PlistValue::Dictionary();
     std::string userFile_; ///< empty when there is no user data folder
 };
 

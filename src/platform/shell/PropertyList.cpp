@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -12,11 +13,7 @@ namespace Tarsk {
 
 namespace {
 
-/// The top dictionary of a property list document, or an empty node.
-pugi::xml_node TopDictionary(const pugi::xml_document& document)
-{
-    return document.child("plist").child("dict");
-}
+constexpr const char* kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 /// Calls visit(key, value node) for each entry of a dictionary node, in file order.
 template <typename Visit>
@@ -30,78 +27,174 @@ void ForEachEntry(pugi::xml_node dictionary, Visit visit)
     }
 }
 
-bool IsText(pugi::xml_node value)
+PlistValue ValueOf(pugi::xml_node node)
 {
-    return std::strcmp(value.name(), "string") == 0;
-}
-
-PlistTexts TextsOf(pugi::xml_node dictionary)
-{
-    PlistTexts texts;
-    ForEachEntry(dictionary, [&](const char* key, pugi::xml_node value) {
-        if (IsText(value)) {
-            texts[key] = value.child_value();
+    PlistValue value{node.name(), {}, {}};
+    if (value.IsDictionary()) {
+        ForEachEntry(node, [&](const char* key, pugi::xml_node entry) {
+            value.entries.push_back({key, ValueOf(entry)});
+        });
+    } else if (value.kind == "array") {
+        for (pugi::xml_node entry = node.first_child(); entry; entry = entry.next_sibling()) {
+            if (entry.type() == pugi::node_element) {
+                value.entries.push_back({std::string(), ValueOf(entry)});
+            }
         }
-    });
-    return texts;
+    } else {
+        value.text = node.child_value();
+    }
+    return value;
 }
 
-bool Load(const std::string& path, pugi::xml_document& document)
+void AppendValue(pugi::xml_node parent, const PlistValue& value)
+{
+    pugi::xml_node node = parent.append_child(value.kind.c_str());
+    if (value.IsDictionary()) {
+        for (const auto& [key, entry] : value.entries) {
+            node.append_child("key").text() = key.c_str();
+            AppendValue(node, entry);
+        }
+    } else if (value.kind == "array") {
+        for (const PlistEntry& entry : value.entries) {
+            AppendValue(node, entry.value);
+        }
+    } else if (!value.text.empty()) {
+        node.text() = value.text.c_str();
+    }
+}
+
+std::optional<PlistValue> Load(const std::string& path)
 {
     // The parser sizes its buffer by the file's length, which a folder does not have.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
+        return std::nullopt;
     }
-    return document.load_file(path.c_str()) && TopDictionary(document);
+    pugi::xml_document document;
+    if (!document.load_file(path.c_str())) {
+        return std::nullopt;
+    }
+    const pugi::xml_node top = document.child("plist").child("dict");
+    if (!top) {
+        return std::nullopt;
+    }
+    return ValueOf(top);
+}
+
+int Base64Digit(char c)
+{
+    const char* found = c != '\0' ? std::strchr(kBase64, c) : nullptr;
+    return found != nullptr ? static_cast<int>(found - kBase64) : -1;
+}
+
+/// The text values of a dictionary, others left out.
+PlistTexts TextsOf(const PlistValue& dictionary)
+{
+    PlistTexts texts;
+    for (const auto& [key, value] : dictionary.entries) {
+        if (value.IsText()) {
+            texts[key] = value.text;
+        }
+    }
+    return texts;
 }
 
 } // namespace
 
-std::optional<PlistDictionaries> ReadPlistDictionaries(const std::string& path)
+PlistValue PlistValue::Dictionary()
 {
-    pugi::xml_document document;
-    if (!Load(path, document)) {
-        return std::nullopt;
-    }
-    PlistDictionaries dictionaries;
-    ForEachEntry(TopDictionary(document), [&](const char* key, pugi::xml_node value) {
-        if (std::strcmp(value.name(), "dict") == 0) {
-            dictionaries[key] = TextsOf(value);
-        }
-    });
-    return dictionaries;
+    return {"dict", {}, {}};
 }
 
-std::optional<PlistTexts> ReadPlistTexts(const std::string& path)
+PlistValue PlistValue::Text(std::string text)
 {
-    pugi::xml_document document;
-    if (!Load(path, document)) {
-        return std::nullopt;
-    }
-    return TextsOf(TopDictionary(document));
+    return {"string", std::move(text), {}};
 }
 
-std::optional<std::vector<std::string>> ReadPlistArray(const std::string& path, const char* key)
+PlistValue PlistValue::Integer(std::int64_t value)
 {
-    pugi::xml_document document;
-    if (!Load(path, document)) {
-        return std::nullopt;
-    }
-    std::optional<std::vector<std::string>> texts;
-    ForEachEntry(TopDictionary(document), [&](const char* name, pugi::xml_node value) {
-        if (texts || std::strcmp(name, key) != 0 || std::strcmp(value.name(), "array") != 0) {
-            return;
-        }
-        texts.emplace();
-        for (pugi::xml_node entry : value.children("string")) {
-            texts->push_back(entry.child_value());
-        }
-    });
-    return texts;
+    return {"integer", std::to_string(value), {}};
 }
 
-bool WritePlistDictionaries(const std::string& path, const PlistDictionaries& dictionaries)
+PlistValue PlistValue::Data(const std::uint8_t* bytes, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; i += 3) {
+        const std::size_t left = count - i;
+        const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (left > 1 ? std::uint32_t{bytes[i + 1]} << 8 : 0) |
+                                    (left > 2 ? std::uint32_t{bytes[i + 2]} : 0);
+        text += kBase64[(group >> 18) & 63];
+        text += kBase64[(group >> 12) & 63];
+        text += left > 1 ? kBase64[(group >> 6) & 63] : '=';
+        text += left > 2 ? kBase64[group & 63] : '=';
+    }
+    return {"data", std::move(text), {}};
+}
+
+const PlistValue* PlistValue::Find(const std::string& key) const
+{
+    if (!IsDictionary()) {
+        return nullptr;
+    }
+    for (const PlistEntry& entry : entries) {
+        if (entry.key == key) {
+            return &entry.value;
+        }
+    }
+    return nullptr;
+}
+
+PlistValue* PlistValue::Find(const std::string& key)
+{
+    return const_cast<PlistValue*>(static_cast<const PlistValue&>(*this).Find(key));
+}
+
+PlistValue& PlistValue::Put(const std::string& key, PlistValue value)
+{
+    if (PlistValue* there = Find(key)) {
+        *there = std::move(value);
+        return *there;
+    }
+    entries.push_back({key, std::move(value)});
+    return entries.back().value;
+}
+
+std::vector<std::uint8_t> PlistValue::Bytes() const
+{
+    std::vector<std::uint8_t> bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        const int digit = Base64Digit(c);
+        if (digit < 0) {
+            continue; // white space and the padding
+        }
+        bits = (bits << 6) | static_cast<std::uint32_t>(digit);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(bits >> count));
+        }
+    }
+    return bytes;
+}
+
+bool PlistValue::operator==(const PlistValue& other) const
+{
+    return kind == other.kind && text == other.text && entries == other.entries;
+}
+
+std::int64_t PlistValue::Number() const
+{
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+std::optional<PlistValue> ReadPlist(const std::string& path)
+{
+    return Load(path);
+}
+
+bool WritePlist(const std::string& path, const PlistValue& top)
 {
     pugi::xml_document document;
     pugi::xml_node declaration = document.append_child(pugi::node_declaration);
@@ -109,15 +202,7 @@ bool WritePlistDictionaries(const std::string& path, const PlistDictionaries& di
     declaration.append_attribute("encoding") = "UTF-8";
     pugi::xml_node plist = document.append_child("plist");
     plist.append_attribute("version") = "1.0";
-    pugi::xml_node top = plist.append_child("dict");
-    for (const auto& [name, texts] : dictionaries) {
-        top.append_child("key").text() = name.c_str();
-        pugi::xml_node dictionary = top.append_child("dict");
-        for (const auto& [key, text] : texts) {
-            dictionary.append_child("key").text() = key.c_str();
-            dictionary.append_child("string").text() = text.c_str();
-        }
-    }
+    AppendValue(plist, top);
     const std::string fresh = path + ".new";
     if (!document.save_file(fresh.c_str(), "\t", pugi::format_default, pugi::encoding_utf8)) {
         return false;
@@ -127,6 +212,49 @@ bool WritePlistDictionaries(const std::string& path, const PlistDictionaries& di
         return false;
     }
     return true;
+}
+
+std::optional<PlistDictionaries> ReadPlistDictionaries(const std::string& path)
+{
+    const std::optional<PlistValue> top = Load(path);
+    if (!top) {
+        return std::nullopt;
+    }
+    PlistDictionaries dictionaries;
+    for (const auto& [key, value] : top->entries) {
+        if (value.IsDictionary()) {
+            dictionaries[key] = TextsOf(value);
+        }
+    }
+    return dictionaries;
+}
+
+std::optional<PlistTexts> ReadPlistTexts(const std::string& path)
+{
+    const std::optional<PlistValue> top = Load(path);
+    if (!top) {
+        return std::nullopt;
+    }
+    return TextsOf(*top);
+}
+
+std::optional<std::vector<std::string>> ReadPlistArray(const std::string& path, const char* key)
+{
+    const std::optional<PlistValue> top = Load(path);
+    if (!top) {
+        return std::nullopt;
+    }
+    const PlistValue* array = top->Find(key);
+    if (array == nullptr || array->kind != "array") {
+        return std::nullopt;
+    }
+    std::vector<std::string> texts;
+    for (const PlistEntry& entry : array->entries) {
+        if (entry.value.IsText()) {
+            texts.push_back(entry.value.text);
+        }
+    }
+    return texts;
 }
 
 } // namespace Tarsk

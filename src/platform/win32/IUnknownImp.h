@@ -31,6 +31,9 @@ protected:
 
 namespace Tarsk {
 
+/// What the emulated Win32 and DirectX calls answer for every failure of their own (0xFFFFF81C).
+inline constexpr Windows::HRESULT kDXFailure = -2020;
+
 /// Counts its references and deletes itself when the last one goes. The counts are not
 /// atomic: one object's AddRef and Release come from one thread at a time.
 class IUnknownImp : public Windows::IUnknown {
