@@ -108,13 +108,21 @@ void StartChosenGame()
 }
 
 /// The game has ended: the front end opens again on the display as it was at start-up,
-/// on the tutorial's page after a tutorial game and on the main menu after any other.
+/// on the tutorial's page after a tutorial game, on the winner's or the loser's page after
+/// any other the player at this machine played, on the main menu when he played none.
 void LeaveEndedGame()
 {
     SetModeAgain(kStartWidth, kStartHeight);
-    const bool tutorial = IsTutorial();
+    CTQPlayer* player = GetLocalPlayer();
+    if (!IsTutorial() && player != nullptr) {
+        player->ShowGameEnd();
+    } else {
+        GetFrontEnd().SetPage(IsTutorial() ? CNewFrontEnd::kTutorialPage : CNewFrontEnd::kMainPage);
+        if (CInterface* ui = GetInterface()) {
+            ui->DeleteWindows();
+        }
+    }
     DeleteGame();
-    GetFrontEnd().SetPage(tutorial ? CNewFrontEnd::kTutorialPage : CNewFrontEnd::kMainPage);
 }
 
 /// False when the program is to end: the screenshot of its first frame is taken.

@@ -17,7 +17,7 @@ constexpr std::int32_t kOffScreen = -100;
 } // namespace
 
 CFrontEndGameOver::CFrontEndGameOver(const char* background, bool titleOnTop)
-    : CFrontEndPageBase(background), ok_(MakeFrontEndButton(kButtonFile, "FEOPT_OK", kOffScreen, kOffScreen, kReturnKey)),
+    : CFrontEndPageBase(background), ok_(MakeFrontEndButton(kButtonFile, "FEOPT_OK", kReturnKey, kOffScreen, kOffScreen)),
       picture_(std::make_unique<CFEEndGame>()), titleOnTop_(titleOnTop)
 {
 }

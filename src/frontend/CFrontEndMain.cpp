@@ -34,7 +34,9 @@ constexpr SMainButton kMainButtons[CFrontEndMain::kButtons] = {
     {"FEMAINBTN_TUTORIAL", 410, 't', CNewFrontEnd::kTutorialPage},
 };
 
-const char* StartPictureFile(std::uint32_t startPicture)
+} // namespace
+
+const char* CFrontEndMain::StartPictureFile(std::uint32_t startPicture)
 {
     switch (startPicture) {
     case 1:
@@ -45,8 +47,6 @@ const char* StartPictureFile(std::uint32_t startPicture)
         return "GFX\\interface\\frontend\\bg_start.bmp";
     }
 }
-
-} // namespace
 
 CFrontEndMain::CFrontEndMain(std::uint32_t startPicture, Windows::HWND window)
     : CFrontEndPageBase(StartPictureFile(startPicture)), window_(window)

@@ -21,6 +21,9 @@ public:
 
     /// The start picture chosen at start-up gives the background (1 and 2 their own
     /// pictures, any other the first); the window is the one exit destroys.
+    /// The background of the start picture chosen at start-up (0, 1 or 2; any other the first's).
+    static const char* StartPictureFile(std::uint32_t startPicture);
+
     CFrontEndMain(std::uint32_t startPicture, Windows::HWND window);
     ~CFrontEndMain() override;
 

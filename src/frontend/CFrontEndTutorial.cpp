@@ -24,7 +24,7 @@ CFrontEndTutorial::CFrontEndTutorial(const char* background) : CFrontEndPageBase
 {
     for (std::int32_t k = 0; k < kButtons; ++k) {
         const std::string key = "FETUTORIAL_" + std::to_string(k + 1);
-        auto button = MakeFrontEndButton(kButtonFile, key.c_str(), 0, kFirstY + kSpacing * k, 0);
+        auto button = MakeFrontEndButton(kButtonFile, key.c_str(), 0, 0, kFirstY + kSpacing * k);
         button->SetPosition(kColumnX - button->GetWidth() / 2, kFirstY + kSpacing * k);
         buttons_[static_cast<std::size_t>(k)] = std::move(button);
     }

@@ -94,7 +94,7 @@ void SendToSession(CConfig& config)
 
 CFrontendOptions::CFrontendOptions(CTQBtn* cancel, CTQBtn* accept)
     : box_(std::make_unique<CSprite>(kBoxFile)), cancel_(cancel), accept_(accept),
-      ok_(MakeFrontEndButton(kOkFile, "FEOPT_OK", kButtonsX, kAcceptY, 0))
+      ok_(MakeFrontEndButton(kOkFile, "FEOPT_OK", 0, kButtonsX, kAcceptY))
 {
 }
 

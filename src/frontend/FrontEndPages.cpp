@@ -1,8 +1,12 @@
 /** @file FrontEndPages.cpp The page of each id of the front end. */
 #include "frontend/FrontEndPages.h"
 
+#include "frontend/CFrontCredits.h"
+#include "frontend/CFrontEndLoser.h"
 #include "frontend/CFrontEndMain.h"
 #include "frontend/CFrontEndSinglePlayer.h"
+#include "frontend/CFrontEndTutorial.h"
+#include "frontend/CFrontEndWinner.h"
 #include "frontend/CNewFrontEnd.h"
 
 void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Windows::HWND window)
@@ -12,10 +16,19 @@ void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Wi
         switch (id) {
         case CNewFrontEnd::kSinglePlayerPage:
             return std::make_unique<CFrontEndSinglePlayer>(background);
+        case CNewFrontEnd::kTutorialPage:
+            return std::make_unique<CFrontEndTutorial>(background);
+        case CNewFrontEnd::kWinnerPage:
+            return std::make_unique<CFrontEndWinner>(background);
+        case CNewFrontEnd::kLoserPage:
+            return std::make_unique<CFrontEndLoser>(background);
+        case CNewFrontEnd::kCreditsPage:
+            // The credits show the start picture the main menu shows.
+            return std::make_unique<CFrontCredits>(CFrontEndMain::StartPictureFile(startPicture));
         default:
-            // Stand-ins until their pages come: the multiplayer pages, the lobby, the
-            // tutorial, the winner, loser and credits pages each show the main menu, so
-            // that no way through the menus ends on a page that is not there.
+            // Stand-ins until their pages come: the multiplayer pages and the lobby each
+            // show the main menu, so that no way through the menus ends on a page that is
+            // not there.
             return std::make_unique<CFrontEndMain>(startPicture, window);
         }
     });

@@ -1,16 +1,21 @@
-/** @file MakeFrontEndButton.cpp A front-end button: a four-frame picture of its own with its label painted in. */
+/** @file MakeFrontEndButton.cpp A labelled button of the menu pages. */
 #include "frontend/MakeFrontEndButton.h"
 
 #include "frontend/PaintButtonLabel.h"
 #include "widgets/CTQBtn.h"
 
-std::unique_ptr<CTQBtn> MakeFrontEndButton(const char* file, const char* labelKey, std::int32_t x, std::int32_t y,
-                                           std::int32_t keyCode)
+std::unique_ptr<CTQBtn> MakeFrontEndButton(const char* file, const char* key, std::int32_t hotkey, std::int32_t x,
+                                           std::int32_t y)
 {
     auto button = std::make_unique<CTQBtn>(file, 0, 0);
-    button->SetHotkey(keyCode);
+    button->SetHotkey(hotkey);
     button->ReloadImage();
-    PaintButtonLabel(labelKey, *button, nullptr);
+    PaintButtonLabel(key, *button, nullptr);
     button->SetPosition(x, y);
     return button;
+}
+
+std::int32_t CentredLeft(const CTQBtn& button, std::int32_t x)
+{
+    return x - button.GetWidth() / 2;
 }

@@ -1,4 +1,4 @@
-/** @file MakeFrontEndButton.h A front-end button: a four-frame picture of its own with its label painted in. */
+/** @file MakeFrontEndButton.h A labelled button of the menu pages. */
 #pragma once
 
 #include <cstdint>
@@ -6,7 +6,10 @@
 
 class CTQBtn;
 
-/// The button of the file, its picture its own so that the label of the key painted
-/// into it stays with it, at (x, y), struck also by the key code (0: none).
-std::unique_ptr<CTQBtn> MakeFrontEndButton(const char* file, const char* labelKey, std::int32_t x, std::int32_t y,
-                                           std::int32_t keyCode);
+/// A button of the four-frame picture, its label the key's text painted into a copy of
+/// its own, reacting to the key code (0: none), at the place.
+std::unique_ptr<CTQBtn> MakeFrontEndButton(const char* file, const char* key, std::int32_t hotkey, std::int32_t x,
+                                           std::int32_t y);
+
+/// The left edge that centres the button on the column x.
+std::int32_t CentredLeft(const CTQBtn& button, std::int32_t x);

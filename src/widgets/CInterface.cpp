@@ -163,12 +163,17 @@ CInterface::~CInterface()
         list->Remove(showDots_.get());
     }
     showDots_.reset();
+    DeleteWindows();
+    buttons_.UnlinkAll();
+}
+
+void CInterface::DeleteWindows()
+{
     // One at a time and unlinked first: a window's destructor may unlink itself.
     while (CDrawable* window = windows_.FindFirst([](CDrawable&) { return true; })) {
         windows_.Unlink(window);
         delete window;
     }
-    buttons_.UnlinkAll();
 }
 
 int CInterface::HandleInput(CTQEvent* input)

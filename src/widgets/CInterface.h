@@ -84,6 +84,8 @@ public:
     void AddWindow(CWindow* window);
     void AddWindowFront(CWindow* window);
     void RemoveWindow(CWindow* window);
+    /// Deletes every window of the list: a game's end leaves none of its boxes behind.
+    void DeleteWindows();
     /// The open windows, in the list's order.
     const CSpriteList& GetWindows() const { return windows_; }
     /// Interface buttons: listed, never owned.

@@ -227,6 +227,9 @@ private:
     MoveOrderMarkSlot moveOrderMark_;
 
 public:
+    /// The game's end as this player sees it: the winner's or the loser's page of the menus
+    /// by the end code his client identity keeps, titled by it; the game's windows gone.
+    void ShowGameEnd();
 
     // Panel, map view and drawing.
     /// Back to the last window of the trail with its subject; nothing with an empty trail.

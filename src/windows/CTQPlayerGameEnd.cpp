@@ -8,13 +8,18 @@
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "data/CFile.h"
+#include "data/CNewText.h"
+#include "events/CTQClient.h"
 #include "events/CTQTimer.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/SessionEvents.h"
+#include "frontend/CFrontEndGameOver.h"
+#include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
 #include "scenario/CTQScenarioInformation.h"
+#include "widgets/CInterface.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +31,9 @@ constexpr const char* kOldAutosaveFile = "scenarios\\save games\\oldautosave.tqg
 
 /// The end code of a victory.
 constexpr std::int32_t kWinnerEndCode = 2;
+
+/// The title of an end code the pages do not know: the one the last game's end had.
+const char* g_lastEndText = nullptr;
 
 std::int32_t AutosaveChoice()
 {
@@ -129,5 +137,34 @@ void CTQPlayer::CorrectAutosaveCountdown()
     const std::int32_t wait = AutosaveWait(AutosaveChoice(), true);
     if (wait < autosaveCountdown_ || autosaveCountdown_ == -1) {
         autosaveCountdown_ = wait;
+    }
+}
+
+void CTQPlayer::ShowGameEnd()
+{
+    const CTQClient* client = GetClient();
+    std::int32_t page = CNewFrontEnd::kLoserPage;
+    switch (client != nullptr ? client->GetEndCode() : 0) {
+    case 0:
+        g_lastEndText = LookupText("GAME_END_QUIT");
+        break;
+    case 1:
+        g_lastEndText = LookupText("GAME_END_ELIMINATED");
+        break;
+    case kWinnerEndCode:
+        g_lastEndText = LookupText("GAME_END_WINNER");
+        page = CNewFrontEnd::kWinnerPage;
+        break;
+    default:
+        break;
+    }
+    CNewFrontEnd& frontEnd = GetFrontEnd();
+    frontEnd.SetPage(page);
+    if (auto* ending = dynamic_cast<CFrontEndGameOver*>(frontEnd.GetPage())) {
+        ending->SetTitle(g_lastEndText != nullptr ? g_lastEndText : "");
+        ending->RenewPicture();
+    }
+    if (CInterface* ui = GetInterface()) {
+        ui->DeleteWindows();
     }
 }

@@ -63,6 +63,9 @@ void AddFrontEndBitmaps(std::vector<DemoBitmap>& bitmaps)
     bitmaps.push_back({folder + "bg_start1.bmp", Checker(1)});
     bitmaps.push_back({folder + "bg_start2.bmp", Checker(2)});
     bitmaps.push_back({folder + "bg_frontend.bmp", Checker(3)});
+    bitmaps.push_back({folder + "bg_tutorial.bmp", Checker(4)});
+    bitmaps.push_back({folder + "bg_winner.bmp", Checker(5)});
+    bitmaps.push_back({folder + "bg_loser.bmp", Checker(6)});
     bitmaps.push_back({folder + "btn_frontend_big.bmp", Button(kBigButtonWidth, kBigButtonHeight)});
     bitmaps.push_back({folder + "btn_frontend.bmp", Button(kButtonWidth, kButtonHeight)});
     for (const char* tab : {"btn_kingdom.bmp", "btn_duchy.bmp", "btn_county.bmp"}) {
