@@ -154,7 +154,11 @@ std::int32_t WidestNewBand(const ScreenFile& before, const ScreenFile& after, st
                 const bool tooltip = (at >= after.width - 8 - 260 && y < 32 + 590) ||
                                      (at >= after.width / 2 + 32 && at < after.width / 2 + 32 + 260 &&
                                       y >= after.height / 2 + 32);
-                if (y < 32 || tooltip) {
+                // The pop-ups that ask the player to answer a request or a call to war open
+                // framed, 320 wide, in the windows' cascade: from (300, 100), 8 pixels on
+                // for each, back at the start past x 600. Neither is a flag.
+                const bool popUp = at >= 300 && at < 600 + 8 + 320 && y >= 100;
+                if (y < 32 || tooltip || popUp) {
                     return false;
                 }
                 const std::size_t i = static_cast<std::size_t>(y) * after.width + at;

@@ -4,12 +4,19 @@
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 #include "core/WellKnownIds.h"
+#include "data/CNewText.h"
+#include "events/CTQClient.h"
 #include "events/CTQInputEvent.h"
 #include "events/MakeEvent.h"
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
+#include "frontend/CFrontEndGameOver.h"
+#include "frontend/CNewFrontEnd.h"
+#include "frontend/FrontEndPages.h"
+#include "widgets/CInterface.h"
+#include "widgets/CWindow.h"
 #include "windows/CTQPlayer.h"
 
 #include <filesystem>
@@ -167,3 +174,38 @@ TEST_F(PlayerGameEndTest, EachAutosaveChoiceSavesAtItsYearEndsAndKeepsThePreviou
 }
 
 } // namespace
+
+TEST_F(PlayerGameEndTest, TheEndCodeOpensTheWinnersOrTheLosersPageTitledByItAndNoWindowStays)
+{
+    CTQPlayer& player = Play(1264, false, kEndYear);
+    ASSERT_NE(GetClient(), nullptr);
+    CreateInterface();
+    InstallFrontEndPages(GetFrontEnd(), 0, nullptr);
+    const struct {
+        std::int32_t endCode;
+        std::int32_t page;
+        const char* titleKey;
+    } cases[] = {
+        {0, 9, "GAME_END_QUIT"},
+        {2, 8, "GAME_END_WINNER"},
+        {1, 9, "GAME_END_ELIMINATED"},
+        // A code the pages do not know keeps the title of the game end before.
+        {7, 9, "GAME_END_ELIMINATED"},
+    };
+    for (const auto& c : cases) {
+        CTQVictoryEvent victory;
+        victory.SetType(CTQEVT_WE_HAVE_A_WINNER);
+        victory.Set(CTQVictoryEventData::winner, 1264);
+        victory.Set(CTQVictoryEventData::kind, c.endCode);
+        GetClient()->HandleEvent(&victory);
+        GetInterface()->AddWindow(new CWindow());
+        player.ShowGameEnd();
+        const auto* page = dynamic_cast<const CFrontEndGameOver*>(GetFrontEnd().GetPage());
+        ASSERT_NE(page, nullptr) << c.endCode;
+        EXPECT_EQ(page->GetPageId(), c.page) << c.endCode;
+        EXPECT_STREQ(page->GetTitle(), LookupText(c.titleKey)) << c.endCode;
+        EXPECT_EQ(GetInterface()->GetWindows().GetCount(), 0U) << c.endCode;
+    }
+    GetFrontEnd().ClosePage();
+    DeleteInterface();
+}
