@@ -187,7 +187,10 @@ int Prefs::Set(const char* dictionary, const char* key, const char* text)
             settings = &updated.Put(dictionary, PlistValue::Dictionary());
         }
         settings->Put(key, PlistValue::Text(text));
-        failure = Write(std::move(updated));
+        failure = Write(updated);
+        if (!failure) {
+            user_ = std::move(updated);
+        }
     }
     if (!failure) {
         return 1;
@@ -226,15 +229,14 @@ int Prefs::Synchronize()
     return 0;
 }
 
-std::optional<osExcept> Prefs::Write(PlistValue updated)
+std::optional<osExcept> Prefs::Write(const PlistValue& preferences) const
 {
     if (userFile_.empty()) {
         return osExcept("no user data folder for the preferences", 0, FileNameOf(__FILE__), __LINE__);
     }
-    if (!WritePlist(userFile_, updated)) {
+    if (!WritePlist(userFile_, preferences)) {
         return osExcept("write the preferences", errno, FileNameOf(__FILE__), __LINE__);
     }
-    user_ = std::move(updated);
     return std::nullopt;
 }
 

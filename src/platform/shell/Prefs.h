@@ -63,8 +63,8 @@ public:
 
 private:
     std::optional<std::string> Find(const char* dictionary, const char* key, bool useDefaults, int& result);
-    /// Writes updated as the user's preferences and keeps it when that worked; the failure else.
-    std::optional<osExcept> Write(PlistValue updated);
+    /// Writes the preferences to the user's file: the failure, if any.
+    std::optional<osExcept> Write(const PlistValue& preferences) const;
     void Report(const osExcept& failure);
 
     std::mutex mutex_;
