@@ -1,5 +1,6 @@
 /** @file CTQPlayerGameEndTest.cpp Tests of the local player's game end: the victory he announces and the autosaves of his year ends. */
 #include "support/GameWorld.h"
+#include "support/TestTexts.h"
 
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
@@ -180,17 +181,19 @@ TEST_F(PlayerGameEndTest, TheEndCodeOpensTheWinnersOrTheLosersPageTitledByItAndN
     CTQPlayer& player = Play(1264, false, kEndYear);
     ASSERT_NE(GetClient(), nullptr);
     CreateInterface();
+    LoadTestTexts(folder_, {{"GAME_END_QUIT", "quit"}, {"GAME_END_ELIMINATED", "eliminated"},
+                            {"GAME_END_WINNER", "winner"}});
     InstallFrontEndPages(GetFrontEnd(), 0, nullptr);
     const struct {
         std::int32_t endCode;
         std::int32_t page;
-        const char* titleKey;
+        const char* title;
     } cases[] = {
-        {0, 9, "GAME_END_QUIT"},
-        {2, 8, "GAME_END_WINNER"},
-        {1, 9, "GAME_END_ELIMINATED"},
+        {0, 9, "quit"},
+        {2, 8, "winner"},
+        {1, 9, "eliminated"},
         // A code the pages do not know keeps the title of the game end before.
-        {7, 9, "GAME_END_ELIMINATED"},
+        {7, 9, "eliminated"},
     };
     for (const auto& c : cases) {
         CTQVictoryEvent victory;
@@ -203,9 +206,10 @@ TEST_F(PlayerGameEndTest, TheEndCodeOpensTheWinnersOrTheLosersPageTitledByItAndN
         const auto* page = dynamic_cast<const CFrontEndGameOver*>(GetFrontEnd().GetPage());
         ASSERT_NE(page, nullptr) << c.endCode;
         EXPECT_EQ(page->GetPageId(), c.page) << c.endCode;
-        EXPECT_STREQ(page->GetTitle(), LookupText(c.titleKey)) << c.endCode;
+        EXPECT_STREQ(page->GetTitle(), c.title) << c.endCode;
         EXPECT_EQ(GetInterface()->GetWindows().GetCount(), 0U) << c.endCode;
     }
     GetFrontEnd().ClosePage();
     DeleteInterface();
+    DeleteTextDatabase();
 }
