@@ -207,6 +207,20 @@ TEST_F(PlayerTest, TheGameMakesItsLocalPlayerForHisSlotAndTheSeamsFollowHimUntil
     EXPECT_FALSE(LocalPlayerOwnsUnit(own));
 }
 
+TEST_F(PlayerTest, AGameLeftWithAnArmySelectedFreesTheArmyAfterItsSelectionLetItGo)
+{
+    CTQPlayer& player = StartGame();
+    if (player.GetUnits().IsEmpty()) {
+        ASSERT_NE(player.CreateUnit(player.GetCapitalId(), CTQID{}), nullptr);
+    }
+    CTQUnit& army = **player.GetUnits().begin();
+    player.SelectUnit(army);
+    ASSERT_TRUE(army.IsSelected());
+    // The armies go before the countries; the player's selection must not outlive them.
+    DeleteGame();
+    EXPECT_EQ(GetLocalPlayer(), nullptr);
+}
+
 TEST_F(PlayerTest, APauseTheHandlerTakesStopsTheEventThereAndEveryClickOfThePauseButtonPostsOnePause)
 {
     CTQPlayer& player = StartGame();
