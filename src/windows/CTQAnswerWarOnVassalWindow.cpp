@@ -53,10 +53,15 @@ void CTQAnswerWarOnVassalWindow::OnDecline()
         !WasAttacked() || (player != nullptr && player->IsAtWarWith(GetEnemy()))) {
         return;
     }
+    // Prestige is a character's: the country's own id would name nobody the server knows.
+    const CCharacter* ruler = GetOwner()->GetRuler();
+    if (ruler == nullptr) {
+        return;
+    }
     auto* cost = new CTQCharacterFloatEvent;
     cost->SetType(CTQEVT_PRESTIGE);
     cost->SetReceiver(kCharacterServerId);
     cost->Set(CTQCharacterFloatEventData::amount, kRefusalPrestige);
-    cost->Set(CTQCharacterFloatEventData::character, GetOwner()->GetId());
+    cost->Set(CTQCharacterFloatEventData::character, ruler->GetId());
     QueueEventOnServer(cost);
 }

@@ -249,7 +249,7 @@ TEST_F(AnswerWarWindowTest, RefusingAnAttackedVassalCostsOneHundredPrestigeOnceA
         EXPECT_EQ(answer, 3) << c.what;
         EXPECT_TRUE(PopUps().empty()) << c.what;
         const std::vector<std::pair<CTQID, float>> expected =
-            c.cost != 0.0F ? std::vector<std::pair<CTQID, float>>{{player_->GetId(), c.cost}}
+            c.cost != 0.0F ? std::vector<std::pair<CTQID, float>>{{player_->GetRuler()->GetId(), c.cost}}
                            : std::vector<std::pair<CTQID, float>>{};
         EXPECT_EQ(PrestigeChanges(), expected) << c.what;
         EXPECT_TRUE(WarRequests().empty()) << c.what;
