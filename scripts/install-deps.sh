@@ -16,6 +16,7 @@ packages=(
   libbz2-dev
   libpugixml-dev
   libsdl2-dev
+  libsdl2-mixer-dev
   libx11-dev
   libgl-dev
   libgl1-mesa-dri

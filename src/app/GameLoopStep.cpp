@@ -21,6 +21,7 @@
 #include "game/CTQGame.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/MapModes.h"
+#include "platform/sound/CMusicPlayList.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
 #include "widgets/CInput.h"
@@ -190,6 +191,7 @@ int StepFrame()
     if (state.shutdown) {
         return 1;
     }
+    UpdateMusic();
     if (!IsFrontEndActive()) {
         if (!state.gameFrame) {
             StartChosenGame();

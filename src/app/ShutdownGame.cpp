@@ -12,6 +12,8 @@
 #include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "platform/sound/CMusicPlayList.h"
+#include "platform/sound/CSimpleSound.h"
 #include "widgets/CConsole.h"
 #include "widgets/CInterface.h"
 #include "widgets/CMessageHistoryList.h"
@@ -37,10 +39,13 @@ void ReleaseRun()
     // A fatal data error ends the program without writing the settings.
     DeleteConfig();
     DeleteGame();
+    DestroyMusicPlayList();
+    SetMusicQuery(nullptr);
     GetFrontEnd().ClosePage();
     GetSystemReceivers().frontEnd = nullptr;
     FreeGenericButtonSets();
     ShutDown();
+    DeleteSound();
     // After the map, before the display list the interface draws in.
     CTQInputEvent::SetInputHandler({});
     RemoveMessageHistory();

@@ -3,6 +3,7 @@
 
 #include "app/CWindowsSystem.h"
 #include "app/EndProcess.h"
+#include "app/GameSounds.h"
 #include "app/LoadScreen.h"
 #include "app/RunObjects.h"
 #include "app/StartUp.h"
@@ -127,6 +128,10 @@ void StepLoadingBar(std::int32_t progress, const char* key)
 {
     g_loading->Step(progress, LookupText(key));
     switch (progress) {
+    case 30:
+        LoadGameSounds();
+        StartGameMusic();
+        break;
     case 40:
         GetPalette("arrows.act");
         GetPalette("statusbar.act");

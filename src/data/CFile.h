@@ -55,6 +55,7 @@ public:
 
     /// 1 (and the flag cleared) when the error flag was set, else 0.
     int ResetError();
+    bool HasError() const { return error_ != 0; }
 
     const char* GetName() const { return name_; }
     const char* GetMessage() const { return message_; }

@@ -167,11 +167,18 @@ void ProgramOnScreen::StartProgram(const std::filesystem::path& program)
     std::vector<std::string> settings = {
         "DISPLAY=:" + std::to_string(*display_),
         "LSAN_OPTIONS=suppressions=" BRANNOCH_FIXTURES "/../display/LeakSuppressions.txt:print_suppressions=0"};
+    bool audioDriver = false;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string_view setting(*entry);
         if (!setting.starts_with("DISPLAY=") && !setting.starts_with("LSAN_OPTIONS=")) {
             settings.emplace_back(setting);
         }
+        audioDriver = audioDriver || setting.starts_with("SDL_AUDIODRIVER=");
+    }
+    // A test machine has no sound card: the program plays into nothing, unless a test
+    // asks for the driver that writes what would be heard.
+    if (!audioDriver) {
+        settings.emplace_back("SDL_AUDIODRIVER=dummy");
     }
     std::vector<char*> environment;
     for (std::string& setting : settings) {

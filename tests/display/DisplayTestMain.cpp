@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     // starts and stops only nest. Only X will do: another driver would draw nowhere the
     // tests can look.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // The program's start-up opens the sound: on a test machine there is no card to open.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "The display tests need an X server: %s\n", SDL_GetError());
         return 1;

@@ -1,34 +1,66 @@
-/** @file CSimpleSound.h The run's sample player: the samples start-up loads, by number. */
+/** @file CSimpleSound.h The run's sound: 128 sample slots and one music track on SDL's mixer. */
 #pragma once
 
+#include "platform/sound/CSound.h"
+
+#include <array>
 #include <cstdint>
-#include <string>
+#include <memory>
 #include <vector>
 
-/// Stand-in until the sound system arrives: the real player opens each sample into the
-/// slot of its number. No sound system exists yet, so it opens nothing, but it keeps
-/// every sample it is asked to load, in order, so that the numbers by which the game
-/// plays its sounds stand as start-up gives them.
-class CSimpleSound {
+struct Mix_Chunk;
+struct _Mix_Music;
+
+/// Slot n of the samples plays on mixer channel n, so a sample played again restarts
+/// rather than sounds twice. Without an audio device the object stays silent: one
+/// error line when it is made, then nothing plays.
+class CSimpleSound : public CSound {
 public:
-    /// One sample asked for: its number and its game path.
-    struct Sample {
-        std::int32_t id;
-        std::string path;
-        bool operator==(const Sample&) const = default;
-    };
+    static constexpr std::int32_t kSlots = 128;
 
-    /// Takes the sample of that number from the path; the flag is not used.
-    void Load(std::int32_t id, const char* path, int flag);
+    CSimpleSound();
+    ~CSimpleSound() override;
 
-    const std::vector<Sample>& GetLoaded() const { return loaded_; }
+    CSimpleSound(const CSimpleSound&) = delete;
+    CSimpleSound& operator=(const CSimpleSound&) = delete;
+
+    int Load(std::int32_t id, const char* path, int flag) override;
+    void Play(std::int32_t id, std::int32_t type, std::uint32_t volume, std::int32_t pan) override;
+    void SetSoundVolume(std::int32_t id, std::uint32_t volume) override;
+    /// Every loaded sample at that volume; what PlaySound hands on becomes full.
+    void SetVolume(std::uint32_t volume) override;
+    bool IsPlaying(std::int32_t id) override;
+
+    /// Replaces the music by the track of that game path, started at once. 0 while music
+    /// is off or when the file does not open; 1 otherwise, even when it holds no music.
+    virtual int PlayMusic(const char* path);
+    /// The volume of the current track; nothing without one.
+    virtual void SetMusicVolume(std::uint32_t volume);
+    virtual bool IsMusicPlaying();
+
+    /// Whether slot id holds a playable sample.
+    bool IsLoaded(std::int32_t id) const;
+    bool HasDevice() const { return device_; }
 
 private:
-    std::vector<Sample> loaded_;
+    struct Slot {
+        Mix_Chunk* chunk = nullptr;
+        std::vector<std::uint8_t> pcm; ///< the chunk's frames in the device's format
+        bool playing = false;
+    };
+    void FreeMusic();
+
+    bool device_ = false;
+    std::array<Slot, kSlots> mSounds;
+    _Mix_Music* music_ = nullptr;
+    bool musicPlaying_ = false;
 };
 
-/// The run's sample player; null before start-up makes it and after shutdown.
+/// The mixer's volume (0..128) of a game volume: below 100 half the value, else full.
+int MixerVolume(std::uint32_t volume);
+
+/// The run's sound object; null before start-up makes it and after shutdown.
 CSimpleSound* GetSound();
-/// Makes the sample player, deleting any earlier one.
+/// Makes the sound object, deleting any earlier one.
 CSimpleSound* CreateSound();
 void DeleteSound();

@@ -1,26 +1,17 @@
-/** @file PlaySample.h The game's short sounds: a sample of the global sound object by its number. */
+/** @file PlaySample.h The game's short sounds: a sample of the run's sound object by its number. */
 #pragma once
 
-/// What the stand-in below has been asked to play: the last sample and how many in all.
+/// What the game has asked to play: the last sample and how many in all, so that what
+/// it sounds can be checked where no sound is heard.
 struct PlayedSamples {
     int last = -1;
     int count = 0;
 };
-inline PlayedSamples& GetPlayedSamples()
-{
-    static PlayedSamples played;
-    return played;
-}
+PlayedSamples& GetPlayedSamples();
 
-/// Stand-in until the sound system arrives: the real call plays the sample of that
-/// number at the default volume. No sound system exists yet, so nothing plays; the
-/// request is noted, so that what the game would sound can be checked.
-inline void PlaySample(int sample)
-{
-    PlayedSamples& played = GetPlayedSamples();
-    played.last = sample;
-    ++played.count;
-}
+/// Plays the sample of that number at the sound object's volume; without a sound object
+/// (the runner, most tests) nothing is heard, but the request is noted all the same.
+void PlaySample(int sample);
 
 /// The sound of a peace of the local player's country.
 constexpr int kPeaceSample = 22;

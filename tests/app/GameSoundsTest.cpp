@@ -1,33 +1,35 @@
-/** @file StartUpTest.cpp Tests of what start-up loads for the whole run on the demo data: the sound samples by their numbers. */
-#include "app/StartUp.h"
+/** @file GameSoundsTest.cpp Tests of the game's sound effects: the 36 samples by their numbers, loaded by the program and not by the start-up it shares with the runner. */
+#include "app/GameSounds.h"
 
 #include "AppFixture.h"
+#include "app/StartUp.h"
 #include "platform/sound/CSimpleSound.h"
+
+#include "support/WaveBytes.h"
 
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
 
 namespace {
 
-class StartUpTest : public AppFixture {
+class GameSoundsTest : public AppFixture {
 protected:
     void SetUp() override
     {
         AppFixture::SetUp();
-        folder_.CopyDataFrom(BRANNOCH_DEMO_DATA);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 };
 
-TEST_F(StartUpTest, TheSoundIsAskedForTheThirtySixSamplesAsTheirFilesAreNamed)
+TEST_F(GameSoundsTest, TheThirtySixSamplesAreLoadedIntoTheSlotsOfTheirNumbersAsTheirFilesAreNamed)
 {
-    StartUp();
-    ASSERT_NE(GetSound(), nullptr);
-    const std::vector<CSimpleSound::Sample> loaded = GetSound()->GetLoaded();
-    ShutDown();
-    EXPECT_EQ(GetSound(), nullptr) << "shutdown lets the sample player go";
-
-    const std::vector<CSimpleSound::Sample> expected = {
+    const struct {
+        std::int32_t id;
+        const char* path;
+    } samples[] = {
         {1, "sfx\\wave\\Combat_Advance.wav"},
         {2, "sfx\\wave\\Combat_BatteringRam.wav"},
         {3, "sfx\\wave\\Combat_BattleLost.wav"},
@@ -65,11 +67,29 @@ TEST_F(StartUpTest, TheSoundIsAskedForTheThirtySixSamplesAsTheirFilesAreNamed)
         {35, "sfx\\wave\\Unit_ArmySelected.wav"},
         {36, "sfx\\wave\\Uni_ArmyRecruited.wav"},
     };
-    ASSERT_EQ(loaded.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(loaded[i].id, expected[i].id) << i;
-        EXPECT_EQ(loaded[i].path, expected[i].path) << i;
+    for (const auto& sample : samples) {
+        std::string path = sample.path;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        folder_.Write(path, wave::Stereo16({1, 2, 3}));
     }
+    LoadGameSounds();
+    CSimpleSound* sound = GetSound();
+    ASSERT_NE(sound, nullptr);
+    ASSERT_TRUE(sound->HasDevice());
+    for (const auto& sample : samples) {
+        EXPECT_TRUE(sound->IsLoaded(sample.id)) << sample.id << " " << sample.path;
+    }
+    EXPECT_FALSE(sound->IsLoaded(0)) << "number 0 is never loaded";
+    EXPECT_FALSE(sound->IsLoaded(37));
+    DeleteSound();
+}
+
+TEST_F(GameSoundsTest, TheStartUpTheRunnerSharesMakesNoSound)
+{
+    folder_.CopyDataFrom(BRANNOCH_DEMO_DATA);
+    StartUp();
+    EXPECT_EQ(GetSound(), nullptr);
+    ShutDown();
 }
 
 } // namespace
