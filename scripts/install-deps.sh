@@ -17,6 +17,8 @@ packages=(
   libpugixml-dev
   libsdl2-dev
   libsdl2-mixer-dev
+  libavformat-dev
+  libavcodec-dev
   libx11-dev
   libgl-dev
   libgl1-mesa-dri

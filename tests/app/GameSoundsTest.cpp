@@ -3,6 +3,8 @@
 
 #include "AppFixture.h"
 #include "app/StartUp.h"
+#include "app/StartUpSettings.h"
+#include "platform/sound/CMusicPlayList.h"
 #include "platform/sound/CSimpleSound.h"
 
 #include "support/WaveBytes.h"
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -81,6 +84,25 @@ TEST_F(GameSoundsTest, TheThirtySixSamplesAreLoadedIntoTheSlotsOfTheirNumbersAsT
     }
     EXPECT_FALSE(sound->IsLoaded(0)) << "number 0 is never loaded";
     EXPECT_FALSE(sound->IsLoaded(37));
+    DeleteSound();
+}
+
+TEST_F(GameSoundsTest, TheDemoDataHoldsEverySampleAndAPlayListOfTwoTracksTheFirstOfWhichPlaysFirst)
+{
+    folder_.CopyDataFrom(BRANNOCH_DEMO_DATA);
+    LoadGameSounds();
+    CSimpleSound* sound = GetSound();
+    ASSERT_NE(sound, nullptr);
+    for (std::int32_t id = 1; id <= 36; ++id) {
+        EXPECT_TRUE(sound->IsLoaded(id)) << id;
+    }
+    ReadMusicFile("music.ini");
+    StartGameMusic();
+    ASSERT_NE(GetMusicPlayList(), nullptr);
+    EXPECT_EQ(GetMusicPlayList()->GetTracks(0), (std::vector<std::string>{"Low tone", "High tone"}));
+    EXPECT_TRUE(sound->IsMusicPlaying());
+    DestroyMusicPlayList();
+    SetMusicQuery(nullptr);
     DeleteSound();
 }
 

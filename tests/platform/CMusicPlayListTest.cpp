@@ -34,13 +34,16 @@ public:
 
 class MusicPlayListTest : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
     void TearDown() override
     {
         SetMusicQuery(nullptr);
         Tarsk::RunningStartupSettings() = Tarsk::StartupSettings{};
     }
 
+    /// Before the sound opens its device: a test machine has no card.
+    struct NoCard {
+        NoCard() { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+    } noCard_;
     TempDataFolder folder_;
     RecordingSound sound_;
 };

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -179,6 +180,40 @@ TEST_F(SimpleSoundTest, WithoutADeviceOneErrorLineIsWrittenAndNothingPlays)
     sound.PlaySound(1);
     EXPECT_FALSE(sound.IsPlaying(1));
     EXPECT_EQ(log_.size(), 1U) << "a silent run reports nothing more";
+}
+
+TEST_F(SimpleSoundTest, TheDemoTracksAreHeardAtTheirPitchAndAtTheMusicVolume)
+{
+    folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "music", "music");
+    const struct {
+        const char* track;
+        double hertz;
+    } cases[] = {{"music\\Low tone.mp3", 220.0}, {"music\\High tone.mp3", 880.0}};
+    for (const auto& c : cases) {
+        {
+            CSimpleSound sound;
+            ASSERT_EQ(sound.PlayMusic(c.track), 1);
+            EXPECT_TRUE(sound.IsMusicPlaying());
+            SDL_Delay(500);
+        }
+        const std::vector<std::int16_t> heard = Heard();
+        // The crossings of zero over the loud part: two a period.
+        std::size_t first = heard.size();
+        std::size_t last = 0;
+        for (std::size_t i = 0; i < heard.size(); ++i) {
+            if (std::abs(heard[i]) > 1000) {
+                first = std::min(first, i);
+                last = i;
+            }
+        }
+        ASSERT_LT(first, last) << c.track << " was not heard";
+        int crossings = 0;
+        for (std::size_t i = first + 1; i <= last; ++i) {
+            crossings += (heard[i - 1] < 0) != (heard[i] < 0) ? 1 : 0;
+        }
+        const double hertz = crossings / 2.0 / (static_cast<double>(last - first) / 44100.0);
+        EXPECT_NEAR(hertz, c.hertz, c.hertz * 0.05) << c.track;
+    }
 }
 
 TEST(MixerVolumeTest, AGameVolumeBelowAHundredIsHalvedOntoTheMixersStepsAndFullFromAHundred)
