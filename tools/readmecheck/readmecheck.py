@@ -39,8 +39,8 @@ of tests/fixtures/) that holds a source file (.h, .cpp, .c, .py, .sh) has a READ
     (`CFoo.cpp`), or its stem in backticks (`CFoo`), which names every source file of that
     stem, so that one row covers a class's header and its code;
   - every name in backticks in the first cell of a guide's file table (header row
-    "| file | ... |") is a source file or a stem of the folder, so that a row stays true
-    when its file goes;
+    "| file | ... |") is a file or a source's stem of the folder, so that a row stays
+    true when its file goes;
   - every path a guide names in backticks (a name with a "/", or with an extension of a
     source or a CMake script) exists: beside the guide, or under ROOT for a path of the
     tree (one that starts with src/, tools/, ...). Any other folder's README.md under
@@ -317,7 +317,7 @@ def check_guide(root, folder, sources):
         if not in_file_table or FILE_TABLE.match(line):
             continue
         for name in CODE.findall(first):
-            if "/" not in name and name not in sources and name not in stems:
+            if "/" not in name and name not in stems and not os.path.isfile(os.path.join(root, folder, name)):
                 faults.append("%s: `%s` is no source file of the folder" % (guide, name))
     return faults
 
