@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""readmecheck.py ROOT: fails, naming each missing or stale row, when the README's seam
-and stand-in tables (ROOT/README.md) and the headers of ROOT/src disagree.
+"""readmecheck.py ROOT: fails, naming each missing or stale row, guide or file, when the
+README's seam and stand-in tables (ROOT/README.md) and the headers of ROOT/src disagree, or
+a folder's guide (its README.md) and the folder's files.
 
 What the tree must show in the tables, found by these patterns alone:
 
