@@ -137,9 +137,6 @@ public:
     /// The divisions it needs now; `outnumbered` tells whether its enemies outnumber it.
     std::int32_t GetDivisionTarget(bool& outnumbered);
 
-private:
-    // Stand-ins until the later computer players arrive: these decisions decide nothing yet.
-
     // ------------------------------------------------ preying on enemies (CTQAIPrey.cpp)
 public:
     /// The pope excommunicates the weakest, then the worst enemy, where the church allows.

@@ -308,11 +308,12 @@ TEST(CTQCountryDispatchTest, OtherTypesAreOfferedToTheUnitsInOrderAndGiveZero)
         std::vector<std::string> offered;
     };
     // 21 and 495 lie just outside the table, 470 is a request type without a kind,
-    // 467 answers a request the country does not wait for, 300 has no case.
+    // 467 answers a request the country does not wait for, 300 has no case; the host's
+    // investment and maintenance changes (143, 178) have no handler of the country either.
     const Case cases[] = {
         {21, {"first", "second"}},  {495, {"first", "second"}}, {470, {"first", "second"}},
         {467, {"first", "second"}}, {300, {"first", "second"}}, {0xFFFFFFFFU, {"first", "second"}},
-        {72, {}},
+        {143, {"first", "second"}}, {178, {"first", "second"}}, {72, {}},
     };
     for (const Case& c : cases) {
         RecordingCountry country(7);

@@ -1,5 +1,5 @@
 """The README check on a small tree (tests/fixtures/readmecheck): whole, it passes; each
-change below breaks one rule, and the check names the row or the file that broke it."""
+change below breaks one rule, and the check names the row, the guide or the file that broke it."""
 
 import contextlib
 import io
@@ -52,14 +52,37 @@ CASES = [
 ]
 
 
+# The folder guides: (what changes, the guide, its lines dropped, its text replaced, files
+# written, the fault)
+GUIDE_CASES = [
+    ("a guide that misses a file", "src/low/README.md", ["`Hooks.h`"], None, {},
+     "src/low/README.md: Hooks.h is not named"),
+    ("a new file without a line", "src/low/README.md", [], None, {"src/low/Queue.cpp": "// The queue.\n"},
+     "src/low/README.md: Queue.cpp is not named"),
+    ("a path beside the guide that does not exist", "src/low/README.md", [],
+     ("`../high/Install.h`", "`../high/Gone.h`"), {}, "src/low/README.md: `../high/Gone.h` does not exist"),
+    ("a path of the tree that does not exist", "src/high/README.md", [],
+     ("`src/low/Poster.h`", "`src/low/Lost.h`"), {}, "src/high/README.md: `src/low/Lost.h` does not exist"),
+    ("a file name that does not exist", "src/high/README.md", [],
+     ("| the installer", "| the installer, beside `Gone.cpp`,"), {}, "src/high/README.md: `Gone.cpp` does not exist"),
+    ("a row whose file went", "src/low/README.md", [], ("| `Box` |", "| `Boxes` |"), {},
+     "src/low/README.md: `Boxes` is no source file of the folder"),
+    ("a folder without a guide", "src/high/README.md", [], None, {"src/mid/Thing.h": "// A thing.\n"},
+     "src/mid/README.md: the folder has no guide; it holds Thing.h"),
+    ("a tool's script without its line", "src/high/README.md", [], None,
+     {"tools/gen/README.md": "# tools/gen\n", "tools/gen/make.py": "# Makes.\n"},
+     "tools/gen/README.md: make.py is not named"),
+]
+
+
 def fixture_copy():
     root = tempfile.mkdtemp()
     shutil.copytree(FIXTURE, root, dirs_exist_ok=True)
     return root
 
 
-def change(root, dropped, replaced, written):
-    path = os.path.join(root, "README.md")
+def change(root, dropped, replaced, written, name="README.md"):
+    path = os.path.join(root, name)
     with open(path, encoding="utf-8") as f:
         text = f.read()
     text = "\n".join(line for line in text.split("\n") if not any(d in line for d in dropped))
@@ -69,6 +92,7 @@ def change(root, dropped, replaced, written):
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     for name, content in written.items():
+        os.makedirs(os.path.dirname(os.path.join(root, name)), exist_ok=True)
         with open(os.path.join(root, name), "w", encoding="utf-8") as f:
             f.write(content)
 
@@ -92,14 +116,30 @@ class ReadmeCheckTest(unittest.TestCase):
                 faults = readmecheck.check(root)
                 self.assertTrue(any(fault in f for f in faults), faults)
 
+    def test_the_guides_hold_a_stem_for_a_pair_and_leave_the_fixtures_out(self):
+        # `Poster` names the header and its code; a fixture's source asks for no guide.
+        change(self.root, [], None, {"src/low/Poster.cpp": "// The poster.\n",
+                                     "tests/fixtures/tree/Data.h": "// A fixture.\n"})
+        self.assertEqual(readmecheck.check_guides(self.root), [])
+
+    def test_each_broken_guide_names_the_guide_and_the_file(self):
+        for what, guide, dropped, replaced, written, fault in GUIDE_CASES:
+            with self.subTest(what):
+                root = fixture_copy()
+                self.addCleanup(shutil.rmtree, root)
+                change(root, dropped, replaced, written, guide)
+                self.assertIn(fault, readmecheck.check_guides(root))
+
     def test_the_program_fails_with_the_faults(self):
         change(self.root, ["`SetPoster`"], None, {})
+        change(self.root, ["`Hooks.h`"], None, {}, "src/low/README.md")
         out, err = io.StringIO(), io.StringIO()
         with contextlib.redirect_stdout(out), contextlib.redirect_stderr(err):
             self.assertEqual(readmecheck.main(["readmecheck.py", self.root]), 1)
             self.assertEqual(readmecheck.main(["readmecheck.py"]), 2)
             self.assertEqual(readmecheck.main(["readmecheck.py", FIXTURE]), 0)
         self.assertIn("no row for `SetPoster`", out.getvalue())
+        self.assertIn("src/low/README.md: Hooks.h is not named", out.getvalue())
         self.assertIn("usage", err.getvalue())
 
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""readmecheck.py ROOT: fails, naming each missing or stale row, when the README's seam
-and stand-in tables (ROOT/README.md) and the headers of ROOT/src disagree.
+"""readmecheck.py ROOT: fails, naming each missing or stale row, guide or file, when the
+README's seam and stand-in tables (ROOT/README.md) and the headers of ROOT/src disagree, or
+a folder's guide (its README.md) and the folder's files.
 
 What the tree must show in the tables, found by these patterns alone:
 
@@ -32,6 +33,19 @@ What the tables must hold:
     is a stand-in (it holds "stand-in", in any case, or its name holds "StandIn").
 The tables may hold seams and stand-ins the patterns do not find (a member function that
 takes a value, such as a colour table); those rows are checked as rows are.
+
+The folder guides: each folder of src/, tools/, bench/, fuzz/ and tests/ (but the fixtures
+of tests/fixtures/) that holds a source file (.h, .cpp, .c, .py, .sh) has a README.md, and
+  - every source file of the folder is named in its guide: the file's name in backticks
+    (`CFoo.cpp`), or its stem in backticks (`CFoo`), which names every source file of that
+    stem, so that one row covers a class's header and its code;
+  - every name in backticks in the first cell of a guide's file table (header row
+    "| file | ... |") is a file or a source's stem of the folder, so that a row stays
+    true when its file goes;
+  - every path a guide names in backticks (a name with a "/", or with an extension of a
+    source or a CMake script) exists: beside the guide, or under ROOT for a path of the
+    tree (one that starts with src/, tools/, ...). Any other folder's README.md under
+    these roots is checked for its paths too.
 """
 
 import os
@@ -58,6 +72,12 @@ MEMBER = re.compile(r"^\s*([\w:\[\],\s*&]+?)\s+(\w+)\s*(?:=[^;]*)?;\s*$")
 POINTER_SETTER = re.compile(r"^[\w:<>*&][\w:<>,*& ]*?\b(Set[A-Z]\w*)\s*\(\s*(?:const\s+)?(?:\w+::)*[A-Z]\w*(?:<[^()]*>)?\s*\*\s*\w*"
                             r"(?:\s*,[^,)]*=[^,)]*)*\s*\)\s*;", re.M)
 POINTER_MEMBER = re.compile(r"\(\s*\*\s*(\w+)\s*\)\s*\(")
+GUIDE = "README.md"
+GUIDE_ROOTS = ("src", "tools", "bench", "fuzz", "tests")
+NOT_GUIDED = ("tests/fixtures",)
+SOURCE_EXTENSIONS = (".h", ".cpp", ".c", ".py", ".sh")
+NAMED_FILE = re.compile(r"^[\w.+-]+\.(?:h|cpp|c|py|sh|cmake)$")
+FILE_TABLE = re.compile(r"^\|\s*file\s*\|", re.I)
 
 
 def source_files(root):
@@ -257,15 +277,72 @@ def check(root):
     return faults
 
 
+def guided_folders(root):
+    """(folder relative to ROOT, its source files, whether it has a guide) of each folder under the guide roots."""
+    for top in GUIDE_ROOTS:
+        for folder, dirs, files in os.walk(os.path.join(root, top)):
+            relative = os.path.relpath(folder, root).replace(os.sep, "/")
+            dirs[:] = sorted(d for d in dirs if "%s/%s" % (relative, d) not in NOT_GUIDED)
+            sources = sorted(f for f in files if f.endswith(SOURCE_EXTENSIONS))
+            yield relative, sources, GUIDE in files
+
+
+def guide_path_exists(root, folder, name):
+    base = root if TREE_PATH.match(name) else os.path.join(root, folder)
+    return os.path.exists(os.path.join(base, name))
+
+
+def check_guide(root, folder, sources):
+    """The faults of FOLDER's guide against the folder's SOURCES, one message each."""
+    guide = "%s/%s" % (folder, GUIDE)
+    with open(os.path.join(root, guide), encoding="utf-8") as f:
+        lines = f.read().split("\n")
+    names = set(CODE.findall("\n".join(lines)))
+    faults = []
+    for name in sorted(names):
+        if re.search(r"[<>*\s]", name) or not ("/" in name or NAMED_FILE.match(name)):
+            continue
+        if not guide_path_exists(root, folder, name):
+            faults.append("%s: `%s` does not exist" % (guide, name))
+    stems = {os.path.splitext(source)[0] for source in sources}
+    for source in sources:
+        if source not in names and os.path.splitext(source)[0] not in names:
+            faults.append("%s: %s is not named" % (guide, source))
+    in_file_table = False
+    for line in lines:
+        if not line.startswith("|"):
+            in_file_table = False
+            continue
+        in_file_table = in_file_table or bool(FILE_TABLE.match(line))
+        first = cells(line)[0]
+        if not in_file_table or FILE_TABLE.match(line):
+            continue
+        for name in CODE.findall(first):
+            if "/" not in name and name not in stems and not os.path.isfile(os.path.join(root, folder, name)):
+                faults.append("%s: `%s` is no source file of the folder" % (guide, name))
+    return faults
+
+
+def check_guides(root):
+    """The folder guides' faults, one message each."""
+    faults = []
+    for folder, sources, has_guide in guided_folders(root):
+        if has_guide:
+            faults.extend(check_guide(root, folder, sources))
+        elif sources:
+            faults.append("%s/%s: the folder has no guide; it holds %s" % (folder, GUIDE, ", ".join(sources)))
+    return faults
+
+
 def main(argv):
     if len(argv) != 2:
         print("usage: readmecheck.py ROOT", file=sys.stderr)
         return 2
-    faults = check(argv[1])
+    faults = check(argv[1]) + check_guides(argv[1])
     for fault in faults:
         print(fault)
     if faults:
-        print("%d faults between the README's seam and stand-in tables and src/" % len(faults))
+        print("%d faults between the README's tables, the folder guides and the tree" % len(faults))
         return 1
     return 0
 
