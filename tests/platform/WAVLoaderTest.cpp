@@ -37,6 +37,7 @@ TEST(WAVLoaderTest, OnlyAWholePcmFileOfOneOrTwoChannelsAtEightOrSixteenBitsIsAcc
         {"3 channels", Riff(Fmt({.channels = 3}) + data), false},
         {"fmt of 14 bytes", Riff(Chunk("fmt ", fmt.substr(8, 14)) + data), false},
         {"a chunk larger than what is left", Riff(fmt + std::string("data") + Le32(100) + "xy"), false},
+        {"an odd last chunk without its pad byte", Riff(fmt + std::string("data") + Le32(3) + "abc"), false},
         {"not RIFF", "RIFX" + Riff(fmt + data).substr(4), false},
         {"not WAVE", Riff(fmt + data).replace(8, 4, "AVI "), false},
     };
