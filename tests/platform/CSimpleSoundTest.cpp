@@ -185,14 +185,18 @@ TEST_F(SimpleSoundTest, WithoutADeviceOneErrorLineIsWrittenAndNothingPlays)
 TEST_F(SimpleSoundTest, TheDemoTracksAreHeardAtTheirPitchAndAtTheMusicVolume)
 {
     folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "music", "music");
+    // The tracks are tones of amplitude 12000: at volume 50, 25/128 of it.
     const struct {
         const char* track;
         double hertz;
-    } cases[] = {{"music\\Low tone.mp3", 220.0}, {"music\\High tone.mp3", 880.0}};
+        std::uint32_t volume;
+        int peak;
+    } cases[] = {{"music\\Low tone.mp3", 220.0, 100, 12000}, {"music\\High tone.mp3", 880.0, 50, 2343}};
     for (const auto& c : cases) {
         {
             CSimpleSound sound;
             ASSERT_EQ(sound.PlayMusic(c.track), 1);
+            sound.SetMusicVolume(c.volume);
             EXPECT_TRUE(sound.IsMusicPlaying());
             SDL_Delay(500);
         }
@@ -213,6 +217,9 @@ TEST_F(SimpleSoundTest, TheDemoTracksAreHeardAtTheirPitchAndAtTheMusicVolume)
         }
         const double hertz = crossings / 2.0 / (static_cast<double>(last - first) / 44100.0);
         EXPECT_NEAR(hertz, c.hertz, c.hertz * 0.05) << c.track;
+        const int peak = *std::max_element(heard.begin() + static_cast<std::ptrdiff_t>(first),
+                                           heard.begin() + static_cast<std::ptrdiff_t>(last));
+        EXPECT_NEAR(peak, c.peak, c.peak * 0.1) << c.track << " at " << c.volume;
     }
 }
 
