@@ -107,6 +107,38 @@ TEST_F(SimpleSoundTest, ASampleIsHeardAsWrittenAtFullVolumeAndAtHalfTheMixersSte
     }
 }
 
+TEST_F(SimpleSoundTest, AMonoEightBitSampleOfHalfTheRateIsHeardInBothChannelsForItsLengthAtItsOwnVolume)
+{
+    // 0.1 s of the unsigned byte 200: 72 above the middle, 72 x 256 as 16 bits.
+    folder_.Write("m.wav", Riff(Fmt({.channels = 1, .rate = 22050, .bits = 8}) + Chunk("data", std::string(2205, '\xC8'))));
+    const struct {
+        std::uint32_t volume;
+        std::int16_t heard;
+    } cases[] = {{100, 18432}, {50, 18432 * 25 / 128}};
+    for (const auto& c : cases) {
+        {
+            CSimpleSound sound;
+            ASSERT_EQ(sound.Load(9, "m.wav", 0), 1);
+            ASSERT_TRUE(sound.IsLoaded(9));
+            sound.SetSoundVolume(9, c.volume);
+            sound.PlaySound(9);
+            PlayOut(sound, 9);
+        }
+        const std::vector<std::int16_t> heard = Heard();
+        // The resampler keeps the level within a few steps, and may soften the edges.
+        const auto near = std::count_if(heard.begin(), heard.end(),
+                                        [&c](std::int16_t value) { return std::abs(value - c.heard) <= c.heard / 50; });
+        EXPECT_NEAR(static_cast<double>(near), 4410.0, 100.0) << c.volume;
+        std::ifstream in(heard_, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t sameInBoth = 0;
+        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+            sameInBoth += bytes.compare(at, 2, bytes, at + 2, 2) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(sameInBoth, bytes.size() / 4) << "the one channel in both";
+    }
+}
+
 TEST_F(SimpleSoundTest, ASamplePlayedAgainRestartsOnItsOwnChannelAndIsNeverHeardTwiceOverItself)
 {
     std::vector<std::int16_t> ramp(4410);
