@@ -2,6 +2,7 @@
 #include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "support/TempDataFolder.h"
+#include "world/TerrainTable.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,7 @@ std::vector<Province> ReadLandProvinces()
             continue;
         }
         ++names[Folded(cells[column["Name"]])];
-        if (cells[column["Kind"]] == "land") {
+        if (!IsWaterTerrain(GetTerrainFromName(cells[column["Terrain"]].c_str()))) {
             land.push_back({std::atoi(cells[column["Id"]].c_str()), cells[column["Name"]],
                             std::atoi(cells[column["Centre x"]].c_str()), std::atoi(cells[column["Centre y"]].c_str())});
         }
