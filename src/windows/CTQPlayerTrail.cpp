@@ -17,6 +17,7 @@
 #include "windows/CMultiUnitWindow.h"
 #include "windows/CRankingsWindow.h"
 #include "windows/CReorgWindow.h"
+#include "windows/CSeaWindow.h"
 #include "windows/CSendForceWindow.h"
 #include "windows/CUnitWindow.h"
 
@@ -35,6 +36,8 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
     switch (index) {
     case CTQPlayer::kBattleWindow:
         return new CLandBattleWindow(player);
+    case CTQPlayer::kSeaWindow:
+        return new CSeaWindow(player);
     case CTQPlayer::kDiplomacyWindow:
         return new CDiplomacyWindow(player);
     case CTQPlayer::kRankingsWindow:
