@@ -5,11 +5,16 @@
 
 #include "graphics/CImageNode.h"
 #include "graphics/CSprite.h"
+#include "data/KeywordTable.h"
+#include "widgets/CTQInterfaceBaseBtn.h"
 #include "widgets/CWindow.h"
+#include "widgets/InterfaceButtonTable.h"
+#include "windows/CTQPlayer.h"
 #include "world/CProvince.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -262,6 +267,44 @@ TEST_F(PlayerInfoArrowTest, ASpriteArrowStandsBesideTheSpriteAndFollowsIt)
     target.SetPosition(1000, 200);
     Update(arrow);
     EXPECT_EQ(arrow.GetPosition().x, 960);
+}
+
+TEST_F(PlayerInfoArrowTest, AButtonArrowStandsBesideTheLocalPlayersButtonAndGoesWhenItIsHeldDown)
+{
+    BuildKeywordTree();
+    Texts({{"MERGE_TEXT", "Merge"}});
+    folder_.Write("db/buttons.txt", "generic = { id = BUTTON_ZOOM_IN bitmap = \"MERGE_TEXT\" }\n");
+    // The player's marks take their palettes from the demo's.
+    folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "palette", "gfx/palette");
+    CTQPlayer player(4);
+    CTQInterfaceBaseBtn* button = GetInterfaceButton(player.GetButtonTable(), BUTTON_ZOOM_IN);
+    ASSERT_NE(button, nullptr);
+    button->SetPosition(400, 300);
+    const std::int32_t width = button->GetWidth();
+    const std::int32_t height = button->GetHeight();
+    ASSERT_GT(height, 0);
+
+    // Button 0 is a button like any other, not "no button".
+    CPlayerInfoArrow arrow(BUTTON_ZOOM_IN, nullptr);
+    ASSERT_NE(arrow.GetArrowSprite(), nullptr);
+    EXPECT_EQ(arrow.GetTarget().x, 400 + width / 2);
+    EXPECT_EQ(arrow.GetTarget().y, 300 + height / 2);
+    EXPECT_EQ(arrow.GetPosition().x, 400 + width);
+    EXPECT_EQ(arrow.GetPosition().y, 300 - height);
+
+    // Moved, the arrow follows it at the next event and stays while it is up.
+    button->SetPosition(500, 200);
+    EXPECT_EQ(Update(arrow), 0);
+    EXPECT_EQ(arrow.GetTarget().x, 500 + width / 2);
+    EXPECT_EQ(arrow.GetPosition().x, 500 + width);
+    EXPECT_EQ(arrow.GetArrowSprite()->GetX(), 500 + width);
+    EXPECT_EQ(arrow.GetArrowSprite()->GetY(), 200 - height);
+
+    GetInputState().current = CPoint{500 + 2, 200 + 2};
+    GetInputState().leftButtonDown = true;
+    button->HandleEvent(Input(CTQEVT_MOUSELBDOWN, 500 + 2, 200 + 2).get());
+    ASSERT_TRUE(button->IsDown());
+    EXPECT_EQ(Update(arrow), 1);
 }
 
 TEST_F(PlayerInfoArrowTest, AnArrowGoesByItsDateAtTheRemovalEventAndWithNothingToPointAt)
