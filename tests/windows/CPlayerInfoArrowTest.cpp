@@ -62,6 +62,9 @@ TEST_F(PlayerInfoArrowTest, AtAngleZeroTheArrowPointsUpInColourFiveOverItsShadow
     EXPECT_STREQ(arrow.GetName(), "info-arrow");
     ASSERT_NE(arrow.GetArrowSprite(), nullptr);
     EXPECT_EQ(arrow.GetAngle(), 0);
+    // The picture's centre is the point it stands at.
+    EXPECT_EQ(arrow.GetArrowSprite()->GetOriginX(), 32);
+    EXPECT_EQ(arrow.GetArrowSprite()->GetOriginY(), 32);
     EXPECT_EQ(arrow.Draw(0), 0);
     CImageNode& image = *arrow.GetArrowSprite()->GetImage();
     ASSERT_EQ(image.GetWidth(), 64);
@@ -166,6 +169,16 @@ TEST_F(PlayerInfoArrowTest, ZoomedOutTheArrowStandsWhereTheProvinceIsDrawn)
     EXPECT_EQ(arrow.GetPosition().x, kViewLeft + 516 - 32);
     EXPECT_EQ(arrow.GetPosition().y, 384);
     EXPECT_EQ(arrow.GetAngle(), 90);
+
+    // A view from screen row 64, 704 high: its corner map row 3000 - 704 = 2296, down
+    // to a multiple of 64, 2240; its centre view point (416, 352).
+    CGameMapBase::SetDisplayRect(kViewLeft, 64, 1024, 768);
+    ViewAtZoom(1);
+    PlaceProvince(CPoint{3136 + 2 * 516, 2240 + 2 * 352});
+    Update(arrow);
+    EXPECT_EQ(arrow.GetPosition().x, kViewLeft + 516 - 32);
+    EXPECT_EQ(arrow.GetPosition().y, 64 + 352);
+    EXPECT_EQ(arrow.GetAngle(), 90);
 }
 
 TEST_F(PlayerInfoArrowTest, AProvincesLabelStands132PixelsBeforeItHeldInsideTheView)
@@ -195,6 +208,14 @@ TEST_F(PlayerInfoArrowTest, AProvincesLabelStands132PixelsBeforeItHeldInsideTheV
         ASSERT_NE(arrow.GetLabel(), nullptr);
         ASSERT_EQ(arrow.GetLabel()->GetWidth(), 48);
         ASSERT_EQ(arrow.GetLabel()->GetHeight(), 48);
+        // The text in white, centred: 24 wide from 24 - 12, a line of 14 from 24 - 7.
+        CImage& surface = *arrow.GetLabel()->GetSurface();
+        EXPECT_EQ(PixelAt(surface, 12, 17), 0xFFFF);
+        EXPECT_EQ(PixelAt(surface, 35, 30), 0xFFFF);
+        EXPECT_NE(PixelAt(surface, 11, 17), 0xFFFF);
+        EXPECT_NE(PixelAt(surface, 36, 30), 0xFFFF);
+        EXPECT_NE(PixelAt(surface, 12, 16), 0xFFFF);
+        EXPECT_NE(PixelAt(surface, 12, 31), 0xFFFF);
         Update(arrow);
         EXPECT_EQ(arrow.GetLabel()->GetX(), c.label.x) << c.province.x << ", " << c.province.y;
         EXPECT_EQ(arrow.GetLabel()->GetY(), c.label.y) << c.province.x << ", " << c.province.y;
@@ -267,25 +288,45 @@ TEST_F(PlayerInfoArrowTest, ASpriteArrowStandsBesideTheSpriteAndFollowsIt)
     target.SetPosition(1000, 200);
     Update(arrow);
     EXPECT_EQ(arrow.GetPosition().x, 960);
+
+    // A sprite whose point is not its corner: the corner is its point less its origin.
+    CSprite centred(40, 20, 16);
+    centred.SetOrigin(10, 4);
+    centred.SetPosition(300, 200);
+    const CPlayerInfoArrow atCentred(&centred, nullptr);
+    EXPECT_EQ(atCentred.GetTarget().x, 290 + 20);
+    EXPECT_EQ(atCentred.GetTarget().y, 196 + 10);
+    EXPECT_EQ(atCentred.GetPosition().x, 290 + 40);
+    EXPECT_EQ(atCentred.GetPosition().y, 196 - 20);
 }
 
 TEST_F(PlayerInfoArrowTest, AButtonArrowStandsBesideTheLocalPlayersButtonAndGoesWhenItIsHeldDown)
 {
     BuildKeywordTree();
     Texts({{"MERGE_TEXT", "Merge"}});
-    folder_.Write("db/buttons.txt", "generic = { id = BUTTON_ZOOM_IN bitmap = \"MERGE_TEXT\" }\n");
+    folder_.Write("db/buttons.txt", "generic = { id = BUTTON_ZOOM_IN bitmap = \"MERGE_TEXT\" }\n"
+                                    "generic = { id = BUTTON_MERGE bitmap = \"MERGE_TEXT\" }\n");
     // The player's marks take their palettes from the demo's.
     folder_.CopyDataFrom(std::filesystem::path(BRANNOCH_DEMO_DATA) / "gfx" / "palette", "gfx/palette");
     CTQPlayer player(4);
-    CTQInterfaceBaseBtn* button = GetInterfaceButton(player.GetButtonTable(), BUTTON_ZOOM_IN);
+    CTQInterfaceBaseBtn* zoomIn = GetInterfaceButton(player.GetButtonTable(), BUTTON_ZOOM_IN);
+    CTQInterfaceBaseBtn* button = GetInterfaceButton(player.GetButtonTable(), BUTTON_MERGE);
+    ASSERT_NE(zoomIn, nullptr);
     ASSERT_NE(button, nullptr);
+    zoomIn->SetPosition(100, 600);
     button->SetPosition(400, 300);
     const std::int32_t width = button->GetWidth();
     const std::int32_t height = button->GetHeight();
     ASSERT_GT(height, 0);
 
     // Button 0 is a button like any other, not "no button".
-    CPlayerInfoArrow arrow(BUTTON_ZOOM_IN, nullptr);
+    CPlayerInfoArrow atZoomIn(BUTTON_ZOOM_IN, nullptr);
+    ASSERT_NE(atZoomIn.GetArrowSprite(), nullptr);
+    EXPECT_EQ(atZoomIn.GetTarget().x, 100 + width / 2);
+    EXPECT_EQ(Update(atZoomIn), 0);
+    EXPECT_EQ(atZoomIn.GetTarget().y, 600 + height / 2) << "still at the button, not taken for a province";
+
+    CPlayerInfoArrow arrow(BUTTON_MERGE, nullptr);
     ASSERT_NE(arrow.GetArrowSprite(), nullptr);
     EXPECT_EQ(arrow.GetTarget().x, 400 + width / 2);
     EXPECT_EQ(arrow.GetTarget().y, 300 + height / 2);
