@@ -39,8 +39,9 @@ protected:
     void SetPermanent(bool permanent) { permanent_ = permanent ? 1 : 0; }
     /// Today lies after the expiry date.
     bool IsPastExpiryDate() const;
-    /// Not permanent, and the clock's running ticks have reached the end tick: the test
-    /// of the kinds that stand still while game time does.
+    /// Not permanent, and the clock's running ticks have reached the end tick: a widget
+    /// that stands still while game time does. Only a blip of some seconds is made not
+    /// permanent.
     bool HasRunOutOfRunningTicks() const;
     /// The clock's running ticks; none pass without a clock.
     static std::int32_t GetRunningTicks();

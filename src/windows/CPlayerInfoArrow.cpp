@@ -265,9 +265,7 @@ void CPlayerInfoArrow::FollowMapView()
 
 int CPlayerInfoArrow::HandleEvent(CTQEvent* event)
 {
-    if (HasRunOutOfRunningTicks()) {
-        return 1;
-    }
+    // An arrow is never made to run out by ticks: its date and the removal event end it.
     if (event != nullptr && event->GetType() == CTQEVT_REMOVE_PLAYER_INFO) {
         return 1;
     }

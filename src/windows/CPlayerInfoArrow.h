@@ -44,8 +44,8 @@ public:
     CPlayerInfoArrow(CSprite* sprite, const char* label);
     ~CPlayerInfoArrow() override;
 
-    /// 1 once its running ticks are up, for "_CTQEVT_REMOVE_PLAYER_INFO_", after its
-    /// expiry date or without its arrow picture; a button arrow also when its button is
+    /// 1 for "_CTQEVT_REMOVE_PLAYER_INFO_", after its expiry date or without its arrow
+    /// picture; a button arrow also when its button is
     /// down or gone. Otherwise it places and aims itself anew and answers what its
     /// picture answers the event.
     int HandleEvent(CTQEvent* event) override;

@@ -37,9 +37,7 @@ CPlayerInfoMiniMap::~CPlayerInfoMiniMap()
 
 int CPlayerInfoMiniMap::HandleEvent(CTQEvent* event)
 {
-    if (HasRunOutOfRunningTicks()) {
-        return 1;
-    }
+    // A mark is never made to run out by ticks: its date and the removal event end it.
     if (event != nullptr && event->GetType() == CTQEVT_REMOVE_PLAYER_INFO) {
         return 1;
     }

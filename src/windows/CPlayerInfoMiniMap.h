@@ -14,8 +14,7 @@ public:
     /// The dots back in the mode they had, unless that was the mark mode itself.
     ~CPlayerInfoMiniMap() override;
 
-    /// 1 once its running ticks are up, for "_CTQEVT_REMOVE_PLAYER_INFO_" or after its
-    /// expiry date.
+    /// 1 for "_CTQEVT_REMOVE_PLAYER_INFO_" or after its expiry date.
     int HandleEvent(CTQEvent* event) override;
 
     std::uint32_t GetModeBefore() const { return modeBefore_; }

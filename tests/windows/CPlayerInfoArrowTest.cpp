@@ -9,6 +9,7 @@
 #include "widgets/CTQInterfaceBaseBtn.h"
 #include "widgets/CWindow.h"
 #include "widgets/InterfaceButtonTable.h"
+#include "windows/CPlayerInfoList.h"
 #include "windows/CTQPlayer.h"
 #include "world/CProvince.h"
 
@@ -234,6 +235,15 @@ TEST_F(PlayerInfoArrowTest, ALabelledArrowTakesTheProvincesSecondPointWhenAskedT
     const CPlayerInfoArrow atSecond(kProvince, "Here", 3, true, CDate());
     EXPECT_EQ(atSecond.GetTarget().x, kCentreOnMap.x);
     EXPECT_EQ(atSecond.GetTarget().y, kCentreOnMap.y + 200);
+
+    // The list's labelled arrow stands at the centre.
+    CreatePlayerInfoList();
+    AddPlayerInfoLabelledArrow(kProvince, "Here", 1, 0);
+    const auto* added = dynamic_cast<CPlayerInfoArrow*>(GetPlayerInfoList()->GetHead()->data);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetTarget().x, kCentreOnMap.x + 100);
+    EXPECT_EQ(added->GetTarget().y, kCentreOnMap.y);
+    DeletePlayerInfoList();
 }
 
 TEST_F(PlayerInfoArrowTest, AScreenArrowStandsUpAndRightOfItsPointOrWhereTheScreenLeavesRoom)

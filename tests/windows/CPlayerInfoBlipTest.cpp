@@ -86,12 +86,25 @@ TEST_F(PlayerInfoBlipTest, EachRingTintsTheOutlineOfItsSquareKeepingBlueAndItsPh
     for (const auto& c : cases) {
         EXPECT_EQ(PixelAt(screen, kOnMiniMap.x + c.dx, kOnMiniMap.y + c.dy), c.pixel) << c.dx << ", " << c.dy;
     }
+
+    // Five running ticks on, ring 0 has started again at 20 and ring 9 stands at 45:
+    // 20 / 255 keeps 2 and 4, 45 / 255 keeps 5 and 11.
+    PassTicks(5);
+    blip.Draw(0);
+    screen.Fill(0xFFFF);
+    blip.Draw(0);
+    EXPECT_EQ(PixelAt(screen, kOnMiniMap.x, kOnMiniMap.y - 5), Rgb565(2, 4, 31)) << "ring 0";
+    EXPECT_EQ(PixelAt(screen, kOnMiniMap.x, kOnMiniMap.y - 14), Rgb565(5, 11, 31)) << "ring 9";
 }
 
 TEST_F(PlayerInfoBlipTest, PhasesGainFourARunningTickAndRingZeroSoundsEachTimeItStartsAgain)
 {
     CPlayerInfoBlip blip(kProvince, 0);
     const int soundsBefore = GetPlayedSamples().count;
+    // No time passed: ring 0 stays at the top, 255, and does not start again.
+    blip.Draw(0);
+    EXPECT_EQ(blip.GetPhase(0), 255);
+    EXPECT_EQ(GetPlayedSamples().count, soundsBefore);
     PassTicks(5);
     blip.Draw(0);
     // + 20: ring 0 passes 255 and starts again at 20, with its sound.
