@@ -19,6 +19,8 @@ constexpr std::uint16_t kTextColour = 0xFFFF;
 /// The players' lines: the first this far above the middle, each the next one lower.
 constexpr std::int32_t kFirstPlayerLine = -76;
 constexpr std::int32_t kPlayerLineHeight = 16;
+constexpr std::int32_t kPanelMargin = 100;
+constexpr float kPanelShade = 0.5F;
 
 } // namespace
 
@@ -40,6 +42,9 @@ void ShowLoadScreen(CImage& image, int presents)
 
 void DrawWaitingText(CImage& image)
 {
+    // The text stands on a panel of the picture at half strength, 100 pixels in from its edges.
+    image.TintRect({kPanelMargin, kPanelMargin, CVideo::GetWidth() - kPanelMargin, CVideo::GetHeight() - kPanelMargin},
+                   kPanelShade, kPanelShade, kPanelShade);
     CFont* font = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\Lafayette36.bmp");
     if (font == nullptr) {
         return;

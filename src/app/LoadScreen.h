@@ -9,7 +9,8 @@
 std::unique_ptr<CImage> LoadLoadScreen();
 /// Copies the image over the screen and presents it that many times.
 void ShowLoadScreen(CImage& image, int presents);
-/// The text of "WAITING_FOR_PLAYERS" in the middle of the image, for a network game's wait.
+/// The text of "WAITING_FOR_PLAYERS" in the middle of the image on a darker panel, for a
+/// network game's wait.
 void DrawWaitingText(CImage& image);
 /// One line a session player over the image, while a network game waits for its players:
 /// his name, his country's name and whether he is ready.

@@ -3,6 +3,7 @@
 
 #include "AppFixture.h"
 #include "EndedProcess.h"
+#include "app/LoadScreen.h"
 #include "app/NetworkRules.h"
 #include "app/WindowProc.h"
 #include "core/CTagEntry.h"
@@ -401,6 +402,33 @@ TEST_F(GameLoopStepTest, WhileANetworkGameWaitsTheLoadImageShowsALinePerPlayerUn
     EXPECT_EQ(GetFrameState().loadImage, nullptr);
     GetGameHooks() = GameHooks();
     ResetTagTables();
+    DeleteFontDatabase();
+    DeleteTextDatabase();
+}
+
+TEST_F(GameLoopStepTest, TheWaitingTextStandsOnAPanelOfTheLoadImageAtHalfStrength100PixelsInFromItsEdges)
+{
+    StandInVideo video(320, 240, true);
+    ASSERT_TRUE(video.Ok());
+    LoadTestTexts(folder_, {{"WAITING_FOR_PLAYERS", "Waiting"}});
+    CreateFontDatabase();
+    CImage image(320, 240, 16, 1);
+    image.Fill(0xFFFF);
+    DrawWaitingText(image);
+    // White (31, 63, 31) at half: (15, 31, 15). The panel runs from (100, 100) to
+    // (219, 139); the text lacks its font here.
+    constexpr std::uint16_t kHalfWhite = 15 << 11 | 31 << 5 | 15;
+    const struct {
+        std::int32_t x;
+        std::int32_t y;
+        std::uint16_t pixel;
+    } cases[] = {
+        {100, 100, kHalfWhite}, {219, 139, kHalfWhite}, {160, 120, kHalfWhite}, {99, 100, 0xFFFF},
+        {100, 99, 0xFFFF},      {220, 139, 0xFFFF},     {219, 140, 0xFFFF},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PixelAt(image, c.x, c.y), c.pixel) << c.x << ", " << c.y;
+    }
     DeleteFontDatabase();
     DeleteTextDatabase();
 }

@@ -104,6 +104,28 @@ TEST_F(MenuOnScreenTest, SOpensTheSinglePlayerPageWhereSmallsSecondKingdomAndSta
         [&](const ScreenFile& screen) { return screen.At(124, 22) == black && screen.At(132, 22) == gold; });
     EXPECT_TRUE(arms.shown) << "heart " << Hex(arms.screen.At(124, 22)) << ", beside it "
                             << Hex(arms.screen.At(132, 22));
+
+    // The start box at (352, 280) holds the same arms at half size at (6, 14) and
+    // (248, 14) of it: the heart (64, 58) halved at (358 + 32, 294 + 29) and (600 + 32,
+    // 294 + 29), the gold 30 pixels right of it 15 further.
+    const auto boxArms = [&](const ScreenFile& screen) {
+        return screen.At(390, 323) == black && screen.At(405, 323) == gold && screen.At(632, 323) == black &&
+               screen.At(647, 323) == gold;
+    };
+    const ScreenWait box = running_.WaitFor(boxArms);
+    EXPECT_TRUE(box.shown) << "left heart " << Hex(box.screen.At(390, 323)) << ", beside it "
+                           << Hex(box.screen.At(405, 323)) << "; right heart " << Hex(box.screen.At(632, 323))
+                           << ", beside it " << Hex(box.screen.At(647, 323));
+    // Return is the box's button: the box goes. The notices of the game's first day may
+    // lie over it, and each takes a Return of its own first.
+    bool gone = false;
+    for (int tries = 0; tries < 4 && !gone; ++tries) {
+        ASSERT_TRUE(running_.Send("key Return"));
+        gone = running_.WaitFor([&](const ScreenFile& screen) { return !boxArms(screen); },
+                                ProgramOnScreen::kClickAnswers)
+                   .shown;
+    }
+    EXPECT_TRUE(gone) << "the start box stays";
     EXPECT_EQ(running_.Stop(), 0) << running_.Errors();
 }
 
