@@ -13,6 +13,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
+#include "realm/LiegeChains.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -107,9 +108,32 @@ bool CTQCountry::IsIndependent() const
 
 CTQCountry* CTQCountry::GetTopLiege()
 {
+    if (keptTopLiegeVersion_ == GetLiegeChainVersion()) {
+#ifndef NDEBUG
+        // Nothing a chain is made of has changed since the answer was kept: a fresh walk
+        // must give it again, and find no ruler to mend.
+        bool selfLiege = false;
+        if (WalkToTopLiege(false, selfLiege) != keptTopLiege_ || selfLiege) {
+            std::fprintf(stderr, "top liege: the kept answer for slot %d is not a fresh walk's\n", GetId().number);
+            std::abort();
+        }
+#endif
+        return keptTopLiege_;
+    }
+    bool selfLiege = false;
+    CTQCountry* const top = WalkToTopLiege(true, selfLiege);
+    // A walk that mended a ruler is not kept: the next one asks again whether the
+    // mending took.
+    keptTopLiege_ = top;
+    keptTopLiegeVersion_ = selfLiege ? 0 : GetLiegeChainVersion();
+    return top;
+}
+
+CTQCountry* CTQCountry::WalkToTopLiege(bool mend, bool& selfLiege)
+{
     CTQCountry* current = this;
-    // Asked all day long of chains a few steps long: the countries met stay on the
-    // stack, and only a longer chain needs the heap.
+    // Asked of chains a few steps long: the countries met stay on the stack, and only a
+    // longer chain needs the heap.
     std::array<const CTQCountry*, 8> near{};
     std::size_t nearCount = 0;
     std::vector<const CTQCountry*> far;
@@ -121,7 +145,10 @@ CTQCountry* CTQCountry::GetTopLiege()
             break;
         }
         if (liege == ruler) {
-            ruler->SetLiege(nullptr);
+            selfLiege = true;
+            if (mend) {
+                ruler->SetLiege(nullptr);
+            }
             break;
         }
         CTQCountry* const next = liege->GetCountry();
