@@ -343,6 +343,9 @@ public:
     CList<CTQID> GetClaimsOn(std::int32_t slot);
     /// GetClaimsOn is not empty; the ids whose claims are gone leave his list as there.
     bool HasClaimOn(std::int32_t slot);
+    /// The slots of which HasClaimOn is true, found in one walk of the ruler's claims;
+    /// the ids whose claims are gone leave his list as there.
+    CSlotSet GetClaimedSlots();
 
     /// A computer country chooses an option of the scripted event that happened to it
     /// by the options' weights and asks the scripted-event manager to carry it out.

@@ -63,11 +63,11 @@ bool IsHeldIn(const CTitle& title, std::int32_t slot)
 }
 
 /// Walks the ruler's claims in his order: an id whose claim is gone leaves his list, and
-/// the id of each claim on a title held in the country of the slot goes to the function
-/// for as long as it answers true. The walk goes on to the end all the same: every id
-/// gone leaves the list whatever was found.
-template <typename Found>
-void WalkClaimsOn(CCharacter& ruler, std::int32_t slot, Found found)
+/// the title and id of each claim that has a title go to the function for as long as
+/// it answers true. The walk goes on to the end all the same: every id gone leaves the
+/// list whatever was found.
+template <typename Held>
+void WalkClaims(CCharacter& ruler, Held held)
 {
     CList<CTQID>& own = ruler.GetClaims();
     bool asking = true;
@@ -78,13 +78,20 @@ void WalkClaimsOn(CCharacter& ruler, std::int32_t slot, Found found)
             if (claim == nullptr) {
                 own.RemoveNode(CList<CTQID>::Position(node));
             } else if (asking) {
-                if (const CTitle* title = claim->GetTitle(); title != nullptr && IsHeldIn(*title, slot)) {
-                    asking = found(node->data);
+                if (const CTitle* title = claim->GetTitle(); title != nullptr) {
+                    asking = held(*title, node->data);
                 }
             }
         }
         node = next;
     }
+}
+
+/// WalkClaims of the claims on titles held in the country of the slot.
+template <typename Found>
+void WalkClaimsOn(CCharacter& ruler, std::int32_t slot, Found found)
+{
+    WalkClaims(ruler, [slot, &found](const CTitle& title, CTQID id) { return !IsHeldIn(title, slot) || found(id); });
 }
 
 /// Open water that counts for a coast: the ocean or a lake.
@@ -324,6 +331,22 @@ bool CTQCountry::HasClaimOn(std::int32_t slot)
         });
     }
     return found;
+}
+
+CSlotSet CTQCountry::GetClaimedSlots()
+{
+    CSlotSet claimed;
+    if (ruler_ != nullptr) {
+        WalkClaims(*ruler_, [&claimed](const CTitle& title, CTQID) {
+            const CCharacter* const holder = title.GetHolder();
+            const CTQCountry* const court = holder != nullptr ? holder->GetCountry() : nullptr;
+            if (court != nullptr && court->GetId().type == kIdKind) {
+                claimed.Set(court->GetId().number, true);
+            }
+            return true;
+        });
+    }
+    return claimed;
 }
 
 int CTQCountry::SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope)
