@@ -391,6 +391,34 @@ TEST_F(CountryQueriesTest, AClaimFoundEarlyStillLetsTheStaleIdsBehindItGo)
     }
 }
 
+TEST_F(CountryQueriesTest, TheClaimedSlotsAreEveryCountryHoldingAClaimedTitleAndTheStaleIdsGo)
+{
+    // The ruler of 1 claims 30 (held in 2), once a claim deleted since, then 31 (held in
+    // 3): one walk finds both countries and drops the stale id between them.
+    Own(&Country(2), {30});
+    Own(&Country(3), {31});
+    CClaim on30(30, Ruler(1).GetId());
+    CClaim on31(31, Ruler(1).GetId());
+    auto gone = std::make_unique<CClaim>(30, Ruler(1).GetId());
+    for (CClaim* claim : {&on30, gone.get(), &on31}) {
+        claim->AssignNewId();
+        Ruler(1).GetClaims().AddTail(claim->GetId());
+    }
+    const CTQID goneId = gone->GetId();
+    gone.reset();
+
+    const CSlotSet claimed = Country(1).GetClaimedSlots();
+    EXPECT_TRUE(claimed.Test(2));
+    EXPECT_TRUE(claimed.Test(3));
+    EXPECT_FALSE(claimed.Test(1));
+    EXPECT_FALSE(claimed.Test(4));
+    EXPECT_FALSE(Ruler(1).GetClaims().Contains(goneId));
+    EXPECT_TRUE(Ruler(1).GetClaims().Contains(on30.GetId()));
+    EXPECT_TRUE(Ruler(1).GetClaims().Contains(on31.GetId()));
+    Country(1).SetRuler(nullptr);
+    EXPECT_FALSE(Country(1).GetClaimedSlots().Test(2));
+}
+
 TEST_F(CountryQueriesTest, TheCapitalIsTheProvinceOfItsId)
 {
     EXPECT_EQ(Country(1).GetCapital(), &P(0)); // no capital: province 0
