@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -109,6 +112,9 @@ void CTQAI::ChooseEnemies()
         visit |= GetCapitalRegionSlots(target->GetRegionIndex());
     }
     visit |= GetUnplayedSlots();
+    // Our claims are walked once, where the first candidate asks for them, instead of
+    // once for every candidate: nothing here changes whom they are on.
+    std::optional<CSlotSet> claimed;
     visit.ForEach([&](std::int32_t slot) {
         CTQCountry* country = GetCountryAt(slot);
         CCharacter* other = country != nullptr ? country->GetRuler() : nullptr;
@@ -175,7 +181,16 @@ void CTQAI::ChooseEnemies()
         if (candidate) {
             weakest = weakest * 500.0F + 10000.0F;
         }
-        weakest *= HasClaimOn(slot) ? 5.0F : 1.0F;
+        if (!claimed) {
+            claimed = GetClaimedSlots();
+        }
+#ifndef NDEBUG
+        if (claimed->Test(slot) != HasClaimOn(slot)) {
+            std::fprintf(stderr, "enemies: the claims walked once differ on slot %d from a fresh walk\n", slot);
+            std::abort();
+        }
+#endif
+        weakest *= claimed->Test(slot) ? 5.0F : 1.0F;
         if (IsMongol()) {
             weakest = std::max(weakest, 1.0F);
         }

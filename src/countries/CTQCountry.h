@@ -343,6 +343,9 @@ public:
     CList<CTQID> GetClaimsOn(std::int32_t slot);
     /// GetClaimsOn is not empty; the ids whose claims are gone leave his list as there.
     bool HasClaimOn(std::int32_t slot);
+    /// The slots of which HasClaimOn is true, found in one walk of the ruler's claims;
+    /// the ids whose claims are gone leave his list as there.
+    CSlotSet GetClaimedSlots();
 
     /// A computer country chooses an option of the scripted event that happened to it
     /// by the options' weights and asks the scripted-event manager to carry it out.
@@ -988,6 +991,9 @@ private:
     void FreeDisbandedUnits();
     /// An army of a country it is at war with, not in retreat, stands in the province.
     bool HasHostileArmyIn(CProvince& province) const;
+    /// The walk of GetTopLiege up the rulers' lieges. A ruler who is his own liege ends
+    /// the walk at his country and sets `selfLiege`; with `mend` he also loses that liege.
+    CTQCountry* WalkToTopLiege(bool mend, bool& selfLiege);
     /// A war between two rulers of one top realm: the top ruler claims the attacker's
     /// titles, and the vassal of the pair breaks free, his liege claiming his titles; a
     /// liege who attacks his own vassal costs all his vassals loyalty.
@@ -1049,6 +1055,10 @@ private:
     mutable const CCharacter* keptWarsRuler_ = nullptr;
     mutable CTQID keptWarsRulerId_;
     mutable bool keptWarsValid_ = false;
+    /// The top liege as the walk last found it, at the liege chains' version then: asked
+    /// many times a day of every country, it changes only with a ruler, a title or a slot.
+    CTQCountry* keptTopLiege_ = nullptr;
+    std::uint64_t keptTopLiegeVersion_ = 0;
     std::array<CCharacter*, kCouncilSeats> council_ = {};
     CCountedList<CCharacter*> members_;
     /// The adults a walk of the members last found when they filled the court, and the

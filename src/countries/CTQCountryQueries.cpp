@@ -13,6 +13,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
+#include "realm/LiegeChains.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
@@ -62,11 +63,11 @@ bool IsHeldIn(const CTitle& title, std::int32_t slot)
 }
 
 /// Walks the ruler's claims in his order: an id whose claim is gone leaves his list, and
-/// the id of each claim on a title held in the country of the slot goes to the function
-/// for as long as it answers true. The walk goes on to the end all the same: every id
-/// gone leaves the list whatever was found.
-template <typename Found>
-void WalkClaimsOn(CCharacter& ruler, std::int32_t slot, Found found)
+/// the title and id of each claim that has a title go to the function for as long as
+/// it answers true. The walk goes on to the end all the same: every id gone leaves the
+/// list whatever was found.
+template <typename Held>
+void WalkClaims(CCharacter& ruler, Held held)
 {
     CList<CTQID>& own = ruler.GetClaims();
     bool asking = true;
@@ -77,13 +78,20 @@ void WalkClaimsOn(CCharacter& ruler, std::int32_t slot, Found found)
             if (claim == nullptr) {
                 own.RemoveNode(CList<CTQID>::Position(node));
             } else if (asking) {
-                if (const CTitle* title = claim->GetTitle(); title != nullptr && IsHeldIn(*title, slot)) {
-                    asking = found(node->data);
+                if (const CTitle* title = claim->GetTitle(); title != nullptr) {
+                    asking = held(*title, node->data);
                 }
             }
         }
         node = next;
     }
+}
+
+/// WalkClaims of the claims on titles held in the country of the slot.
+template <typename Found>
+void WalkClaimsOn(CCharacter& ruler, std::int32_t slot, Found found)
+{
+    WalkClaims(ruler, [slot, &found](const CTitle& title, CTQID id) { return !IsHeldIn(title, slot) || found(id); });
 }
 
 /// Open water that counts for a coast: the ocean or a lake.
@@ -107,9 +115,32 @@ bool CTQCountry::IsIndependent() const
 
 CTQCountry* CTQCountry::GetTopLiege()
 {
+    if (keptTopLiegeVersion_ == GetLiegeChainVersion()) {
+#ifndef NDEBUG
+        // Nothing a chain is made of has changed since the answer was kept: a fresh walk
+        // must give it again, and find no ruler to mend.
+        bool selfLiege = false;
+        if (WalkToTopLiege(false, selfLiege) != keptTopLiege_ || selfLiege) {
+            std::fprintf(stderr, "top liege: the kept answer for slot %d is not a fresh walk's\n", GetId().number);
+            std::abort();
+        }
+#endif
+        return keptTopLiege_;
+    }
+    bool selfLiege = false;
+    CTQCountry* const top = WalkToTopLiege(true, selfLiege);
+    // A walk that mended a ruler is not kept: the next one asks again whether the
+    // mending took.
+    keptTopLiege_ = top;
+    keptTopLiegeVersion_ = selfLiege ? 0 : GetLiegeChainVersion();
+    return top;
+}
+
+CTQCountry* CTQCountry::WalkToTopLiege(bool mend, bool& selfLiege)
+{
     CTQCountry* current = this;
-    // Asked all day long of chains a few steps long: the countries met stay on the
-    // stack, and only a longer chain needs the heap.
+    // Asked of chains a few steps long: the countries met stay on the stack, and only a
+    // longer chain needs the heap.
     std::array<const CTQCountry*, 8> near{};
     std::size_t nearCount = 0;
     std::vector<const CTQCountry*> far;
@@ -121,7 +152,10 @@ CTQCountry* CTQCountry::GetTopLiege()
             break;
         }
         if (liege == ruler) {
-            ruler->SetLiege(nullptr);
+            selfLiege = true;
+            if (mend) {
+                ruler->SetLiege(nullptr);
+            }
             break;
         }
         CTQCountry* const next = liege->GetCountry();
@@ -297,6 +331,22 @@ bool CTQCountry::HasClaimOn(std::int32_t slot)
         });
     }
     return found;
+}
+
+CSlotSet CTQCountry::GetClaimedSlots()
+{
+    CSlotSet claimed;
+    if (ruler_ != nullptr) {
+        WalkClaims(*ruler_, [&claimed](const CTitle& title, CTQID) {
+            const CCharacter* const holder = title.GetHolder();
+            const CTQCountry* const court = holder != nullptr ? holder->GetCountry() : nullptr;
+            if (court != nullptr && court->GetId().type == kIdKind) {
+                claimed.Set(court->GetId().number, true);
+            }
+            return true;
+        });
+    }
+    return claimed;
 }
 
 int CTQCountry::SelectGameEventOption(const CGameEventOptions& event, const TQEventScope& scope)

@@ -12,6 +12,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CModifier.h"
+#include "realm/LiegeChains.h"
 #include "realm/CTier.h"
 #include "world/CProvince.h"
 #include "world/ProvinceDistance.h"
@@ -135,6 +136,7 @@ void CTQCountry::SetRuler(CCharacter* ruler)
     members_.Remove(ruler);
     // The ruler's own set-up on taking the country has nothing to do yet.
     ruler_ = ruler;
+    NoteLiegeChainChanged();
 }
 
 void CTQCountry::RebuildMembers()

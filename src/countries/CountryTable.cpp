@@ -4,6 +4,7 @@
 #include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
 #include "countries/SlotIndexes.h"
+#include "realm/LiegeChains.h"
 
 #include <array>
 
@@ -30,6 +31,7 @@ void SetCountryAt(std::int32_t slot, CTQCountry* country)
     if (IsSlot(slot)) {
         g_countries[static_cast<std::size_t>(slot)] = country;
         NoteSlotIndexesChanged();
+        NoteLiegeChainChanged();
         // The table lives as long as the program, so it lends its lookup once it holds
         // a country and never takes it back.
         SetCountryLookup(&GetCountryObject);
@@ -40,4 +42,5 @@ void ClearCountryTable()
 {
     g_countries.fill(nullptr);
     NoteSlotIndexesChanged();
+    NoteLiegeChainChanged();
 }

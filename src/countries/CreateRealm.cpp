@@ -7,6 +7,7 @@
 #include "countries/CountryTable.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
+#include "realm/LiegeChains.h"
 #include "realm/TitleTable.h"
 
 namespace {
@@ -53,6 +54,7 @@ CTQCountry* CreateRealm(const CList<CTQID>& titles, CCharacter* character, std::
     // and then joins the court, among the members but not the courtiers, as a rebuild
     // of the lists would leave him.
     country->ruler_ = character;
+    NoteLiegeChainChanged();
     character->SetCountry(country);
     country->UpdateCapital();
     country->ResetAI();

@@ -21,6 +21,7 @@
 #include "realm/CharacterNames.h"
 #include "realm/CultureTable.h"
 #include "realm/DeathMarks.h"
+#include "realm/LiegeChains.h"
 #include "realm/ReligionTable.h"
 
 #include <array>
@@ -236,6 +237,7 @@ void CCharacter::MoveToSlot(std::int32_t slot)
 {
     const std::int32_t from = realm_;
     realm_ = slot;
+    NoteLiegeChainChanged();
     if (courtPlace_.index != nullptr) {
         courtPlace_.index->Move(*this, from);
     }
@@ -306,6 +308,7 @@ void CCharacter::AddTitle(CTitle& title)
         titles_.Remove(keep);
         titles_.AddHead(keep);
     }
+    NoteLiegeChainChanged();
     if (title.IsCounty()) {
         demesne_.AddTail(static_cast<std::int32_t>(title.GetIdNumber()));
     }
@@ -314,6 +317,7 @@ void CCharacter::AddTitle(CTitle& title)
 void CCharacter::RemoveTitle(CTitle& title)
 {
     titles_.Remove(&title);
+    NoteLiegeChainChanged();
     if (title.IsCounty()) {
         demesne_.Remove(static_cast<std::int32_t>(title.GetIdNumber()));
     }

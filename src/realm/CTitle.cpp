@@ -17,6 +17,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTier.h"
+#include "realm/LiegeChains.h"
 #include "realm/TitleTable.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -234,6 +235,7 @@ float CTitle::GetLossValue() const
 void CTitle::InsertHolding(CTitleHolding* holding)
 {
     holdings_.Insert(holding);
+    NoteLiegeChainChanged();
 }
 
 template <typename LiegeOf>
@@ -260,6 +262,7 @@ void CTitle::SetHolder(CCharacter* holder)
         MoveVassals([] { return static_cast<CTitle*>(nullptr); });
         if (GetHolder() != nullptr) {
             GetLastHolding()->end = now;
+            NoteLiegeChainChanged();
         }
         for (CClaim* claim : claims_) {
             if (CCharacter* claimant = claim->GetClaimant()) {
@@ -274,6 +277,7 @@ void CTitle::SetHolder(CCharacter* holder)
         if (liege != nullptr && liege->GetHolder() == holder) {
             if (IsCounty()) {
                 liege_ = 0;
+                NoteLiegeChainChanged();
             } else {
                 MoveVassals([this] { return GetLiegeTitle(); });
             }
@@ -292,6 +296,7 @@ void CTitle::SetHolder(CCharacter* holder)
             last->holder->RemoveTitle(*this);
         }
         last->end = now;
+        NoteLiegeChainChanged();
     }
     if (holder != nullptr) {
         InsertHolding(new CTitleHolding(holder));
@@ -327,6 +332,7 @@ void CTitle::SetLiege(CTitle* liege)
     } else {
         liege_ = 0;
     }
+    NoteLiegeChainChanged();
     RebuildVassalsOf({holderCountry, oldLiegeCountry, newLiegeCountry});
 }
 
@@ -425,6 +431,7 @@ int CTitle::Read(CScriptReader& reader)
         }
         case kw_liege:
             liege_ = static_cast<std::uint32_t>(GetIdFromTag(RequireValue(reader).text));
+            NoteLiegeChainChanged();
             break;
         case kw_holder: {
             RequireBlock(reader);

@@ -5,6 +5,7 @@
 #include "realm/CCharacter.h"
 #include "realm/CClaim.h"
 #include "realm/CTitle.h"
+#include "realm/LiegeChains.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
@@ -66,6 +67,7 @@ void CreateAllTitles()
     for (std::int32_t index = 0; index < kCountrySlotCount; ++index) {
         g_titles[static_cast<std::size_t>(index)] = new CTitle(static_cast<std::uint32_t>(index));
     }
+    NoteLiegeChainChanged();
     SetTitleLinker(&LinkAllTitles);
 }
 
@@ -77,6 +79,7 @@ void DeleteAllTitles()
         delete title;
         title = nullptr;
     }
+    NoteLiegeChainChanged();
 }
 
 CTitle* GetTitleById(CTQID id)
@@ -93,6 +96,7 @@ void ForgetHolder(const CCharacter& character)
         for (CTitleHolding* holding : title->GetHoldings()) {
             if (holding->holder == &character) {
                 holding->holder = nullptr;
+                NoteLiegeChainChanged();
             }
         }
     }
@@ -115,6 +119,7 @@ void SetTitleAt(std::int32_t index, CTitle* title)
 {
     if (IsTitleIndex(index)) {
         g_titles[static_cast<std::size_t>(index)] = title;
+        NoteLiegeChainChanged();
     }
 }
 
@@ -122,4 +127,5 @@ void ClearTitleTable()
 {
     ForgetProvinceTitles();
     g_titles.fill(nullptr);
+    NoteLiegeChainChanged();
 }

@@ -156,6 +156,56 @@ TEST_F(CountryQueriesTest, ALongLiegeChainOrCycleIsWalkedToItsEndOrFirstCountryM
     EXPECT_EQ(at(13)->GetTopLiege(), at(12));
 }
 
+TEST_F(CountryQueriesTest, TheTopLiegeFollowsEachChangeOfTheChainAfterItWasAsked)
+{
+    // Countries of slots 21 .. 24 (a .. d), each with its ruler, a under b and asked once
+    // so that the answer is kept; then one change of what the chain is made of, and
+    // the question again.
+    struct World {
+        std::array<CTQCountry, 4> countries{CTQCountry{21}, CTQCountry{22}, CTQCountry{23}, CTQCountry{24}};
+        std::array<CCharacter, 4> rulers;
+        RulerTitles lieges;
+        CTQCountry& country(char name) { return countries[static_cast<std::size_t>(name - 'a')]; }
+        CCharacter& ruler(char name) { return rulers[static_cast<std::size_t>(name - 'a')]; }
+        CTitle& title(char name) { return *ruler(name).GetPrimaryTitle(); }
+    };
+    struct Case {
+        const char* change;
+        std::function<void(World&)> make;
+        char top;
+    };
+    const std::vector<Case> cases = {
+        {"the liege is put under a third ruler", [](World& w) { w.lieges.MakeVassal(w.ruler('b'), &w.ruler('c')); }, 'c'},
+        {"the liege's title passes to a ruler without a liege", [](World& w) { w.title('b').SetHolder(&w.ruler('c')); }, 'c'},
+        {"the liege's tenure ends", [](World& w) { w.title('b').SetHolder(nullptr); }, 'a'},
+        {"the liege moves to the court of d", [](World& w) { w.ruler('b').SetCountry(&w.country('d')); }, 'd'},
+        {"the liege's country leaves the table", [](World&) { SetCountryAt(22, nullptr); }, 'a'},
+        {"the country takes a ruler without a liege", [](World& w) { w.country('a').SetRuler(&w.ruler('c')); }, 'a'},
+        {"the vassal gives up his title", [](World& w) { w.ruler('a').RemoveTitle(w.title('a')); }, 'a'},
+    };
+    // A tenure ends on a day: the clock must stand on one.
+    const CDate today{1, 0, 1100};
+    SetClockDate(&today);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        World w;
+        for (std::size_t i = 0; i < w.countries.size(); ++i) {
+            SetCountryAt(w.countries[i].GetId().number, &w.countries[i]);
+            w.rulers[i].SetCountry(&w.countries[i]);
+            w.countries[i].SetRuler(&w.rulers[i]);
+        }
+        w.lieges.MakeVassal(w.ruler('a'), &w.ruler('b'));
+        ASSERT_EQ(w.country('a').GetTopLiege(), &w.country('b'));
+        ASSERT_EQ(w.country('a').GetTopLiege(), &w.country('b')); // the kept answer
+        c.make(w);
+        EXPECT_EQ(w.country('a').GetTopLiege(), &w.country(c.top));
+        for (const CTQCountry& country : w.countries) {
+            SetCountryAt(country.GetId().number, nullptr);
+        }
+    }
+    SetClockDate(nullptr);
+}
+
 TEST_F(CountryQueriesTest, CoastalShareAndCapitalAreaPorts)
 {
     // Demesne 10, 11, 12, 13. 10 lies on the ocean 20, its sea zone; 11 beside the
@@ -339,6 +389,34 @@ TEST_F(CountryQueriesTest, AClaimFoundEarlyStillLetsTheStaleIdsBehindItGo)
     for (const CTQID id : goneIds) {
         EXPECT_FALSE(Ruler(1).GetClaims().Contains(id));
     }
+}
+
+TEST_F(CountryQueriesTest, TheClaimedSlotsAreEveryCountryHoldingAClaimedTitleAndTheStaleIdsGo)
+{
+    // The ruler of 1 claims 30 (held in 2), once a claim deleted since, then 31 (held in
+    // 3): one walk finds both countries and drops the stale id between them.
+    Own(&Country(2), {30});
+    Own(&Country(3), {31});
+    CClaim on30(30, Ruler(1).GetId());
+    CClaim on31(31, Ruler(1).GetId());
+    auto gone = std::make_unique<CClaim>(30, Ruler(1).GetId());
+    for (CClaim* claim : {&on30, gone.get(), &on31}) {
+        claim->AssignNewId();
+        Ruler(1).GetClaims().AddTail(claim->GetId());
+    }
+    const CTQID goneId = gone->GetId();
+    gone.reset();
+
+    const CSlotSet claimed = Country(1).GetClaimedSlots();
+    EXPECT_TRUE(claimed.Test(2));
+    EXPECT_TRUE(claimed.Test(3));
+    EXPECT_FALSE(claimed.Test(1));
+    EXPECT_FALSE(claimed.Test(4));
+    EXPECT_FALSE(Ruler(1).GetClaims().Contains(goneId));
+    EXPECT_TRUE(Ruler(1).GetClaims().Contains(on30.GetId()));
+    EXPECT_TRUE(Ruler(1).GetClaims().Contains(on31.GetId()));
+    Country(1).SetRuler(nullptr);
+    EXPECT_FALSE(Country(1).GetClaimedSlots().Test(2));
 }
 
 TEST_F(CountryQueriesTest, TheCapitalIsTheProvinceOfItsId)
