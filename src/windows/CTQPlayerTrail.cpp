@@ -16,6 +16,7 @@
 #include "windows/CLandBattleWindow.h"
 #include "windows/CMultiUnitWindow.h"
 #include "windows/CRankingsWindow.h"
+#include "windows/CRealmWindow.h"
 #include "windows/CReorgWindow.h"
 #include "windows/CSendForceWindow.h"
 #include "windows/CUnitWindow.h"
@@ -39,6 +40,8 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
         return new CDiplomacyWindow(player);
     case CTQPlayer::kRankingsWindow:
         return new CRankingsWindow(player);
+    case CTQPlayer::kRealmWindow:
+        return new CRealmWindow(*player);
     case CTQPlayer::kBudgetWindow:
         return new CBudgetWindow(player);
     case CTQPlayer::kCourtWindow:
