@@ -18,6 +18,7 @@
 #include "windows/CAdvancesTab.h"
 #include "windows/CLawsTab.h"
 #include "windows/CRadioListBox.h"
+#include "widgets/COverlapBox.h"
 #include "world/MapDisplay.h"
 #include "world/MapModeRecord.h"
 
@@ -96,6 +97,8 @@ protected:
                                 {"IW_REALM_SUCCESSION_LAW_CHANGE_EFFECT", "Vassals resent it"},
                                 {"IW_REALM_ANTAGONIZE_VASSALS", "Vassals grumble"},
                                 {"REALM_ADVANCE_SEAL", "Focus on the group"},
+                                {"IW_REALM_LAWS", "Laws"},
+                                {"IW_REALM_ADVANCES", "Advances"},
                                 {"ADV_GROUP_NAME_4", "Bows"},
                                 {"ADV_GROUP_NAME_7", "Crossbows"},
                                 {"MARKSMAN_LONGBOW_NAME", "War bow"},
@@ -150,6 +153,7 @@ protected:
     void ClickRow(std::int32_t row) { Click(kListX + 40, RowY(row) + 5); }
     void ClickSeal() { Click(kSealX + 10, Top() + kSealY + 10); }
     void ClickAdvancesTab() { Click(88 + 10, Top() + 136 + 10); }
+    void ClickLawsTab() { Click(20 + 10, Top() + 136 + 10); }
     void ClickStripColumn(std::int32_t column) { Click(kStripX + 36 * column + 18, Top() + kStripY + 18); }
 
     /// The frame's tick with the pointer at the point: the lists mark the row under it.
@@ -389,6 +393,13 @@ TEST_F(RealmWindowTest, AVisitOpensOnTheLawsTabKeepsTheChoicesAndTheMapViewComes
 {
     EXPECT_STREQ(player_->GetHeaderText(), player_->GetName());
     EXPECT_EQ(player_->GetMapViewCount(), 1U);
+    // The ruler's portrait box, 64 x 64 at (96, 68) of the window.
+    const COverlapBox* portrait = Window().GetPortraitBox();
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_TRUE(portrait->IsInside(96, Top() + 68));
+    EXPECT_TRUE(portrait->IsInside(96 + 63, Top() + 68 + 63));
+    EXPECT_FALSE(portrait->IsInside(95, Top() + 68));
+    EXPECT_FALSE(portrait->IsInside(96 + 64, Top() + 68 + 63));
     ClickAdvancesTab();
     EXPECT_EQ(Window().GetCurrentTabIndex(), CRealmWindow::kAdvancesTab);
     PointAt(600, 600);
@@ -412,6 +423,65 @@ TEST_F(RealmWindowTest, AVisitOpensOnTheLawsTabKeepsTheChoicesAndTheMapViewComes
     ClickAdvancesTab();
     DrawOnPaper();
     EXPECT_EQ(player_->GetShownAdvanceGroup(), 7);
+    ClickLawsTab();
+    EXPECT_EQ(Window().GetCurrentTabIndex(), CRealmWindow::kLawsTab);
+}
+
+TEST_F(RealmWindowTest, TheTabButtonsCaptionsAreDarkRedAndWhiteOnTheCurrentTabsGreyFrame)
+{
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    const std::uint16_t darkRed = CVideo::MakeColor(120, 33, 15);
+    for (const bool lawsCurrent : {true, false}) {
+        SCOPED_TRACE(lawsCurrent ? "laws" : "advances");
+        if (!lawsCurrent) {
+            ClickAdvancesTab();
+        }
+        PointAt(600, 600);
+        DrawOnPaper();
+        // The buttons' pictures are 60 x 20: the laws tab at (20, 136), the advances tab at (88, 136).
+        EXPECT_EQ(Shows(white, 20, Top() + 136, 60, 20), lawsCurrent);
+        EXPECT_EQ(Shows(darkRed, 20, Top() + 136, 60, 20), !lawsCurrent);
+        EXPECT_EQ(Shows(white, 88, Top() + 136, 60, 20), !lawsCurrent);
+        EXPECT_EQ(Shows(darkRed, 88, Top() + 136, 60, 20), lawsCurrent);
+    }
+}
+
+TEST_F(RealmWindowTest, TheMapShowsTheChosenLawByOwnerAndTheChosenGroupByTheAdvancesKnown)
+{
+    // Every province seen, so that each keeps its plain column.
+    SetMapLayer(kVisibilityLayer, 0);
+    player_->SetLaws(CLawTuple());
+    player_->SetLaw(8, true);
+    Owned(2, &a_);
+    CapitalKnows(7, {0, 2});
+    CAdvanceTuple all;
+    for (std::int32_t position = 0; position < 5; ++position) {
+        all.AddAdvance(GetAdvanceTypeGroup(7)->GetAdvanceIndex(position));
+    }
+    GetProvince(3)->SetAdvances(all);
+    // Columns: 2 land, 11 own land; by advances known 4 none, 7 two, 11 all five.
+    const struct {
+        const char* what;
+        bool advances;
+        std::int32_t row;
+        std::int32_t colours[3]; ///< provinces 1 (the player's), 2 (another's), 3 (no one's)
+    } cases[] = {
+        {"the feudal contract", false, 8, {11, 2, 2}},
+        {"a law none has", false, 0, {2, 2, 2}},
+        {"the crossbows", true, 1, {7, 4, 11}},
+        {"the bows", true, 0, {4, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.advances) {
+            ClickAdvancesTab();
+        }
+        ClickRow(c.row);
+        DrawOnPaper();
+        for (std::int32_t id = 1; id <= 3; ++id) {
+            EXPECT_EQ(GetProvince(id)->GetMapColour(), c.colours[id - 1]) << id;
+        }
+    }
 }
 
 TEST_F(RealmWindowTest, TheChosenAdvanceStaysAcrossGroupsAndTheDescriptionIsRefilledOnce)
