@@ -1,5 +1,6 @@
 /** @file RealmWindowBench.cpp One 1024 x 768 frame of the local player's five drawing passes with the realm window open on its advances tab, a group chosen, over the full-size demo game. */
 #include "DemoGame.h"
+#include "PlayerFrames.h"
 
 #include "events/EventTypes.h"
 #include "support/StandInVideo.h"
@@ -13,20 +14,12 @@
 
 namespace {
 
-/// The passes in the display list's order of their depths: 400, 1250, 2202, 2400, 9000.
-constexpr std::int32_t kPasses[] = {3, 0, 2, 4, 5};
-
-void DrawFrame(CTQPlayer& player)
-{
-    for (const std::int32_t pass : kPasses) {
-        player.Draw(pass);
-    }
-}
-
 /// A click of the left button at the point of the window, as it stands after a frame.
 void Click(CTQPlayer& player, CRealmWindow& window, std::int32_t x, std::int32_t y)
 {
-    DrawFrame(player);
+    for (const std::int32_t pass : kPlayerFramePasses) {
+        player.Draw(pass);
+    }
     GetInputState().current = {x, y};
     SendInput(window, CTQEVT_MOUSELBDOWN, x, y);
     SendInput(window, CTQEVT_MOUSELBUP, x, y);
@@ -62,10 +55,7 @@ void BM_RealmWindowAdvancesFrame(benchmark::State& state)
     // The mouse rests over the strip, where the tooltip tells whether the capital knows it.
     GetInputState().current = {28 + 2 * 36 + 18, top + 322};
     player->UpdateTooltip();
-    for (auto _ : state) {
-        DrawFrame(*player);
-        benchmark::ClobberMemory();
-    }
+    DrawPlayerFrames(state);
     player->ShowWindow(CTQPlayer::kPlainWindow, 1);
 }
 BENCHMARK(BM_RealmWindowAdvancesFrame)->Unit(benchmark::kMicrosecond);

@@ -6,14 +6,12 @@
 #include "events/CTQEvent.h"
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
-#include "graphics/MapModes.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceType.h"
 #include "realm/CAdvanceTypeGroup.h"
 #include "windows/CAdvanceGroupRadioListBoxEntry.h"
 #include "windows/CRadioListBox.h"
 #include "windows/CTQPlayer.h"
-#include "world/MapDisplay.h"
 #include "world/MapModeRecord.h"
 
 namespace {
@@ -114,9 +112,7 @@ void CAdvancesTab::Draw(CImage* surface, std::int32_t x, std::int32_t y)
     CTQPlayer& player = GetPlayer();
     if (player.GetShownAdvanceGroup() != group->GetId()) {
         player.SetShownAdvanceGroup(group->GetId());
-        SetMapMode(player.GetId().number, kMapModeAdvance);
-        InvalidateMap();
-        player.RequestRefresh();
+        ShowOnMap(kMapModeAdvance);
     }
 }
 

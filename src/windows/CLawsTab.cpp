@@ -1,13 +1,11 @@
 /** @file CLawsTab.cpp The realm window's laws tab. */
 #include "windows/CLawsTab.h"
 
-#include "graphics/MapModes.h"
 #include "realm/CLawType.h"
 #include "realm/LawTable.h"
 #include "windows/CLawRadioListBoxEntry.h"
 #include "windows/CRadioListBox.h"
 #include "windows/CTQPlayer.h"
-#include "world/MapDisplay.h"
 #include "world/MapModeRecord.h"
 
 namespace {
@@ -41,9 +39,7 @@ void CLawsTab::Prepare()
     CTQPlayer& player = GetPlayer();
     if (player.GetShownLaw() != law->GetIndex()) {
         player.SetShownLaw(law->GetIndex());
-        SetMapMode(player.GetId().number, kMapModeLaw);
-        InvalidateMap();
-        player.RequestRefresh();
+        ShowOnMap(kMapModeLaw);
     }
 }
 

@@ -50,7 +50,6 @@ int CRadioListBoxEntry::Draw(std::int32_t pass)
     background_.SetSurface(surface);
     background_.SetPosition(x_, y_);
     background_.Draw(pass);
-    miniSeal_.SetSurface(surface);
     DrawContent(surface, x_, y_, CRealmTab::RealmOf(player_), CFontDB::GetFont(GetFontDatabase(), CRealmTab::kFont),
                 GetContentColour());
     return 0;

@@ -4,10 +4,12 @@
 #include "drawing/CVideo.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
+#include "graphics/MapModes.h"
 #include "widgets/CNewListBox.h"
 #include "windows/CRadioListBox.h"
 #include "windows/CRadioListBoxEntry.h"
 #include "windows/CTQPlayer.h"
+#include "world/MapDisplay.h"
 
 CRealmTab::CRealmTab(CTQPlayer& player, std::int32_t listWidth, std::int32_t listHeight)
     : player_(player), radioList_(std::make_unique<CRadioListBox>(listWidth, listHeight)),
@@ -79,6 +81,13 @@ bool CRealmTab::ValueChanged()
     }
     shownValue_ = selected->GetValue();
     return true;
+}
+
+void CRealmTab::ShowOnMap(std::int32_t mode)
+{
+    SetMapMode(player_.GetId().number, mode);
+    InvalidateMap();
+    player_.RequestRefresh();
 }
 
 void CRealmTab::SetTexts(const char* heading, const char* description)

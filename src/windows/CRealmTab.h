@@ -59,6 +59,9 @@ protected:
 
     CTQPlayer& GetPlayer() const { return player_; }
     void SetTexts(const char* heading, const char* description);
+    /// The map painted anew in the mode as the player's country sees it, drawn again
+    /// whole, and the player's interface refreshed: the tab shows a new choice there.
+    void ShowOnMap(std::int32_t mode);
     /// The shown value's comparison alone, which the advances tab makes after its own.
     bool ValueChanged();
 

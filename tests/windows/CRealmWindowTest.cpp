@@ -6,6 +6,7 @@
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
+#include "graphics/MapModes.h"
 #include "realm/AdvanceTable.h"
 #include "realm/CAdvanceTypeGroup.h"
 #include "support/ButtonFixture.h"
@@ -41,6 +42,8 @@ constexpr TestColour kMiniSeal = {200, 8, 8};
 constexpr TestColour kStrip = {160, 160, 16};
 constexpr TestColour kChosenMark = {16, 160, 160};
 constexpr TestColour kUnknownCover = {96, 96, 96};
+/// The counter's six frames, none to five advances known.
+constexpr TestColour kCounterFrames[] = {{8, 40, 8}, {8, 80, 8}, {8, 120, 8}, {8, 160, 8}, {8, 200, 8}, {8, 240, 8}};
 
 /// Where the window draws its parts, from its origin: the tabs stand 20 higher.
 constexpr std::int32_t kListX = 28;
@@ -77,13 +80,17 @@ protected:
         folder_.Write("gfx/interface/realm_listbground1.bmp", FlatBitmap(160, 12, kEvenRow));
         folder_.Write("gfx/interface/realm_listbground2.bmp", FlatBitmap(160, 12, kOddRow));
         folder_.Write("gfx/interface/miniseal.bmp", FlatBitmap(12, 12, kMiniSeal));
-        folder_.Write("gfx/interface/tech_counter.bmp", FlatBitmap(6 * 10, 12, {8, 200, 8}));
+        folder_.Write("gfx/interface/tech_counter.bmp",
+                      ColumnsBitmap(6 * 10, 12, [](std::int32_t x) { return kCounterFrames[x / 10]; }));
         folder_.Write("gfx/interface/tech_missile_bows.bmp", FlatBitmap(180, 36, kStrip));
         folder_.Write("gfx/interface/tech_overlay.bmp", ColumnsBitmap(72, 36, [](std::int32_t x) {
                           return x < 36 ? kChosenMark : kUnknownCover;
                       }));
         CreateFontDatabase();
         fonts_ = std::make_unique<WindowFonts>(folder_);
+        folder_.Write("gfx/fonts/Lafayette30.bmp", VariedFontFile());
+        headingFont_ = std::make_unique<CFont>();
+        ASSERT_EQ(headingFont_->Load("gfx\\fonts\\Lafayette30.bmp", kWindowTextHeight), 1);
         laws_ = std::make_unique<LoadedLawTable>(folder_);
         folder_.Write("db/advances.txt", kAdvanceFile);
         LoadAdvances();
@@ -128,6 +135,7 @@ protected:
         SetDatePattern(nullptr);
         PlayerWorld::TearDown();
         laws_.reset();
+        headingFont_.reset();
         fonts_.reset();
         DeleteFontDatabase();
     }
@@ -213,6 +221,7 @@ protected:
 
     StandInVideo video_{1024, 768};
     std::unique_ptr<WindowFonts> fonts_;
+    std::unique_ptr<CFont> headingFont_;
     std::unique_ptr<LoadedLawTable> laws_;
 };
 
@@ -259,9 +268,13 @@ TEST_F(RealmWindowTest, TheRowUnderThePointerIsLightEvenWhenMarkedTheMarkedOneWh
         {"the marked row hovered", 8, 8, light}, {"the marked row alone", -1, 8, white},
         {"another row hovered", 3, 3, light},    {"the marked row while another is hovered", 3, 8, white},
         {"a plain row", 3, 10, darkRed},
+        {"the mark moved on", -1, 8, darkRed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        if (std::string(c.what) == "the mark moved on") {
+            ClickRow(10);
+        }
         PointAt(c.hovered >= 0 ? kListX + 40 : 600, c.hovered >= 0 ? RowY(c.hovered) + 5 : 600);
         DrawOnPaper();
         // The name starts 16 to the right of the row; the font's glyphs fill the line.
@@ -278,6 +291,13 @@ TEST_F(RealmWindowTest, AChosenLawShowsItsTextsAndPaintsTheMapOnlyWhenItIsNew)
     DrawOnPaper();
     EXPECT_EQ(Window().GetLawsTab().GetHeading(), "Feudal contract");
     EXPECT_EQ(FirstDescriptionLine(), "Service for land");
+    // In black: the heading centred on (120, 392) of the tab, the description from (24, 424).
+    const std::uint16_t black = CVideo::MakeColor(0, 0, 0);
+    ExpectScreenText("gfx\\fonts\\Lafayette30.bmp", "Feudal contract", 120, Top() - 20 + 392, black, TextAlign::kCentre,
+                     0, 244);
+    DrawOnPaper();
+    ExpectScreenText(CRealmTab::kFont, "Service for land", 24, Top() - 20 + 424, black, TextAlign::kLeft, 0, 244);
+    DrawOnPaper();
     EXPECT_EQ(player_->GetShownLaw(), 8);
     EXPECT_EQ(GetMapModeRecord().mode, kMapModeLaw);
     EXPECT_EQ(GetMapModeRecord().viewedCountry, kPlayerSlot);
@@ -459,6 +479,13 @@ TEST_F(RealmWindowTest, TheMapShowsTheChosenLawByOwnerAndTheChosenGroupByTheAdva
         all.AddAdvance(GetAdvanceTypeGroup(7)->GetAdvanceIndex(position));
     }
     GetProvince(3)->SetAdvances(all);
+    // Nothing chosen yet: both modes leave all land in the land column, 2.
+    for (const std::int32_t mode : {kMapModeLaw, kMapModeAdvance}) {
+        SetMapMode(kPlayerSlot, mode);
+        for (std::int32_t id = 1; id <= 3; ++id) {
+            EXPECT_EQ(GetProvince(id)->GetMapColour(), 2) << mode << ", province " << id;
+        }
+    }
     // Columns: 2 land, 11 own land; by advances known 4 none, 7 two, 11 all five.
     const struct {
         const char* what;
@@ -547,6 +574,7 @@ TEST_F(RealmWindowTest, TheStripMarksTheChosenAdvanceAndCoversThoseTheCapitalLac
 TEST_F(RealmWindowTest, TheAdvancesTabsTextsTellWhatTheCapitalKnows)
 {
     CapitalKnows(7, {0, 2});
+    CapitalKnows(4, {0});
     player_->SetDevelopmentFocus(7);
     ClickAdvancesTab();
     DrawOnPaper();
@@ -559,10 +587,17 @@ TEST_F(RealmWindowTest, TheAdvancesTabsTextsTellWhatTheCapitalKnows)
                  "Light crossbow: known\nMedium crossbow: unknown\nHeavy crossbow: known\nArbalest: unknown\n"
                  "Leather: unknown\n");
     EXPECT_STREQ(Window().GetTooltip(kListX + 40, RowY(0) + 5),
-                 "Short bow: unknown\nLong bow: unknown\nHorn bow: unknown\nIron bow: unknown\nWar bow: unknown\n");
-    // The focused group's row carries the seal.
+                 "Short bow: known\nLong bow: unknown\nHorn bow: unknown\nIron bow: unknown\nWar bow: unknown\n");
+    // The focused group's row carries the seal; each row's counter at 16 shows how many of
+    // its group the capital knows, and the name follows from 28 in the rows' dark red.
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 2, RowY(1) + 2), kMiniSeal.Packed());
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 2, RowY(0) + 2), kEvenRow.Packed());
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 16 + 2, RowY(1) + 2), kCounterFrames[2].Packed());
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 16 + 2, RowY(0) + 2), kCounterFrames[1].Packed());
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 14, RowY(0) + 2), kEvenRow.Packed());
+    for (const std::int32_t row : {0, 1}) {
+        EXPECT_TRUE(Shows(CVideo::MakeColor(120, 33, 15), kListX + 28, RowY(row), 130, kRowHeight)) << row;
+    }
 
     ClickRow(1);
     DrawOnPaper();
@@ -574,6 +609,21 @@ TEST_F(RealmWindowTest, TheAdvancesTabsTextsTellWhatTheCapitalKnows)
         EXPECT_STREQ(Window().GetTooltip(kStripX + 36 * c.column + 18, stripY), c.tooltip);
         EXPECT_STREQ(Window().GetDropDownText(kStripX + 36 * c.column + 18, stripY), "2 of five");
     }
+}
+
+TEST_F(RealmWindowTest, TheWindowShowsTheSelectedCountrysRealm)
+{
+    player_->SetLaws(CLawTuple());
+    player_->SetLaw(8, true);
+    a_.SetLaws(CLawTuple());
+    a_.SetLaw(5, true);
+    player_->SetViewedCountry(&a_);
+    player_->ShowWindow(CTQPlayer::kPlainWindow, 1);
+    player_->ShowWindow(CTQPlayer::kRealmWindow, 1);
+    EXPECT_STREQ(player_->GetHeaderText(), a_.GetName());
+    DrawOnPaper();
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 2, RowY(5) + 2), kMiniSeal.Packed());
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 2, RowY(8) + 2), kOddRow.Packed());
 }
 
 } // namespace
