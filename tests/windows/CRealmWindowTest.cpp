@@ -594,7 +594,8 @@ TEST_F(RealmWindowTest, TheAdvancesTabsTextsTellWhatTheCapitalKnows)
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 2, RowY(0) + 2), kEvenRow.Packed());
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 16 + 2, RowY(1) + 2), kCounterFrames[2].Packed());
     EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 16 + 2, RowY(0) + 2), kCounterFrames[1].Packed());
-    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 14, RowY(0) + 2), kEvenRow.Packed());
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 16, RowY(0) + 2), kCounterFrames[1].Packed());
+    EXPECT_EQ(PixelAt(*CVideo::GetDrawingImage(), kListX + 15, RowY(0) + 2), kEvenRow.Packed());
     for (const std::int32_t row : {0, 1}) {
         EXPECT_TRUE(Shows(CVideo::MakeColor(120, 33, 15), kListX + 28, RowY(row), 130, kRowHeight)) << row;
     }
