@@ -51,6 +51,7 @@ public:
     /// The information windows the player's own code shows, by their index.
     static constexpr std::uint32_t kPlainWindow = 0;
     static constexpr std::uint32_t kCourtWindow = 1;
+    static constexpr std::uint32_t kSeaWindow = 2;
     static constexpr std::uint32_t kDiplomacyWindow = 3;
     static constexpr std::uint32_t kBattleWindow = 4;
     static constexpr std::uint32_t kProvinceWindow = 5;

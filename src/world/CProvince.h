@@ -365,6 +365,10 @@ public:
     std::int32_t GetSeaZone() const { return seaZone_; }
     /// Until the list record reads it.
     void SetSeaZone(std::int32_t seaZone) { seaZone_ = seaZone; }
+    /// A sea zone's wind, as the province list gives it; 0 elsewhere.
+    std::int32_t GetWind() const { return wind_; }
+    /// Until the list record reads it.
+    void SetWind(std::int32_t wind) { wind_ = wind; }
     /// The harbour's ships; null for a province without a harbour.
     CTQPort* GetPort() const { return port_.get(); }
     /// Replaces the port (the old one goes) and gives a new one the province's sea zone
@@ -664,6 +668,7 @@ private:
     CDate firstDate_;
     CTQCountry* controller_ = nullptr;
     std::int32_t seaZone_ = 0;
+    std::int32_t wind_ = 0;
     Point harbourPoint_;
     Point castlePoint_;
     Point centrePoint_;

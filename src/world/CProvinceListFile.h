@@ -15,6 +15,9 @@ enum ProvinceListField : int {
     kFieldArea = 5,
     kFieldSeaZone = 6,
     kFieldTerrain = 7,
+    /// A sea zone's wind, a whole number (anything else reads as 0), which the sea
+    /// window tells.
+    kFieldWind = 8,
     kFieldCulture = 9,
     kFieldEconomy = 10,
     kFieldDuchy = 11,

@@ -33,6 +33,7 @@ int CProvince::ReadListRecord(CProvinceListFile& file, Point boxCentre)
     AddProvinceToAreaLists(*this);
     seaZone_ = file.GetInt(kFieldSeaZone);
     terrain_ = ReadProvinceListTerrain(file);
+    wind_ = file.GetInt(kFieldWind);
     culture_ = GetCultureIndex(file.GetText(kFieldCulture));
     economy_ = file.GetFloat(kFieldEconomy, economy_);
     duchyId_ = GetIdFromTag(file.GetText(kFieldDuchy));

@@ -2,6 +2,7 @@
 #include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "support/TempDataFolder.h"
+#include "world/TerrainTable.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,7 @@ namespace {
 
 /// The search panel, 600 x 64 from (1024 / 2 - 300, 768 / 2 - 32) = (212, 352): its rim
 /// (184, 160, 112) two pixels wide round its field (48, 56, 72). Closed, neither shows at
-/// those points: there the side panel's province window shows the terrain of the
-/// province found.
+/// those points: there the side panel's province window shows the province found.
 constexpr std::int32_t kPanelLeft = 212;
 constexpr std::int32_t kPanelTop = 352;
 /// The prompt's line, from (512 - 290, 384 - 21) in a font 14 rows high, over the panel.
@@ -141,7 +141,7 @@ std::vector<Province> ReadLandProvinces()
             continue;
         }
         ++names[Folded(cells[column["Name"]])];
-        if (cells[column["Kind"]] == "land") {
+        if (!IsWaterTerrain(GetTerrainFromName(cells[column["Terrain"]].c_str()))) {
             land.push_back({std::atoi(cells[column["Id"]].c_str()), cells[column["Name"]],
                             std::atoi(cells[column["Centre x"]].c_str()), std::atoi(cells[column["Centre y"]].c_str())});
         }

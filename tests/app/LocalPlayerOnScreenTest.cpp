@@ -159,6 +159,25 @@ std::int32_t Total(const Sides& sides)
     return sides.left + sides.right + sides.above + sides.below;
 }
 
+/// The demo's first nation holds province 125, its capital, where its one army there
+/// stands, and 126 beside it by land; 128 is its vassal's, whose ruler is of the duchy of
+/// id 1008.
+constexpr std::int32_t kCapital = 125;
+constexpr std::int32_t kNeighbour = 126;
+constexpr std::int32_t kForeign = 128;
+
+/// The panel's windows stand just below its top piece, at (0, y0). The army window's
+/// background, "unit_bground.bmp" of (88, 112, 64), spans the panel from (0, y0 + 22) and
+/// the reorganisation window's from (0, y0); their rows' backgrounds are "unit_regbg.bmp",
+/// whose first frame is (200, 184, 136), 192 x 30: the army window's 40 apart from (20,
+/// y0 + 156), the reorganisation window's 32 apart from the upper side's (20, y0 + 196)
+/// and the lower side's (20, y0 + 416), looked at above the division's name (6 rows down).
+constexpr std::int32_t kWindowY = ProgramOnScreen::kPanelTopHeight;
+constexpr std::int32_t kUnitRowY = kWindowY + 156 + 15;
+constexpr std::int32_t kReorgRowX = 200;
+constexpr std::int32_t kUpperRowY = kWindowY + 196 + 2;
+constexpr std::int32_t kLowerRowY = kWindowY + 416 + 2;
+
 /// The build's program on a copy of the demo data, hints off, on a screen of its own, past its first frame.
 class LocalPlayerOnScreenTest : public ::testing::Test {
 protected:
@@ -178,12 +197,26 @@ protected:
         }
         return ::testing::AssertionSuccess();
     }
-    /// A click of the button at the point, then the pointer off the map onto the panel,
-    /// where it shows no tooltip and covers nothing of the map.
+    /// A click of the button at the point, then the pointer off the map onto the panel's
+    /// top piece, where it shows no tooltip and covers nothing of the map or the windows.
     bool ClickAt(Point at, int button)
     {
         return running_.MovePointer(at.x, at.y) && running_.Send("click " + std::to_string(button)) &&
-               running_.MovePointer(100, 400);
+               running_.MovePointer(60, 20);
+    }
+    /// The clock stopped and a click on the first nation's army at home, of two divisions:
+    /// until its window shows their two rows and no third.
+    ScreenWait ShowTheOwnArmy()
+    {
+        EXPECT_TRUE(ClickPause());
+        const Point army = OnScreen(ReadCentrePoints().at(kCapital), kCapital);
+        EXPECT_TRUE(ClickAt({army.x, army.y - 10}, 1));
+        const std::uint32_t background = Shown(88, 112, 64);
+        const std::uint32_t row = Shown(200, 184, 136);
+        return running_.WaitFor([&](const ScreenFile& screen) {
+            return screen.At(236, kWindowY + 100) == background && screen.At(120, kUnitRowY) == row &&
+                   screen.At(120, kUnitRowY + 40) == row && screen.At(120, kUnitRowY + 80) != row;
+        });
     }
 
     TempDataFolder screenFolder_;
@@ -216,13 +249,6 @@ TEST_F(LocalPlayerOnScreenTest, TheDateIsWarmWhileTheClockRunsAndGreyWithThePaus
     });
     EXPECT_TRUE(text.shown) << "no pause text from (" << kPauseTextLeft << ", " << kPauseTextTop << ")";
 }
-
-/// The demo's first nation holds province 125, its capital, where its one army there
-/// stands, and 126 beside it by land; 128 is its vassal's, whose ruler is of the duchy of
-/// id 1008.
-constexpr std::int32_t kCapital = 125;
-constexpr std::int32_t kNeighbour = 126;
-constexpr std::int32_t kForeign = 128;
 
 TEST_F(LocalPlayerOnScreenTest, AClickOnTheOwnArmyRingsItAndARightClickOnTheNeighbouringProvinceMarksTheOrderThere)
 {
@@ -266,12 +292,14 @@ TEST_F(LocalPlayerOnScreenTest, AClickOnAForeignProvinceShowsItsOwnersArmsAtTheT
     ASSERT_TRUE(ClickPause());
     // The arms of a country's slot in the demo: a field of colour slot % 5 (3: sable), an
     // ordinary of metal slot / 5 % 2 (0: or, 1: argent), the ordinary slot / 20 % 7 (0: a
-    // cross, 1: a saltire), on a shield 128 pixels square whose heart is at (64, 58). The
-    // first nation's slot 1263 bears a cross or on sable, its vassal's 1008 a saltire
-    // argent on sable. Drawn from (108, 8): the heart at (172, 66), and 30 pixels right of
-    // it the cross's arm, or, or the saltire's field, sable.
-    const Point heart = {108 + 64, 8 + 58};
-    const Point beside = {heart.x + 30, heart.y};
+    // cross, 1: a saltire), on a shield 128 pixels square whose heart is at (64, 58), the
+    // cross's arms 23 wide, the saltire's 27. The first nation's slot 1263 bears a cross or
+    // on sable, its vassal's 1008 a saltire argent on sable. Drawn from (108, 8) at a
+    // quarter, each screen pixel the picture's every fourth: (124, 22) shows (64, 56) by
+    // the heart, and 8 pixels right of it (96, 56) the cross's arm, or, or the saltire's
+    // field, sable.
+    const Point heart = {108 + 64 / 4, 8 + 56 / 4};
+    const Point beside = {heart.x + 8, heart.y};
     const std::uint32_t gold = Shown(225, 185, 60);
     const std::uint32_t silver = Shown(235, 235, 230);
     const std::uint32_t black = Shown(28, 25, 25);
@@ -290,35 +318,60 @@ TEST_F(LocalPlayerOnScreenTest, AClickOnAForeignProvinceShowsItsOwnersArmsAtTheT
 
 TEST_F(LocalPlayerOnScreenTest, AClickOnTheOwnArmyOfTwoDivisionsShowsItsWindowAndARowThatDivisionsWindow)
 {
-    ASSERT_TRUE(ClickPause());
-    const std::map<std::int32_t, Point> centres = ReadCentrePoints();
-    // The first nation's army at home is of two divisions.
-    const Point army = OnScreen(centres.at(kCapital), kCapital);
-    ASSERT_TRUE(ClickAt({army.x, army.y - 10}, 1));
-    // The army window stands at (0, 200) under the panel's top piece: its background,
-    // "unit_bground.bmp" of (88, 112, 64), from (0, 222); the rows of its divisions, each
-    // "unit_regbg.bmp" whose first frame is (200, 184, 136), 40 apart from (20, 356).
-    const std::uint32_t background = Shown(88, 112, 64);
-    const std::uint32_t row = Shown(200, 184, 136);
-    const ScreenWait unit = running_.WaitFor([&](const ScreenFile& screen) {
-        return screen.At(236, 300) == background && screen.At(120, 356 + 15) == row && screen.At(120, 396 + 15) == row &&
-               screen.At(120, 436 + 15) != row;
-    });
-    EXPECT_TRUE(unit.shown) << "at (236, 300) " << Hex(unit.screen.At(236, 300)) << ", the rows "
-                            << Hex(unit.screen.At(120, 371)) << " and " << Hex(unit.screen.At(120, 411));
+    const ScreenWait unit = ShowTheOwnArmy();
+    EXPECT_TRUE(unit.shown) << "at (236, y0 + 100) " << Hex(unit.screen.At(236, kWindowY + 100)) << ", the rows "
+                            << Hex(unit.screen.At(120, kUnitRowY)) << " and " << Hex(unit.screen.At(120, kUnitRowY + 40));
 
     // A click on the second row: the division window, its lower panel "unit_panel2.bmp" of
-    // (120, 96, 64) from (20, 452), the troop icons down from (24, 458), the first
-    // "unit_icon_knights.bmp" of (160, 32, 48), the third "unit_icon_archer.bmp" of (32, 48, 160).
-    ASSERT_TRUE(ClickAt({120, 396 + 15}, 1));
+    // (120, 96, 64) from (20, y0 + 252), the troop icons down from (24, y0 + 258), the
+    // first "unit_icon_knights.bmp" of (160, 32, 48), the third "unit_icon_archer.bmp" of
+    // (32, 48, 160).
+    ASSERT_TRUE(ClickAt({120, kUnitRowY + 40}, 1));
     const std::uint32_t panel = Shown(120, 96, 64);
     const std::uint32_t knights = Shown(160, 32, 48);
     const std::uint32_t archer = Shown(32, 48, 160);
+    constexpr std::int32_t icons = kWindowY + 258 + 8;
     const ScreenWait division = running_.WaitFor([&](const ScreenFile& screen) {
-        return screen.At(200, 460) == panel && screen.At(32, 466) == knights && screen.At(32, 466 + 72) == archer;
+        return screen.At(200, kWindowY + 260) == panel && screen.At(32, icons) == knights &&
+               screen.At(32, icons + 72) == archer;
     });
-    EXPECT_TRUE(division.shown) << "at (200, 460) " << Hex(division.screen.At(200, 460)) << ", the icons "
-                                << Hex(division.screen.At(32, 466)) << " and " << Hex(division.screen.At(32, 538));
+    EXPECT_TRUE(division.shown) << "at (200, y0 + 260) " << Hex(division.screen.At(200, kWindowY + 260))
+                                << ", the icons " << Hex(division.screen.At(32, icons)) << " and "
+                                << Hex(division.screen.At(32, icons + 72));
+}
+
+TEST_F(LocalPlayerOnScreenTest, ReorganisingTheArmyShowsItAboveAnEmptyOneAndARowClickedMovesItsDivisionBelow)
+{
+    ASSERT_TRUE(ShowTheOwnArmy().shown);
+    // Reorganise, from (136, y0 + 560), makes an empty army beside it: the upper side
+    // lists the two divisions, the lower side none, its first row's place bare background.
+    const std::uint32_t background = Shown(88, 112, 64);
+    const std::uint32_t row = Shown(200, 184, 136);
+    ASSERT_TRUE(ClickAt({136 + 10, kWindowY + 560 + 8}, 1));
+    const auto sides = [&](std::int32_t upperRows, std::int32_t lowerRows) {
+        return [&, upperRows, lowerRows](const ScreenFile& screen) {
+            for (std::int32_t k = 0; k < 3; ++k) {
+                if ((screen.At(kReorgRowX, kUpperRowY + 32 * k) == row) != (k < upperRows) ||
+                    screen.At(kReorgRowX, kLowerRowY + 32 * k) != (k < lowerRows ? row : background)) {
+                    return false;
+                }
+            }
+            return true;
+        };
+    };
+    const auto rows = [](const ScreenFile& screen, std::int32_t y) {
+        return Hex(screen.At(kReorgRowX, y)) + " " + Hex(screen.At(kReorgRowX, y + 32)) + " " +
+               Hex(screen.At(kReorgRowX, y + 64));
+    };
+    const ScreenWait reorganising = running_.WaitFor(sides(2, 0));
+    EXPECT_TRUE(reorganising.shown) << "the upper rows " << rows(reorganising.screen, kUpperRowY) << ", the lower "
+                                    << rows(reorganising.screen, kLowerRowY);
+
+    // A click on the upper side's first row sends its division across: one row on each side.
+    ASSERT_TRUE(ClickAt({kReorgRowX, kUpperRowY + 13}, 1));
+    const ScreenWait moved = running_.WaitFor(sides(1, 1));
+    EXPECT_TRUE(moved.shown) << "the upper rows " << rows(moved.screen, kUpperRowY) << ", the lower "
+                             << rows(moved.screen, kLowerRowY);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "data/CExcelParse.h"
 #include "data/DataPath.h"
+#include "world/TerrainTable.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ TEST(DemoExportTablesTest, EveryLandProvinceHasASecondFormatProvinceOfItsOwnAndE
     ASSERT_TRUE(LoadTQ2ConversionTables());
     const TQ2ConversionTables& tables = GetTQ2ConversionTables();
 
-    // The province list's field 8 names the kind of each province.
+    // The province list's field 7 names each province's terrain: land is all but water.
     CExcelParse list("db\\province.csv");
     const int records = list.CountLines();
     std::vector<std::string> fields;
@@ -32,7 +33,7 @@ TEST(DemoExportTablesTest, EveryLandProvinceHasASecondFormatProvinceOfItsOwnAndE
         ASSERT_GE(fields.size(), 8U);
         const int id = CExcelParse::FieldToInt(fields[0].c_str());
         const std::int32_t number = tables.TQ2ProvinceOfProvince[static_cast<std::size_t>(id)];
-        if (fields[7] != "land") {
+        if (IsWaterTerrain(GetTerrainFromName(fields[6].c_str()))) {
             EXPECT_EQ(number, 0) << id;
             continue;
         }

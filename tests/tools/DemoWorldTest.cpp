@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -77,6 +78,12 @@ TEST(DemoWorldTest, ProvinceListDescribesEveryProvince)
         EXPECT_GT(GetAreaIndexByName(fields[4].c_str()), 0) << fields[4];
         EXPECT_EQ(terrain, province.terrain);
         EXPECT_EQ(IsWaterTerrain(terrain), IsWaterKind(province.kind));
+        // The sea window has a wind to tell on every ocean; the rest is calm.
+        if (province.kind == ProvinceKind::kOcean) {
+            EXPECT_GE(std::atoi(fields[7].c_str()), 1) << fields[7];
+        } else {
+            EXPECT_EQ(fields[7], "0");
+        }
         const int culture = GetCultureIndex(fields[8].c_str());
         const int duchy = GetIdFromTag(fields[10].c_str());
         const int kingdom = GetIdFromTag(fields[11].c_str());

@@ -173,6 +173,29 @@ TEST_F(ProvinceListTest, RecordsFillTheirSlotsWithTheFixedData)
     EXPECT_EQ(ProvinceIds(GetAreaProvinces(5)), std::vector<std::int32_t>{1});
 }
 
+TEST_F(ProvinceListTest, TheFieldAfterTheTerrainIsASeaZonesWindAndAnythingButANumberIsCalm)
+{
+    const struct {
+        std::int32_t id;
+        const char* field;
+        std::int32_t wind;
+    } cases[] = {{1, "3", 3}, {2, "12", 12}, {3, "", 0}, {4, "ocean", 0}, {5, "-2", -2}};
+    std::map<std::int32_t, ListRecord> records;
+    for (const auto& c : cases) {
+        records.emplace(c.id, ListRecord(c.id).Set(8, c.field));
+    }
+    WriteList(records);
+    ASSERT_EQ(map_.LoadProvinces(), 1);
+    for (const auto& c : cases) {
+        EXPECT_EQ(P(c.id).GetWind(), c.wind) << "\"" << c.field << "\"";
+    }
+    // The next game's list gives every zone its wind anew: none is left of this one.
+    CloseProvinceListFile();
+    WriteList({});
+    ASSERT_EQ(map_.LoadProvinces(), 1);
+    EXPECT_EQ(P(2).GetWind(), 0);
+}
+
 TEST_F(ProvinceListTest, AShortRecordOrALastOneWithoutItsLineEndShiftsNothing)
 {
     ListRecord shortRecord(3);

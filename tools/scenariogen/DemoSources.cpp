@@ -2,6 +2,7 @@
 #include "DemoSources.h"
 
 #include "world/AdjacencyTable.h"
+#include "world/TerrainTable.h"
 
 #include <cstdint>
 #include <fstream>
@@ -51,7 +52,8 @@ std::vector<LandProvince> ReadLand(const std::filesystem::path& list)
     std::getline(in, line); // the header
     while (std::getline(in, line)) {
         const std::vector<std::string> f = Split(line);
-        if (f.size() > 11 && f[7] == "land" && f[11] != "----" && f[10] != "----") {
+        const bool water = f.size() > 6 && IsWaterTerrain(GetTerrainFromName(f[6].c_str()));
+        if (f.size() > 11 && !water && f[11] != "----" && f[10] != "----") {
             land.push_back(LandProvince{std::stoi(f[0]), f[2], f[3], f[8], f[10], f[11]});
         }
     }

@@ -23,8 +23,9 @@ struct TraitEntry {
     int intrigue = 0;
 };
 
-/// The land provinces of the list (Id;Name key;Name;Region;Area;Sea zone;Terrain;Kind;
-/// Culture;Value;Duchy;Kingdom;...) that belong to a kingdom.
+/// The land provinces of the list (Id;Name key;Name;Region;Area;Sea zone;Terrain;Wind;
+/// Culture;Value;Duchy;Kingdom;...), those of a terrain that is no water, that belong to
+/// a kingdom.
 std::vector<LandProvince> ReadLand(const std::filesystem::path& list);
 
 /// The movement neighbours of every province: the records in front of the first river.

@@ -32,10 +32,10 @@ std::string ProvinceRecord(int id, const DemoProvince& province)
     std::string record = Format("%d;PROV%d;%s;%s;%s;%d;%s;", id, id, province.name.c_str(),
                                 GetRegionFileName(province.region), GetAreaFileName(province.area), province.seaZone,
                                 GetTerrainFileName(province.terrain));
-    // Field 8 is not read by the game; it names the kind of province for the reader.
-    static constexpr const char* kKindNames[] = {"none", "land", "ocean", "lake", "river"};
-    record += kKindNames[static_cast<int>(province.kind)];
-    record += Format(";%s;%d.%d;", GetCultureKeyword(province.culture), province.value / 10, province.value % 10);
+    // Field 8 is a sea zone's wind: the ocean's winds run from 1 to 5 by the zone's id,
+    // everywhere else is calm.
+    const int wind = province.kind == ProvinceKind::kOcean ? 1 + id % 5 : 0;
+    record += Format("%d;%s;%d.%d;", wind, GetCultureKeyword(province.culture), province.value / 10, province.value % 10);
     record += std::string(GetTagFromId(province.duchy)) + ";" + GetTagFromId(province.kingdom) + ";";
     for (int title = 3; title <= 5; ++title) {
         record += std::string(GetTagFromId(0)) + ";";
@@ -68,7 +68,7 @@ void WriteText(const std::filesystem::path& path, const std::string& text)
 
 std::string MakeProvinceList(const CDemoWorld& world)
 {
-    std::string text = "Id;Name key;Name;Region;Area;Sea zone;Terrain;Kind;Culture;Value;Duchy;Kingdom;"
+    std::string text = "Id;Name key;Name;Region;Area;Sea zone;Terrain;Wind;Culture;Value;Duchy;Kingdom;"
                        "Title 3;Title 4;Title 5;Castle x;Castle y;Centre x;Centre y;Harbour x;Harbour y;"
                        "Works x;Works y;"
                        "A1;A2;A3;B1;B2;B3;C1;C2;C3;D1;D2;D3";
