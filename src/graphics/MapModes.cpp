@@ -9,7 +9,10 @@
 #include "data/DebugLog.h"
 #include "drawing/CPaletteDB.h"
 #include "game/CTQGlobal.h"
+#include "realm/AdvanceTable.h"
+#include "realm/CAdvanceTypeGroup.h"
 #include "realm/CCharacter.h"
+#include "realm/LawTable.h"
 #include "realm/TitleTable.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "windows/CTQPlayer.h"
@@ -46,6 +49,9 @@ struct ReligionColours {
     std::int32_t heretic;
 };
 constexpr ReligionColours kReligionColours[] = {{14, 16}, {19, 21}, {1, 1}, {9, 9}, {10, 10}};
+/// The advance mode's columns by how many of the group's five advances a province has:
+/// light grey, light yellow, yellow, dark yellow, light green, dark green.
+constexpr std::int32_t kAdvanceCountColours[] = {4, 9, 7, 6, 17, 11};
 
 /// Palettes "economy_1.bmp" .. "economy_10.bmp" by the whole part of the economy:
 /// 0..9 one higher, below 0 the first and above 9 the last.
@@ -96,6 +102,30 @@ std::int32_t DiplomacyColour(const CProvince& province, CTQCountry& owner, std::
     return kLandColour;
 }
 
+/// The law mode's column for land of the owner: whether it has the local player's chosen law.
+std::int32_t LawColour(const CTQCountry* owner)
+{
+    const CTQPlayer* player = GetLocalPlayer();
+    const int law = player != nullptr ? player->GetShownLaw() : kNoLaw;
+    return owner != nullptr && IsLawIndex(law) && owner->HasLaw(law) ? kOwnColour : kLandColour;
+}
+
+/// The advance mode's column of the province: how far it has come in the local player's
+/// chosen group.
+std::int32_t AdvanceColour(const CProvince& province)
+{
+    const CTQPlayer* player = GetLocalPlayer();
+    const CAdvanceTypeGroup* group = player != nullptr ? GetAdvanceTypeGroup(player->GetShownAdvanceGroup()) : nullptr;
+    if (group == nullptr) {
+        return kLandColour;
+    }
+    std::size_t known = 0;
+    for (int position = 0; position < CAdvanceTypeGroup::kPositions; ++position) {
+        known += province.GetAdvances().HasAdvance(group->GetAdvanceIndex(position)) ? 1 : 0;
+    }
+    return kAdvanceCountColours[known];
+}
+
 /// The viewpoint of the diplomacy mode: the selected province's owner, else the country.
 std::int32_t DiplomacyViewpoint(std::int32_t country)
 {
@@ -130,9 +160,10 @@ bool LandColour(std::int32_t mode, const CProvince& province, std::int32_t viewp
         colour = owner != nullptr ? DiplomacyColour(province, *owner, viewpoint) : kLandColour;
         return true;
     case kMapModeLaw:
+        colour = LawColour(owner);
+        return true;
     case kMapModeAdvance:
-        // No law or advance has been chosen to show until the local player chooses one.
-        colour = kLandColour;
+        colour = AdvanceColour(province);
         return true;
     case kMapModeRealms:
         colour = owner != nullptr ? CountryColour(owner->GetTopLiege()->GetId().number) : kLandColour;

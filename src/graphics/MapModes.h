@@ -12,6 +12,9 @@
 ///
 /// With a local player the provinces he sees are worked out anew (his fog of war).
 ///
-/// Stand-in until the realm window chooses them: no law or advance is chosen to show,
-/// so the law and advance modes paint all land in the default land colour.
+/// The law mode shows the law the local player has chosen in his realm window: land
+/// whose owner has it in the own-land colour, the rest in the land colour. The advance
+/// mode shows his chosen group of advances: each province by how many of the group's
+/// advances it has, from light grey for none through the yellows to dark green for
+/// all five. Nothing chosen (or no local player): all land in the land colour.
 void SetMapMode(std::int32_t country, std::int32_t mode);

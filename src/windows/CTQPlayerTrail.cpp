@@ -16,6 +16,7 @@
 #include "windows/CLandBattleWindow.h"
 #include "windows/CMultiUnitWindow.h"
 #include "windows/CRankingsWindow.h"
+#include "windows/CRealmWindow.h"
 #include "windows/CReorgWindow.h"
 #include "windows/CSeaWindow.h"
 #include "windows/CSendForceWindow.h"
@@ -30,7 +31,7 @@ namespace {
 constexpr std::array<std::size_t, CTQPlayer::kWindowCount> kConstructionOrder = {0, 1, 3,  8,  7,  6,  4,  5,
                                                                                   2, 10, 9, 12, 11, 13, 14, 15};
 
-/// The window of the index; the base window where the panel has none of its own yet.
+/// The window of the index; the plain window of mode 0 is the base window.
 CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
 {
     switch (index) {
@@ -42,6 +43,8 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
         return new CDiplomacyWindow(player);
     case CTQPlayer::kRankingsWindow:
         return new CRankingsWindow(player);
+    case CTQPlayer::kRealmWindow:
+        return new CRealmWindow(*player);
     case CTQPlayer::kBudgetWindow:
         return new CBudgetWindow(player);
     case CTQPlayer::kCourtWindow:
@@ -63,7 +66,6 @@ CInformationWindow* MakeWindow(std::size_t index, CTQPlayer* player)
     case CTQPlayer::kDivisionWindow:
         return new CDivisionWindow(*player);
     default:
-        // Stand-in until each window of the panel is built: the base window.
         return new CInformationWindow(player);
     }
 }

@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2188u);
+    ASSERT_EQ(bitmaps.size(), 2197u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -75,7 +75,7 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         // the list boxes' arrows and thumbs, the sliders' parts, the history band's button,
         // the hints' check box, their help pictures, the country banners, the marriage
         // action's backgrounds, the local player's top bar, pause button, icons and marks, the
-        // character, country, court, battle, budget and army windows' pictures, the action
+        // character, country, court, battle, budget, army and realm windows' pictures, the action
         // window's (its peace page's too), the province window's, the improvements' icons and
         // the menus' pictures are 24-bit, each frame's colour kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
@@ -96,6 +96,9 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                bitmap.path.starts_with("gfx/interface/battle_") ||
                                bitmap.path == "gfx/interface/budget_bground.bmp" ||
                                bitmap.path.starts_with("gfx/interface/unit_") ||
+                               bitmap.path.starts_with("gfx/interface/realm_") ||
+                               bitmap.path.starts_with("gfx/interface/tech_") ||
+                               bitmap.path == "gfx/interface/miniseal.bmp" ||
                                provinceWindowArt.count(bitmap.path) != 0 ||
                                bitmap.path.starts_with("gfx/interface/improvements/") ||
                                bitmap.path.starts_with("tutorial/") ||

@@ -173,7 +173,7 @@ TEST_F(PlayerPanelTest, WindowZeroKeepsTheHeaderOverARiverAndShowsOneSpaceElsewh
         {7, 0, "Kingdom"}, // a river province selected
         {4, 0, " "},
         {6, 0, " "},
-        {4, 14, "Kingdom"}, // another window never touches it
+        {4, 9, "Kingdom"}, // another window never touches it
         {4, 4, "Kingdom"},
     };
     for (const auto& c : cases) {

@@ -35,6 +35,7 @@
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
 #include "bitmapgen/UnitArt.h"
+#include "bitmapgen/RealmWindowBitmaps.h"
 #include "bitmapgen/UnitWindowBitmaps.h"
 #include "bitmapgen/WindowFrameBitmaps.h"
 
@@ -320,6 +321,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddProvinceWindowBitmaps(bitmaps);
     AddMarriageBitmaps(bitmaps);
     AddFrontEndPanelBitmaps(bitmaps);
+    AddRealmWindowBitmaps(bitmaps);
     return bitmaps;
 }
 
