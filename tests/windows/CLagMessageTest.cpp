@@ -3,6 +3,7 @@
 
 #include "support/GameWorld.h"
 #include "support/QueuedEvents.h"
+#include "support/ButtonFixture.h"
 #include "support/StandInVideo.h"
 
 #include "core/GameState.h"
@@ -14,6 +15,10 @@
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "game/CTQGame.h"
+#include "drawing/CImage.h"
+#include "drawing/CVideo.h"
+#include "graphics/CFont.h"
+#include "graphics/CFontDB.h"
 #include "graphics/CSprite.h"
 #include "widgets/CInput.h"
 #include "widgets/CInterface.h"
@@ -312,6 +317,38 @@ TEST_F(LagMessageTest, ItClosesWhenTheSessionGoesOrItsPlayerCountChanges)
         EXPECT_EQ(Next(window), 1) << c.what;
         EXPECT_EQ(session_->GetPlayerSlot(1)->silence, 0) << c.what;
     }
+}
+
+TEST_F(LagMessageTest, ARowShowsTheRedMarkEndingAt140AndTheNameALineLowerFrom56)
+{
+    CreateFontDatabase();
+    // Blocks 6 wide and 14 high: "!!!!!!" is 36 wide, "Ab" 12.
+    const std::unique_ptr<CFont> font = LoadBlockFontFile(folder_, CLagEntry::kFontFile, 6, 14);
+    CImage surface(220, 40, 16, CImageBase::kSystemMemory);
+    CLagEntry row("Ab");
+    EXPECT_EQ(row.GetHeight(), 32);
+    row.SetSurface(&surface);
+    row.SetPosition(10, 4);
+    row.Draw(0);
+    const std::uint16_t red = CVideo::MakeColor(255, 0, 0);
+    const std::uint16_t parchment = CVideo::MakeColor(240, 220, 176);
+    struct Case {
+        std::int32_t x;
+        std::int32_t y;
+        std::uint16_t colour;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {10 + 140 - 36, 4, red, true},      {10 + 139, 4 + 13, red, true},
+        {10 + 140, 4, red, false},          {10 + 140 - 37, 4, red, false},
+        {10 + 56, 4 + 14, parchment, true}, {10 + 56 + 11, 4 + 27, parchment, true},
+        {10 + 55, 4 + 14, parchment, false}, {10 + 56 + 12, 4 + 14, parchment, false},
+        {10 + 56, 4 + 13, parchment, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PixelAt(surface, c.x, c.y) == c.colour, c.drawn) << c.x << ", " << c.y;
+    }
+    DeleteFontDatabase();
 }
 
 } // namespace
