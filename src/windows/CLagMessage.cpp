@@ -19,6 +19,7 @@
 #include "widgets/CTQGenericButton.h"
 #include "windows/CLagEntry.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -88,7 +89,8 @@ void CLagMessage::Open(std::int32_t ticksSincePreviousFrame)
     }
     drop_->Disable();
 
-    list_ = std::make_unique<CNewListBox>(kListWidth, kRowHeight * (playerCount_ - 1), 0, 0);
+    // Without a session there is no one to list: the list takes no room.
+    list_ = std::make_unique<CNewListBox>(kListWidth, std::max(kRowHeight * (playerCount_ - 1), 0), 0, 0);
     list_->SetSurface(GetSurface());
     list_->SetPosition(kListAt.x, kListAt.y);
 

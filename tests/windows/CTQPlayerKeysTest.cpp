@@ -19,6 +19,7 @@
 #include "widgets/CHints.h"
 #include "widgets/CInterface.h"
 #include "windows/CTQPauseHandler.h"
+#include "world/MapDisplay.h"
 
 #include "support/StandInVideo.h"
 
@@ -45,15 +46,22 @@ constexpr std::uint32_t kUnpause = 171;
 constexpr int kSuccessBlip = 31;
 constexpr int kValidClick = 32;
 
+int g_mapRedrawn = 0;
+
 class KeysTest : public PlayerWorld {
 protected:
     void SetUp() override
     {
         PlayerWorld::SetUp();
         SetCountryController(kPlayerSlot, kLocalPlayerController);
+        g_mapRedrawn = 0;
+        MapDisplay display;
+        display.invalidateMap = [] { ++g_mapRedrawn; };
+        SetMapDisplay(display);
     }
     void TearDown() override
     {
+        SetMapDisplay({});
         DeleteInterface();
         ResetCountryControl();
         PlayerWorld::TearDown();
@@ -109,6 +117,7 @@ TEST_F(KeysTest, HomeCentresOnTheCapitalItHoldsElseOnTheProvinceStandingInForIt)
     GetProvince(2)->SetController(player_.get());
     EXPECT_EQ(Key(kHome), 3);
     EXPECT_EQ(Centre(), (std::pair{3000, 2000}));
+    EXPECT_EQ(g_mapRedrawn, 1) << "the map drawn again";
 
     GetProvince(2)->SetController(&b_);
     EXPECT_EQ(Key(kHome), 3);
@@ -163,14 +172,15 @@ TEST_F(KeysTest, AGroupStoredWithControlComesBackWithItsDigitAndTheSecondPressCe
     CTQUnit& b = ArmyAt(3101, 2200);
     CTQUnit& other = ArmyAt(5000, 3000);
     SelectOnly({&a, &b});
+    PlayedSounds().clear();
     EXPECT_EQ(Key('3', true), 3);
-    EXPECT_EQ(PlayedSounds().back(), kSuccessBlip);
+    EXPECT_EQ(PlayedSounds(), std::vector<int>{kSuccessBlip});
 
     SelectOnly({&other});
     const auto before = Centre();
     EXPECT_EQ(Key('3'), 3);
     EXPECT_EQ(Selected(), (std::vector<CTQUnit*>{&a, &b}));
-    EXPECT_EQ(PlayedSounds().back(), kValidClick);
+    EXPECT_EQ(PlayedSounds(), (std::vector<int>{kSuccessBlip, kValidClick}));
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitsWindow);
     EXPECT_EQ(Centre(), before) << "the first press only selects";
 
