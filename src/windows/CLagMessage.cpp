@@ -72,11 +72,7 @@ void CLagMessage::Open(std::int32_t ticksSincePreviousFrame)
 {
     CDirectPlay* session = GetDirectPlay();
     playerCount_ = session != nullptr ? session->GetPlayerCount() : 0;
-    saveQuit_.reset();
-    drop_.reset();
-    wait_.reset();
     listed_.clear();
-    saved_ = 0;
     headerText_ = LookupText("PLAYERLAG_HEADER");
     headerFont_ = FindFont(kHeaderFont);
 

@@ -5,6 +5,7 @@
 #include "support/QueuedEvents.h"
 #include "support/ButtonFixture.h"
 #include "support/StandInVideo.h"
+#include "support/TestTexts.h"
 
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
@@ -348,6 +349,65 @@ TEST_F(LagMessageTest, ARowShowsTheRedMarkEndingAt140AndTheNameALineLowerFrom56)
     for (const Case& c : cases) {
         EXPECT_EQ(PixelAt(surface, c.x, c.y) == c.colour, c.drawn) << c.x << ", " << c.y;
     }
+    DeleteFontDatabase();
+}
+
+TEST_F(LagMessageTest, TheButtonsStandCentredOneAboveTheOtherFromTheWindowsFoot)
+{
+    CreateFontDatabase();
+    const std::unique_ptr<CFont> font = LoadBlockFontFile(folder_, CLagMessage::kButtonFont, 7, 14);
+    LoadTestTexts(folder_, {{"BTN_SAVEQUIT", "Save and quit"}, {"BTN_DROPCONT", "Drop"},
+                            {"HOST_DROP_MSG_CLIENT_BTN2", "Wait for them"}});
+    Session({0, {0, 1000, 1000}});
+    CLagMessage& window = Open();
+    Move(window);
+    const std::int32_t w = window.GetWidth();
+    const std::int32_t h = window.GetHeight();
+    const CTQGenericButton& save = window.GetSaveQuitButton();
+    const CTQGenericButton& drop = window.GetDropButton();
+    const CTQGenericButton& wait = window.GetWaitButton();
+    ASSERT_GT(save.GetHeight(), 0);
+    ASSERT_NE(save.GetFrameWidth(), drop.GetFrameWidth()) << "captions of other widths";
+    // Save and quit 16 above the foot, drop 16 above it, wait 16 above that, the wait
+    // button centred by the drop button's width.
+    EXPECT_EQ(save.GetX(), (w - save.GetFrameWidth()) / 2);
+    EXPECT_EQ(save.GetY(), h - save.GetHeight() - 16);
+    EXPECT_EQ(drop.GetX(), (w - drop.GetFrameWidth()) / 2);
+    EXPECT_EQ(drop.GetY(), h - save.GetHeight() - drop.GetHeight() - 32);
+    EXPECT_EQ(wait.GetX(), (w - drop.GetFrameWidth()) / 2);
+    EXPECT_EQ(wait.GetY(), h - save.GetHeight() - drop.GetHeight() - wait.GetHeight() - 48);
+    delete &window;
+    DeleteFontDatabase();
+}
+
+TEST_F(LagMessageTest, WhileTheLagLastsItDrawsTheHeaderCentredAndTheListedPlayersRows)
+{
+    CreateFontDatabase();
+    // Blocks of 10 x 20 for the header, 6 x 14 for the rows.
+    const std::unique_ptr<CFont> header = LoadBlockFontFile(folder_, CLagMessage::kHeaderFont, 10, 20);
+    const std::unique_ptr<CFont> rows = LoadBlockFontFile(folder_, CLagEntry::kFontFile, 6, 14);
+    LoadTestTexts(folder_, {{"PLAYERLAG_HEADER", "Lag"}});
+    Session({0, {0, 1000}});
+    CLagMessage& window = Open();
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    const std::uint16_t red = CVideo::MakeColor(255, 0, 0);
+    const auto at = [&window](std::int32_t x, std::int32_t y) { return PixelAt(*window.GetSurface(), x, y); };
+
+    window.SetLagging(false);
+    window.Draw(0);
+    EXPECT_NE(at(288 / 2, 8), white) << "nothing drawn once the lag is over";
+
+    window.SetLagging(true);
+    window.Draw(0);
+    // "Lag", 30 wide, centred on 144 from row 8.
+    EXPECT_EQ(at(144 - 15, 8), white);
+    EXPECT_EQ(at(144 + 14, 8 + 19), white);
+    EXPECT_NE(at(144 - 16, 8), white);
+    // The row of the one listed player at the list's place (20, 34): the mark ends at
+    // 20 + 140.
+    EXPECT_EQ(at(20 + 139, 34), red);
+    EXPECT_NE(at(20 + 140, 34), red);
+    delete &window;
     DeleteFontDatabase();
 }
 
