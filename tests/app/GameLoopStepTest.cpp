@@ -346,6 +346,8 @@ TEST_F(GameLoopStepTest, TheLagRuleOpensTheLagWindowOnceAReadyPlayerIsSilentForM
     silence(0) = 900;
     silence(1) = 5000; // this machine's own
     silence(2) = 5000; // not ready
+    session->GetPlayerSlot(3)->ready = true;
+    silence(3) = 5000; // beyond the session's players
     const std::int32_t now = GetTimer()->GetTotalTicks();
     const auto frameAfter = [now](std::int32_t ticks) {
         GetFrameState().lastFrameTick = now - ticks;
@@ -357,6 +359,7 @@ TEST_F(GameLoopStepTest, TheLagRuleOpensTheLagWindowOnceAReadyPlayerIsSilentForM
     EXPECT_EQ(CLagMessage::GetOpen(), nullptr) << "exactly 999 is no lag";
     EXPECT_EQ(silence(1), 5000);
     EXPECT_EQ(silence(2), 5000);
+    EXPECT_EQ(silence(3), 5000);
 
     frameAfter(1);
     CLagMessage* window = CLagMessage::GetOpen();
