@@ -2,6 +2,7 @@
 #include "windows/CPlayerInfo.h"
 
 #include "core/GameState.h"
+#include "events/CTQTimer.h"
 
 namespace {
 
@@ -13,6 +14,7 @@ const CDate kNeverByDate(19, 10, 1971);
 CPlayerInfo::CPlayerInfo(const CDate& offset)
     : expiryDate_(offset.day == 0 ? CDate::CDateSum(GetCurrentDate(), offset) : kNeverByDate)
 {
+    SetName("d");
 }
 
 int CPlayerInfo::HandleEvent(CTQEvent*)
@@ -28,4 +30,15 @@ int CPlayerInfo::Draw(std::int32_t)
 bool CPlayerInfo::IsPastExpiryDate() const
 {
     return GetCurrentDate() > expiryDate_;
+}
+
+bool CPlayerInfo::HasRunOutOfRunningTicks() const
+{
+    return permanent_ == 0 && GetRunningTicks() >= endTick_;
+}
+
+std::int32_t CPlayerInfo::GetRunningTicks()
+{
+    const CTQTimer* clock = GetTimer();
+    return clock != nullptr ? clock->GetRunningTicks() : 0;
 }

@@ -14,8 +14,9 @@ public:
     /// A second is 70 clock ticks.
     static constexpr std::int32_t kTicksPerSecond = 70;
 
-    /// Expires after today plus the offset when the offset's day is 0; an offset with
-    /// another day never expires by date. Permanent by ticks, not owner controlled.
+    /// Named "d". Expires after today plus the offset when the offset's day is 0; an
+    /// offset with another day never expires by date. Permanent by ticks, not owner
+    /// controlled.
     explicit CPlayerInfo(const CDate& offset);
 
     /// 0: the base never expires.
@@ -35,8 +36,14 @@ public:
 
 protected:
     void SetEndTick(std::int32_t tick) { endTick_ = tick; }
+    void SetPermanent(bool permanent) { permanent_ = permanent ? 1 : 0; }
     /// Today lies after the expiry date.
     bool IsPastExpiryDate() const;
+    /// Not permanent, and the clock's running ticks have reached the end tick: the test
+    /// of the kinds that stand still while game time does.
+    bool HasRunOutOfRunningTicks() const;
+    /// The clock's running ticks; none pass without a clock.
+    static std::int32_t GetRunningTicks();
 
 private:
     std::int32_t endTick_ = 0;

@@ -3,6 +3,8 @@
 
 #include "graphics/CDisplayList.h"
 #include "windows/CPlayerInfo.h"
+#include "windows/CPlayerInfoArrow.h"
+#include "windows/CPlayerInfoBlip.h"
 #include "windows/CPlayerInfoMessage.h"
 #include "windows/CPlayerInfoTimer.h"
 
@@ -21,6 +23,16 @@ void Append(std::unique_ptr<CPlayerInfo> widget)
     if (g_list != nullptr) {
         g_list->AddTail(widget.release());
     }
+}
+
+/// That many 30-day months from today, or, with the flag set, today itself.
+CDate OffsetOf(std::int32_t months, std::uint32_t flag)
+{
+    CDate offset;
+    if (flag == 0) {
+        offset.AddMonths(months);
+    }
+    return offset;
 }
 
 } // namespace
@@ -92,14 +104,30 @@ CPlayerInfoList* GetPlayerInfoList()
 
 void AddPlayerInfoMessage(const char* text, std::int32_t months, std::uint32_t flag)
 {
-    CDate offset;
-    if (flag == 0) {
-        offset.AddMonths(months);
-    }
-    Append(std::make_unique<CPlayerInfoMessage>(text, flag, offset));
+    Append(std::make_unique<CPlayerInfoMessage>(text, flag, OffsetOf(months, flag)));
+}
+
+void AddPlayerInfoButtonArrow(std::int32_t button)
+{
+    Append(std::make_unique<CPlayerInfoArrow>(button, nullptr));
+}
+
+void AddPlayerInfoArrow(std::int32_t province, std::int32_t months, std::uint32_t flag)
+{
+    Append(std::make_unique<CPlayerInfoArrow>(province, flag, OffsetOf(months, flag)));
+}
+
+void AddPlayerInfoLabelledArrow(std::int32_t province, const char* label, std::int32_t months, std::uint32_t flag)
+{
+    Append(std::make_unique<CPlayerInfoArrow>(province, label, flag, false, OffsetOf(months, flag)));
 }
 
 void AddPlayerInfoTimer(std::int32_t seconds, const char* text)
 {
     Append(std::make_unique<CPlayerInfoTimer>(seconds, text));
+}
+
+void AddPlayerInfoBlip(std::int32_t province, std::int32_t seconds)
+{
+    Append(std::make_unique<CPlayerInfoBlip>(province, seconds));
 }

@@ -36,5 +36,16 @@ CPlayerInfoList* GetPlayerInfoList();
 /// A notice of the text that goes after that many 30-day months, or, with the flag
 /// set, after today.
 void AddPlayerInfoMessage(const char* text, std::int32_t months, std::uint32_t flag);
+/// An arrow at the local player's interface button of the id, until the button is
+/// pressed or today has passed.
+void AddPlayerInfoButtonArrow(std::int32_t button);
+/// An arrow at the province that goes, as a notice does, after that many months or
+/// with the flag set after today; the flag is kept.
+void AddPlayerInfoArrow(std::int32_t province, std::int32_t months, std::uint32_t flag);
+/// The same arrow at the province's centre with a label of the text.
+void AddPlayerInfoLabelledArrow(std::int32_t province, const char* label, std::int32_t months, std::uint32_t flag);
 /// A countdown of the seconds with the text.
 void AddPlayerInfoTimer(std::int32_t seconds, const char* text);
+/// A blip on the mini map at the province, for that many seconds of running game time,
+/// or with none until it is taken away.
+void AddPlayerInfoBlip(std::int32_t province, std::int32_t seconds);

@@ -9,6 +9,7 @@
 CPlayerInfoMessage::CPlayerInfoMessage(const char* text, std::uint32_t flag, const CDate& offset)
     : CPlayerInfo(offset), box_(std::make_unique<CMessageBox>(text != nullptr ? text : "", kBoxSeconds)), flag_(flag)
 {
+    SetName("info-message");
     // The widget draws the box and hands it its events.
     if (CInterface* face = GetInterface()) {
         face->RemoveWindow(box_.get());

@@ -6,9 +6,13 @@
 #include "events/CTQTimer.h"
 #include "graphics/CDisplayList.h"
 #include "widgets/CMessageBox.h"
+#include "widgets/CShowDots.h"
 #include "widgets/CTQOKButton.h"
 #include "windows/CPlayerInfo.h"
+#include "windows/CPlayerInfoArrow.h"
+#include "windows/CPlayerInfoBlip.h"
 #include "windows/CPlayerInfoMessage.h"
+#include "windows/CPlayerInfoMiniMap.h"
 #include "windows/CPlayerInfoTimer.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +220,77 @@ TEST_F(PlayerInfoListTest, ANoticeGoesWhenItsOkButtonIsStruck)
     EXPECT_EQ(Count(), 1U);
     GetPlayerInfoList()->HandleEvent(Key(13).get());
     EXPECT_EQ(Count(), 0U);
+}
+
+TEST_F(PlayerInfoListTest, EachAddPutsItsWidgetAtTheEndWithItsArgumentsAndItsExpiry)
+{
+    AddPlayerInfoArrow(5, 12, 0);
+    AddPlayerInfoArrow(5, 12, 2);
+    AddPlayerInfoLabelledArrow(6, "Here", 1, 0);
+    AddPlayerInfoButtonArrow(8);
+    AddPlayerInfoBlip(9, 3);
+    AddPlayerInfoBlip(9, 0);
+    std::vector<CPlayerInfo*> widgets;
+    for (auto* node = GetPlayerInfoList()->GetHead(); node != nullptr; node = node->next) {
+        widgets.push_back(node->data);
+    }
+    ASSERT_EQ(widgets.size(), 6U);
+    const struct {
+        std::int32_t province;
+        std::uint32_t flag;
+        CDate expiry;
+        bool labelled;
+    } arrows[] = {
+        {5, 0, CDate(0, 4, 1454), false}, // 12 months from 0/4/1453
+        {5, 2, CDate(0, 4, 1453), false}, // the flag: after today
+        {6, 0, CDate(0, 5, 1453), true},
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto* arrow = dynamic_cast<CPlayerInfoArrow*>(widgets[i]);
+        ASSERT_NE(arrow, nullptr) << i;
+        EXPECT_EQ(arrow->GetProvince(), arrows[i].province) << i;
+        EXPECT_EQ(arrow->GetFlag(), arrows[i].flag) << i;
+        EXPECT_EQ(arrow->GetExpiryDate().GetOrdinal(), arrows[i].expiry.GetOrdinal()) << i;
+        EXPECT_EQ(arrow->GetLabel() != nullptr, arrows[i].labelled) << i;
+        EXPECT_NE(arrow->GetArrowSprite(), nullptr) << i;
+    }
+    // No local player, so no button 8: nothing to point at.
+    auto* button = dynamic_cast<CPlayerInfoArrow*>(widgets[3]);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetArrowSprite(), nullptr);
+    auto* timed = dynamic_cast<CPlayerInfoBlip*>(widgets[4]);
+    ASSERT_NE(timed, nullptr);
+    EXPECT_FALSE(timed->IsPermanent());
+    EXPECT_EQ(timed->GetEndTick(), GetTimer()->GetRunningTicks() + 3 * 70);
+    auto* lasting = dynamic_cast<CPlayerInfoBlip*>(widgets[5]);
+    ASSERT_NE(lasting, nullptr);
+    EXPECT_TRUE(lasting->IsPermanent());
+
+    // The buttonless arrow goes at the first event; the rest stay through today.
+    auto tick = Event(kTickLoop);
+    GetPlayerInfoList()->HandleEvent(tick.get());
+    EXPECT_EQ(Count(), 5U);
+    EXPECT_EQ(GetPlayerInfoList()->GetHead()->data, widgets[0]);
+}
+
+TEST_F(PlayerInfoListTest, TheRemovalEventTakesArrowsMarksAndNoticesButNoTimerOrBlip)
+{
+    GetInterface()->SetShowDots(std::make_unique<CShowDots>(nullptr));
+    AddPlayerInfoArrow(5, 0, 1);
+    AddPlayerInfoTimer(18, "count");
+    GetPlayerInfoList()->AddTail(new CPlayerInfoMiniMap(5, CDate(1, 0, 0)));
+    AddPlayerInfoBlip(9, 0);
+    AddPlayerInfoMessage("Notice", 0, 1);
+    auto remove = Event(kRemovePlayerInfo);
+    GetPlayerInfoList()->HandleEvent(remove.get());
+    std::vector<std::string> left;
+    for (auto* node = GetPlayerInfoList()->GetHead(); node != nullptr; node = node->next) {
+        left.push_back(dynamic_cast<CPlayerInfoTimer*>(node->data) != nullptr  ? "timer"
+                       : dynamic_cast<CPlayerInfoBlip*>(node->data) != nullptr ? "blip"
+                                                                               : node->data->GetName());
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"timer", "blip"}));
+    EXPECT_EQ(GetInterface()->GetShowDots()->GetMode(), CShowDots::kWarMode) << "the mark gave the dots back";
 }
 
 } // namespace
