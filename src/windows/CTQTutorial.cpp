@@ -1,14 +1,17 @@
 /** @file CTQTutorial.cpp The tutorial's country: its making, its file, its position and what it answers while it lives. */
 #include "windows/CTQTutorial.h"
 
+#include "core/CDate.h"
 #include "countries/CountryClasses.h"
 #include "data/CExcelParse.h"
+#include "drawing/CVideo.h"
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
 #include "game/CTQGlobal.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/TutorialPosition.h"
 #include "widgets/TutorialButtons.h"
+#include "windows/CPlayerInfoArrow.h"
 #include "windows/CTutorialWindow.h"
 #include "world/CGameMap.h"
 
@@ -20,6 +23,14 @@ namespace {
 
 /// The one tutorial, the local player's, while it lives.
 CTQTutorial* g_tutorial = nullptr;
+
+/// The layout width of the file's arrow points, and the part of it kept centred.
+constexpr std::int32_t kLayoutWidth = 800;
+constexpr std::int32_t kCentredPart = 600;
+/// The lifetime of the province arrows of "AddArrowsPid".
+const CDate kProvinceArrowLife{0, 0, 300};
+constexpr std::int32_t kArrowsPass = 2;
+constexpr std::int32_t kArrowDrawPass = 5;
 
 } // namespace
 
@@ -69,8 +80,59 @@ int CTQTutorial::HandleEvent(CTQEvent* event)
 {
     if (event->GetType() == CTQEVT_TIMER_TICK_LOOP) {
         Step();
+        for (const auto& arrow : arrows_) {
+            arrow->HandleEvent(event);
+        }
     }
     return CTQPlayer::HandleEvent(event);
+}
+
+int CTQTutorial::Draw(std::int32_t pass)
+{
+    CTQPlayer::Draw(pass);
+    if (pass == kArrowsPass && MakeArrows()) {
+        current_.reset();
+    }
+    if (pass == kArrowDrawPass) {
+        for (const auto& arrow : arrows_) {
+            arrow->Draw(kArrowDrawPass);
+        }
+    }
+    return 0;
+}
+
+std::int32_t CTQTutorial::ArrowScreenX(std::int32_t x, std::int32_t screenWidth)
+{
+    return x < kCentredPart ? x + (screenWidth - kLayoutWidth) / 2 : x + screenWidth - kLayoutWidth;
+}
+
+bool CTQTutorial::MakeArrows()
+{
+    if (current_ == nullptr) {
+        return false;
+    }
+    const std::vector<std::int32_t>& values = current_->values;
+    switch (current_->command) {
+    case TutorialCommand::AddArrows:
+        // The named buttons are what the row means: each arrow points at its button.
+        for (const std::int32_t button : current_->buttons) {
+            arrows_.push_back(std::make_unique<CPlayerInfoArrow>(button, nullptr));
+        }
+        return true;
+    case TutorialCommand::AddArrowsPos:
+        for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+            arrows_.push_back(
+                std::make_unique<CPlayerInfoArrow>(ArrowScreenX(values[i], CVideo::GetWidth()), values[i + 1], nullptr));
+        }
+        return true;
+    case TutorialCommand::AddArrowsPid:
+        for (const std::int32_t province : values) {
+            arrows_.push_back(std::make_unique<CPlayerInfoArrow>(province, 0, kProvinceArrowLife));
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool CTQTutorial::IsButtonLocked(std::int32_t id)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CPlayerInfoArrow;
 class CTutorialWindow;
 class CWindow;
 
@@ -22,6 +23,8 @@ class CTQTutorial : public CTQPlayer {
 public:
     /// The file read when the scenario names none.
     static constexpr const char* kDefaultFile = "db\\tutorial.csv";
+    /// The last pressed button before any press.
+    static constexpr std::int32_t kNoButton = -1;
 
     explicit CTQTutorial(std::int32_t slot);
     ~CTQTutorial() override;
@@ -42,8 +45,16 @@ public:
     /// the current one.
     void Step();
 
-    /// The clock's tick runs the step first; every event then goes to the local player.
+    /// The clock's tick runs the step first and is offered to the arrows; every event
+    /// then goes to the local player.
     int HandleEvent(CTQEvent* event) override;
+    /// The local player's drawing of the pass; pass 2 then makes the arrows of a current
+    /// arrow part, which is done with that, and pass 5 draws the arrows. 0.
+    int Draw(std::int32_t pass) override;
+
+    /// The screen x of an arrow point of the file, which is laid out for a screen 800
+    /// pixels wide: its left three quarters stay centred, the rest keeps to the right.
+    static std::int32_t ArrowScreenX(std::int32_t x, std::int32_t screenWidth);
 
     const std::deque<std::unique_ptr<SPart>>& GetParts() const { return parts_; }
     const SPart* GetCurrentPart() const { return current_.get(); }
@@ -53,6 +64,7 @@ public:
     const std::vector<std::int32_t>& GetDisabledButtons() const { return disabledButtons_; }
     const std::vector<CTutorialWindow*>& GetMessageWindows() const { return messageWindows_; }
     CWindow* GetMessageWindow() const { return messageWindow_; }
+    const std::vector<std::unique_ptr<CPlayerInfoArrow>>& GetArrows() const { return arrows_; }
 
 private:
     /// Runs the current part: true when it is done.
@@ -65,6 +77,8 @@ private:
     CTQUnit* OwnArmyIn(std::int32_t province);
     /// An army of another country stands in the province (an id of no province has none).
     bool HasForeignArmyIn(std::int32_t province) const;
+    /// The arrows of the current part when it is an arrow part: true when it made them.
+    bool MakeArrows();
     /// Deletes the message windows that the interface has not deleted with its own.
     void DeleteMessageWindows();
     /// The pause (170) or unpause (171) of a message, processed here at once.
@@ -79,7 +93,8 @@ private:
 
     std::deque<std::unique_ptr<SPart>> parts_;                    ///< the queue, in file order
     std::vector<std::int32_t> disabledButtons_;                   ///< may hold a number more than once
-    std::int32_t lastPressedButton_ = 0;                          ///< never reset
+    /// Never reset; none at the start, since 0 is the zoom-in button's number.
+    std::int32_t lastPressedButton_ = kNoButton;
     std::int32_t scrollCount_ = 0;                                ///< since the last finished "WaitForScroll"
     std::int32_t partsStarted_ = 0;
     CWindow* messageWindow_ = nullptr;                            ///< the current "ShowMessage" box, not owned
@@ -87,6 +102,8 @@ private:
     /// Opened by "AddMessage": the interface's windows, which it deletes with its own
     /// at a game's end; the tutorial deletes those it still holds.
     std::vector<CTutorialWindow*> messageWindows_;
+    /// Kept until "RemoveArrows" or the tutorial's end, whether they have expired or not.
+    std::vector<std::unique_ptr<CPlayerInfoArrow>> arrows_;
 };
 
 /// Lets CreateCountryObject make the local player's country in the tutorial as

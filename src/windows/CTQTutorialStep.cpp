@@ -19,6 +19,7 @@
 #include "widgets/CInterface.h"
 #include "widgets/CMessageHandler.h"
 #include "widgets/CWindow.h"
+#include "windows/CPlayerInfoArrow.h"
 #include "windows/CTutorialWindow.h"
 #include "world/CGameMap.h"
 #include "world/CGameMapBase.h"
@@ -106,6 +107,9 @@ bool CTQTutorial::Execute(SPart& part, bool first)
     case TutorialCommand::TerritorialClaim:
     case TutorialCommand::FinishBuild:
         return true;
+    case TutorialCommand::RemoveArrows:
+        arrows_.clear();
+        return true;
     case TutorialCommand::SetProvinceIW:
         if (!values.empty()) {
             if (CGameMap* map = GetGameMap()) {
@@ -136,7 +140,7 @@ bool CTQTutorial::Execute(SPart& part, bool first)
     case TutorialCommand::EnableButtons:
         return EnableButtons(part);
     case TutorialCommand::IsButtonPress:
-        return std::find(values.begin(), values.end(), lastPressedButton_) != values.end();
+        return std::find(part.buttons.begin(), part.buttons.end(), lastPressedButton_) != part.buttons.end();
     case TutorialCommand::WaitForScroll:
         if (scrollCount_ < n) {
             return false;
@@ -218,7 +222,7 @@ bool CTQTutorial::ShowMessage(const SPart& part, bool first)
 
 bool CTQTutorial::DisableButtons(const SPart& part)
 {
-    for (const std::int32_t button : part.values) {
+    for (const std::int32_t button : part.buttons) {
         DisableInterfaceButton(GetButtonTable(), button);
         disabledButtons_.push_back(button);
     }
@@ -227,7 +231,7 @@ bool CTQTutorial::DisableButtons(const SPart& part)
 
 bool CTQTutorial::EnableButtons(const SPart& part)
 {
-    for (const std::int32_t button : part.values) {
+    for (const std::int32_t button : part.buttons) {
         if (const auto at = std::find(disabledButtons_.begin(), disabledButtons_.end(), button);
             at != disabledButtons_.end()) {
             disabledButtons_.erase(at);

@@ -122,6 +122,7 @@ void ReadList(SPart& part, const std::vector<std::string>& fields, ParameterForm
                 if (value == -1) {
                     continue;
                 }
+                part.buttons.push_back(value);
             }
             part.values.push_back(value);
             continue;

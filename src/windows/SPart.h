@@ -73,6 +73,11 @@ struct SPart {
     std::vector<std::string> texts;
     /// The row's third number column: the province "CheckForArmies" watches.
     std::int32_t spare = 0;
+    /// A button row's buttons that its fields name. Its values also hold a 0 for each
+    /// empty field, which is the zoom-in button's number: acting on those would disable
+    /// or point at that button and count the start, when nothing has been pressed, as
+    /// its press, so the button commands act on these alone.
+    std::vector<std::int32_t> buttons;
 };
 
 /// The part of one record of the file (its fields after the header, as read); fields a

@@ -9,9 +9,12 @@
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
+#include "support/StandInVideo.h"
 #include "military/CTQSelectedUnitList.h"
 #include "scenario/TutorialPosition.h"
+#include "drawing/CVideo.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
+#include "windows/CPlayerInfoArrow.h"
 #include "widgets/TutorialButtons.h"
 #include "world/CGameMap.h"
 #include "world/MapModeRecord.h"
@@ -165,6 +168,10 @@ TEST_F(TutorialTest, EachRowGivesAPartByItsCommandsFormOfParameters)
         EXPECT_EQ(part.number, c.number) << c.row;
         EXPECT_EQ(part.spare, c.spare) << c.row;
     }
+    // The buttons a button row names, without the empty fields.
+    EXPECT_EQ(ReadPart({"DisableButtons", "0", "0", "0", "BUTTON_SAVE_GAME", "", ""}).buttons, std::vector<std::int32_t>{12});
+    EXPECT_EQ(ReadPart({"IsButtonPress", "0", "0", "0", "", "BUTTON_EXIT_SORVIK", "NONE", "button_zoom_in"}).buttons,
+              (std::vector<std::int32_t>{15, 0}));
 }
 
 TEST_F(TutorialTest, TheFileGivesItsRowsInOrderAfterTheHeaderAndAMessagesKeysGainTheirEndings)
@@ -308,8 +315,9 @@ TEST_F(TutorialTest, ButtonsTheTutorialDisablesStayDisabledUntilItEnablesThemAnd
     ASSERT_NE(settings, nullptr);
     Read({Row("DisableButtons", 0, 0, 0, {"BUTTON_VIEW_STATISTICS", "BUTTON_VIEW_STATISTICS"}),
           Row("EnableButtons", 0, 0, 0, {"BUTTON_VIEW_STATISTICS"}), Row("EnableButtons", 0, 0, 0, {"BUTTON_VIEW_STATISTICS"}),
-          Row("EnableButtons", 0, 0, 0, {"BUTTON_GAME_SETTING"}), Row("IsButtonPress", 0, 0, 0, {"BUTTON_GAME_SETTING"}),
-          Row("IsButtonPress", 0, 0, 0, {"BUTTON_ZOOM_OUT"}), Row("AlwaysSuccess", 0, 0, 0)});
+          Row("EnableButtons", 0, 0, 0, {"BUTTON_GAME_SETTING"}), Row("IsButtonPress", 0, 0, 0, {"BUTTON_ZOOM_IN"}),
+          Row("IsButtonPress", 0, 0, 0, {"BUTTON_GAME_SETTING"}), Row("IsButtonPress", 0, 0, 0, {"BUTTON_ZOOM_OUT"}),
+          Row("AlwaysSuccess", 0, 0, 0)});
     tutorial_->Step();
     EXPECT_TRUE(statistics->IsDisabled());
     EXPECT_TRUE(IsButtonLockedByTutorial(BUTTON_VIEW_STATISTICS));
@@ -328,11 +336,18 @@ TEST_F(TutorialTest, ButtonsTheTutorialDisablesStayDisabledUntilItEnablesThemAnd
     tutorial_->Step();
     EXPECT_FALSE(settings->IsDisabled());
 
+    // The empty fields' zeros touch no button: zoom-in is not disabled by the rows above,
+    // and the start, before any press, counts as no press of it.
+    EXPECT_FALSE(GetInterfaceButton(player_->GetButtonTable(), BUTTON_ZOOM_IN)->IsDisabled());
+    EXPECT_EQ(tutorial_->GetLastPressedButton(), CTQTutorial::kNoButton);
+    tutorial_->Step();
+    EXPECT_EQ(Current(), TC::IsButtonPress) << "nothing pressed yet";
+    NoteTutorialButtonClick(BUTTON_ZOOM_IN);
+    tutorial_->Step();
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
     // A press before the part became current finishes it at once; another waits.
     NoteTutorialButtonClick(BUTTON_GAME_SETTING);
-    EXPECT_EQ(StepUntilWaiting(3), 2) << "the press part done at once, the next waits";
-    EXPECT_EQ(Current(), TC::IsButtonPress);
-    tutorial_->Step();
+    EXPECT_EQ(StepUntilWaiting(3), 2) << "the press part done, the next waits";
     EXPECT_EQ(Current(), TC::IsButtonPress);
     NoteTutorialButtonClick(BUTTON_ZOOM_OUT);
     tutorial_->Step();
@@ -420,6 +435,58 @@ TEST_F(TutorialTest, PartsWithoutBehaviourAndUnknownOnesHoldTheTutorialForGood)
         EXPECT_EQ(tutorial_->GetParts().size(), 1u) << command;
         EXPECT_EQ(tutorial_->GetPartsStarted(), 1) << command;
     }
+}
+
+// The file's points are laid out for 800 pixels: the left 600 stay centred on a wider
+// screen, the rest keeps its distance from the right edge. Halving rounds towards zero.
+TEST(TutorialArrowPointTest, PointsLeftOf600MoveByHalfTheExtraWidthTheOthersByAllOfIt)
+{
+    const struct {
+        std::int32_t x;
+        std::int32_t width;
+        std::int32_t shown;
+    } cases[] = {{100, 1024, 212}, {599, 1024, 711}, {600, 1024, 824}, {700, 1024, 924}, {100, 800, 100},
+                 {100, 801, 100}, {100, 799, 100}, {100, 640, 20}, {650, 640, 490}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CTQTutorial::ArrowScreenX(c.x, c.width), c.shown) << c.x << " at " << c.width;
+    }
+}
+
+TEST_F(TutorialTest, ArrowPartsMakeTheirArrowsInTheDrawingPassAndStayUntilRemoveArrows)
+{
+    const StandInVideo video(1024, 768);
+    ASSERT_TRUE(video.Ok());
+    Read({Row("AddArrowsPos", 0, 0, 0, {"100", "200", "700", "300", "5", "0"}), Row("AddArrowsPid", 0, 0, 0, {"7"}),
+          Row("AddArrows", 0, 0, 0, {"BUTTON_GAME_SETTING"}), Row("RemoveArrows", 0, 0, 0)});
+    tutorial_->Step();
+    tutorial_->Step();
+    EXPECT_EQ(Current(), TC::AddArrowsPos) << "the ticks leave arrows to the drawing";
+    tutorial_->Draw(1);
+    EXPECT_TRUE(tutorial_->GetArrows().empty());
+    tutorial_->Draw(2);
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
+    ASSERT_EQ(tutorial_->GetArrows().size(), 2u);
+    EXPECT_EQ(tutorial_->GetArrows()[0]->GetTarget().x, 212);
+    EXPECT_EQ(tutorial_->GetArrows()[0]->GetTarget().y, 200);
+    EXPECT_EQ(tutorial_->GetArrows()[1]->GetTarget().x, 924);
+    EXPECT_EQ(tutorial_->GetArrows()[1]->GetTarget().y, 300);
+
+    tutorial_->Step();
+    tutorial_->Draw(2);
+    ASSERT_EQ(tutorial_->GetArrows().size(), 3u);
+    EXPECT_EQ(tutorial_->GetArrows()[2]->GetProvince(), 7);
+    // The tick reaches the arrows, which stay however they answer.
+    const auto tick = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
+    tutorial_->HandleEvent(tick.get());
+    tutorial_->Draw(2);
+    ASSERT_EQ(tutorial_->GetArrows().size(), 4u) << "one arrow for the one button named";
+    const CTQInterfaceBaseBtn& settings = *GetInterfaceButton(player_->GetButtonTable(), BUTTON_GAME_SETTING);
+    // The arrow of a named button points at it.
+    EXPECT_EQ(tutorial_->GetArrows()[3]->GetTarget().x, settings.GetX() + settings.GetWidth() / 2);
+    EXPECT_EQ(tutorial_->GetArrows()[3]->GetTarget().y, settings.GetY() + settings.GetHeight() / 2);
+    tutorial_->Draw(5);
+    tutorial_->Step();
+    EXPECT_TRUE(tutorial_->GetArrows().empty());
 }
 
 } // namespace
