@@ -321,6 +321,8 @@ void CTQGame::DeleteArmies()
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         if (CTQCountry* country = GetCountryAt(slot)) {
             for (CTQUnit* unit : country->GetUnits()) {
+                // The local player may still hold it selected when the game ends.
+                country->DeselectUnit(*unit);
                 delete unit;
             }
             country->GetUnits().RemoveAll();
