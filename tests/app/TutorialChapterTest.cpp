@@ -115,7 +115,10 @@ TEST_F(TutorialChapterTest, TheFirstChapterLeadsThePlayerToItsEndAndBackToTheTut
     EXPECT_TRUE(GetInterface()->GetWindows().Contains(Tutorial()->GetMessageWindow()));
     RunUntil([] { return false; }, 5);
     EXPECT_TRUE(HoldsAt(TutorialCommand::ShowMessage)) << "it waits while the box is open";
+    EXPECT_TRUE(GetLocalPlayerState().paused) << "the box's pause holds the game";
     Input(CTQEVT_KEYUP, 13);
+    ASSERT_TRUE(RunUntil([] { return !HoldsAt(TutorialCommand::ShowMessage); }));
+    ASSERT_TRUE(RunUntil([] { return !GetLocalPlayerState().paused; }, 3)) << "closed, the game goes on";
 
     // The realms' map with an arrow at the capital; then the army is to be selected.
     ASSERT_TRUE(RunUntil([] { return HoldsAt(TutorialCommand::ArmySelected); }))
