@@ -150,12 +150,6 @@ void ReadPoints(SPart& part, const std::vector<std::string>& fields)
 
 } // namespace
 
-TutorialCommand FindTutorialCommand(const char* name)
-{
-    const SCommandName* entry = FindEntry(name);
-    return entry != nullptr ? entry->command : TC::Unknown;
-}
-
 const char* GetTutorialCommandName(TutorialCommand command)
 {
     for (const SCommandName& entry : kCommands) {

@@ -54,9 +54,6 @@ enum class TutorialCommand : std::int32_t {
     FinishBuild = 43,
 };
 
-/// The command of the name, letter case ignored; Unknown for a name of no command,
-/// the empty name among them.
-TutorialCommand FindTutorialCommand(const char* name);
 /// The name of the command as the file writes it; the empty name for Unknown.
 const char* GetTutorialCommandName(TutorialCommand command);
 

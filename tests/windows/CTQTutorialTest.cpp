@@ -3,7 +3,10 @@
 
 #include "PlayerWorld.h"
 
+#include "ai/WarRequests.h"
+
 #include "core/GameState.h"
+#include "core/IdRegistries.h"
 #include "core/LocalPlayerState.h"
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
@@ -487,6 +490,47 @@ TEST_F(TutorialTest, ArrowPartsMakeTheirArrowsInTheDrawingPassAndStayUntilRemove
     tutorial_->Draw(5);
     tutorial_->Step();
     EXPECT_TRUE(tutorial_->GetArrows().empty());
+}
+
+TEST(TutorialCommandNameTest, EachCommandHasItsNameFromTheFileAndNoneHasTheEmptyOne)
+{
+    const std::pair<TC, const char*> cases[] = {{TC::ShowMessage, "ShowMessage"},   {TC::AddArrowsPos, "AddArrowsPos"},
+                                                {TC::CheckMilAlliance, "CheckMilAlliance"}, {TC::CheckForCities, "CheckForCities"},
+                                                {TC::FinishBuild, "FinishBuild"},   {TC::Unknown, ""}};
+    for (const auto& [command, name] : cases) {
+        EXPECT_STREQ(GetTutorialCommandName(command), name) << name;
+    }
+}
+
+// The acting parts go through the countries' requests: a war for each pair of tags
+// whose first has a country, an army in each province named.
+TEST_F(TutorialTest, DeclareWarAsksForAWarForEachPairWhoseFirstHasACountryAndBuildArmyRaisesArmies)
+{
+    static WarRecordingServer server;
+    SetServerLookup([]() -> CTQStaticObject* { return &server; });
+    WarRequests().clear();
+    KillRecordingCountry first{1263};
+    SetCountryAt(1263, &first);
+    Read({Row("DeclareWar", 0, 0, 0, {"ALEP", "POLA", "CAST", "POLA", "ARAG"}), Row("BuildArmy", 0, 0, 0, {"6", "0", "7"}),
+          Row("CheckMilAlliance", 0, 0, 0, {"POLA"})});
+    ASSERT_EQ(tutorial_->GetParts().front()->values, (std::vector<std::int32_t>{1263, 1293, 1272, 1293, 1265}));
+    tutorial_->Step();
+    EXPECT_EQ(WarRequests(), (std::vector<WarRequest>{{1263, 1293, false, false}}));
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
+    tutorial_->Step();
+    std::vector<std::uint32_t> provinces;
+    for (const CTQUnit* unit : tutorial_->GetUnits()) {
+        provinces.push_back(unit->GetProvinceId());
+    }
+    EXPECT_EQ(provinces, (std::vector<std::uint32_t>{6, 7}));
+    // Nobody is a friend of the player's yet: a part that asks for one waits.
+    tutorial_->Step();
+    tutorial_->Step();
+    EXPECT_EQ(Current(), TC::CheckMilAlliance);
+    DeleteArmies({tutorial_});
+    SetCountryAt(1263, nullptr);
+    SetServerLookup(nullptr);
+    WarRequests().clear();
 }
 
 } // namespace
