@@ -46,7 +46,7 @@ bool IsInInterface(CWindow* window)
 /// The divisions of every army in the province; 0 for an id of no province.
 std::uint32_t DivisionsIn(std::int32_t province)
 {
-    const CProvince* where = GetProvince(province);
+    const CProvince* where = FindProvince(province);
     std::uint32_t divisions = 0;
     if (where != nullptr) {
         for (const CTQUnit* unit : where->GetUnits()) {
@@ -60,7 +60,7 @@ std::uint32_t DivisionsIn(std::int32_t province)
 
 bool CTQTutorial::HasForeignArmyIn(std::int32_t province) const
 {
-    if (const CProvince* where = GetProvince(province)) {
+    if (const CProvince* where = FindProvince(province)) {
         for (const CTQUnit* unit : where->GetUnits()) {
             if (unit->GetOwnerCountry() != this) {
                 return true;
@@ -111,10 +111,9 @@ bool CTQTutorial::Execute(SPart& part, bool first)
         arrows_.clear();
         return true;
     case TutorialCommand::SetProvinceIW:
-        if (!values.empty()) {
-            if (CGameMap* map = GetGameMap()) {
-                map->SelectProvince(values.front());
-            }
+        // The file's numbers name provinces only where one has that number.
+        if (CGameMap* map = GetGameMap(); map != nullptr && !values.empty() && EventProvince(values.front()) != nullptr) {
+            map->SelectProvince(values.front());
         }
         SetMapMode(GetId().number, kMapModeRealms);
         RefreshButtons();
@@ -154,7 +153,9 @@ bool CTQTutorial::Execute(SPart& part, bool first)
         return true;
     case TutorialCommand::BuildArmy:
         for (const std::int32_t province : values) {
-            PostCreateArmyEvent(NewDynamicId(), province);
+            if (EventProvince(province) != nullptr) {
+                PostCreateArmyEvent(NewDynamicId(), province);
+            }
         }
         return true;
     case TutorialCommand::StopTime:
@@ -172,13 +173,13 @@ bool CTQTutorial::Execute(SPart& part, bool first)
     case TutorialCommand::NoEnemyIn:
         return !HasForeignArmyIn(n);
     case TutorialCommand::WeControl: {
-        const CProvince* province = GetProvince(n);
+        const CProvince* province = FindProvince(n);
         return province != nullptr && province->GetController() == this;
     }
     case TutorialCommand::IsProvinceSelected:
         return GetSelectedProvince() == n;
     case TutorialCommand::CenterMap:
-        if (GetProvince(n) != nullptr) {
+        if (FindProvince(n) != nullptr) {
             const CProvince::Point centre = GetProvinceCenter(n);
             CGameMapBase::CenterMapOn(centre.x, centre.y);
         }
@@ -206,10 +207,14 @@ bool CTQTutorial::Execute(SPart& part, bool first)
 bool CTQTutorial::ShowMessage(const SPart& part, bool first)
 {
     if (first) {
+        const CWindow* before = GetLastCreatedWindow();
         CMessageHandler::PostMessage3(kTutorialMessage, GetId().number, "", LookupText(part.texts.at(0).c_str()),
                                       LookupText(part.texts.at(1).c_str()));
         QueuePause(CTQEVT_PAUSE);
-        messageWindow_ = GetLastCreatedWindow();
+        // A message set to show no box opens none; the window made last before it, such
+        // as a panel that stays, would hold the tutorial for good.
+        CWindow* made = GetLastCreatedWindow();
+        messageWindow_ = made != before ? made : nullptr;
         return false;
     }
     if (messageWindow_ != nullptr && IsInInterface(messageWindow_)) {

@@ -16,7 +16,15 @@
 #include "military/CTQSelectedUnitList.h"
 #include "scenario/TutorialPosition.h"
 #include "drawing/CVideo.h"
+#include "events/SessionEvents.h"
+#include "support/QueuedEvents.h"
+#include "support/TestTexts.h"
+#include "widgets/CInterface.h"
 #include "widgets/CTQInterfaceBaseBtn.h"
+#include "widgets/MessageTypeTable.h"
+#include "windows/CTutorialWindow.h"
+#include "world/MapDisplay.h"
+#include "world/ProvinceTable.h"
 #include "windows/CPlayerInfoArrow.h"
 #include "widgets/TutorialButtons.h"
 #include "world/CGameMap.h"
@@ -511,7 +519,7 @@ TEST_F(TutorialTest, DeclareWarAsksForAWarForEachPairWhoseFirstHasACountryAndBui
     WarRequests().clear();
     KillRecordingCountry first{1263};
     SetCountryAt(1263, &first);
-    Read({Row("DeclareWar", 0, 0, 0, {"ALEP", "POLA", "CAST", "POLA", "ARAG"}), Row("BuildArmy", 0, 0, 0, {"6", "0", "7"}),
+    Read({Row("DeclareWar", 0, 0, 0, {"ALEP", "POLA", "CAST", "POLA", "ARAG"}), Row("BuildArmy", 0, 0, 0, {"6", "5000", "7"}),
           Row("CheckMilAlliance", 0, 0, 0, {"POLA"})});
     ASSERT_EQ(tutorial_->GetParts().front()->values, (std::vector<std::int32_t>{1263, 1293, 1272, 1293, 1265}));
     tutorial_->Step();
@@ -531,6 +539,123 @@ TEST_F(TutorialTest, DeclareWarAsksForAWarForEachPairWhoseFirstHasACountryAndBui
     SetCountryAt(1263, nullptr);
     SetServerLookup(nullptr);
     WarRequests().clear();
+}
+
+// The message parts on the interface's windows: "ShowMessage" holds the game while its
+// box is open, "AddMessage" leaves panels that only "RemoveMessage" takes away.
+TEST_F(TutorialTest, AMessageBoxHoldsTheTutorialAndTheGameUntilItIsClosedAndPanelsStayUntilRemoved)
+{
+    ASSERT_NE(CreateInterface(), nullptr);
+    ResetMessageTypes();
+    LoadTestTexts(folder_, {{"TUTORIAL_HEADER", "%s"}, {"TUTORIAL_1", "%s"}, {"TUTORIAL_2", "%s"}, {"TUTORIAL_LOG", "%s"},
+                            {"TUTORIAL_BTN1", "OK"}, {"T_NAME", "Title"}, {"T_DESC", "Text"}, {"U_NAME", "Other"},
+                            {"U_DESC", "More"}});
+    Read({Row("ShowMessage", 0, 0, 0, {"T"}), Row("AddMessage", 0, 0, 0, {"T"}), Row("AddMessage", 0, 0, 0, {"U"}),
+          Row("RemoveMessage", 0, 0, 0), Row("AddMessage", 0, 0, 0, {"T"}), Row("RemoveMessage", 0, 0, 0)});
+    const CSpriteList& windows = GetInterface()->GetWindows();
+    tutorial_->Step();
+    CWindow* box = tutorial_->GetMessageWindow();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(windows.Contains(box));
+    const auto slots = [](std::uint32_t type) {
+        std::vector<std::uint32_t> found;
+        for (CTQEvent* event : QueuedOfType(type)) {
+            found.push_back(dynamic_cast<CTQPauseEvent&>(*event).Get(CTQPauseEventData::slot));
+        }
+        return found;
+    };
+    EXPECT_EQ(slots(CTQEVT_PAUSE), std::vector<std::uint32_t>{0}) << "the pause of this machine's player";
+    tutorial_->Step();
+    EXPECT_EQ(Current(), TC::ShowMessage) << "waits while the box is open";
+    EXPECT_TRUE(slots(CTQEVT_UNPAUSE).empty());
+    // The box's OK takes it off the interface and deletes it.
+    GetInterface()->RemoveWindow(box);
+    delete box;
+    tutorial_->Step();
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
+    EXPECT_EQ(tutorial_->GetMessageWindow(), nullptr);
+    EXPECT_EQ(slots(CTQEVT_UNPAUSE), std::vector<std::uint32_t>{0});
+
+    tutorial_->Step();
+    tutorial_->Step();
+    ASSERT_EQ(tutorial_->GetMessageWindows().size(), 2u);
+    CTutorialWindow* first = tutorial_->GetMessageWindows()[0];
+    EXPECT_STREQ(first->GetHeader(), "Title");
+    EXPECT_STREQ(first->GetBody(), "Text");
+    EXPECT_STREQ(tutorial_->GetMessageWindows()[1]->GetHeader(), "Other");
+    EXPECT_TRUE(windows.Contains(first));
+    EXPECT_EQ(first->CWindow::GetWidth(), 384) << "built";
+    // One the interface deleted already is not deleted again.
+    GetInterface()->RemoveWindow(first);
+    delete first;
+    tutorial_->Step();
+    EXPECT_TRUE(tutorial_->GetMessageWindows().empty());
+    EXPECT_EQ(windows.GetCount(), 0u);
+    // The tutorial's end takes its panels with it.
+    tutorial_->Step();
+    ASSERT_EQ(tutorial_->GetMessageWindows().size(), 1u);
+    player_.reset();
+    EXPECT_EQ(windows.GetCount(), 0u);
+    DeleteInterface();
+    ResetMessageTypes();
+}
+
+// A tutorial message set to show no box watches no window: the part goes on at the next
+// tick, where watching the last window made (a panel that stays) would hold it for good.
+TEST_F(TutorialTest, AMessageThatOpensNoBoxHoldsNothing)
+{
+    ASSERT_NE(CreateInterface(), nullptr);
+    ResetMessageTypes();
+    LoadTestTexts(folder_, {{"TUTORIAL_LOG", "%s"}, {"T_NAME", "Title"}, {"T_DESC", "Text"}});
+    ApplyMessageChoice(MessageTypeTable()[0], MessageChoice::DisplayInLog);
+    Read({Row("AddMessage", 0, 0, 0, {"T"}), Row("ShowMessage", 0, 0, 0, {"T"}), Row("AlwaysSuccess", 0, 0, 0)});
+    tutorial_->Step();
+    tutorial_->Step();
+    EXPECT_EQ(tutorial_->GetMessageWindow(), nullptr);
+    tutorial_->Step();
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
+    EXPECT_EQ(tutorial_->GetParts().size(), 1u);
+    player_.reset();
+    DeleteInterface();
+    ResetMessageTypes();
+}
+
+// The parts that act on the map and the game are done on the tick that takes them.
+TEST_F(TutorialTest, TheMapPartsSelectAndCentreProvincesThatExistAndEndTutorialIsDoneEvenWithoutAGame)
+{
+    static int redrawn;
+    redrawn = 0;
+    MapDisplay display;
+    display.invalidateMap = [] { ++redrawn; };
+    SetMapDisplay(display);
+    GetProvince(9)->SetBoundingBox({2900, 1400, 3100, 1600});
+    CGameMapBase::SetMapZoom(0);
+    CGameMapBase::SetDisplayRect(192, 0, 1024, 768);
+    CGameMapBase::CenterMapOn(1000, 1000);
+    // Numbers of no province, as a file may give them, select and centre nothing.
+    Read({Row("SetProvinceIW", 0, 0, 0, {"5000"}), Row("SetProvinceIW", 0, 0, 0, {"9", "12"}), Row("CenterMap", 0, 9, 0),
+          Row("CenterMap", 0, 5000, 0), Row("NoEnemyIn", 0, 5000, 0), Row("EndTutorial", 0, 0, 0)});
+    const std::int32_t selected = GetSelectedProvince();
+    tutorial_->Step();
+    EXPECT_EQ(GetSelectedProvince(), selected);
+    tutorial_->Step();
+    EXPECT_EQ(GetSelectedProvince(), 9) << "the first value";
+    EXPECT_EQ(GetMapModeRecord().mode, kMapModeRealms);
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
+    redrawn = 0;
+    tutorial_->Step();
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 3000) << "the province's centre";
+    EXPECT_EQ(CGameMapBase::GetViewCentre().y, 1500);
+    EXPECT_EQ(redrawn, 1);
+    tutorial_->Step();
+    EXPECT_EQ(CGameMapBase::GetViewCentre().x, 3000);
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
+    tutorial_->Step();
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr) << "no province, no enemy in it";
+    tutorial_->Step();
+    EXPECT_EQ(tutorial_->GetCurrentPart(), nullptr);
+    EXPECT_TRUE(tutorial_->GetParts().empty());
+    SetMapDisplay({});
 }
 
 } // namespace
