@@ -1,4 +1,4 @@
-/** @file CScenarioReaderInterface.cpp The "interface" section of a single-player game file: the map view, the tutorial step and the control groups. */
+/** @file CScenarioReaderInterface.cpp The "interface" section of a single-player game file: the map view, the tutorial's position and the control groups. */
 #include "scenario/CScenarioReader.h"
 
 #include "core/CPoint.h"
@@ -8,6 +8,7 @@
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 #include "scenario/InterfaceState.h"
+#include "scenario/TutorialPosition.h"
 #include "world/CGameMapBase.h"
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 
 int CScenarioReader::ReadInterface()
 {
-    InterfaceState& state = GetInterfaceState();
     while (ReadBlockStatement(reader_, "end of file inside the interface")) {
         const std::uint32_t key = reader_.GetLhs().id;
         if (key >= kw_group1 && key <= kw_group0) {
@@ -45,7 +45,7 @@ int CScenarioReader::ReadInterface()
             break;
         }
         case kw_tutorial:
-            state.tutorialStep = reader_.IntegerOf<std::int32_t>(reader_.GetRhs().text);
+            RestoreTutorialPosition(reader_.IntegerOf<std::int32_t>(reader_.GetRhs().text));
             break;
         default:
             reader_.ScriptError("unknown interface data");

@@ -219,6 +219,11 @@ CLScript* CTQScenarioInformation::Write()
     auto* block = new CLSList;
     block->Add(new CLSymbol(kw_name, new CLString(name_)));
     block->Add(new CLSymbol(kw_tutorial, new CLBool(tutorial_ ? 1 : 0)));
+    // A saved tutorial goes on with its own lesson when it is loaded again, not with
+    // the file a scenario without one would read.
+    if (tutorialFile_[0] != '\0') {
+        block->Add(new CLSymbol(kw_tutorialfile, new CLString(tutorialFile_)));
+    }
     block->Add(new CLSymbol(kw_startyear, new CLInteger(startYear_)));
     block->Add(new CLSymbol(kw_endyear, new CLInteger(endYear_)));
     block->Add(new CLSymbol(kw_saved, new CLBool(1)));

@@ -29,6 +29,7 @@
 #include "scenario/CTQScenarioInformation.h"
 #include "scenario/CountryBlock.h"
 #include "scenario/InterfaceState.h"
+#include "scenario/TutorialPosition.h"
 #include "world/CGameMapBase.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -169,7 +170,7 @@ CLScript* WriteInterfaceState()
     block->Add(new CLSymbol(kw_map, WritePoint(CGameMapBase::GetViewCentre())));
     block->Add(new CLSymbol(kw_zoom, new CLInteger(CGameMapBase::GetMapZoom())));
     if (IsTutorial()) {
-        block->Add(new CLSymbol(kw_tutorial, new CLInteger(state.tutorialStep)));
+        block->Add(new CLSymbol(kw_tutorial, new CLInteger(GetTutorialPartsStarted())));
     }
     for (std::size_t group = 0; group < InterfaceState::kGroupCount; ++group) {
         auto* ids = new CLSList;

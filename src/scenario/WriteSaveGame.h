@@ -12,6 +12,6 @@ class CScriptReader;
 /// lines. 0, or -2 for a failed write.
 int WriteSaveGame(CScriptReader& writer);
 
-/// The "interface" section: the mouse position, the map's centre and zoom, the tutorial
-/// step (tutorial only) and the ten control groups "group1".."group9", "group0".
+/// The "interface" section: the mouse position, the map's centre and zoom, the parts the
+/// tutorial has started (tutorial only) and the ten control groups "group1".."group9", "group0".
 CLScript* WriteInterfaceState();

@@ -51,6 +51,7 @@ SMapState& State()
 std::unique_ptr<CGameMap> g_map;
 GameMapMaker g_maker;
 CGameMap::MouseQuery g_mouse = nullptr;
+CGameMap::ScrollStepNotice g_scrollStep = nullptr;
 
 std::int32_t RoundUp(std::int32_t value, std::int32_t step)
 {
@@ -144,6 +145,9 @@ void CGameMap::ScrollOnTick()
     }
     ScrollMap(dx, dy);
     state.scroll = {};
+    if ((dx != 0 || dy != 0) && g_scrollStep != nullptr) {
+        g_scrollStep();
+    }
 }
 
 int CGameMap::HandleInput(CTQEvent* input)
@@ -278,6 +282,11 @@ CPoint CGameMap::GetScrollOffsets()
 void CGameMap::SetMouseQuery(MouseQuery query)
 {
     g_mouse = query;
+}
+
+void CGameMap::SetScrollStepNotice(ScrollStepNotice notice)
+{
+    g_scrollStep = notice;
 }
 
 void CGameMap::ResetMapState()

@@ -89,6 +89,10 @@ public:
     /// by the keys alone; the display installs the pointer's position.
     using MouseQuery = CPoint (*)();
     static void SetMouseQuery(MouseQuery query);
+    /// The tutorial lives above the map and counts the view's scroll steps: while it
+    /// lives it is told of each tick's step by the keys or the mouse's edge (null: nobody).
+    using ScrollStepNotice = void (*)();
+    static void SetScrollStepNotice(ScrollStepNotice notice);
     /// No scroll pending, province 1 selected, as before the first selection (tests).
     static void ResetMapState();
 

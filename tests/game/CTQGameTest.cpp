@@ -4,7 +4,9 @@
 #include "core/CConfig.h"
 #include "core/WellKnownIds.h"
 #include "data/FatalError.h"
+#include "core/ControllerTable.h"
 #include "countries/CTQCountry.h"
+#include "countries/CountryClasses.h"
 #include "events/CTQEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -407,6 +409,36 @@ TEST_F(GameTest, AnArmyTakenOutOfTheGameIsFreedOnceWhetherItsDeletionRunsOrTheGa
         DeleteGame();
         EXPECT_EQ(CTQUnit::CountUnits(), 0U);
     }
+}
+
+/// A country that notes each army it is told to deselect, as the local player lets go
+/// of his selection.
+class DeselectNotingCountry : public CTQCountry {
+public:
+    explicit DeselectNotingCountry(std::vector<CTQID>& told) : told_(told) {}
+    void DeselectUnit(CTQUnit& unit) override { told_.push_back(unit.GetId()); }
+
+private:
+    std::vector<CTQID>& told_;
+};
+
+// The local player may hold an army selected when the game ends: its country lets go of
+// it before the army is freed, so nothing is left pointing at it.
+TEST_F(GameTest, TheGameEndLetsTheCountryDeselectEachArmyBeforeItIsFreed)
+{
+    static std::vector<CTQID> told;
+    told.clear();
+    SetCountryController(1263, kLocalPlayerController);
+    GetCountryClasses().localPlayer = [](std::int32_t) { return new DeselectNotingCountry(told); };
+    Start(Character(1, king_) + Held(1263, 1) + Held(1, 1) + "country = { tag = " + king_ +
+          " ruler = { character = { type = 6 id = 1 } } unit = { id = { type = 4712 id = 40 } "
+          "location = 1 division = { id = { type = 4712 id = 41 } strength = { militia = 100 } } } } ");
+    GetScheduler()->ExecuteDue();
+    ASSERT_NE(dynamic_cast<DeselectNotingCountry*>(GetCountryAt(1263)), nullptr);
+    EXPECT_TRUE(told.empty());
+    DeleteGame();
+    GetCountryClasses() = CountryClasses{};
+    EXPECT_EQ(told, std::vector<CTQID>{(CTQID{4712, 40})});
 }
 
 TEST_F(GameTest, ADayStepWithoutDisplayEndsWithTheFramesTickForEveryProvince)

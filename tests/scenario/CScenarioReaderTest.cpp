@@ -12,6 +12,7 @@
 #include "realm/CTitle.h"
 #include "support/RecordingLoadingDisplay.h"
 #include "scenario/CTQScenarioInformation.h"
+#include "scenario/TutorialPosition.h"
 #include "realm/CTier.h"
 #include "script/CNewGameEvent.h"
 #include "script/CScriptedEventManager.h"
@@ -498,17 +499,21 @@ TEST_F(ScenarioReaderTest, AZoomFromTheFileIsHeldWithinTheMapsZooms)
     }
 }
 
-TEST_F(ScenarioReaderTest, TheInterfaceRestoresTheViewAndTheGroupsOfArmiesThatStillExist)
+TEST_F(ScenarioReaderTest, TheInterfaceRestoresTheViewTheTutorialsPositionAndTheGroupsOfArmiesThatStillExist)
 {
     const CTQDynamicObject army(CTQID{4712, 5});
+    static std::vector<std::int32_t> restored;
+    restored.clear();
+    SetTutorialPositionHooks({nullptr, [](std::int32_t n) { restored.push_back(n); }});
     Load("interface = { mouse = { x = 3 y = 4 } map = { x = 4000 z = { w = 1 } y = 3000 } zoom = 1 tutorial = 4 "
          "group1 = { id = { type = 4712 id = 5 } } "
          "group0 = { id = { type = 4712 id = 6 } id = { type = 4712 id = 5 } } }");
     EXPECT_EQ(CGameMapBase::GetViewCentre().x, 4000);
     EXPECT_EQ(CGameMapBase::GetViewCentre().y, 3000);
     EXPECT_EQ(CGameMapBase::GetMapZoom(), 1);
+    SetTutorialPositionHooks({});
+    EXPECT_EQ(restored, std::vector<std::int32_t>{4});
     const InterfaceState& state = GetInterfaceState();
-    EXPECT_EQ(state.tutorialStep, 4);
     const std::vector<CTQID> onlyTheArmy = {CTQID{4712, 5}};
     EXPECT_EQ(state.groups[0], onlyTheArmy);
     EXPECT_EQ(state.groups[9], onlyTheArmy);

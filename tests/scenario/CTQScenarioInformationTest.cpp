@@ -251,4 +251,22 @@ TEST_F(ScenarioInformationTest, ASaveWritesTheRunningGamesSettingsNationsCapital
     DeleteConfig();
 }
 
+// A saved tutorial keeps its lesson's file, so that the load goes on with that lesson.
+TEST_F(ScenarioInformationTest, ASavedTutorialKeepsItsTutorialFile)
+{
+    CTQScenarioInformation header;
+    header.Read(Open("tutorial = yes tutorialfile = \"tutorial\\chapter1.csv\" }"));
+    ASSERT_STREQ(header.GetTutorialFile(), "tutorial\\chapter1.csv");
+    const std::vector<std::uint32_t> keys = KeysOf(header.Write());
+    ASSERT_GE(keys.size(), 3u);
+    EXPECT_EQ(keys[1], static_cast<std::uint32_t>(kw_tutorial));
+    EXPECT_EQ(keys[2], static_cast<std::uint32_t>(kw_tutorialfile));
+    const std::string written = Written(kw_header, header.Write());
+    CTQScenarioInformation readBack;
+    readBack.Read(Open(written.substr(written.find('{') + 1)));
+    EXPECT_TRUE(readBack.IsTutorial());
+    EXPECT_STREQ(readBack.GetTutorialFile(), "tutorial\\chapter1.csv");
+    SetTutorial(false);
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/GameHooks.h"
 #include "realm/CTitle.h"
 #include "scenario/ScenarioWorld.h"
+#include "scenario/TutorialPosition.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,11 +149,13 @@ TEST_F(WriteSaveGameTest, TheInterfaceKeepsTheGroupsAndIsLeftOutOfAMultiplayerSa
     CGameMapBase::CenterMapOn(640, 480);
     CGameMapBase::SetMapZoom(2);
     SetTutorial(true);
-    GetInterfaceState().tutorialStep = 4;
+    // The tutorial's count of the parts it has started.
+    SetTutorialPositionHooks({[] { return std::int32_t{4}; }, nullptr});
     // The mouse as the game window's input has it.
     SetMousePositionQuery([] { return CPoint{37, 12}; });
     const std::string interface = Save();
     SetMousePositionQuery(nullptr);
+    SetTutorialPositionHooks({});
     EXPECT_THAT(interface, HasSubstr("interface = { \n    mouse = { x = 37 y = 12 } \n    map = { x = 640 y = 480 } \n"
                                   "    zoom = 2 \n    tutorial = 4 \n"
                                   "    group1 = { id = { type = 4712 id = 1 } id = { type = 4712 id = 2 } } \n"

@@ -270,6 +270,36 @@ TEST_F(GameMapViewTest, TheKeysAndTheMouseAtAnEdgeScrollOneStepAtTheNextTick)
     EXPECT_EQ(CGameMap::GetScrollOffsets().y, 0);
 }
 
+// The tutorial counts the view's steps: one a tick that scrolls, by a key or the mouse's
+// edge, none for a tick that leaves the view where it was.
+TEST_F(GameMapViewTest, EachTickThatScrollsTellsTheScrollNoticeOnce)
+{
+    CGameMap map;
+    static int steps;
+    steps = 0;
+    CGameMap::SetScrollStepNotice([] { ++steps; });
+    const struct {
+        std::int32_t key; ///< 0: none
+        CPoint mouse;
+        int steps;
+    } cases[] = {{1, {512, 384}, 1}, {0, {0, 384}, 1}, {0, {1023, 767}, 1}, {0, {512, 384}, 0}, {82, {512, 384}, 0}};
+    for (const auto& c : cases) {
+        CGameMapBase::CenterMapOn(4096, 3072);
+        steps = 0;
+        g_mouse = c.mouse;
+        if (c.key != 0) {
+            Key(map, c.key);
+        }
+        Tick(map);
+        EXPECT_EQ(steps, c.steps) << c.key << " " << c.mouse.x;
+    }
+    CGameMap::SetScrollStepNotice(nullptr);
+    steps = 0;
+    Key(map, 2);
+    Tick(map);
+    EXPECT_EQ(steps, 0) << "nobody is told once the notice is gone";
+}
+
 TEST_F(GameMapViewTest, NoScrollWhileADialogHoldsTheGameOrWithoutAMouseButByTheKeys)
 {
     CGameMap map;
