@@ -30,6 +30,12 @@
 
 namespace {
 
+/// The arms' modes are their sizes: the own arms in the top bar at half size (64 x 64, up
+/// to the screen's right edge), the selected province's owner's at a quarter (32 x 32,
+/// inside the panel's top piece, above the windows).
+constexpr std::int32_t kOwnArmsZoom = 1;
+constexpr std::int32_t kOwnerArmsZoom = 2;
+
 /// The windows that show the selected units themselves: the battle, one unit, several
 /// units and the reorganisation keep the selection when they are shown.
 bool KeepsSelection(std::uint32_t window)
@@ -271,6 +277,7 @@ void CTQPlayer::RebuildOwnCoatOfArms()
         return;
     }
     ownCoatOfArms_ = new CCoatOfArms(*ownCoatRuler_);
+    ownCoatOfArms_->SetZoom(kOwnArmsZoom);
     rulerPortraitBox_ = new COverlapBox(100, 100, 128, 128, new CCharacterBoxEntry(ownCoatRuler_->GetId()), 0, 0);
 }
 
@@ -300,6 +307,7 @@ void CTQPlayer::UpdateOwnerCoatOfArms()
     }
     delete ownerCoatOfArms_;
     ownerCoatOfArms_ = new CCoatOfArms(*ruler);
+    ownerCoatOfArms_->SetZoom(kOwnerArmsZoom);
     ownerCoatRuler_ = ruler;
     ownerCoatCountryId_ = countryId;
 }

@@ -37,9 +37,9 @@ constexpr std::int32_t kHeight = 768;
 constexpr std::int32_t kMapLeft = 192;
 constexpr std::int32_t kPanelRight = 244;
 
-/// The panel's top piece is 200 rows high: the information window stands at (0, 200),
-/// its origin is (0, 180).
-constexpr std::int32_t kOriginY = 180;
+/// The information window stands just below the panel's top piece; its origin is 20
+/// rows above it.
+constexpr std::int32_t kOriginY = ProgramOnScreen::kPanelTopHeight - 20;
 /// The action list from (12, Y + 212), 88 rows high, its rows one line of the demo's
 /// list font (14 rows) each, their names from 16 to the right.
 constexpr std::int32_t kListTop = kOriginY + 212;
@@ -49,13 +49,13 @@ constexpr std::int32_t kListRight = 12 + 204;
 /// The plate at (X, Y + 348), 244 x 120 in the demo; the current action's texts keep
 /// left of column 232.
 constexpr std::int32_t kPlateTop = kOriginY + 348;
-/// The seal at (X + 84, Y + 560), frames 48 x 48 in the demo, its first one red; the
-/// mini map from (92, 670) covers all of it but its first eight columns.
-constexpr std::int32_t kSealX = 84 + 3;
-constexpr std::int32_t kSealY = kOriginY + 560 + 12;
-/// The selected province's owner's arms, 128 x 128 from (108, 8).
-constexpr std::int32_t kArmsX = 108 + 64;
-constexpr std::int32_t kArmsY = 8 + 64;
+/// The seal at (X + 84, Y + 560), frames 48 x 48 in the demo, its first one red: its
+/// middle, well above the mini map at row 670.
+constexpr std::int32_t kSealX = 84 + 24;
+constexpr std::int32_t kSealY = kOriginY + 560 + 24;
+/// The selected province's owner's arms, a quarter of 128 x 128 from (108, 8): 32 x 32.
+constexpr std::int32_t kArmsX = 108 + 16;
+constexpr std::int32_t kArmsY = 8 + 16;
 
 std::string Hex(std::uint32_t colour)
 {

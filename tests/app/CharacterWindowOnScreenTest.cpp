@@ -60,23 +60,24 @@ TEST_F(CharacterWindowOnScreenTest, AClickOnTheRulersPortraitOpensHisSheetAt260B
 
 TEST_F(CharacterWindowOnScreenTest, TheOwnArmsOpenTheCountryWindowWhoseCourtTabOpensTheCourt)
 {
-    // The panel's windows stand under its top piece, 200 high: the country window's
-    // background from y 200 + 152, the court's from 200 + 24. The realm's claims show at
-    // the left of the country window's background: its right side is bare.
+    // The panel's windows stand under its top piece: the country window's background
+    // from 152 below the window's top, the court's from 24 below. The realm's claims show
+    // at the left of the country window's background: its right side is bare.
+    constexpr int kWindowY = ProgramOnScreen::kPanelTopHeight;
     const std::uint32_t country = Shown(152, 120, 200);
     const std::uint32_t court = Shown(96, 140, 176);
     // The own arms are drawn at (960, 88), 64 x 64.
     ASSERT_TRUE(ClickAt(960 + 32, 88 + 32));
     const ScreenWait realm =
-        running_.WaitFor([&](const ScreenFile& screen) { return ShowsAt(screen, country, {{230, 200 + 152 + 50}}); });
-    ASSERT_TRUE(realm.shown) << ColourAt(realm.screen, 230, 200 + 152 + 50);
+        running_.WaitFor([&](const ScreenFile& screen) { return ShowsAt(screen, country, {{230, kWindowY + 152 + 50}}); });
+    ASSERT_TRUE(realm.shown) << ColourAt(realm.screen, 230, kWindowY + 152 + 50);
     // The court tab at (36, 376) of the window.
-    ASSERT_TRUE(ClickAt(36 + 10, 200 + 376 + 10));
+    ASSERT_TRUE(ClickAt(36 + 10, kWindowY + 376 + 10));
     const ScreenWait courtShown =
         running_.WaitFor([&](const ScreenFile& screen) {
-            return ShowsAt(screen, court, {{10, 200 + 24 + 10}, {230, 200 + 24 + 200}});
+            return ShowsAt(screen, court, {{10, kWindowY + 24 + 10}, {230, kWindowY + 24 + 200}});
         });
-    EXPECT_TRUE(courtShown.shown) << ColourAt(courtShown.screen, 10, 200 + 24 + 10);
+    EXPECT_TRUE(courtShown.shown) << ColourAt(courtShown.screen, 10, kWindowY + 24 + 10);
 }
 
 } // namespace

@@ -20,8 +20,7 @@ namespace {
 
 /// The search panel, 600 x 64 from (1024 / 2 - 300, 768 / 2 - 32) = (212, 352): its rim
 /// (184, 160, 112) two pixels wide round its field (48, 56, 72). Closed, neither shows at
-/// those points: there the side panel's province window shows the terrain of the
-/// province found.
+/// those points: there the side panel's province window shows the province found.
 constexpr std::int32_t kPanelLeft = 212;
 constexpr std::int32_t kPanelTop = 352;
 /// The prompt's line, from (512 - 290, 384 - 21) in a font 14 rows high, over the panel.

@@ -44,13 +44,17 @@ TEST(HintsOnScreenTest, ANewGameOpensTheHintsWindowAndAClickOnItsCloseButtonRemo
     EXPECT_TRUE(open.shown) << "the corner shows " << Hex(open.screen.At(177, 61));
 
     // The close button, 100 wide and 16 high from (176 + 348, 60 + 546); once it is gone
-    // the panel's top piece, (200, 160, 96), shows again down the window's left edge, below
-    // the selected province's owner's arms (128 x 128 from (108, 8)).
+    // the capital's province window shows again under the window's top edge: its terrain
+    // picture, one flat colour from the panel window's corner under the panel's top piece,
+    // whose left end the hint window never covered.
     ASSERT_TRUE(running.MovePointer(176 + 348 + 50, 60 + 546 + 8));
     ASSERT_TRUE(running.Send("click 1"));
-    const std::uint32_t panel = Shown(200, 160, 96);
-    const ScreenWait closed = running.WaitFor([panel](const ScreenFile& screen) { return screen.At(177, 150) == panel; });
-    EXPECT_TRUE(closed.shown) << "the window's edge shows " << Hex(closed.screen.At(177, 150));
+    constexpr std::int32_t windowY = ProgramOnScreen::kPanelTopHeight;
+    const ScreenWait closed = running.WaitFor([outline](const ScreenFile& screen) {
+        return screen.At(243, 60) != outline && screen.At(243, 60) == screen.At(0, windowY);
+    });
+    EXPECT_TRUE(closed.shown) << "the window's edge shows " << Hex(closed.screen.At(243, 60)) << ", the picture "
+                              << Hex(closed.screen.At(0, windowY));
 
     // Closed with its box ticked, it keeps the hints on for the next game, which goes on
     // with hint 2.

@@ -103,19 +103,21 @@ protected:
 
 TEST_F(InterfaceOnScreenTest, TheFirstFrameShowsThePanelAndTheCursorPictureFollowsThePointer)
 {
-    // The panel's three flat pieces from the top left: top.bmp (200, 160, 96) 200 rows
-    // high, middle.bmp (128, 104, 72) 368 rows, bottom.bmp (168, 136, 80) below. The
-    // capital's province window stands on the lower two from row 200: below its levy
-    // bar, column 50 between its first two banners is bare, and so is column 0 left of
-    // its lower half.
+    // The panel's three flat pieces from the top left: top.bmp (200, 160, 96) down to the
+    // information windows' row y0, middle.bmp (128, 104, 72) 368 rows, bottom.bmp (168,
+    // 136, 80) below. The capital's province window stands on the lower two from row y0:
+    // below its levy bar, column 50 between its first two banners is bare, and so is
+    // column 0 left of its lower half.
+    constexpr std::int32_t y0 = ProgramOnScreen::kPanelTopHeight;
     struct PanelSpot {
         std::int32_t x;
         std::int32_t y;
         std::uint32_t colour;
     };
     const PanelSpot panel[] = {
-        {0, 0, Shown(200, 160, 96)},    {1, 1, Shown(200, 160, 96)},    {243, 199, Shown(200, 160, 96)},
-        {50, 470, Shown(128, 104, 72)}, {50, 567, Shown(128, 104, 72)}, {50, 568, Shown(168, 136, 80)},
+        {0, 0, Shown(200, 160, 96)},         {1, 1, Shown(200, 160, 96)},
+        {243, y0 - 1, Shown(200, 160, 96)},  {50, y0 + 270, Shown(128, 104, 72)},
+        {50, y0 + 367, Shown(128, 104, 72)}, {50, y0 + 368, Shown(168, 136, 80)},
         {0, 767, Shown(168, 136, 80)},
     };
     // The server may show the frame a moment after the program said it presented it.

@@ -266,12 +266,14 @@ TEST_F(LocalPlayerOnScreenTest, AClickOnAForeignProvinceShowsItsOwnersArmsAtTheT
     ASSERT_TRUE(ClickPause());
     // The arms of a country's slot in the demo: a field of colour slot % 5 (3: sable), an
     // ordinary of metal slot / 5 % 2 (0: or, 1: argent), the ordinary slot / 20 % 7 (0: a
-    // cross, 1: a saltire), on a shield 128 pixels square whose heart is at (64, 58). The
-    // first nation's slot 1263 bears a cross or on sable, its vassal's 1008 a saltire
-    // argent on sable. Drawn from (108, 8): the heart at (172, 66), and 30 pixels right of
-    // it the cross's arm, or, or the saltire's field, sable.
-    const Point heart = {108 + 64, 8 + 58};
-    const Point beside = {heart.x + 30, heart.y};
+    // cross, 1: a saltire), on a shield 128 pixels square whose heart is at (64, 58), the
+    // cross's arms 23 wide, the saltire's 27. The first nation's slot 1263 bears a cross or
+    // on sable, its vassal's 1008 a saltire argent on sable. Drawn from (108, 8) at a
+    // quarter, each screen pixel the picture's every fourth: (124, 22) shows (64, 56) by
+    // the heart, and 8 pixels right of it (96, 56) the cross's arm, or, or the saltire's
+    // field, sable.
+    const Point heart = {108 + 64 / 4, 8 + 56 / 4};
+    const Point beside = {heart.x + 8, heart.y};
     const std::uint32_t gold = Shown(225, 185, 60);
     const std::uint32_t silver = Shown(235, 235, 230);
     const std::uint32_t black = Shown(28, 25, 25);
@@ -295,30 +297,36 @@ TEST_F(LocalPlayerOnScreenTest, AClickOnTheOwnArmyOfTwoDivisionsShowsItsWindowAn
     // The first nation's army at home is of two divisions.
     const Point army = OnScreen(centres.at(kCapital), kCapital);
     ASSERT_TRUE(ClickAt({army.x, army.y - 10}, 1));
-    // The army window stands at (0, 200) under the panel's top piece: its background,
-    // "unit_bground.bmp" of (88, 112, 64), from (0, 222); the rows of its divisions, each
-    // "unit_regbg.bmp" whose first frame is (200, 184, 136), 40 apart from (20, 356).
+    // The army window stands just below the panel's top piece, at (0, y0): its
+    // background, "unit_bground.bmp" of (88, 112, 64), from (0, y0 + 22); the rows of its
+    // divisions, each "unit_regbg.bmp" whose first frame is (200, 184, 136), 40 apart from
+    // (20, y0 + 156).
+    constexpr std::int32_t y0 = ProgramOnScreen::kPanelTopHeight;
+    constexpr std::int32_t firstRow = y0 + 156 + 15;
+    constexpr std::int32_t secondRow = firstRow + 40;
     const std::uint32_t background = Shown(88, 112, 64);
     const std::uint32_t row = Shown(200, 184, 136);
     const ScreenWait unit = running_.WaitFor([&](const ScreenFile& screen) {
-        return screen.At(236, 300) == background && screen.At(120, 356 + 15) == row && screen.At(120, 396 + 15) == row &&
-               screen.At(120, 436 + 15) != row;
+        return screen.At(236, y0 + 100) == background && screen.At(120, firstRow) == row &&
+               screen.At(120, secondRow) == row && screen.At(120, secondRow + 40) != row;
     });
-    EXPECT_TRUE(unit.shown) << "at (236, 300) " << Hex(unit.screen.At(236, 300)) << ", the rows "
-                            << Hex(unit.screen.At(120, 371)) << " and " << Hex(unit.screen.At(120, 411));
+    EXPECT_TRUE(unit.shown) << "at (236, y0 + 100) " << Hex(unit.screen.At(236, y0 + 100)) << ", the rows "
+                            << Hex(unit.screen.At(120, firstRow)) << " and " << Hex(unit.screen.At(120, secondRow));
 
     // A click on the second row: the division window, its lower panel "unit_panel2.bmp" of
-    // (120, 96, 64) from (20, 452), the troop icons down from (24, 458), the first
-    // "unit_icon_knights.bmp" of (160, 32, 48), the third "unit_icon_archer.bmp" of (32, 48, 160).
-    ASSERT_TRUE(ClickAt({120, 396 + 15}, 1));
+    // (120, 96, 64) from (20, y0 + 252), the troop icons down from (24, y0 + 258), the
+    // first "unit_icon_knights.bmp" of (160, 32, 48), the third "unit_icon_archer.bmp" of
+    // (32, 48, 160).
+    ASSERT_TRUE(ClickAt({120, secondRow}, 1));
     const std::uint32_t panel = Shown(120, 96, 64);
     const std::uint32_t knights = Shown(160, 32, 48);
     const std::uint32_t archer = Shown(32, 48, 160);
+    constexpr std::int32_t icons = y0 + 258 + 8;
     const ScreenWait division = running_.WaitFor([&](const ScreenFile& screen) {
-        return screen.At(200, 460) == panel && screen.At(32, 466) == knights && screen.At(32, 466 + 72) == archer;
+        return screen.At(200, y0 + 260) == panel && screen.At(32, icons) == knights && screen.At(32, icons + 72) == archer;
     });
-    EXPECT_TRUE(division.shown) << "at (200, 460) " << Hex(division.screen.At(200, 460)) << ", the icons "
-                                << Hex(division.screen.At(32, 466)) << " and " << Hex(division.screen.At(32, 538));
+    EXPECT_TRUE(division.shown) << "at (200, y0 + 260) " << Hex(division.screen.At(200, y0 + 260)) << ", the icons "
+                                << Hex(division.screen.At(32, icons)) << " and " << Hex(division.screen.At(32, icons + 72));
 }
 
 } // namespace

@@ -93,16 +93,17 @@ TEST_F(MenuOnScreenTest, SOpensTheSinglePlayerPageWhereSmallsSecondKingdomAndSta
     }));
     ASSERT_TRUE(running_.WaitForOutput("the first game frame is on screen")) << running_.Errors();
 
-    // The player's own arms at the panel's top from (108, 8), heart at (172, 66): the
-    // demo's arms of slot 1293 bear a saltire sable on or, so the heart is black and 30
-    // pixels right of it the field is gold (the first nation's, 1263, are gold at both).
+    // The player's own arms at the panel's top from (108, 8) at a quarter of 128 x 128,
+    // the heart (64, 58) of the picture by (124, 22): the demo's arms of slot 1293 bear a
+    // saltire sable on or, so the heart is black and 8 pixels right of it the field is
+    // gold (the first nation's, 1263, are gold at both).
     ASSERT_EQ(GetIdFromTag("POLA"), 1293);
     const std::uint32_t gold = Shown(225, 185, 60);
     const std::uint32_t black = Shown(28, 25, 25);
     const ScreenWait arms = running_.WaitFor(
-        [&](const ScreenFile& screen) { return screen.At(172, 66) == black && screen.At(202, 66) == gold; });
-    EXPECT_TRUE(arms.shown) << "heart " << Hex(arms.screen.At(172, 66)) << ", beside it "
-                            << Hex(arms.screen.At(202, 66));
+        [&](const ScreenFile& screen) { return screen.At(124, 22) == black && screen.At(132, 22) == gold; });
+    EXPECT_TRUE(arms.shown) << "heart " << Hex(arms.screen.At(124, 22)) << ", beside it "
+                            << Hex(arms.screen.At(132, 22));
     EXPECT_EQ(running_.Stop(), 0) << running_.Errors();
 }
 

@@ -89,6 +89,10 @@ public:
     static constexpr int kStartX = 768 + 60;
     static constexpr int kStartY = 724 + 14;
 
+    /// The demo panel's top piece is this many rows high: the information windows stand
+    /// just below it, at (0, kPanelTopHeight), and the header two rows lower.
+    static constexpr int kPanelTopHeight = 40;
+
     static bool ShowsTheSinglePlayerPage(const ScreenFile& screen);
     static bool ShowsTheCountryLists(const ScreenFile& screen);
     static bool ShowsStartEnabled(const ScreenFile& screen);

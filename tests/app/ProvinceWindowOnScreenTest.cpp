@@ -19,8 +19,8 @@
 
 namespace {
 
-/// The panel's top piece is 200 rows high: the information windows stand at (0, 200).
-constexpr std::int32_t kWindowY = 200;
+/// The information windows stand just below the panel's top piece.
+constexpr std::int32_t kWindowY = ProgramOnScreen::kPanelTopHeight;
 /// The build buttons' pictures are 16 x 16 in the demo, their frames greys 128, 152, 176 and 96.
 constexpr std::int32_t kButtonSide = 16;
 /// The levy's figure stands from row 180 of the window: buttons above it only are looked at.

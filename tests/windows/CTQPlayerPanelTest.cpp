@@ -462,9 +462,10 @@ TEST_F(PlayerPanelTest, AClickOnTheOwnArmsViewsOurCountryAndOneOnTheOwnersArmsTh
         press(CTQEVT_MOUSELBDOWN, x, y);
         press(CTQEVT_MOUSELBUP, x, y);
     };
-    // The panel's pass draws the owner's arms from (108, 8), the top bar's the own arms
-    // from (1024 - 64, 88); a shield fills its picture from 8 to 120 across and 4 to 124
-    // down.
+    // The panel's pass draws the owner's arms from (108, 8) at a quarter of their size,
+    // the top bar's the own arms from (1024 - 64, 88) at half; a shield fills its full
+    // picture from 8 to 120 across and 4 to 124 down. Right of the owner's quarter a click
+    // meets the bare panel.
     const auto drawn = [this](std::int32_t province) {
         SetSelectedProvince(province);
         player_->UpdateOwnerCoatOfArms();
@@ -477,9 +478,10 @@ TEST_F(PlayerPanelTest, AClickOnTheOwnArmsViewsOurCountryAndOneOnTheOwnersArmsTh
         CTQCountry* viewed;
         std::uint32_t window;
     } cases[] = {
-        {17, {108 + 64, 8 + 60}, other, 15},
-        {18, {108 + 64, 8 + 60}, player_.get(), 10},
-        {17, {1024 - 64 + 20, 88 + 60}, player_.get(), 10},
+        {17, {108 + 16, 8 + 15}, other, 15},
+        {18, {108 + 16, 8 + 15}, player_.get(), 10},
+        {17, {108 + 40, 8 + 15}, nullptr, 0},
+        {17, {1024 - 64 + 20, 88 + 30}, player_.get(), 10},
     };
     for (const auto& c : cases) {
         player_->SetViewedCountry(nullptr);
