@@ -12,6 +12,9 @@ struct FrameState {
     bool gameFrame = false;
     /// The clock's total ticks at the last ping.
     std::int32_t lastPingTick = 0;
+    /// The clock's total ticks when the previous game frame had sent its messages: the
+    /// players' silence grows by the ticks since.
+    std::int32_t lastFrameTick = 0;
     bool frameBusy = false;
     /// The load screen while a game is built or waited for.
     std::unique_ptr<CImage> loadImage;

@@ -261,6 +261,10 @@ void RunGameFrame()
     CVideo::Present();
     if (IsSessionConnected() && !IsFrontEndActive()) {
         ApplyPingRule();
+        ApplyLagRule();
+    }
+    if (CTQTimer* timer = GetTimer()) {
+        state.lastFrameTick = timer->GetTotalTicks();
     }
     if (scheduler != nullptr) {
         scheduler->SendOutgoing();

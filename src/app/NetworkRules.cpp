@@ -1,4 +1,4 @@
-/** @file NetworkRules.cpp What a frame tells the other machines of a session: the ping. */
+/** @file NetworkRules.cpp What a frame tells the other machines of a session, the ping, and the lag window of their silence. */
 #include "app/NetworkRules.h"
 
 #include "app/FrameState.h"
@@ -9,6 +9,11 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "game/GameHooks.h"
+#include "network/CNetwork.h"
+#include "widgets/CInterface.h"
+#include "windows/CLagMessage.h"
+
+#include <algorithm>
 
 #include <cstdint>
 
@@ -41,4 +46,29 @@ void ApplyPingRule()
     ping->Set(CTQIntData::value, static_cast<std::int32_t>(playerIndex ? playerIndex() : 0));
     SendEventToNetNow(ping.release());
     state.lastPingTick = now;
+}
+
+void ApplyLagRule()
+{
+    CTQTimer* clock = GetTimer();
+    if (clock == nullptr) {
+        return;
+    }
+    const std::int32_t now = clock->GetTotalTicks();
+    const CNetwork::Lag lag = CNetwork::AddPlayerLag(std::min(GetFrameState().lastFrameTick, now), now);
+    CLagMessage* window = CLagMessage::GetOpen();
+    if (!lag.lagging) {
+        if (window != nullptr) {
+            window->SetLagging(false);
+        }
+        return;
+    }
+    // The interface's windows own it once it is open.
+    if (window == nullptr && GetInterface() != nullptr) {
+        window = new CLagMessage();
+        window->Open(lag.ticks);
+    }
+    if (window != nullptr) {
+        window->SetLagging(true);
+    }
 }

@@ -162,7 +162,7 @@ CDirectPlay* CreateDirectPlay()
     CTQNetEvent::SetSessionSender(&CNetwork::SendNetEventToAll);
     SetSessionService([] { g_directPlay->ServiceNetwork(); });
     ClientHooks& hooks = GetClientHooks();
-    hooks.reducePlayerLag = [](std::int32_t slot) { g_directPlay->ReducePlayerLag(slot); };
+    hooks.reducePlayerLag = &CNetwork::ReducePlayerLag;
     hooks.dropPlayerInGame = [](std::int32_t slot) { g_directPlay->DropPlayerInGame(slot); };
     SetChatRecipients(g_directPlay.get());
     return g_directPlay.get();

@@ -76,6 +76,14 @@ public:
     /// players is ignored.
     void DropPlayerInGame(std::int32_t slot);
 
+    /// Whether this machine hosts the session.
+    bool IsHost() const { return host_; }
+    void SetHost(bool host) { host_ = host; }
+    /// Drops the player of the session id from the session. The stand-in has no one
+    /// to drop: it keeps the ids, in order.
+    void DestroyPlayer(std::uint32_t playerId) { destroyedPlayers_.push_back(playerId); }
+    const std::vector<std::uint32_t>& GetDestroyedPlayers() const { return destroyedPlayers_; }
+
     /// Whether the session is connected: groups are made only then.
     bool IsConnected() const { return connected_; }
     void SetConnected(bool connected) { connected_ = connected; }
@@ -125,6 +133,8 @@ private:
     std::int32_t playerCount_ = 1;
     std::array<PlayerSlot, kMaxPlayers> slots_ = {};
     bool connected_ = false;
+    bool host_ = false;
+    std::vector<std::uint32_t> destroyedPlayers_;
     std::int32_t localIndex_ = 0;
     std::array<ChatGroup, kGroupSlots> groups_ = {};
     /// The id the next group takes.

@@ -66,8 +66,6 @@ constexpr std::int32_t kSelectionMarkFrames = 11;
 constexpr std::size_t kMarkAtArmies = 1;
 constexpr const char* kPauseButtonFile = "gfx\\interface\\pause_button.bmp";
 constexpr std::int32_t kPauseKey = 19;
-/// Tab: the chat box.
-constexpr std::int32_t kChatKey = 267;
 constexpr const char* kHeaderFile = "gfx\\interface\\header.bmp";
 constexpr std::int32_t kHeaderFrames = 4;
 constexpr const char* kPrestigeIconFile = "gfx\\interface\\icon_prestige.bmp";
@@ -397,7 +395,7 @@ int CTQPlayer::HandleEvent(CTQEvent* event)
         return kTaken;
     case CTQEVT_QUESTIONBOX_OK:
     case CTQEVT_QUESTIONBOX_CANCEL:
-        return HandleQuestionBoxAnswer(event);
+        return OnQuestionAnswer(event);
     case APPMSG_CHATSTRING:
         chatText_->HandleEvent(event);
         return kTaken;
@@ -506,10 +504,7 @@ int CTQPlayer::HandleAfterDispatch(CTQEvent* event, std::uint32_t type, int r)
             }
             break;
         case CTQEVT_KEYUP:
-            if (CTQInputEvent(*event).Get(CTQInputEventData::code) == kChatKey && OpenChatBox()) {
-                return kTaken;
-            }
-            if (const int key = HandleKeyUp(event); key != 0) {
+            if (const int key = HandleKey(event); key != 0) {
                 return key;
             }
             break;

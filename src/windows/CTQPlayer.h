@@ -166,15 +166,16 @@ public:
     void RebuildOwnCoatOfArms();
     void UpdateTooltip();
     void UpdateHover();
-    /// The key handler's share of a key release; 0 when it took nothing.
-    int HandleKeyUp(CTQEvent* event);
+    /// The game-screen keys of a key release: 3 when taken, 0 when the key goes on.
+    int HandleKey(CTQEvent* event);
     /// The Tab key in a session: opens the chat box, or gives the open one the focus.
     /// False outside a session, where the key is left to the others.
     bool OpenChatBox();
     /// The chat lines he has received, as shown over the map.
     const CChatShowText& GetChatText() const { return *chatText_; }
-    /// The answer of a question box the player opened. 3.
-    int HandleQuestionBoxAnswer(CTQEvent* event);
+    /// The answer of a question box the player opened: OK to a quit question ends the
+    /// game, for every machine when this one hosts the session. 3.
+    int OnQuestionAnswer(CTQEvent* event);
 
     // Input and orders.
     /// What province, port, capital or construction lies under the screen point: code 0
@@ -217,6 +218,12 @@ private:
     /// The own army after the selected one in its province's list, wrapping round; the
     /// list keeps its order (the host joins armies in that order).
     CTQUnit* NextOwnUnitInProvince(CTQUnit& selected);
+    /// Page Up (step 1) and Page Down (-1): the country's army after or before the first
+    /// selected one, wrapping round, selected alone and centred on.
+    void StepThroughArmies(std::int32_t step);
+    /// The digit's army group: stored from the selection with Control held, else
+    /// selected again (centred on when it was the last one recalled).
+    void UseArmyGroup(std::int32_t digit);
     /// Province ids a click or an order can name: 1..1002.
     static bool IsMapProvince(std::int32_t id);
     /// Empties the tooltip and drop-down texts.

@@ -21,6 +21,7 @@
 #include "graphics/CFontDB.h"
 #include "graphics/CMiniMap.h"
 #include "network/CDirectPlay.h"
+#include "network/CNetwork.h"
 #include "platform/win32/CursorFunctions.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
@@ -28,6 +29,7 @@
 #include "world/CGameMap.h"
 #include "widgets/CInput.h"
 #include "world/CGameMapBase.h"
+#include "windows/CLagMessage.h"
 
 #include <gtest/gtest.h>
 
@@ -326,6 +328,74 @@ std::uint32_t Bytes(const std::vector<std::uint8_t>& message, std::size_t at, st
         value = value << 8 | message.at(at + i);
     }
     return value;
+}
+
+TEST_F(GameLoopStepTest, TheLagRuleOpensTheLagWindowOnceAReadyPlayerIsSilentForMoreThan999Ticks)
+{
+    CreateInterface();
+    CDirectPlay* session = CreateDirectPlay();
+    session->SetConnected(true);
+    session->SetPlayerCount(3);
+    session->SetLocalIndex(1);
+    const auto silence = [session](std::int32_t slot) -> std::int32_t& {
+        return session->GetPlayerSlot(slot)->silence;
+    };
+    for (std::int32_t slot = 0; slot < 3; ++slot) {
+        session->GetPlayerSlot(slot)->ready = slot != 2;
+    }
+    silence(0) = 900;
+    silence(1) = 5000; // this machine's own
+    silence(2) = 5000; // not ready
+    const std::int32_t now = GetTimer()->GetTotalTicks();
+    const auto frameAfter = [now](std::int32_t ticks) {
+        GetFrameState().lastFrameTick = now - ticks;
+        ApplyLagRule();
+    };
+
+    frameAfter(99);
+    EXPECT_EQ(silence(0), 999);
+    EXPECT_EQ(CLagMessage::GetOpen(), nullptr) << "exactly 999 is no lag";
+    EXPECT_EQ(silence(1), 5000);
+    EXPECT_EQ(silence(2), 5000);
+
+    frameAfter(1);
+    CLagMessage* window = CLagMessage::GetOpen();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->IsLagging());
+    EXPECT_TRUE(GetInterface()->GetWindows().Contains(window));
+    frameAfter(0);
+    EXPECT_EQ(CLagMessage::GetOpen(), window) << "one window";
+
+    // His pings bring him under the limit: the window is told, and goes at its next event.
+    CNetwork::ReducePlayerLag(0);
+    frameAfter(0);
+    EXPECT_EQ(silence(0), 900);
+    EXPECT_FALSE(window->IsLagging());
+    // A tick count below the previous frame's (a new clock) adds nothing.
+    frameAfter(-50);
+    EXPECT_EQ(silence(0), 900);
+    EXPECT_FALSE(window->IsLagging());
+    delete window;
+    EXPECT_EQ(CLagMessage::GetOpen(), nullptr);
+    EXPECT_FALSE(GetInterface()->GetWindows().Contains(window)) << "off the interface as it goes";
+    DeleteInterface();
+}
+
+TEST_F(GameLoopStepTest, APingLowersTheSilenceBy100NotBelow0)
+{
+    CDirectPlay* session = CreateDirectPlay();
+    session->SetPlayerCount(2);
+    struct Case {
+        std::int32_t slot;
+        std::int32_t before;
+        std::int32_t after;
+    };
+    // Slot 2 lies beyond the session's players: its count stays.
+    for (const Case c : {Case{1, 50, 0}, Case{1, 250, 150}, Case{2, 250, 250}}) {
+        session->GetPlayerSlot(c.slot)->silence = c.before;
+        CNetwork::ReducePlayerLag(c.slot);
+        EXPECT_EQ(session->GetPlayerSlot(c.slot)->silence, c.after) << c.slot << ", " << c.before;
+    }
 }
 
 TEST_F(GameLoopStepTest, ThePingAfterADifferenceOf101IsTheSessionPlayersPing)
