@@ -86,8 +86,6 @@ CFileDialog::CFileDialog(const char* title, CSprite* parent, const char* default
                                        CVideo::GetDrawingImage(), name.c_str());
     edit_->SetTextColour("%777");
     edit_->SetFilenameMode(true);
-    // The name is typed at once, the caret before the offered name.
-    edit_->TakeFocus();
 
     CreateFileList();
     folder_ = folder != nullptr ? std::string(folder).substr(0, kFolderLength) : std::string();
@@ -108,7 +106,6 @@ void CFileDialog::CreateFileList()
     list_ = std::make_unique<CNewListBox>(kListWidth, kListLines * lineHeight, 0, 0);
     list_->SetFont(font);
     list_->SetCentred(false);
-    list_->SetClearClickOnRelease(false);
     list_->SetSurface(CVideo::GetDrawingImage());
     const std::int32_t px = parent_ != nullptr ? parent_->GetX() : 0;
     const std::int32_t py = parent_ != nullptr ? parent_->GetY() : 0;

@@ -3,6 +3,8 @@
 
 #include "OptionsPageFixture.h"
 
+#include "drawing/CImage.h"
+#include "drawing/CVideo.h"
 #include "graphics/CSprite.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CNewListBox.h"
@@ -206,6 +208,49 @@ TEST_F(FileDialogTest, TheFieldRefusesEveryMarkThatWouldLeadOutOfTheFolder)
     // Nor can the offered name lead out: it loses the same marks.
     const auto offered = Open("..\\..\\config/x.y");
     EXPECT_EQ(offered->GetEditBox().GetText(), "configxy");
+}
+
+TEST_F(FileDialogTest, TheDialogDrawsItsFrameTitleButtonsRowsAndNameInPlace)
+{
+    SaveFolder({"kept.tqg"}, {});
+    const auto dialog = Open("Name");
+    CImage& screen = *CVideo::GetDrawingImage();
+    const std::uint16_t ground = CVideo::MakeColor(8, 8, 8);
+    screen.Fill(ground);
+    EXPECT_EQ(dialog->Draw(0), 0);
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    // The frame from (px + 32, py + 58) to (px + 292, py + 354), the divider at py + 334.
+    const std::int32_t left = kBackgroundX + 32;
+    const std::int32_t right = kBackgroundX + 292;
+    const std::int32_t top = kBackgroundY + 58;
+    const std::int32_t bottom = kBackgroundY + 354;
+    for (const auto& [x, y] : {std::pair{left + 100, top}, {left + 100, bottom}, {left, top + 100}, {right, top + 100},
+                               {left + 100, kBackgroundY + 334}}) {
+        EXPECT_EQ(PixelAt(screen, x, y), white) << x << ", " << y;
+    }
+    EXPECT_EQ(PixelAt(screen, left + 100, top - 1), ground);
+    EXPECT_EQ(PixelAt(screen, left - 1, top + 100), ground);
+    // The title "Save" in white, centred on px + 176 at py + 28: 40 pixels of the large font.
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 18, kBackgroundY + 28 + 5), white);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 22, kBackgroundY + 28 + 5), ground);
+    // CANCEL and OK in their first frames, left edges px + 114 - 48 and px + 240 - 48.
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 114 - 48 + 1, kBackgroundY + 381), kFrames[0].Packed());
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 240 - 48 + 1, kBackgroundY + 381), kFrames[0].Packed());
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 114 - 48 - 1, kBackgroundY + 381), ground);
+    // The file's row under the parent's, in its colour "%766" (the fonts read its digits
+    // blue first); the name in the field's "%777".
+    const std::uint16_t fileColour = CVideo::MakeColor(192, 192, 224);
+    std::int32_t rowPixels = 0;
+    for (std::int32_t x = kListX; x < kListX + 60; ++x) {
+        rowPixels += PixelAt(screen, x, kListY + kLargeHeight + kLargeHeight / 2) == fileColour ? 1 : 0;
+    }
+    EXPECT_GT(rowPixels, 0);
+    const std::uint16_t nameColour = CVideo::MakeColor(224, 224, 224);
+    std::int32_t namePixels = 0;
+    for (std::int32_t x = kBackgroundX + 42; x < kBackgroundX + 42 + 60; ++x) {
+        namePixels += PixelAt(screen, x, kBackgroundY + 335 + kLargeHeight / 2) == nameColour ? 1 : 0;
+    }
+    EXPECT_GT(namePixels, 0);
 }
 
 } // namespace
