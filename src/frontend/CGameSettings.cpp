@@ -77,7 +77,6 @@ CGameSettings::CGameSettings(CSprite* parent) : parent_(parent)
     const std::int32_t pw = parent != nullptr ? parent->GetWidth() : 0;
     list_ = std::make_unique<CNewListBox>(kListWidth, kListHeight, 0, 0);
     list_->SetPosition(px + kListX, py + kListY);
-    list_->SetClearClickOnRelease(false);
     ok_ = MakeButton("OK", kButtonWidth, px + kOkX, py + kButtonsY);
     cancel_ = MakeButton("CANCEL", kButtonWidth, px + kCancelX, py + kButtonsY);
     messages_ = MakeButton("INGAME_MESSAGES", kMessagesWidth, px + kCancelX, py + kMessagesY);
@@ -163,8 +162,9 @@ void CGameSettings::Commit()
 {
     if (CConfig* config = GetConfig()) {
         ConfigBlock& block = config->GetBlock();
-        block.SetGameSpeed(speedRow_->GetValue());
-        block.SetAutosave(autosaveRow_->GetValue());
+        // The radio rows keep their values up to date in the page's fields.
+        block.SetGameSpeed(gameSpeed_);
+        block.SetAutosave(autosave_);
         block.SetSoundVolume(effectsRow_->GetValue());
         block.SetMusicVolume(musicRow_->GetValue());
         config->WriteConfigFile();

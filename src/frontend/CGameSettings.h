@@ -40,7 +40,6 @@ public:
     /// OK or CANCEL ended the page: its owner deletes it.
     bool IsDone() const { return done_ != 0; }
     bool AreMessageSettingsOpen() const { return messageSettingsOpen_ != 0; }
-    CNewListBox& GetList() const { return *list_; }
     CSettingBtnEntry& GetSpeedRow() const { return *speedRow_; }
     CSettingBtnEntry& GetAutosaveRow() const { return *autosaveRow_; }
     CSettingSliderEntry& GetEffectsRow() const { return *effectsRow_; }

@@ -3,10 +3,13 @@
 
 #include "OptionsPageFixture.h"
 
+#include "drawing/CImage.h"
+#include "drawing/CVideo.h"
 #include "events/CTQTimer.h"
 #include "frontend/CSettingBtnEntry.h"
 #include "frontend/CSettingSliderEntry.h"
 #include "graphics/CSprite.h"
+#include "widgets/CMessageHandler.h"
 #include "widgets/CSlider.h"
 #include "widgets/CTQGenericButton.h"
 #include "widgets/CTQMenuBtn.h"
@@ -50,7 +53,10 @@ protected:
     {
         OptionsPageFixture::SetUp();
         Texts({{"OK", "OK"}, {"CANCEL", "Cancel"}, {"FEOPT_GAMESPEED", "Speed"}, {"FEOPT_AUTOSAVE", "Autosave"},
-               {"OPTION_SFXVOLUME", "Effects"}, {"OPTION_MUSICVOLUME", "Music"}});
+               {"OPTION_SFXVOLUME", "Effects"}, {"OPTION_MUSICVOLUME", "Music"}, {"FEOPT_GAMESPEED0", "S0"},
+               {"FEOPT_GAMESPEED1", "S1"}, {"FEOPT_GAMESPEED2", "S2"}, {"FEOPT_GAMESPEED3", "S3"},
+               {"FEOPT_GAMESPEED4", "S4"}, {"FEOPT_GAMESPEED5", "S5"}, {"FEOPT_GAMESPEED6", "S6"},
+               {"FEOPT_GAMESPEED7", "S7"}});
         ConfigBlock& block = GetConfig()->GetBlock();
         block.SetGameSpeed(3);
         block.SetAutosave(2);
@@ -73,7 +79,12 @@ protected:
         Press(*page_, x, y);
         Release(*page_, x, y);
     }
-    void OpenRow(std::int32_t row) { ClickAt(kRowX, kFirstRowY + kLineHeight * row); }
+    void OpenRow(std::int32_t row)
+    {
+        page_->Draw(0);
+        Press(*page_, kRowX, kFirstRowY + kLineHeight * row);
+        EXPECT_NE(Release(*page_, kRowX, kFirstRowY + kLineHeight * row), 0) << "the list takes the click";
+    }
     void ClickRadio(std::int32_t k) { ClickAt(kRadioX + kRadio / 2, kRadioY + 17 * k + kRadio / 2); }
     void ClickButton(CTQBtn& button) { ClickAt(button.GetX() + 2, button.GetY() + 2); }
     /// An event that is no input: the page's every event previews the volumes.
@@ -202,6 +213,67 @@ TEST_F(GameSettingsTest, InANetworkGameOfSeveralPlayersOnlyTheVolumesChange)
     EXPECT_EQ(words[kAutosaveWord], 2u);
     EXPECT_EQ(words[kEffectsWord], 41u);
     EXPECT_EQ(words[kMusicWord], 70u);
+}
+
+TEST_F(GameSettingsTest, TheMessagesButtonShowsTheMessageSettingsAloneUntilTheyClose)
+{
+    page_->Draw(0);
+    const CTQBtn& messages = page_->GetMessagesButton();
+    EXPECT_NE(Press(*page_, messages.GetX() + 2, messages.GetY() + 2), 0);
+    EXPECT_TRUE(page_->AreMessageSettingsOpen());
+    EXPECT_TRUE(GetMessageHandler().IsBuilt());
+    // Their OK, struck by Return, closes them; the page stays.
+    GetInputState().leftButtonDown = false;
+    page_->HandleEvent(Key(CMessageHandler::kOkKey).get());
+    EXPECT_FALSE(page_->AreMessageSettingsOpen());
+    EXPECT_FALSE(GetMessageHandler().IsBuilt());
+    EXPECT_FALSE(page_->IsDone());
+}
+
+TEST_F(GameSettingsTest, ThePageDrawsItsLinesRowsAndTheOpenRowsChoices)
+{
+    CImage& screen = *CVideo::GetDrawingImage();
+    const std::uint16_t ground = CVideo::MakeColor(8, 8, 8);
+    screen.Fill(ground);
+    page_->Draw(0);
+    const std::uint16_t heading = CVideo::MakeColor(240, 220, 176);
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 100, kBackgroundY + 62), heading);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 100, kBackgroundY + 189), heading);
+    // Each row's value ends at the row's x + 228: the speed's "S3" two glyphs of 6.
+    const std::int32_t rowX = kBackgroundX + 62;
+    const std::int32_t speedY = kBackgroundY + 72 + 2;
+    EXPECT_EQ(PixelAt(screen, rowX + 228 - 1, speedY), white);
+    EXPECT_EQ(PixelAt(screen, rowX + 228 - 12, speedY), white);
+    EXPECT_EQ(PixelAt(screen, rowX + 228 + 1, speedY), ground);
+    // The music's value "70" likewise, on the fourth row.
+    EXPECT_EQ(PixelAt(screen, rowX + 228 - 1, speedY + 3 * kLineHeight), white);
+    // No row open: no radio button below the list.
+    EXPECT_EQ(PixelAt(screen, kRadioX + 1, kRadioY + 1), ground);
+    // CANCEL drawn at (bgX + 88, bgY + 403).
+    EXPECT_NE(PixelAt(screen, kBackgroundX + 88 + 1, kBackgroundY + 403 + 1), ground);
+
+    OpenRow(kSpeedRow);
+    screen.Fill(ground);
+    page_->Draw(0);
+    EXPECT_NE(PixelAt(screen, kRadioX + 1, kRadioY + 17 * 7 + 1), ground) << "the eighth button";
+    // Each value's text beside its button (x + 22, y + 2): white for the chosen one.
+    EXPECT_EQ(PixelAt(screen, kRadioX + 22 + 1, kRadioY + 17 * 3 + 2 + 1), white);
+    EXPECT_EQ(PixelAt(screen, kRadioX + 22 + 1, kRadioY + 17 * 4 + 2 + 1), CVideo::MakeColor(128, 128, 128));
+
+    // The music row open: its slider at (bgX + 176 - 80, bgY + 320), "Music" centred 23
+    // above it and "70" 19 below it, in white glyphs of 10.
+    OpenRow(kMusicRow);
+    screen.Fill(ground);
+    page_->Draw(0);
+    const std::int32_t sliderX = kBackgroundX + 176 - kBarWidth / 2;
+    const std::int32_t sliderY = kBackgroundY + 320;
+    EXPECT_EQ(PixelAt(screen, sliderX + 2, sliderY + 2), kBackground.Packed());
+    EXPECT_EQ(PixelAt(screen, kRadioX + 1, kRadioY + 1), ground) << "the speed's buttons hidden";
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 24, sliderY - 23 + 5), white);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 26, sliderY - 23 + 5), ground);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 9, sliderY + 19 + 5), white);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 11, sliderY + 19 + 5), ground);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "OptionsPageFixture.h"
 
 #include "core/CDate.h"
+#include "drawing/CImage.h"
+#include "drawing/CVideo.h"
 #include "events/ClockEvents.h"
 #include "events/CTQTimer.h"
 #include "frontend/CFileDialog.h"
@@ -36,7 +38,7 @@ protected:
     void SetUp() override
     {
         OptionsPageFixture::SetUp();
-        Texts({{"OK", "OK"}, {"CANCEL", "Cancel"}, {"MARCH", "March"}, {"JANUARY", "January"},
+        Texts({{"OK", "OK"}, {"CANCEL", "Cancel"}, {"MARCH", "March"}, {"JANUARY", "January"}, {"OPTHEADER", "Options"},
                {"QUIT_BTN1", "Alone"}, {"QUITHOST_BTN1", "Host"}, {"QUITCLIENT_BTN1", "Client"}});
         GetTimer()->SetDate(CDate(14, 2, 1200));
         GetTimer()->CheckRunning();
@@ -55,12 +57,13 @@ protected:
         EXPECT_NE(COptMain::GetOpen(), nullptr);
         return *COptMain::GetOpen();
     }
-    static void ClickButton(COptMain& page, COptMain::Button button)
+    /// The page's answer to the release.
+    static int ClickButton(COptMain& page, COptMain::Button button)
     {
         const std::int32_t x = kButtonX + kBigButtonWidth / 2;
         const std::int32_t y = kBackgroundY + kButtonTops[button] + kBigButtonHeight / 2;
         Press(page, x, y);
-        Release(page, x, y);
+        return Release(page, x, y);
     }
     /// The clock's animation tick through the display list, which deletes a page that closes.
     static void AnimationTick()
@@ -96,7 +99,7 @@ TEST_F(OptMainTest, ThePageIsCentredWithItsSixButtonsAndTakesInputAndSystemEvent
     Route(Input(CTQEVT_MOUSELBUP, 10, 10).get());
     EXPECT_TRUE(log_.offered.empty());
 
-    ClickButton(page, COptMain::kBack);
+    EXPECT_EQ(ClickButton(page, COptMain::kBack), 1);
     EXPECT_TRUE(page.IsClosing());
     EXPECT_EQ(COptMain::GetOpen(), &page) << "open until its next event";
     Close(page);
@@ -163,7 +166,7 @@ TEST_F(OptMainTest, TheDefaultSaveNameIsTheCountryTheYearTheMonthAndTheDayOfTheM
 TEST_F(OptMainTest, SaveOpensTheDialogOnTheSaveFolderAndCancelReturnsToTheButtons)
 {
     COptMain& page = Open();
-    ClickButton(page, COptMain::kSave);
+    EXPECT_NE(ClickButton(page, COptMain::kSave), 0);
     CFileDialog* dialog = page.GetDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->GetEditBox().GetText(), "Aleppo_1200_March_15");
@@ -202,12 +205,13 @@ TEST_F(OptMainTest, QuitAsksByWhoIsAskingAndThePageIsGoneAtOnce)
         SetSessionConnectedQuery(c.connected ? +[] { return true; } : +[] { return false; });
         SetSessionHostQuery(c.host ? +[] { return true; } : +[] { return false; });
         COptMain& page = Open();
-        ClickButton(page, COptMain::kQuit);
+        EXPECT_EQ(ClickButton(page, COptMain::kQuit), 1) << c.what;
         EXPECT_EQ(COptMain::GetOpen(), nullptr) << c.what;
         EXPECT_FALSE(GetOptionsPageInput()) << c.what;
         const CQuestionBox* box = OpenBox<CQuestionBox>();
         ASSERT_NE(box, nullptr) << c.what;
         EXPECT_STREQ(box->GetFirstButton()->GetName(), c.caption) << c.what;
+        EXPECT_EQ(box->GetContext(), 0) << "the local player's answer knows the quit question by it";
         AnimationTick();
         GetInterface()->DeleteWindows();
         DeleteDirectPlay();
@@ -217,7 +221,7 @@ TEST_F(OptMainTest, QuitAsksByWhoIsAskingAndThePageIsGoneAtOnce)
 TEST_F(OptMainTest, HintsOpensTheHintsWindowAndClosesThePage)
 {
     COptMain& page = Open();
-    ClickButton(page, COptMain::kHints);
+    EXPECT_EQ(ClickButton(page, COptMain::kHints), 1);
     EXPECT_TRUE(CHints::IsOpen());
     EXPECT_TRUE(page.IsClosing());
     Close(page);
@@ -229,7 +233,13 @@ TEST_F(OptMainTest, InATutorialSaveAndExportStayGreyedAndTakeNoClick)
     COptMain& page = Open();
     page.Draw(0);
     EXPECT_FALSE(page.GetButton(COptMain::kSave).IsDisabled()) << "shown normally first";
+    // Held down as the lock comes: released.
+    const std::int32_t x = kButtonX + kBigButtonWidth / 2;
+    Press(page, x, kBackgroundY + kButtonTops[COptMain::kSave] + kBigButtonHeight / 2);
+    ASSERT_TRUE(page.GetButton(COptMain::kSave).IsDown());
     SetTutorial(true);
+    page.HandleEvent(Input(CTQEVT_TIMER_TICK_LOOP, 0, 0).get());
+    EXPECT_TRUE(page.GetButton(COptMain::kSave).IsUp());
     for (const COptMain::Button button : {COptMain::kSave, COptMain::kExport}) {
         ClickButton(page, button);
         EXPECT_EQ(page.GetDialog(), nullptr);
@@ -238,6 +248,40 @@ TEST_F(OptMainTest, InATutorialSaveAndExportStayGreyedAndTakeNoClick)
     }
     ClickButton(page, COptMain::kOptions);
     EXPECT_NE(page.GetSettings(), nullptr) << "the settings stay open to a tutorial";
+}
+
+TEST_F(OptMainTest, ThePageDrawsItsBackgroundHeaderAndButtonsOrItsOpenSubPage)
+{
+    COptMain& page = Open();
+    CImage& screen = *CVideo::GetDrawingImage();
+    const std::uint16_t ground = CVideo::MakeColor(8, 8, 8);
+    screen.Fill(ground);
+    page.Draw(0);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 2, kBackgroundY + 2), kBackground.Packed());
+    EXPECT_EQ(PixelAt(screen, kBackgroundX - 1, kBackgroundY + 2), ground);
+    // The header "Options" in white, centred on bgX + 176 at bgY + 32: 70 pixels of the large font.
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 33, kBackgroundY + 32 + 5), white);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 176 - 37, kBackgroundY + 32 + 5), kBackground.Packed());
+    // Back, the last button, in its first frame.
+    EXPECT_EQ(PixelAt(screen, kButtonX + 1, kBackgroundY + 351 + 1), kFrames[0].Packed());
+
+    // With the settings open, their upper line (240, 220, 176) from (bgX + 62, bgY + 62)
+    // instead of the buttons.
+    ClickButton(page, COptMain::kOptions);
+    screen.Fill(ground);
+    page.Draw(0);
+    EXPECT_EQ(PixelAt(screen, kBackgroundX + 100, kBackgroundY + 62), CVideo::MakeColor(240, 220, 176));
+    EXPECT_EQ(PixelAt(screen, kButtonX + 1, kBackgroundY + 351 + 1), kBackground.Packed()) << "no buttons";
+}
+
+TEST_F(OptMainTest, APageDeletedWhileOpenLeavesTheDisplayList)
+{
+    Open();
+    // As the game's end deletes it.
+    delete COptMain::GetOpen();
+    EXPECT_EQ(GetDisplayList()->Draw(0), 0) << "no entry left to draw a deleted page";
+    EXPECT_FALSE(GetSystemReceivers().optionsPage);
 }
 
 } // namespace
