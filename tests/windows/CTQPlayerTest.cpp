@@ -20,6 +20,7 @@
 #include "graphics/CGameMapDrawable.h"
 #include "graphics/CSprite.h"
 #include "military/CTQUnit.h"
+#include "scenario/InterfaceState.h"
 #include "widgets/CConfirmDialog.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CHistoryLog.h"
@@ -482,6 +483,8 @@ std::string FileBytes(const std::filesystem::path& path)
 
 TEST_F(PlayerTest, TheOptionsButtonOpensThePageWhoseSaveIsWrittenAtTheFramesEndAndReadsBackAsTheSameGame)
 {
+    // The army groups of the tests before are no part of this game.
+    ResetInterfaceState();
     const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
     folder_.CopyDataFrom(demo / "gfx" / "settings", "gfx/settings");
     const std::filesystem::path saves = folder_.Root() / "scenarios" / "save games";
