@@ -61,22 +61,27 @@ int COptionEntry::Draw(std::int32_t pass)
     if (CFont* valueFont = CFontDB::GetFont(GetFontDatabase(), kValueFont)) {
         valueFont->DrawText(ValueText(GetValue()), x_ + kValueX, y_, surface_, white, nullptr);
     }
-    if (!IsChosen()) {
-        return 0;
+    if (IsChosen()) {
+        DrawChoices();
     }
+    return 0;
+}
+
+void COptionEntry::DrawChoices()
+{
     group_->SetSurface(surface_);
     group_->Draw(surface_);
     CFont* font = GetFont();
     if (font == nullptr) {
-        return 0;
+        return;
     }
+    const std::uint16_t white = CVideo::MakeColor(255, 255, 255);
     const std::uint16_t grey = CVideo::MakeColor(128, 128, 128);
     for (std::int32_t k = 0; k < valueCount_; ++k) {
         const CTQMenuBtn* button = buttons_[static_cast<std::size_t>(k)];
         font->DrawText(ValueText(k), button->GetOffsetX() + kValueTextX, button->GetOffsetY() + kValueTextY, surface_,
                        k == GetValue() ? white : grey, nullptr);
     }
-    return 0;
 }
 
 std::int32_t COptionEntry::GetValue() const

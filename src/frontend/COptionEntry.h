@@ -48,9 +48,14 @@ public:
     std::int32_t GetValueCount() const { return valueCount_; }
     CTQMenuBtn* GetButton(std::int32_t value) const { return buttons_.at(static_cast<std::size_t>(value)); }
 
-private:
+protected:
     /// The text of the value's key; empty for a value without one.
     const char* ValueText(std::int32_t value) const;
+    /// The open row's buttons, each value's text beside its button: the chosen one
+    /// white, the others grey.
+    void DrawChoices();
+
+private:
 
     std::unique_ptr<CNewRadioButton> group_;
     std::int32_t valueCount_;

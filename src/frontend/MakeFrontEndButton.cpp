@@ -5,12 +5,12 @@
 #include "widgets/CTQBtn.h"
 
 std::unique_ptr<CTQBtn> MakeFrontEndButton(const char* file, const char* key, std::int32_t hotkey, std::int32_t x,
-                                           std::int32_t y)
+                                           std::int32_t y, CFont* font)
 {
     auto button = std::make_unique<CTQBtn>(file, 0, 0);
     button->SetHotkey(hotkey);
     button->ReloadImage();
-    PaintButtonLabel(key, *button, nullptr);
+    PaintButtonLabel(key, *button, font);
     button->SetPosition(x, y);
     return button;
 }

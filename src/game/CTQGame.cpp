@@ -49,6 +49,7 @@
 #include "scenario/CLoadingDisplay.h"
 #include "scenario/CScenarioReader.h"
 #include "scenario/CTQScenarioInformation.h"
+#include "scenario/InterfaceState.h"
 #include "script/CScriptedEventManager.h"
 #include "script/CTQGameEventServer.h"
 #include "world/AreaBuild.h"
@@ -529,6 +530,9 @@ int CTQGame::Shutdown()
     ClearCountryTable();
     DestroyScriptedEventManager();
     ClearIdRegistries();
+    // The army groups and the tutorial's step are the game's: the next one, or the save
+    // read next, starts from none rather than adding its own to these.
+    ResetInterfaceState();
 
     SystemReceivers::Game& hook = GetSystemReceivers().game;
     hook.handleEvent = nullptr;

@@ -25,9 +25,6 @@ constexpr std::int32_t kDelete = 7;
 /// or stand for none (the vertical bar): none is typed.
 constexpr std::int32_t kIgnoredKeys[] = {1, 2, 5, 14, 18, 27, '%', '\\', '|', 167, 267, -89};
 
-/// What a file name cannot hold.
-constexpr const char* kFileNameMarks = ",./:;\\";
-
 constexpr std::int32_t kCaretWidth = 2;
 /// The caret stops this many rows above the box's bottom.
 constexpr std::int32_t kCaretGap = 3;

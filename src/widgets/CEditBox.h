@@ -17,6 +17,9 @@ class CImage;
 /// would leave the box.
 class CEditBox : public CDrawable, public CInputable {
 public:
+    /// What a file name cannot hold: the file-name filter refuses them.
+    static constexpr const char* kFileNameMarks = ",./:;\\";
+
     /// How often the caret toggles, in the clock's tick events.
     static constexpr std::int32_t kBlinkTicks = 10;
 

@@ -16,6 +16,7 @@
 #include "events/SessionEvents.h"
 #include "frontend/CFrontEndGameOver.h"
 #include "frontend/CNewFrontEnd.h"
+#include "frontend/COptMain.h"
 #include "game/CTQGame.h"
 #include "game/CTQGlobal.h"
 #include "scenario/CTQScenarioInformation.h"
@@ -167,4 +168,7 @@ void CTQPlayer::ShowGameEnd()
     if (CInterface* ui = GetInterface()) {
         ui->DeleteWindows();
     }
+    // An options page still open (a network game runs on under it) would stay over the
+    // menus and keep their input.
+    delete COptMain::GetOpen();
 }

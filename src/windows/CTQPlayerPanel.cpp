@@ -2,6 +2,7 @@
 #include "windows/CTQPlayer.h"
 
 #include "data/CopyText.h"
+#include "frontend/COptMain.h"
 #include "graphics/CMiniMap.h"
 #include "graphics/CSprite.h"
 #include "graphics/MapModes.h"
@@ -212,7 +213,10 @@ int CTQPlayer::OnButton(std::int32_t id)
     case BUTTON_ZOOM_OUT:
         return map != nullptr ? map->ZoomOut() : 0;
     case BUTTON_GAME_SETTING:
-        // Stand-in until the in-game options page: the button opens nothing.
+        // One page at a time; the display list owns it.
+        if (COptMain::GetOpen() == nullptr) {
+            new COptMain;
+        }
         return 0;
     case BUTTON_MAPMODE_TYPE_A:
     case BUTTON_MAPMODE_TYPE_B:

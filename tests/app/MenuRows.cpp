@@ -74,8 +74,10 @@ std::vector<HeaderNation> HeaderNations(const std::filesystem::path& gameFile)
     if (header == tokens.end() || std::distance(header, tokens.end()) < 3) {
         return nations;
     }
-    // Inside the header's braces, "TAG = { type = RANK" at its first depth.
+    // Inside the header's braces, "TAG = { ... type = RANK ... }" at its first depth: a
+    // scenario gives the type first, a save after the ruler's gender.
     int depth = 0;
+    std::string tag;
     for (auto at = header + 2; at != tokens.end(); ++at) {
         if (*at == "{") {
             ++depth;
@@ -83,10 +85,16 @@ std::vector<HeaderNation> HeaderNations(const std::filesystem::path& gameFile)
             if (--depth == 0) {
                 break;
             }
-        } else if (depth == 1 && std::distance(at, tokens.end()) > 5 && at[1] == "=" && at[2] == "{" &&
-                   at[3] == "type" && (at[5] == "kingdom" || at[5] == "duchy" || at[5] == "county")) {
+            if (depth == 1) {
+                tag.clear();
+            }
+        } else if (depth == 1 && std::distance(at, tokens.end()) > 2 && at[1] == "=" && at[2] == "{") {
+            tag = *at;
+        } else if (depth == 2 && !tag.empty() && *at == "type" && std::distance(at, tokens.end()) > 2 &&
+                   (at[2] == "kingdom" || at[2] == "duchy" || at[2] == "county")) {
             // (The header's "id" block has a type too: a number.)
-            nations.push_back({*at, at[5]});
+            nations.push_back({tag, at[2]});
+            tag.clear();
         }
     }
     return nations;

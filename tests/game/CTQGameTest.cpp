@@ -24,6 +24,7 @@
 #include "game/HistoryLog.h"
 #include "game/SaveGameFile.h"
 #include "platform/win32/Timer.h"
+#include "scenario/InterfaceState.h"
 #include "support/GameWorld.h"
 #include "world/AreaBuild.h"
 #include "world/CGameMap.h"
@@ -635,3 +636,13 @@ TEST_F(GameTest, TheHistoryLogDatesLinesOnlyOnceTheGameHasStarted)
 }
 
 } // namespace
+
+TEST_F(GameTest, TheArmyGroupsAndTheTutorialStepGoWithTheGame)
+{
+    CreateGame(WriteGame("groups", "").c_str(), 0);
+    GetInterfaceState().groups[3].push_back(CTQID{4712, 1});
+    GetInterfaceState().tutorialStep = 5;
+    DeleteGame();
+    EXPECT_TRUE(GetInterfaceState().groups[3].empty()) << "a save read next would add its groups to these";
+    EXPECT_EQ(GetInterfaceState().tutorialStep, 0);
+}

@@ -37,7 +37,7 @@ std::uint32_t U32(const std::vector<std::uint8_t>& bytes, std::size_t at)
 TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
 {
     const std::vector<DemoBitmap> bitmaps = MakeDemoBitmaps();
-    ASSERT_EQ(bitmaps.size(), 2197u);
+    ASSERT_EQ(bitmaps.size(), 2203u);
     // The display's own: the cursors, the load screen and the search panel are 24-bit, the screen's and the
     // interface's palettes raw colour tables.
     const std::set<std::string> display = {"gfx/interface/cursor_inactive.bmp", "gfx/interface/cursor_active.bmp",
@@ -77,7 +77,8 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
         // action's backgrounds, the local player's top bar, pause button, icons and marks, the
         // character, country, court, battle, budget, army and realm windows' pictures, the action
         // window's (its peace page's too), the province window's, the improvements' icons and
-        // the menus' pictures are 24-bit, each frame's colour kept exactly.
+        // the menus' and the in-game options page's pictures are 24-bit, each frame's colour
+        // kept exactly.
         const bool buttonArt = bitmap.path.starts_with("gfx/interface/button area/") ||
                                bitmap.path.starts_with("gfx/interface/piw/buildings/mapmode_") ||
                                bitmap.path.starts_with("gfx/interface/btn_pil_") ||
@@ -102,7 +103,10 @@ TEST(DemoBitmapsTest, EveryBitmapIsAnEightBitPictureWithAFullColourTable)
                                provinceWindowArt.count(bitmap.path) != 0 ||
                                bitmap.path.starts_with("gfx/interface/improvements/") ||
                                bitmap.path.starts_with("tutorial/") ||
-                               bitmap.path.starts_with("gfx/interface/frontend/");
+                               bitmap.path.starts_with("gfx/interface/frontend/") ||
+                               bitmap.path == "gfx/settings/setupscreen_bg.bmp" ||
+                               bitmap.path == "gfx/interface/btn_saveload.bmp" ||
+                               bitmap.path == "gfx/interface/sprite_slider.bmp";
         if (display.count(bitmap.path) != 0 || bitmap.path.ends_with(".spr") || buttonArt) {
             continue;
         }

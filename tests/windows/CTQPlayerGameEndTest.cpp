@@ -15,9 +15,11 @@
 #include "events/SessionEvents.h"
 #include "frontend/CFrontEndGameOver.h"
 #include "frontend/CNewFrontEnd.h"
+#include "frontend/COptMain.h"
 #include "frontend/FrontEndPages.h"
 #include "widgets/CInterface.h"
 #include "widgets/CWindow.h"
+#include "widgets/OptionsPageInput.h"
 #include "windows/CTQPlayer.h"
 
 #include <filesystem>
@@ -212,4 +214,20 @@ TEST_F(PlayerGameEndTest, TheEndCodeOpensTheWinnersOrTheLosersPageTitledByItAndN
     GetFrontEnd().ClosePage();
     DeleteInterface();
     DeleteTextDatabase();
+}
+
+TEST_F(PlayerGameEndTest, AnOptionsPageOpenAtTheGamesEndGoesWithTheGamesWindows)
+{
+    CTQPlayer& player = Play(1264, false, kEndYear);
+    CreateInterface();
+    InstallFrontEndPages(GetFrontEnd(), 0, nullptr);
+    // In a network game of several players the game runs on, and may end, under the page.
+    new COptMain;
+    ASSERT_NE(COptMain::GetOpen(), nullptr);
+    player.ShowGameEnd();
+    EXPECT_EQ(COptMain::GetOpen(), nullptr);
+    EXPECT_FALSE(GetSystemReceivers().optionsPage) << "the menus get the system events again";
+    EXPECT_FALSE(GetOptionsPageInput()) << "and the input";
+    GetFrontEnd().ClosePage();
+    DeleteInterface();
 }

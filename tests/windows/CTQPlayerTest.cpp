@@ -7,18 +7,24 @@
 #include "core/WellKnownIds.h"
 #include "countries/CountryClasses.h"
 #include "events/CTQInputEvent.h"
+#include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
+#include "frontend/CFileDialog.h"
+#include "frontend/COptMain.h"
 #include "game/HistoryLog.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/CGameMapDrawable.h"
 #include "graphics/CSprite.h"
 #include "military/CTQUnit.h"
+#include "scenario/InterfaceState.h"
 #include "widgets/CConfirmDialog.h"
+#include "widgets/CEditBox.h"
 #include "widgets/CHistoryLog.h"
+#include "widgets/CInput.h"
 #include "widgets/CInterface.h"
 #include "widgets/CShowDots.h"
 #include "widgets/CMessageHistoryList.h"
@@ -39,6 +45,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -463,6 +471,71 @@ TEST_F(PlayerTest, TheGameStartCentresOnTheCapitalAndShowsItsProvinceOnlyWhileWi
     EXPECT_EQ(GetSelectedProvince(), capital->GetProvinceId());
     EXPECT_EQ(CGameMapBase::GetViewCentre().x, 2300);
     EXPECT_EQ(CGameMapBase::GetViewCentre().y, 1200);
+}
+
+/// A left click in the middle of the button, through the options page.
+void ClickOnPage(COptMain& page, const CTQBtn& button)
+{
+    const std::int32_t x = button.GetX() + button.GetWidth() / 2;
+    const std::int32_t y = button.GetY() + button.GetHeight() / 2;
+    for (const std::uint32_t type : {CTQEVT_MOUSELBDOWN, CTQEVT_MOUSELBUP}) {
+        GetInputState().current = CPoint{x, y};
+        GetInputState().leftButtonDown = type == CTQEVT_MOUSELBDOWN;
+        auto event = MakeEvent<CTQInputEvent>(type, kSystemId);
+        event->Set(CTQInputEventData::x, x);
+        event->Set(CTQInputEventData::y, y);
+        page.HandleEvent(event.get());
+    }
+    GetInputState() = InputState();
+}
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(PlayerTest, TheOptionsButtonOpensThePageWhoseSaveIsWrittenAtTheFramesEndAndReadsBackAsTheSameGame)
+{
+    // The army groups of the tests before are no part of this game.
+    ResetInterfaceState();
+    const std::filesystem::path demo(BRANNOCH_DEMO_DATA);
+    folder_.CopyDataFrom(demo / "gfx" / "settings", "gfx/settings");
+    const std::filesystem::path saves = folder_.Root() / "scenarios" / "save games";
+    std::filesystem::create_directories(saves);
+    CTQPlayer& player = StartGame();
+    // On screen the view lies inside the map, as a game read back puts it.
+    CGameMapBase::CenterMapOn(0, 0);
+    player.OnButton(BUTTON_GAME_SETTING);
+    COptMain* page = COptMain::GetOpen();
+    ASSERT_NE(page, nullptr);
+    player.OnButton(BUTTON_GAME_SETTING);
+    EXPECT_EQ(COptMain::GetOpen(), page) << "one page at a time";
+
+    ClickOnPage(*page, page->GetButton(COptMain::kSave));
+    ASSERT_NE(page->GetDialog(), nullptr);
+    // As typed: the game drops '*' and '?' from the name it keeps.
+    page->GetDialog()->GetEditBox().SetText("my*ga?me");
+    ClickOnPage(*page, page->GetDialog()->GetOkButton());
+    EXPECT_TRUE(page->IsClosing());
+    CTQGame* game = GetGame();
+    EXPECT_STREQ(game->GetName(), "scenarios\\save games/mygame.tqg");
+    EXPECT_TRUE(game->IsSavePending());
+    EXPECT_FALSE(std::filesystem::exists(saves / "mygame.tqg")) << "nothing is written before the frame ends";
+    game->ProcessPending();
+    EXPECT_FALSE(game->IsSavePending());
+    const std::string saved = FileBytes(saves / "mygame.tqg");
+    ASSERT_FALSE(saved.empty());
+
+    // The clock's next animation tick takes the closing page away.
+    auto tick = MakeEvent<CTQAnimTickEvent>(CTQEVT_TICK_ANIMATIONS, kSystemId);
+    GetDisplayList()->HandleEvent(tick.get());
+    EXPECT_EQ(COptMain::GetOpen(), nullptr);
+
+    SetCountryController(GetIdFromTag(kPlayerTag), kLocalPlayerController);
+    CreateGame("scenarios\\save games\\mygame.tqg", 0);
+    ASSERT_EQ(GetGame()->SaveAs("scenarios\\save games\\again.tqg"), 1);
+    EXPECT_TRUE(FileBytes(saves / "again.tqg") == saved) << "read back, the same game";
 }
 
 } // namespace

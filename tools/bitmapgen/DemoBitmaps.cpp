@@ -26,6 +26,7 @@
 #include "bitmapgen/PortraitBitmaps.h"
 #include "bitmapgen/FrontEndBitmaps.h"
 #include "bitmapgen/SearchPanelBitmap.h"
+#include "bitmapgen/SettingsScreenBitmap.h"
 #include "bitmapgen/SliderBitmaps.h"
 #include "bitmapgen/StatusDisplayBitmaps.h"
 #include "bitmapgen/MapModeBitmaps.h"
@@ -319,6 +320,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddInformationWindowBitmaps(bitmaps);
     AddUnitWindowBitmaps(bitmaps);
     AddProvinceWindowBitmaps(bitmaps);
+    AddSettingsScreenBitmap(bitmaps);
     AddMarriageBitmaps(bitmaps);
     AddFrontEndPanelBitmaps(bitmaps);
     AddRealmWindowBitmaps(bitmaps);

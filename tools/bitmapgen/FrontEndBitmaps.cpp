@@ -68,6 +68,8 @@ void AddFrontEndBitmaps(std::vector<DemoBitmap>& bitmaps)
     bitmaps.push_back({folder + "bg_loser.bmp", Checker(6)});
     bitmaps.push_back({folder + "btn_frontend_big.bmp", Button(kBigButtonWidth, kBigButtonHeight)});
     bitmaps.push_back({folder + "btn_frontend.bmp", Button(kButtonWidth, kButtonHeight)});
+    // The file dialog's OK and CANCEL.
+    bitmaps.push_back({"gfx/interface/btn_saveload.bmp", Button(kButtonWidth, kButtonHeight)});
     for (const char* tab : {"btn_kingdom.bmp", "btn_duchy.bmp", "btn_county.bmp"}) {
         bitmaps.push_back({folder + tab, Button(kTabWidth, kTabHeight)});
     }

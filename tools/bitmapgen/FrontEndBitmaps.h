@@ -28,5 +28,6 @@ Rgb FrontEndButtonColour(int frame);
 
 /// Adds "gfx/interface/frontend/bg_start.bmp", "bg_start1.bmp", "bg_start2.bmp",
 /// "bg_frontend.bmp", "btn_frontend_big.bmp", "btn_frontend.bmp" and the rank tabs
-/// "btn_kingdom.bmp", "btn_duchy.bmp" and "btn_county.bmp", in 24 bits.
+/// "btn_kingdom.bmp", "btn_duchy.bmp" and "btn_county.bmp", and the file dialog's
+/// "gfx/interface/btn_saveload.bmp" (as "btn_frontend.bmp"), in 24 bits.
 void AddFrontEndBitmaps(std::vector<DemoBitmap>& bitmaps);

@@ -102,4 +102,9 @@ void AddSliderBitmaps(std::vector<DemoBitmap>& bitmaps)
     bitmaps.push_back({folder + "hslider_handle.bmp", Knob()});
     bitmaps.push_back({folder + "hslider_min.bmp", Marker(true)});
     bitmaps.push_back({folder + "hslider_max.bmp", Marker(false)});
+    // The game settings page's sliders look the same.
+    bitmaps.push_back({folder + "sprite_slider.bmp", Bar()});
+    bitmaps.push_back({folder + "button area/btn_minus.bmp", Arrow(false)});
+    bitmaps.push_back({folder + "button area/btn_plus.bmp", Arrow(true)});
+    bitmaps.push_back({folder + "button area/btn_slider.bmp", Knob()});
 }
