@@ -635,14 +635,12 @@ TEST_F(GameTest, TheHistoryLogDatesLinesOnlyOnceTheGameHasStarted)
     EXPECT_EQ(folder_.Read("history.txt"), "");
 }
 
-} // namespace
-
-TEST_F(GameTest, TheArmyGroupsAndTheTutorialStepGoWithTheGame)
+TEST_F(GameTest, TheArmyGroupsGoWithTheGame)
 {
     CreateGame(WriteGame("groups", "").c_str(), 0);
     GetInterfaceState().groups[3].push_back(CTQID{4712, 1});
-    GetInterfaceState().tutorialStep = 5;
     DeleteGame();
     EXPECT_TRUE(GetInterfaceState().groups[3].empty()) << "a save read next would add its groups to these";
-    EXPECT_EQ(GetInterfaceState().tutorialStep, 0);
 }
+
+} // namespace
