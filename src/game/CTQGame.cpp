@@ -530,8 +530,8 @@ int CTQGame::Shutdown()
     ClearCountryTable();
     DestroyScriptedEventManager();
     ClearIdRegistries();
-    // The army groups and the tutorial's step are the game's: the next one, or the save
-    // read next, starts from none rather than adding its own to these.
+    // The army groups are the game's: the next one, or the save read next, starts from
+    // none rather than adding its own to these.
     ResetInterfaceState();
 
     SystemReceivers::Game& hook = GetSystemReceivers().game;
