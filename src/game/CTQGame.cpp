@@ -322,10 +322,9 @@ void CTQGame::DeleteArmies()
     for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
         if (CTQCountry* country = GetCountryAt(slot)) {
             for (CTQUnit* unit : country->GetUnits()) {
-                // The player's selection outlives the armies: it lets go of them first.
-                if (unit->IsSelected()) {
-                    country->DeselectUnit(*unit);
-                }
+                // The player's selections (the reorganisation's pair too) outlive the
+                // armies: they let go of them first.
+                country->DeselectUnit(*unit);
                 delete unit;
             }
             country->GetUnits().RemoveAll();
