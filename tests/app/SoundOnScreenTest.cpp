@@ -1,14 +1,12 @@
 /** @file SoundOnScreenTest.cpp What the real program is heard to play, written by SDL's disk driver: the play list's first track from the main menu on. */
 #include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
+#include "support/HeardFrames.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,19 +22,8 @@ protected:
         unsetenv("SDL_DISKAUDIOFILE");
     }
 
-    /// The left channel of what the program gave its device.
-    std::vector<std::int16_t> Heard() const
-    {
-        std::ifstream in(heard_, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<std::int16_t> left;
-        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-            std::int16_t value = 0;
-            std::memcpy(&value, bytes.data() + at, 2);
-            left.push_back(value);
-        }
-        return left;
-    }
+    /// The left channel of every frame the device was given.
+    std::vector<std::int16_t> Heard() const { return HeardLeftChannel(heard_); }
 
     TempDataFolder dataFolder_;
     TempDataFolder screenFolder_;

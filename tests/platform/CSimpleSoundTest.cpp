@@ -4,6 +4,7 @@
 #include "platform/shell/LogSink.h"
 #include "platform/shell/StartupSettings.h"
 
+#include "support/HeardFrames.h"
 #include "support/TempDataFolder.h"
 #include "support/WaveBytes.h"
 
@@ -53,19 +54,8 @@ protected:
             SDL_Delay(10);
         }
     }
-    /// The left channel of every frame the device was given, once the sound is gone.
-    std::vector<std::int16_t> Heard() const
-    {
-        std::ifstream in(heard_, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        std::vector<std::int16_t> left;
-        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
-            std::int16_t value = 0;
-            std::memcpy(&value, bytes.data() + at, 2);
-            left.push_back(value);
-        }
-        return left;
-    }
+    /// The left channel of every frame the device was given.
+    std::vector<std::int16_t> Heard() const { return HeardLeftChannel(heard_); }
     static std::size_t CountOf(const std::vector<std::int16_t>& heard, std::int16_t value)
     {
         return static_cast<std::size_t>(std::count(heard.begin(), heard.end(), value));
