@@ -26,6 +26,11 @@
 #include <utility>
 #include <vector>
 
+#ifndef NDEBUG
+#include <cstdio>
+#include <cstdlib>
+#endif
+
 namespace {
 
 /// The form of government of the realms whose lords may protect the papacy.
@@ -113,6 +118,42 @@ void ForEachCharacter(Visit visit)
             visit(*node->data);
         }
     }
+}
+
+/// Every character the day's walk of the living still keeps, in the character
+/// server's order: the living, those who died since it looked and those made since.
+/// The dead never live again, so that a search for a living character finds in these
+/// what a walk of every character ever made finds, without the long dead; none
+/// without a server.
+template <typename Visit>
+void ForEachUnburiedCharacter(Visit visit)
+{
+    CCharacterServer* server = CCharacterServer::GetCurrent();
+    if (server == nullptr) {
+        return;
+    }
+    server->GetCharacters().ForEachKept([&visit](CCharacter* character) { visit(*character); });
+}
+
+/// The churchmen among the characters a walk visits who may follow the pope: each
+/// living Catholic man who rules a church realm or serves as a chaplain, twice when
+/// he does both, the pope left out.
+template <typename Walk>
+std::vector<CTQID> ChurchmenFoundBy(Walk walk, const CCharacter* pope)
+{
+    std::vector<CTQID> ids;
+    walk([&](CCharacter& character) {
+        if (!character.IsAlive() || !IsCatholicMan(character) || &character == pope) {
+            return;
+        }
+        if (character.IsRuler() && character.GetCountry()->GetGovernment() == CTQCountry::kEcclesiastical) {
+            ids.push_back(character.GetId());
+        }
+        if (character.GetCourtPosition() == CCharacter::kChaplain) {
+            ids.push_back(character.GetId());
+        }
+    });
+    return ids;
 }
 
 } // namespace
@@ -227,24 +268,20 @@ CList<CRef<CCharacter>> CPapacy::GetPopeHeirs()
 {
     ForgetControllerWithoutPapalCountry();
     const CCharacter* pope = GetPope();
-    std::vector<CTQID> ids;
+    std::vector<CTQID> ids = ChurchmenFoundBy([](auto visit) { ForEachUnburiedCharacter(visit); }, pope);
+#ifndef NDEBUG
+    // The debug build holds the churchmen among the unburied to those of a walk of
+    // every character: a dead one who answered alive again would be missed.
+    if (ChurchmenFoundBy([](auto visit) { ForEachCharacter(visit); }, pope) != ids) {
+        std::fprintf(stderr, "pope heirs: %zu churchmen among the unburied, others among every character\n", ids.size());
+        std::abort();
+    }
+#endif
     const auto add = [&](const CCharacter& character) {
         if (&character != pope) {
             ids.push_back(character.GetId());
         }
     };
-    // A churchman who both rules a church realm and serves as a chaplain is named twice.
-    ForEachCharacter([&](CCharacter& character) {
-        if (!character.IsAlive() || !IsCatholicMan(character)) {
-            return;
-        }
-        if (character.IsRuler() && character.GetCountry()->GetGovernment() == CTQCountry::kEcclesiastical) {
-            add(character);
-        }
-        if (character.GetCourtPosition() == CCharacter::kChaplain) {
-            add(character);
-        }
-    });
     if (CTQCountry* papal = GetPapalCountry()) {
         for (CCharacter* courtier : papal->GetCourtiers()) {
             if (courtier->IsAlive()) {

@@ -387,6 +387,25 @@ TEST_F(PapacyTest, PopeHeirsNameChurchmenTwiceMarriedCourtiersButNeverThePope)
     EXPECT_EQ(Heirs(*papacy_), (std::vector<CCharacter*>{&excommunicated, &married, &plain}));
 }
 
+TEST_F(PapacyTest, PopeHeirsFollowTheChurchmenMadeAndDeadSinceTheWalkOfTheLiving)
+{
+    King(1323, 5000.0F, CTQCountry::kEcclesiastical);
+    CCharacter& early = King(1264, 1000.0F, CTQCountry::kEcclesiastical);
+    CCharacter& doomed = Man(Country(1265), 2000.0F);
+    doomed.SetCourtPosition(CCharacter::kChaplain);
+    CCharacter& longDead = Man(Country(1266), 4000.0F);
+    longDead.SetCourtPosition(CCharacter::kChaplain);
+    longDead.SetDeathDate(CDate(0, 0, 1099));
+    // The day's walk of the living keeps those it finds alive.
+    server_->GetCharacters().VisitKept([](CCharacter* character, auto) { return character->IsAlive(); });
+
+    // A chaplain made after the walk is asked, one who died after it is not.
+    CCharacter& late = Man(Country(1267), 1500.0F);
+    late.SetCourtPosition(CCharacter::kChaplain);
+    doomed.SetDeathDate(CDate(0, 0, 1100));
+    EXPECT_EQ(Heirs(*papacy_), (std::vector<CCharacter*>{&late, &early}));
+}
+
 TEST_F(PapacyTest, TheControllersSonsFollowThePopeOnlyWithAClericalEducation)
 {
     const PapalCountry papal(&Man(nullptr));
