@@ -183,12 +183,33 @@ void CTQCountry::RebuildAllMembers()
 
 void CTQCountry::RebuildCourtiers()
 {
+    // Every country's list is made again at each annexation and each month, and most
+    // find it as it stands: those are left as they are rather than freed and made anew.
+    if (CourtiersStand()) {
+        return;
+    }
     courtiers_.RemoveAll();
     for (CCharacter* member : members_) {
         if (member != ruler_) {
             courtiers_.AddTail(member);
         }
     }
+}
+
+bool CTQCountry::CourtiersStand() const
+{
+    const auto* courtier = courtiers_.GetHead();
+    for (const auto* member = members_.GetHead(); member != nullptr; member = member->next) {
+        if (member->data == ruler_) {
+            continue;
+        }
+        // A list made anew holds no node that a locked walk marked removed.
+        if (courtier == nullptr || courtier->data != member->data || courtier->deleted != 0) {
+            return false;
+        }
+        courtier = courtier->next;
+    }
+    return courtier == nullptr;
 }
 
 void CTQCountry::RebuildVassals()

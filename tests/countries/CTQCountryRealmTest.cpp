@@ -212,6 +212,56 @@ TEST_F(CountryRealmTest, TheCourtListsKeepTheRulerOutOfTheCourtiers)
     EXPECT_EQ(realm.ResetSpareCountryList().GetCount(), 0U);
 }
 
+TEST_F(CountryRealmTest, RebuiltCourtiersAreEveryMemberButTheRulerWhateverTheListHeldBefore)
+{
+    CCharacterServer server; // it owns the characters it lists
+    CTQCountry& realm = Country(5);
+    std::vector<CCharacter*> people;
+    for (int i = 0; i < 4; ++i) {
+        people.push_back(new CCharacter);
+        server.AddCharacter(people.back());
+    }
+    CCharacter* const ruler = people[3];
+    realm.SetRuler(ruler);
+    struct Case {
+        const char* what;
+        std::vector<int> before; ///< people by index
+        int marked;              ///< the index among before whose node a locked walk removed, or -1
+    };
+    const Case cases[] = {
+        {"as the members stand", {0, 1, 2}, -1},
+        {"one too many", {0, 1, 2, 0}, -1},
+        {"one missing at the end", {0, 1}, -1},
+        {"in another order", {1, 0, 2}, -1},
+        {"the ruler among them", {0, 3, 1, 2}, -1},
+        {"a node marked removed", {0, 1, 2}, 1},
+        {"none", {}, -1},
+    };
+    for (const Case& c : cases) {
+        realm.GetMembers().RemoveAll();
+        for (CCharacter* member : {people[0], ruler, people[1], people[2]}) {
+            realm.GetMembers().AddTail(member);
+        }
+        CList<CCharacter*>& courtiers = realm.GetCourtiers();
+        courtiers.RemoveAll();
+        for (const int index : c.before) {
+            courtiers.AddTail(people[static_cast<std::size_t>(index)]);
+        }
+        if (c.marked >= 0) {
+            courtiers.Lock();
+            auto* node = courtiers.GetHead();
+            for (int i = 0; i < c.marked; ++i) {
+                node = node->next;
+            }
+            // The rebuild meets the mark before the walk's unlock frees its node.
+            courtiers.RemoveNode(CList<CCharacter*>::Position(node));
+        }
+        realm.RebuildCourtiers();
+        courtiers.Unlock();
+        EXPECT_EQ(ListValues(courtiers), (std::vector<CCharacter*>{people[0], people[1], people[2]})) << c.what;
+    }
+}
+
 TEST_F(CountryRealmTest, AllCourtsRebuiltInOneWalkAsEachCourtRebuildsItsOwnFromTheLiving)
 {
     CCharacterServer server;
