@@ -31,10 +31,19 @@ const CDivisionArms& CDivision::Arms() const
     return arms_;
 }
 
+namespace {
+
+/// The best weapon's value for the type, or the type's own attack without one.
+float AttackWith(const CDivisionArms& arms, int type)
+{
+    return arms.GetWeapon(type) != nullptr ? arms.GetWeaponValue(type) : GetBaseAttack(type);
+}
+
+} // namespace
+
 float CDivision::GetAttack(int type) const
 {
-    const CDivisionArms& arms = Arms();
-    return arms.GetWeapon(type) != nullptr ? arms.GetWeaponValue(type) : GetBaseAttack(type);
+    return AttackWith(Arms(), type);
 }
 
 float CDivision::GetDefence(int type) const
@@ -49,7 +58,7 @@ void CDivision::GetAttackAndDefence(std::array<float, kTroopTypeCount>& attack,
     const CDivisionArms& arms = Arms();
     for (int type = 0; type < kTroopTypeCount; ++type) {
         const auto slot = static_cast<std::size_t>(type);
-        attack[slot] = arms.GetWeapon(type) != nullptr ? arms.GetWeaponValue(type) : GetBaseAttack(type);
+        attack[slot] = AttackWith(arms, type);
         defence[slot] = arms.GetArmour(type) != nullptr ? arms.GetArmourValue(type) : GetBaseDefence(type);
     }
 }
@@ -110,9 +119,12 @@ float CDivision::GetShockValue(int type) const
 float CDivision::GetStrength() const
 {
     const CMilitaryComposition troops = GetComposition();
+    // Asked of every division many times a day: the arms are brought up to date once
+    // for the seven types.
+    const CDivisionArms& arms = Arms();
     float strength = 0.0F;
     for (int type = 0; type < kTroopTypeCount; ++type) {
-        strength += troops.GetValues()[static_cast<std::size_t>(type)] * GetAttack(type);
+        strength += troops.GetValues()[static_cast<std::size_t>(type)] * AttackWith(arms, type);
     }
     return morale_ * strength;
 }
