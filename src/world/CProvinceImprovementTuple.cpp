@@ -39,12 +39,13 @@ void CProvinceImprovementTuple::Add(const CProvinceImprovementTuple& other)
 
 bool CProvinceImprovementTuple::ContainsAll(const CProvinceImprovementTuple& other) const
 {
+    // Asked for each improvement type of many provinces a day: every flag is looked at
+    // without a branch of its own, which the compiler makes a few wide steps.
+    unsigned missing = 0;
     for (std::size_t index = 0; index < flags_.size(); ++index) {
-        if (other.flags_[index] != 0 && flags_[index] == 0) {
-            return false;
-        }
+        missing |= static_cast<unsigned>(other.flags_[index] != 0) & static_cast<unsigned>(flags_[index] == 0);
     }
-    return true;
+    return missing == 0;
 }
 
 CLScript* CProvinceImprovementTuple::Write()
