@@ -1019,9 +1019,6 @@ private:
     bool IsOwnedHere(std::int32_t provinceId) const;
     /// The controlled province that best stands in for a capital it does not control.
     void ChooseFallbackCapital();
-    /// Whether the courtiers are every member but the ruler, in member order, with no
-    /// node marked removed: what RebuildCourtiers would make.
-    bool CourtiersStand() const;
     /// The slot's title leads the ruler's titles of its rank (on every machine), or, on
     /// the host, the country moves to the empty slot of his primary title.
     void FollowPrimaryTitle();

@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
+#include "data/RefillList.h"
 #include "countries/GlobalWarList.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -183,33 +185,10 @@ void CTQCountry::RebuildAllMembers()
 
 void CTQCountry::RebuildCourtiers()
 {
-    // Every country's list is made again at each annexation and each month, and most
-    // find it as it stands: those are left as they are rather than freed and made anew.
-    if (CourtiersStand()) {
-        return;
-    }
-    courtiers_.RemoveAll();
-    for (CCharacter* member : members_) {
-        if (member != ruler_) {
-            courtiers_.AddTail(member);
-        }
-    }
-}
-
-bool CTQCountry::CourtiersStand() const
-{
-    const auto* courtier = courtiers_.GetHead();
-    for (const auto* member = members_.GetHead(); member != nullptr; member = member->next) {
-        if (member->data == ruler_) {
-            continue;
-        }
-        // A list made anew holds no node that a locked walk marked removed.
-        if (courtier == nullptr || courtier->data != member->data || courtier->deleted != 0) {
-            return false;
-        }
-        courtier = courtier->next;
-    }
-    return courtier == nullptr;
+    // Made again for every country at each annexation and each month, the list
+    // mostly comes out as it was.
+    RefillList(courtiers_, members_,
+               [this](CCharacter* member) { return member != ruler_ ? std::optional(member) : std::nullopt; });
 }
 
 void CTQCountry::RebuildVassals()

@@ -5,6 +5,7 @@
 #include "core/CountrySlots.h"
 #include "core/GameRandom.h"
 #include "core/GameState.h"
+#include "data/RefillList.h"
 #include "countries/CPapacy.h"
 #include "countries/CTQCountry.h"
 #include "countries/GlobalWarList.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -290,12 +292,10 @@ int CCharacter::GetPlayerRelationClass() const
 
 void CCharacter::RebuildDemesne()
 {
-    demesne_.RemoveAll();
-    for (const CTitle* title : titles_) {
-        if (title->IsCounty()) {
-            demesne_.AddTail(static_cast<std::int32_t>(title->GetIdNumber()));
-        }
-    }
+    // Made again for every ruler each day, the list mostly comes out as it was.
+    RefillList(demesne_, titles_, [](const CTitle* title) {
+        return title->IsCounty() ? std::optional(static_cast<std::int32_t>(title->GetIdNumber())) : std::nullopt;
+    });
 }
 
 int CCharacter::GetKingdomCount() const
