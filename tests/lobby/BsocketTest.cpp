@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
+#include <sys/socket.h>
 #include <thread>
 
 namespace {
@@ -194,6 +196,50 @@ TEST(BsocketTest, SendingToAPeerThatWentAwayFailsWithoutEndingTheProgram)
         sent = connection.socket.SendAll(bytes.data(), static_cast<int>(bytes.size()));
     }
     EXPECT_LT(sent, static_cast<int>(bytes.size()));
+}
+
+TEST(BsocketTest, CallsOnASocketWithoutConnectionFailAndKeepTheReason)
+{
+    Bsocket socket(0, 1, 10000);
+    std::uint8_t buffer[4] = {};
+    char text[8] = {};
+    EXPECT_EQ(0, socket.ReceiveExact(buffer, 4));
+    EXPECT_EQ(EBADF, socket.GetLastError());
+    Bsocket second(0, 1, 10000);
+    EXPECT_EQ(-1, second.ReceiveUntil(text, 8, '\0'));
+    EXPECT_EQ(EBADF, second.GetLastError());
+    Bsocket third(0, 1, 10000);
+    EXPECT_EQ(0, third.SendAll(buffer, 4));
+    EXPECT_EQ(EBADF, third.GetLastError());
+}
+
+TEST(BsocketTest, ReconnectingLeavesTheOldPeerForTheNewOne)
+{
+    Connection connection;
+    LoopbackPeer next;
+    EXPECT_EQ(0, connection.socket.Reconnect(next.Port(), "127.0.0.1"));
+    EXPECT_TRUE(connection.peer.PeerClosed());
+    ASSERT_TRUE(next.Accept());
+    EXPECT_EQ(Bsocket::kConnected, connection.socket.GetState());
+    EXPECT_EQ(next.Port(), connection.socket.GetPort());
+    ASSERT_TRUE(SendBlock(connection.socket, "hi", 2));
+    EXPECT_EQ(Bytes("hi"), next.ReceiveBlock());
+}
+
+TEST(BsocketTest, AnAttachedDescriptorIsAConnection)
+{
+    int ends[2] = {-1, -1};
+    ASSERT_EQ(0, socketpair(AF_UNIX, SOCK_STREAM, 0, ends));
+    Bsocket socket(0, 1, 10000);
+    socket.Attach(ends[0]);
+    EXPECT_EQ(Bsocket::kConnected, socket.GetState());
+    EXPECT_EQ(ends[0], socket.GetSocket());
+    const std::uint8_t block[] = {'3', 0, 'a', 'b', 'c'};
+    ASSERT_EQ(5, static_cast<int>(send(ends[1], block, sizeof block, 0)));
+    std::vector<std::uint8_t> payload;
+    ASSERT_TRUE(ReceiveBlock(socket, 10000, payload));
+    EXPECT_EQ(Bytes("abc"), payload);
+    close(ends[1]);
 }
 
 } // namespace
