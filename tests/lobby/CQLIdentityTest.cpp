@@ -53,6 +53,18 @@ TEST_F(CQLIdentityTest, ReKeyingTakesTheOldKeyOut)
     EXPECT_EQ(&identity, findIdentity({3334, 8}));
 }
 
+TEST_F(CQLIdentityTest, AReKeyedIdentityLeavesNoEntryBehindWhenDestroyed)
+{
+    {
+        CQLIdentity identity;
+        identity.SetIdParts(3334, 7);
+        identity.SetIdParts(3334, 8);
+    }
+    // A stale entry of the old key would point at the destroyed identity.
+    EXPECT_EQ(nullptr, findIdentity({3334, 7}));
+    EXPECT_EQ(nullptr, findIdentity({3334, 8}));
+}
+
 TEST_F(CQLIdentityTest, KeysSharingABucketAreToldApart)
 {
     // (number + type * 65536) mod 8191 is 8 for both.

@@ -100,25 +100,12 @@ protected:
         call.insert(call.end(), arguments.begin(), arguments.end());
         return call;
     }
-    static Bytes Number(std::uint32_t value)
-    {
-        return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-                static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-    }
     static Bytes Text(const std::string& text, std::uint32_t count)
     {
         Bytes bytes = Number(count);
         bytes.insert(bytes.end(), text.begin(), text.end());
         bytes.push_back(0);
         return bytes;
-    }
-    static Bytes Join(std::initializer_list<Bytes> parts)
-    {
-        Bytes joined;
-        for (const Bytes& part : parts) {
-            joined.insert(joined.end(), part.begin(), part.end());
-        }
-        return joined;
     }
 
     Recorder recorder;
@@ -329,6 +316,31 @@ TEST_F(CRPCTest, APostWithAHeaderClaimingMoreThanItHoldsIsDroppedUnsent)
     const Bytes call = peer.ReceiveBlock();
     ASSERT_EQ(28u, call.size());
     EXPECT_EQ(2, call[27]);
+}
+
+/// A handler that tells when it is deleted.
+class CountedHandler : public CHandler {
+public:
+    explicit CountedHandler(int& deleted) : deleted_(deleted) {}
+    ~CountedHandler() override { ++deleted_; }
+    bool ArgumentsFit(const std::uint8_t*, std::size_t) const override { return true; }
+    void Invoke(CQLIdentity*, std::uint8_t*) override {}
+
+private:
+    int& deleted_;
+};
+
+TEST(CRPCHandlerTableTest, HandlersAreDeletedWhenReplacedOrTheTableIsDestroyed)
+{
+    int deleted = 0;
+    CRPC::SetHandler(3, new CountedHandler(deleted));
+    CRPC::SetHandler(3, new CountedHandler(deleted));
+    EXPECT_EQ(1, deleted);
+    CRPC::SetHandler(23, new CountedHandler(deleted));
+    CRPC::SetHandler(24, new CountedHandler(deleted));
+    EXPECT_EQ(2, deleted);
+    CRPC::DestroyHandlerTable();
+    EXPECT_EQ(4, deleted);
 }
 
 TEST(CRPCStartTest, EachThreadKnowsItsRoleOnEveryStart)

@@ -12,25 +12,10 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Number(std::uint32_t value)
-{
-    return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
-            static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
-}
-
 /// A text as the directory sends it: the count with its 0 byte, then the characters and a 0.
 Bytes Text(const std::string& text)
 {
     return Block(Bytes(text.c_str(), text.c_str() + text.size() + 1));
-}
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes joined;
-    for (const Bytes& part : parts) {
-        joined.insert(joined.end(), part.begin(), part.end());
-    }
-    return joined;
 }
 
 /// A directory that answers one question: it takes the request's bytes, sends the
@@ -105,6 +90,17 @@ TEST(ChannelDirectoryClientTest, ABrokenNameEndsTheListKeepingTheNamesBeforeIt)
         std::vector<std::string> names;
         EXPECT_EQ(1, getChannelList("127.0.0.1", directory.Port(), "hello", names));
         EXPECT_EQ((std::vector<std::string>{"North"}), names);
+    }
+}
+
+TEST(ChannelDirectoryClientTest, AListCutShortBeforeItsCountFails)
+{
+    for (const Bytes& answer : {Bytes{}, Number(0), Join({Number(0), Bytes{0, 0}})}) {
+        SCOPED_TRACE(answer.size());
+        ScriptedDirectory directory(kListRequest.size(), answer);
+        std::vector<std::string> names;
+        EXPECT_EQ(1, getChannelList("127.0.0.1", directory.Port(), "hello", names));
+        EXPECT_TRUE(names.empty());
     }
 }
 

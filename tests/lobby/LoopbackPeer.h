@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <cstdint>
+#include <initializer_list>
 #include <netinet/in.h>
 #include <poll.h>
 #include <string>
@@ -124,4 +125,22 @@ inline std::vector<std::uint8_t> Block(const std::vector<std::uint8_t>& payload)
     block.push_back(0);
     block.insert(block.end(), payload.begin(), payload.end());
     return block;
+}
+
+/// A number as the lobby sends its arguments and the directory its numbers: most
+/// significant byte first.
+inline std::vector<std::uint8_t> Number(std::uint32_t value)
+{
+    return {static_cast<std::uint8_t>(value >> 24), static_cast<std::uint8_t>(value >> 16),
+            static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+}
+
+/// The parts one after the other.
+inline std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> parts)
+{
+    std::vector<std::uint8_t> joined;
+    for (const std::vector<std::uint8_t>& part : parts) {
+        joined.insert(joined.end(), part.begin(), part.end());
+    }
+    return joined;
 }

@@ -17,7 +17,6 @@ struct Entry {
 
 /// The buckets of the registry's keys; new entries go to the head of their bucket.
 struct Table {
-    std::uint32_t count = 0;
     std::vector<Entry*> buckets = std::vector<Entry*>(kBucketCount, nullptr);
 
     ~Table()
@@ -120,7 +119,6 @@ int CQLIdentity::SetId(IdentityKey key)
     }
     Entry*& head = registry.table->buckets[BucketOf(key)];
     head = new Entry{this, head};
-    ++registry.table->count;
     if (key.type == registry.baseType && key.number > registry.counter) {
         registry.counter = key.number;
     }
@@ -138,7 +136,6 @@ int CQLIdentity::Unregister()
                 Entry* entry = *link;
                 *link = entry->next;
                 delete entry;
-                --registry.table->count;
                 removed = 1;
                 break;
             }

@@ -19,10 +19,6 @@ PThreadBase::PThreadBase(const char* name) : name_(name != nullptr ? name : "")
 
 PThreadBase::~PThreadBase()
 {
-    if (state_ != kCreated) {
-        Windows::CloseHandle(handle_);
-        handle_ = nullptr;
-    }
     --g_liveThreads;
 }
 
@@ -39,9 +35,6 @@ int PThreadBase::Start()
     }
     threadId_ = id;
     handle_ = handle;
-    if (priority_ != 0) {
-        Windows::SetThreadPriority(handle, priority_);
-    }
     return 1;
 }
 
@@ -77,7 +70,6 @@ Windows::DWORD PThreadBase::ThreadMain(void* parameter)
         t_currentThreadId = thread->threadId_;
     }
     thread->Body();
-    t_currentThreadId = 0;
     thread->handle_ = nullptr;
     return 1;
 }

@@ -47,7 +47,6 @@ private:
     static Windows::DWORD ThreadMain(void* parameter);
 
     std::string name_; ///< only for the reader
-    std::int32_t priority_ = 0; ///< 0 leaves the platform's default
     Windows::DWORD threadId_ = 0;
     std::atomic<Windows::HANDLE> handle_{nullptr}; ///< null again once the body has returned
     std::int32_t state_ = kCreated;
