@@ -1,7 +1,6 @@
 /** @file ChannelDirectoryClient.cpp The two questions to the channel directory: a game's channels, and where a channel's server runs. */
 #include "network/lobby/ChannelDirectoryClient.h"
 
-#include "network/lobby/Bsocket.h"
 #include "network/lobby/UInteger4.h"
 
 #include <cstring>
@@ -25,35 +24,7 @@ public:
     }
 
     bool Connected() const { return connected_; }
-
-    bool SendNumber(std::uint32_t value)
-    {
-        const UInteger4 number(value);
-        return socket_.SendAll(number.Bytes(), UInteger4::kSize) == UInteger4::kSize;
-    }
-    bool SendText(const char* text)
-    {
-        return SendBlock(socket_, text, static_cast<int>(std::strlen(text) + 1));
-    }
-    bool ReceiveNumber(std::uint32_t& value)
-    {
-        std::uint8_t bytes[UInteger4::kSize];
-        if (socket_.ReceiveExact(bytes, UInteger4::kSize) != UInteger4::kSize) {
-            return false;
-        }
-        value = UInteger4::FromBytes(bytes).ToInteger();
-        return true;
-    }
-    /// A text of 1 to 100 bytes whose last byte is its end.
-    bool ReceiveText(std::string& text)
-    {
-        std::vector<std::uint8_t> bytes;
-        if (!ReceiveBlock(socket_, kLongestText, bytes) || bytes.back() != 0) {
-            return false;
-        }
-        text.assign(reinterpret_cast<const char*>(bytes.data()));
-        return true;
-    }
+    Bsocket& Socket() { return socket_; }
 
 private:
     Bsocket socket_{0, 1, 10000};
@@ -62,6 +33,37 @@ private:
 
 } // namespace
 
+bool SendDirectoryNumber(Bsocket& socket, std::uint32_t value)
+{
+    const UInteger4 number(value);
+    return socket.SendAll(number.Bytes(), UInteger4::kSize) == UInteger4::kSize;
+}
+
+bool SendDirectoryText(Bsocket& socket, const char* text)
+{
+    return SendBlock(socket, text, static_cast<int>(std::strlen(text) + 1));
+}
+
+bool ReceiveDirectoryNumber(Bsocket& socket, std::uint32_t& value)
+{
+    std::uint8_t bytes[UInteger4::kSize];
+    if (socket.ReceiveExact(bytes, UInteger4::kSize) != UInteger4::kSize) {
+        return false;
+    }
+    value = UInteger4::FromBytes(bytes).ToInteger();
+    return true;
+}
+
+bool ReceiveDirectoryText(Bsocket& socket, std::string& text)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!ReceiveBlock(socket, kLongestText, bytes) || bytes.back() != 0) {
+        return false;
+    }
+    text.assign(reinterpret_cast<const char*>(bytes.data()));
+    return true;
+}
+
 int getChannelList(const char* host, std::uint32_t port, const char* game, std::vector<std::string>& names)
 {
     names.clear();
@@ -69,15 +71,16 @@ int getChannelList(const char* host, std::uint32_t port, const char* game, std::
     if (!directory.Connected()) {
         return 1;
     }
+    Bsocket& socket = directory.Socket();
     std::uint32_t status = 0;
     std::uint32_t count = 0;
-    if (!directory.SendNumber(kListRequest) || !directory.SendText(game) || !directory.ReceiveNumber(status)
-        || !directory.ReceiveNumber(count)) {
+    if (!SendDirectoryNumber(socket, kListRequest) || !SendDirectoryText(socket, game)
+        || !ReceiveDirectoryNumber(socket, status) || !ReceiveDirectoryNumber(socket, count)) {
         return 1;
     }
     for (std::uint32_t i = 0; i < count; ++i) {
         std::string name;
-        if (!directory.ReceiveText(name)) {
+        if (!ReceiveDirectoryText(socket, name)) {
             return 1;
         }
         names.push_back(std::move(name));
@@ -91,11 +94,13 @@ ChannelLocation lookupChannel(const char* host, std::uint32_t port, const char* 
     if (!directory.Connected()) {
         return {"", 0, kUnreachable};
     }
+    Bsocket& socket = directory.Socket();
     std::uint32_t status = 0;
     std::string address;
     std::uint32_t serverPort = 0;
-    if (!directory.SendNumber(kLookupRequest) || !directory.SendText(game) || !directory.SendText(channel)
-        || !directory.ReceiveNumber(status) || !directory.ReceiveText(address) || !directory.ReceiveNumber(serverPort)) {
+    if (!SendDirectoryNumber(socket, kLookupRequest) || !SendDirectoryText(socket, game) || !SendDirectoryText(socket, channel)
+        || !ReceiveDirectoryNumber(socket, status) || !ReceiveDirectoryText(socket, address)
+        || !ReceiveDirectoryNumber(socket, serverPort)) {
         return {"", 0, kBroken};
     }
     return {address, serverPort, status};

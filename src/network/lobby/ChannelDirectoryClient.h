@@ -1,6 +1,8 @@
 /** @file ChannelDirectoryClient.h The two questions to the channel directory: a game's channels, and where a channel's server runs. */
 #pragma once
 
+#include "network/lobby/Bsocket.h"
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -32,3 +34,12 @@ private:
 int getChannelList(const char* host, std::uint32_t port, const char* game, std::vector<std::string>& names);
 /// Asks the directory at host:port where channel of game runs.
 ChannelLocation lookupChannel(const char* host, std::uint32_t port, const char* game, const char* channel);
+
+/// The directory's wire, both ways: a number most significant byte first; a text as a
+/// block of its characters and their 0 byte. Each answers false when a send or receive
+/// fell short.
+bool SendDirectoryNumber(Bsocket& socket, std::uint32_t value);
+bool SendDirectoryText(Bsocket& socket, const char* text);
+bool ReceiveDirectoryNumber(Bsocket& socket, std::uint32_t& value);
+/// A text of 1 to 100 bytes whose last byte is 0; false for any other.
+bool ReceiveDirectoryText(Bsocket& socket, std::string& text);
