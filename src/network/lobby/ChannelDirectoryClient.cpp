@@ -41,7 +41,8 @@ bool SendDirectoryNumber(Bsocket& socket, std::uint32_t value)
 
 bool SendDirectoryText(Bsocket& socket, const char* text)
 {
-    return SendBlock(socket, text, static_cast<int>(std::strlen(text) + 1));
+    const char* sent = text != nullptr ? text : "";
+    return SendBlock(socket, sent, static_cast<int>(std::strlen(sent) + 1));
 }
 
 bool ReceiveDirectoryNumber(Bsocket& socket, std::uint32_t& value)
