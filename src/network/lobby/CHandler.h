@@ -85,8 +85,8 @@ public:
 
     bool ArgumentsFit(const std::uint8_t* arguments, std::size_t size) const override
     {
-        const std::uint8_t* at = arguments;
-        const std::uint8_t* end = arguments + size;
+        [[maybe_unused]] const std::uint8_t* at = arguments;
+        [[maybe_unused]] const std::uint8_t* end = arguments + size;
         return (CallArgument<Args>::Skip(at, end) && ...);
     }
 

@@ -1,5 +1,5 @@
 /** @file GameProviderTest.cpp The lobby's records: who may host, join, leave and close games, and their ids. */
-#include "network/GameProvider.h"
+#include "network/lobby/GameProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 /** @file Game.h One game announced in a lobby channel, with its host and members. */
 #pragma once
 
-#include "network/User.h"
-#include "network/Users.h"
+#include "network/lobby/User.h"
+#include "network/lobby/Users.h"
 
 #include <cstdint>
 #include <string>

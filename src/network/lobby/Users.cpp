@@ -1,7 +1,7 @@
 /** @file Users.cpp A table of lobby users by id, owning none of them. */
-#include "network/Users.h"
+#include "network/lobby/Users.h"
 
-#include "network/User.h"
+#include "network/lobby/User.h"
 
 bool Users::EraseMapEntry(const User* user)
 {

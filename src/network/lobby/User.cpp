@@ -1,5 +1,5 @@
 /** @file User.cpp One user of a lobby channel. */
-#include "network/User.h"
+#include "network/lobby/User.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 /** @file GameProvider.cpp The users and games of one lobby channel and the rules that change them. */
-#include "network/GameProvider.h"
+#include "network/lobby/GameProvider.h"
 
-#include "network/LobbyResult.h"
+#include "network/lobby/LobbyResult.h"
 
-GameProvider::GameProvider(std::uint32_t gameLimit) : gameLimit_(gameLimit)
+GameProvider::GameProvider(std::uint32_t gameLimit) : gameLimit_(gameLimit), mutex_("Gameprovider mutex")
 {
 }
 

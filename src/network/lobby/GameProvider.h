@@ -1,9 +1,10 @@
 /** @file GameProvider.h The users and games of one lobby channel and the rules that change them. */
 #pragma once
 
-#include "network/Game.h"
-#include "network/User.h"
-#include "network/Users.h"
+#include "network/lobby/Game.h"
+#include "network/lobby/Mutex.h"
+#include "network/lobby/User.h"
+#include "network/lobby/Users.h"
 
 #include <cstdint>
 #include <map>
@@ -49,6 +50,8 @@ public:
     /// The game under the id; null when none.
     const Game* findGame(std::uint32_t id) const;
     const Games& getGames() const { return games_; }
+    /// Guards everything in the provider; on the client also its chat line and launch address.
+    Mutex& mutex() { return mutex_; }
     const Users& getUsers() const { return users_; }
 
 private:
@@ -58,5 +61,6 @@ private:
     std::uint32_t gameLimit_;
     std::uint32_t nextGameId_ = 1000;
     std::uint32_t nextUserId_ = 1000;
+    Mutex mutex_;
     Users users_;
 };

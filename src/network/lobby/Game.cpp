@@ -1,7 +1,7 @@
 /** @file Game.cpp One game announced in a lobby channel, with its host and members. */
-#include "network/Game.h"
+#include "network/lobby/Game.h"
 
-#include "network/LobbyResult.h"
+#include "network/lobby/LobbyResult.h"
 
 std::uint32_t Game::addUser(User* user)
 {
