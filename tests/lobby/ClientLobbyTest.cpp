@@ -4,6 +4,7 @@
 #include "network/lobby/CRPC.h"
 
 #include "LobbyWaits.h"
+#include "support/TempPreferences.h"
 #include "LoopbackPeer.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +310,19 @@ TEST_F(ClientLobbyTest, KeepsTheLastChatLineAndRaisesItsFlag)
     EXPECT_EQ(client_.getLastChat(), "<Bea>: hello");
     client_.clearNewChat();
     EXPECT_FALSE(client_.hasNewChat());
+}
+
+TEST_F(ClientLobbyTest, AChatLineOfNoTextIsReportedAndNotKept)
+{
+    TempPreferences prefs;
+    joinScriptedServer();
+    deliver({Call(kServerKey, kClientKey, 23, {"<Bea>: hello"})});
+    client_.onChatMessage(nullptr);
+    const std::vector<std::string> lines = prefs.LinesOf("assert");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("ERROR [assert] chatMessage!=NULL (", 0), 0u) << lines[0];
+    const MutexHold held(client_.provider().mutex());
+    EXPECT_EQ(client_.getLastChat(), "<Bea>: hello");
 }
 
 } // namespace

@@ -198,6 +198,12 @@ TEST(GameProviderTest, GameRefusesToLoseWhatItDoesNotHold)
     EXPECT_EQ(game.removeUser(&bob), 0u);
     EXPECT_EQ(bob.getGameID(), 0u);
     EXPECT_EQ(game.getMembers().size(), 1u);
+
+    ASSERT_EQ(game.addUser(&bob), 0u);
+    game.removeAllUsers();
+    EXPECT_TRUE(game.getMembers().empty());
+    EXPECT_EQ(ann.getGameID(), 0u);
+    EXPECT_EQ(bob.getGameID(), 0u);
 }
 
 TEST(GameProviderTest, DefaultRecordsSayTheyAreUnset)

@@ -113,6 +113,16 @@ TEST_F(LobbyServerTest, TheDirectoryListsTheGamesChannelsAndWhereEachRuns)
     EXPECT_EQ(getChannelList("127.0.0.1", kDirectoryPort, "Another game", names), 0);
     EXPECT_TRUE(names.empty());
 
+    // The client keeps what the directory listed, and nothing when it cannot be reached.
+    ClientLobby client(10000);
+    {
+        const MutexHold held(client.provider().mutex());
+        EXPECT_EQ(client.getChannelList("127.0.0.1", kDirectoryPort, "Brannoch"), 0u);
+        EXPECT_EQ(client.getChannels(), (std::vector<std::string>{"Main", "Second", std::string(99, 'L')}));
+        EXPECT_EQ(client.getChannelList("127.0.0.1", kNoDirectoryPort, "Brannoch"), 1u);
+        EXPECT_TRUE(client.getChannels().empty());
+    }
+
     struct Lookup {
         const char* game;
         const char* channel;

@@ -4,6 +4,7 @@
 #include "network/lobby/Bsocket.h"
 #include "network/lobby/CQLIdentity.h"
 #include "network/lobby/CRPC.h"
+#include "network/lobby/LobbyMethods.h"
 #include "network/lobby/NetLobbyWrapper.h"
 
 #include <arpa/inet.h>
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace {
-
-/// The key every client gives itself; calls for a client go to it.
-constexpr std::uint32_t kClientKeyType = 3333;
-constexpr std::uint32_t kClientKeyNumber = 666;
 
 /// The address of the connection's other end, which becomes the client's user address.
 std::string PeerAddress(int descriptor)
@@ -63,7 +60,8 @@ void ChannelServer::admit(int descriptor)
     auto client = std::make_unique<Client>();
     Client& admitted = *client;
     admitted.socket.Attach(descriptor);
-    admitted.peer.SetIdParts(kClientKeyType, kClientKeyNumber);
+    // Calls for a client go to the key every client gives itself.
+    admitted.peer.SetIdParts(LobbyKey::kClientType, LobbyKey::kClientNumber);
     admitted.session = std::make_unique<NetLobbyWrapper>(provider_, connections_, admitted.peer,
                                                          PeerAddress(descriptor), admitted.endpoint);
     admitted.endpoint.Start();

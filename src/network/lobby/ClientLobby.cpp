@@ -7,11 +7,6 @@
 
 namespace {
 
-/// The key the client takes when it joins a channel; the server addresses every call to it.
-constexpr std::uint32_t kClientKeyType = 3333;
-constexpr std::uint32_t kClientKeyNumber = 666;
-/// The type of the session key that the server's number completes.
-constexpr std::uint32_t kSessionKeyType = 3334;
 /// What joinChannel answers when the server of a found channel cannot be reached.
 constexpr std::uint32_t kExchangeFailed = 3;
 
@@ -27,8 +22,8 @@ ClientLobby::~ClientLobby()
     socket_.Close();
     rpc_.JoinReader();
     rpc_.JoinWriter();
-    session_.Unregister();
-    Unregister();
+    // With both threads gone no call can reach the client any more; the session identity
+    // and then the client's own key leave the registry as the members and the base go.
 }
 
 std::uint32_t ClientLobby::joinChannel(const std::string& host, std::uint32_t port, const std::string& gameName,
@@ -38,7 +33,7 @@ std::uint32_t ClientLobby::joinChannel(const std::string& host, std::uint32_t po
     if (found.getStatus() != 0) {
         return found.getStatus();
     }
-    SetIdParts(kClientKeyType, kClientKeyNumber);
+    SetIdParts(LobbyKey::kClientType, LobbyKey::kClientNumber);
     // The directory's own host is the server's: the address it names is kept, not dialled.
     if (socket_.Connect(static_cast<int>(found.getPort()), host.c_str()) != 1) {
         return kExchangeFailed;
@@ -157,7 +152,7 @@ void ClientLobby::onLoginResult(UInteger4 result)
 
 void ClientLobby::onSessionId(UInteger4 number)
 {
-    session_.SetIdParts(kSessionKeyType, number.ToInteger());
+    session_.SetIdParts(LobbyKey::kSessionType, number.ToInteger());
     login_.Post();
 }
 

@@ -1,4 +1,4 @@
-/** @file LobbyMethods.h The numbers of the lobby's remote calls and of the game events they carry. */
+/** @file LobbyMethods.h The numbers of the lobby's remote calls, of the game events they carry and of the keys they are addressed to. */
 #pragma once
 
 #include <cstdint>
@@ -33,3 +33,11 @@ inline constexpr std::uint32_t kChatMessage = 23;
 inline constexpr std::uint32_t kGameLaunched = 10;
 inline constexpr std::uint32_t kGameAbandoned = 11;
 } // namespace LobbyMethod
+
+/// The keys of the lobby's parties: every client takes {3333, 666} when it joins a
+/// channel, and the server numbers each client's session {3334, n}.
+namespace LobbyKey {
+inline constexpr std::uint32_t kClientType = 3333;
+inline constexpr std::uint32_t kClientNumber = 666;
+inline constexpr std::uint32_t kSessionType = 3334;
+} // namespace LobbyKey

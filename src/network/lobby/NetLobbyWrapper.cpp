@@ -10,9 +10,6 @@
 
 namespace {
 
-/// The type of the session keys the server gives its clients.
-constexpr std::uint32_t kSessionKeyType = 3334;
-
 void SendUserAdded(NetLobbyWrapper& to, const User& user)
 {
     CRPC::Call(to.endpoint(), to.peer(), to.peer(), LobbyMethod::kUserAdded, user.getIP().c_str(),
@@ -45,7 +42,7 @@ NetLobbyWrapper::NetLobbyWrapper(GameProvider& provider, LobbyConnections& conne
     : clientAddress_(clientAddress), provider_(provider), peer_(peer), connections_(connections), endpoint_(endpoint)
 {
     const std::uint32_t number = newIdentityKey().number;
-    SetIdParts(kSessionKeyType, number);
+    SetIdParts(LobbyKey::kSessionType, number);
     SendNumber(*this, LobbyMethod::kSessionId, number);
     const MutexHold held(provider_.mutex());
     sendChannel();
