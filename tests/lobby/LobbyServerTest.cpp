@@ -177,6 +177,17 @@ TEST_F(LobbyServerTest, ALoginIsAnsweredWithTheChannelAndTheConnectionsAddress)
     ASSERT_EQ(bob.login("Bob"), 0u);
     bob.send(0, {"Bob's game", "1.0", 4, "1.0 extra"});
     ASSERT_EQ(bob.numberOf(1), 0u);
+    // A new connection hears the channel before it logs in.
+    ScriptedClient cid;
+    const std::optional<ReadCall> heard = cid.next(20);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->text(0), "127.0.0.1");
+    EXPECT_EQ(heard->text(14), "Bob");
+    const std::optional<ReadCall> game = cid.next(15);
+    ASSERT_TRUE(game);
+    ASSERT_EQ(cid.login("Cid"), 0u);
+    cid.send(2, {game->number(4)});
+    ASSERT_EQ(cid.numberOf(3), 0u);
 
     ClientLobby ann(10000);
     EXPECT_EQ(logIn(ann, "Ann"), (Message{13, 0}));
@@ -189,10 +200,12 @@ TEST_F(LobbyServerTest, ALoginIsAnsweredWithTheChannelAndTheConnectionsAddress)
     EXPECT_EQ(annUser->getIP(), "127.0.0.1");
     EXPECT_EQ(bobUser->getIP(), "127.0.0.1");
     ASSERT_EQ(ann.provider().getGames().size(), 1u);
-    const Game& game = ann.provider().getGames().begin()->second;
-    EXPECT_EQ(game.getName(), "Bob's game");
-    EXPECT_EQ(game.getExtraText(), "1.0 extra");
-    EXPECT_EQ(game.getHost().getID(), bobUser->getID());
+    const Game& announced = ann.provider().getGames().begin()->second;
+    EXPECT_EQ(announced.getName(), "Bob's game");
+    EXPECT_EQ(announced.getExtraText(), "1.0 extra");
+    EXPECT_EQ(announced.getHost().getID(), bobUser->getID());
+    EXPECT_EQ(announced.getMembers().size(), 2u);
+    EXPECT_EQ(userNamed(ann, "Cid")->getGameID(), announced.getID());
 }
 
 TEST_F(LobbyServerTest, ATakenNameIsRefusedAndLeavesTheClientWithoutAUser)
@@ -305,9 +318,19 @@ TEST_F(LobbyServerTest, AClientThatLeavesTakesItsUserAndItsGameAlong)
     bob.disconnect();
     EXPECT_EQ(MessagesUntil(ann, [](const Message& m) { return m.kind == 19; }),
               (std::vector<Message>{{7, 0}, {19, 0}}));
-    const MutexHold held(ann.provider().mutex());
-    EXPECT_TRUE(ann.provider().getGames().empty());
-    EXPECT_EQ(userNamed(ann, "Bob"), nullptr);
+    {
+        const MutexHold held(ann.provider().mutex());
+        EXPECT_TRUE(ann.provider().getGames().empty());
+        EXPECT_EQ(userNamed(ann, "Bob"), nullptr);
+    }
+    // Its name is free again, and the server still speaks to those who stayed.
+    ScriptedClient again;
+    EXPECT_EQ(again.login("Bob"), 0u);
+    std::string text = "still here";
+    ann.sendChat(text);
+    const std::optional<ReadCall> heard = again.next(23);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->text(0), "<Ann>: still here");
 }
 
 TEST_F(LobbyServerTest, ABlockOfTenThousandBytesIsReadAndALongerOneEndsTheConnection)

@@ -63,7 +63,6 @@ NetLobbyWrapper::~NetLobbyWrapper()
             const std::uint32_t userId = user_->getID();
             connections_.forEach([&](NetLobbyWrapper& to) { SendNumber(to, LobbyMethod::kUserLeftLobby, userId); });
             provider_.deleteUser(user_);
-            user_ = nullptr;
         }
         connections_.remove(*this);
     }
