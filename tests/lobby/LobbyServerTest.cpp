@@ -315,6 +315,10 @@ TEST_F(LobbyServerTest, AClientThatLeavesTakesItsUserAndItsGameAlong)
     ASSERT_EQ(bob.numberOf(1), 0u);
     EXPECT_EQ(NextOf(ann, 1), (Message{1, 0}));
 
+    // One that never logged in goes unheard.
+    ScriptedClient silent;
+    ASSERT_TRUE(silent.connected());
+    silent.disconnect();
     bob.disconnect();
     EXPECT_EQ(MessagesUntil(ann, [](const Message& m) { return m.kind == 19; }),
               (std::vector<Message>{{7, 0}, {19, 0}}));

@@ -53,20 +53,17 @@ NetLobbyWrapper::NetLobbyWrapper(GameProvider& provider, LobbyConnections& conne
 
 NetLobbyWrapper::~NetLobbyWrapper()
 {
-    {
-        const MutexHold held(provider_.mutex());
-        if (user_ != nullptr && user_->getGameID() != 0 && provider_.closeGame(user_) == LobbyResult::kDone) {
-            const std::uint32_t userId = user_->getID();
+    const MutexHold held(provider_.mutex());
+    if (user_ != nullptr) {
+        // The game it hosts ends with it (a member's game goes on without it).
+        const std::uint32_t userId = user_->getID();
+        if (provider_.closeGame(user_) == LobbyResult::kDone) {
             connections_.forEach([&](NetLobbyWrapper& to) { SendNumber(to, LobbyMethod::kGameClosed, userId); });
         }
-        if (user_ != nullptr) {
-            const std::uint32_t userId = user_->getID();
-            connections_.forEach([&](NetLobbyWrapper& to) { SendNumber(to, LobbyMethod::kUserLeftLobby, userId); });
-            provider_.deleteUser(user_);
-        }
-        connections_.remove(*this);
+        connections_.forEach([&](NetLobbyWrapper& to) { SendNumber(to, LobbyMethod::kUserLeftLobby, userId); });
+        provider_.deleteUser(user_);
     }
-    Unregister();
+    connections_.remove(*this);
 }
 
 void NetLobbyWrapper::sendChannel()
