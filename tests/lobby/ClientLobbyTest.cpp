@@ -5,7 +5,7 @@
 
 #include "LobbyWaits.h"
 #include "support/TempPreferences.h"
-#include "LoopbackPeer.h"
+#include "ScriptedLobbyPeer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "LobbyServerProcess.h"
 #include "LobbyWaits.h"
-#include "LoopbackPeer.h"
+#include "ScriptedLobbyPeer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,8 @@
 /** @file LobbyWire.h The lobby's bytes as the tests write and read them: blocks, calls, directory answers. */
 #pragma once
 
+#include "LoopbackPeer.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -110,16 +112,6 @@ inline ReadCall Decode(const Bytes& call)
     read.method = ReadLittle(call, 20);
     read.arguments.assign(call.begin() + 24, call.end());
     return read;
-}
-
-/// A block: the length in decimal digits, a 0 byte, the payload.
-inline Bytes Block(const Bytes& payload)
-{
-    const std::string length = std::to_string(payload.size());
-    Bytes block(length.begin(), length.end());
-    block.push_back(0);
-    block.insert(block.end(), payload.begin(), payload.end());
-    return block;
 }
 
 /// A directory text: the digits of length + 1, a 0 byte, then the characters and their 0.

@@ -1,143 +1,127 @@
-/** @file LoopbackPeer.h A scripted end of a lobby connection on 127.0.0.1: listen, accept, blocks with bounded waits. */
+/** @file LoopbackPeer.h The far end of a lobby connection in a test: a listener on 127.0.0.1 and its one accepted connection. */
 #pragma once
 
-#include "LobbyWire.h"
-#include "LoopbackListener.h"
-
 #include <arpa/inet.h>
+#include <cstdint>
 #include <netinet/in.h>
 #include <poll.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <vector>
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-
-namespace lobby_wire {
-
-/// How long a scripted peer waits for the game's side before the test fails.
-inline constexpr int kWaitMs = 5000;
-
-/// One accepted connection; every read waits at most kWaitMs.
-class PeerConnection {
+/// Listens on a port of the system's choosing; every wait is bounded, so a fault shows as
+/// a failed expectation rather than a hung test.
+class LoopbackPeer {
 public:
-    explicit PeerConnection(int fd) : fd_(fd) {}
-    ~PeerConnection()
-    {
-        if (fd_ >= 0) {
-            close(fd_);
-        }
-    }
-    PeerConnection(const PeerConnection&) = delete;
-    PeerConnection& operator=(const PeerConnection&) = delete;
+    static constexpr int kWaitMilliseconds = 10000;
 
-    bool send(const Bytes& bytes)
+    LoopbackPeer()
+    {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        listen(listener_, 4);
+        socklen_t size = sizeof address;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+    }
+    ~LoopbackPeer()
+    {
+        CloseConnection();
+        close(listener_);
+    }
+    LoopbackPeer(const LoopbackPeer&) = delete;
+    LoopbackPeer& operator=(const LoopbackPeer&) = delete;
+
+    int Port() const { return port_; }
+
+    /// Accepts the next connection: false when none came in time.
+    bool Accept()
+    {
+        pollfd waiting{listener_, POLLIN, 0};
+        if (poll(&waiting, 1, kWaitMilliseconds) != 1) {
+            return false;
+        }
+        CloseConnection();
+        connection_ = accept(listener_, nullptr, nullptr);
+        timeval limit{kWaitMilliseconds / 1000, 0};
+        setsockopt(connection_, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        return connection_ != -1;
+    }
+
+    void Send(const std::vector<std::uint8_t>& bytes) const
     {
         std::size_t sent = 0;
         while (sent < bytes.size()) {
-            const ssize_t n = ::send(fd_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) {
-                return false;
+            const ssize_t moved = send(connection_, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (moved <= 0) {
+                return;
             }
-            sent += static_cast<std::size_t>(n);
+            sent += static_cast<std::size_t>(moved);
         }
-        return true;
     }
-    bool sendCall(const Bytes& call) { return send(Block(call)); }
+    void Send(const std::string& text) const { Send(std::vector<std::uint8_t>(text.begin(), text.end())); }
 
-    /// Exactly n bytes, or nothing when the peer closed or kept silent.
-    std::optional<Bytes> receive(std::size_t n)
+    /// Exactly n bytes, or fewer when the connection ended or nothing came in time.
+    std::vector<std::uint8_t> Receive(std::size_t n) const
     {
-        Bytes bytes(n);
-        std::size_t got = 0;
-        while (got < n) {
-            pollfd waiting{fd_, POLLIN, 0};
-            if (poll(&waiting, 1, kWaitMs) <= 0) {
-                return std::nullopt;
+        std::vector<std::uint8_t> bytes(n);
+        std::size_t received = 0;
+        while (received < n) {
+            const ssize_t moved = recv(connection_, bytes.data() + received, n - received, 0);
+            if (moved <= 0) {
+                break;
             }
-            const ssize_t r = recv(fd_, bytes.data() + got, n - got, 0);
-            if (r <= 0) {
-                return std::nullopt;
-            }
-            got += static_cast<std::size_t>(r);
+            received += static_cast<std::size_t>(moved);
         }
+        bytes.resize(received);
         return bytes;
     }
 
-    /// One block's payload, or nothing.
-    std::optional<Bytes> receiveBlock()
+    /// The payload of one block: its length text up to the 0 byte, then the bytes.
+    std::vector<std::uint8_t> ReceiveBlock() const
     {
         std::string length;
         for (;;) {
-            const std::optional<Bytes> byte = receive(1);
-            if (!byte) {
-                return std::nullopt;
-            }
-            if ((*byte)[0] == 0) {
+            const std::vector<std::uint8_t> byte = Receive(1);
+            if (byte.empty() || byte[0] == 0 || length.size() > 30) {
                 break;
             }
-            length.push_back(static_cast<char>((*byte)[0]));
-            if (length.size() > 29) {
-                return std::nullopt;
-            }
+            length.push_back(static_cast<char>(byte[0]));
         }
-        return receive(std::stoul(length));
+        return length.empty() ? std::vector<std::uint8_t>() : Receive(std::stoul(length));
     }
 
-    std::optional<ReadCall> receiveCall()
+    /// True when the other end closed: a receive ends with no byte.
+    bool PeerClosed() const
     {
-        const std::optional<Bytes> call = receiveBlock();
-        if (!call || call->size() < 24) {
-            return std::nullopt;
-        }
-        return Decode(*call);
-    }
-
-    /// The next call of the method, skipping the others; nothing when none comes.
-    std::optional<ReadCall> receiveCallOf(std::uint32_t method)
-    {
-        for (;;) {
-            std::optional<ReadCall> call = receiveCall();
-            if (!call || call->method == method) {
-                return call;
-            }
-        }
-    }
-
-    /// True when the peer closed its end within the wait.
-    bool closedByPeer()
-    {
-        pollfd waiting{fd_, POLLIN, 0};
         std::uint8_t byte = 0;
-        return poll(&waiting, 1, kWaitMs) > 0 && recv(fd_, &byte, 1, 0) == 0;
+        return recv(connection_, &byte, 1, 0) == 0;
+    }
+
+    void CloseConnection()
+    {
+        if (connection_ != -1) {
+            close(connection_);
+            connection_ = -1;
+        }
     }
 
 private:
-    int fd_;
+    int listener_ = -1;
+    int connection_ = -1;
+    int port_ = 0;
 };
 
-/// The next connection of the listener as a scripted peer, or null when none came in time.
-inline std::unique_ptr<PeerConnection> AcceptPeer(const LoopbackListener& listener)
+/// A block as the lobby frames it: the decimal length, a 0 byte, the payload.
+inline std::vector<std::uint8_t> Block(const std::vector<std::uint8_t>& payload)
 {
-    const int fd = listener.accept(kWaitMs);
-    return fd < 0 ? nullptr : std::make_unique<PeerConnection>(fd);
+    const std::string length = std::to_string(payload.size());
+    std::vector<std::uint8_t> block(length.begin(), length.end());
+    block.push_back(0);
+    block.insert(block.end(), payload.begin(), payload.end());
+    return block;
 }
-
-/// A connection to 127.0.0.1 at the port as a scripted peer, or null when it was refused.
-inline std::unique_ptr<PeerConnection> ConnectPeer(std::uint16_t port)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        close(fd);
-        return nullptr;
-    }
-    return std::make_unique<PeerConnection>(fd);
-}
-
-} // namespace lobby_wire

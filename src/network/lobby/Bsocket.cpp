@@ -13,6 +13,7 @@
 #include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -120,6 +121,7 @@ int Bsocket::Reconnect(int port, const char* host)
 
 int Bsocket::Close()
 {
+    std::unique_lock<std::mutex> hold(useMutex_);
     if (state_ == kNew || state_ == kClosed) {
         return -1;
     }
@@ -128,14 +130,46 @@ int Bsocket::Close()
     if (descriptor == -1) {
         return 0;
     }
-    // Closing alone leaves a receive on another thread waiting; shutting down first ends it.
+    // Closing alone leaves a receive on another thread waiting; shutting down ends it, and
+    // the thread closes the descriptor once it lets go of it.
     shutdown(descriptor, SHUT_RDWR);
+    if (users_ > 0) {
+        closeLater_ = descriptor;
+        return 0;
+    }
+    hold.unlock();
+    return CloseDescriptor(descriptor);
+}
+
+int Bsocket::CloseDescriptor(int descriptor)
+{
     if (close(descriptor) != 0) {
         RecordError();
         ReportError("The socket should be a closeable socket", "Unknown method", "Bsocket", 779);
         return -1;
     }
     return 0;
+}
+
+Bsocket::Use::Use(Bsocket& socket) : socket_(socket)
+{
+    const std::lock_guard<std::mutex> hold(socket_.useMutex_);
+    descriptor_ = socket_.descriptor_;
+    ++socket_.users_;
+}
+
+Bsocket::Use::~Use()
+{
+    int descriptor = -1;
+    {
+        const std::lock_guard<std::mutex> hold(socket_.useMutex_);
+        if (--socket_.users_ == 0) {
+            std::swap(descriptor, socket_.closeLater_);
+        }
+    }
+    if (descriptor != -1) {
+        socket_.CloseDescriptor(descriptor);
+    }
 }
 
 void Bsocket::Attach(int descriptor)
@@ -147,10 +181,11 @@ void Bsocket::Attach(int descriptor)
 int Bsocket::SendAll(const void* bytes, int n)
 {
     const auto* at = static_cast<const std::uint8_t*>(bytes);
+    const Use use(*this);
     int sent = 0;
     while (sent < n) {
         // A peer that went away must end the send, not the program.
-        const ssize_t moved = send(descriptor_, at + sent, static_cast<std::size_t>(n - sent), MSG_NOSIGNAL);
+        const ssize_t moved = send(use.Descriptor(), at + sent, static_cast<std::size_t>(n - sent), MSG_NOSIGNAL);
         if (moved < 0) {
             RecordError();
             break;
@@ -163,9 +198,10 @@ int Bsocket::SendAll(const void* bytes, int n)
 int Bsocket::ReceiveExact(void* buffer, int n)
 {
     auto* at = static_cast<std::uint8_t*>(buffer);
+    const Use use(*this);
     int received = 0;
     while (received < n) {
-        const ssize_t moved = recv(descriptor_, at + received, static_cast<std::size_t>(n - received), 0);
+        const ssize_t moved = recv(use.Descriptor(), at + received, static_cast<std::size_t>(n - received), 0);
         if (moved < 0) {
             RecordError();
             break;
@@ -180,8 +216,9 @@ int Bsocket::ReceiveExact(void* buffer, int n)
 
 int Bsocket::ReceiveUntil(char* buffer, int size, char terminator)
 {
+    const Use use(*this);
     for (int index = 0; index < size; ++index) {
-        const ssize_t moved = recv(descriptor_, buffer + index, 1, 0);
+        const ssize_t moved = recv(use.Descriptor(), buffer + index, 1, 0);
         if (moved < 0) {
             RecordError();
             return -1;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <netinet/in.h>
 #include <string>
 #include <vector>
@@ -58,7 +59,24 @@ public:
     void SetChunkSize(int n) { chunkSize_ = n; }
 
 private:
+    /// A send or a receive borrows the descriptor for its whole length. A close meanwhile
+    /// shuts the connection down at once and leaves the closing to the last borrower, so no
+    /// call ever runs on a descriptor number the system may have given to another file.
+    class Use {
+    public:
+        explicit Use(Bsocket& socket);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+        int Descriptor() const { return descriptor_; }
+
+    private:
+        Bsocket& socket_;
+        int descriptor_;
+    };
+
     void RecordError();
+    int CloseDescriptor(int descriptor);
 
     int port_;
     int reuseAddress_;
@@ -68,6 +86,9 @@ private:
     std::atomic<int> descriptor_{-1};
     sockaddr_in address_{};
     std::atomic<int> lastError_{kNoError};
+    std::mutex useMutex_; ///< guards the borrowers' count and a close left to them
+    int users_ = 0;
+    int closeLater_ = -1;
 };
 
 /// Sends n bytes as one block: the decimal length, a 0 byte, the bytes. False when a send

@@ -141,18 +141,6 @@ int CRPC::JoinWriter()
     return writerThread_.Join();
 }
 
-int CRPC::Stop()
-{
-    running_ = 0;
-    socket_.Close();
-    return 1;
-}
-
-void CRPC::QueueReceived(const std::uint8_t* bytes, std::size_t length)
-{
-    received_.AddTail(new RPCData{std::vector<std::uint8_t>(bytes, bytes + length)});
-}
-
 void CRPC::WriteMessages()
 {
     while (running_ == 1) {

@@ -51,10 +51,6 @@ public:
     /// 1 once the reader (writer) thread has ended, 0 when it was not running.
     int JoinReader();
     int JoinWriter();
-    /// Stops both loops by closing the socket: 1.
-    int Stop();
-    /// Appends a copy of a call to the received ones, as if the reader had read it.
-    void QueueReceived(const std::uint8_t* bytes, std::size_t length);
 
     /// The builders: the call of method from sender to receiver with the given arguments,
     /// handed to the endpoint. A sender or receiver with the null key is reported, and the
