@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -101,10 +105,18 @@ TEST(BsocketTest, ABlockOfTheLimitIsTakenWhole)
     EXPECT_EQ(payload, received);
 }
 
+/// Whether the descriptor number is still open in this process.
+bool IsOpen(int descriptor)
+{
+    return fcntl(descriptor, F_GETFD) != -1;
+}
+
 TEST(BsocketTest, ClosingTwiceAnswersMinusOneTheSecondTime)
 {
     Connection connection;
+    const int descriptor = connection.socket.GetSocket();
     EXPECT_EQ(0, connection.socket.Close());
+    EXPECT_FALSE(IsOpen(descriptor));
     EXPECT_EQ(Bsocket::kClosed, connection.socket.GetState());
     EXPECT_EQ(-1, connection.socket.GetSocket());
     EXPECT_EQ(-1, connection.socket.Close());
@@ -153,10 +165,52 @@ TEST(BsocketTest, ClosingOnAnotherThreadEndsAWaitingReceive)
         std::vector<std::uint8_t> payload;
         received = ReceiveBlock(connection.socket, 10000, payload);
     });
-    // The reader may be waiting or not yet have begun: either way it must end.
-    connection.socket.Close();
+    const int descriptor = connection.socket.GetSocket();
+    // The reader may be waiting or not yet have begun: either way it must end, and the
+    // descriptor be closed once it let go.
+    EXPECT_EQ(0, connection.socket.Close());
     reader.join();
     EXPECT_FALSE(received);
+    EXPECT_FALSE(IsOpen(descriptor));
+}
+
+/// Waits, bounded, until the thread of the given id sleeps in the system.
+bool WaitUntilAsleep(pid_t thread)
+{
+    const std::string path = "/proc/self/task/" + std::to_string(thread) + "/stat";
+    for (int i = 0; i < 10000; ++i) {
+        std::ifstream stat(path);
+        std::string line;
+        std::getline(stat, line);
+        const std::size_t state = line.rfind(") ");
+        if (state != std::string::npos && line[state + 2] == 'S') {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+TEST(BsocketTest, ASocketClosedWhileAReceiveWaitsIsClosedWhenTheReceiveEnds)
+{
+    Connection connection;
+    std::atomic<pid_t> readerThread{0};
+    bool received = true;
+    std::thread reader([&] {
+        readerThread = gettid();
+        std::vector<std::uint8_t> payload;
+        received = ReceiveBlock(connection.socket, 10000, payload);
+    });
+    while (readerThread == 0) {
+        std::this_thread::yield();
+    }
+    ASSERT_TRUE(WaitUntilAsleep(readerThread));
+    const int descriptor = connection.socket.GetSocket();
+    EXPECT_EQ(0, connection.socket.Close());
+    reader.join();
+    EXPECT_FALSE(received);
+    EXPECT_FALSE(IsOpen(descriptor));
+    EXPECT_EQ(-1, connection.socket.Close());
 }
 
 TEST(BsocketTest, ALargeSendArrivesInOrderEachByteOnce)
