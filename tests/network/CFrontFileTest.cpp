@@ -229,27 +229,63 @@ TEST_F(FrontFileTest, TheClientWritesItsOwnChunksAcknowledgesEachAndExpandsTheHo
     EXPECT_FALSE(std::filesystem::exists(folder_.Root() / "scenarios" / "copy.bz2"));
 }
 
-TEST_F(FrontFileTest, AChunkNeverWritesPastTheAnnouncedSize)
+TEST_F(FrontFileTest, AChunkNeverWritesPastTheAnnouncedSizeAndAFailedExpansionKeepsItsBox)
 {
+    CreateInterface();
     Client();
     std::filesystem::create_directories(folder_.Root() / "scenarios");
-    GetFrontEnd().SetResultName("scenarios\\copy.tqg");
     CFrontFileClient client;
-    CTQInitPacketEvent init;
-    init.SetType(CTQEVT_INIT_PACKET);
-    init.Set(CTQInitPacketData::slot, 1);
-    init.Set(CTQInitPacketData::fileSize, 10);
-    client.HandleEvent(&init);
-    CTQPacketEvent chunk;
-    chunk.SetType(CTQEVT_PACKET);
+    const auto init = [&client] {
+        GetFrontEnd().SetResultName("scenarios\\copy.tqg");
+        CTQInitPacketEvent packet;
+        packet.SetType(CTQEVT_INIT_PACKET);
+        packet.Set(CTQInitPacketData::slot, 1);
+        packet.Set(CTQInitPacketData::fileSize, 10);
+        client.HandleEvent(&packet);
+    };
     const std::string bytes = SaveBytes(100);
-    chunk.Set(CTQPacketData::data, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    chunk.Set(CTQPacketData::slot, 1);
-    chunk.Set(CTQPacketData::used, 100);
-    EXPECT_EQ(client.HandleEvent(&chunk), 3);
+    const auto chunk = [&client, &bytes](std::size_t from, std::uint32_t used) {
+        CTQPacketEvent packet;
+        packet.SetType(CTQEVT_PACKET);
+        packet.Set(CTQPacketData::data, std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()) + from, 64));
+        packet.Set(CTQPacketData::slot, 1);
+        packet.Set(CTQPacketData::used, used);
+        return client.HandleEvent(&packet);
+    };
+    init();
+    EXPECT_EQ(chunk(0, 6), 3);
+    EXPECT_EQ(client.GetBytesReceived(), 6);
+    EXPECT_EQ(chunk(6, 100), 3) << "a chunk claiming more than the rest";
     EXPECT_EQ(client.GetBytesReceived(), 10);
-    // Ten bytes are no bzip2 file: the copy stays, unexpanded, and holds no more.
+    // Ten bytes are no bzip2 file: the copy stays, unexpanded, holds no more, and the
+    // failure box stays up.
     EXPECT_EQ(Read(folder_.Root() / "scenarios" / "copy.bz2"), bytes.substr(0, 10));
+    EXPECT_EQ(GetInterface()->GetWindows().GetCount(), 1U);
+    // Each acknowledgement names this machine's slot.
+    GetScheduler()->SendOutgoing();
+    ASSERT_EQ(scope_.Fake()->sent.size(), 3U);
+    for (const FakeDirectPlay::Sent& sent : scope_.Fake()->sent) {
+        const std::unique_ptr<CTQEvent> ack =
+            RebuildReceivedEvent(sent.bytes.data(), static_cast<std::int32_t>(sent.bytes.size()), 1);
+        ASSERT_NE(ack, nullptr);
+        EXPECT_EQ(CTQIntEvent(*ack).Get(CTQIntData::value), 1);
+    }
+    // A new transfer starts from nothing.
+    init();
+    EXPECT_EQ(client.GetBytesReceived(), 0);
+    DeleteInterface();
+}
+
+TEST_F(FrontFileTest, ACopyNewerThanTheSaveIsSentWithoutPackingAgain)
+{
+    Host();
+    folder_.Write("scenarios/duel.tqg", SaveBytes(300));
+    folder_.Write("scenarios/duel.bz2", "kept");
+    const std::filesystem::path save = folder_.Root() / "scenarios" / "duel.tqg";
+    std::filesystem::last_write_time(save, std::filesystem::last_write_time(save) - std::chrono::hours(24));
+    const CFrontFileHost host("scenarios\\duel", 1, true);
+    EXPECT_TRUE(host.IsCompressed());
+    EXPECT_EQ(host.GetTotalSize(), 4);
 }
 
 } // namespace
