@@ -168,6 +168,27 @@ TEST_F(DirectPlayTest, TheSearchNeverListsClosedSessionsAndKeepsAt32)
     EXPECT_EQ(session_->GetSessionCount(), 32);
 }
 
+TEST_F(DirectPlayTest, ATcpIpConnectionIsThereOnlyOnceTheConnectionsAreEnumerated)
+{
+    EXPECT_FALSE(session_->InitializeConnection(CDirectPlay::kConnectionTcpIp, CDirectPlay::kConnectionQuery, nullptr));
+    ASSERT_TRUE(session_->EnumConnections());
+    EXPECT_TRUE(session_->InitializeConnection(CDirectPlay::kConnectionTcpIp, CDirectPlay::kConnectionQuery, nullptr));
+    EXPECT_FALSE(session_->InitializeConnection(CDirectPlay::kConnectionIpx, CDirectPlay::kConnectionQuery, nullptr))
+        << "the interface offers TCP/IP alone";
+    EXPECT_TRUE(session_->InitializeConnection(CDirectPlay::kConnectionTcpIp, CDirectPlay::kConnectionInitialise,
+                                               "127.0.0.1"));
+    EXPECT_FALSE(session_->InitializeConnection(CDirectPlay::kConnectionTcpIp, 5, nullptr)) << "no such operation";
+}
+
+TEST_F(DirectPlayTest, AJoinAfterHostingIsNoLongerTheHost)
+{
+    session_->HostSession("Hall");
+    Fake().sessions = {FakeDirectPlay::Session{"Other", 0, 0, 0}};
+    session_->EnumSessions();
+    EXPECT_EQ(session_->JoinSession("Bertrand", 0), 0);
+    EXPECT_FALSE(session_->IsHost());
+}
+
 TEST_F(DirectPlayTest, ReleasingTwiceIsHarmlessAndLeavesNothingToHostOrJoin)
 {
     session_->HostSession("Hall");
