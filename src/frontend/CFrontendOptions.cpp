@@ -78,7 +78,7 @@ const CTQScenarioInformation* ImposingScenario()
 void SendToSession(CConfig& config)
 {
     const CDirectPlay* session = GetDirectPlay();
-    if (session == nullptr || !session->IsConnected()) {
+    if (session == nullptr || !session->IsSessionOpen()) {
         return;
     }
     auto settings = MakeEvent<CTQSetOptionsEvent>(APPSET_OPTIONS, kSystemId);
