@@ -3,14 +3,11 @@
 
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
-#include "core/WellKnownIds.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
 #include "drawing/CVideo.h"
 #include "events/CTQInputEvent.h"
-#include "events/EventPosting.h"
 #include "events/EventTypes.h"
-#include "events/MakeEvent.h"
 #include "frontend/CFEListBox.h"
 #include "frontend/CFrontEndEntry.h"
 #include "frontend/CFrontendInfo.h"
@@ -19,11 +16,11 @@
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/ListFilesByExtension.h"
 #include "frontend/MakeFrontEndButton.h"
+#include "frontend/QueuePointerMove.h"
 #include "frontend/TakeLocalCountry.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
 #include "scenario/CTQScenarioInformation.h"
-#include "widgets/CInput.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CTQBtn.h"
@@ -103,12 +100,7 @@ CFrontEndSinglePlayer::CFrontEndSinglePlayer(const char* background)
     back_->SetPosition(524, kButtonY);
     scenarios_ = MakeFileList(110, 220, kScenarioFolder, true);
     saves_ = MakeFileList(502, 237, kSaveFolder, false);
-    // The pointer's place reaches the page's buttons before the player moves it.
-    auto moved = MakeEvent<CTQInputEvent>(CTQEVT_MOUSEMOVE, kSystemId);
-    const CPoint pointer = CInput::GetMousePosition();
-    moved->Set(CTQInputEventData::x, pointer.x);
-    moved->Set(CTQInputEventData::y, pointer.y);
-    QueueEvent(moved.release());
+    QueuePointerMove();
     optionsBox_ = std::make_unique<CFrontendOptions>(optionsBack_.get(), optionsAccept_.get());
     messages_ = std::make_unique<CNewListBox>(680, 160, 0, 0);
     messages_->SetPosition(290, 480);

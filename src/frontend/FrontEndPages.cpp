@@ -2,6 +2,7 @@
 #include "frontend/FrontEndPages.h"
 
 #include "frontend/CFrontCredits.h"
+#include "frontend/CFrontEndConnection.h"
 #include "frontend/CFrontEndLoser.h"
 #include "frontend/CFrontEndMain.h"
 #include "frontend/CFrontEndSinglePlayer.h"
@@ -22,6 +23,8 @@ void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Wi
             return std::make_unique<CFrontEndWinner>(background);
         case CNewFrontEnd::kLoserPage:
             return std::make_unique<CFrontEndLoser>(background);
+        case CNewFrontEnd::kConnectionPage:
+            return std::make_unique<CFrontEndConnection>(startPicture);
         case CNewFrontEnd::kCreditsPage:
             // The credits show the start picture the main menu shows.
             return std::make_unique<CFrontCredits>(CFrontEndMain::StartPictureFile(startPicture));
