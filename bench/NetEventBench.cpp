@@ -8,7 +8,7 @@
 #include "events/DiplomacyEvents.h"
 #include "events/DivisionEvents.h"
 #include "events/GenericEvents.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/ScriptEvents.h"
 #include "events/SessionEvents.h"
 

@@ -14,6 +14,7 @@ packages=(
   libgmock-dev
   libbenchmark-dev
   libbz2-dev
+  libenet-dev
   libpugixml-dev
   libsdl2-dev
   libsdl2-mixer-dev

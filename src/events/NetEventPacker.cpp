@@ -8,7 +8,7 @@
 #include "events/CTQNetEvent.h"
 #include "events/ClockEvents.h"
 #include "events/EventCatalogue.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/SessionEvents.h"
 #include "platform/shell/TarskAssert.h"
 

@@ -18,6 +18,85 @@ std::unique_ptr<CDirectPlay> g_directPlay;
 
 } // namespace
 
+DirectPlayFactory& Factory()
+{
+    static DirectPlayFactory factory;
+    return factory;
+}
+
+void SetDirectPlayFactory(DirectPlayFactory factory)
+{
+    Factory() = std::move(factory);
+}
+
+FoundSessionListener& Listener()
+{
+    static FoundSessionListener listener;
+    return listener;
+}
+
+void SetFoundSessionListener(FoundSessionListener listener)
+{
+    Listener() = std::move(listener);
+}
+
+CDirectPlay::CDirectPlay()
+{
+    if (Factory()) {
+        session_ = Factory()();
+    }
+}
+
+CDirectPlay::~CDirectPlay() = default;
+
+void CDirectPlay::ReleaseLobby()
+{
+    ++lobbyReleases_;
+    session_ = nullptr;
+    playersChanged_ = false;
+    sessionOpen_ = false;
+    host_ = false;
+}
+
+bool CDirectPlay::EnumConnections()
+{
+    return false;
+}
+
+bool CDirectPlay::InitializeConnection(std::int32_t, std::uint32_t, const char*)
+{
+    ClearPlayers();
+    return false;
+}
+
+std::int32_t CDirectPlay::EnumSessions()
+{
+    return 0;
+}
+
+void CDirectPlay::SetSessionCount(std::int32_t count)
+{
+    sessionCount_ = std::clamp(count, 0, kMaxPlayers);
+}
+
+const CDirectPlay::FoundSession* CDirectPlay::GetFoundSession(std::int32_t index) const
+{
+    return index >= 0 && index < sessionCount_ && static_cast<std::size_t>(index) < found_.size()
+               ? &found_[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
+bool CDirectPlay::HostSession(const char*)
+{
+    return false;
+}
+
+std::int32_t CDirectPlay::JoinSession(const char*, std::int32_t)
+{
+    host_ = false;
+    return 0;
+}
+
 bool CDirectPlay::SendToAll(std::uint32_t byteCount, const std::uint8_t* bytes)
 {
     return Send(kAllPlayers, byteCount, bytes);
@@ -41,6 +120,15 @@ bool CDirectPlay::Send(std::uint32_t player, std::uint32_t byteCount, const std:
     return true;
 }
 
+void CDirectPlay::ServiceNetwork() {}
+
+void CDirectPlay::HandleNetEvents() {}
+
+int CDirectPlay::HandleEvent(CTQEvent*)
+{
+    return 0;
+}
+
 void CDirectPlay::SetPlayerCount(std::int32_t count)
 {
     playerCount_ = std::clamp(count, 1, kMaxPlayers);
@@ -57,6 +145,38 @@ CDirectPlay::PlayerSlot* CDirectPlay::GetPlayerSlot(std::int32_t slot)
     return slot >= 0 && slot < kMaxPlayers ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
 }
 
+const CDirectPlay::PlayerSlot* CDirectPlay::GetPlayerSlot(std::int32_t slot) const
+{
+    return slot >= 0 && slot < kMaxPlayers ? &slots_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+std::int32_t CDirectPlay::FindSlotOfPlayer(std::uint32_t playerId) const
+{
+    for (std::int32_t slot = 0; slot < playerCount_; ++slot) {
+        if (slots_[static_cast<std::size_t>(slot)].playerId == playerId) {
+            return slot;
+        }
+    }
+    return -1;
+}
+
+bool CDirectPlay::UpdatePlayers()
+{
+    return false;
+}
+
+void CDirectPlay::ApplyPlayerData(const CTQEvent&) {}
+
+void CDirectPlay::RemovePlayerSlot(std::int32_t, bool) {}
+
+bool CDirectPlay::DestroyPlayer(std::uint32_t playerId)
+{
+    destroyedPlayers_.push_back(playerId);
+    return true;
+}
+
+void CDirectPlay::MarkPlayerCountries() {}
+
 void CDirectPlay::ReducePlayerLag(std::int32_t slot)
 {
     if (IsPlayer(slot)) {
@@ -68,7 +188,7 @@ void CDirectPlay::ReducePlayerLag(std::int32_t slot)
 void CDirectPlay::DropPlayerInGame(std::int32_t slot)
 {
     if (IsPlayer(slot)) {
-        slots_[static_cast<std::size_t>(slot)].inGame = false;
+        slots_[static_cast<std::size_t>(slot)].ready = false;
     }
 }
 
@@ -85,26 +205,31 @@ bool CDirectPlay::IsMarked(std::int32_t index) const
     return IsPlayer(index) && slots_[static_cast<std::size_t>(index)].chatMark == 1;
 }
 
-void CDirectPlay::ChatGroup::SendText(const char* text, std::int32_t sender) const
+void CDirectPlay::SendLocalCountry()
 {
-    if (!open) {
-        return;
-    }
-    QueueEventLocalAndNet(new CTQChatEvent(text, sender, CTQID{kPlayersKind, id}));
+    ++localCountrySends_;
 }
 
-CDirectPlay::ChatGroup* CDirectPlay::OpenGroup(std::int32_t slot)
+void CDirectPlay::SendSetCountry(std::uint32_t) {}
+
+void CDirectPlay::SendLoadGame() {}
+
+void CDirectPlay::AnnounceSave(const char*, std::uint32_t) {}
+
+int CDirectPlay::BootUp()
 {
-    if (slot < 0 || slot >= kGroupSlots) {
-        return nullptr;
-    }
-    ChatGroup& group = groups_[static_cast<std::size_t>(slot)];
-    return group.open ? &group : nullptr;
+    return 0;
 }
 
 const CDirectPlay::ChatGroup* CDirectPlay::GetGroup(std::int32_t slot) const
 {
-    return slot >= 0 && slot < kGroupSlots ? &groups_[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < kGroupSlots ? &chatGroups_[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+bool CDirectPlay::HasGroup(std::int32_t index) const
+{
+    const ChatGroup* group = GetGroup(index);
+    return group != nullptr && group->open;
 }
 
 void CDirectPlay::CreateGroup(const char* name, std::int32_t slot)
@@ -112,42 +237,47 @@ void CDirectPlay::CreateGroup(const char* name, std::int32_t slot)
     if (slot < 0 || slot >= kGroupSlots) {
         return;
     }
-    CloseGroup(slot);
-    if (!connected_) {
+    DestroyGroup(slot);
+    if (!sessionOpen_) {
         return;
     }
-    ChatGroup& group = groups_[static_cast<std::size_t>(slot)];
+    ChatGroup& group = chatGroups_[static_cast<std::size_t>(slot)];
     group.id = nextGroupId_++;
     group.open = true;
     group.name = name != nullptr ? name : "";
 }
 
-void CDirectPlay::CloseGroup(std::int32_t slot)
+void CDirectPlay::DestroyGroup(std::int32_t slot)
 {
     if (slot >= 0 && slot < kGroupSlots) {
-        groups_[static_cast<std::size_t>(slot)] = ChatGroup{};
+        chatGroups_[static_cast<std::size_t>(slot)] = ChatGroup{};
     }
 }
 
-void CDirectPlay::AddPlayerToGroup(std::uint32_t player, std::int32_t slot)
+Windows::HRESULT CDirectPlay::AddPlayerToGroup(std::uint32_t player, std::int32_t slot)
 {
-    ChatGroup* group = OpenGroup(slot);
-    if (group != nullptr && std::find(group->members.begin(), group->members.end(), player) == group->members.end()) {
-        group->members.push_back(player);
+    if (HasGroup(slot)) {
+        ChatGroup& group = chatGroups_[static_cast<std::size_t>(slot)];
+        if (std::find(group.members.begin(), group.members.end(), player) == group.members.end()) {
+            group.members.push_back(player);
+        }
     }
+    return 0;
 }
 
-void CDirectPlay::RemovePlayerFromGroup(std::uint32_t player, std::int32_t slot)
+Windows::HRESULT CDirectPlay::DeletePlayerFromGroup(std::uint32_t player, std::int32_t slot)
 {
-    if (ChatGroup* group = OpenGroup(slot)) {
-        std::erase(group->members, player);
+    if (HasGroup(slot)) {
+        std::erase(chatGroups_[static_cast<std::size_t>(slot)].members, player);
     }
+    return 0;
 }
 
-void CDirectPlay::SendGroupMessage(const char* text, std::int32_t slot) const
+void CDirectPlay::SendGroupChat(const char* text, std::int32_t slot)
 {
-    if (const ChatGroup* group = GetGroup(slot)) {
-        group->SendText(text, localIndex_);
+    if (HasGroup(slot)) {
+        QueueEventLocalAndNet(
+            new CTQChatEvent(text, localIndex_, CTQID{kPlayersKind, chatGroups_[static_cast<std::size_t>(slot)].id}));
     }
 }
 
@@ -159,7 +289,7 @@ CDirectPlay* GetDirectPlay()
 CDirectPlay* CreateDirectPlay()
 {
     g_directPlay = std::make_unique<CDirectPlay>();
-    CTQNetEvent::SetSessionSender(&CNetwork::SendNetEventToAll);
+    CTQNetEvent::SetSessionSender(&CNetwork::SendToAll);
     SetSessionService([] { g_directPlay->ServiceNetwork(); });
     ClientHooks& hooks = GetClientHooks();
     hooks.reducePlayerLag = &CNetwork::ReducePlayerLag;

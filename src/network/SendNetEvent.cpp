@@ -1,7 +1,7 @@
 /** @file SendNetEvent.cpp Packing a raw event and handing its message to the session. */
 #include "network/SendNetEvent.h"
 
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/NetEventLock.h"
 #include "events/NetEventPacker.h"
 #include "network/CDirectPlay.h"

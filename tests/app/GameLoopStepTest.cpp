@@ -458,8 +458,8 @@ TEST_F(GameLoopStepTest, WhileANetworkGameWaitsTheLoadImageShowsALinePerPlayerUn
 
     CDirectPlay* session = CreateDirectPlay();
     session->SetPlayerCount(2);
-    *session->GetPlayerSlot(0) = {"Aldous", 1300, true};
-    *session->GetPlayerSlot(1) = {"Bertrand", -1, false};
+    *session->GetPlayerSlot(0) = {.name = "Aldous", .country = 1300, .ready = true};
+    *session->GetPlayerSlot(1) = {.name = "Bertrand", .country = -1, .ready = false};
     RunGameFrame();
     // Over the load image the lines from the middle, 76 pixels up, 16 apart.
     const int blank = differingPixels(expected);

@@ -399,7 +399,7 @@ TEST_F(ClockTest, PingsAndDropsReachTheSessionsPlayerSlots)
     session->SetPlayerCount(3);
     for (std::int32_t slot = 0; slot < CDirectPlay::kMaxPlayers; ++slot) {
         session->GetPlayerSlot(slot)->silence = 250;
-        session->GetPlayerSlot(slot)->inGame = true;
+        session->GetPlayerSlot(slot)->ready = true;
     }
     EXPECT_EQ(send(kPing, 1), 0);
     EXPECT_EQ(session->GetPlayerSlot(1)->silence, 150);
@@ -412,11 +412,11 @@ TEST_F(ClockTest, PingsAndDropsReachTheSessionsPlayerSlots)
         EXPECT_EQ(send(kDropPlayerInGame, slot), 3) << slot;
     }
     EXPECT_EQ(session->GetPlayerSlot(3)->silence, 250);
-    EXPECT_TRUE(session->GetPlayerSlot(3)->inGame);
+    EXPECT_TRUE(session->GetPlayerSlot(3)->ready);
 
     EXPECT_EQ(send(kDropPlayerInGame, 2), 3);
-    EXPECT_FALSE(session->GetPlayerSlot(2)->inGame);
-    EXPECT_TRUE(session->GetPlayerSlot(1)->inGame);
+    EXPECT_FALSE(session->GetPlayerSlot(2)->ready);
+    EXPECT_TRUE(session->GetPlayerSlot(1)->ready);
     EXPECT_EQ(session->GetPlayerSlot(2)->silence, 250);
 
     // Once the session is gone, so are its hooks.

@@ -9,7 +9,7 @@
 #include "events/EconomyEvents.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/NetEventPacker.h"
 #include "events/SystemReceivers.h"
 #include "game/CTQServer.h"

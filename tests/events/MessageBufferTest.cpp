@@ -1,5 +1,5 @@
 /** @file MessageBufferTest.cpp The message buffer never writes or reads past its bytes. */
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 
 #include "NetEventTestSupport.h"
 

@@ -53,7 +53,7 @@ TEST(NetEventPackerTest, HeaderOnlyEventIsEighteenBytesAndTheSessionSendsTwenty)
     CreateDirectPlay();
     CTQNetEvent raw;
     ASSERT_EQ(raw.SetFromEvent(started), 1);
-    ASSERT_TRUE(CNetwork::SendNetEventToAll(raw));
+    ASSERT_TRUE(CNetwork::SendToAll(raw));
     ASSERT_EQ(GetDirectPlay()->GetSentMessages().size(), 1U);
     const CDirectPlay::SentMessage sent = GetDirectPlay()->GetSentMessages()[0];
     EXPECT_EQ(sent.player, CDirectPlay::kAllPlayers);

@@ -3,7 +3,7 @@
 
 #include "events/CTQEvent.h"
 #include "events/CTQNetEvent.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/NetEventPacker.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,7 @@
 #include "events/EventOrigin.h"
 #include "events/NetEventPacker.h"
 #include "events/NetEventReceive.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 
 #include <cstdint>
 #include <memory>

@@ -45,11 +45,11 @@ TEST(SendNetEventTest, TheFacadeSendsNothingWithoutASession)
 {
     CTQNetEvent raw;
     ASSERT_EQ(raw.SetFromEvent(CTQChatEvent("abc", 2, CTQID{1, -1})), 1);
-    EXPECT_FALSE(CNetwork::SendNetEventToAll(raw));
-    EXPECT_FALSE(CNetwork::SendNetEventToPlayer(raw, 3));
+    EXPECT_FALSE(CNetwork::SendToAll(raw));
+    EXPECT_FALSE(CNetwork::SendToPlayer(raw, 3));
 
     CreateDirectPlay();
-    EXPECT_TRUE(CNetwork::SendNetEventToPlayer(raw, 3));
+    EXPECT_TRUE(CNetwork::SendToPlayer(raw, 3));
     ASSERT_EQ(GetDirectPlay()->GetSentMessages().size(), 1U);
     EXPECT_EQ(GetDirectPlay()->GetSentMessages()[0].player, 3U);
     DeleteDirectPlay();

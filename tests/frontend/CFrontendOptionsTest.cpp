@@ -9,7 +9,7 @@
 #include "events/CScheduler.h"
 #include "events/CTQNetEvent.h"
 #include "events/CTQOptionsEvent.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/NetEventPacker.h"
 #include "events/SessionEvents.h"
 #include "frontend/COptionEntry.h"

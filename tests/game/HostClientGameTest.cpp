@@ -16,7 +16,7 @@
 #include "events/CTQNetEvent.h"
 #include "events/EventOrigin.h"
 #include "events/EventPosting.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/NetEventPacker.h"
 #include "events/NetEventReceive.h"
 #include "game/CTQGame.h"

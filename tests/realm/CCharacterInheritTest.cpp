@@ -12,7 +12,7 @@
 #include "events/CTQInheritEvent.h"
 #include "events/CTQNetEvent.h"
 #include "events/EventTypes.h"
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 #include "events/NetEventPacker.h"
 #include "game/ChannelTable.h"
 #include "game/CTQServer.h"

@@ -1,5 +1,5 @@
 /** @file MessageBuffer.cpp Bounded writing and reading of a game-event message. */
-#include "events/MessageBuffer.h"
+#include "platform/dplay/MessageBuffer.h"
 
 #include <cstdio>
 #include <cstring>
