@@ -27,9 +27,9 @@ struct SConnectionButton {
 };
 
 constexpr SConnectionButton kConnectionButtons[CFrontEndConnection::kButtons] = {
-    {"FECONNBTN_IPX", 250, 108, 4},
+    {"FECONNBTN_IPX", 250, 108, CNewFrontEnd::kLocalNetworkPage},
     {"FECONNBTN_KELMAR", 290, 101, CNewFrontEnd::kLobbyPage},
-    {"FECONNBTN_TCPIP", 330, 105, 5},
+    {"FECONNBTN_TCPIP", 330, 105, CNewFrontEnd::kTcpIpPage},
     {"FEBTN_BACK", 370, kEscapeKey, -1},
 };
 

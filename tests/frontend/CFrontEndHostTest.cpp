@@ -1,0 +1,140 @@
+/** @file CFrontEndHostTest.cpp Tests of the host page: START only with two players or more who all have a country, a new file resetting every country, the host's country rules, the ban that never reaches the host himself. */
+#include "frontend/CFrontEndHost.h"
+
+#include "events/MakeEvent.h"
+#include "events/SessionEvents.h"
+#include "frontend/CFEListBox.h"
+#include "frontend/CFrontEndEntry.h"
+#include "frontend/CFrontendScenario.h"
+#include "SessionPageFixture.h"
+#include "widgets/CTQBtn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kStartX = 768 + 10;
+constexpr std::int32_t kButtonY = 724 + 10;
+
+class FrontEndHostTest : public SessionPageFixture {
+protected:
+    std::unique_ptr<CFrontEndHost> Page()
+    {
+        auto page = std::make_unique<CFrontEndHost>("GFX\\interface\\frontend\\bg_frontend.bmp", nullptr);
+        PassStartUp(*page);
+        return page;
+    }
+    /// The middle of the file's row in the list, rows of 14 from the list's top.
+    static std::int32_t RowY(const CFEListBox& list, const std::string& name)
+    {
+        std::int32_t y = list.GetY();
+        for (const CNewListBox::EntryNode* node = list.GetHead(); node != nullptr; node = node->next) {
+            if (static_cast<const CFrontEndEntry*>(node->data)->GetEntryName() == name) {
+                return y + kLine / 2;
+            }
+            y += kLine;
+        }
+        ADD_FAILURE() << name << " is not listed";
+        return -1;
+    }
+    static void ChooseFile(CFrontEndHost& page, const std::string& name)
+    {
+        EXPECT_EQ(Click(page, 40, RowY(page.GetScenarioList(), name)), 3) << name;
+    }
+    /// The first row of the country list shown: the file's first kingdom by name.
+    static void ChooseFirstCountry(CFrontEndHost& page) { EXPECT_NE(Click(page, 300, 120 + 5), 0); }
+    static void Move(CFrontEndHost& page) { page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 1000, 10).get()); }
+    static std::unique_ptr<CTQSetCountryEvent> Request(std::uint32_t player, std::int32_t country)
+    {
+        auto request = MakeEvent<CTQSetCountryEvent>(APPMSG_COUNTRY, kSystemId);
+        request->Set(CTQSetCountryEventData::player, player);
+        request->Set(CTQSetCountryEventData::country, country);
+        return request;
+    }
+};
+
+TEST_F(FrontEndHostTest, StartNeedsTwoPlayersOrMoreEachWithACountry)
+{
+    struct Case {
+        std::vector<std::pair<std::string, std::int32_t>> others; // besides the host
+        bool enabled;
+    };
+    const Case cases[] = {
+        {{}, false},                                   // alone
+        {{{"Bea", -1}}, false},                        // a player without a country
+        {{{"Bea", kDuchy}}, true},
+        {{{"Bea", kDuchy}, {"Cy", -1}}, false},
+        {{{"Bea", kDuchy}, {"Cy", 5}}, true},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<std::string, std::int32_t>> players = {{"Host", -1}};
+        players.insert(players.end(), c.others.begin(), c.others.end());
+        CDirectPlay& session = Session(players, 0, true);
+        std::unique_ptr<CFrontEndHost> page = Page();
+        Move(*page);
+        EXPECT_TRUE(page->GetButton(CFrontEndHost::kStart).IsDisabled()) << "nothing chosen yet";
+        ChooseFile(*page, "small");
+        ChooseFirstCountry(*page);
+        EXPECT_EQ(page->GetChosenCountry(), kOtherKingdom);
+        EXPECT_EQ(session.GetPlayerSlot(0)->country, kOtherKingdom) << "the host's own slot";
+        // The choice of the file took every country away: the others choose again.
+        for (std::size_t k = 0; k < c.others.size(); ++k) {
+            session.GetPlayerSlot(static_cast<std::int32_t>(k + 1))->country = c.others[k].second;
+        }
+        Move(*page);
+        EXPECT_EQ(page->GetButton(CFrontEndHost::kStart).IsDisabled(), !c.enabled) << players.size();
+        EXPECT_EQ(Click(*page, kStartX, kButtonY) == 1, c.enabled) << players.size();
+        DeleteDirectPlay();
+    }
+}
+
+TEST_F(FrontEndHostTest, ANewFileTakesEveryCountryAwayTheHostsToo)
+{
+    CDirectPlay& session = Session({{"Host", -1}, {"Bea", -1}, {"Cy", -1}}, 0, true);
+    std::unique_ptr<CFrontEndHost> page = Page();
+    ChooseFile(*page, "small");
+    ChooseFirstCountry(*page);
+    session.GetPlayerSlot(1)->country = kDuchy;
+    session.GetPlayerSlot(2)->country = 5;
+    ChooseFile(*page, "other");
+    EXPECT_STREQ(page->GetResultName(), "scenarios\\other");
+    EXPECT_EQ(page->GetChosenCountry(), -1);
+    EXPECT_EQ(page->GetInfoPanel(), nullptr);
+    for (std::int32_t slot = 0; slot < 3; ++slot) {
+        EXPECT_EQ(session.GetPlayerSlot(slot)->country, -1) << slot;
+    }
+    Move(*page);
+    EXPECT_TRUE(page->GetButton(CFrontEndHost::kStart).IsDisabled());
+}
+
+TEST_F(FrontEndHostTest, ACountryAnySlotHoldsSnapsBackNoneIncluded)
+{
+    struct Case {
+        std::int32_t asked;
+        std::int32_t beaAfter;
+    };
+    // The host holds the duchy, Cy has none; Bea (id 2) holds county 5 and asks.
+    const Case cases[] = {
+        {kDuchy, 5},     // the host's
+        {-1, 5},         // Cy has none: two without one would be refused too
+        {5, 5},          // his own: held, so refused, and nothing changes
+        {kKingdom, kKingdom},
+    };
+    for (const Case& c : cases) {
+        CDirectPlay& session = Session({{"Host", kDuchy}, {"Bea", 5}, {"Cy", -1}}, 0, true);
+        std::unique_ptr<CFrontEndHost> page = Page();
+        EXPECT_EQ(page->HandleEvent(Request(2, c.asked).get()), 3);
+        EXPECT_EQ(session.GetPlayerSlot(1)->country, c.beaAfter) << c.asked;
+        EXPECT_EQ(session.GetPlayerSlot(0)->country, kDuchy);
+        EXPECT_EQ(session.GetPlayerSlot(2)->country, -1);
+    }
+    CDirectPlay& session = Session({{"Host", kDuchy}, {"Bea", 5}}, 0, true);
+    std::unique_ptr<CFrontEndHost> page = Page();
+    EXPECT_EQ(page->HandleEvent(Request(9, kKingdom).get()), 3) << "no slot holds player 9";
+    EXPECT_EQ(session.GetPlayerSlot(0)->country, kDuchy);
+    EXPECT_EQ(session.GetPlayerSlot(1)->country, 5);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+/** @file CFrontEndIpxTest.cpp Tests of the local-network page: each session listed once, a host of another version grey and never chosen, join greyed while nothing is chosen, and its keys. */
+#include "frontend/CFrontEndIpx.h"
+
+#include "SessionPageFixture.h"
+#include "widgets/CDropDown.h"
+#include "widgets/CNewListBoxString.h"
+#include "widgets/CTQBtn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kEscape = 14;
+
+class FrontEndIpxTest : public SessionPageFixture {
+protected:
+    void SetUp() override
+    {
+        SessionPageFixture::SetUp();
+        folder_.Write("gfx/interface/frontend/box_triplesize.bmp", FlatBitmap(320, 60, kButtonColour));
+    }
+    static std::vector<std::string> Listed(CDropDown& list)
+    {
+        std::vector<std::string> names;
+        for (const CNewListBox::EntryNode* node = list.GetList().GetHead(); node != nullptr; node = node->next) {
+            names.push_back(static_cast<const CNewListBoxString*>(node->data)->GetFullText());
+        }
+        return names;
+    }
+    static std::unique_ptr<CTQInputEvent> Key(std::int32_t code) { return Input(CTQEVT_KEYUP, 0, 0, code); }
+};
+
+TEST_F(FrontEndIpxTest, AHostAnsweringOftenIsListedOnceUnderItsFirstIndex)
+{
+    CFrontEndIpx page(0);
+    PassStartUp(page);
+    page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    EXPECT_TRUE(page.GetButton(1).IsDisabled()) << "nothing to join yet";
+    for (std::int32_t round = 0; round < 5; ++round) {
+        page.AddSession("Bea", round);
+        page.AddSession("BEA", 9); // letter case aside, the same text
+    }
+    page.AddSession("Cy", 1);
+    EXPECT_EQ(Listed(page.GetSessionList()), (std::vector<std::string>{"Bea", "Cy"}));
+    EXPECT_EQ(page.GetSessionList().GetSelectedValue(), 0) << "the first answer's index";
+    page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    EXPECT_FALSE(page.GetButton(1).IsDisabled()) << "a session is chosen";
+}
+
+TEST_F(FrontEndIpxTest, AHostOfAnotherVersionIsGreyAndNeverChosen)
+{
+    CFrontEndIpx page(0);
+    PassStartUp(page);
+    page.AddWrongVersionSession("Old");
+    page.AddWrongVersionSession("Old");
+    page.AddSession("Old", 3);
+    EXPECT_EQ(Listed(page.GetSessionList()), (std::vector<std::string>{"Old"})) << "the name is known already";
+    const auto* line = static_cast<const CNewListBoxString*>(page.GetSessionList().GetList().GetHead()->data);
+    EXPECT_EQ(line->GetColour(), CVideo::MakeColor(128, 128, 128));
+    EXPECT_EQ(page.GetSessionList().GetSelectedValue(), -1);
+    page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    EXPECT_TRUE(page.GetButton(1).IsDisabled()) << "nothing that can be joined";
+    EXPECT_EQ(page.HandleEvent(Key(106).get()), 0) << "join's key does nothing";
+    EXPECT_EQ(page.GetNextPage(), -1);
+}
+
+TEST_F(FrontEndIpxTest, TheFirstFiveEventsDoNothingThenEscapeGoesBack)
+{
+    CFrontEndIpx page(0);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(page.HandleEvent(Key(kEscape).get()), 3) << i;
+        EXPECT_TRUE(page.IsForward());
+    }
+    EXPECT_EQ(page.HandleEvent(Key(kEscape).get()), 1);
+    EXPECT_FALSE(page.IsForward());
+    EXPECT_EQ(page.GetPageId(), 4);
+}
+
+} // namespace
