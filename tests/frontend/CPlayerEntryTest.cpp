@@ -58,6 +58,8 @@ TEST_F(PlayerEntryTest, ANameOverTheColumnEndsInDotsWhereItCrossesIt)
         EXPECT_EQ(row->GetWidth(), 6 * static_cast<std::int32_t>(c.shown.size()));
         EXPECT_EQ(row->GetHeight(), kLine);
     }
+    // The name's own field holds 255 characters; a longer one is cut there, never written past it.
+    EXPECT_EQ(Row(std::string(300, 'c'))->GetFullName(), std::string(255, 'c'));
     // Glyphs of 5: 43 characters make exactly 215, which does not cross the column.
     CFont* narrow = LoadBlockFont("gfx\\fonts\\narrow.bmp", 5, kLine);
     EXPECT_EQ(CPlayerEntry(narrow, std::string(43, 'b').c_str(), 1).GetShownName(), std::string(43, 'b'));
