@@ -6,6 +6,7 @@
 #include "app/FrameState.h"
 #include "app/LoadScreen.h"
 #include "app/NetworkRules.h"
+#include "app/RunObjects.h"
 #include "app/StartUpSettings.h"
 #include "core/GameState.h"
 #include "core/WellKnownIds.h"
@@ -21,6 +22,7 @@
 #include "game/CTQGame.h"
 #include "graphics/CDisplayList.h"
 #include "graphics/MapModes.h"
+#include "network/CNetwork.h"
 #include "platform/sound/CMusicPlayList.h"
 #include "platform/win32/MessageQueue.h"
 #include "platform/win32/Sleep.h"
@@ -187,6 +189,9 @@ int StepFrame()
     if (!ServeMessages()) {
         return 0;
     }
+    if (GetRunObjects().network != nullptr) {
+        CNetwork::HandleNetEvents();
+    }
     FrameState& state = GetFrameState();
     if (state.shutdown) {
         return 1;
@@ -224,11 +229,18 @@ void RunGameFrame()
     if (clock != nullptr) {
         clock->Tick();
     }
+    const bool network = GetRunObjects().network != nullptr;
+    if (network) {
+        CNetwork::BootUp();
+    }
     CInput::Poll();
     CScheduler* scheduler = GetScheduler();
     if (scheduler != nullptr) {
         scheduler->DrainPosted();
         ExecuteWithinBudget(*scheduler);
+    }
+    if (network) {
+        CNetwork::BootUp();
     }
     // While the player's view waits for its refresh, each frame shows what he sees now.
     if (CTQPlayer* player = GetLocalPlayer(); player != nullptr && player->IsRefreshRequested()) {

@@ -12,6 +12,7 @@
 #include "frontend/CNewFrontEnd.h"
 #include "game/CTQGame.h"
 #include "game/GameHooks.h"
+#include "network/CNetwork.h"
 #include "platform/sound/CMusicPlayList.h"
 #include "platform/sound/CSimpleSound.h"
 #include "widgets/CConsole.h"
@@ -43,6 +44,12 @@ void ReleaseRun()
     SetMusicQuery(nullptr);
     GetFrontEnd().ClosePage();
     GetSystemReceivers().frontEnd = nullptr;
+    // The session leaves before the facade goes: its player is destroyed, its
+    // connection closed.
+    if (GetRunObjects().network != nullptr) {
+        CNetwork::Destroy();
+        GetRunObjects().network.reset();
+    }
     FreeGenericButtonSets();
     ShutDown();
     DeleteSound();

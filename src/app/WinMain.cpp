@@ -131,6 +131,7 @@ void StepLoadingBar(std::int32_t progress, const char* key)
     case 30:
         LoadGameSounds();
         StartGameMusic();
+        GetRunObjects().network = std::make_unique<CNetwork>(false);
         break;
     case 40:
         GetPalette("arrows.act");

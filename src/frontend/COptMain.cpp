@@ -106,7 +106,7 @@ std::string COptMain::DefaultSaveName()
 const char* COptMain::QuitKey()
 {
     const CDirectPlay* session = GetDirectPlay();
-    if (session == nullptr || !session->IsConnected()) {
+    if (session == nullptr || !session->IsSessionOpen()) {
         return "QUIT";
     }
     return IsServer() ? "QUITHOST" : "QUITCLIENT";

@@ -214,42 +214,6 @@ public:
     /// Whether the index holds a group.
     bool HasGroup(std::int32_t index) const;
 
-    // --- the stand-in's state, set by tests until the session fills it from its messages ---
-
-    /// One message as it went out: its player (or kAllPlayers) and its bytes, rounded
-    /// up to a multiple of four with zero bytes.
-    struct SentMessage {
-        std::uint32_t player;
-        std::vector<std::uint8_t> bytes;
-    };
-    const std::vector<SentMessage>& GetSentMessages() const { return sent_; }
-    void SetPlayerCount(std::int32_t count);
-    void SetHost(bool host) { host_ = host; }
-    bool IsConnected() const { return sessionOpen_; }
-    void SetConnected(bool connected) { sessionOpen_ = connected; }
-    void SetLocalIndex(std::int32_t slot) { localIndex_ = slot; }
-    const std::vector<std::uint32_t>& GetDestroyedPlayers() const { return destroyedPlayers_; }
-    std::int32_t GetLocalCountrySends() const { return localCountrySends_; }
-    std::int32_t GetLobbyReleases() const { return lobbyReleases_; }
-    struct ChatGroup {
-        std::int32_t id = 0;
-        bool open = false;
-        std::string name;
-        std::vector<std::uint32_t> members;
-    };
-    const ChatGroup* GetGroup(std::int32_t slot) const;
-    void CloseGroup(std::int32_t slot) { DestroyGroup(slot); }
-    void RemovePlayerFromGroup(std::uint32_t player, std::int32_t slot) { DeletePlayerFromGroup(player, slot); }
-    void SendGroupMessage(const char* text, std::int32_t slot) { SendGroupChat(text, slot); }
-
-private:
-    std::vector<SentMessage> sent_;
-    std::vector<std::uint32_t> destroyedPlayers_;
-    std::int32_t localCountrySends_ = 0;
-    std::int32_t lobbyReleases_ = 0;
-    std::array<ChatGroup, kGroupSlots> chatGroups_ = {};
-    std::int32_t nextGroupId_ = 1;
-
 private:
     struct Group {
         std::uint32_t id = 0;
@@ -264,8 +228,27 @@ private:
     void StartGame();
     bool ReceiveNetEvent();
     void HandleSystemMessage(const std::uint8_t* message, std::uint32_t size);
+    void PlayerLeft(std::uint32_t playerId, const char* name);
+    /// The slot a received message's sender plays from; kMaxPlayers (no slot, never
+    /// this machine) for an id the table does not hold.
+    std::int32_t SlotOfSender(std::uint32_t playerId) const;
+    void FillSessionDesc(Windows::DPSESSIONDESC2& desc) const;
+    bool CreateLocalPlayer(const char* name);
+
+    static Windows::BOOL OnConnectionFound(const Windows::GUID* provider, void* connection, Windows::DWORD size,
+                                           const Windows::DPNAME* name, Windows::DWORD flags, void* context);
+    static Windows::BOOL OnSessionFound(const Windows::DPSESSIONDESC2* session, Windows::DWORD* timeOut,
+                                        Windows::DWORD flags, void* context);
+    static Windows::BOOL OnPlayerEnumerated(Windows::DPID id, Windows::DWORD playerType, const Windows::DPNAME* name,
+                                            Windows::DWORD flags, void* context);
 
     Windows::IDirectPlay4* session_ = nullptr;
+    Windows::IDirectPlayLobby3* lobby_ = nullptr;
+    /// Set by the interface for every message queued for the local player.
+    Windows::MPEventID signal_ = nullptr;
+    /// The session as this machine published or asked for it.
+    Windows::DPSESSIONDESC2 ownDesc_{};
+    std::string ownName_;
     std::int32_t sessionCount_ = 0;
     std::vector<FoundSession> found_;
     std::array<Group, kGroupSlots> groups_ = {};

@@ -66,7 +66,7 @@ constexpr const char* kNotNetworkGame = "%%007Not A Network Game\n";
 CDirectPlay* ActiveSession()
 {
     CDirectPlay* session = GetDirectPlay();
-    return session != nullptr && session->IsConnected() ? session : nullptr;
+    return session != nullptr && session->IsSessionOpen() ? session : nullptr;
 }
 
 bool IsGroupNumber(std::int32_t n)
@@ -195,7 +195,7 @@ bool CConsole::RunSessionCommand(const char* word)
         } else if (session == nullptr || !IsGroupNumber(n)) {
             Output(kNotNetworkGame);
         } else {
-            session->CloseGroup(n);
+            session->DestroyGroup(n);
             Output("%%770Group %%007Closed\n");
         }
     } else if (Windows::stricmp(word, "messall") == 0) {
@@ -214,7 +214,7 @@ bool CConsole::RunSessionCommand(const char* word)
         } else if (count != 2 || !IsGroupNumber(n)) {
             Output("%%007Usage: %%077messgroup num mess\n");
         } else {
-            session->SendGroupMessage(text.data(), n);
+            session->SendGroupChat(text.data(), n);
             Output("%%070Message sent to all players in group %%550#%d\n", n);
         }
     } else if (Windows::stricmp(word, "addplayer") == 0) {
@@ -300,7 +300,7 @@ void CConsole::ChangeGroupMember(bool add)
         session->AddPlayerToGroup(player, n);
         Output("%%070player added to group %%550#%d\n", n);
     } else {
-        session->RemovePlayerFromGroup(player, n);
+        session->DeletePlayerFromGroup(player, n);
         Output("%%070player has been removed from group %%550#%d\n", n);
     }
 }

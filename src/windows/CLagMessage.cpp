@@ -137,7 +137,7 @@ int CLagMessage::Offer(CTQGenericButton& button, CTQEvent* event) const
 bool CLagMessage::IsCurrent() const
 {
     const CDirectPlay* session = GetDirectPlay();
-    return lagging_ != 0 && session != nullptr && session->IsConnected() && session->GetPlayerCount() == playerCount_;
+    return lagging_ != 0 && session != nullptr && session->IsSessionOpen() && session->GetPlayerCount() == playerCount_;
 }
 
 CDirectPlay::PlayerSlot* CLagMessage::FindSlot(std::int32_t count, std::uint32_t playerId)

@@ -19,7 +19,7 @@ constexpr std::int32_t kChatY = 560;
 bool CTQPlayer::OpenChatBox()
 {
     const CDirectPlay* session = GetDirectPlay();
-    if (session == nullptr || !session->IsConnected()) {
+    if (session == nullptr || !session->IsSessionOpen()) {
         return false;
     }
     if (auto* open = dynamic_cast<CChat*>(GetOpenChatBox())) {

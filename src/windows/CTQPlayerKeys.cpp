@@ -180,7 +180,7 @@ int CTQPlayer::OnQuestionAnswer(CTQEvent* event)
     auto end = MakeEvent<CTQGenericEvent>(CTQEVT_GAME_END, kSystemId);
     // Only the host ends the game for everyone; a client who quits leaves alone.
     const CDirectPlay* session = GetDirectPlay();
-    if (session != nullptr && session->IsConnected() && CNetwork::IsHost()) {
+    if (session != nullptr && session->IsSessionOpen() && CNetwork::IsHost()) {
         ProcessEventLocalAndNet(end.release());
     } else {
         ProcessAndDeleteEvent(end.release());

@@ -24,6 +24,7 @@
 #include "network/CDirectPlay.h"
 #include "network/CNetwork.h"
 #include "platform/win32/CursorFunctions.h"
+#include "support/FakeDirectPlay.h"
 #include "support/BitmapBytes.h"
 #include "support/StandInVideo.h"
 #include "support/TestTexts.h"
@@ -296,9 +297,10 @@ TEST_F(GameLoopStepTest, AVideoModeThatCannotBeSetAgainForAChosenGameEndsTheProc
 
 TEST_F(GameLoopStepTest, APingGoesOutOnceMoreThanAHundredTicksHavePassed)
 {
+    FakeDirectPlayScope fake;
     CreateDirectPlay();
     SetSessionConnectedQuery([] { return true; });
-    const auto sent = [] { return GetDirectPlay()->GetSentMessages().size(); };
+    const auto sent = [&fake] { return fake.Sent().size(); };
     const std::int32_t now = GetTimer()->GetTotalTicks();
     struct Case {
         std::int32_t lastPing;
@@ -318,7 +320,7 @@ TEST_F(GameLoopStepTest, APingGoesOutOnceMoreThanAHundredTicksHavePassed)
         EXPECT_EQ(sent(), c.sentAfter) << "last ping at " << c.lastPing;
         EXPECT_EQ(GetFrameState().lastPingTick, c.lastPingAfter) << "last ping at " << c.lastPing;
     }
-    EXPECT_EQ(GetDirectPlay()->GetSentMessages()[0].player, CDirectPlay::kAllPlayers);
+    EXPECT_EQ(fake.Sent()[0].player, CDirectPlay::kAllPlayers);
 }
 
 /// A little-endian number of the message's bytes.
@@ -334,10 +336,10 @@ std::uint32_t Bytes(const std::vector<std::uint8_t>& message, std::size_t at, st
 TEST_F(GameLoopStepTest, TheLagRuleOpensTheLagWindowOnceAReadyPlayerIsSilentForMoreThan999Ticks)
 {
     CreateInterface();
+    FakeDirectPlayScope fake;
     CDirectPlay* session = CreateDirectPlay();
-    session->SetConnected(true);
-    session->SetPlayerCount(3);
-    session->SetLocalIndex(1);
+    fake.Open(*session, false, 1);
+    FakeDirectPlayScope::SetPlayers(*session, 3);
     const auto silence = [session](std::int32_t slot) -> std::int32_t& {
         return session->GetPlayerSlot(slot)->silence;
     };
@@ -388,7 +390,7 @@ TEST_F(GameLoopStepTest, TheLagRuleOpensTheLagWindowOnceAReadyPlayerIsSilentForM
 TEST_F(GameLoopStepTest, APingLowersTheSilenceBy100NotBelow0)
 {
     CDirectPlay* session = CreateDirectPlay();
-    session->SetPlayerCount(2);
+    FakeDirectPlayScope::SetPlayers(*session, 2);
     struct Case {
         std::int32_t slot;
         std::int32_t before;
@@ -404,15 +406,16 @@ TEST_F(GameLoopStepTest, APingLowersTheSilenceBy100NotBelow0)
 
 TEST_F(GameLoopStepTest, ThePingAfterADifferenceOf101IsTheSessionPlayersPing)
 {
+    FakeDirectPlayScope fake;
     CreateDirectPlay();
     SetSessionConnectedQuery([] { return true; });
     GetFrameState().lastPingTick = GetTimer()->GetTotalTicks() - 101;
     ApplyPingRule();
     GetScheduler()->SendOutgoing();
-    ASSERT_FALSE(GetDirectPlay()->GetSentMessages().empty());
+    ASSERT_FALSE(fake.Sent().empty());
     // The message: the start token, the length word, then the type (4 bytes), the date
     // (4) and the receiver's kind (2) and number (4).
-    const std::vector<std::uint8_t>& message = GetDirectPlay()->GetSentMessages().back().bytes;
+    const std::vector<std::uint8_t>& message = fake.Sent().back().bytes;
     EXPECT_EQ(Bytes(message, 0, 1), 0x3FU);
     EXPECT_EQ(Bytes(message, 3, 4), 269U) << "_CTQEVT_PING_";
     EXPECT_EQ(Bytes(message, 11, 2), 8U) << "the receiver's kind";
@@ -457,7 +460,7 @@ TEST_F(GameLoopStepTest, WhileANetworkGameWaitsTheLoadImageShowsALinePerPlayerUn
     EXPECT_EQ(differingPixels(expected), 0);
 
     CDirectPlay* session = CreateDirectPlay();
-    session->SetPlayerCount(2);
+    FakeDirectPlayScope::SetPlayers(*session, 2);
     *session->GetPlayerSlot(0) = {.name = "Aldous", .country = 1300, .ready = true};
     *session->GetPlayerSlot(1) = {.name = "Bertrand", .country = -1, .ready = false};
     RunGameFrame();

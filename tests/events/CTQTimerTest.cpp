@@ -17,6 +17,8 @@
 #include "network/CDirectPlay.h"
 #include "platform/win32/Timer.h"
 
+#include "support/FakeDirectPlay.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -396,7 +398,7 @@ TEST_F(ClockTest, PingsAndDropsReachTheSessionsPlayerSlots)
     EXPECT_EQ(send(kDropPlayerInGame, 1), 3);
 
     CDirectPlay* session = CreateDirectPlay();
-    session->SetPlayerCount(3);
+    FakeDirectPlayScope::SetPlayers(*session, 3);
     for (std::int32_t slot = 0; slot < CDirectPlay::kMaxPlayers; ++slot) {
         session->GetPlayerSlot(slot)->silence = 250;
         session->GetPlayerSlot(slot)->ready = true;

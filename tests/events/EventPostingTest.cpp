@@ -16,6 +16,8 @@
 #include "game/ChannelTable.h"
 #include "network/CDirectPlay.h"
 
+#include "support/FakeDirectPlay.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -309,8 +311,9 @@ TEST_F(EventPostingTest, OnAClientARequestForTheServerIsSentOnceAndHandledNowher
     // A client of a running game: its server object, its channel handlers and every
     // system receiver are there to be offered the request, and the session stand-in
     // keeps what is sent.
-    BeAuthoritative(false);
+    FakeDirectPlayScope fake;
     CDirectPlay* session = CreateDirectPlay();
+    fake.Open(*session, false, 1);
     CreateServer();
     for (const HostChannel channel : kHostChannelOrder) {
         SetChannelHandler(channel, &CountCall);
@@ -345,15 +348,18 @@ TEST_F(EventPostingTest, OnAClientARequestForTheServerIsSentOnceAndHandledNowher
         scheduler->SendOutgoing();
 
         EXPECT_EQ(g_handlerCalls, 0) << receiver.type << "," << receiver.number;
-        ASSERT_EQ(session->GetSentMessages().size(), 1U) << receiver.type << "," << receiver.number;
-        const std::vector<std::uint8_t>& sent = session->GetSentMessages()[0].bytes;
+        ASSERT_EQ(fake.Sent().size(), 1U) << receiver.type << "," << receiver.number;
+        const std::vector<std::uint8_t>& sent = fake.Sent()[0].bytes;
         EXPECT_EQ(std::vector<std::uint8_t>(sent.begin(), sent.begin() + expected.size()), expected);
         DeleteDirectPlay();
         session = CreateDirectPlay();
+        fake.Open(*session, false, 1);
     }
 
     // On the host the same request reaches its channel and is not sent.
-    BeAuthoritative(true);
+    DeleteDirectPlay();
+    session = CreateDirectPlay();
+    fake.Open(*session, true);
     auto* budget = new CTQBudgetPercentageEvent;
     budget->SetType(CTQEVT_CHANGE_BUDGET);
     budget->SetReceiver(CTQID{2, 6});
@@ -361,7 +367,7 @@ TEST_F(EventPostingTest, OnAClientARequestForTheServerIsSentOnceAndHandledNowher
     scheduler->ExecuteDue();
     scheduler->SendOutgoing();
     EXPECT_EQ(g_handlerCalls, 1);
-    EXPECT_TRUE(session->GetSentMessages().empty());
+    EXPECT_TRUE(fake.Sent().empty());
 
     for (const HostChannel channel : kHostChannelOrder) {
         SetChannelHandler(channel, nullptr);

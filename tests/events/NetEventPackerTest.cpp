@@ -18,6 +18,7 @@
 #include "network/CNetwork.h"
 
 #include "NetEventTestSupport.h"
+#include "support/FakeDirectPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -50,12 +51,13 @@ TEST(NetEventPackerTest, HeaderOnlyEventIsEighteenBytesAndTheSessionSendsTwenty)
                                              0x2A, 0x04, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x4F};
     EXPECT_EQ(message, expected);
 
+    FakeDirectPlayScope fake;
     CreateDirectPlay();
     CTQNetEvent raw;
     ASSERT_EQ(raw.SetFromEvent(started), 1);
     ASSERT_TRUE(CNetwork::SendToAll(raw));
-    ASSERT_EQ(GetDirectPlay()->GetSentMessages().size(), 1U);
-    const CDirectPlay::SentMessage sent = GetDirectPlay()->GetSentMessages()[0];
+    ASSERT_EQ(fake.Sent().size(), 1U);
+    const FakeDirectPlay::Sent sent = fake.Sent()[0];
     EXPECT_EQ(sent.player, CDirectPlay::kAllPlayers);
     ASSERT_EQ(sent.bytes.size(), 20U);
     EXPECT_EQ(Bytes(sent.bytes.data(), 18), expected);

@@ -3,6 +3,7 @@
 #include "frontend/CFrontEndWinner.h"
 
 #include "network/CDirectPlay.h"
+#include "support/FakeDirectPlay.h"
 #include "support/ButtonFixture.h"
 #include "support/TestTexts.h"
 
@@ -130,17 +131,29 @@ TEST_F(FrontEndGameOverTest, ASessionsLobbyIsLetGoByEveryPictureAndByOk)
 {
     for (const PageCase& c : kPages) {
         auto alone = c.make(); // no session: nothing to release
-        CDirectPlay* session = CreateDirectPlay();
+        // Each release closes the session and lets go of its interface: a session is
+        // opened afresh before each step that must let it go.
+        FakeDirectPlayScope scope;
+        const auto openSession = [&scope] {
+            CDirectPlay* session = CreateDirectPlay();
+            scope.Open(*session, false);
+            return session;
+        };
+        CDirectPlay* session = openSession();
         auto page = c.make();
-        EXPECT_EQ(session->GetLobbyReleases(), 1) << c.what;
+        EXPECT_EQ(scope.Fake()->closes, 1) << c.what;
+        EXPECT_FALSE(session->IsSessionOpen()) << c.what;
+        session = openSession();
         page->RenewPicture();
-        EXPECT_EQ(session->GetLobbyReleases(), 2) << c.what;
+        EXPECT_EQ(scope.Fake()->closes, 1) << c.what;
+        session = openSession();
         for (std::uint32_t n = 0; n < CFrontEndPageBase::kStartUpEvents; ++n) {
             Key(*page, 13);
         }
-        EXPECT_EQ(session->GetLobbyReleases(), 2) << c.what;
+        EXPECT_EQ(scope.Fake()->closes, 0) << c.what;
         EXPECT_EQ(Key(*page, 13), 1) << c.what;
-        EXPECT_EQ(session->GetLobbyReleases(), 3) << c.what;
+        EXPECT_EQ(scope.Fake()->closes, 1) << c.what;
+        EXPECT_FALSE(session->IsSessionOpen()) << c.what;
         DeleteDirectPlay();
     }
 }

@@ -5,6 +5,7 @@
 #include "game/CompatibilityRecord.h"
 #include "network/CDirectPlay.h"
 #include "platform/win32/MessageQueue.h"
+#include "support/FakeDirectPlay.h"
 #include "support/FrontEndPageFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(FrontEndMainTest, FiveButtonsStandCentredOn512FromY250Every40)
 TEST_F(FrontEndMainTest, TheMenuForgetsThePlayersOfTheLastSession)
 {
     CreateDirectPlay();
-    GetDirectPlay()->SetPlayerCount(3);
+    FakeDirectPlayScope::SetPlayers(*GetDirectPlay(), 3);
     const CFrontEndMain page(0, nullptr);
     EXPECT_EQ(GetDirectPlay()->GetPlayerCount(), 1);
     DeleteDirectPlay();

@@ -5,7 +5,9 @@
 #include "frontend/CFrontEndEntry.h"
 #include "frontend/CFrontendScenario.h"
 #include "frontend/CNewFrontEnd.h"
+#include "events/CScheduler.h"
 #include "network/CDirectPlay.h"
+#include "support/FakeDirectPlay.h"
 #include "support/FrontEndPageFixture.h"
 #include "widgets/CNewListBoxString.h"
 
@@ -93,16 +95,22 @@ TEST_F(FrontEndSinglePlayerTest, StartMakesTheChosenCountryThePlayersAndEveryOth
 
 TEST_F(FrontEndSinglePlayerTest, InASessionStartNamesTheCountryInThePlayersSlotAndTellsTheOthersOnce)
 {
+    // The country goes out with the frame's network copies.
+    CreateScheduler();
+    FakeDirectPlayScope scope;
     CreateDirectPlay();
     CDirectPlay& session = *GetDirectPlay();
+    scope.Open(session, false);
     for (int run = 0; run < 2; ++run) {
         CFrontEndSinglePlayer page("GFX\\interface\\frontend\\bg_frontend.bmp");
         ChooseSmallsFirstKingdom(page);
         EXPECT_EQ(Click(page, kStartX, kButtonY), 1);
         EXPECT_EQ(session.GetPlayerSlot(session.GetLocalIndex())->country, kOtherKingdom);
-        EXPECT_EQ(session.GetLocalCountrySends(), 1) << "run " << run << ": the slot named it already the second time";
+        GetScheduler()->SendOutgoing();
+        EXPECT_EQ(scope.Fake()->SentOfType(APPMSG_COUNTRY), 1) << "run " << run << ": the slot named it already the second time";
     }
     DeleteDirectPlay();
+    DeleteScheduler();
 }
 
 TEST_F(FrontEndSinglePlayerTest, TheControllerLeavesForTheGameWithThePageResultName)

@@ -5,7 +5,9 @@
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "frontend/CNewFrontEnd.h"
+#include "events/CScheduler.h"
 #include "network/CDirectPlay.h"
+#include "support/FakeDirectPlay.h"
 #include "support/ButtonFixture.h"
 #include "support/TestTexts.h"
 
@@ -129,21 +131,30 @@ TEST_F(FrontEndTutorialTest, TheLastButtonLeadsToTheMainMenuAndNoClickLeadsNowhe
 
 TEST_F(FrontEndTutorialTest, TheSessionForgetsItsPlayersAndLearnsTheTutorialsCountryOnce)
 {
+    // The country goes out with the frame's network copies.
+    CreateScheduler();
+    FakeDirectPlayScope scope;
     CDirectPlay* session = CreateDirectPlay();
-    session->SetPlayerCount(3);
+    scope.Open(*session, false);
+    FakeDirectPlayScope::SetPlayers(*session, 3);
     session->GetPlayerSlot(1)->name = "Osric";
     auto page = SettledPage();
-    EXPECT_EQ(session->GetPlayerCount(), 1);
+    // An open session holds no player until the host's records come.
+    EXPECT_EQ(session->GetPlayerCount(), 0);
     EXPECT_EQ(session->GetPlayerSlot(1)->name, "");
 
     ASSERT_EQ(ClickButton(*page, 0), 1);
     EXPECT_EQ(session->GetPlayerSlot(0)->country, 1298);
-    EXPECT_EQ(session->GetLocalCountrySends(), 1);
+    GetScheduler()->SendOutgoing();
+    EXPECT_EQ(scope.Fake()->SentOfType(APPMSG_COUNTRY), 1);
     // A slot that names the country already is not sent again.
     auto again = SettledPage();
     session->GetPlayerSlot(0)->country = 1298;
     ASSERT_EQ(ClickButton(*again, 2), 1);
-    EXPECT_EQ(session->GetLocalCountrySends(), 1);
+    GetScheduler()->SendOutgoing();
+    EXPECT_EQ(scope.Fake()->SentOfType(APPMSG_COUNTRY), 1);
+    DeleteDirectPlay();
+    DeleteScheduler();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "game/CTQGlobal.h"
 #include "network/CDirectPlay.h"
 #include "scenario/CTQScenarioInformation.h"
+#include "support/FakeDirectPlay.h"
 #include "support/ButtonFixture.h"
 #include "support/TestTexts.h"
 #include "widgets/CNewListBox.h"
@@ -341,11 +342,12 @@ TEST_F(FrontendOptionsTest, TheHostOfASessionSendsTheNineWordsAndTheNamedOptions
     CreateScheduler();
     AddNamedOption("plague", "Plague", 0);
     AddNamedOption("storms", "Storms", 1);
+    FakeDirectPlayScope scope;
     for (const bool inSession : {false, true}) {
-        g_connected = inSession;
-        g_host = inSession;
         CDirectPlay* session = CreateDirectPlay();
-        session->SetConnected(inSession);
+        if (inSession) {
+            scope.Open(*session, true);
+        }
         Box();
         Choose(0, 3);
         Choose(4, 1);
@@ -353,7 +355,7 @@ TEST_F(FrontendOptionsTest, TheHostOfASessionSendsTheNineWordsAndTheNamedOptions
         GetScheduler()->SendOutgoing();
         EXPECT_EQ(Words()[1], 3u) << inSession;
         if (!inSession) {
-            EXPECT_TRUE(session->GetSentMessages().empty());
+            EXPECT_TRUE(scope.Sent().empty());
             continue;
         }
         CTQSetOptionsEvent settings;
@@ -371,9 +373,9 @@ TEST_F(FrontendOptionsTest, TheHostOfASessionSendsTheNineWordsAndTheNamedOptions
         both.AddTail(&on);
         const CTQOptionsEvent options(kSystemId, both);
         const std::vector<std::vector<std::uint8_t>> expected = {WireBytes(settings), WireBytes(options)};
-        ASSERT_EQ(session->GetSentMessages().size(), 2u);
+        ASSERT_EQ(scope.Sent().size(), 2u);
         for (std::size_t k = 0; k < 2; ++k) {
-            const std::vector<std::uint8_t>& sent = session->GetSentMessages()[k].bytes;
+            const std::vector<std::uint8_t>& sent = scope.Sent()[k].bytes;
             ASSERT_GE(sent.size(), expected[k].size()) << k;
             EXPECT_EQ(std::vector<std::uint8_t>(sent.begin(), sent.begin() + expected[k].size()), expected[k]) << k;
         }

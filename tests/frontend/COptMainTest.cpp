@@ -19,6 +19,8 @@
 #include "widgets/CTQGenericButton.h"
 #include "widgets/OptionsPageInput.h"
 
+#include "support/FakeDirectPlay.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -198,9 +200,13 @@ TEST_F(OptMainTest, QuitAsksByWhoIsAskingAndThePageIsGoneAtOnce)
         {"the host", true, true, true, "Host"},
         {"a client", true, true, false, "Client"},
     };
+    FakeDirectPlayScope scope;
     for (const auto& c : cases) {
         if (c.session) {
-            CreateDirectPlay()->SetConnected(c.connected);
+            CDirectPlay* session = CreateDirectPlay();
+            if (c.connected) {
+                scope.Open(*session, c.host);
+            }
         }
         SetSessionConnectedQuery(c.connected ? +[] { return true; } : +[] { return false; });
         SetSessionHostQuery(c.host ? +[] { return true; } : +[] { return false; });

@@ -2,6 +2,7 @@
 #include "frontend/CStartupBox.h"
 
 #include "BoxWindowReading.h"
+#include "support/FakeDirectPlay.h"
 #include "support/QueuedEvents.h"
 #include "widgets/ArmsPictures.h"
 #include "widgets/MessageBoxFixture.h"
@@ -257,10 +258,10 @@ TEST_F(StartupBoxTest, InASessionThePressReportsTheLocalSlotToTheHost)
     } cases[] = {{true, false}, {false, true}};
     for (const auto& c : cases) {
         StandardTexts("Head", "One", "", "", "");
-        GetGameHooks().sessionPlayerCount = [] { return 3; };
-        CreateDirectPlay()->SetLocalIndex(2);
-        SetSessionConnectedQuery(+[] { return true; });
-        SetSessionHostQuery(c.host ? +[] { return true; } : +[] { return false; });
+        FakeDirectPlayScope scope;
+        CDirectPlay* session = CreateDirectPlay();
+        scope.Open(*session, c.host, 2);
+        FakeDirectPlayScope::SetPlayers(*session, 3);
         CStartupBox box(kOwner);
         box.SetScenarioText("STANDARDGAME");
         box.AddButton("BOX_BUTTON");
@@ -278,9 +279,8 @@ TEST_F(StartupBoxTest, InASessionThePressReportsTheLocalSlotToTheHost)
 TEST_F(StartupBoxTest, ASessionOfOnePlayerStartsItsOwnClock)
 {
     StandardTexts("Head", "One", "", "", "");
-    GetGameHooks().sessionPlayerCount = [] { return 1; };
-    CreateDirectPlay()->SetLocalIndex(0);
-    SetSessionHostQuery(+[] { return false; });
+    // A session not yet open: one player, this machine's.
+    CreateDirectPlay();
     CStartupBox box(kOwner);
     box.SetScenarioText("STANDARDGAME");
     box.AddButton("BOX_BUTTON");

@@ -12,6 +12,7 @@
 #include "events/GenericEvents.h"
 #include "graphics/CImageNode.h"
 #include "network/CDirectPlay.h"
+#include "support/FakeDirectPlay.h"
 #include "support/ButtonFixture.h"
 #include "support/RulerTitles.h"
 #include "widgets/CChatShowText.h"
@@ -95,8 +96,8 @@ protected:
         titles_.Ensure(rulerO_);
 
         session_ = CreateDirectPlay();
-        session_->SetConnected(true);
-        session_->SetPlayerCount(4);
+        fake_.Open(*session_, false);
+        FakeDirectPlayScope::SetPlayers(*session_, 4);
         const std::int32_t countries[] = {12, 18, 30, 40};
         const char* names[] = {"Me", "Vassal", "Other", "Lost"};
         for (std::int32_t i = 0; i < 4; ++i) {
@@ -147,6 +148,7 @@ protected:
     CCharacter rulerV_;
     CCharacter rulerO_;
     RulerTitles titles_;
+    FakeDirectPlayScope fake_;
     CDirectPlay* session_ = nullptr;
 };
 
@@ -346,18 +348,19 @@ TEST_F(ChatTest, LinesASecondApartLeaveASecondApart)
 
 TEST_F(ChatTest, AGroupMessageGoesToAnOpenGroupOnlyWithItsLengthCounted)
 {
-    session_->SetLocalIndex(2);
-    session_->SendGroupMessage("before", 4);
+    fake_.Open(*session_, false, 2);
+    FakeDirectPlayScope::SetPlayers(*session_, 4);
+    session_->SendGroupChat("before", 4);
     session_->CreateGroup("knights", 4);
-    session_->SendGroupMessage("", 4);
-    session_->SendGroupMessage("too far", 11);
-    session_->CloseGroup(4);
-    session_->SendGroupMessage("after", 4);
+    session_->SendGroupChat("", 4);
+    session_->SendGroupChat("too far", 11);
+    session_->DestroyGroup(4);
+    session_->SendGroupChat("after", 4);
     // Without a connection no group is made.
-    session_->SetConnected(false);
+    session_->ReleaseLobby();
     session_->CreateGroup("squires", 5);
-    EXPECT_FALSE(session_->GetGroup(5)->open);
-    session_->SendGroupMessage("unconnected", 5);
+    EXPECT_FALSE(session_->HasGroup(5));
+    session_->SendGroupChat("unconnected", 5);
 
     std::vector<CTQChatEvent*> sent;
     GetScheduler()->ForEach([&sent](CTQEvent* event) {
@@ -382,17 +385,25 @@ TEST_F(ChatTest, TheSessionLendsTheChatItsTableAndRemakesAGroupAfresh)
     EXPECT_TRUE(session_->IsMarked(2));
     EXPECT_FALSE(session_->IsMarked(1));
 
+    const FakeDirectPlay& fake = *fake_.Fake();
     session_->CreateGroup("knights", 1);
+    EXPECT_TRUE(session_->HasGroup(1));
     session_->AddPlayerToGroup(7, 1);
-    session_->AddPlayerToGroup(7, 1);
-    EXPECT_EQ(session_->GetGroup(1)->members, std::vector<std::uint32_t>{7});
-    const std::int32_t first = session_->GetGroup(1)->id;
+    ASSERT_EQ(fake.groups.size(), 1U);
+    const Windows::DPID first = fake.groups.begin()->first;
+    EXPECT_EQ(fake.groupMembers.at(first), std::vector<Windows::DPID>{7});
+    // The slot's old group goes before the new one is made.
     session_->CreateGroup("squires", 1);
-    EXPECT_EQ(session_->GetGroup(1)->name, "squires");
-    EXPECT_TRUE(session_->GetGroup(1)->members.empty());
-    EXPECT_NE(session_->GetGroup(1)->id, first);
+    ASSERT_EQ(fake.groups.size(), 1U);
+    EXPECT_NE(fake.groups.begin()->first, first);
+    EXPECT_EQ(fake.groups.begin()->second, "squires");
+    EXPECT_TRUE(fake.groupMembers.empty());
     session_->AddPlayerToGroup(7, 2);
-    EXPECT_TRUE(session_->GetGroup(2)->members.empty()) << "no group in slot 2";
+    EXPECT_TRUE(fake.groupMembers.empty()) << "no group in slot 2";
+    // Slots past 0..9 hold no group.
+    session_->CreateGroup("pages", 10);
+    EXPECT_FALSE(session_->HasGroup(10));
+    EXPECT_EQ(fake.groups.size(), 1U);
 
     DeleteDirectPlay();
     EXPECT_EQ(GetChatRecipients(), nullptr);

@@ -22,6 +22,7 @@
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 #include "network/CDirectPlay.h"
+#include "support/FakeDirectPlay.h"
 #include "support/ButtonFixture.h"
 #include "widgets/CInput.h"
 #include "widgets/CharacterWindowCharacter.h"
@@ -295,10 +296,11 @@ TEST_F(ConsoleTest, AClosedConsolePassesEverythingAndAnOpenOnePassesTheMouse)
 
 TEST_F(ConsoleTest, TheSessionsGroupCommandsReachItsGroups)
 {
+    FakeDirectPlayScope scope;
     CDirectPlay* session = CreateDirectPlay();
-    session->SetConnected(true);
-    session->SetPlayerCount(2);
-    session->SetLocalIndex(0);
+    scope.Open(*session, false);
+    FakeDirectPlayScope::SetPlayers(*session, 2);
+    const FakeDirectPlay& fake = *scope.Fake();
     session->GetPlayerSlot(1)->country = 1278;
     session->GetPlayerSlot(1)->playerId = 77;
     session->GetPlayerSlot(1)->name = "Yann";
@@ -322,18 +324,19 @@ TEST_F(ConsoleTest, TheSessionsGroupCommandsReachItsGroups)
         Run(c.line);
         EXPECT_EQ(Answer(), c.answer) << c.line;
     }
-    ASSERT_NE(session->GetGroup(3), nullptr);
-    EXPECT_TRUE(session->GetGroup(3)->open);
-    EXPECT_EQ(session->GetGroup(3)->name, "knights");
+    EXPECT_TRUE(session->HasGroup(3));
+    ASSERT_EQ(fake.groups.size(), 1U);
+    EXPECT_EQ(fake.groups.begin()->second, "knights");
+    const Windows::DPID group = fake.groups.begin()->first;
 
     // A remote human's country names his session player.
     SetCountryController(1278, kRemotePlayerController);
     Run("addplayer 3 fran");
     EXPECT_EQ(Answer(), std::vector<std::string>{"%070player added to group %550#3\n"});
-    EXPECT_EQ(session->GetGroup(3)->members, std::vector<std::uint32_t>{77});
+    EXPECT_EQ(fake.groupMembers.at(group), std::vector<Windows::DPID>{77});
     Run("removeplayer 3 FRAN");
     EXPECT_EQ(Answer(), std::vector<std::string>{"%070player has been removed from group %550#3\n"});
-    EXPECT_TRUE(session->GetGroup(3)->members.empty());
+    EXPECT_TRUE(fake.groupMembers.at(group).empty());
 
     // The message to all holds the first word alone, from this machine's slot.
     Run("messall hello world");
@@ -342,7 +345,8 @@ TEST_F(ConsoleTest, TheSessionsGroupCommandsReachItsGroups)
     EXPECT_EQ(Answer(), std::vector<std::string>{"%070Message sent to all players in group %550#3\n"});
     Run("closegroup 3");
     EXPECT_EQ(Answer(), std::vector<std::string>{"%770Group %007Closed\n"});
-    EXPECT_FALSE(session->GetGroup(3)->open);
+    EXPECT_FALSE(session->HasGroup(3));
+    EXPECT_TRUE(fake.groups.empty());
     // A closed group posts nothing.
     Run("messgroup 3 gone");
 

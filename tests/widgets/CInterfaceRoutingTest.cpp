@@ -4,6 +4,7 @@
 #include "events/CTQChatEvent.h"
 #include "events/NetEventReceive.h"
 #include "network/CDirectPlay.h"
+#include "support/FakeDirectPlay.h"
 #include "support/QueuedEvents.h"
 #include "widgets/ChatRecipients.h"
 
@@ -239,6 +240,7 @@ TEST_F(CInterfaceRoutingTest, ASentChatLineGoesToThisMachineQueuedAndToEachMarke
 {
     const ThreePlayers players;
     // The session lends the chat its own table: this test's stands in for it after.
+    FakeDirectPlayScope fake;
     CreateDirectPlay();
     SetChatRecipients(&players);
     SetSessionConnectedQuery([] { return true; });
@@ -280,8 +282,8 @@ TEST_F(CInterfaceRoutingTest, ASentChatLineGoesToThisMachineQueuedAndToEachMarke
 
     // ... and the marked player's, gone out at once; the unmarked third hears nothing.
     GetScheduler()->SendOutgoing();
-    ASSERT_EQ(GetDirectPlay()->GetSentMessages().size(), 1U);
-    const std::vector<std::uint8_t>& message = GetDirectPlay()->GetSentMessages().front().bytes;
+    ASSERT_EQ(fake.Sent().size(), 1U);
+    const std::vector<std::uint8_t>& message = fake.Sent().front().bytes;
     std::unique_ptr<CTQEvent> sent = RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), 1);
     const auto* theirs = dynamic_cast<CTQChatEvent*>(sent.get());
     ASSERT_NE(theirs, nullptr);

@@ -1,6 +1,7 @@
 /** @file CLagMessageTest.cpp Tests of the lag window: its size, the players it lists, its three buttons and how it closes. */
 #include "windows/CLagMessage.h"
 
+#include "support/FakeDirectPlay.h"
 #include "support/GameWorld.h"
 #include "support/QueuedEvents.h"
 #include "support/ButtonFixture.h"
@@ -74,7 +75,6 @@ protected:
             delete event;
         }
         session_ = CreateDirectPlay();
-        session_->SetConnected(true);
         GetInputState() = InputState();
     }
     void TearDown() override
@@ -88,10 +88,13 @@ protected:
         GameWorld::TearDown();
     }
 
-    void Session(const Players& players)
+    /// The session opened again (hosted or joined) with its players, this machine at
+    /// the players' local slot.
+    void Session(const Players& players, bool host = false)
     {
-        session_->SetPlayerCount(static_cast<std::int32_t>(players.silence.size()));
-        session_->SetLocalIndex(players.local);
+        session_ = CreateDirectPlay();
+        fake_.Open(*session_, host, players.local);
+        FakeDirectPlayScope::SetPlayers(*session_, static_cast<std::int32_t>(players.silence.size()));
         for (std::size_t slot = 0; slot < players.silence.size(); ++slot) {
             CDirectPlay::PlayerSlot& player = *session_->GetPlayerSlot(static_cast<std::int32_t>(slot));
             player.name = "P" + std::to_string(slot);
@@ -165,6 +168,7 @@ protected:
     }
 
     std::unique_ptr<StandInVideo> video_;
+    FakeDirectPlayScope fake_;
     CDirectPlay* session_ = nullptr;
 };
 
@@ -226,9 +230,8 @@ TEST_F(LagMessageTest, OpeningStopsTheClockAndClosingAfterTheFirstDayLetsItRun)
 
 TEST_F(LagMessageTest, OnlyTheHostsDropButtonBecomesUsableAfterMoreThan989Ticks)
 {
-    Session({0, {0, 1000}});
     for (const bool host : {false, true}) {
-        session_->SetHost(host);
+        Session({0, {0, 1000}}, host);
         CLagMessage& window = Open();
         EXPECT_TRUE(window.GetDropButton().IsDisabled());
         Tick(window, 500);
@@ -279,19 +282,18 @@ TEST_F(LagMessageTest, ALagOverBeforeTheNextEventClosesWithoutEndingTheGameAndTh
 TEST_F(LagMessageTest, WaitAndDropResetTheListedPlayersSilenceAndDropRemovesThem)
 {
     // Slot 2 is ready but quiet enough: not listed, its count is left alone.
-    Session({0, {700, 1500, 300, 1200}});
-    session_->SetHost(true);
+    Session({0, {700, 1500, 300, 1200}}, true);
     CLagMessage& waiting = Open();
     EXPECT_EQ(Click(waiting, waiting.GetWaitButton()), 1);
     EXPECT_EQ(Silences(), (std::vector<std::int32_t>{700, 0, 300, 0}));
-    EXPECT_TRUE(session_->GetDestroyedPlayers().empty());
+    EXPECT_TRUE(fake_.Fake()->destroyedPlayers.empty());
     delete &waiting;
 
-    Session({0, {700, 1500, 300, 1200}});
+    Session({0, {700, 1500, 300, 1200}}, true);
     CLagMessage& dropping = Open();
     Tick(dropping, 990);
     EXPECT_EQ(Click(dropping, dropping.GetDropButton()), 1);
-    EXPECT_EQ(session_->GetDestroyedPlayers(), (std::vector<std::uint32_t>{101, 103}));
+    EXPECT_EQ(fake_.Fake()->destroyedPlayers, (std::vector<std::uint32_t>{101, 103}));
     EXPECT_EQ(Silences(), (std::vector<std::int32_t>{700, 0, 300, 0}));
     EXPECT_FALSE(session_->GetPlayerSlot(1)->ready);
     EXPECT_TRUE(session_->GetPlayerSlot(2)->ready);
@@ -306,12 +308,11 @@ TEST_F(LagMessageTest, ItClosesWhenTheSessionGoesOrItsPlayerCountChanges)
         void (*change)(CDirectPlay&);
     };
     const Case cases[] = {
-        {"disconnected", [](CDirectPlay& session) { session.SetConnected(false); }},
-        {"a player more", [](CDirectPlay& session) { session.SetPlayerCount(3); }},
+        {"disconnected", [](CDirectPlay& session) { session.ReleaseLobby(); }},
+        {"a player more", [](CDirectPlay& session) { FakeDirectPlayScope::SetPlayer(session, 2, 3); }},
     };
     for (const Case& c : cases) {
         Session({0, {0, 1000}});
-        session_->SetConnected(true);
         CLagMessage& window = Open();
         EXPECT_NE(Move(window), 1) << c.what << ": open while it stands";
         c.change(*session_);

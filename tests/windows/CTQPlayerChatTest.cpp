@@ -14,6 +14,8 @@
 
 #include "PlayerWorld.h"
 
+#include "support/FakeDirectPlay.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,10 +51,11 @@ TEST_F(PlayerChatTest, TabOpensTheChatBoxOnlyInAConnectedSessionAndKeepsAnOpenOn
 {
     Tab();
     EXPECT_EQ(GetOpenChatBox(), nullptr) << "no session";
+    FakeDirectPlayScope fake;
     CDirectPlay* session = CreateDirectPlay();
     Tab();
     EXPECT_EQ(GetOpenChatBox(), nullptr) << "a session not connected";
-    session->SetConnected(true);
+    fake.Open(*session, false);
     EXPECT_EQ(Tab(), 3);
     auto* chat = dynamic_cast<CChat*>(GetOpenChatBox());
     ASSERT_NE(chat, nullptr);
@@ -67,7 +70,7 @@ TEST_F(PlayerChatTest, ALineToHisCountryShowsOverTheMap)
     folder_.Write("config/text.csv", "PROV4;Maine;;;;;;;;;;x\r\n");
     GetTextDatabase()->LoadTextDatabase(0);
     CDirectPlay* session = CreateDirectPlay();
-    session->SetPlayerCount(2);
+    FakeDirectPlayScope::SetPlayers(*session, 2);
     session->GetPlayerSlot(1)->name = "Yann";
     session->GetPlayerSlot(1)->country = kPlayerSlot;
     CTQChatEvent line("hail", 1, player_->GetId());

@@ -1,5 +1,6 @@
 /** @file CTQPlayerKeysTest.cpp Tests of the local player's game-screen keys: the capital, stepping through his armies, the army groups, hints, the information box, screenshots and the pause. */
 #include "PlayerWorld.h"
+#include "support/FakeDirectPlay.h"
 #include "support/GameWorld.h"
 
 #include "core/CConfig.h"
@@ -390,11 +391,11 @@ protected:
     }
     /// The game ends that went out to every player: the type is the little-endian word
     /// after the start token and the length word.
-    static std::vector<std::uint32_t> GameEndsSentToAll()
+    static std::vector<std::uint32_t> GameEndsSentToAll(const FakeDirectPlayScope& fake)
     {
         std::vector<std::uint32_t> types;
         GetScheduler()->SendOutgoing();
-        for (const CDirectPlay::SentMessage& message : GetDirectPlay()->GetSentMessages()) {
+        for (const FakeDirectPlay::Sent& message : fake.Sent()) {
             const std::uint32_t type = message.bytes.at(3) | message.bytes.at(4) << 8 | message.bytes.at(5) << 16
                                        | static_cast<std::uint32_t>(message.bytes.at(6)) << 24;
             if (type == kGameEnd && message.player == CDirectPlay::kAllPlayers) {
@@ -421,9 +422,11 @@ TEST_F(QuitAnswerTest, OkToAQuitQuestionEndsTheGameHereAndOnTheHostForEveryone)
     for (const Case& c : cases) {
         DeleteGame();
         StartGame();
+        FakeDirectPlayScope fake;
         CDirectPlay* session = CreateDirectPlay();
-        session->SetConnected(c.machine != Machine::alone);
-        session->SetHost(c.machine == Machine::host);
+        if (c.machine != Machine::alone) {
+            fake.Open(*session, c.machine == Machine::host);
+        }
         SetSessionConnectedQuery([] { return true; });
         CTQPlayer& player = *GetLocalPlayer();
         player.ShowWindow(CTQPlayer::kCountryWindow, 1);
@@ -433,7 +436,7 @@ TEST_F(QuitAnswerTest, OkToAQuitQuestionEndsTheGameHereAndOnTheHostForEveryone)
         EXPECT_TRUE(GetGame()->HasEnded()) << c.question << ": the game end processed here";
         EXPECT_EQ(player.GetCurrentWindow(), CTQPlayer::kPlainWindow) << c.question;
         EXPECT_EQ(player.GetMapViewCount(), 0U) << c.question << ": no history kept";
-        EXPECT_EQ(GameEndsSentToAll(), c.sent) << c.question;
+        EXPECT_EQ(GameEndsSentToAll(fake), c.sent) << c.question;
         SetSessionConnectedQuery(nullptr);
         DeleteDirectPlay();
     }
