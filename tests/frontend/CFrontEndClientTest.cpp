@@ -127,7 +127,7 @@ TEST_F(FrontEndClientTest, TheHostsAnswerMovesTheChoiceAndARefusalSnapsItBack)
     EXPECT_NE(Click(*page, 300, 120 + 5), 0);
     EXPECT_EQ(page->GetChosenCountry(), kOtherKingdom);
     EXPECT_EQ(session.GetPlayerSlot(1)->country, kOtherKingdom) << "asked for";
-    const std::int32_t sends = session.GetLocalCountrySends();
+    EXPECT_EQ(TimesSent(*Answer(2, kOtherKingdom, false)), 1u) << "the wish, to the host";
 
     EXPECT_EQ(page->HandleEvent(Answer(2, kKingdom, false).get()), 3);
     EXPECT_EQ(page->GetCountrySelection()->GetChosenCountry(), kOtherKingdom) << "only the host decides";
@@ -138,10 +138,11 @@ TEST_F(FrontEndClientTest, TheHostsAnswerMovesTheChoiceAndARefusalSnapsItBack)
     EXPECT_EQ(page->HandleEvent(Answer(1, kKingdom, true).get()), 3);
     EXPECT_EQ(session.GetPlayerSlot(0)->country, kKingdom) << "the host's own choice, stored";
     EXPECT_EQ(page->GetChosenCountry(), -1) << "another player's: the choice stays";
-    EXPECT_EQ(session.GetLocalCountrySends(), sends) << "answers are not asked for again";
+    EXPECT_EQ(TimesSent(*Answer(2, kOtherKingdom, false)), 1u) << "answers are not asked for again";
+    EXPECT_EQ(TimesSent(*Answer(2, -1, false)), 0u);
     EXPECT_NE(Click(*page, 300, 120 + 5), 0);
     EXPECT_EQ(session.GetPlayerSlot(1)->country, kOtherKingdom) << "the refused country asked for again";
-    EXPECT_EQ(session.GetLocalCountrySends(), sends + 1);
+    EXPECT_EQ(TimesSent(*Answer(2, kOtherKingdom, false)), 2u);
 }
 
 TEST_F(FrontEndClientTest, TheHostsSettingsAddALineOnlyWhenTheyChange)

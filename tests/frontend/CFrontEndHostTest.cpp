@@ -137,4 +137,47 @@ TEST_F(FrontEndHostTest, ACountryAnySlotHoldsSnapsBackNoneIncluded)
     EXPECT_EQ(session.GetPlayerSlot(1)->country, 5);
 }
 
+TEST_F(FrontEndHostTest, TheBanReachesAnotherPlayersRowOnlyAndGoesToTheSession)
+{
+    Session({{"Host", -1}, {"Bea", -1}, {"Cy", -1}}, 0, true);
+    std::unique_ptr<CFrontEndHost> page = Page();
+    ASSERT_EQ(page->GetPlayerList().GetCount(), 3u) << "one row per player";
+    auto kick = [](std::int32_t slot) {
+        auto event = MakeEvent<CTQIntEvent>(CTQEVT_KICKOUT_PLAYER, kSystemId);
+        event->Set(CTQIntData::value, slot);
+        return event;
+    };
+    struct Case {
+        std::int32_t rowY;   // the row clicked first; -1 for none
+        bool banEnabled;
+        std::int32_t banned; // the slot the ban names; -1 for none sent
+    };
+    const Case cases[] = {
+        {-1, false, -1},
+        {506 + 5, false, -1},      // the host's own row
+        {506 + 14 + 5, true, 1},   // Bea
+        {506 + 28 + 5, true, 2},   // Cy
+    };
+    for (const Case& c : cases) {
+        if (c.rowY >= 0) {
+            Click(*page, 32, c.rowY);
+        }
+        Click(*page, 30, 720);
+        EXPECT_EQ(page->GetBanButton().IsDisabled(), !c.banEnabled) << c.rowY;
+        for (std::int32_t slot = 0; slot < 3; ++slot) {
+            EXPECT_EQ(TimesSent(*kick(slot)), slot == c.banned ? 1u : 0u) << c.rowY << " slot " << slot;
+        }
+        fakes_.Fake()->sent.clear();
+    }
+    // A player joining rebuilds the list: nobody is chosen for the ban any more.
+    // The session learns of him at one event, the list is rebuilt at the next.
+    fakes_.Fake()->players.push_back({4, "Dai", false});
+    page->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    page->HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    EXPECT_EQ(page->GetPlayerList().GetCount(), 4u);
+    EXPECT_EQ(page->GetSelectedPlayer(), nullptr);
+    Click(*page, 30, 720);
+    EXPECT_TRUE(page->GetBanButton().IsDisabled());
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "frontend/CFrontEndIpx.h"
 
 #include "SessionPageFixture.h"
+#include "game/CompatibilityRecord.h"
 #include "widgets/CDropDown.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CTQBtn.h"
@@ -39,13 +40,17 @@ TEST_F(FrontEndIpxTest, AHostAnsweringOftenIsListedOnceUnderItsFirstIndex)
     PassStartUp(page);
     page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     EXPECT_TRUE(page.GetButton(1).IsDisabled()) << "nothing to join yet";
+    // Every event asks again, and the hosts answer every time.
+    const std::uint32_t checksum = GetCompatibilityRecord().checksum;
+    const std::uint32_t version = GetCompatibilityRecord().version;
+    fakes_.Fake()->sessions = {{"Bea", 0, checksum, version}, {"BEA", 0, checksum, version}, {"Cy", 0, checksum, version}};
     for (std::int32_t round = 0; round < 5; ++round) {
-        page.AddSession("Bea", round);
-        page.AddSession("BEA", 9); // letter case aside, the same text
+        page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     }
-    page.AddSession("Cy", 1);
-    EXPECT_EQ(Listed(page.GetSessionList()), (std::vector<std::string>{"Bea", "Cy"}));
+    EXPECT_EQ(Listed(page.GetSessionList()), (std::vector<std::string>{"Bea", "Cy"})) << "letter case aside, Bea twice";
     EXPECT_EQ(page.GetSessionList().GetSelectedValue(), 0) << "the first answer's index";
+    page.AddSession("Cy", 7);
+    EXPECT_EQ(Listed(page.GetSessionList()), (std::vector<std::string>{"Bea", "Cy"}));
     page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     EXPECT_FALSE(page.GetButton(1).IsDisabled()) << "a session is chosen";
 }
@@ -54,8 +59,9 @@ TEST_F(FrontEndIpxTest, AHostOfAnotherVersionIsGreyAndNeverChosen)
 {
     CFrontEndIpx page(0);
     PassStartUp(page);
-    page.AddWrongVersionSession("Old");
-    page.AddWrongVersionSession("Old");
+    fakes_.Fake()->sessions = {{"Old", 0, GetCompatibilityRecord().checksum, GetCompatibilityRecord().version + 1}};
+    page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     page.AddSession("Old", 3);
     EXPECT_EQ(Listed(page.GetSessionList()), (std::vector<std::string>{"Old"})) << "the name is known already";
     const auto* line = static_cast<const CNewListBoxString*>(page.GetSessionList().GetList().GetHead()->data);

@@ -4,7 +4,7 @@
 #include "core/TagTable.h"
 #include "drawing/CImage.h"
 #include "network/CDirectPlay.h"
-#include "support/FrontEndPageFixture.h"
+#include "SessionPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +16,13 @@ namespace {
 constexpr std::int32_t kX = 30;
 constexpr std::int32_t kY = 506;
 
-class PlayerEntryTest : public FrontEndPageFixture {
+class PlayerEntryTest : public SessionPageFixture {
 protected:
     void SetUp() override
     {
-        FrontEndPageFixture::SetUp();
+        SessionPageFixture::SetUp();
         font_ = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proforma12.bmp");
         LoadTestTexts(folder_, {{"FESTR_NOSELECTION", "None"}});
-    }
-    void TearDown() override
-    {
-        DeleteDirectPlay();
-        FrontEndPageFixture::TearDown();
     }
     std::unique_ptr<CPlayerEntry> Row(const std::string& name, std::int32_t slot = 1) const
     {
@@ -98,10 +93,7 @@ TEST_F(PlayerEntryTest, TheRowIsClickableTwentyPixelsPastTheShownNameNotToTheRow
 
 TEST_F(PlayerEntryTest, TheRightColumnEndsAt216AndTellsTheCountryOrThatThereIsNone)
 {
-    CDirectPlay& session = *CreateDirectPlay();
-    session.SetPlayerCount(2);
-    session.GetPlayerSlot(0)->country = kKingdom;
-    session.GetPlayerSlot(1)->country = -1;
+    Session({{"Host", kKingdom}, {"Bea", -1}}, 1, false);
     CImage& screen = *CVideo::GetDrawingImage();
     const std::uint16_t background = PixelAt(screen, kX + 100, kY + 2);
     struct Case {
