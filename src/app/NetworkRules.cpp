@@ -42,8 +42,7 @@ void ApplyPingRule()
         return;
     }
     auto ping = MakeEvent<CTQIntEvent>(CTQEVT_PING, kPingReceiver);
-    const auto& playerIndex = GetGameHooks().sessionPlayerIndex;
-    ping->Set(CTQIntData::value, static_cast<std::int32_t>(playerIndex ? playerIndex() : 0));
+    ping->Set(CTQIntData::value, static_cast<std::int32_t>(GetSessionPlayerIndex()));
     SendEventToNetNow(ping.release());
     state.lastPingTick = now;
 }

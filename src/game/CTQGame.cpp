@@ -95,12 +95,6 @@ CTQEvent* MakeSystemEvent(std::uint32_t type)
     return event;
 }
 
-std::uint32_t SessionPlayerIndex()
-{
-    const auto& index = GetGameHooks().sessionPlayerIndex;
-    return index ? index() : 0;
-}
-
 } // namespace
 
 CTQGame::CTQGame(const char* name, std::uint32_t mode) : mode_(mode)
@@ -133,7 +127,7 @@ int CTQGame::Init()
 {
     KeepAlive();
     SetWaitingForPlayers(true);
-    InitIdRegistries(kNullId, SessionPlayerIndex());
+    InitIdRegistries(kNullId, GetSessionPlayerIndex());
 
     CreateAllTitles();
     CreateScriptedEventManager();

@@ -6,3 +6,9 @@ GameHooks& GetGameHooks()
     static GameHooks hooks;
     return hooks;
 }
+
+std::uint32_t GetSessionPlayerIndex()
+{
+    const auto& index = GetGameHooks().sessionPlayerIndex;
+    return index ? index() : 0;
+}

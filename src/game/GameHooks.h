@@ -38,3 +38,6 @@ struct GameHooks {
 
 /// The process's game hooks.
 GameHooks& GetGameHooks();
+
+/// This machine's player index in the session; 0 without one.
+std::uint32_t GetSessionPlayerIndex();

@@ -21,6 +21,7 @@
 #include "data/Keywords.h"
 #include "data/ReadBlockStatement.h"
 #include "game/CTQGlobal.h"
+#include "game/GameHooks.h"
 #include "realm/CCharacter.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -34,9 +35,6 @@ namespace {
 constexpr const char* kUnexpectedField = "ScenarioInfo : Unexpected field";
 /// Dynamic id kinds whose counters a save keeps: 4712 and the 4,710 after it.
 constexpr std::size_t kDynamicKinds = 4711;
-/// Stand-in until the network session reaches the game state: this machine's place
-/// in the session's player table.
-constexpr std::uint32_t kLocalPlayerIndex = 0;
 
 /// Reads a brace list of numbers into the table from its start; numbers past its end
 /// are passed over. Anything but numbers and commas is a script error.
@@ -186,7 +184,7 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
             // Only a counter of a dynamic kind is restored: the null id would throw
             // away the registries and everything registered so far.
             if (id.type >= kFirstDynamicKind) {
-                InitIdRegistries(id, kLocalPlayerIndex);
+                InitIdRegistries(id, GetSessionPlayerIndex());
             }
             break;
         }
@@ -207,7 +205,7 @@ int CTQScenarioInformation::Read(CScriptReader& reader)
         }
     }
     if (GetIdentityRegistry() == nullptr) {
-        InitIdRegistries(kNullId, kLocalPlayerIndex);
+        InitIdRegistries(kNullId, GetSessionPlayerIndex());
     }
     SetLoadedFromSave(IsSaved());
     SetTutorial(tutorial_);

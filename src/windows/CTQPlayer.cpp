@@ -601,8 +601,7 @@ bool CTQPlayer::IsDialogOpen() const
 std::uint32_t CTQPlayer::GetSessionSlot() const
 {
     // Without a session the pause rules pass over the player: slot 0 serves.
-    const auto& index = GetGameHooks().sessionPlayerIndex;
-    return index ? index() : 0;
+    return GetSessionPlayerIndex();
 }
 
 bool CTQPlayer::IsOwnCountryAtSlot(std::uint32_t slot) const
