@@ -370,16 +370,16 @@ void CFrontEndClient::DrawProgress() const
 {
     CDirectPlay* session = GetDirectPlay();
     const CDirectPlay::PlayerSlot* local = session != nullptr ? session->GetPlayerSlot(session->GetLocalIndex()) : nullptr;
-    const std::uint32_t total = receiver_.GetTotalSize();
-    const std::uint32_t received = receiver_.GetBytesReceived();
+    const std::int32_t total = receiver_.GetTotalSize();
+    const std::int32_t received = receiver_.GetBytesReceived();
     // No transfer announced a size: there is nothing to tell, and nothing to divide by.
-    if (local == nullptr || local->name.empty() || local->country != -1 || received == total || total == 0) {
+    if (local == nullptr || local->name.empty() || local->country != -1 || received == total || total <= 0) {
         return;
     }
     CFont* font = CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\proforma12.bmp");
     CImage* screen = CVideo::GetDrawingImage();
     if (font != nullptr && screen != nullptr) {
-        const auto percent = static_cast<std::int32_t>(static_cast<std::uint64_t>(received) * 100 / total);
+        const auto percent = static_cast<std::int32_t>(static_cast<std::int64_t>(received) * 100 / total);
         font->DrawTextCentered(FormatText("%d/100", percent).c_str(), 132, 436, screen, 0xFFFF, nullptr);
     }
 }

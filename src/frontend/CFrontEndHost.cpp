@@ -453,7 +453,7 @@ std::int32_t CFrontEndHost::GetTransferPercent(std::int32_t slot) const
         return -1;
     }
     const CFrontFileHost& transfer = *transfers_[static_cast<std::size_t>(slot)];
-    if (transfer.GetTotalSize() == 0) {
+    if (transfer.GetTotalSize() <= 0) {
         return 0;
     }
     return static_cast<std::int32_t>(static_cast<std::int64_t>(transfer.GetBytesSent()) * 100 /

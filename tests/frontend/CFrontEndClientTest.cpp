@@ -2,6 +2,7 @@
 #include "frontend/CFrontEndClient.h"
 
 #include "core/CConfig.h"
+#include "drawing/CImage.h"
 #include "events/CTQSetScenarioEvent.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
@@ -183,6 +184,38 @@ TEST_F(FrontEndClientTest, ABanOfThisPlayerSendsThePageBackAndOneOfAnotherIsLeft
         EXPECT_EQ(page->HandleEvent(kick.get()), banned == 1 ? 1 : 0) << banned;
         EXPECT_EQ(page->IsForward(), banned != 1) << banned;
     }
+}
+
+TEST_F(FrontEndClientTest, TheTransfersProgressShowsOnlyWhileItRunsAndThePlayerHasNoCountry)
+{
+    CImage& screen = *CVideo::GetDrawingImage();
+    const std::uint16_t ground = CVideo::MakeColor(16, 32, 48);
+    Session({{"Host", kDuchy}, {"Bea", -1}}, 1, false);
+    std::unique_ptr<CFrontEndClient> page = Page();
+    // "<n>/100", centred on (132, 436): its middle column is drawn whatever n is.
+    const auto shown = [&] {
+        screen.Fill(ground);
+        page->Draw(0);
+        return PixelAt(screen, 132, 436 + 2) == 0xFFFF;
+    };
+    EXPECT_FALSE(shown()) << "before any transfer";
+    page->HandleEvent(Announcement("scenarios\\missing", "scenarios/small.tqg").get());
+    auto init = MakeEvent<CTQInitPacketEvent>(CTQEVT_INIT_PACKET, kSystemId);
+    init->Set(CTQInitPacketData::slot, 1u);
+    init->Set(CTQInitPacketData::fileSize, 2 * kPacketBytes);
+    EXPECT_EQ(page->HandleEvent(init.get()), 3);
+    auto chunk = MakeEvent<CTQPacketEvent>(CTQEVT_PACKET, kSystemId);
+    chunk->Set(CTQPacketData::slot, 1u);
+    chunk->Set(CTQPacketData::used, kPacketBytes);
+    EXPECT_TRUE(shown()) << "0/100";
+    EXPECT_EQ(page->HandleEvent(chunk.get()), 3);
+    EXPECT_TRUE(shown()) << "50/100";
+    GetDirectPlay()->GetPlayerSlot(1)->country = kKingdom;
+    EXPECT_FALSE(shown()) << "a country of his own: no figure";
+    GetDirectPlay()->GetPlayerSlot(1)->country = -1;
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(page->HandleEvent(chunk.get()), 3);
+    EXPECT_FALSE(shown()) << "every byte is here";
 }
 
 TEST_F(FrontEndClientTest, StartCanNeverBePressed)

@@ -1,11 +1,13 @@
 /** @file CFrontEndHostTest.cpp Tests of the host page: START only with two players or more who all have a country, a new file resetting every country, the host's country rules, the ban that never reaches the host himself. */
 #include "frontend/CFrontEndHost.h"
 
+#include "drawing/CImage.h"
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "frontend/CFEListBox.h"
 #include "frontend/CFrontEndEntry.h"
 #include "frontend/CFrontendScenario.h"
+#include "frontend/CNewFrontEnd.h"
 #include "SessionPageFixture.h"
 #include "widgets/CTQBtn.h"
 
@@ -178,6 +180,44 @@ TEST_F(FrontEndHostTest, TheBanReachesAnotherPlayersRowOnlyAndGoesToTheSession)
     EXPECT_EQ(page->GetSelectedPlayer(), nullptr);
     Click(*page, 30, 720);
     EXPECT_TRUE(page->GetBanButton().IsDisabled());
+}
+
+TEST_F(FrontEndHostTest, AReceivingPlayersRowShowsTheTransferButTheHostsRowNever)
+{
+    LoadTestTexts(folder_, {{"FESTR_NOSELECTION", "None at all"}}); // 66 pixels, "0/100" 30
+    Session({{"Host", -1}, {"Bea", -1}, {"Cy", -1}}, 0, true);
+    GetFrontEnd().SetPageFactory([](std::int32_t, const char* background, CFrontEndPageBase* owner) {
+        return std::make_unique<CFrontEndHost>(background, owner);
+    });
+    GetFrontEnd().SetPage(CNewFrontEnd::kHostPage);
+    auto& page = static_cast<CFrontEndHost&>(*GetFrontEnd().GetPage());
+    PassStartUp(page);
+    ChooseFile(page, "small");
+    for (const std::int32_t slot : {0, 1}) {
+        auto wanted = MakeEvent<CTQIntEvent>(CTQEVT_I_WANT_SCENARIO, kSystemId);
+        wanted->Set(CTQIntData::value, slot);
+        EXPECT_EQ(page.HandleEvent(wanted.get()), 3);
+        EXPECT_TRUE(page.IsTransferring(slot));
+        EXPECT_EQ(page.GetTransferPercent(slot), 0);
+    }
+    CImage& screen = *CVideo::GetDrawingImage();
+    const std::uint16_t ground = CVideo::MakeColor(16, 32, 48);
+    screen.Fill(ground);
+    page.Draw(0);
+    const std::uint16_t red = CVideo::MakeColor(192, 64, 0);
+    // The right column ends at 246; 40 pixels in lies inside "None at all" only.
+    struct Case {
+        std::int32_t row;
+        bool wide;
+    };
+    const Case cases[] = {{0, true}, {1, false}, {2, true}};
+    for (const Case& c : cases) {
+        const std::int32_t y = 506 + 14 * c.row + 2;
+        EXPECT_EQ(PixelAt(screen, 245, y), red) << c.row;
+        EXPECT_EQ(PixelAt(screen, 246 - 40, y) == red, c.wide) << c.row;
+    }
+    GetFrontEnd().ClosePage();
+    GetFrontEnd().SetPageFactory(nullptr);
 }
 
 } // namespace
