@@ -16,9 +16,7 @@
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "frontend/CBanMsg.h"
-#include "frontend/CFrontendInfo.h"
 #include "frontend/CFrontendOptions.h"
-#include "frontend/CFrontendScenario.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/ConnectionSteps.h"
 #include "frontend/MeasureGameFile.h"
@@ -30,7 +28,6 @@
 #include "graphics/CFontDB.h"
 #include "network/CDirectPlay.h"
 #include "network/CNetwork.h"
-#include "scenario/CTQScenarioInformation.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQBtn.h"
@@ -83,7 +80,7 @@ int CFrontEndClient::HandleEvent(CTQEvent* event)
     if (const int answer = HandleOptionsBox(event); answer != 0) {
         return answer;
     }
-    if (const int answer = HandleCountrySelection(event); answer != 0) {
+    if (const int answer = area_.HandleEvent(event, optionsOpen_ != 0); answer != 0) {
         return answer;
     }
     if (const int answer = HandleButtons(event); answer != 0) {
@@ -105,34 +102,6 @@ int CFrontEndClient::HandleOptionsBox(CTQEvent* event)
         optionsOpen_ = 0;
         buttons_[kOptions]->SetUp();
         return kTaken;
-    }
-    return answer;
-}
-
-int CFrontEndClient::HandleCountrySelection(CTQEvent* event)
-{
-    if (countrySelection_ == nullptr) {
-        return 0;
-    }
-    const int answer = countrySelection_->HandleEvent(event);
-    if (answer == 0) {
-        if (infoPanel_ != nullptr && optionsOpen_ == 0) {
-            return infoPanel_->HandleEvent(event);
-        }
-        return 0;
-    }
-    const std::int32_t chosen = countrySelection_->GetChosenCountry();
-    if (chosen == -1) {
-        buttons_[kStart]->Disable();
-        chosenCountry_ = -1;
-        infoPanel_.reset();
-        SetLocalCountry(-1);
-    } else if (chosen != chosenCountry_) {
-        infoPanel_.reset();
-        chosenCountry_ = chosen;
-        infoPanel_ = std::make_unique<CFrontendInfo>(countrySelection_->GetInformation(), chosen);
-        // Only a wish: the host's answer decides whether it stands.
-        SetLocalCountry(chosen);
     }
     return answer;
 }
@@ -196,7 +165,7 @@ int CFrontEndClient::HandleSessionEvent(CTQEvent* event)
     case APPMSG_COUNTRY: {
         const auto& answer = static_cast<const CTQSetCountryEvent&>(*event);
         playerCountSeen_ = -1;
-        if (countrySelection_ == nullptr || !answer.Get(CTQSetCountryEventData::fromHost) || session == nullptr) {
+        if (area_.GetSelection() == nullptr || !answer.Get(CTQSetCountryEventData::fromHost) || session == nullptr) {
             return kTaken;
         }
         const std::uint32_t player = answer.Get(CTQSetCountryEventData::player);
@@ -207,13 +176,9 @@ int CFrontEndClient::HandleSessionEvent(CTQEvent* event)
                 continue;
             }
             holder.country = country;
-            if (slot == session->GetLocalIndex() && country != chosenCountry_) {
-                // A refused request comes back with the old country: the choice snaps
-                // back, and the page forgets the refused one, so that choosing it
-                // again asks the host again.
-                countrySelection_->SelectCountry(country);
-                chosenCountry_ = country;
-                infoPanel_.reset();
+            if (slot == session->GetLocalIndex()) {
+                // A refused request comes back with the old country: the choice snaps back.
+                area_.Follow(country);
             }
         }
         return kTaken;
@@ -317,21 +282,16 @@ void CFrontEndClient::CheckAnnouncedFile(const CTQEvent& announcement)
         auto wanted = MakeEvent<CTQIntEvent>(CTQEVT_I_WANT_SCENARIO, kSystemId);
         wanted->Set(CTQIntData::value, session != nullptr ? session->GetLocalIndex() : 0);
         SendEventToNetNow(wanted.release());
-        countrySelection_.reset();
+        area_.Close();
         SetLocalCountry(-1);
         return;
     }
-    countrySelection_ = std::make_unique<CFrontendScenario>(name.c_str());
-    chosenCountry_ = -1;
+    area_.Open(name.c_str());
     CopyText(scenarioName_.data(), scenarioName_.size(), name.c_str());
-    const CTQScenarioInformation* header = countrySelection_->GetInformation();
-    if (CConfig* config = GetConfig(); config != nullptr && header != nullptr) {
-        config->ReadConfigFileFrom(header->GetOptionFile());
-    }
+    area_.ReadSettingsFile();
     optionsOpen_ = 0;
     buttons_[kStart]->Disable();
     SetLocalCountry(-1);
-    infoPanel_.reset();
 }
 
 int CFrontEndClient::Draw(std::int32_t pass)
@@ -341,21 +301,7 @@ int CFrontEndClient::Draw(std::int32_t pass)
     if (optionsOpen_ != 0) {
         optionsBox_->Draw(pass);
     }
-    if (countrySelection_ != nullptr) {
-        if (optionsOpen_ == 0) {
-            if (infoPanel_ != nullptr) {
-                infoPanel_->Draw(pass);
-            } else {
-                DrawSetUpHeading(LookupText("FESTR_NOCOUNTRY"), 768, 226);
-            }
-        }
-        countrySelection_->Draw(pass);
-    } else {
-        buttons_[kStart]->Disable();
-        if (optionsOpen_ == 0) {
-            DrawSetUpHeading(LookupText("FESTR_WAITSCENARIO"), 768, 226);
-        }
-    }
+    area_.Draw(pass, optionsOpen_ != 0, *buttons_[kStart], "FESTR_WAITSCENARIO");
     chatEdit_->Draw(pass);
     chatList_->Draw(pass);
     for (const Button button : {kOptions, kStart, kBack}) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/CFrontEndPageBase.h"
+#include "frontend/CSetUpCountryArea.h"
 #include "network/CFrontFileClient.h"
 
 #include <array>
@@ -50,9 +51,9 @@ public:
     CNewListBox& GetChatList() const { return *chatList_; }
     CNewListBox& GetPlayerList() const { return *playerList_; }
     CEditBox& GetChatEdit() const { return *chatEdit_; }
-    CFrontendScenario* GetCountrySelection() const { return countrySelection_.get(); }
-    CFrontendInfo* GetInfoPanel() const { return infoPanel_.get(); }
-    std::int32_t GetChosenCountry() const { return chosenCountry_; }
+    CFrontendScenario* GetCountrySelection() const { return area_.GetSelection(); }
+    CFrontendInfo* GetInfoPanel() const { return area_.GetInfoPanel(); }
+    std::int32_t GetChosenCountry() const { return area_.GetChosenCountry(); }
     bool IsOptionsOpen() const { return optionsOpen_ != 0; }
     CFrontFileClient& GetReceiver() { return receiver_; }
 
@@ -61,7 +62,6 @@ private:
     /// anything else asks the host for the file.
     void CheckAnnouncedFile(const CTQEvent& announcement);
     int HandleOptionsBox(CTQEvent* event);
-    int HandleCountrySelection(CTQEvent* event);
     void ApplyHostSettings(const CTQEvent& settings);
     void ApplyHostOptions(const CTQEvent& options);
     /// "%d/100" of the file received, while this machine's player has no country and
@@ -74,10 +74,8 @@ private:
     std::unique_ptr<CNewListBox> chatList_;
     std::array<std::unique_ptr<CTQBtn>, kButtons> buttons_;
     std::array<char, kResultNameSize> scenarioName_{};
-    std::unique_ptr<CFrontendScenario> countrySelection_;
-    std::int32_t chosenCountry_ = -1;
+    CSetUpCountryArea area_;
     std::uint32_t optionsOpen_ = 0;
-    std::unique_ptr<CFrontendInfo> infoPanel_;
     std::unique_ptr<CFrontendOptions> optionsBox_;
     CFrontFileClient receiver_;
     CFrontEndPageBase* owner_;

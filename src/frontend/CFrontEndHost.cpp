@@ -18,9 +18,7 @@
 #include "events/SessionEvents.h"
 #include "frontend/CFEListBox.h"
 #include "frontend/CFrontEndEntry.h"
-#include "frontend/CFrontendInfo.h"
 #include "frontend/CFrontendOptions.h"
-#include "frontend/CFrontendScenario.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/CPlayerEntry.h"
 #include "frontend/ConnectionSteps.h"
@@ -35,7 +33,6 @@
 #include "network/CDirectPlay.h"
 #include "network/CFrontFileHost.h"
 #include "network/CNetwork.h"
-#include "scenario/CTQScenarioInformation.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQBtn.h"
@@ -132,7 +129,7 @@ int CFrontEndHost::HandleEvent(CTQEvent* event)
     if (const int answer = HandleOptionsBox(event); answer != 0) {
         return answer;
     }
-    if (const int answer = HandleCountrySelection(event); answer != 0) {
+    if (const int answer = area_.HandleEvent(event, optionsOpen_ != 0); answer != 0) {
         return answer;
     }
     if (HandleChatEdit(*chatEdit_, event) != 0) {
@@ -253,20 +250,14 @@ int CFrontEndHost::HandleScenarioList(CTQEvent* event)
 void CFrontEndHost::ChooseScenario()
 {
     const auto& entry = *static_cast<CFrontEndEntry*>(scenarioList_->GetClickedEntry());
-    countrySelection_.reset();
     const std::string path = entry.GetPath();
-    countrySelection_ = std::make_unique<CFrontendScenario>(path.c_str());
-    chosenCountry_ = -1;
+    area_.Open(path.c_str());
     CopyText(resultName_.data(), resultName_.size(), path.c_str());
-    const CTQScenarioInformation* header = countrySelection_->GetInformation();
-    if (CConfig* config = GetConfig(); config != nullptr && header != nullptr) {
-        config->ReadConfigFileFrom(header->GetOptionFile());
-    }
+    area_.ReadSettingsFile();
     optionsOpen_ = 0;
     Announce();
     SetLocalCountry(-1);
     ResetEveryCountry();
-    infoPanel_.reset();
 }
 
 void CFrontEndHost::Announce()
@@ -294,43 +285,9 @@ int CFrontEndHost::HandleOptionsBox(CTQEvent* event)
     return kTaken;
 }
 
-int CFrontEndHost::HandleCountrySelection(CTQEvent* event)
-{
-    if (countrySelection_ == nullptr) {
-        return 0;
-    }
-    const int answer = countrySelection_->HandleEvent(event);
-    if (answer != 0) {
-        TakeOwnCountry();
-        return answer;
-    }
-    if (infoPanel_ != nullptr && optionsOpen_ == 0) {
-        return infoPanel_->HandleEvent(event);
-    }
-    return 0;
-}
-
-void CFrontEndHost::TakeOwnCountry()
-{
-    const std::int32_t chosen = countrySelection_->GetChosenCountry();
-    if (chosen == -1) {
-        chosenCountry_ = -1;
-        infoPanel_.reset();
-        SetLocalCountry(-1);
-        return;
-    }
-    if (chosen == chosenCountry_) {
-        return;
-    }
-    infoPanel_.reset();
-    chosenCountry_ = chosen;
-    infoPanel_ = std::make_unique<CFrontendInfo>(countrySelection_->GetInformation(), chosen);
-    SetLocalCountry(chosen);
-}
-
 bool CFrontEndHost::CanStart() const
 {
-    return countrySelection_ != nullptr && SessionPlayerCount() > 1 && !AnySlotHolds(-1);
+    return area_.GetSelection() != nullptr && SessionPlayerCount() > 1 && !AnySlotHolds(-1);
 }
 
 void CFrontEndHost::UpdateStart()
@@ -362,10 +319,9 @@ int CFrontEndHost::HandleSessionEvent(CTQEvent* event)
         if (strcasecmp(name.c_str(), resultName_.data()) == 0) {
             return kTaken;
         }
-        countrySelection_ = std::make_unique<CFrontendScenario>(name.c_str());
+        area_.Open(name.c_str());
         CopyText(resultName_.data(), resultName_.size(), name.c_str());
         optionsOpen_ = 0;
-        chosenCountry_ = -1;
         buttons_[kStart]->Disable();
         SetLocalCountry(-1);
         ResetEveryCountry();
@@ -473,21 +429,7 @@ int CFrontEndHost::Draw(std::int32_t pass)
     for (const Button button : {kOptions, kStart, kBack}) {
         buttons_[button]->Draw(pass);
     }
-    if (countrySelection_ != nullptr) {
-        if (optionsOpen_ == 0) {
-            if (infoPanel_ != nullptr) {
-                infoPanel_->Draw(pass);
-            } else {
-                DrawSetUpHeading(LookupText("FESTR_NOCOUNTRY"), 768, 226);
-            }
-        }
-        countrySelection_->Draw(pass);
-    } else {
-        buttons_[kStart]->Disable();
-        if (optionsOpen_ == 0) {
-            DrawSetUpHeading(LookupText("FESTR_NOSCENARIO"), 768, 226);
-        }
-    }
+    area_.Draw(pass, optionsOpen_ != 0, *buttons_[kStart], "FESTR_NOSCENARIO");
     playerList_->Draw(pass);
     banButton_->Draw(pass);
     return 0;

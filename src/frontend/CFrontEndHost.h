@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/CFrontEndPageBase.h"
+#include "frontend/CSetUpCountryArea.h"
 #include "frontend/SettingChangeLines.h"
 
 #include <array>
@@ -66,10 +67,10 @@ public:
     CNewListBox& GetChatList() const { return *chatList_; }
     CNewListBox& GetPlayerList() const { return *playerList_; }
     CEditBox& GetChatEdit() const { return *chatEdit_; }
-    CFrontendScenario* GetCountrySelection() const { return countrySelection_.get(); }
-    CFrontendInfo* GetInfoPanel() const { return infoPanel_.get(); }
+    CFrontendScenario* GetCountrySelection() const { return area_.GetSelection(); }
+    CFrontendInfo* GetInfoPanel() const { return area_.GetInfoPanel(); }
     CPlayerEntry* GetSelectedPlayer() const { return selectedPlayer_; }
-    std::int32_t GetChosenCountry() const { return chosenCountry_; }
+    std::int32_t GetChosenCountry() const { return area_.GetChosenCountry(); }
     bool IsOptionsOpen() const { return optionsOpen_ != 0; }
     bool IsTransferring(std::int32_t slot) const;
 
@@ -77,8 +78,6 @@ private:
     /// The entry of the scenario list becomes the game: announced, its settings sent,
     /// every country reset.
     void ChooseScenario();
-    /// The host's country after the country selection answered.
-    void TakeOwnCountry();
     /// The chosen name and the settings to the session.
     void Announce();
     /// A player asks for a country: the host's rules.
@@ -91,7 +90,6 @@ private:
     int HandleBan(CTQEvent* event);
     int HandleScenarioList(CTQEvent* event);
     int HandleOptionsBox(CTQEvent* event);
-    int HandleCountrySelection(CTQEvent* event);
     /// Two players or more, each with a country, and a file chosen.
     bool CanStart() const;
     /// START enabled or disabled by the players' countries.
@@ -103,12 +101,10 @@ private:
     std::unique_ptr<CNewListBox> chatList_;
     std::array<std::unique_ptr<CTQBtn>, kButtons> buttons_;
     std::array<char, kResultNameSize> resultName_{};
-    std::unique_ptr<CFrontendScenario> countrySelection_;
+    CSetUpCountryArea area_;
     CPlayerEntry* selectedPlayer_ = nullptr;
-    std::int32_t chosenCountry_ = -1;
     std::unique_ptr<CTQBtn> banButton_;
     std::uint32_t optionsOpen_ = 0;
-    std::unique_ptr<CFrontendInfo> infoPanel_;
     std::unique_ptr<CFrontendOptions> optionsBox_;
     SShownSettings settingsSnapshot_;
     std::unique_ptr<CNewListBox> playerList_;

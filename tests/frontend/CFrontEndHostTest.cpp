@@ -28,19 +28,6 @@ protected:
         PassStartUp(*page);
         return page;
     }
-    /// The middle of the file's row in the list, rows of 14 from the list's top.
-    static std::int32_t RowY(const CFEListBox& list, const std::string& name)
-    {
-        std::int32_t y = list.GetY();
-        for (const CNewListBox::EntryNode* node = list.GetHead(); node != nullptr; node = node->next) {
-            if (static_cast<const CFrontEndEntry*>(node->data)->GetEntryName() == name) {
-                return y + kLine / 2;
-            }
-            y += kLine;
-        }
-        ADD_FAILURE() << name << " is not listed";
-        return -1;
-    }
     static void ChooseFile(CFrontEndHost& page, const std::string& name)
     {
         EXPECT_EQ(Click(page, 40, RowY(page.GetScenarioList(), name)), 3) << name;
