@@ -187,6 +187,12 @@ TEST_F(FrontEndHostTest, AReceivingPlayersRowShowsTheTransferButTheHostsRowNever
         EXPECT_TRUE(page.IsTransferring(slot));
         EXPECT_EQ(page.GetTransferPercent(slot), 0);
     }
+    // A client asking again while his transfer runs gets no second one.
+    auto again = MakeEvent<CTQIntEvent>(CTQEVT_I_WANT_SCENARIO, kSystemId);
+    again->Set(CTQIntData::value, 1);
+    EXPECT_EQ(page.HandleEvent(again.get()), 3);
+    GetScheduler()->SendOutgoing();
+    EXPECT_EQ(fakes_.Fake()->SentOfType(CTQEVT_INIT_PACKET), 2) << "one for each slot";
     CImage& screen = *CVideo::GetDrawingImage();
     const std::uint16_t ground = CVideo::MakeColor(16, 32, 48);
     screen.Fill(ground);

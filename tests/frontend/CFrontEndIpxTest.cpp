@@ -3,6 +3,7 @@
 
 #include "SessionPageFixture.h"
 #include "game/CompatibilityRecord.h"
+#include "network/CNetwork.h"
 #include "widgets/CDropDown.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CTQBtn.h"
@@ -71,6 +72,26 @@ TEST_F(FrontEndIpxTest, AHostOfAnotherVersionIsGreyAndNeverChosen)
     EXPECT_TRUE(page.GetButton(1).IsDisabled()) << "nothing that can be joined";
     EXPECT_EQ(page.HandleEvent(Key(106).get()), 0) << "join's key does nothing";
     EXPECT_EQ(page.GetNextPage(), -1);
+}
+
+TEST_F(FrontEndIpxTest, HostsKeyHostsAndJoinsKeyJoinsTheChosenSession)
+{
+    struct Case {
+        std::int32_t key;
+        std::int32_t nextPage;
+        bool host;
+    };
+    const Case cases[] = {{104, 7, true}, {106, 6, false}};
+    for (const Case& c : cases) {
+        CFrontEndIpx page(0);
+        PassStartUp(page);
+        fakes_.Fake()->sessions = {{"Bea", 0, GetCompatibilityRecord().checksum, GetCompatibilityRecord().version}};
+        page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+        EXPECT_EQ(page.HandleEvent(Key(c.key).get()), 1) << c.key;
+        EXPECT_EQ(page.GetNextPage(), c.nextPage) << c.key;
+        EXPECT_EQ(CNetwork::IsHost(), c.host) << c.key;
+        EXPECT_EQ(fakes_.Fake()->openFlags.size(), 1u) << c.key;
+    }
 }
 
 TEST_F(FrontEndIpxTest, TheFirstFiveEventsDoNothingThenEscapeGoesBack)

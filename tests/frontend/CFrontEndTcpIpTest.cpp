@@ -3,6 +3,7 @@
 
 #include "SessionPageFixture.h"
 #include "game/CompatibilityRecord.h"
+#include "network/CNetwork.h"
 #include "platform/win32/Sleep.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CInterface.h"
@@ -114,6 +115,30 @@ TEST_F(FrontEndTcpIpTest, EscapeGoesBackAndKeepsTheAddressAsTyped)
     EXPECT_EQ(page.HandleEvent(Key(kEscape).get()), 1);
     EXPECT_FALSE(page.IsForward());
     EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "910.0.0.7");
+}
+
+TEST_F(FrontEndTcpIpTest, HostsKeyOpensTheSessionUnderThePlayersNameAndKeepsTheAddress)
+{
+    GetConfig()->GetBlock().SetPlayerName("Aldo");
+    CFrontEndTcpIp page(0);
+    PassStartUp(page);
+    page.HandleEvent(Key('5').get());
+    Click(page, 2, 2); // the address line gives up the focus
+    EXPECT_EQ(page.HandleEvent(Key(104).get()), 1);
+    EXPECT_EQ(page.GetNextPage(), 7);
+    EXPECT_TRUE(page.IsForward());
+    EXPECT_EQ(fakes_.Fake()->openNames, std::vector<std::string>{"Aldo"}) << "the session is named after him";
+    EXPECT_TRUE(CNetwork::IsHost());
+    EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "510.0.0.7");
+
+    CFrontEndTcpIp refused(0);
+    PassStartUp(refused);
+    fakes_.Fake()->openResult = Windows::DPERR_UNAVAILABLE;
+    const FakeDirectPlay* before = fakes_.Fake();
+    Click(refused, 2, 2);
+    EXPECT_EQ(refused.HandleEvent(Key(104).get()), 3) << "the page stays";
+    EXPECT_EQ(refused.GetNextPage(), -1);
+    EXPECT_NE(fakes_.Fake(), before) << "with a new session object";
 }
 
 TEST_F(FrontEndTcpIpTest, ASearchThatFindsNoHostInItsRoundsSaysSoAndThePageStays)
