@@ -2,6 +2,8 @@
 #include "frontend/CFrontEndHost.h"
 
 #include "drawing/CImage.h"
+#include "events/CTQSetScenarioEvent.h"
+#include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "frontend/CFEListBox.h"
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -211,6 +215,100 @@ TEST_F(FrontEndHostTest, AReceivingPlayersRowShowsTheTransferButTheHostsRowNever
     }
     GetFrontEnd().ClosePage();
     GetFrontEnd().SetPageFactory(nullptr);
+}
+
+TEST_F(FrontEndHostTest, WhatTheHostSendsForEachStepOfTheSetUp)
+{
+    // Types: 1 load game, 2 scenario, 3 country, 6 settings, 8 player data, 10 session
+    // removed, 276 option list.
+    const std::uint32_t types[] = {1, 2, 3, 6, 8, 10, 276};
+    struct Case {
+        const char* step;
+        std::vector<int> sent; // by the types above
+        int answer;
+    };
+    const Case cases[] = {
+        {"file", {0, 1, 3, 1, 0, 0, 1}, 3},          // announced, its settings, every country reset
+        {"update", {0, 1, 0, 1, 0, 0, 1}, 3},        // announced again with the settings
+        {"update without file", {0, 0, 0, 1, 0, 0, 1}, 3},
+        {"leave", {0, 0, 0, 0, 2, 0, 0}, 3},         // the slots after the one that left, again
+        {"back", {0, 0, 0, 0, 0, 1, 0}, 1},
+        {"start", {1, 0, 3, 0, 0, 0, 0}, 1},         // every slot's country once more
+    };
+    for (const Case& c : cases) {
+        const std::string step = c.step;
+        CDirectPlay& session = Session({{"Host", -1}, {"Bea", -1}, {"Cy", -1}}, 0, true);
+        std::unique_ptr<CFrontEndHost> page = Page();
+        if (step != "update without file") {
+            ChooseFile(*page, "small");
+        }
+        if (step == "start") {
+            ChooseFirstCountry(*page);
+            session.GetPlayerSlot(1)->country = kDuchy;
+            session.GetPlayerSlot(2)->country = 5;
+        }
+        GetScheduler()->SendOutgoing();
+        fakes_.Fake()->sent.clear();
+        int answer = 0;
+        if (step == "file") {
+            ChooseFile(*page, "other");
+            answer = 3;
+        } else if (step == "update" || step == "update without file") {
+            answer = page->HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_UPDATE_PLAYERS, kSystemId).get());
+        } else if (step == "leave") {
+            auto left = MakeEvent<CTQRemovePlayerEvent>(CTQEVT_PLAYER_REMOVE, kSystemId);
+            left->Set(CTQRemovePlayerEventData::value, 1u);
+            answer = page->HandleEvent(left.get());
+            EXPECT_EQ(session.GetPlayerCount(), 2);
+            EXPECT_EQ(session.GetPlayerSlot(1)->name, "Cy") << "the later slots move down";
+            EXPECT_EQ(fakes_.Fake()->destroyedPlayers, std::vector<Windows::DPID>{2});
+        } else if (step == "back") {
+            answer = Click(*page, 524 + 10, 724 + 10);
+            EXPECT_FALSE(page->IsForward());
+        } else {
+            answer = Click(*page, 768 + 10, 724 + 10);
+            EXPECT_TRUE(page->IsForward());
+        }
+        EXPECT_EQ(answer, c.answer) << step;
+        GetScheduler()->SendOutgoing();
+        for (std::size_t k = 0; k < std::size(types); ++k) {
+            EXPECT_EQ(fakes_.Fake()->SentOfType(types[k]), c.sent[k]) << step << ", type " << types[k];
+        }
+    }
+}
+
+TEST_F(FrontEndHostTest, TheHostsAnswerToACountryRequestNamesThePlayerAndTheCountryHeHolds)
+{
+    Session({{"Host", kDuchy}, {"Bea", 5}}, 0, true);
+    std::unique_ptr<CFrontEndHost> page = Page();
+    const auto answer = [](std::uint32_t player, std::int32_t country) {
+        auto event = Request(player, country);
+        event->Set(CTQSetCountryEventData::fromHost, true);
+        return event;
+    };
+    page->HandleEvent(Request(2, kDuchy).get());
+    EXPECT_EQ(TimesSent(*answer(2, 5)), 1u) << "refused: the country he still holds";
+    page->HandleEvent(Request(2, kKingdom).get());
+    EXPECT_EQ(TimesSent(*answer(2, kKingdom)), 1u) << "granted";
+}
+
+TEST_F(FrontEndHostTest, AnAnnouncementOfAnotherFileReplacesTheChoiceAndOfTheSameOneChangesNothing)
+{
+    CDirectPlay& session = Session({{"Host", -1}, {"Bea", -1}}, 0, true);
+    std::unique_ptr<CFrontEndHost> page = Page();
+    ChooseFile(*page, "small");
+    ChooseFirstCountry(*page);
+    const CFrontendScenario* selection = page->GetCountrySelection();
+    auto same = std::make_unique<CTQSetScenarioEvent>(5u, "SCENARIOS\\SMALL", 0u, 0u);
+    EXPECT_EQ(page->HandleEvent(same.get()), 3);
+    EXPECT_EQ(page->GetCountrySelection(), selection) << "letter case aside, the same file";
+    EXPECT_EQ(page->GetChosenCountry(), kOtherKingdom);
+    EXPECT_EQ(GetFrontEnd().GetGameSeed(), 5u) << "the seed is taken all the same";
+    auto other = std::make_unique<CTQSetScenarioEvent>(6u, "scenarios\\other", 0u, 0u);
+    EXPECT_EQ(page->HandleEvent(other.get()), 3);
+    EXPECT_STREQ(page->GetResultName(), "scenarios\\other");
+    EXPECT_EQ(page->GetChosenCountry(), -1);
+    EXPECT_EQ(session.GetPlayerSlot(0)->country, -1);
 }
 
 } // namespace
