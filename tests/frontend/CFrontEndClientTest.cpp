@@ -2,7 +2,9 @@
 #include "frontend/CFrontEndClient.h"
 
 #include "core/CConfig.h"
+#include "core/CParseOption.h"
 #include "drawing/CImage.h"
+#include "events/CTQOptionsEvent.h"
 #include "events/CTQSetScenarioEvent.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
@@ -216,6 +218,31 @@ TEST_F(FrontEndClientTest, TheTransfersProgressShowsOnlyWhileItRunsAndThePlayerH
     EXPECT_TRUE(shown());
     EXPECT_EQ(page->HandleEvent(chunk.get()), 3);
     EXPECT_FALSE(shown()) << "every byte is here";
+}
+
+TEST_F(FrontEndClientTest, TheHostsOptionListSetsAsManyOfOursAsBothHave)
+{
+    Session({{"Host", -1}, {"Bea", -1}}, 1, false);
+    std::unique_ptr<CFrontEndClient> page = Page();
+    CConfig& config = *GetConfig();
+    for (const char* tag : {"plague", "storms", "famine"}) {
+        auto* option = new CParseOption;
+        option->SetTag(tag);
+        config.AddParseOption(option);
+    }
+    // The host knows two options: on, on.
+    CList<CParseOption*> hosts;
+    CParseOption on;
+    on.status = 1;
+    hosts.AddTail(&on);
+    hosts.AddTail(&on);
+    const CTQOptionsEvent options(kSystemId, hosts);
+    EXPECT_EQ(page->HandleEvent(const_cast<CTQOptionsEvent*>(&options)), 3);
+    std::vector<std::uint32_t> statuses;
+    for (const CParseOption* option : config.GetParseOptions()) {
+        statuses.push_back(option->status);
+    }
+    EXPECT_EQ(statuses, (std::vector<std::uint32_t>{1, 1, 0}));
 }
 
 TEST_F(FrontEndClientTest, StartCanNeverBePressed)

@@ -1,4 +1,4 @@
-/** @file CFrontEndHostTest.cpp Tests of the host page: START only with two players or more who all have a country, a new file resetting every country, the host's country rules, the ban that never reaches the host himself. */
+/** @file CFrontEndHostTest.cpp Tests of the host page: START only with two players or more who all have a country, a new file resetting every country, the host's country rules, the ban that never reaches the host himself, what each step sends, and the owner told once by either set-up page. */
 #include "frontend/CFrontEndHost.h"
 
 #include "drawing/CImage.h"
@@ -7,6 +7,7 @@
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "frontend/CFEListBox.h"
+#include "frontend/CFrontEndClient.h"
 #include "frontend/CFrontEndEntry.h"
 #include "frontend/CFrontendScenario.h"
 #include "frontend/CNewFrontEnd.h"
@@ -309,6 +310,50 @@ TEST_F(FrontEndHostTest, AnAnnouncementOfAnotherFileReplacesTheChoiceAndOfTheSam
     EXPECT_STREQ(page->GetResultName(), "scenarios\\other");
     EXPECT_EQ(page->GetChosenCountry(), -1);
     EXPECT_EQ(session.GetPlayerSlot(0)->country, -1);
+}
+
+/// The page that opened a set-up page: it counts the game-started events handed to it.
+class OwnerPage : public CFrontEndPageBase {
+public:
+    OwnerPage() : CFrontEndPageBase(nullptr) {}
+    int HandleEvent(CTQEvent* event) override
+    {
+        started += event != nullptr && event->GetType() == CTQEVT_GAME_STARTED ? 1 : 0;
+        return 3;
+    }
+    int started = 0;
+};
+
+TEST_F(FrontEndHostTest, ASetUpPageOpenedByAnotherTellsItOnceThatTheSetUpIsOver)
+{
+    struct Case {
+        std::int32_t id;
+        const char* ending; // "gone": destroyed; "back": its BACK; "removed": the session went
+    };
+    const Case cases[] = {{7, "gone"}, {6, "gone"}, {6, "back"}, {6, "removed"}, {7, "removed"}};
+    for (const Case& c : cases) {
+        const std::string ending = c.ending;
+        Session({{"Host", -1}, {"Bea", -1}}, c.id == 7 ? 0 : 1, c.id == 7);
+        OwnerPage owner;
+        std::unique_ptr<CFrontEndPageBase> page;
+        if (c.id == 7) {
+            page = std::make_unique<CFrontEndHost>("GFX\\interface\\frontend\\bg_frontend.bmp", &owner);
+        } else {
+            page = std::make_unique<CFrontEndClient>("GFX\\interface\\frontend\\bg_frontend.bmp", &owner);
+        }
+        PassStartUp(*page);
+        EXPECT_EQ(owner.started, 0) << c.id << " " << ending;
+        if (ending == "back") {
+            EXPECT_EQ(Click(*page, 524 + 10, 724 + 10), 1);
+            EXPECT_FALSE(page->IsForward());
+            EXPECT_EQ(owner.started, 1) << "told as the page goes back";
+        } else if (ending == "removed") {
+            EXPECT_EQ(page->HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_SESSION_REMOVED, kSystemId).get()), 1);
+            EXPECT_FALSE(page->IsForward());
+        }
+        page.reset();
+        EXPECT_EQ(owner.started, 1) << c.id << " " << ending << ": once";
+    }
 }
 
 } // namespace
