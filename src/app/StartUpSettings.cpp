@@ -3,6 +3,7 @@
 
 #include "core/FormatDate.h"
 #include "data/CFile.h"
+#include "platform/dplay/SessionSearch.h"
 #include "platform/shell/StartupSettings.h"
 #include "platform/win32/WinStrings.h"
 
@@ -40,6 +41,8 @@ void SetStartUpDefaults(const char* commandLine)
 {
     StartUpSettings& settings = GetStartUpSettings();
     settings.gameName = "Brannoch";
+    // Only copies of this game answer each other's session searches.
+    Tarsk::SetGameName(settings.gameName);
     if (commandLine != nullptr && Windows::stricmp(commandLine, "DEBUG") == 0) {
         settings.debug = true;
     }

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,6 +43,32 @@ TEST(MessageBufferTest, ReadingStopsAtTheMessagesEnd)
               "Token test failed!!! Expected 63, read 79\n");
     EXPECT_EQ(StderrOf([&] { EXPECT_FALSE(buffer.ReadCheckToken(0x4F)); }),
               "Token test failed!!! Expected 79, read 0\nRead attempt after end of message!!\n");
+}
+
+TEST(MessageBufferTest, ACopyHoldsEveryByteAndOneOverTheLimitIsReported)
+{
+    for (const std::uint32_t size : {MessageBuffer::BIG_ENOUGH, MessageBuffer::BIG_ENOUGH + 1}) {
+        SCOPED_TRACE(size);
+        std::vector<std::uint8_t> bytes(size, 5);
+        bytes.back() = 9;
+        std::string printed;
+        std::unique_ptr<MessageBuffer> copy;
+        printed = StderrOf([&] { copy = std::make_unique<MessageBuffer>(MessageBuffer::CopyOf{}, bytes.data(), size); });
+        // The copy is the buffer's own: the received bytes may go.
+        bytes.assign(bytes.size(), 0);
+        ASSERT_EQ(copy->GetSize(), size);
+        EXPECT_EQ(copy->GetStorage()[size - 1], 9);
+        EXPECT_EQ(copy->GetStorage()[0], 5);
+        if (size == MessageBuffer::BIG_ENOUGH) {
+            EXPECT_EQ(printed, "");
+        } else {
+            // The assertion's report, then the line of its own.
+            EXPECT_NE(printed.find("mSize <= BIG_ENOUGH"), std::string::npos);
+            EXPECT_NE(printed.find("Message bigger than BIG_ENOUGH!!! Size = 8193. You're probably writing over "
+                                   "some memory right now.\n"),
+                      std::string::npos);
+        }
+    }
 }
 
 } // namespace

@@ -10,7 +10,9 @@
 #include "events/CTQNetEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/CTQSetScenarioEvent.h"
 #include "events/NetEventPacker.h"
+#include "events/NetEventReceive.h"
 #include "events/SessionEvents.h"
 #include "game/CompatibilityRecord.h"
 #include "network/CNetwork.h"
@@ -178,6 +180,8 @@ TEST_F(DirectPlayTest, ReleasingTwiceIsHarmlessAndLeavesNothingToHostOrJoin)
     EXPECT_EQ(session_->JoinSession("Bertrand", 0), 0);
     EXPECT_EQ(session_->EnumSessions(), 0);
     EXPECT_FALSE(session_->SendToAll(4, reinterpret_cast<const std::uint8_t*>("abcd")));
+    EXPECT_TRUE(session_->DestroyPlayer(2)) << "nobody to drop in a closed session";
+    EXPECT_TRUE(Fake().destroyedPlayers.empty());
 }
 
 TEST_F(DirectPlayTest, ASendGoesInWholeWordsZeroPaddedAndIsRepeatedWhileTheInterfaceIsBusy)
@@ -281,6 +285,20 @@ TEST_F(DirectPlayTest, InAGameTheHostsLeaveShowsHostLeftAndTheDropQuestionOnACli
 TEST_F(DirectPlayTest, ReceivingDropsShortMessagesGrowsItsBufferAndStampsTheSendersSlot)
 {
     FakeDirectPlayScope::Open(*session_, Fake(), false, 1);
+    // Before the table comes, the host's player (id 1) is slot 0 already.
+    const auto packed = [](const CTQEvent& event) {
+        CTQNetEvent raw;
+        raw.SetFromEvent(event);
+        MessageBuffer buffer;
+        PackNetEvent(buffer, raw);
+        return std::vector<std::uint8_t>(buffer.GetStorage(), buffer.GetStorage() + buffer.GetSize());
+    };
+    Fake().Deliver(1, packed(CTQChatEvent("early", 0, kAllPlayersId)));
+    session_->HandleNetEvents();
+    ASSERT_EQ(QueuedOfType(APPMSG_CHATSTRING).size(), 1U);
+    EXPECT_EQ(QueuedOfType(APPMSG_CHATSTRING)[0]->GetOrigin(), 0);
+    GetScheduler()->Clear();
+
     FakeDirectPlayScope::SetPlayers(*session_, 2);
     Fake().Deliver(1, {1, 2, 3});
     CTQChatEvent line(std::string(600, 'a').c_str(), 0, kAllPlayersId);
@@ -364,6 +382,77 @@ TEST_F(DirectPlayTest, CountriesGoOutForKnownPlayersOnlyAndEachSlotsCountryIsMar
     EXPECT_EQ(GetCountryController(10), kLocalPlayerController);
     EXPECT_EQ(GetCountryController(11), kComputerController) << "slot 1 has no country";
     EXPECT_EQ(GetCountryController(12), kRemotePlayerController);
+}
+
+TEST_F(DirectPlayTest, ANewPlayerOnTheHostsPageIsAnnouncedAndGetsTheCountryAndEverySlot)
+{
+    SetFrontEndActive(true);
+    session_->HostSession("Hall");
+    session_->ClearPlayers();
+    Fake().players = {{1, "Hall", true}, {2, "Bertrand", false}};
+    session_->UpdatePlayers();
+    session_->GetPlayerSlot(0)->country = 3;
+    session_->GetPlayerSlot(1)->country = 5;
+    session_->GetPlayerSlot(1)->flags = 0x44;
+    GetScheduler()->SendOutgoing();
+    Fake().sent.clear();
+
+    DPMSG_CREATEPLAYERORGROUP made;
+    made.dpId = 3;
+    std::string name = "Osric";
+    made.dpnName.lpszShortNameA = name.data();
+    Fake().DeliverSystem(made);
+    session_->HandleNetEvents();
+    EXPECT_EQ(ChatLines(), std::vector<std::string>{"Osric joined"});
+    EXPECT_EQ(QueuedOfType(CTQEVT_UPDATE_PLAYERS).size(), 1U) << "the page refreshes its players";
+    GetScheduler()->SendOutgoing();
+    std::vector<std::unique_ptr<CTQEvent>> records;
+    for (const FakeDirectPlay::Sent& sent : Fake().sent) {
+        records.push_back(RebuildReceivedEvent(sent.bytes.data(), static_cast<std::int32_t>(sent.bytes.size()), 0));
+    }
+    ASSERT_EQ(records.size(), 3U);
+    ASSERT_EQ(records[0]->GetType(), APPMSG_COUNTRY);
+    const CTQSetCountryEvent country(*records[0]);
+    EXPECT_EQ(country.Get(CTQSetCountryEventData::player), 1U);
+    EXPECT_EQ(country.Get(CTQSetCountryEventData::country), 3);
+    EXPECT_TRUE(country.Get(CTQSetCountryEventData::fromHost));
+    const CTQSendPlayerEvent second(*records[2]);
+    EXPECT_EQ(second.Get(CTQSendPlayerEventData::slot), 1U);
+    EXPECT_EQ(second.Get(CTQSendPlayerEventData::player), 2U);
+    EXPECT_EQ(second.Get(CTQSendPlayerEventData::name), std::string("Bertrand"));
+    EXPECT_EQ(second.Get(CTQSendPlayerEventData::country), 5);
+    EXPECT_EQ(second.Get(CTQSendPlayerEventData::playerCount), 2U);
+
+    // A client copies the record whole.
+    DeleteDirectPlay();
+    session_ = CreateDirectPlay();
+    FakeDirectPlayScope::Open(*session_, Fake(), false, 1);
+    session_->ApplyPlayerData(second);
+    EXPECT_EQ(session_->GetPlayerSlot(1)->country, 5);
+    EXPECT_EQ(session_->GetPlayerSlot(1)->flags, 0x44U);
+    EXPECT_EQ(session_->GetPlayerCount(), 2);
+    EXPECT_EQ(session_->GetLocalIndex(), 1);
+}
+
+TEST_F(DirectPlayTest, ASaveIsAnnouncedWithItsSizeAndTheSumOfItsBytesAsSigned)
+{
+    session_->AnnounceSave("scenarios\\duel", 77);
+    GetScheduler()->SendOutgoing();
+    EXPECT_TRUE(Fake().sent.empty()) << "no session open";
+    session_->HostSession("Hall");
+    folder_.Write("scenarios/duel.tqg", std::string("\x01\xFF\x80\x10", 4));
+    session_->AnnounceSave("scenarios\\duel", 77);
+    GetScheduler()->SendOutgoing();
+    ASSERT_EQ(Fake().sent.size(), 1U);
+    const std::unique_ptr<CTQEvent> announced =
+        RebuildReceivedEvent(Fake().sent[0].bytes.data(), static_cast<std::int32_t>(Fake().sent[0].bytes.size()), 0);
+    ASSERT_NE(announced, nullptr);
+    const CTQSetScenarioEvent save(*announced);
+    EXPECT_EQ(save.Get(CTQSetScenarioEventData::mode), 77U);
+    EXPECT_EQ(save.Get(CTQSetScenarioEventData::name), std::string("scenarios\\duel"));
+    EXPECT_EQ(save.Get(CTQSetScenarioEventData::fileSize), 4U);
+    // 1 - 1 - 128 + 16
+    EXPECT_EQ(static_cast<std::int32_t>(save.Get(CTQSetScenarioEventData::byteSum)), -112);
 }
 
 TEST(NetworkFacadeTest, LagCountsOnlyTheOtherReadyPlayersAndBeginsPast999)

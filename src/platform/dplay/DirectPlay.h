@@ -111,7 +111,8 @@ struct DPCOMPOUNDADDRESSELEMENT {
 
 // The system messages. Receive hands one out as the record's own bytes (from
 // DPID_SYSMSG): copy them into the record to read it. Its name pointers point at
-// texts that stay valid until the next Receive.
+// texts that stay valid until the next Receive. The records spell out the bytes that
+// would otherwise be padding, so that every byte handed out has a value.
 
 /// Every system message begins with its type.
 struct DPMSG_GENERIC {
@@ -125,6 +126,7 @@ struct DPMSG_CREATEPLAYERORGROUP {
     DWORD dwCurrentPlayers = 0;
     void* lpData = nullptr;
     DWORD dwDataSize = 0;
+    DWORD dwPadding = 0;
     DPNAME dpnName{};
     DPID dpIdParent = 0;
     DWORD dwFlags = 0;
@@ -134,10 +136,13 @@ struct DPMSG_DESTROYPLAYERORGROUP {
     DWORD dwType = DPSYS_DESTROYPLAYERORGROUP;
     DWORD dwPlayerType = DPPLAYERTYPE_PLAYER;
     DPID dpId = 0;
+    DWORD dwPadding1 = 0;
     void* lpLocalData = nullptr;
     DWORD dwLocalDataSize = 0;
+    DWORD dwPadding2 = 0;
     void* lpRemoteData = nullptr;
     DWORD dwRemoteDataSize = 0;
+    DWORD dwPadding3 = 0;
     DPNAME dpnName{};
     DPID dpIdParent = 0;
     DWORD dwFlags = 0;

@@ -1,6 +1,9 @@
-/** @file MessageBuffer.cpp Bounded writing and reading of a game-event message. */
+/** @file MessageBuffer.cpp Bounded writing and reading of a network message. */
 #include "platform/dplay/MessageBuffer.h"
 
+#include "platform/shell/TarskAssert.h"
+
+#include <cinttypes>
 #include <cstdio>
 #include <cstring>
 
@@ -12,6 +15,24 @@ MessageBuffer::MessageBuffer() : owned_(BIG_ENOUGH), writable_(owned_.data()), b
 MessageBuffer::MessageBuffer(const std::uint8_t* bytes, std::uint32_t size)
     : mSize(bytes != nullptr ? size : 0), bytes_(bytes), capacity_(mSize)
 {
+}
+
+MessageBuffer::MessageBuffer(CopyOf, const std::uint8_t* bytes, std::uint32_t size)
+    : mSize(bytes != nullptr ? size : 0), owned_(bytes, bytes + mSize), bytes_(owned_.data()), capacity_(mSize)
+{
+    CheckSize(mSize);
+}
+
+bool MessageBuffer::CheckSize(std::uint64_t size)
+{
+    if (size <= BIG_ENOUGH) {
+        return true;
+    }
+    Tarsk::ReportAssert("mSize <= BIG_ENOUGH", __FILE__, __LINE__);
+    std::fprintf(stderr,
+                 "Message bigger than BIG_ENOUGH!!! Size = %" PRIu64 ". You're probably writing over some memory right now.\n",
+                 size);
+    return false;
 }
 
 bool MessageBuffer::Write(const std::uint8_t* bytes, std::uint32_t count)

@@ -1,4 +1,4 @@
-/** @file MessageBuffer.h The buffer a game-event message is written into or read from. */
+/** @file MessageBuffer.h The buffer a network message is written into or read from. */
 #pragma once
 
 #include <cstdint>
@@ -6,9 +6,9 @@
 
 /// A message's bytes with a position that writing or reading advances. A buffer for
 /// writing owns a fresh storage of BIG_ENOUGH bytes; a buffer for reading looks at
-/// received bytes that stay the caller's. Neither ever goes past its bytes: a write
-/// that would not fit and a read of more than is left do nothing and answer false,
-/// so a message from another machine can claim what it likes without harm.
+/// received bytes that stay the caller's, or owns a copy of them. None ever goes past
+/// its bytes: a write that would not fit and a read of more than is left do nothing and
+/// answer false, so a message from another machine can claim what it likes without harm.
 class MessageBuffer {
 public:
     /// The capacity of a message: no message is longer.
@@ -18,9 +18,18 @@ public:
     MessageBuffer();
     /// A received message of `size` bytes to read; the bytes must outlive the buffer.
     MessageBuffer(const std::uint8_t* bytes, std::uint32_t size);
+    /// A copy of `size` bytes to read, owned by the buffer; a size past BIG_ENOUGH is
+    /// reported (CheckSize), the copy is whole all the same.
+    struct CopyOf {};
+    MessageBuffer(CopyOf, const std::uint8_t* bytes, std::uint32_t size);
+    virtual ~MessageBuffer() = default;
 
     MessageBuffer(const MessageBuffer&) = delete;
     MessageBuffer& operator=(const MessageBuffer&) = delete;
+
+    /// False for a message longer than BIG_ENOUGH, which is reported ("mSize <= BIG_ENOUGH")
+    /// and printed ("Message bigger than BIG_ENOUGH!!! Size = %d. ...").
+    static bool CheckSize(std::uint64_t size);
 
     /// Appends the bytes at the position; false, and nothing written, when they do not fit.
     bool Write(const std::uint8_t* bytes, std::uint32_t count);

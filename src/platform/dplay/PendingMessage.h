@@ -1,0 +1,45 @@
+/** @file PendingMessage.h A message waiting for a local player until Receive hands it out. */
+#pragma once
+
+#include "platform/dplay/DirectPlay.h"
+#include "platform/dplay/MessageBuffer.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Tarsk {
+
+/// A copy of one message for one local player, with the player-table indices of its
+/// sender (kSystem for a system message) and of its receiver. A system message names
+/// players through pointers: they point at name copies the message owns, so they stay
+/// valid for as long as the message lives.
+class PendingMessage : public MessageBuffer {
+public:
+    static constexpr std::int32_t kSystem = -1;
+
+    /// A user message: a copy of its bytes.
+    PendingMessage(const std::uint8_t* bytes, std::uint32_t size, std::int32_t sender, std::int32_t receiver);
+
+    static std::unique_ptr<PendingMessage> CreatePlayer(Windows::DPMSG_CREATEPLAYERORGROUP record,
+                                                        std::int32_t receiver);
+    static std::unique_ptr<PendingMessage> DestroyPlayer(Windows::DPMSG_DESTROYPLAYERORGROUP record,
+                                                         std::int32_t receiver);
+    static std::unique_ptr<PendingMessage> SessionLost(std::int32_t receiver);
+
+    std::int32_t GetSender() const { return sender_; }
+    std::int32_t GetReceiver() const { return receiver_; }
+
+private:
+    /// A system record copied whole, after its name pointers have been set to the copies.
+    template <class Record>
+    static std::unique_ptr<PendingMessage> System(Record record, std::int32_t receiver);
+
+    /// Copies of the short and long names, or none.
+    std::array<std::unique_ptr<std::string>, 2> names_;
+    std::int32_t sender_;
+    std::int32_t receiver_;
+};
+
+} // namespace Tarsk
