@@ -1,7 +1,10 @@
 /** @file CFrontEndHostTest.cpp Tests of the host page: START only with two players or more who all have a country, a new file resetting every country, the host's country rules, the ban that never reaches the host himself, what each step sends, and the owner told once by either set-up page. */
 #include "frontend/CFrontEndHost.h"
 
+#include "core/CConfig.h"
 #include "drawing/CImage.h"
+#include "events/CScheduler.h"
+#include "events/CTQChatEvent.h"
 #include "events/CTQSetScenarioEvent.h"
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
@@ -12,6 +15,8 @@
 #include "frontend/CFrontendScenario.h"
 #include "frontend/CNewFrontEnd.h"
 #include "SessionPageFixture.h"
+#include "widgets/CEditBox.h"
+#include "widgets/CNewListBox.h"
 #include "widgets/CTQBtn.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +197,13 @@ TEST_F(FrontEndHostTest, AReceivingPlayersRowShowsTheTransferButTheHostsRowNever
         EXPECT_TRUE(page.IsTransferring(slot));
         EXPECT_EQ(page.GetTransferPercent(slot), 0);
     }
+    // A slot no table has, from a peer, starts nothing.
+    for (const std::int32_t slot : {-1, 32, 1000}) {
+        auto wanted = MakeEvent<CTQIntEvent>(CTQEVT_I_WANT_SCENARIO, kSystemId);
+        wanted->Set(CTQIntData::value, slot);
+        EXPECT_EQ(page.HandleEvent(wanted.get()), 3) << slot;
+        EXPECT_EQ(page.GetTransferPercent(slot), -1) << slot;
+    }
     // A client asking again while his transfer runs gets no second one.
     auto again = MakeEvent<CTQIntEvent>(CTQEVT_I_WANT_SCENARIO, kSystemId);
     again->Set(CTQIntData::value, 1);
@@ -310,6 +322,44 @@ TEST_F(FrontEndHostTest, AnAnnouncementOfAnotherFileReplacesTheChoiceAndOfTheSam
     EXPECT_STREQ(page->GetResultName(), "scenarios\\other");
     EXPECT_EQ(page->GetChosenCountry(), -1);
     EXPECT_EQ(session.GetPlayerSlot(0)->country, -1);
+}
+
+TEST_F(FrontEndHostTest, AChatLineGoesOutOnlyWhenCommittedAndEachSenderHasItsColour)
+{
+    Session({{"Host", -1}, {"Bea", -1}}, 0, true);
+    GetConfig()->GetBlock().SetPlayerName("Aldo");
+    std::unique_ptr<CFrontEndHost> page = Page();
+    for (const char c : std::string("hi")) {
+        page->HandleEvent(Input(CTQEVT_KEYUP, 0, 0, c).get());
+    }
+    // The lines queued here and for the session: their text and sender.
+    const auto queued = [] {
+        std::vector<std::pair<std::string, std::uint32_t>> lines;
+        GetScheduler()->ForEach([&lines](CTQEvent* event) {
+            if (const auto* chat = dynamic_cast<const CTQChatEvent*>(event); chat != nullptr && chat->GetSendToNet()) {
+                lines.emplace_back(std::string(chat->GetText()), chat->Get(CTQChatEventData::sender));
+            }
+        });
+        return lines;
+    };
+    EXPECT_TRUE(queued().empty()) << "typed, not committed";
+    EXPECT_EQ(page->HandleEvent(Input(CTQEVT_KEYUP, 0, 0, 13).get()), 3);
+    EXPECT_EQ(page->GetChatEdit().GetText(), "");
+    EXPECT_EQ(queued(), (std::vector<std::pair<std::string, std::uint32_t>>{{"<Aldo> : hi", 0}}));
+    struct Case {
+        std::int32_t sender;
+        TestColour colour;
+    };
+    const Case cases[] = {{0, {255, 255, 255}}, {-1, {0, 255, 0}}, {1, {255, 255, 0}}};
+    for (const Case& c : cases) {
+        CTQChatEvent line("<x> : y", c.sender, kSystemId);
+        EXPECT_EQ(page->HandleEvent(&line), 3);
+        const CNewListBox::EntryNode* last = page->GetChatList().GetHead();
+        while (last->next != nullptr) {
+            last = last->next;
+        }
+        EXPECT_EQ(last->data->GetColour(), c.colour.Packed()) << c.sender;
+    }
 }
 
 /// The page that opened a set-up page: it counts the game-started events handed to it.
