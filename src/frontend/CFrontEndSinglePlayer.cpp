@@ -2,15 +2,10 @@
 #include "frontend/CFrontEndSinglePlayer.h"
 
 #include "core/CConfig.h"
-#include "core/ConfigBlock.h"
-#include "core/WellKnownIds.h"
 #include "data/CNewText.h"
-#include "data/FormatText.h"
 #include "drawing/CVideo.h"
 #include "events/CTQInputEvent.h"
-#include "events/EventPosting.h"
 #include "events/EventTypes.h"
-#include "events/MakeEvent.h"
 #include "frontend/CFEListBox.h"
 #include "frontend/CFrontEndEntry.h"
 #include "frontend/CFrontendInfo.h"
@@ -19,33 +14,24 @@
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/ListFilesByExtension.h"
 #include "frontend/MakeFrontEndButton.h"
+#include "frontend/QueuePointerMove.h"
+#include "frontend/SettingChangeLines.h"
 #include "frontend/TakeLocalCountry.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
 #include "scenario/CTQScenarioInformation.h"
-#include "widgets/CInput.h"
 #include "widgets/CNewListBox.h"
-#include "widgets/CNewListBoxString.h"
 #include "widgets/CTQBtn.h"
 
-#include <iterator>
 #include <string>
 
 namespace {
 
 constexpr const char* kHeadingFont = "gfx\\fonts\\Lafayette30.bmp";
-constexpr const char* kMessageFont = "gfx\\fonts\\proforma12.bmp";
 constexpr std::int32_t kListX = 36;
 constexpr std::int32_t kListWidth = 194;
 constexpr std::int32_t kButtonY = 724;
 constexpr std::int32_t kOffScreen = -100;
-constexpr std::int32_t kMessageWidth = 346;
-
-const char* const kAggressivenessKeys[] = {"FEOPT_AI_LEVEL1", "FEOPT_AI_LEVEL2", "FEOPT_AI_LEVEL3",
-                                           "FEOPT_AI_LEVEL4", "FEOPT_AI_LEVEL5"};
-const char* const kDifficultyKeys[] = {"FE_DIFFI5", "FE_DIFFI4", "FE_DIFFI3", "FE_DIFFI2", "FE_DIFFI1"};
-const char* const kGameSpeedKeys[] = {"FEOPT_GAMESPEED2", "FEOPT_GAMESPEED3", "FEOPT_GAMESPEED4",
-                                      "FEOPT_GAMESPEED5", "FEOPT_GAMESPEED6", "FEOPT_GAMESPEED7"};
 
 std::unique_ptr<CFEListBox> MakeFileList(std::int32_t y, std::int32_t height, const char* folder, bool details)
 {
@@ -103,12 +89,7 @@ CFrontEndSinglePlayer::CFrontEndSinglePlayer(const char* background)
     back_->SetPosition(524, kButtonY);
     scenarios_ = MakeFileList(110, 220, kScenarioFolder, true);
     saves_ = MakeFileList(502, 237, kSaveFolder, false);
-    // The pointer's place reaches the page's buttons before the player moves it.
-    auto moved = MakeEvent<CTQInputEvent>(CTQEVT_MOUSEMOVE, kSystemId);
-    const CPoint pointer = CInput::GetMousePosition();
-    moved->Set(CTQInputEventData::x, pointer.x);
-    moved->Set(CTQInputEventData::y, pointer.y);
-    QueueEvent(moved.release());
+    QueuePointerMove();
     optionsBox_ = std::make_unique<CFrontendOptions>(optionsBack_.get(), optionsAccept_.get());
     messages_ = std::make_unique<CNewListBox>(680, 160, 0, 0);
     messages_->SetPosition(290, 480);
@@ -201,15 +182,8 @@ void CFrontEndSinglePlayer::ChooseFile(CFEListBox& list)
 void CFrontEndSinglePlayer::CloseOptions()
 {
     optionsShown_ = 0;
-    const ConfigBlock* block = GetConfig() != nullptr ? &GetConfig()->GetBlock() : nullptr;
-    if (block != nullptr) {
-        ShowSettingChange(block->GetAiAggressiveness(), optionsCopy_.aiAggressiveness, kAggressivenessKeys,
-                          static_cast<std::int32_t>(std::size(kAggressivenessKeys)), "FEOPT_AIAGGRE");
-        ShowSettingChange(block->GetDifficulty(), optionsCopy_.difficulty, kDifficultyKeys,
-                          static_cast<std::int32_t>(std::size(kDifficultyKeys)), "FEOPT_DIFFICULTY");
-        ShowSettingChange(block->GetGameSpeed() - CFrontendOptions::kLowestSpeed,
-                          optionsCopy_.gameSpeed - CFrontendOptions::kLowestSpeed, kGameSpeedKeys,
-                          static_cast<std::int32_t>(std::size(kGameSpeedKeys)), "FEOPT_GAMESPEED");
+    if (const CConfig* config = GetConfig()) {
+        AddSettingChangeLines(*messages_, ShownSettingsOf(config->GetBlock()), optionsCopy_);
     }
     options_->SetUp();
     start_->Enable();
@@ -247,8 +221,7 @@ int CFrontEndSinglePlayer::HandleButtons(CTQEvent* event)
         if (options_->IsDown()) {
             optionsShown_ = 1;
             if (const CConfig* config = GetConfig()) {
-                const ConfigBlock& block = config->GetBlock();
-                optionsCopy_ = {block.GetAiAggressiveness(), block.GetDifficulty(), block.GetGameSpeed()};
+                optionsCopy_ = ShownSettingsOf(config->GetBlock());
             }
             optionsBox_->Build();
         } else {
@@ -279,14 +252,7 @@ void CFrontEndSinglePlayer::ShowSettingChange(std::int32_t newValue, std::int32_
                                               const char* const* valueKeys, std::int32_t valueCount,
                                               const char* optionKey)
 {
-    if (newValue == oldValue || newValue < 0 || newValue >= valueCount) {
-        return;
-    }
-    const std::string format = std::string(LookupText("FECLI_HOSTSET1")) + LookupText("FECLI_HOSTSET2");
-    const std::string line = FormatText(format.c_str(), LookupText(optionKey), LookupText(valueKeys[newValue]));
-    CFont* font = CFontDB::GetFont(GetFontDatabase(), kMessageFont);
-    messages_->AddEntry(
-        new CNewListBoxString(font, line.c_str(), kMessageWidth, CVideo::MakeColor(0, 255, 0), false, false));
+    AddSettingChangeLine(*messages_, newValue, oldValue, valueKeys, valueCount, optionKey);
 }
 
 int CFrontEndSinglePlayer::Draw(std::int32_t pass)

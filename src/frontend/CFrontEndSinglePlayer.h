@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/CFrontEndPageBase.h"
+#include "frontend/SettingChangeLines.h"
 
 #include <array>
 #include <cstdint>
@@ -56,13 +57,6 @@ public:
     bool IsOptionsShown() const { return optionsShown_ != 0; }
 
 private:
-    /// The settings the options box may change, as they were when it opened.
-    struct SOptionsCopy {
-        std::int32_t aiAggressiveness = 0;
-        std::int32_t difficulty = 0;
-        std::int32_t gameSpeed = 0;
-    };
-
     /// Each file list in turn; a pick of a file opens its country panel. -1 when
     /// neither list took the event.
     int HandleFileLists(CTQEvent* event);
@@ -89,5 +83,6 @@ private:
     std::unique_ptr<CFrontendInfo> infoPanel_;
     std::unique_ptr<CFrontendOptions> optionsBox_;
     std::unique_ptr<CNewListBox> messages_;
-    SOptionsCopy optionsCopy_;
+    /// The settings the options box may change, as they were when it opened.
+    SShownSettings optionsCopy_;
 };

@@ -3,20 +3,14 @@
 
 #include "core/CConfig.h"
 #include "core/GameState.h"
-#include "core/WellKnownIds.h"
 #include "data/CNewText.h"
-#include "events/CTQOptionsEvent.h"
-#include "events/EventPosting.h"
-#include "events/EventTypes.h"
-#include "events/MakeEvent.h"
-#include "events/SessionEvents.h"
 #include "frontend/COptionEntry.h"
 #include "frontend/MakeFrontEndButton.h"
+#include "frontend/SendSettingsToSession.h"
 #include "game/CTQGlobal.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
 #include "graphics/CSprite.h"
-#include "network/CDirectPlay.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQBtn.h"
@@ -73,21 +67,6 @@ const CTQScenarioInformation* ImposingScenario()
     const CTQGlobal* global = GetGlobal();
     const CTQScenarioInformation* scenario = global != nullptr ? global->GetScenarioInfo() : nullptr;
     return scenario != nullptr && scenario->GetOptionMode() == 1 ? scenario : nullptr;
-}
-
-void SendToSession(CConfig& config)
-{
-    const CDirectPlay* session = GetDirectPlay();
-    if (session == nullptr || !session->IsSessionOpen()) {
-        return;
-    }
-    auto settings = MakeEvent<CTQSetOptionsEvent>(APPSET_OPTIONS, kSystemId);
-    const GameSettingWords words = GetGameSettingWords(config.GetBlock());
-    for (std::size_t k = 0; k < words.size(); ++k) {
-        settings->Set(CTQSetOptionsEventData::settings.At(k), words[k]);
-    }
-    SendEventToNetNow(settings.release());
-    SendEventToNetNow(new CTQOptionsEvent(kSystemId, config.GetParseOptions()));
 }
 
 } // namespace
@@ -261,5 +240,5 @@ void CFrontendOptions::WriteSettings()
         }
         option->status = row->GetValue() != 0 ? 1 : 0;
     }
-    SendToSession(*config);
+    SendSettingsToSession(*config);
 }

@@ -21,6 +21,8 @@ public:
     static constexpr std::int32_t kTutorialPage = 1;
     static constexpr std::int32_t kSinglePlayerPage = 2;
     static constexpr std::int32_t kConnectionPage = 3;
+    static constexpr std::int32_t kLocalNetworkPage = 4;
+    static constexpr std::int32_t kTcpIpPage = 5;
     static constexpr std::int32_t kClientPage = 6;
     static constexpr std::int32_t kHostPage = 7;
     static constexpr std::int32_t kWinnerPage = 8;

@@ -2,9 +2,14 @@
 #include "frontend/FrontEndPages.h"
 
 #include "frontend/CFrontCredits.h"
+#include "frontend/CFrontEndClient.h"
+#include "frontend/CFrontEndConnection.h"
+#include "frontend/CFrontEndHost.h"
+#include "frontend/CFrontEndIpx.h"
 #include "frontend/CFrontEndLoser.h"
 #include "frontend/CFrontEndMain.h"
 #include "frontend/CFrontEndSinglePlayer.h"
+#include "frontend/CFrontEndTcpIp.h"
 #include "frontend/CFrontEndTutorial.h"
 #include "frontend/CFrontEndWinner.h"
 #include "frontend/CNewFrontEnd.h"
@@ -12,7 +17,7 @@
 void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Windows::HWND window)
 {
     frontEnd.SetPageFactory([startPicture, window](std::int32_t id, const char* background,
-                                                   CFrontEndPageBase*) -> std::unique_ptr<CFrontEndPageBase> {
+                                                   CFrontEndPageBase* owner) -> std::unique_ptr<CFrontEndPageBase> {
         switch (id) {
         case CNewFrontEnd::kSinglePlayerPage:
             return std::make_unique<CFrontEndSinglePlayer>(background);
@@ -22,13 +27,22 @@ void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Wi
             return std::make_unique<CFrontEndWinner>(background);
         case CNewFrontEnd::kLoserPage:
             return std::make_unique<CFrontEndLoser>(background);
+        case CNewFrontEnd::kConnectionPage:
+            return std::make_unique<CFrontEndConnection>(startPicture);
+        case CNewFrontEnd::kLocalNetworkPage:
+            return std::make_unique<CFrontEndIpx>(startPicture);
+        case CNewFrontEnd::kTcpIpPage:
+            return std::make_unique<CFrontEndTcpIp>(startPicture);
+        case CNewFrontEnd::kClientPage:
+            return std::make_unique<CFrontEndClient>(background, owner);
+        case CNewFrontEnd::kHostPage:
+            return std::make_unique<CFrontEndHost>(background, owner);
         case CNewFrontEnd::kCreditsPage:
             // The credits show the start picture the main menu shows.
             return std::make_unique<CFrontCredits>(CFrontEndMain::StartPictureFile(startPicture));
         default:
-            // Stand-ins until their pages come: the multiplayer pages and the lobby each
-            // show the main menu, so that no way through the menus ends on a page that is
-            // not there.
+            // A stand-in until its page comes: the lobby shows the main menu, so that no
+            // way through the menus ends on a page that is not there.
             return std::make_unique<CFrontEndMain>(startPicture, window);
         }
     });

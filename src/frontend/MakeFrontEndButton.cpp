@@ -15,6 +15,13 @@ std::unique_ptr<CTQBtn> MakeFrontEndButton(const char* file, const char* key, st
     return button;
 }
 
+std::unique_ptr<CTQBtn> MakeCentredButton(const char* file, const char* key, std::int32_t hotkey, std::int32_t y)
+{
+    std::unique_ptr<CTQBtn> button = MakeFrontEndButton(file, key, hotkey, 0, y);
+    button->SetPosition(CentredLeft(*button, 512), y);
+    return button;
+}
+
 std::int32_t CentredLeft(const CTQBtn& button, std::int32_t x)
 {
     return x - button.GetWidth() / 2;

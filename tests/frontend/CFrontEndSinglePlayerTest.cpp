@@ -28,19 +28,6 @@ protected:
         WriteGame("scenarios/small.tqg", FiveNations());
         WriteGame("scenarios/save games/later.tqg", Nation(kKingdom, "kingdom"));
     }
-    /// The middle of the row of the file in the list, rows of 14 from the list's top.
-    static std::int32_t RowY(const CFEListBox& list, const std::string& name)
-    {
-        std::int32_t y = list.GetY();
-        for (const CNewListBox::EntryNode* node = list.GetHead(); node != nullptr; node = node->next) {
-            if (static_cast<const CFrontEndEntry*>(node->data)->GetEntryName() == name) {
-                return y + kLine / 2;
-            }
-            y += kLine;
-        }
-        ADD_FAILURE() << name << " is not listed";
-        return -1;
-    }
     /// The page past its start-up, the scenario "small" chosen and its first kingdom.
     void ChooseSmallsFirstKingdom(CFrontEndSinglePlayer& page)
     {

@@ -8,6 +8,8 @@
 #include "countries/CountryTable.h"
 #include "data/CNewText.h"
 #include "data/KeywordTable.h"
+#include "frontend/CFEListBox.h"
+#include "frontend/CFrontEndEntry.h"
 #include "game/CTQGlobal.h"
 #include "graphics/PortraitSheets.h"
 #include "support/BitmapBytes.h"
@@ -113,6 +115,19 @@ protected:
     {
         receiver.HandleEvent(Input(CTQEVT_MOUSELBDOWN, x, y).get());
         return receiver.HandleEvent(Input(CTQEVT_MOUSELBUP, x, y).get());
+    }
+    /// The middle of the row of the file in the list, rows of 14 from the list's top.
+    static std::int32_t RowY(const CFEListBox& list, const std::string& name)
+    {
+        std::int32_t y = list.GetY();
+        for (const CNewListBox::EntryNode* node = list.GetHead(); node != nullptr; node = node->next) {
+            if (static_cast<const CFrontEndEntry*>(node->data)->GetEntryName() == name) {
+                return y + kLine / 2;
+            }
+            y += kLine;
+        }
+        ADD_FAILURE() << name << " is not listed";
+        return -1;
     }
     /// The events a new page swallows.
     template <class Page>

@@ -32,6 +32,7 @@
 #include "bitmapgen/MapModeBitmaps.h"
 #include "bitmapgen/MarriageBitmaps.h"
 #include "bitmapgen/FrontEndPanelBitmaps.h"
+#include "bitmapgen/MultiplayerBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
@@ -323,6 +324,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddSettingsScreenBitmap(bitmaps);
     AddMarriageBitmaps(bitmaps);
     AddFrontEndPanelBitmaps(bitmaps);
+    AddMultiplayerBitmaps(bitmaps);
     AddRealmWindowBitmaps(bitmaps);
     return bitmaps;
 }
