@@ -224,6 +224,19 @@ TEST_F(CTQCountryRealmHandlersTest, ALivingRulerWithoutDemesneOrVassalIsAnnexedA
     TickLoop(realm);
     SetCountryController(13, kComputerController);
     EXPECT_TRUE(realm.IsAnnexed());
+
+    // A computer country with a vassal whose ruler died goes the day after his death,
+    // not on the day itself.
+    CCharacter* late = Ruler(15);
+    CTQCountry& mourning = *late->GetCountry();
+    rulerTitles_.MakeVassal(*Ruler(16), late);
+    mourning.RebuildVassals();
+    late->SetDeathDate(today_);
+    TickLoop(mourning);
+    EXPECT_FALSE(mourning.IsAnnexed()) << "on the day of his death";
+    today_.AddDays(1);
+    TickLoop(mourning);
+    EXPECT_TRUE(mourning.IsAnnexed()) << "the day after";
 }
 
 TEST_F(CTQCountryRealmHandlersTest, TheHostsTickLoopMovesTheCountryToItsRulersEmptyPrimarySlot)

@@ -329,6 +329,27 @@ TEST_F(CharacterDayTest, AHomelessCourtierWithoutLivingRelativesTakesTheBestFull
     EXPECT_EQ(claimant->GetCountry(), stranger->GetCountry());
 }
 
+TEST_F(CharacterDayTest, EachCourtierCostsACourtOnePointOfItsScore)
+{
+    CCharacter* homeless = Person(None());
+    SetAge(*homeless, 30);
+    GoToCheckDay(*homeless, 53);
+    // Two full courts alike but for their size: the crowded one in the slot after the
+    // other, so its (day + slot) mod 20 is one higher. Ten more courtiers cost it ten.
+    const std::int32_t sparseSlot = (today_.day + 2) % 20 == 0 ? 2 : 1;
+    CTQCountry* sparse = Ruler(sparseSlot)->GetCountry();
+    CTQCountry* crowded = Ruler(sparseSlot + 1)->GetCountry();
+    for (int i = 0; i < 4; ++i) {
+        Person(sparse);
+    }
+    for (int i = 0; i < 14; ++i) {
+        Person(crowded);
+    }
+    ASSERT_EQ(crowded->GetCourtiers().GetCount(), sparse->GetCourtiers().GetCount() + 10);
+    homeless->TimerDay(nullptr);
+    EXPECT_EQ(homeless->GetCountry(), sparse);
+}
+
 TEST_F(CharacterDayTest, TheHomelessGoToAnyLivingRelativesCourtAndTheCourtlessToTheNoneCourt)
 {
     CTQCountry* sisters = Ruler(1)->GetCountry();
