@@ -198,6 +198,11 @@ TEST_F(CharacterQueriesTest, IsLiegeOfWalksUpTheChainAndStopsAtACharacterMetTwic
     EXPECT_TRUE(count.IsLiegeOf(count));
     EXPECT_FALSE(count.IsLiegeOf(duke)); // the other's title is the higher one
     EXPECT_FALSE(count.IsLiegeOf(king));
+    // A courtier of the king without a title is no one's vassal or liege.
+    CCharacter& courtier = Character(30);
+    courtier.SetCountry(GetCountryAt(1300));
+    EXPECT_FALSE(king.IsLiegeOf(courtier));
+    EXPECT_FALSE(courtier.IsLiegeOf(king));
     // Even a duchy put under a county (a bad save) leaves its duke no vassal of the
     // count; a duchy under a duchy makes its duke the other duke's vassal.
     T(1001).SetLiege(&T(5));
