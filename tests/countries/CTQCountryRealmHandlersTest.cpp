@@ -211,6 +211,10 @@ TEST_F(CTQCountryRealmHandlersTest, ALivingRulerWithoutDemesneOrVassalIsAnnexedA
     ASSERT_TRUE(country->GetDemesne().IsEmpty());
     TickLoop(*country);
     EXPECT_TRUE(country->IsAnnexed());
+    // A country without a ruler, landless as it is, is not ended here.
+    CTQCountry* vacant = Country(17);
+    TickLoop(*vacant);
+    EXPECT_FALSE(vacant->IsAnnexed());
 
     // A computer country keeps going while it has a vassal.
     CCharacter* overlord = Ruler(13);
