@@ -2,8 +2,11 @@
 #include "countries/CTQCountry.h"
 
 #include "core/TagTable.h"
+#include "core/WellKnownIds.h"
 #include "countries/CountryObjectList.h"
 #include "countries/CreateRealm.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
 #include "realm/CTitle.h"
 
 #include "RealmWorld.h"
@@ -99,6 +102,113 @@ TEST_F(CountryCapitalTest, AnOwnedProvincesEstatesAddTheirPrestigeAndGold)
     for (const auto& c : cases) {
         P(5).SetEconomy(c.economyOf5);
         EXPECT_EQ(Choose(0, {5, 6}), c.expected) << "province 5 of economic value " << c.economyOf5;
+    }
+}
+
+/// The day step's tick loop, sent to every country: a dated one is a day's.
+void TickLoop(CTQCountry& country)
+{
+    CTQGenericEvent event;
+    event.SetType(CTQEVT_TIMER_TICK_LOOP);
+    event.SetReceiver(kSystemId);
+    event.SetDate(CDate(0, 0, 1066));
+    EXPECT_EQ(country.HandleEvent(&event), 0);
+}
+
+TEST_F(CountryCapitalTest, AnOccupiedCapitalFallsBackToTheBestControlledProvinceAtTheTickLoop)
+{
+    // Country 1 owns, controls and holds 5, 6 and 7, its capital 5, when 5 is occupied.
+    // A province scores 1 (101 a core), + 20 of the ruler's culture, + 10 of his
+    // religion, + its economic value and fortress level, - its distance from the
+    // capital in hundreds of pixels; at least 1; the first of equals.
+    Own(Country(1), {5, 6, 7});
+    const struct {
+        const char* what;
+        void (*change)(CTQCountry& country, CCharacter& ruler);
+        std::int32_t fallback;
+    } cases[] = {
+        {"equals: the first", [](CTQCountry&, CCharacter&) {}, 6},
+        {"a core", [](CTQCountry& country, CCharacter&) { country.GetCoreProvinces().AddTail(7); }, 7},
+        {"his culture", [](CTQCountry&, CCharacter& ruler) { P(7).SetCulture(ruler.GetCulture()); }, 7},
+        {"his religion", [](CTQCountry&, CCharacter& ruler) { P(7).SetReligion(ruler.GetReligion()); }, 7},
+        {"economic value", [](CTQCountry&, CCharacter&) { P(7).SetEconomy(10.5F); }, 7},
+        {"a fortress", [](CTQCountry&, CCharacter&) { P(7).SetFortressLevel(1); }, 7},
+        // 6 at 20 (11 - 20 counts as 1), 7 at 9.99 (11 - 9.99 = 1.01).
+        {"the distance",
+         [](CTQCountry&, CCharacter&) {
+             P(6).SetCentrePoint(CProvince::Point{0, 2000});
+             P(7).SetCentrePoint(CProvince::Point{0, 999});
+         },
+         7},
+        {"both below one count as one",
+         [](CTQCountry&, CCharacter&) {
+             P(6).SetCentrePoint(CProvince::Point{0, 3000});
+             P(7).SetCentrePoint(CProvince::Point{0, 2000});
+         },
+         6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        P(5).LinkController(&Country(1));
+        for (const std::int32_t id : {6, 7}) {
+            P(id).SetCulture(P(5).GetCulture());
+            P(id).SetReligion(P(5).GetReligion());
+            P(id).SetEconomy(10.0F);
+            P(id).SetFortressLevel(0);
+            P(id).SetCentrePoint(P(5).GetCentrePoint());
+        }
+        Country(1).GetCoreProvinces().RemoveAll();
+        ASSERT_EQ(Choose(5, {5, 6, 7}), 5);
+        c.change(Country(1), Ruler(1));
+        TickLoop(Country(1));
+        EXPECT_EQ(Country(1).GetFallbackCapitalId(), 5) << "while the capital is controlled";
+        P(5).LinkController(&Country(2));
+        TickLoop(Country(1));
+        EXPECT_EQ(Country(1).GetCapitalId(), 5) << "still owned";
+        EXPECT_EQ(Country(1).GetFallbackCapitalId(), c.fallback);
+    }
+    // With nothing left to control, the capital itself is the fallback.
+    P(6).LinkController(&Country(2));
+    P(7).LinkController(&Country(2));
+    TickLoop(Country(1));
+    EXPECT_EQ(Country(1).GetFallbackCapitalId(), 5);
+}
+
+TEST_F(CountryCapitalTest, ACapitalLostToAnotherIsChosenAgainFromTheDemesneAtTheTickLoop)
+{
+    Own(Country(1), {6, 7});
+    Own(Country(2), {5});
+    GiveDemesne(Ruler(1), {6, 7});
+    Country(1).SetCapitalId(5);
+    TickLoop(Country(1));
+    EXPECT_EQ(Country(1).GetCapitalId(), 6);
+    EXPECT_EQ(Country(1).GetFallbackCapitalId(), 6);
+
+    // Still in the demesne, the lost capital is chosen again and dropped once more.
+    Ruler(1).GetDemesne().RemoveAll();
+    GiveDemesne(Ruler(1), {5, 6});
+    P(5).SetEconomy(20.0F);
+    Country(1).SetCapitalId(5);
+    TickLoop(Country(1));
+    EXPECT_EQ(Country(1).GetCapitalId(), 0);
+    EXPECT_EQ(Country(1).GetFallbackCapitalId(), 0);
+}
+
+TEST_F(CountryCapitalTest, AKnightOrderRepublicOrChurchHoldsTheNonFeudalLawAtTheTickLoop)
+{
+    // Law 6; a feudal realm is left as it is.
+    Own(Country(1), {5});
+    GiveDemesne(Ruler(1), {5});
+    const struct {
+        std::int32_t government;
+        bool law;
+    } cases[] = {{CTQCountry::kFeudal, false}, {CTQCountry::kRepublic, true}, {CTQCountry::kEcclesiastical, true},
+                 {CTQCountry::kKnightOrder, true}};
+    for (const auto& c : cases) {
+        Country(1).SetLaw(6, false);
+        Country(1).SetGovernment(c.government);
+        TickLoop(Country(1));
+        EXPECT_EQ(Country(1).HasLaw(6), c.law) << c.government;
     }
 }
 

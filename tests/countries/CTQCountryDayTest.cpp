@@ -542,6 +542,16 @@ TEST_F(CountryDayTest, TheArmiesAreOfferedEveryEventButMonthYearRefreshAndGameSt
         EXPECT_EQ(Country(1).ForwardEventToUnits(&event), c.result) << c.type;
         EXPECT_EQ(offered.size(), c.reachesTheArmy ? 1U : 0U) << c.type;
     }
+    // A day's tick loop reaches the armies of a country whose ruler holds land.
+    Own(Country(1), {5});
+    GiveDemesne(Ruler(1), {5});
+    offered.clear();
+    CTQGenericEvent tick;
+    tick.SetType(CTQEVT_TIMER_TICK_LOOP);
+    tick.SetReceiver(kSystemId);
+    tick.SetDate(CDate(0, 0, 1066));
+    EXPECT_EQ(Country(1).HandleEvent(&tick), 0);
+    EXPECT_EQ(offered, std::vector<std::uint32_t>{CTQEVT_TIMER_TICK_LOOP});
     Country(1).GetUnits().RemoveAll();
 }
 

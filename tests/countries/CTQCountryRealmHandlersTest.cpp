@@ -211,6 +211,10 @@ TEST_F(CTQCountryRealmHandlersTest, ALivingRulerWithoutDemesneOrVassalIsAnnexedA
     ASSERT_TRUE(country->GetDemesne().IsEmpty());
     TickLoop(*country);
     EXPECT_TRUE(country->IsAnnexed());
+    // A country without a ruler, landless as it is, is not ended here.
+    CTQCountry* vacant = Country(17);
+    TickLoop(*vacant);
+    EXPECT_FALSE(vacant->IsAnnexed());
 
     // A computer country keeps going while it has a vassal.
     CCharacter* overlord = Ruler(13);
@@ -224,6 +228,19 @@ TEST_F(CTQCountryRealmHandlersTest, ALivingRulerWithoutDemesneOrVassalIsAnnexedA
     TickLoop(realm);
     SetCountryController(13, kComputerController);
     EXPECT_TRUE(realm.IsAnnexed());
+
+    // A computer country with a vassal whose ruler died goes the day after his death,
+    // not on the day itself.
+    CCharacter* late = Ruler(15);
+    CTQCountry& mourning = *late->GetCountry();
+    rulerTitles_.MakeVassal(*Ruler(16), late);
+    mourning.RebuildVassals();
+    late->SetDeathDate(today_);
+    TickLoop(mourning);
+    EXPECT_FALSE(mourning.IsAnnexed()) << "on the day of his death";
+    today_.AddDays(1);
+    TickLoop(mourning);
+    EXPECT_TRUE(mourning.IsAnnexed()) << "the day after";
 }
 
 TEST_F(CTQCountryRealmHandlersTest, TheHostsTickLoopMovesTheCountryToItsRulersEmptyPrimarySlot)

@@ -54,6 +54,39 @@ TEST(SInheritanceTest, RecordSurvivesTheEventsBytes)
     EXPECT_EQ(ListValues(copy.GetWars()), wars);
 }
 
+TEST(SInheritanceTest, CountsBeyondTheEntriesReadNoFurtherThanTheEntries)
+{
+    // Three entries a, b, c; the sender's counts are taken in order, titles first, and
+    // stop where the entries end: an id past them would be read from beyond the record.
+    const CTQID a{9, 1};
+    const CTQID b{13, 2};
+    const CTQID c{4712, 3};
+    const std::array<CTQID, 1> one[] = {{a}, {b}, {c}};
+    struct Case {
+        std::uint32_t titles, claims, wars;
+        std::vector<CTQID> readTitles, readClaims, readWars;
+    };
+    const Case cases[] = {
+        {5, 1, 1, {a, b, c}, {}, {}},
+        {1, 7, 1, {a}, {b, c}, {}},
+        {1, 1, 9, {a}, {b}, {c}},
+        {0, 0, 4, {}, {}, {a, b, c}},
+        {2, 0, 0, {a, b}, {}, {}}, // fewer than the entries: the rest is not read
+    };
+    for (const Case& t : cases) {
+        CTQInheritEvent event(CTQEVT_INHERIT, CTQID{2, 10}, CTQID{6, 1}, CTQID{6, 2}, 0, CSimpleScore(),
+                              {one[0], one[1], one[2]});
+        ASSERT_EQ(event.Get(CTQInheritEventData::count), 3U);
+        event.Set(CTQInheritEventData::titles, t.titles);
+        event.Set(CTQInheritEventData::claims, t.claims);
+        event.Set(CTQInheritEventData::wars, t.wars);
+        const SInheritance read(event);
+        EXPECT_EQ(ListValues(read.GetTitles()), t.readTitles) << t.titles << " " << t.claims << " " << t.wars;
+        EXPECT_EQ(ListValues(read.GetClaims()), t.readClaims) << t.titles << " " << t.claims << " " << t.wars;
+        EXPECT_EQ(ListValues(read.GetWars()), t.readWars) << t.titles << " " << t.claims << " " << t.wars;
+    }
+}
+
 /// Four counties in provinces 1..4, the third held at the court of country 2, the
 /// others at that of country 1, a duchy title
 /// above none, and the summary's texts.

@@ -176,6 +176,9 @@ TEST_F(CombatSaveTest, TheHostStartsABattleItReadsAndFightsItsNextRoundTomorrow)
     CTQUnit defender(CTQID{4712, 2}, &b_);
     CTQCombat* combat = Read("id = { type = 4712 id = 44 } province = 7 phase = front "
                              "attackers = { id = { type = 4712 id = 1 } } defenders = { id = { type = 4712 id = 2 } } }");
+    // Let go of the battle however the test ends, before the armies on the stack it points at.
+    const auto deleteCombat = [this](CTQCombat* battle) { GetProvince(7)->DeleteCombat(battle); };
+    const std::unique_ptr<CTQCombat, decltype(deleteCombat)> owned(combat, deleteCombat);
     ASSERT_NE(combat, nullptr);
     EXPECT_EQ(attacker.GetCombat(), combat);
     EXPECT_EQ(defender.GetCombat(), combat);
@@ -185,7 +188,6 @@ TEST_F(CombatSaveTest, TheHostStartsABattleItReadsAndFightsItsNextRoundTomorrow)
     tomorrow.AddDays(1);
     EXPECT_EQ(rounds[0]->GetDate(), tomorrow);
     EXPECT_EQ(rounds[0]->GetReceiver(), combat->GetId());
-    GetProvince(7)->DeleteCombat(combat);
 }
 
 } // namespace

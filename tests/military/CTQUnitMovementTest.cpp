@@ -349,6 +349,7 @@ TEST_F(MarchTest, ARetreatWhoseStepClosedTurnsToItsOwnChoiceOrWithNowhereToGoDel
     ClearSent();
     FallDue(PendingStep());
     EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{CTQEVT_UNITDELETE});
+    ASSERT_NE(LastSent(CTQEVT_UNITDELETE), nullptr);
     EXPECT_EQ(LastSent(CTQEVT_UNITDELETE)->GetReceiver(), a_.GetId());
     EXPECT_EQ(army.GetProvinceId(), 1U);
 }

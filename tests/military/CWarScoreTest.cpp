@@ -233,6 +233,13 @@ TEST_F(WarScoreTest, TotalAndMinorVictoryTermsTakeTheClaimsOfBothSides)
     const CPeaceOffer theirMinor = war.BuildMinorVictoryTerms(&rulerB_);
     EXPECT_EQ(ListValues(theirMinor.GetOffererGains()), (std::vector<CTQID>{theirs.GetId()}));
 
+    // Without a claim of his own, a minor victory makes the other renounce one of his.
+    CWar& second = War(2, rulerA_, rulerC_);
+    const CClaim& third = Claim(rulerC_, rulerA_);
+    const CPeaceOffer renounced = second.BuildMinorVictoryTerms(&rulerA_);
+    EXPECT_TRUE(renounced.GetOffererGains().IsEmpty());
+    EXPECT_EQ(ListValues(renounced.GetReceiverRenounces()), (std::vector<CTQID>{third.GetId()}));
+
     rulerB_.AddScore(CSimpleScore(-2000.0F, 0.0F, 0.0F));
     EXPECT_FLOAT_EQ(war.BuildTotalVictoryTerms(&rulerA_).GetMoney().GetGold(), 0.0F) << "a debt is no payment";
 }

@@ -329,6 +329,67 @@ TEST_F(CharacterDayTest, AHomelessCourtierWithoutLivingRelativesTakesTheBestFull
     EXPECT_EQ(claimant->GetCountry(), stranger->GetCountry());
 }
 
+TEST_F(CharacterDayTest, TheCourtScoreWeighsTheDayAndSlotCourtiersCultureAndReligionAndTakesTheFirstOfEquals)
+{
+    // A court scores (day + slot) mod 20 - its courtiers, + 90 for his culture, + 100 for
+    // his religion, + 60 for the dynasty (none on either side here); the homeless man
+    // takes the best full court, the first of equals. Each case puts its courts at a
+    // base slot whose (day + slot) mod 20 is 0: one slot later it is 1, twenty later 0.
+    struct Court {
+        std::int32_t offset; ///< from the base slot
+        bool culture;        ///< the ruler shares his culture
+        bool religion;       ///< the ruler shares his religion
+        int adults;          ///< at court beside the ruler; 4 fill a county's four places
+    };
+    const struct {
+        const char* what;
+        std::vector<Court> courts;
+        std::size_t chosen;
+    } cases[] = {
+        {"the later slot scores one more", {{0, true, true, 4}, {1, true, true, 4}}, 1},
+        {"ten more courtiers cost ten", {{0, true, true, 4}, {1, true, true, 14}}, 0},
+        {"the culture's 90", {{0, true, false, 4}, {1, false, false, 4}}, 0},
+        {"the religion's 100", {{0, false, true, 4}, {1, false, false, 4}}, 0},
+        {"of two equal the first", {{0, true, true, 4}, {20, true, true, 4}}, 0},
+        {"one free place is room", {{0, true, true, 4}, {1, true, true, 3}}, 0},
+    };
+    std::int32_t base = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CCharacter* homeless = Person(None());
+        SetAge(*homeless, 30);
+        GoToCheckDay(*homeless, 53);
+        base += 40 + (20 - today_.day % 20) % 20 - base % 20;
+        std::vector<CTQCountry*> courts;
+        for (const Court& court : c.courts) {
+            CCharacter* ruler = Ruler(base + court.offset);
+            ruler->SetCulture(court.culture ? homeless->GetCulture() : homeless->GetCulture() + 1);
+            ruler->SetReligion(court.religion ? homeless->GetReligion() : homeless->GetReligion() + 2);
+            for (int i = 0; i < court.adults; ++i) {
+                Person(ruler->GetCountry());
+            }
+            courts.push_back(ruler->GetCountry());
+        }
+        homeless->TimerDay(nullptr);
+        EXPECT_EQ(homeless->GetCountry(), courts[c.chosen]);
+        for (const Court& court : c.courts) {
+            SetCountryAt(base + court.offset, nullptr);
+        }
+    }
+
+    // The first slot of the table holds a court too.
+    CCharacter* homeless = Person(None());
+    SetAge(*homeless, 30);
+    GoToCheckDay(*homeless, 53);
+    CCharacter* first = Ruler(0);
+    for (int i = 0; i < 4; ++i) {
+        Person(first->GetCountry());
+    }
+    homeless->TimerDay(nullptr);
+    EXPECT_EQ(homeless->GetCountry(), first->GetCountry());
+    SetCountryAt(0, nullptr);
+}
+
 TEST_F(CharacterDayTest, TheHomelessGoToAnyLivingRelativesCourtAndTheCourtlessToTheNoneCourt)
 {
     CTQCountry* sisters = Ruler(1)->GetCountry();

@@ -198,10 +198,24 @@ TEST_F(CharacterQueriesTest, IsLiegeOfWalksUpTheChainAndStopsAtACharacterMetTwic
     EXPECT_TRUE(count.IsLiegeOf(count));
     EXPECT_FALSE(count.IsLiegeOf(duke)); // the other's title is the higher one
     EXPECT_FALSE(count.IsLiegeOf(king));
+    // A courtier of the king without a title is no one's vassal or liege.
+    CCharacter& courtier = Character(30);
+    courtier.SetCountry(GetCountryAt(1300));
+    EXPECT_FALSE(king.IsLiegeOf(courtier));
+    EXPECT_FALSE(courtier.IsLiegeOf(king));
     // Even a duchy put under a county (a bad save) leaves its duke no vassal of the
     // count; a duchy under a duchy makes its duke the other duke's vassal.
     T(1001).SetLiege(&T(5));
     EXPECT_FALSE(count.IsLiegeOf(duke));
+    // The same with no circle: king <- count <- duke, all under the one top country;
+    // the walk alone would find the count as the duke's liege.
+    T(5).SetLiege(&T(1300));
+    T(1001).SetLiege(&T(5));
+    ASSERT_EQ(duke.GetLiege(), &count);
+    ASSERT_EQ(count.GetLiege(), &king);
+    ASSERT_EQ(duke.GetTopCountry(), count.GetTopCountry());
+    EXPECT_FALSE(count.IsLiegeOf(duke));
+    EXPECT_TRUE(king.IsLiegeOf(duke));
     CCharacter& greater = Ruler(1002);
     T(1002).SetHolder(&greater);
     T(1001).SetLiege(&T(1002));
