@@ -19,7 +19,7 @@
 #include "frontend/CFrontendOptions.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/ConnectionSteps.h"
-#include "frontend/MeasureGameFile.h"
+#include "network/MeasureGameFile.h"
 #include "frontend/QueuePointerMove.h"
 #include "frontend/SessionPlayers.h"
 #include "frontend/SetUpPageParts.h"

@@ -138,7 +138,7 @@ int CFrontEndTcpIp::Join()
     }
     const CDirectPlay* session = GetDirectPlay();
     const CDirectPlay::FoundSession* found = session != nullptr ? session->GetFoundSession(0) : nullptr;
-    if (found == nullptr || !IsSameVersion(found->userWord1, found->userWord2)) {
+    if (found == nullptr || !IsSameVersionAsHere(found->userWord1, found->userWord2)) {
         new CMessageBox(LookupText("FETCP_FAIL"), LookupText("QL_WRONG_VERSION"), kFailSeconds);
         return kTaken;
     }

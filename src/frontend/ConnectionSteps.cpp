@@ -2,7 +2,6 @@
 #include "frontend/ConnectionSteps.h"
 
 #include "core/CConfig.h"
-#include "game/CompatibilityRecord.h"
 #include "network/CDirectPlay.h"
 #include "network/CNetwork.h"
 
@@ -14,12 +13,6 @@ void RenewSession()
     }
     CNetwork::Create();
     CNetwork::EnumConnections();
-}
-
-bool IsSameVersion(std::uint32_t firstUserWord, std::uint32_t secondUserWord)
-{
-    const CompatibilityRecord& record = GetCompatibilityRecord();
-    return firstUserWord == record.checksum && secondUserWord == record.version;
 }
 
 void ReleaseSessionLobby()

@@ -1,4 +1,4 @@
-/** @file ConnectionSteps.h What the multiplayer pages share in their dealings with the session: a fresh session object, the lobby let go, the version check of a found session, the player's name. */
+/** @file ConnectionSteps.h What the multiplayer pages share in their dealings with the session: a fresh session object, the lobby let go, the player's name. */
 #pragma once
 
 #include <cstdint>
@@ -7,10 +7,6 @@
 /// is made and lists its connections. Entering a connection page, and a failed host or
 /// join, leave no session of an earlier attempt behind.
 void RenewSession();
-
-/// Whether the two user words of a found session's description name this program's
-/// version and data: the first the data checksum, the second the version number.
-bool IsSameVersion(std::uint32_t firstUserWord, std::uint32_t secondUserWord);
 
 /// The session object, when there is one, lets go of the lobby that launched it.
 void ReleaseSessionLobby();

@@ -47,13 +47,13 @@ FoundSessionListener& Listener()
     return listener;
 }
 
-bool SameVersionAsHere(std::uint32_t checksum, std::uint32_t version)
+} // namespace
+
+bool IsSameVersionAsHere(std::uint32_t checksum, std::uint32_t version)
 {
     const CompatibilityRecord& here = GetCompatibilityRecord();
     return checksum == here.checksum && version == here.version;
 }
-
-} // namespace
 
 void SetDirectPlayFactory(DirectPlayFactory factory)
 {
@@ -196,7 +196,7 @@ BOOL CDirectPlay::OnSessionFound(const DPSESSIONDESC2* session, DWORD*, DWORD fl
     found.userWord2 = session->dwUser2;
     found.instance = session->guidInstance;
     if (Listener()) {
-        Listener()(found.name.c_str(), index, SameVersionAsHere(found.userWord1, found.userWord2));
+        Listener()(found.name.c_str(), index, IsSameVersionAsHere(found.userWord1, found.userWord2));
     }
     ++self->sessionCount_;
     return 1;

@@ -25,6 +25,10 @@ void SetDirectPlayFactory(DirectPlayFactory factory);
 using FoundSessionListener = std::function<void(const char* name, std::int32_t index, bool sameVersion)>;
 void SetFoundSessionListener(FoundSessionListener listener);
 
+/// Whether a found session's two user words name this program's data checksum and
+/// version: the search and the pages join only a host that plays the same game.
+bool IsSameVersionAsHere(std::uint32_t checksum, std::uint32_t version);
+
 /// The game's network session. It hosts or joins one session through the session
 /// interface, lists the sessions a search finds, sends packed game events to every
 /// player or to one, and keeps the console's chat groups. It owns the table of session

@@ -1,11 +1,11 @@
 /** @file CDirectPlayPlayers.cpp The session's player table, its received messages and the start of a game. */
 #include "network/CDirectPlay.h"
+#include "network/MeasureGameFile.h"
 
 #include "core/ControllerTable.h"
 #include "core/GameState.h"
 #include "core/TagTable.h"
 #include "core/WellKnownIds.h"
-#include "data/CFile.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
 #include "events/CTQChatEvent.h"
@@ -419,22 +419,8 @@ void CDirectPlay::AnnounceSave(const char* name, std::uint32_t argument)
     if (!sessionOpen_ || name == nullptr) {
         return;
     }
-    const std::string path = FormatLiteral("%s.tqg", name);
-    CFile file(path.c_str());
-    std::uint32_t size = 0;
-    std::int32_t sum = 0;
-    if (!file.HasError()) {
-        file.SeekFromEnd(0);
-        size = static_cast<std::uint32_t>(std::max(file.Tell(), 0L));
-        file.Seek(0);
-        std::vector<std::uint8_t> bytes(size);
-        if (size > 0 && file.Read(bytes.data(), size, 1) != 0) {
-            for (const std::uint8_t byte : bytes) {
-                sum += static_cast<std::int8_t>(byte);
-            }
-        }
-    }
-    SendEventToNetNow(new CTQSetScenarioEvent(argument, name, size, static_cast<std::uint32_t>(sum)));
+    const SGameFileMeasure measure = MeasureGameFile(FormatLiteral("%s.tqg", name).c_str()).value_or(SGameFileMeasure{});
+    SendEventToNetNow(new CTQSetScenarioEvent(argument, name, measure.size, measure.byteSum));
 }
 
 int CDirectPlay::BootUp()

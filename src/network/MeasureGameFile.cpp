@@ -1,5 +1,5 @@
 /** @file MeasureGameFile.cpp A game file's size and byte sum. */
-#include "frontend/MeasureGameFile.h"
+#include "network/MeasureGameFile.h"
 
 #include "data/DataPath.h"
 
