@@ -171,6 +171,7 @@ TEST_F(IDirectPlayImp4PeerTest, APeerSpeakingForAnotherOrBreakingItsPacketIsDrop
         {"a size past the packet", UserMessage(rawIndex, 0xFFFFFFFFU, 100, "short"),
          "Dropped a session message: a user message's data runs past its packet\n"},
         {"a header cut short", Bytes{0, 1, 0}, "Dropped a session message: a user message ends inside its header\n"},
+        {"an empty packet", Bytes{}, "Dropped a session message: empty\n"},
         {"a packet over 8192 bytes", huge, "Dropped a session message: longer than 8192 bytes\n"},
         {"kind 1", Bytes{1}, "Got unknown message in connection callback - handle it\n"},
         {"a kind past the last", Bytes{9, 0, 0}, "Got unknown message in connection callback - handle it\n"},
@@ -186,6 +187,25 @@ TEST_F(IDirectPlayImp4PeerTest, APeerSpeakingForAnotherOrBreakingItsPacketIsDrop
         EXPECT_TRUE(Drain(*host).empty());
         EXPECT_TRUE(Drain(*client).empty());
     }
+}
+
+TEST_F(IDirectPlayImp4PeerTest, APeerThatNeverJoinedCannotAddAPlayer)
+{
+    RawPeer raw;
+    ASSERT_TRUE(ServeAll(raw, [&] { return raw.connected; }));
+    Bytes player{4};
+    PutText(player, "Uninvited");
+    PutText(player, "");
+    PutU32(player, 0);
+    PutU32(player, 0xFFFFFFFFU);
+    ::testing::internal::CaptureStderr();
+    raw.Send(player);
+    Settle({host.get(), client.get()});
+    raw.Serve();
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "Dropped a session message: a player message from a peer that has not joined\n");
+    EXPECT_TRUE(raw.received.empty());
+    EXPECT_EQ(Players(*host).size(), 2U);
 }
 
 /// An ENet host of the test's own that takes connections and answers only what it is told to.

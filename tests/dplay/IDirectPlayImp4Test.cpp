@@ -68,7 +68,10 @@ TEST_F(IDirectPlayImp4Test, APlayerTheHostRefusesIsGoneOnTheClient)
         changed.dwCurrentPlayers = 2;
         host->SetSessionDesc(&changed, 0);
 
+        // The host's answer ends the wait, not the limit of 5000 ms.
+        const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(AddPlayer(*client, host.get(), "Second"), 0U);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
         EXPECT_EQ(Players(*client), (std::vector<Player>{{1, false, "Host"}, {2, true, "First"}}));
         Settle({host.get(), client.get()});
         EXPECT_EQ(Players(*host), (std::vector<Player>{{1, true, "Host"}, {2, false, "First"}}));
@@ -106,6 +109,13 @@ TEST_F(IDirectPlayImp4Test, EveryMachineKnowsAPlayerByTheSameIdAndALeaversPlaceI
     Settle({host.get(), client.get()});
     EXPECT_EQ(Ids(Players(*host)), (std::vector<Windows::DPID>{1, 3, 4, 5, 6}));
     EXPECT_EQ(Ids(Players(*client)), (std::vector<Windows::DPID>{1, 3, 4, 5, 6}));
+
+    // Whoever removes a player, every machine loses him by the same id.
+    EXPECT_EQ(host->DestroyPlayer(4), 0);
+    EXPECT_EQ(client->DestroyPlayer(6), 0);
+    Settle({host.get(), client.get()});
+    EXPECT_EQ(Ids(Players(*host)), (std::vector<Windows::DPID>{1, 3, 5}));
+    EXPECT_EQ(Ids(Players(*client)), (std::vector<Windows::DPID>{1, 3, 5}));
 }
 
 TEST_F(IDirectPlayImp4Test, AClientsBroadcastReachesEachOtherMachineOnceAndIsNotEchoed)

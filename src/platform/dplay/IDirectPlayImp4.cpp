@@ -82,6 +82,7 @@ void IDirectPlayImp4::DropConnection()
         enetHost_ = nullptr;
     }
     serverPeer_ = nullptr;
+    joinedPeers_.clear();
     serviced_ = false;
 }
 
@@ -483,6 +484,17 @@ void IDirectPlayImp4::QueueUser(const std::uint8_t* data, std::uint32_t size, st
     Queue(std::make_unique<PendingMessage>(data, size, sender, static_cast<std::int32_t>(receiver)), receiver);
 }
 
+template <class Make>
+void IDirectPlayImp4::QueueToLocalPlayers(Make make)
+{
+    for (std::uint32_t index = 0; index < PlayerTable::kSize; ++index) {
+        const PlayerRecord* receiver = players_.At(index);
+        if (receiver != nullptr && receiver->local) {
+            Queue(make(static_cast<std::int32_t>(index)), index);
+        }
+    }
+}
+
 void IDirectPlayImp4::QueueCreatePlayer(const PlayerRecord& record)
 {
     Windows::DPMSG_CREATEPLAYERORGROUP message;
@@ -490,12 +502,7 @@ void IDirectPlayImp4::QueueCreatePlayer(const PlayerRecord& record)
     message.dwCurrentPlayers = record_.currentPlayers;
     message.dpnName = record.name;
     message.dwFlags = record.flags;
-    for (std::uint32_t index = 0; index < PlayerTable::kSize; ++index) {
-        const PlayerRecord* receiver = players_.At(index);
-        if (receiver != nullptr && receiver->local) {
-            Queue(PendingMessage::CreatePlayer(message, static_cast<std::int32_t>(index)), index);
-        }
-    }
+    QueueToLocalPlayers([&message](std::int32_t index) { return PendingMessage::CreatePlayer(message, index); });
 }
 
 void IDirectPlayImp4::QueueDestroyPlayer(const PlayerRecord& record)
@@ -504,22 +511,12 @@ void IDirectPlayImp4::QueueDestroyPlayer(const PlayerRecord& record)
     message.dpId = record.id;
     message.dpnName = record.name;
     message.dwFlags = record.flags;
-    for (std::uint32_t index = 0; index < PlayerTable::kSize; ++index) {
-        const PlayerRecord* receiver = players_.At(index);
-        if (receiver != nullptr && receiver->local) {
-            Queue(PendingMessage::DestroyPlayer(message, static_cast<std::int32_t>(index)), index);
-        }
-    }
+    QueueToLocalPlayers([&message](std::int32_t index) { return PendingMessage::DestroyPlayer(message, index); });
 }
 
 void IDirectPlayImp4::QueueSessionLost()
 {
-    for (std::uint32_t index = 0; index < PlayerTable::kSize; ++index) {
-        const PlayerRecord* receiver = players_.At(index);
-        if (receiver != nullptr && receiver->local) {
-            Queue(PendingMessage::SessionLost(static_cast<std::int32_t>(index)), index);
-        }
-    }
+    QueueToLocalPlayers([](std::int32_t index) { return PendingMessage::SessionLost(index); });
 }
 
 void IDirectPlayImp4::Queue(std::unique_ptr<PendingMessage> message, std::uint32_t receiver)

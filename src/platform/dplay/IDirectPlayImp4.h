@@ -91,6 +91,9 @@ private:
     void QueueCreatePlayer(const PlayerRecord& record);
     void QueueDestroyPlayer(const PlayerRecord& record);
     void QueueSessionLost();
+    /// A message made for each local player (by his place), in the order of the places.
+    template <class Make>
+    void QueueToLocalPlayers(Make make);
     void Queue(std::unique_ptr<PendingMessage> message, std::uint32_t receiver);
 
     // The wire.
@@ -121,6 +124,7 @@ private:
     std::string portText_;
     ENetHost* enetHost_ = nullptr;
     ENetPeer* serverPeer_ = nullptr;
+    std::vector<ENetPeer*> joinedPeers_; ///< on the host, the connections whose join was accepted
     SessionRecord record_;
     SessionSearch search_;
     bool serviced_ = false; ///< ENet has been served once, at lastService_

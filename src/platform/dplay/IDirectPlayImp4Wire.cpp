@@ -4,6 +4,7 @@
 #include "platform/shell/TarskAssert.h"
 #include "platform/win32/Clock.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -75,11 +76,8 @@ bool IDirectPlayImp4::SendUser(ENetPeer* peer, std::uint32_t fromIndex, std::uin
     const bool whole = message.WriteByte(static_cast<std::uint8_t>(WireKind::User)) &&
                        WriteWireU32(message, fromIndex) && WriteWireU32(message, toIndex) &&
                        WriteWireU32(message, size) && message.Write(static_cast<const std::uint8_t*>(data), size);
-    if (!whole) {
-        MessageBuffer::CheckSize(std::uint64_t{message.GetSize()} + size);
-        return false;
-    }
-    return SendWire(peer, message);
+    // Send has refused what does not fit.
+    return whole && SendWire(peer, message);
 }
 
 void IDirectPlayImp4::SendPlayer(ENetPeer* peer, const PlayerRecord& record)
@@ -215,6 +213,9 @@ void IDirectPlayImp4::HandleJoinRequest(ENetPeer* peer)
         enet_peer_disconnect(peer, 0);
         return;
     }
+    if (std::find(joinedPeers_.begin(), joinedPeers_.end(), peer) == joinedPeers_.end()) {
+        joinedPeers_.push_back(peer);
+    }
     MessageBuffer accepted;
     accepted.WriteByte(static_cast<std::uint8_t>(WireKind::JoinAccepted));
     SendWire(peer, accepted);
@@ -234,6 +235,11 @@ void IDirectPlayImp4::HandlePlayer(ENetPeer* peer, MessageBuffer& message)
     if (!ReadWireText(message, shortName) || !ReadWireText(message, longName) || !ReadWireU32(message, flags) ||
         !ReadWireU32(message, serverIndex)) {
         Warn("a player message ends inside a field");
+        return;
+    }
+    // A peer that was never let in has no say, also when joins are closed.
+    if (IsHost() && std::find(joinedPeers_.begin(), joinedPeers_.end(), peer) == joinedPeers_.end()) {
+        Warn("a player message from a peer that has not joined");
         return;
     }
     if (!IsHost() && (serverIndex >= PlayerTable::kSize || players_.FindByServerIndex(serverIndex))) {
@@ -330,9 +336,7 @@ void IDirectPlayImp4::HandleDisconnect(ENetPeer* peer)
         QueueSessionLost();
         return;
     }
-    if (!IsHost()) {
-        return;
-    }
+    std::erase(joinedPeers_, peer);
     for (std::uint32_t index = 0; index < PlayerTable::kSize; ++index) {
         PlayerRecord* record = players_.At(index);
         if (record != nullptr && !record->local && record->peer == peer) {
