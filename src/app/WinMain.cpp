@@ -23,6 +23,7 @@
 #include "frontend/GameBoxes.h"
 #include "game/GameHooks.h"
 #include "platform/movie/RealMoviePlayer.h"
+#include "platform/sound/CSimpleSound.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
 #include "platform/shell/StartupSettings.h"
@@ -197,7 +198,10 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     }
     ReadMusicFile(kMusicFile);
     SeedFromLocalTime();
-    GetGameHooks().keepAlive = [] { ServiceSession(); };
+    GetGameHooks().keepAlive = [] {
+        SoundIdle();
+        ServiceSession();
+    };
     StartUpHooks hooks;
     hooks.openWindow = [instance] { OpenWindow(instance); };
     hooks.afterGameMap = MakeInterface;
