@@ -86,6 +86,11 @@ bool Send(AVFormatContext* format, StreamWriter& writer, const AVFrame* frame)
         if (got < 0) {
             return false;
         }
+        // A picture lasts one frame of the codec's time base: without its length the last
+        // one would end where it starts, outside the movie.
+        if (writer.packet->duration == 0 && writer.codec->codec_type == AVMEDIA_TYPE_VIDEO) {
+            writer.packet->duration = 1;
+        }
         av_packet_rescale_ts(writer.packet, writer.codec->time_base, writer.stream->time_base);
         writer.packet->stream_index = writer.stream->index;
         if (av_interleaved_write_frame(format, writer.packet) < 0) {
