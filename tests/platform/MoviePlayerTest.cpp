@@ -42,7 +42,13 @@ TEST(MoviePlayerTest, OpenAnswersByWhatTheFileHoldsAndLogsOnlyAFileThatIsNoMovie
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;
-        const Tarsk::LogSink earlier = Tarsk::SetLogSink([&lines](std::string_view line) { lines.emplace_back(line); });
+        // The preferences' reader may report, as the channel's level is first looked up,
+        // what an earlier test left out of them: only the player's own lines count.
+        const Tarsk::LogSink earlier = Tarsk::SetLogSink([&lines](std::string_view line) {
+            if (line.find("[Prefs.cpp]") == std::string_view::npos) {
+                lines.emplace_back(line);
+            }
+        });
         Tarsk::RealMoviePlayer player;
         const int opened = player.Open(c.path);
         Tarsk::SetLogSink(earlier);
@@ -50,7 +56,11 @@ TEST(MoviePlayerTest, OpenAnswersByWhatTheFileHoldsAndLogsOnlyAFileThatIsNoMovie
         if (c.logged == nullptr) {
             EXPECT_TRUE(lines.empty()) << c.path << ": " << (lines.empty() ? "" : lines[0]);
         } else {
-            ASSERT_EQ(lines.size(), 1U) << c.path;
+            std::string all;
+            for (const std::string& line : lines) {
+                all += line + "\n";
+            }
+            ASSERT_EQ(lines.size(), 1U) << c.path << ":\n" << all;
             EXPECT_EQ(lines[0].rfind("ERROR", 0), 0U) << lines[0];
             EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
         }
