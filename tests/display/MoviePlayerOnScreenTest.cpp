@@ -4,6 +4,7 @@
 
 #include "display/GameWindowFixture.h"
 #include "moviegen/DemoMovie.h"
+#include "support/HeardFrames.h"
 #include "support/TempDataFolder.h"
 
 #include <SDL.h>
@@ -11,7 +12,12 @@
 
 #include <array>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <numbers>
+#include <vector>
 
 namespace {
 
@@ -117,6 +123,54 @@ TEST_F(MoviePlayerOnScreenTest, AMoviePlayedToItsEndLeavesItsLastFrameShown)
     ASSERT_EQ(player.Open("avi\\odd.mov"), 1);
     EXPECT_EQ(player.Play(Tarsk::MoviePlayer::kAnyStop), 1);
     EXPECT_EQ(Shown(512, 384), Of(kLater));
+}
+
+TEST_F(MoviePlayerOnScreenTest, ItsSoundTrackIsHeardFromItsStartOnADeviceOfItsOwn)
+{
+    moviegen::MovieContent content;
+    content.width = 16;
+    content.height = 16;
+    content.framesPerSecond = 10;
+    content.frames.assign(10, kLater);
+    content.toneHz = 441;
+    ASSERT_TRUE(moviegen::WriteMovie(folder_.Root() / "tone.mov", content));
+    const std::filesystem::path heard = folder_.Root() / "heard.raw";
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    // The clock waits (two seconds at the most, in real time) until the device has been
+    // handed some 4096 frames, then runs on to the movie's end.
+    int reads = 0;
+    g_onRead = [&] {
+        if (++reads == 10) {
+            for (int wait = 0; wait < 200 && (!std::filesystem::exists(heard) || std::filesystem::file_size(heard) < 4 * 4096);
+                 ++wait) {
+                SDL_Delay(10);
+            }
+        } else if (reads > 10) {
+            g_now += std::chrono::milliseconds(100);
+        }
+    };
+    {
+        Tarsk::RealMoviePlayer player;
+        ASSERT_EQ(player.Open("tone.mov"), 1);
+        EXPECT_EQ(player.Play(Tarsk::MoviePlayer::kAnyStop), 1);
+    }
+    g_onRead = nullptr;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    unsetenv("SDL_DISKAUDIOFILE");
+
+    // From its first sound on, the track's 441 Hz sine of amplitude 8000 (its frame 0 is 0).
+    const std::vector<std::int16_t> left = HeardLeftChannel(heard.string());
+    std::size_t first = 0;
+    while (first < left.size() && left[first] == 0) {
+        ++first;
+    }
+    ASSERT_GE(first, 1U);
+    ASSERT_LT(first - 1 + 2048, left.size()) << "frames heard: " << left.size();
+    for (std::size_t i = 1; i < 2048; ++i) {
+        const double wanted = 8000.0 * std::sin(2.0 * std::numbers::pi * 441.0 * static_cast<double>(i) / 44100.0);
+        ASSERT_NEAR(left[first - 1 + i], wanted, 1.0) << "frame " << i;
+    }
 }
 
 } // namespace
