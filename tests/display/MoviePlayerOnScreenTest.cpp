@@ -125,6 +125,15 @@ TEST_F(MoviePlayerOnScreenTest, AMoviePlayedToItsEndLeavesItsLastFrameShown)
     EXPECT_EQ(Shown(512, 384), Of(kLater));
 }
 
+TEST_F(MoviePlayerOnScreenTest, AFailedOpenDropsTheMovieOpenedBeforeSoNothingPlays)
+{
+    g_onRead = [] { g_now += std::chrono::milliseconds(50); };
+    Tarsk::RealMoviePlayer player;
+    ASSERT_EQ(player.Open("avi\\odd.mov"), 1);
+    ASSERT_EQ(player.Open("avi\\none.mov"), 0);
+    EXPECT_EQ(player.Play(Tarsk::MoviePlayer::kAnyStop), -1);
+}
+
 TEST_F(MoviePlayerOnScreenTest, ItsSoundTrackIsHeardFromItsStartOnADeviceOfItsOwn)
 {
     moviegen::MovieContent content;
