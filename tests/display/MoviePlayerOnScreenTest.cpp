@@ -1,5 +1,6 @@
 /** @file MoviePlayerOnScreenTest.cpp A movie played in the game window: its place on black, and what ends it. */
 #include "platform/movie/RealMoviePlayer.h"
+#include "platform/shell/GLContextRef.h"
 #include "platform/win32/Timer.h"
 
 #include "display/GameWindowFixture.h"
@@ -8,6 +9,7 @@
 #include "support/TempDataFolder.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -123,6 +125,61 @@ TEST_F(MoviePlayerOnScreenTest, AMoviePlayedToItsEndLeavesItsLastFrameShown)
     ASSERT_EQ(player.Open("avi\\odd.mov"), 1);
     EXPECT_EQ(player.Play(Tarsk::MoviePlayer::kAnyStop), 1);
     EXPECT_EQ(Shown(512, 384), Of(kLater));
+}
+
+TEST_F(MoviePlayerOnScreenTest, TheGamesDrawingStateNeitherSpoilsThePictureNorIsChangedByIt)
+{
+    // The window shows magenta, and the game's context is left in a state of its own:
+    // everything clipped, blended away, masked, refused by the alpha test, unpacked
+    // otherwise.
+    EnsureMainContextCurrent();
+    glClearColor(1.0F, 0.0F, 1.0F, 1.0F);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Tarsk::PresentFrame();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 10, 10);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ZERO, GL_ZERO);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_NEVER, 0.0F);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 7);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 1);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 1);
+
+    g_onRead = [] { g_now += std::chrono::milliseconds(50); };
+    {
+        Tarsk::RealMoviePlayer player;
+        ASSERT_EQ(player.Open("avi\\odd.mov"), 1);
+        EXPECT_EQ(player.Play(Tarsk::MoviePlayer::kAnyStop), 1);
+    }
+    EXPECT_EQ(Shown(351, 263), Of(kLater));
+    EXPECT_EQ(Shown(671, 503), Of(kLater));
+    EXPECT_EQ(Shown(10, 10), (std::array<int, 3>{0, 0, 0})) << "black around, not the game's last picture";
+    EXPECT_EQ(Shown(1000, 700), (std::array<int, 3>{0, 0, 0}));
+
+    EnsureMainContextCurrent();
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_ALPHA_TEST));
+    GLboolean mask[4] = {GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE};
+    glGetBooleanv(GL_COLOR_WRITEMASK, mask);
+    EXPECT_EQ(mask[0], GL_FALSE);
+    GLint alignment = 0;
+    GLint rowLength = 0;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glGetIntegerv(GL_UNPACK_ROW_LENGTH, &rowLength);
+    EXPECT_EQ(alignment, 8);
+    EXPECT_EQ(rowLength, 7);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
 }
 
 TEST_F(MoviePlayerOnScreenTest, AFailedOpenDropsTheMovieOpenedBeforeSoNothingPlays)

@@ -25,7 +25,7 @@ void ShowMoviePicture(SDL_Window* window, const std::vector<std::uint8_t>& rgba,
     int windowHeight = 0;
     SDL_GL_GetDrawableSize(window, &windowWidth, &windowHeight);
     const SDL_Point origin = MoviePictureOrigin(windowWidth, windowHeight, width, height);
-    // The game's drawing state (viewport, scissor, blending, textures, its pixel
+    // The game's drawing state (scissor, blending, tests, masks, textures, its pixel
     // unpacking) is the game's: whatever the movie changes is put back.
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
@@ -36,7 +36,6 @@ void ShowMoviePicture(SDL_Window* window, const std::vector<std::uint8_t>& rgba,
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_FOG);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glViewport(0, 0, windowWidth, windowHeight);
     glClearColor(0.0F, 0.0F, 0.0F, 1.0F);
     glClear(GL_COLOR_BUFFER_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
