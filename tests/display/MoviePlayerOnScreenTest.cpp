@@ -114,17 +114,23 @@ TEST_F(MoviePlayerOnScreenTest, TheFirstFrameStandsCentredOnBlackAndOnlyAClickSt
             EXPECT_EQ(seen[i], kBlack) << "outside, point " << i;
         }
         EXPECT_EQ(cursorWhilePlaying, SDL_DISABLE);
-        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "shown again with the player's end";
+        EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "shown again with the player's end, as it was";
     }
 }
 
-TEST_F(MoviePlayerOnScreenTest, AMoviePlayedToItsEndLeavesItsLastFrameShown)
+TEST_F(MoviePlayerOnScreenTest, AMoviePlayedToItsEndLeavesItsLastFrameShownAndAHiddenCursorHidden)
 {
+    // The game's view had hidden the system cursor, and counts on its staying hidden.
+    SDL_ShowCursor(SDL_DISABLE);
     g_onRead = [] { g_now += std::chrono::milliseconds(50); };
-    Tarsk::RealMoviePlayer player;
-    ASSERT_EQ(player.Open("avi\\odd.mov"), 1);
-    EXPECT_EQ(player.Play(Tarsk::MoviePlayer::kAnyStop), 1);
-    EXPECT_EQ(Shown(512, 384), Of(kLater));
+    {
+        Tarsk::RealMoviePlayer player;
+        ASSERT_EQ(player.Open("avi\\odd.mov"), 1);
+        EXPECT_EQ(player.Play(Tarsk::MoviePlayer::kAnyStop), 1);
+        EXPECT_EQ(Shown(512, 384), Of(kLater));
+    }
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    SDL_ShowCursor(SDL_ENABLE);
 }
 
 TEST_F(MoviePlayerOnScreenTest, TheGamesDrawingStateNeitherSpoilsThePictureNorIsChangedByIt)

@@ -25,8 +25,8 @@ constexpr Uint32 kTurnMilliseconds = 1;
 
 RealMoviePlayer::~RealMoviePlayer()
 {
-    for (; cursorHides_ > 0; --cursorHides_) {
-        SDL_ShowCursor(SDL_ENABLE);
+    if (cursorBefore_) {
+        SDL_ShowCursor(*cursorBefore_);
     }
 }
 
@@ -54,8 +54,8 @@ void RealMoviePlayer::Show()
     }
     window_ = GetWrapperWindow();
     if (window_ != nullptr) {
+        cursorBefore_ = SDL_ShowCursor(SDL_QUERY);
         SDL_ShowCursor(SDL_DISABLE);
-        ++cursorHides_;
         SDL_RaiseWindow(window_);
     }
 }

@@ -7,13 +7,15 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 namespace Tarsk {
 
 /// Plays a movie file at its own size, centred on black in the game window, in an event
 /// loop of its own that runs by the platform's millisecond clock: a click stops it, a key
 /// does not, the quit request is the shell's as ever. The system cursor is hidden while
-/// it shows and given back as often as it was hidden.
+/// it shows and given back as it was: the game window's view keeps its own account of
+/// whether it hid the cursor, which the movie must leave true.
 class RealMoviePlayer : public MoviePlayer {
 public:
     RealMoviePlayer() = default;
@@ -36,7 +38,8 @@ private:
     std::unique_ptr<MovieFile> movie_;
     SDL_Window* window_ = nullptr;
     std::uint32_t stopEvents_ = 0;
-    int cursorHides_ = 0;
+    /// SDL_ENABLE or SDL_DISABLE, as the cursor was before Show hid it; none before.
+    std::optional<int> cursorBefore_;
 };
 
 /// A new player of the kind that plays.
