@@ -20,6 +20,8 @@ packages=(
   libsdl2-mixer-dev
   libavformat-dev
   libavcodec-dev
+  libswscale-dev
+  libswresample-dev
   libx11-dev
   libgl-dev
   libgl1-mesa-dri

@@ -22,6 +22,8 @@
 #include "frontend/FrontEndPages.h"
 #include "frontend/GameBoxes.h"
 #include "game/GameHooks.h"
+#include "platform/movie/RealMoviePlayer.h"
+#include "platform/sound/CSimpleSound.h"
 #include "platform/shell/GameAppDelegate.h"
 #include "platform/shell/SettingsDialog.h"
 #include "platform/shell/StartupSettings.h"
@@ -60,6 +62,8 @@ constexpr std::int32_t kBackgrounds = 3;
 /// The operating system's events served while the window settles.
 constexpr unsigned kSettleMilliseconds = 300;
 constexpr int kLoadScreenPresents = 5;
+/// The intro movies in the order they play; a missing one is passed over.
+constexpr const char* kIntroMovies[] = {"avi\\pellomar.mov", "avi\\hollin.mov", "avi\\game.mov"};
 
 Windows::HWND g_window = nullptr;
 std::unique_ptr<LoadingDisplayScope> g_loading;
@@ -101,6 +105,17 @@ void CreateGameWindow(Windows::HINSTANCE instance)
     Windows::UpdateWindow(g_window);
 }
 
+void PlayIntroMovies()
+{
+    for (const char* movie : kIntroMovies) {
+        Windows::ShowCursor(0);
+        const std::unique_ptr<Tarsk::MoviePlayer> player = Tarsk::CreateMoviePlayer();
+        if (player->Open(movie) > 0) {
+            player->Play(Tarsk::MoviePlayer::kAnyStop);
+        }
+    }
+}
+
 /// Before the tables of the data: the window, the display, the fonts and the load screen.
 void OpenWindow(Windows::HINSTANCE instance)
 {
@@ -111,6 +126,7 @@ void OpenWindow(Windows::HINSTANCE instance)
     // Held by GetWindowsSystem until the shutdown deletes it.
     new CWindowsSystem;
     Tarsk::PumpEvents(kSettleMilliseconds);
+    PlayIntroMovies();
     Windows::ShowCursor(0);
     if (CImage* screen = CVideo::GetDrawingImage()) {
         screen->Fill(0);
@@ -183,7 +199,10 @@ int WinMain(Windows::HINSTANCE instance, Windows::HINSTANCE, const char* command
     }
     ReadMusicFile(kMusicFile);
     SeedFromLocalTime();
-    GetGameHooks().keepAlive = [] { ServiceSession(); };
+    GetGameHooks().keepAlive = [] {
+        SoundIdle();
+        ServiceSession();
+    };
     StartUpHooks hooks;
     hooks.openWindow = [instance] { OpenWindow(instance); };
     hooks.afterGameMap = MakeInterface;

@@ -5,7 +5,7 @@
 #include "events/ClockEvents.h"
 #include "events/EventTypes.h"
 #include "network/CDirectPlay.h"
-#include "platform/sound/SoundIdle.h"
+#include "platform/sound/CSimpleSound.h"
 #include "world/CGameMapBase.h"
 
 #include <algorithm>

@@ -19,7 +19,7 @@
 #include "data/ReadBlockStatement.h"
 #include "game/CTQGlobal.h"
 #include "military/CTQCombat.h"
-#include "platform/sound/SoundIdle.h"
+#include "platform/sound/CSimpleSound.h"
 #include "realm/CCharacter.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"

@@ -174,7 +174,11 @@ void CBattleWindow::PlayPhaseSound(std::int32_t phase)
         return;
     }
     // The other phases' sounds would be stopped here: stopping a sample does nothing on
-    // this platform, and a sample counts as over once started.
+    // this platform. The phase's own sound is not started again while it still plays.
+    const int sound = kPhaseSounds[static_cast<std::size_t>(phase)];
+    if (IsSamplePlaying(sound)) {
+        return;
+    }
     const std::uint32_t now = Tarsk::TickCount();
     // The tick count wraps: "reached" is read from the signed distance.
     if (g_soundStarted && static_cast<std::int32_t>(now - g_nextSoundStart) < 0) {
@@ -182,7 +186,7 @@ void CBattleWindow::PlayPhaseSound(std::int32_t phase)
     }
     g_soundStarted = true;
     g_nextSoundStart = now + kSoundInterval;
-    PlaySample(kPhaseSounds[static_cast<std::size_t>(phase)]);
+    PlaySample(sound);
 }
 
 int CBattleWindow::Draw(std::int32_t pass)

@@ -478,8 +478,11 @@ void CHProvinceWindow::DrawStrengthBar(float progress)
 
 void CHProvinceWindow::PlaySiegeSound()
 {
-    // Stopping or asking a sample on this platform is not possible: a sample counts as
-    // over once started, so only the interval holds the next one back.
+    // One siege is heard at a time: neither sound starts while the ram or the catapult
+    // still plays, nor before the interval since the last start has passed.
+    if (IsSamplePlaying(kBatteringRamSample) || IsSamplePlaying(kCatapultSample)) {
+        return;
+    }
     const std::uint32_t now = Tarsk::TickCount();
     if (g_siegeSoundStarted && static_cast<std::int32_t>(now - g_nextSiegeSound) < 0) {
         return;

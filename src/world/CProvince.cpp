@@ -11,7 +11,7 @@
 #include "military/CDivision.h"
 #include "military/CTQCombatList.h"
 #include "military/CTQUnitList.h"
-#include "platform/sound/SoundIdle.h"
+#include "platform/sound/CSimpleSound.h"
 #include "realm/CAdvanceType.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"

@@ -34,6 +34,8 @@ protected:
     void SetUp() override
     {
         folder_.CopyDataFrom(BRANNOCH_DEMO_DATA);
+        // The intro movie runs by the clock, which stands still here: it is tested by itself.
+        std::filesystem::remove_all(folder_.Root() / "avi");
         g_now = Tarsk::TimerClock::time_point{} + std::chrono::hours(1);
         Tarsk::SetTimeSource([] { return g_now; });
         Tarsk::ResetDisplayState();

@@ -37,7 +37,13 @@ protected:
         heard_ = (folder_.Root() / "heard.raw").string();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", heard_.c_str(), 1);
-        earlierSink_ = Tarsk::SetLogSink([this](std::string_view line) { log_.emplace_back(line); });
+        // A channel's first line looks up its level in the preferences, whose reader may
+        // report on its own channel what an earlier test left out of them: not the sound's.
+        earlierSink_ = Tarsk::SetLogSink([this](std::string_view line) {
+            if (line.find("[Prefs.cpp]") == std::string_view::npos) {
+                log_.emplace_back(line);
+            }
+        });
     }
     void TearDown() override
     {

@@ -12,6 +12,7 @@
 #include "military/CTQCombat.h"
 #include "military/CTQLandCombatant.h"
 #include "platform/sound/PlaySample.h"
+#include "support/PlayingSamples.h"
 #include "platform/win32/Timer.h"
 #include "support/ButtonFixture.h"
 #include "support/StandInVideo.h"
@@ -284,6 +285,26 @@ TEST_F(BattleWindowTest, ARetreatShowsItsFrameAndCaptionAndItsSoundStartsAtMostO
     PassTicks(380);
     Send(CTQEVT_MOUSEMOVE, 204, 700);
     EXPECT_EQ(GetPlayedSamples().last, 9);
+}
+
+TEST_F(BattleWindowTest, APhasesSoundStillPlayingIsNotStartedAgainWhenTheIntervalHasPassed)
+{
+    const PlayingSamples sounds(folder_, {10});
+    ASSERT_TRUE(sounds.Loaded());
+    Regiment(*own_, TroopsOf(0, 10.0F), "Aldo");
+    combat_->SetPhase(CTQCombat::kRetreat);
+    window_->Refresh();
+    GetPlayedSamples() = PlayedSamples();
+    Send(CTQEVT_MOUSEMOVE, 200, 700);
+    ASSERT_EQ(GetPlayedSamples().count, 1);
+    ASSERT_TRUE(IsSamplePlaying(10));
+    PassTicks(480);
+    Send(CTQEVT_MOUSEMOVE, 201, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 1) << "the retreat's sound still plays";
+    PlayingSamples::PlayOut(10);
+    Send(CTQEVT_MOUSEMOVE, 202, 700);
+    EXPECT_EQ(GetPlayedSamples().count, 2) << "once it has played out";
+    EXPECT_EQ(GetPlayedSamples().last, 10);
 }
 
 TEST_F(BattleWindowTest, ARegimentDestroyedInTheBattleLeavesItsBoxAtTheNextInput)

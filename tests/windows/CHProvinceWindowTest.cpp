@@ -5,7 +5,9 @@
 #include "events/EventTypes.h"
 #include "graphics/CImageNode.h"
 #include "events/GenericEvents.h"
+#include "platform/sound/CSimpleSound.h"
 #include "platform/sound/PlaySample.h"
+#include "support/PlayingSamples.h"
 #include "platform/win32/Timer.h"
 #include "support/ButtonFixture.h"
 #include "support/TestTexts.h"
@@ -745,6 +747,27 @@ TEST_F(ProvinceWindowTest, ASiegeSoundsTheRamOrTheCatapultAtMostEvery480TicksAnd
     EXPECT_FALSE(box->IsInside(84, 340));
     Draw();
     EXPECT_EQ(window_->GetLeaderBox(), box) << "the same leader, the same box";
+}
+
+TEST_F(ProvinceWindowTest, NoSiegeSoundStartsWhileTheRamOrTheCatapultStillPlays)
+{
+    const PlayingSamples sounds(folder_, {2, 5});
+    ASSERT_TRUE(sounds.Loaded());
+    GetProvince(1)->SetOccupied(0.5F);
+    // The ram and the catapult each, played as another window's siege would play it.
+    for (const std::int32_t playing : {2, 5}) {
+        SCOPED_TRACE(playing);
+        PassTicks(480);
+        GetPlayedSamples() = PlayedSamples();
+        GetSound()->PlaySound(playing);
+        Send(CTQEVT_MOUSEMOVE, 900, 700);
+        EXPECT_EQ(GetPlayedSamples().count, 0) << "the interval has passed, but a siege still sounds";
+        PlayingSamples::PlayOut(playing);
+        Send(CTQEVT_MOUSEMOVE, 900, 700);
+        EXPECT_EQ(GetPlayedSamples().count, 1);
+        // What this window started plays out before the next round.
+        PlayingSamples::PlayOut(GetPlayedSamples().last);
+    }
 }
 
 TEST_F(ProvinceWindowTest, TheEffectBoxFollowsTheNumberOfEffects)

@@ -1,12 +1,8 @@
 /** @file DemoSounds.cpp The demo data's sound. */
 #include "DemoSounds.h"
 
+#include "MediaWriter.h"
 #include "platform/sound/GameSampleFiles.h"
-
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-}
 
 #include <algorithm>
 #include <cmath>
@@ -44,67 +40,29 @@ bool WriteFile(const std::filesystem::path& file, const std::string& bytes)
     return static_cast<bool>(out);
 }
 
-/// The encoder's objects, freed together.
-struct Encoder {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    ~Encoder()
-    {
-        av_packet_free(&packet);
-        av_frame_free(&frame);
-        avcodec_free_context(&codec);
-        if (format != nullptr) {
-            if (format->pb != nullptr) {
-                avio_closep(&format->pb);
-            }
-            avformat_free_context(format);
-        }
-    }
-};
-
-bool Drain(Encoder& encoder, AVStream& stream)
-{
-    for (;;) {
-        const int got = avcodec_receive_packet(encoder.codec, encoder.packet);
-        if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) {
-            return true;
-        }
-        if (got < 0) {
-            return false;
-        }
-        av_packet_rescale_ts(encoder.packet, encoder.codec->time_base, stream.time_base);
-        encoder.packet->stream_index = stream.index;
-        if (av_interleaved_write_frame(encoder.format, encoder.packet) < 0) {
-            return false;
-        }
-    }
-}
-
-bool Encode(Encoder& encoder, AVStream& stream, const std::vector<std::int16_t>& stereo)
+bool Encode(Container& container, StreamWriter& writer, const std::vector<std::int16_t>& stereo)
 {
     const int frames = static_cast<int>(stereo.size() / kChannels);
-    const int step = encoder.codec->frame_size;
+    const int step = writer.codec->frame_size;
     for (int start = 0; start < frames; start += step) {
-        if (av_frame_make_writable(encoder.frame) < 0) {
+        if (av_frame_make_writable(writer.frame) < 0) {
             return false;
         }
         const int count = std::min(step, frames - start);
-        encoder.frame->nb_samples = count;
+        writer.frame->nb_samples = count;
         // The encoder takes a plane of 16-bit samples per channel.
         for (int channel = 0; channel < kChannels; ++channel) {
-            auto* plane = reinterpret_cast<std::int16_t*>(encoder.frame->data[channel]);
+            auto* plane = reinterpret_cast<std::int16_t*>(writer.frame->data[channel]);
             for (int i = 0; i < count; ++i) {
                 plane[i] = stereo[static_cast<std::size_t>((start + i) * kChannels + channel)];
             }
         }
-        encoder.frame->pts = start;
-        if (avcodec_send_frame(encoder.codec, encoder.frame) < 0 || !Drain(encoder, stream)) {
+        writer.frame->pts = start;
+        if (!writer.Send(container, writer.frame)) {
             return false;
         }
     }
-    return avcodec_send_frame(encoder.codec, nullptr) >= 0 && Drain(encoder, stream);
+    return writer.Send(container, nullptr);
 }
 
 } // namespace
@@ -136,47 +94,30 @@ std::string WaveFile(const std::vector<std::int16_t>& stereo)
 
 bool WriteMp3(const std::filesystem::path& file, const std::vector<std::int16_t>& stereo)
 {
-    const AVCodec* codec = avcodec_find_encoder(AV_CODEC_ID_MP3);
-    Encoder encoder;
-    if (codec == nullptr || avformat_alloc_output_context2(&encoder.format, nullptr, "mp3", file.c_str()) < 0) {
-        std::fprintf(stderr, "soundgen: no MP3 encoder\n");
+    Container container;
+    if (!container.Make("mp3", file)) {
+        std::fprintf(stderr, "soundgen: no MP3 writer\n");
         return false;
     }
-    // No tag naming the encoder's version: the file is the same with every build of it.
-    encoder.format->flags |= AVFMT_FLAG_BITEXACT;
-    AVStream* stream = avformat_new_stream(encoder.format, nullptr);
-    encoder.codec = avcodec_alloc_context3(codec);
-    if (stream == nullptr || encoder.codec == nullptr) {
+    StreamWriter writer;
+    if (!writer.Open(container, AV_CODEC_ID_MP3, [](AVCodecContext& codec) {
+            codec.sample_rate = kRate;
+            codec.sample_fmt = AV_SAMPLE_FMT_S16P;
+            codec.bit_rate = kTrackBitRate;
+            codec.time_base = {1, kRate};
+            av_channel_layout_default(&codec.ch_layout, kChannels);
+        })) {
+        std::fprintf(stderr, "soundgen: no MP3 encoder takes 16-bit stereo at %d Hz\n", kRate);
         return false;
     }
-    encoder.codec->sample_rate = kRate;
-    encoder.codec->sample_fmt = AV_SAMPLE_FMT_S16P;
-    encoder.codec->bit_rate = kTrackBitRate;
-    encoder.codec->time_base = {1, kRate};
-    encoder.codec->flags |= AV_CODEC_FLAG_BITEXACT;
-    av_channel_layout_default(&encoder.codec->ch_layout, kChannels);
-    if (avcodec_open2(encoder.codec, codec, nullptr) < 0 ||
-        avcodec_parameters_from_context(stream->codecpar, encoder.codec) < 0) {
-        std::fprintf(stderr, "soundgen: the MP3 encoder refuses 16-bit stereo at %d Hz\n", kRate);
+    AVFrame& frame = *writer.frame;
+    frame.format = writer.codec->sample_fmt;
+    frame.nb_samples = writer.codec->frame_size;
+    frame.sample_rate = kRate;
+    if (av_channel_layout_copy(&frame.ch_layout, &writer.codec->ch_layout) < 0 || av_frame_get_buffer(&frame, 0) < 0) {
         return false;
     }
-    stream->time_base = encoder.codec->time_base;
-    encoder.frame = av_frame_alloc();
-    encoder.packet = av_packet_alloc();
-    if (encoder.frame == nullptr || encoder.packet == nullptr) {
-        return false;
-    }
-    encoder.frame->format = encoder.codec->sample_fmt;
-    encoder.frame->nb_samples = encoder.codec->frame_size;
-    encoder.frame->sample_rate = kRate;
-    if (av_channel_layout_copy(&encoder.frame->ch_layout, &encoder.codec->ch_layout) < 0 ||
-        av_frame_get_buffer(encoder.frame, 0) < 0) {
-        return false;
-    }
-    std::filesystem::create_directories(file.parent_path());
-    if (avio_open(&encoder.format->pb, file.c_str(), AVIO_FLAG_WRITE) < 0 ||
-        avformat_write_header(encoder.format, nullptr) < 0 || !Encode(encoder, *stream, stereo) ||
-        av_write_trailer(encoder.format) < 0) {
+    if (!container.Start(file) || !Encode(container, writer, stereo) || av_write_trailer(container.format) < 0) {
         std::fprintf(stderr, "soundgen: %s could not be written\n", file.c_str());
         return false;
     }

@@ -240,6 +240,13 @@ CSimpleSound* GetSound()
     return g_sound.get();
 }
 
+void SoundIdle()
+{
+    if (g_sound) {
+        g_sound->SoundIdle();
+    }
+}
+
 CSimpleSound* CreateSound()
 {
     g_sound.reset();

@@ -38,6 +38,10 @@ public:
     virtual void SetMusicVolume(std::uint32_t volume);
     virtual bool IsMusicPlaying();
 
+    /// Playback time, each frame and between the steps of a long load: the mixer plays the
+    /// samples and the music on SDL's own thread, so they need none.
+    void SoundIdle() {}
+
     /// Whether slot id holds a playable sample.
     bool IsLoaded(std::int32_t id) const;
     bool HasDevice() const { return device_; }
@@ -64,3 +68,5 @@ CSimpleSound* GetSound();
 /// Makes the sound object, deleting any earlier one.
 CSimpleSound* CreateSound();
 void DeleteSound();
+/// The run's sound object's SoundIdle, when one exists: what a long load calls between its steps.
+void SoundIdle();

@@ -18,3 +18,9 @@ void PlaySample(int sample)
         sound->PlaySound(sample);
     }
 }
+
+bool IsSamplePlaying(int sample)
+{
+    CSimpleSound* sound = GetSound();
+    return sound != nullptr && sound->IsPlaying(sample);
+}

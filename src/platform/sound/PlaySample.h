@@ -13,5 +13,8 @@ PlayedSamples& GetPlayedSamples();
 /// (the runner, most tests) nothing is heard, but the request is noted all the same.
 void PlaySample(int sample);
 
+/// Whether the sample of that number still plays; without a sound object none does.
+bool IsSamplePlaying(int sample);
+
 /// The sound of a peace of the local player's country.
 constexpr int kPeaceSample = 22;
