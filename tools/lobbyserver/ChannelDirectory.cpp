@@ -2,9 +2,7 @@
 #include "ChannelDirectory.h"
 
 #include "network/lobby/Bsocket.h"
-#include "network/lobby/UInteger4.h"
-
-#include <optional>
+#include "network/lobby/ChannelDirectoryClient.h"
 
 namespace {
 
@@ -18,35 +16,10 @@ constexpr std::uint32_t kLookUpChannel = 1;
 /// A text on the wire holds at most 99 characters and its 0.
 constexpr int kLongestText = 100;
 
-std::optional<std::uint32_t> ReceiveNumber(Bsocket& socket)
-{
-    std::uint8_t bytes[UInteger4::kSize];
-    if (socket.ReceiveExact(bytes, UInteger4::kSize) != UInteger4::kSize) {
-        return std::nullopt;
-    }
-    return UInteger4::FromBytes(bytes).ToInteger();
-}
-
-std::optional<std::string> ReceiveText(Bsocket& socket)
-{
-    std::vector<std::uint8_t> payload;
-    if (!ReceiveBlock(socket, kLongestText, payload) || payload.back() != 0) {
-        return std::nullopt;
-    }
-    return std::string(payload.begin(), payload.end() - 1);
-}
-
-bool SendNumber(Bsocket& socket, std::uint32_t value)
-{
-    const UInteger4 number(value);
-    return socket.SendAll(number.Bytes(), UInteger4::kSize) == UInteger4::kSize;
-}
-
 bool SendText(Bsocket& socket, const std::string& text)
 {
     // A name too long for a client to read goes cut at 99 characters.
-    const std::string sent = text.substr(0, kLongestText - 1);
-    return SendBlock(socket, sent.c_str(), static_cast<int>(sent.size() + 1));
+    return SendDirectoryText(socket, text.substr(0, kLongestText - 1).c_str());
 }
 
 } // namespace
@@ -60,40 +33,37 @@ void ChannelDirectory::serve(int descriptor) const
 {
     Bsocket socket(0, 1, 10000);
     socket.Attach(descriptor);
-    const std::optional<std::uint32_t> request = ReceiveNumber(socket);
-    const std::optional<std::string> game = request ? ReceiveText(socket) : std::nullopt;
-    if (!game) {
+    std::uint32_t request = 0;
+    std::string game;
+    if (!ReceiveDirectoryNumber(socket, request) || !ReceiveDirectoryText(socket, game)) {
         return;
     }
-    const bool ourGame = *game == game_;
-    if (*request == kListChannels) {
-        SendNumber(socket, ourGame ? kFound : kUnknownGame);
-        SendNumber(socket, ourGame ? static_cast<std::uint32_t>(channels_.size()) : 0);
+    const bool ourGame = game == game_;
+    if (request == kListChannels) {
+        SendDirectoryNumber(socket, ourGame ? kFound : kUnknownGame);
+        SendDirectoryNumber(socket, ourGame ? static_cast<std::uint32_t>(channels_.size()) : 0);
         for (std::size_t i = 0; ourGame && i < channels_.size(); ++i) {
             SendText(socket, channels_[i].first);
         }
         return;
     }
-    if (*request != kLookUpChannel) {
-        return;
-    }
-    const std::optional<std::string> channel = ReceiveText(socket);
-    if (!channel) {
+    std::string channel;
+    if (request != kLookUpChannel || !ReceiveDirectoryText(socket, channel)) {
         return;
     }
     const Channel* found = nullptr;
     for (const Channel& known : channels_) {
-        if (known.first == *channel) {
+        if (known.first == channel) {
             found = &known;
         }
     }
     if (ourGame && found != nullptr) {
-        SendNumber(socket, kFound);
+        SendDirectoryNumber(socket, kFound);
         SendText(socket, "127.0.0.1");
-        SendNumber(socket, found->second);
+        SendDirectoryNumber(socket, found->second);
         return;
     }
-    SendNumber(socket, ourGame ? kUnknownChannel : kUnknownGame);
+    SendDirectoryNumber(socket, ourGame ? kUnknownChannel : kUnknownGame);
     SendText(socket, "");
-    SendNumber(socket, 0);
+    SendDirectoryNumber(socket, 0);
 }
