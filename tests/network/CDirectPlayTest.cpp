@@ -461,6 +461,9 @@ TEST_F(DirectPlayTest, ASaveIsAnnouncedWithItsSizeAndTheSumOfItsBytesAsSigned)
     GetScheduler()->SendOutgoing();
     EXPECT_TRUE(Fake().sent.empty()) << "no session open";
     session_->HostSession("Hall");
+    session_->AnnounceSave(nullptr, 77);
+    GetScheduler()->SendOutgoing();
+    EXPECT_TRUE(Fake().sent.empty()) << "no save named";
     folder_.Write("scenarios/duel.tqg", std::string("\x01\xFF\x80\x10", 4));
     session_->AnnounceSave("scenarios\\duel", 77);
     GetScheduler()->SendOutgoing();
