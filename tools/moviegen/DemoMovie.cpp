@@ -76,7 +76,7 @@ bool WriteMovie(const std::filesystem::path& file, const MovieContent& content)
 {
     soundgen::Container container;
     if (!container.Make("mov", file)) {
-        std::fprintf(stderr, "moviegen: no QuickTime writer\n");
+        std::fprintf(stderr, "moviegen: no MOV writer\n");
         return false;
     }
     soundgen::StreamWriter pictures;

@@ -20,7 +20,7 @@ struct MovieContent {
     int toneHz = 0;
 };
 
-/// Writes the movie into a QuickTime file: PNG-coded frames (lossless, so the colours
+/// Writes the movie into a MOV file: PNG-coded frames (lossless, so the colours
 /// come back exactly) and 44100 Hz 16-bit stereo PCM. False, with a line on standard
 /// error, when the encoder or the file fails.
 bool WriteMovie(const std::filesystem::path& file, const MovieContent& content);
