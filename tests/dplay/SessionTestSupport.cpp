@@ -90,9 +90,19 @@ Windows::DPID JoinWithPlayer(Tarsk::IDirectPlayImp4& client, Tarsk::IDirectPlayI
                              Windows::MPEventID event)
 {
     const Windows::DPSESSIONDESC2 description = JoinDescription();
+    {
+        Served serving(host);
+        if (client.Open(&description, Windows::DPOPEN_JOIN) != 0) {
+            return 0;
+        }
+    }
+    // The host's players follow its acceptance and may still be on the way when the join returns; a client player
+    // made before they all arrived would take an earlier place on the client on some runs and not on others.
+    const std::size_t known = Players(host).size();
     Served serving(host);
-    if (client.Open(&description, Windows::DPOPEN_JOIN) != 0) {
-        return 0;
+    for (int step = 0; step < 1500 && Players(client).size() < known; ++step) {
+        client.Service();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     Windows::DPID id = 0;
     Windows::DPNAME playerName{16, 0, const_cast<char*>(name), nullptr};
