@@ -383,8 +383,10 @@ public:
     /// A new empty list in place of the spare one, which the computer players count.
     CTQCountryList& ResetSpareCountryList();
     /// The wars of the game whose attacker or defender is its ruler, in war-list order;
-    /// none without a ruler or while no global data exists.
-    CList<CWar*> GetWars() const;
+    /// none without a ruler or while no global data exists. The list is the country's
+    /// own, refilled by the next call after the war list or the ruler changed: a caller
+    /// that changes either while it walks the list walks a copy.
+    const CList<CWar*>& GetWars() const;
     /// The first of its wars against the ruler of the country of the slot; null when
     /// there is none or that country does not exist.
     CWar* FindWarWith(std::int32_t slot) const;

@@ -259,7 +259,7 @@ CTQCountryList& CTQCountry::ResetSpareCountryList()
     return *spareCountries_;
 }
 
-CList<CWar*> CTQCountry::GetWars() const
+const CList<CWar*>& CTQCountry::GetWars() const
 {
     const GlobalWarsStamp stamp = GetGlobalWarsStamp();
     const CTQID rulerId = ruler_ != nullptr ? ruler_->GetId() : CTQID{};

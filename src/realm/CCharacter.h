@@ -474,8 +474,9 @@ public:
     bool IsEcclesiasticalRuler() const;
     /// He is the character who controls the papacy.
     bool IsPapalController() const;
-    /// The wars of the country he rules, in war-list order; none when he rules none.
-    CList<CWar*> GetWars() const;
+    /// The wars of the country he rules, in war-list order; none when he rules none. The
+    /// list is the country's, as CTQCountry::GetWars gives it.
+    const CList<CWar*>& GetWars() const;
     /// His heirs: the pope's the papacy's candidates, any other's those his country's
     /// laws name, searched 10 generations deep.
     CList<CRef<CCharacter>> GetHeirs() const;

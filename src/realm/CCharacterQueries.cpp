@@ -212,9 +212,11 @@ bool CCharacter::IsPapalController() const
     return papacy != nullptr && papacy->GetController() == this;
 }
 
-CList<CWar*> CCharacter::GetWars() const
+const CList<CWar*>& CCharacter::GetWars() const
 {
-    return IsRuler() ? GetCountry()->GetWars() : CList<CWar*>();
+    // Never written, so readers on any thread may share it.
+    static const CList<CWar*> none;
+    return IsRuler() ? GetCountry()->GetWars() : none;
 }
 
 CList<CRef<CCharacter>> CCharacter::GetHeirs() const
