@@ -13,10 +13,20 @@ std::unique_ptr<CProvince[]> g_provinces;
 
 } // namespace
 
+std::array<CProvince*, kProvinceSlotCount> province_table::g_slots = {};
+
+void province_table::IllegalProvinceId(std::int32_t id)
+{
+    FatalError("Illegal province id %d", id);
+}
+
 void CreateProvinceTable()
 {
     if (g_provinces == nullptr) {
         g_provinces = std::make_unique<CProvince[]>(kProvinceSlotCount);
+        for (std::size_t slot = 0; slot < province_table::g_slots.size(); ++slot) {
+            province_table::g_slots[slot] = &g_provinces[slot];
+        }
     }
     SetProvinceLookup(&GetProvinceIdentity);
 }
@@ -24,20 +34,8 @@ void CreateProvinceTable()
 void DeleteProvinceTable()
 {
     SetProvinceLookup(nullptr);
+    province_table::g_slots.fill(nullptr);
     g_provinces.reset();
-}
-
-CProvince* GetProvince(std::int32_t id)
-{
-    if (id < 0 || id >= kProvinceSlotCount) {
-        FatalError("Illegal province id %d", id);
-    }
-    return g_provinces != nullptr ? &g_provinces[static_cast<std::size_t>(id)] : nullptr;
-}
-
-CProvince* FindProvince(std::int32_t id)
-{
-    return id >= 0 && id < kProvinceSlotCount ? GetProvince(id) : nullptr;
 }
 
 CProvince* EventProvince(std::int32_t id)

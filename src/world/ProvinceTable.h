@@ -3,6 +3,7 @@
 
 #include "core/ProvinceIds.h"
 
+#include <array>
 #include <cstdint>
 
 class CIdentity;
@@ -26,12 +27,30 @@ void CreateProvinceTable();
 /// Frees the table and every province in it (tests build and free it again).
 void DeleteProvinceTable();
 
+namespace province_table {
+/// Each slot's province, null while the table does not exist; in the open so that the
+/// lookups inline: the map, the budgets, the paths and every title's share ask them by
+/// the million a season. Written by CreateProvinceTable and DeleteProvinceTable alone.
+extern std::array<CProvince*, kProvinceSlotCount> g_slots;
+/// The fatal error of an id outside the table.
+[[noreturn]] void IllegalProvinceId(std::int32_t id);
+} // namespace province_table
+
 /// The province of an id 0..1007; null while the table does not exist. Any other id is
 /// a fatal error: ids read from files or sent by peers are checked before they get here.
-CProvince* GetProvince(std::int32_t id);
+inline CProvince* GetProvince(std::int32_t id)
+{
+    if (id < 0 || id >= kProvinceSlotCount) {
+        province_table::IllegalProvinceId(id);
+    }
+    return province_table::g_slots[static_cast<std::size_t>(id)];
+}
 /// The province of an id that a save may have written (a demesne, a capital); null
 /// outside the table and while it does not exist.
-CProvince* FindProvince(std::int32_t id);
+inline CProvince* FindProvince(std::int32_t id)
+{
+    return id >= 0 && id < kProvinceSlotCount ? province_table::g_slots[static_cast<std::size_t>(id)] : nullptr;
+}
 /// The province of an id an event names: 1..1003; null for any other.
 CProvince* EventProvince(std::int32_t id);
 

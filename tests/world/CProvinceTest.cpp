@@ -567,6 +567,28 @@ TEST_F(ProvinceTableTest, HoldsSlots0To1007AndRefusesOtherIds)
     EXPECT_EQ(FindIdentity(CTQID{4, -1}), nullptr);
 }
 
+TEST_F(ProvinceTableTest, AFreedTableLeavesNoProvinceBehindAndANewOneIsFoundWhole)
+{
+    CreateProvinceTable();
+    DeleteProvinceTable();
+    for (std::int32_t id : {0, 5, 1007}) {
+        EXPECT_EQ(GetProvince(id), nullptr) << id;
+        EXPECT_EQ(FindProvince(id), nullptr) << id;
+    }
+
+    CreateProvinceTable();
+    CProvince* first = GetProvince(0);
+    ASSERT_NE(first, nullptr);
+    for (std::int32_t id : {5, 1003, 1007}) {
+        EXPECT_EQ(GetProvince(id), first + id) << id;
+        EXPECT_EQ(FindProvince(id), first + id) << id;
+    }
+    // A save's id outside the table finds nothing instead of ending the game.
+    for (std::int32_t id : {-1, 1008, 70000}) {
+        EXPECT_EQ(FindProvince(id), nullptr) << id;
+    }
+}
+
 TEST_F(ProvinceTableTest, TheProvincesForgetTheCountyTitlesOfAGameThatEnds)
 {
     // The table outlives a game: the next game's titles are new, and a province that
