@@ -127,17 +127,6 @@ float CTQCountry::GetAvailableStrength() const
     return QueryAvailableStrength(GetId().number);
 }
 
-bool CTQCountry::IsAtWarWith(std::int32_t slot) const
-{
-    if (IsId(slot)) {
-        return false;
-    }
-    if (slot == kRebelSlot || IsId(kRebelSlot)) {
-        return true;
-    }
-    return atWarWith_.IsSet(slot);
-}
-
 CSlotSet CTQCountry::GetAtWarSlots() const
 {
     CSlotSet set;
@@ -150,11 +139,6 @@ CSlotSet CTQCountry::GetAtWarSlots() const
     set.Set(kRebelSlot, true);
     atWarWith_.AddTo(set);
     return set;
-}
-
-bool CTQCountry::IsId(std::int32_t slot) const
-{
-    return GetId() == CTQID{kIdKind, slot};
 }
 
 bool CTQCountry::IsLocalPlayer() const

@@ -223,8 +223,18 @@ public:
     bool IsAtWar() const { return atWar_ != 0; }
     void SetAtWar(bool atWar) { atWar_ = atWar ? 1 : 0; }
     /// Never with itself; the rebels fight every other country and every other country
-    /// fights them; else the mark of the slot.
-    bool IsAtWarWith(std::int32_t slot) const;
+    /// fights them; else the mark of the slot. Inline: the relation tables, the claims
+    /// and the sieges ask it of every pair they meet, every day.
+    bool IsAtWarWith(std::int32_t slot) const
+    {
+        if (IsId(slot)) {
+            return false;
+        }
+        if (slot == kRebelSlot || IsId(kRebelSlot)) {
+            return true;
+        }
+        return atWarWith_.IsSet(slot);
+    }
     /// Every slot IsAtWarWith may answer true for: the marked ones and the rebels', or
     /// all for the rebels themselves.
     CSlotSet GetAtWarSlots() const;
@@ -247,7 +257,7 @@ public:
     /// Every country may reach every province.
     bool HasProvinceAccess(const CProvince&) const { return true; }
     /// Its slot is the one given.
-    bool IsId(std::int32_t slot) const;
+    bool IsId(std::int32_t slot) const { return GetId() == CTQID{kIdKind, slot}; }
     /// The player at this machine plays it.
     bool IsLocalPlayer() const;
 
