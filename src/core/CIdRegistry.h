@@ -4,6 +4,7 @@
 #include "core/IdRegistries.h"
 #include "data/CTQID.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -25,31 +26,11 @@ constexpr std::uint32_t IdRegistryBucket(CTQID id)
 /// Slots of a registry's memo of answers, a power of two.
 constexpr std::uint32_t kIdRegistryMemoSize = 1U << 16;
 
-/// The kinds whose answers stand in a flat table by number: those below 32 (the world
-/// objects of scenarios and saves, numbered from 1) and the 32 kinds from 4712 on (the
-/// objects made in play, counted up from 0 by each machine).
-constexpr std::uint16_t kIdRegistryLowKinds = 32;
-constexpr std::uint16_t kIdRegistryDynamicKinds = 32;
 /// A flat table grows by at most this many numbers past its end at once, and never
 /// past kIdRegistryFlatNumbers: an id far beyond the others (a save may give any)
 /// takes the memo instead of a table of millions of empty entries.
 constexpr std::int32_t kIdRegistryFlatGrowth = 1 << 16;
 constexpr std::int32_t kIdRegistryFlatNumbers = 1 << 22;
-
-/// The flat table of the id's kind, or -1 when the kind has none.
-constexpr int IdRegistryFlatTable(CTQID id)
-{
-    if (id.number < 0) {
-        return -1;
-    }
-    if (id.type < kIdRegistryLowKinds) {
-        return id.type;
-    }
-    if (id.type >= kFirstDynamicKind && id.type - kFirstDynamicKind < kIdRegistryDynamicKinds) {
-        return kIdRegistryLowKinds + (id.type - kFirstDynamicKind);
-    }
-    return -1;
-}
 
 /// Registered objects by id, for the identities and the dynamic objects alike. Every
 /// event delivery does one lookup: one hash and the walk of one chain. New entries go
@@ -60,7 +41,8 @@ constexpr int IdRegistryFlatTable(CTQID id)
 /// entries each: the answer for each id, kept exact by Insert and Remove, spares the
 /// lookups the walk. The ids of the game's own kinds are numbered densely, so their
 /// answers stand in a flat table by number, one read of a pointer with no hash and no
-/// collision; any other id's last answer stands in a memo by hash. A chain is one array
+/// collision; any other id's last answer stands in a memo by hash. The identity
+/// registry lends views of its flat tables, so that FindIdentity reads them inline. A chain is one array
 /// with its head last, so that the walks the answers cannot spare read one run of
 /// memory instead of a node scattered over the heap for each entry.
 template <typename T>
@@ -69,12 +51,30 @@ public:
     CIdRegistry()
         : buckets_(std::make_unique<Chain[]>(kIdRegistryBucketCount)),
           memo_(std::make_unique<Answer[]>(kIdRegistryMemoSize)),
-          flat_(std::make_unique<std::vector<T*>[]>(kIdRegistryLowKinds + kIdRegistryDynamicKinds))
+          flat_(std::make_unique<std::vector<T*>[]>(kIdRegistryFlatTables))
     {
+    }
+
+    /// A registry that lent its flat tables takes them back as it goes.
+    ~CIdRegistry()
+    {
+        if (lent_ != nullptr) {
+            lent_->fill(FlatAnswers<T>{});
+        }
     }
 
     CIdRegistry(const CIdRegistry&) = delete;
     CIdRegistry& operator=(const CIdRegistry&) = delete;
+
+    /// Lends the flat tables: from now on the views show each table's answers as they
+    /// stand, kept up as the tables grow, until the registry goes.
+    void LendFlatTables(std::array<FlatAnswers<T>, kIdRegistryFlatTables>& views)
+    {
+        lent_ = &views;
+        for (int table = 0; table < kIdRegistryFlatTables; ++table) {
+            ShowFlatTable(table);
+        }
+    }
 
     /// Puts the object at the head of the chain of its current id.
     void Insert(T* object)
@@ -196,7 +196,17 @@ private:
         for (std::int32_t number = end; number <= id.number; ++number) {
             answers.push_back(WalkChain(CTQID{id.type, number}));
         }
+        ShowFlatTable(table);
         return true;
+    }
+
+    /// The lent view of the table shows where its answers stand now.
+    void ShowFlatTable(int table)
+    {
+        if (lent_ != nullptr) {
+            const std::vector<T*>& answers = flat_[static_cast<std::size_t>(table)];
+            (*lent_)[static_cast<std::size_t>(table)] = FlatAnswers<T>{answers.data(), answers.size()};
+        }
     }
 
     T* WalkChain(CTQID id) const
@@ -227,5 +237,7 @@ private:
     std::unique_ptr<Answer[]> memo_;   ///< by MemoSlot; Find fills it in
     /// By IdRegistryFlatTable, then by number, from 0 to the end its growth reached.
     std::unique_ptr<std::vector<T*>[]> flat_;
+    /// The views LendFlatTables was given; null until then.
+    std::array<FlatAnswers<T>, kIdRegistryFlatTables>* lent_ = nullptr;
     std::uint32_t count_ = 0;
 };

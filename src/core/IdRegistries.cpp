@@ -27,24 +27,7 @@ ProvinceLookup g_provinceLookup = nullptr;
 
 } // namespace
 
-bool IsRegistrableKind(std::uint16_t type)
-{
-    switch (type) {
-    case 6:
-    case 7:
-    case 9:
-    case 10:
-    case 11:
-    case 12:
-    case 13:
-    case 14:
-    case 17:
-    case 18:
-        return true;
-    default:
-        return type >= kFirstDynamicKind;
-    }
-}
+std::array<FlatAnswers<CIdentity>, kIdRegistryFlatTables> id_registries::g_flatIdentities = {};
 
 IdentityRegistry* GetIdentityRegistry()
 {
@@ -64,6 +47,7 @@ void InitIdRegistries(CTQID id, std::uint32_t playerIndex)
     }
     if (g_registries == nullptr) {
         g_registries = std::make_unique<IdRegistries>();
+        g_registries->identities.LendFlatTables(id_registries::g_flatIdentities);
     }
     if (id.type == g_dynamicIdCounter.type) {
         g_dynamicIdCounter.number = id.number;
@@ -145,7 +129,7 @@ void SetProvinceLookup(ProvinceLookup lookup)
     g_provinceLookup = lookup;
 }
 
-CIdentity* FindIdentity(CTQID id)
+CIdentity* FindIdentityElsewhere(CTQID id)
 {
     if (id.type == kProvinceKind) {
         return g_provinceLookup != nullptr ? g_provinceLookup(id.number) : nullptr;

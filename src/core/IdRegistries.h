@@ -3,7 +3,11 @@
 
 #include "data/CTQID.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <span>
 
 class CIdentity;
@@ -11,7 +15,8 @@ class CTQDynamicObject;
 class CTQStaticObject;
 // Every event's delivery and every reference asks FindIdentity, so most of the game
 // includes this file; the registry's workings stay with the few files that insert,
-// remove and count.
+// remove and count, and only the views of its flat tables, which FindIdentity reads
+// inline, stand here.
 template <typename T>
 class CIdRegistry;
 
@@ -26,7 +31,53 @@ constexpr std::uint16_t kUnregisteredKind = 65534;
 
 /// Kinds whose identities go into the identity registry: the world objects read from
 /// scenarios and saves (6, 7, 9..14, 17, 18) and every kind above 4711.
-bool IsRegistrableKind(std::uint16_t type);
+constexpr bool IsRegistrableKind(std::uint16_t type)
+{
+    switch (type) {
+    case 6:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 17:
+    case 18:
+        return true;
+    default:
+        return type >= kFirstDynamicKind;
+    }
+}
+
+/// The kinds whose answers stand in a flat table by number: those below 32 (the world
+/// objects of scenarios and saves, numbered from 1) and the 32 kinds from 4712 on (the
+/// objects made in play, counted up from 0 by each machine).
+constexpr std::uint16_t kIdRegistryLowKinds = 32;
+constexpr std::uint16_t kIdRegistryDynamicKinds = 32;
+constexpr int kIdRegistryFlatTables = kIdRegistryLowKinds + kIdRegistryDynamicKinds;
+
+/// The flat table of the id's kind, or -1 when the kind has none.
+constexpr int IdRegistryFlatTable(CTQID id)
+{
+    if (id.number < 0) {
+        return -1;
+    }
+    if (id.type < kIdRegistryLowKinds) {
+        return id.type;
+    }
+    if (id.type >= kFirstDynamicKind && id.type - kFirstDynamicKind < kIdRegistryDynamicKinds) {
+        return kIdRegistryLowKinds + (id.type - kFirstDynamicKind);
+    }
+    return -1;
+}
+
+/// A view of one flat table of a registry: its answers by number, as far as it reaches.
+template <typename T>
+struct FlatAnswers {
+    T* const* answers = nullptr;
+    std::size_t count = 0;
+};
 
 /// The identity registry; null while the registries do not exist.
 IdentityRegistry* GetIdentityRegistry();
@@ -62,9 +113,40 @@ void SetServerLookup(ServerLookup lookup);
 void SetCountryLookup(CountryLookup lookup);
 void SetProvinceLookup(ProvinceLookup lookup);
 
+namespace id_registries {
+/// The identity registry's flat tables as FindIdentity reads them inline: every event's
+/// delivery and every reference asks, millions of times a season. Empty while the
+/// registries do not exist; written by the registry alone, as its tables grow, so that
+/// readers on any thread see them as the last change left them.
+extern std::array<FlatAnswers<CIdentity>, kIdRegistryFlatTables> g_flatIdentities;
+} // namespace id_registries
+
+/// The lookup FindIdentity falls back on where no flat view reaches the id: the
+/// province table, the registry's memo and chains.
+CIdentity* FindIdentityElsewhere(CTQID id);
+
 /// Province ids (kind 4) resolve to the province table, registrable kinds to the
 /// identity registry; every other kind, and an unknown id, to null.
-CIdentity* FindIdentity(CTQID id);
+inline CIdentity* FindIdentity(CTQID id)
+{
+    const int table = IdRegistryFlatTable(id);
+    if (table >= 0 && IsRegistrableKind(id.type)) {
+        const FlatAnswers<CIdentity>& flat = id_registries::g_flatIdentities[static_cast<std::size_t>(table)];
+        const auto number = static_cast<std::size_t>(id.number);
+        if (number < flat.count) {
+#ifndef NDEBUG
+            // The view must be what the registry itself answers.
+            if (flat.answers[number] != FindIdentityElsewhere(id)) {
+                std::fprintf(stderr, "id registry: the lent answer for (%u, %d) is not the registry's\n",
+                             static_cast<unsigned>(id.type), static_cast<int>(id.number));
+                std::abort();
+            }
+#endif
+            return flat.answers[number];
+        }
+    }
+    return FindIdentityElsewhere(id);
+}
 /// Kind 2, whatever the number, is the host event handler; kind 3 the country in that
 /// slot; anything else null, as is a kind whose table lends no lookup.
 CTQStaticObject* FindStaticObject(CTQID id);

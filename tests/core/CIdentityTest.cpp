@@ -383,6 +383,47 @@ TEST_F(CIdentityTest, ANewGameForgetsTheOldRegistries)
     EXPECT_EQ(late.GetId(), (CTQID{7, 8}));
 }
 
+TEST_F(CIdentityTest, EveryIdentityIsFoundWhileItsKindsTableGrowsAndAfterOthersLeave)
+{
+    // Made in play one after another, as a long game makes its characters: the kind's
+    // table grows and moves many times, and every lookup must follow it.
+    constexpr std::int32_t kCount = 5000;
+    std::vector<std::unique_ptr<CIdentity>> made;
+    for (std::int32_t number = 0; number < kCount; ++number) {
+        made.push_back(std::make_unique<CIdentity>());
+        made.back()->SetIdParts(4712, number);
+        ASSERT_EQ(FindIdentity({4712, number}), made.back().get()) << number;
+        ASSERT_EQ(FindIdentity({4712, 0}), made.front().get()) << number;
+    }
+    for (std::int32_t number = 0; number < kCount; ++number) {
+        ASSERT_EQ(FindIdentity({4712, number}), made[static_cast<std::size_t>(number)].get()) << number;
+    }
+    EXPECT_EQ(FindIdentity({4712, kCount}), nullptr);
+    EXPECT_EQ(FindIdentity({4712, -1}), nullptr);
+
+    // One gone leaves nothing under its id; one given another id past the table's end
+    // leaves its old id empty and is found under the new one, the numbers between empty.
+    made[17].reset();
+    EXPECT_EQ(FindIdentity({4712, 17}), nullptr);
+    made[18]->SetIdParts(4712, kCount + 10);
+    EXPECT_EQ(FindIdentity({4712, 18}), nullptr);
+    EXPECT_EQ(FindIdentity({4712, kCount + 10}), made[18].get());
+    EXPECT_EQ(FindIdentity({4712, kCount + 9}), nullptr);
+    EXPECT_EQ(FindIdentity({4712, 19}), made[19].get());
+
+    // A kind beyond the flat tables and a province id are found as before.
+    CIdentity far;
+    far.SetIdParts(9000, 3);
+    EXPECT_EQ(FindIdentity({9000, 3}), &far);
+    EXPECT_EQ(FindIdentity({4, 3}), nullptr); // no province table
+
+    // The next game starts with none of them.
+    InitIdRegistries(kNullId, 0);
+    for (std::int32_t number : {0, 18, kCount - 1}) {
+        EXPECT_EQ(FindIdentity({4712, number}), nullptr) << number;
+    }
+}
+
 TEST_F(CIdentityTest, DynamicObjectsShadowAndLeaveTheNullId)
 {
     auto first = std::make_unique<CTQDynamicObject>(CTQID{4712, 9});
