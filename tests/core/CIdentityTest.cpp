@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <memory>
@@ -192,6 +193,40 @@ TEST(CIdRegistryTest, AnAnswerFollowsEveryInsertAndRemoval)
     EXPECT_TRUE(registry.Remove(&older));
     EXPECT_EQ(registry.Find({9, 1}), nullptr);
     EXPECT_FALSE(registry.Remove(&older));
+}
+
+TEST(CIdRegistryTest, LentViewsShowEachFlatTableAsItStandsUntilTheRegistryGoes)
+{
+    // Kind n below 32 has table n, kind 4712 the first of the dynamic kinds' (32).
+    std::array<FlatAnswers<Keyed>, kIdRegistryFlatTables> views{};
+    const auto answer = [&views](std::size_t table, std::size_t number) -> Keyed* {
+        return number < views[table].count ? views[table].answers[number] : nullptr;
+    };
+    Keyed first{{0, 2}};
+    Keyed early{{9, 1}};
+    Keyed made{{4712, 3}};
+    Keyed late{{9, 40000}};
+    {
+        CIdRegistry<Keyed> registry;
+        // Entries made before the lending are shown too, in the first table as in the others.
+        registry.Insert(&first);
+        registry.Insert(&early);
+        registry.Insert(&made);
+        registry.LendFlatTables(views);
+        EXPECT_EQ(answer(0, 2), &first);
+        EXPECT_EQ(answer(9, 1), &early);
+        EXPECT_EQ(answer(32, 3), &made);
+        EXPECT_EQ(answer(9, 2), nullptr);
+        // A table grown far, and so moved, is shown where it stands now.
+        registry.Insert(&late);
+        EXPECT_EQ(answer(9, 40000), &late);
+        EXPECT_EQ(answer(9, 1), &early);
+        EXPECT_TRUE(registry.Remove(&early));
+        EXPECT_EQ(answer(9, 1), nullptr);
+    }
+    for (const FlatAnswers<Keyed>& view : views) {
+        EXPECT_EQ(view.count, 0U);
+    }
 }
 
 TEST(CIdRegistryTest, AChainIsVisitedHeadToTailAndKeepsItsOrderWhenEntriesLeaveIt)
