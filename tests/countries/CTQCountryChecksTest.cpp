@@ -197,6 +197,16 @@ TEST_F(CountryChecksTest, TheLastDemesneCountyAndADuchyForALandlessCourtierAreNo
     CTitle own(7);
     courtier.AddTitle(own);
     EXPECT_TRUE(Country(1).CanGrantTitle(duchy, courtier));
+    // Only a feudal realm grants titles, and only to the living.
+    Country(1).SetGovernment(CTQCountry::kEcclesiastical);
+    EXPECT_FALSE(Country(1).CanGrantTitle(duchy, courtier));
+    Country(1).SetGovernment(CTQCountry::kFeudal);
+    CTitle second(6);
+    CCharacter dead;
+    dead.SetCountry(&Country(1));
+    ASSERT_TRUE(Country(1).CanGrantTitle(second, dead));
+    dead.SetDeathDate(CDate(0, 0, 1099));
+    EXPECT_FALSE(Country(1).CanGrantTitle(second, dead));
     // A county under siege is not granted, nor one another country holds.
     P(5).SetOccupied(0.5F);
     EXPECT_FALSE(Country(1).CanGrantTitle(county, courtier));
@@ -739,6 +749,10 @@ TEST_F(CountryChecksAtWarTest, AnImprovementIsBuiltInTheOwnProvinceInPeaceWhileN
         }
         P(5).GetImprovements().Clear(c.index);
     }
+    // A realm without a ruler has nobody to pay.
+    Country(1).SetRuler(nullptr);
+    EXPECT_FALSE(Country(1).CanBuildImprovement(P(5), kChurch));
+    Country(1).SetRuler(&Ruler(1));
     // Held but not owned: another's province is not built in.
     Own(Country(2), {6});
     P(6).LinkController(&Country(1));
