@@ -357,7 +357,8 @@ bool CTQCountry::CanBuildImprovement(CProvince& province, int type)
         || !ruler_->CanAfford(province.GetModifier().GetImprovementCost(*improvement))) {
         return false;
     }
-    return !province.HasCombat();
+    // A second start would replace the construction under way and charge for it again.
+    return !province.HasCombat() && !province.IsConstructing();
 }
 
 bool CTQCountry::HoldsProvinceInPeace(const CProvince& province) const

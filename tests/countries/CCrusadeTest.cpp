@@ -267,6 +267,10 @@ TEST_F(CrusadeTest, BattleRewardsGoToCatholicRulersFivefoldToCrusaders)
     }
     Ruler(1).SetTrait(kTraitCrusader, true);
     Ruler(2).SetReligion(kReligionOrthodox);
+    // Each ruler has an id of his own, so that each request names whose score it is.
+    for (const std::int32_t slot : {1, 2, 3, 4}) {
+        Ruler(slot).SetId(CTQID{10, 300 + slot});
+    }
     CList<std::int32_t> countries;
     for (const std::int32_t slot : {1, 2, 3, 4, 9}) {
         countries.AddTail(slot);

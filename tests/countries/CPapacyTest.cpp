@@ -226,32 +226,40 @@ TEST_F(PapacyTest, TheControllerIsThePopesFirstFittingHeir)
     CCharacter& pope = Man(nullptr);
     const PapalCountry papal(&pope);
     pope.SetBirthDate(CDate(0, 0, 1020));
-    // His sons in order of birth: who of them may protect the papacy.
+    // His children in order of birth: who of them may protect the papacy. The heirs
+    // follow semi-salic primogeniture, where a daughter is never a candidate, and the
+    // heir comes first, however pious a younger brother is.
     const struct {
         const char* what;
         int trait;
         std::int32_t government;
         bool rules;
+        float piety;
+        bool daughter;
     } sons[] = {
-        {"a heretic king", kTraitHeretic, kFeudal, true},
-        {"an excommunicated king", CCharacter::kTraitExcommunicated, kFeudal, true},
-        {"a prince of the church", -1, CTQCountry::kEcclesiastical, true},
-        {"a landless son", -1, kFeudal, false},
-        {"a Catholic feudal king", -1, kFeudal, true},
-        {"a younger Catholic feudal king", -1, kFeudal, true},
+        {"a heretic king", kTraitHeretic, kFeudal, true, 0.0F, false},
+        {"an excommunicated king", CCharacter::kTraitExcommunicated, kFeudal, true, 0.0F, false},
+        {"a prince of the church", -1, CTQCountry::kEcclesiastical, true, 0.0F, false},
+        {"a landless son", -1, kFeudal, false, 0.0F, false},
+        {"a Catholic feudal queen", -1, kFeudal, true, 0.0F, true},
+        {"a Catholic feudal king", -1, kFeudal, true, 0.0F, false},
+        {"a younger and more pious Catholic feudal king", -1, kFeudal, true, 10.0F, false},
     };
     std::vector<CCharacter*> made;
     std::int32_t slot = 1263;
     for (const auto& son : sons) {
-        CCharacter& child = son.rules ? King(slot++, 0.0F, son.government) : Man(nullptr);
+        CCharacter& child = son.rules ? King(slot++, son.piety, son.government) : Man(nullptr);
         child.SetBirthDate(CDate(0, 0, static_cast<std::int16_t>(1040 + made.size())));
         child.SetParentIds(pope.GetId(), CTQID{});
         child.SetTrait(son.trait, true);
+        if (son.daughter) {
+            child.SetGender(CCharacter::kFemale);
+        }
         pope.AddChild(&child);
         made.push_back(&child);
     }
     papacy_->UpdateController();
-    EXPECT_EQ(AskedControllers(), std::vector<std::int32_t>{made[4]->GetId().number});
+    EXPECT_EQ(AskedControllers(), std::vector<std::int32_t>{made[5]->GetId().number});
 
     // On a client the host's choice arrives as its event.
     SetSessionConnectedQuery([] { return true; });

@@ -377,6 +377,14 @@ TEST_F(CountryAnnexTest, TheRebelsAMissingCountryAndANestedAnnexationAreLeftAlon
     SetCountryAt(kRebelSlot, nullptr);
 }
 
+TEST_F(CountryAnnexTest, TheDirectAnnexationTakesTheCountryItsEventNames)
+{
+    CTQCountryEvent event;
+    event.Set(CTQCountryEventData::country, kAnnexedSlot);
+    EXPECT_EQ(Country(1).HandleAnnexCountry(&event), 3);
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+}
+
 TEST_F(CountryAnnexTest, TheLocalPlayersCountryStaysAndTheAnnexerWins)
 {
     SetCountryController(kAnnexedSlot, kLocalPlayerController);

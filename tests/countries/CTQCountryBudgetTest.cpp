@@ -57,6 +57,14 @@ TEST_F(BudgetTest, TheDailyClampHoldsEachRateWithinItsLawsBounds)
     lawless.ClampBudgetRates();
     EXPECT_EQ(lawless.GetScutageRate(), 1.0F);
     EXPECT_EQ(lawless.GetChurchRate(), 0.0F);
+    // Every rate keeps either end of 0..1 without a law of its group.
+    for (const Rate* rate : {&scutage, &crownDuty, &censusTax, &tolls, &church}) {
+        for (const float value : {0.0F, 1.0F}) {
+            rate->set(lawless, value);
+            lawless.ClampBudgetRates();
+            EXPECT_EQ(rate->get(lawless), value) << rate->name << " from " << value;
+        }
+    }
 }
 
 // A province of economic value 10 and full loyalty yields, at the rates 0.5, 2.5 from

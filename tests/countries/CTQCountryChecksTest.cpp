@@ -8,12 +8,16 @@
 #include "countries/CPapacy.h"
 #include "military/CDivision.h"
 #include "military/CMilitaryComposition.h"
+#include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
 #include "realm/CClaim.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
 #include "realm/CTitleHolding.h"
 #include "core/CountrySlots.h"
+#include "countries/COfferAllianceRequest.h"
+#include "world/CProvinceImprovementType.h"
+#include "world/ProvinceImprovementTable.h"
 
 #include "HandlerWorld.h"
 #include "RealmWorld.h"
@@ -32,6 +36,9 @@ namespace {
 
 using CountryChecksTest = RealmWorld;
 
+/// A clerical education: the detached priest's trait.
+constexpr int kTraitDetachedPriest = 49;
+
 /// Ruler with the given gold, prestige and piety added to his score.
 void Give(CCharacter& character, float gold, float prestige, float piety)
 {
@@ -44,6 +51,44 @@ TEST_F(CountryChecksTest, OneAllyForbidsASecondAlliance)
     Ruler(1).GetAllies().AddTail(&Ruler(3));
     EXPECT_FALSE(Country(1).CanOfferAlliance(Country(2)));
     EXPECT_FALSE(Country(1).CanOfferAlliance(Country(4)));
+}
+
+TEST_F(CountryChecksTest, AnAllianceIsOfferedInPeaceNeitherToTheOwnLiegeNorToAVassal)
+{
+    // Country 1 offers an alliance to country 2; each case says whose vassal each is.
+    const struct {
+        const char* what;
+        std::int32_t liegeOfOne; // 0: free
+        std::int32_t liegeOfTwo;
+        float loyaltyOfOne;
+        bool atWar;
+        bool allowed;
+    } cases[] = {
+        {"two free realms", 0, 0, 1.0F, false, true},
+        {"two free realms at war", 0, 0, 1.0F, true, false},
+        {"a loyal vassal", 3, 0, 0.5F, false, false},
+        {"a disloyal vassal", 3, 0, 0.49F, false, true},
+        {"a disloyal vassal to his own liege", 2, 0, 0.49F, false, false},
+        {"a liege to his own vassal", 0, 1, 1.0F, false, false},
+        {"to another's loyal vassal", 0, 3, 1.0F, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rulerTitles_.MakeVassal(Ruler(1), c.liegeOfOne != 0 ? &Ruler(c.liegeOfOne) : nullptr);
+        rulerTitles_.MakeVassal(Ruler(2), c.liegeOfTwo != 0 ? &Ruler(c.liegeOfTwo) : nullptr);
+        for (std::int32_t slot = 1; slot <= 4; ++slot) {
+            Country(slot).RebuildVassals();
+        }
+        Ruler(1).SetLoyalty(c.loyaltyOfOne);
+        Ruler(2).SetLoyalty(1.0F);
+        Country(1).SetAtWarWith(2, c.atWar);
+        EXPECT_EQ(Country(1).CanOfferAlliance(Country(2)), c.allowed);
+    }
+    rulerTitles_.MakeVassal(Ruler(1), nullptr);
+    rulerTitles_.MakeVassal(Ruler(2), nullptr);
+    Country(1).SetAtWarWith(2, false);
+    Country(1).SetAlliedWith(2);
+    EXPECT_FALSE(Country(1).CanOfferAlliance(Country(2))) << "already allied";
 }
 
 TEST_F(CountryChecksTest, ADifferentFaithIsReasonEnoughForWarButOrthodoxIsNoOtherFaith)
@@ -152,9 +197,23 @@ TEST_F(CountryChecksTest, TheLastDemesneCountyAndADuchyForALandlessCourtierAreNo
     CTitle own(7);
     courtier.AddTitle(own);
     EXPECT_TRUE(Country(1).CanGrantTitle(duchy, courtier));
+    // Only a feudal realm grants titles, and only to the living.
+    Country(1).SetGovernment(CTQCountry::kEcclesiastical);
+    EXPECT_FALSE(Country(1).CanGrantTitle(duchy, courtier));
+    Country(1).SetGovernment(CTQCountry::kFeudal);
+    CTitle second(6);
+    CCharacter dead;
+    dead.SetCountry(&Country(1));
+    ASSERT_TRUE(Country(1).CanGrantTitle(second, dead));
+    dead.SetDeathDate(CDate(0, 0, 1099));
+    EXPECT_FALSE(Country(1).CanGrantTitle(second, dead));
     // A county under siege is not granted, nor one another country holds.
     P(5).SetOccupied(0.5F);
     EXPECT_FALSE(Country(1).CanGrantTitle(county, courtier));
+    // The county of the realm's own slot stays with the realm.
+    Own(Country(1), {1});
+    CTitle realm(1);
+    EXPECT_FALSE(Country(1).CanGrantTitle(realm, courtier));
     courtier.RemoveTitle(own);
 }
 
@@ -242,6 +301,33 @@ TEST_F(CountryChecksTest, APlotNeedsALivingTargetOtherThanTheRulerAndItsPrice)
     EXPECT_FALSE(Country(1).CanAssassinate(Ruler(1)));
     target.SetDeathDate(CDate(0, 0, 1099));
     EXPECT_FALSE(Country(1).CanAssassinate(target));
+}
+
+TEST_F(CountryChecksTest, ABishopricWantsSomeCourtierFitForABishop)
+{
+    CCharacter layman;
+    CCharacter priest;
+    layman.SetCountry(&Country(1));
+    priest.SetCountry(&Country(1));
+    priest.SetTrait(kTraitDetachedPriest, true);
+    const struct {
+        const char* what;
+        std::vector<CCharacter*> courtiers;
+        bool candidate;
+    } cases[] = {
+        {"nobody at court", {}, false},
+        {"a layman", {&layman}, false},
+        {"a layman and a priest", {&layman, &priest}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Country(1).GetCourtiers().RemoveAll();
+        for (CCharacter* courtier : c.courtiers) {
+            Country(1).GetCourtiers().AddTail(courtier);
+        }
+        EXPECT_EQ(Country(1).HasBishopCandidate(), c.candidate);
+    }
+    Country(1).GetCourtiers().RemoveAll();
 }
 
 TEST_F(CountryChecksTest, OnlyACatholicRulerWhosePriceThePopesPrestigeMeetsIsExcommunicated)
@@ -469,6 +555,11 @@ TEST_F(CountryChecksAtWarTest, ACatholicAttacksAnOrthodoxRealmForAClaimAVassalsW
             claim->Detach();
         }
     }
+    // A realm without a ruler has no ally whose war it could join.
+    ASSERT_TRUE(Country(1).HasAllyAtWarWith(Ruler(2)));
+    Country(1).SetRuler(nullptr);
+    EXPECT_FALSE(Country(1).HasAllyAtWarWith(Ruler(2)));
+    Country(1).SetRuler(&Ruler(1));
 }
 
 TEST_F(CountryChecksAtWarTest, ATitleIsRevokedUnlessItIsTheLastDemesneCountyOfAHolderOfSeveral)
@@ -479,12 +570,15 @@ TEST_F(CountryChecksAtWarTest, ATitleIsRevokedUnlessItIsTheLastDemesneCountyOfAH
         std::vector<std::int32_t> held;
         std::int32_t demesne;
         std::int32_t revoked;
+        std::int32_t requestTo; // the country a request of country 1 waits on; 0: none
         bool allowed;
     } cases[] = {
-        {"his only title", {5}, 1, 5, true},
-        {"a county of two with two demesne provinces", {5, 6}, 2, 5, true},
-        {"a county of two with one demesne province", {5, 1000}, 1, 5, false},
-        {"the duchy beside his one demesne province", {5, 1000}, 1, 1000, true},
+        {"his only title", {5}, 1, 5, 0, true},
+        {"a county of two with two demesne provinces", {5, 6}, 2, 5, 0, true},
+        {"a county of two with one demesne province", {5, 1000}, 1, 5, 0, false},
+        {"the duchy beside his one demesne province", {5, 1000}, 1, 1000, 0, true},
+        {"his only title, a request to his realm pending", {5}, 1, 5, 2, false},
+        {"his only title, a request to another realm pending", {5}, 1, 5, 3, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -495,7 +589,13 @@ TEST_F(CountryChecksAtWarTest, ATitleIsRevokedUnlessItIsTheLastDemesneCountyOfAH
         for (std::int32_t id = 1; id <= c.demesne; ++id) {
             Ruler(2).GetDemesne().AddTail(20 + id);
         }
+        std::unique_ptr<CRequest> request;
+        if (c.requestTo != 0) {
+            request = std::make_unique<COfferAllianceRequest>(1, c.requestTo);
+            Country(1).GetRequests().AddTail(request.get());
+        }
         EXPECT_EQ(Country(1).CanRevokeTitle(*LookupTitle(c.revoked)), c.allowed);
+        Country(1).GetRequests().RemoveAll();
         ReleaseTitles();
     }
 }
@@ -596,6 +696,68 @@ TEST_F(CountryChecksAtWarTest, AHostIsRaisedFromAFreeDemesneProvinceAndAVassalsN
     EXPECT_FALSE(Country(3).CanMobilizeHost(Country(2)));
     rulerTitles_.MakeVassal(Ruler(2), nullptr);
     EXPECT_FALSE(Country(1).CanMobilizeHost(Country(2)));
+}
+
+TEST_F(CountryChecksAtWarTest, AnImprovementIsBuiltInTheOwnProvinceInPeaceWhileNothingElseIsBuilt)
+{
+    // Country 1 owns and holds province 5; every improvement costs 10 gold, which its
+    // ruler has unless the case says otherwise.
+    Own(Country(1), {5});
+    for (int index = 0; index < kProvinceImprovementCount; ++index) {
+        GetProvinceImprovementType(index)->SetCost(CSimpleScore(10.0F, 0.0F, 0.0F));
+    }
+    constexpr int kChurch = 26;
+    const struct {
+        const char* what;
+        int index;
+        bool enemyHolds;
+        bool present;
+        float gold;
+        bool battle;
+        bool building; // another improvement under way
+        bool allowed;
+    } cases[] = {
+        {"a church", kChurch, false, false, 10.0F, false, false, true},
+        {"the improvement before the criminal ones", 35, false, false, 10.0F, false, false, true},
+        {"a thieves guild", 36, false, false, 10.0F, false, false, false},
+        {"a smugglers ring", 37, false, false, 10.0F, false, false, false},
+        {"a highway robber band", 38, false, false, 10.0F, false, false, false},
+        {"the improvement after the criminal ones", 39, false, false, 10.0F, false, false, true},
+        {"a church in a province an enemy holds", kChurch, true, false, 10.0F, false, false, false},
+        {"a second church", kChurch, false, true, 10.0F, false, false, false},
+        {"a church short of gold", kChurch, false, false, 9.9F, false, false, false},
+        {"a church where a battle is fought", kChurch, false, false, 10.0F, true, false, false},
+        {"a church while a monastery is built", kChurch, false, false, 10.0F, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        P(5).LinkController(c.enemyHolds ? &Country(2) : &Country(1));
+        if (c.present) {
+            P(5).GetImprovements().Set(c.index);
+        }
+        if (c.building) {
+            P(5).StartConstruction(*GetProvinceImprovementType(25));
+        }
+        CTQLandCombat* battle = c.battle ? P(5).CreateLandCombat(CDate(), NewDynamicId()) : nullptr;
+        Ruler(1).AddScore(CSimpleScore(c.gold - Ruler(1).GetScore().GetGold(), 0.0F, 0.0F));
+        EXPECT_EQ(Country(1).CanBuildImprovement(P(5), c.index), c.allowed);
+        if (battle != nullptr) {
+            P(5).DeleteCombat(battle);
+        }
+        if (c.building) {
+            P(5).CancelConstruction();
+        }
+        P(5).GetImprovements().Clear(c.index);
+    }
+    // A realm without a ruler has nobody to pay.
+    Country(1).SetRuler(nullptr);
+    EXPECT_FALSE(Country(1).CanBuildImprovement(P(5), kChurch));
+    Country(1).SetRuler(&Ruler(1));
+    // Held but not owned: another's province is not built in.
+    Own(Country(2), {6});
+    P(6).LinkController(&Country(1));
+    EXPECT_FALSE(Country(1).CanBuildImprovement(P(6), kChurch));
+    UnloadProvinceImprovements();
 }
 
 TEST_F(CountryChecksAtWarTest, ArmiesMergeWhenTwoOrMoreOfTheCountrysOwnStandTogetherIdle)

@@ -357,6 +357,10 @@ public:
              104, "CTQDivisionEvent", kThisCountry, P::ProcessEventLocalAndNet,
              Fields().Id({4712, 601}).U(17).Id({10, 71}).U(12).U(0).U(1).U(2).U(3).U(4).U(5).U(0)
                  .F(1).F(2).F(3).F(4).F(5).F(6).F(7).U(1).U(0).U(1).U(0)},
+            {"division of the middle flag", [&] { c.PostCreateDivisionEvent(CTQID{4712, 601}, 17, &character_, 12, advances, troops, {0, 1, 0}); },
+             104, "CTQDivisionEvent", kThisCountry, P::ProcessEventLocalAndNet,
+             Fields().Id({4712, 601}).U(17).Id({10, 71}).U(12).U(0).U(1).U(2).U(3).U(4).U(5).U(0)
+                 .F(1).F(2).F(3).F(4).F(5).F(6).F(7).U(0).U(1).U(0).U(0)},
             {"add division", [&] { c.PostAddDivisionEvent(CTQID{4712, 501}, &division); }, 105, "CTQAddDivisionEvent",
              kThisCountry, P::ProcessEventLocalAndNet, Fields().Id({4712, 501}).Id({4712, 601}).U(0)},
             {"add division to unit", [&] { c.PostAddDivisionEventToUnit(army, &division); }, 105, "CTQAddDivisionEvent",

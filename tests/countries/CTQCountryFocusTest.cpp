@@ -2,6 +2,7 @@
 #include "countries/CTQCountry.h"
 
 #include "realm/AdvanceFixture.h"
+#include "realm/AdvanceTable.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +33,16 @@ TEST_F(CountryFocusTest, AGroupSetsTheFocusOfItsCategoryOnly)
     struct Case {
         std::int32_t group;
         Focus expected;
+        bool isFocus; // the group of the case counts as a focus afterwards
     };
     // A new country's focus is warfare 0, production 12, culture 22.
     const Case cases[] = {
-        {3, {3, 12, 22}},
-        {14, {0, 14, 22}},
-        {25, {0, 12, 25}},
-        {40, {0, 12, 22}}, // a category that is no kind of focus
-        {7, {0, 12, 22}},  // no such group
-        {-1, {0, 12, 22}},
+        {3, {3, 12, 22}, true},
+        {14, {0, 14, 22}, true},
+        {25, {0, 12, 25}, true},
+        {40, {0, 12, 22}, false}, // a category that is no kind of focus
+        {7, {0, 12, 22}, false},  // no such group
+        {-1, {0, 12, 22}, false},
     };
     for (const Case& c : cases) {
         CTQCountry country(5);
@@ -49,6 +51,7 @@ TEST_F(CountryFocusTest, AGroupSetsTheFocusOfItsCategoryOnly)
         EXPECT_EQ(focus.warfare, c.expected.warfare) << c.group;
         EXPECT_EQ(focus.production, c.expected.production) << c.group;
         EXPECT_EQ(focus.culture, c.expected.culture) << c.group;
+        EXPECT_EQ(country.IsFocusAdvance(GetAdvanceTypeGroup(c.group)), c.isFocus) << c.group;
     }
 }
 

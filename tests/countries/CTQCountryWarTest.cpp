@@ -132,6 +132,25 @@ TEST_F(CountryWarTest, ALiegeAttackingHisVassalCostsEveryVassalLoyaltyAndFreesHi
     }
 }
 
+TEST_F(CountryWarTest, AVassalAttackingHisLiegeGoesFreeAndHisLiegeClaimsHisTitles)
+{
+    rulerTitles_.MakeVassal(Ruler(2), &Ruler(1));
+    rulerTitles_.MakeVassal(Ruler(3), &Ruler(1));
+    Country(1).RebuildVassals();
+    Ruler(2).SetLoyalty(0.6F);
+    Ruler(3).SetLoyalty(0.9F);
+    GetScheduler()->Clear();
+    const auto rebelTitles = ClaimsOnTitlesOf(Ruler(1), Ruler(2));
+
+    DeclareWar(2, 1);
+    EXPECT_EQ(Ruler(2).GetLiege(), nullptr);
+    EXPECT_EQ(Ruler(3).GetLiege(), &Ruler(1));
+    // Only a liege who attacks costs his vassals loyalty.
+    EXPECT_FLOAT_EQ(Ruler(2).GetLoyalty(), 0.6F);
+    EXPECT_FLOAT_EQ(Ruler(3).GetLoyalty(), 0.9F);
+    EXPECT_EQ(PostedClaims(), rebelTitles);
+}
+
 TEST_F(CountryWarTest, TheTopRulerClaimsTheTitlesOfAVassalWhoAttacksAnotherOnTheHostOnly)
 {
     for (const bool host : {true, false}) {
