@@ -41,8 +41,6 @@ constexpr std::int32_t kChatFollowLimit = 30;
 constexpr std::size_t kNoChannelPrefix = 5;
 constexpr Windows::DWORD kThreadPoll = 10;
 constexpr Windows::DWORD kLeavePause = 3000;
-constexpr std::int32_t kSearchRounds = 101;
-constexpr Windows::DWORD kSearchPause = 100;
 
 struct SButtonRow {
     const char* caption;
@@ -384,12 +382,7 @@ int CFrontEndKelmar::Join()
                                         selectedHostAddress_.c_str())) {
         return kTaken;
     }
-    for (std::int32_t round = 0; round < kSearchRounds && CNetwork::GetSessionCount() == 0; ++round) {
-        CNetwork::SetSessionCount(0);
-        CNetwork::EnumSessions();
-        Windows::Sleep(kSearchPause);
-    }
-    if (CNetwork::GetSessionCount() == 0) {
+    if (!SearchForSession()) {
         ReleaseSessionLobby();
         OpenBox(LookupText("FETCP_FAIL"),
                 FormatText(LookupText("FETCP_FAILTEXT"), selectedHostAddress_.c_str()).c_str(), kBoxId);

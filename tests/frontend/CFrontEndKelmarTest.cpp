@@ -66,15 +66,23 @@ const std::string kUserExistsText = Lines(3);
 const std::string kFailText = Lines(4) + " %s";
 
 /// The sleeps of the page and its client: none waits really, and the status thread's
-/// pauses of 800 ms, counted, can be held until the test lets them go.
+/// pauses of 800 ms, counted, last until the test lets them go, so that how many tries
+/// are shown never depends on how fast the directory answers.
 struct SSleeps {
     std::mutex mutex;
     std::condition_variable changed;
     int pauses = 0;
     int released = 0;
-    bool holding = false;
 };
 SSleeps g_sleeps;
+
+/// Ends the pauses up to the given one, and every one for good without.
+void ReleasePauses(int upTo = 1 << 30)
+{
+    const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
+    g_sleeps.released = upTo;
+    g_sleeps.changed.notify_all();
+}
 
 void FakeSleep(Windows::DWORD milliseconds)
 {
@@ -83,16 +91,10 @@ void FakeSleep(Windows::DWORD milliseconds)
         return;
     }
     std::unique_lock<std::mutex> lock(g_sleeps.mutex);
-    if (!g_sleeps.holding) {
-        // A pause not held still lets time pass, so the lines come at a bounded pace.
-        lock.unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return;
-    }
     const int mine = ++g_sleeps.pauses;
     g_sleeps.changed.notify_all();
     g_sleeps.changed.wait_for(lock, std::chrono::seconds(20),
-                              [mine] { return !g_sleeps.holding || g_sleeps.released >= mine; });
+                              [mine] { return g_sleeps.released >= mine; });
 }
 
 /// How many more threads may start while the filter is installed; none after them.
@@ -183,6 +185,12 @@ protected:
                                 {"QL_WRONG_VERSION", kWrongVersionText.c_str()},
                                 {"QL_USER_EXISTS_CHANNEL", kUserExistsText.c_str()},
                                 {"QL_GAME_OK", "Done"},
+                                {"QL_GAME_INFO_IP_ADDRESS", "At "},
+                                {"QL_VERSION", "Version "},
+                                {"QL_GAME_INFO_HOSTED_BY", "By "},
+                                {"QL_GAME_INFO_PLAYERS", "Players"},
+                                {"QL_NOT_CREATE_CONNECT_THREAD", "No connect thread"},
+                                {"QL_NOT_CREATE_STATUS_THREAD", "No status thread"},
                                 {"QL_GAME_LEAVE_HOST", "Host left"},
                                 {"FETCP_FAIL", "No game"},
                                 {"FETCP_FAILTEXT", kFailText.c_str()}});
@@ -192,11 +200,11 @@ protected:
         Tarsk::RunningStartupSettings().lobbyPort = kDirectoryPort;
         g_sleeps.pauses = 0;
         g_sleeps.released = 0;
-        g_sleeps.holding = false;
         Tarsk::SetSleepFunction(FakeSleep);
     }
     void TearDown() override
     {
+        ReleasePauses();
         Tarsk::SetThreadCreationFilter(nullptr);
         Tarsk::SetSleepFunction(nullptr);
         Tarsk::RunningStartupSettings() = Tarsk::StartupSettings();
@@ -209,8 +217,15 @@ protected:
     static std::unique_ptr<CFrontEndKelmar> OpenPage()
     {
         auto page = std::make_unique<CFrontEndKelmar>("GFX/interface/frontend/bg_tarnlink.bmp");
-        EXPECT_TRUE(WaitFor([&page] { return !page->IsConnectThreadRunning() && !page->IsStatusThreadRunning(); }));
+        AwaitAnswer(*page);
         return page;
+    }
+    /// The connect thread ends, then the status thread's pause.
+    static void AwaitAnswer(CFrontEndKelmar& page)
+    {
+        EXPECT_TRUE(WaitFor([&page] { return !page.IsConnectThreadRunning(); }));
+        ReleasePauses();
+        EXPECT_TRUE(WaitFor([&page] { return !page.IsStatusThreadRunning(); }));
     }
     /// A move far from every widget: the page shows its boxes and reads the client's notices.
     static int Idle(CFrontEndKelmar& page) { return page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 1, 1).get()); }
@@ -299,6 +314,14 @@ protected:
         const CTQBtn& pressed = page.GetButton(button);
         return Click(page, pressed.GetX() + 10, pressed.GetY() + 10);
     }
+    static std::vector<std::string> InfoLines(CFrontEndKelmar& page)
+    {
+        std::vector<std::string> lines;
+        for (const CNewListBoxEntry* entry : *page.GetInfoList()) {
+            lines.push_back(static_cast<const CNewListBoxString*>(entry)->GetFullText());
+        }
+        return lines;
+    }
     static bool HasClient(CFrontEndKelmar& page)
     {
         const ThreadSafeHold held(page.GetClientLock());
@@ -347,7 +370,6 @@ TEST_F(LobbyPageTest, WithoutADirectoryTheOnlyLineIsTheFirstTryAndTheNoNameServe
 
 TEST_F(LobbyPageTest, TheTriesCountFromOneAtOnceEachAfterAPauseUntilTheDirectoryAnswers)
 {
-    g_sleeps.holding = true;
     HeldDirectory directory({{"Main", kMainPort}});
     ASSERT_TRUE(directory.listening());
     const std::string first = std::string(kGetting) + " try:1";
@@ -357,22 +379,17 @@ TEST_F(LobbyPageTest, TheTriesCountFromOneAtOnceEachAfterAPauseUntilTheDirectory
 
     ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 1; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first}));
-    const auto release = [](int pauses) {
-        const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
-        g_sleeps.released = pauses;
-        g_sleeps.changed.notify_all();
-    };
-    release(1);
+    ReleasePauses(1);
     ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 2; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second}));
-    release(2);
+    ReleasePauses(2);
     ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 3; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second, third}));
 
     // The answer comes during the third pause: no fourth line.
     directory.release();
     ASSERT_TRUE(WaitFor([&page] { return !page.IsConnectThreadRunning(); }));
-    release(3);
+    ReleasePauses(3);
     ASSERT_TRUE(WaitFor([&page] { return !page.IsStatusThreadRunning(); }));
     EXPECT_EQ(g_sleeps.pauses, 3);
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second, third, kChooseText}));
@@ -400,6 +417,7 @@ TEST_F(LobbyPageTest, BackDuringTheFetchWaitsForTheDirectoryBeforeThePageIsLeft)
     EXPECT_EQ(answer, 1);
     EXPECT_TRUE(fetchEndedFirst);
     EXPECT_FALSE(page.IsForward());
+    AwaitAnswer(page);
 }
 
 TEST_F(LobbyPageTest, JoiningAChannelShowsWhatTheLookUpAnswered)
@@ -570,6 +588,67 @@ TEST_F(LobbyPageTest, AGameOfAnotherVersionIsRefusedBeforeTheSettingsOrTheNetwor
     }
 }
 
+TEST_F(LobbyPageTest, AChosenGameShowsItsDetailsStaysChosenAcrossARefreshAndIsRefusedOnceItHasGone)
+{
+    Tarsk::RunningStartupSettings().lobbyPort = kClosedPort;
+    const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+    PassStartUp(*page);
+    AnnounceGame(*page, "Bo's game", "v1");
+    ASSERT_TRUE(IdleUntil(*page, [&page] { return page->GetGamesList()->GetCount() == 1; }));
+    Click(*page, 788 + 5, 152 + kLine / 2);
+    ASSERT_EQ(page->GetSelectedGameId(), 1000);
+    EXPECT_EQ(InfoLines(*page), (std::vector<std::string>{"At 10.1.2.3", "Version v1", "By Bo", "Players", "Bo"}));
+
+    // Another game comes: the list is made anew, the choice kept by its id, Join off again.
+    {
+        const ThreadSafeHold held(page->GetClientLock());
+        ClientLobby& client = *page->GetClient();
+        client.onUserAdded("10.4.5.6", "Cy", UInteger4(8));
+        client.onGameAdded(UInteger4(8), UInteger4(1001), "10.4.5.6", "Cy's game", "v1", UInteger4(32), "v1");
+    }
+    ASSERT_TRUE(IdleUntil(*page, [&page] { return page->GetGamesList()->GetCount() == 2; }));
+    const auto* first = static_cast<const CCurrentGamesListEntry*>(page->GetGamesList()->GetHead()->data);
+    const auto* second = static_cast<const CCurrentGamesListEntry*>(page->GetGamesList()->GetTail()->data);
+    EXPECT_TRUE(first->IsSelected());
+    EXPECT_FALSE(second->IsSelected());
+    EXPECT_EQ(page->GetGamesList()->GetClickedEntry(), first);
+    EXPECT_EQ(page->GetSelectedGameId(), 1000);
+    EXPECT_TRUE(page->GetButton(CFrontEndKelmar::kJoin).IsDisabled());
+    EXPECT_TRUE(InfoLines(*page).empty());
+
+    // The chosen game closes before the list hears of it: no join, and no box.
+    {
+        const ThreadSafeHold held(page->GetClientLock());
+        page->GetClient()->onGameClosed(UInteger4(7));
+    }
+    const std::size_t boxes = ShownBoxLines().size();
+    EXPECT_EQ(page->CheckSelectedGameVersion(), 0);
+    EXPECT_EQ(ShownBoxLines().size(), boxes);
+}
+
+TEST_F(LobbyPageTest, AWorkerThatCannotStartIsToldInTheChatAndThePageStillEnds)
+{
+    Tarsk::RunningStartupSettings().lobbyPort = kClosedPort;
+    struct Case {
+        int threadsLeft;
+        std::vector<std::string> lines;
+        bool client;
+    };
+    const Case cases[] = {
+        {0, {"No connect thread"}, false},
+        {1, {"No status thread"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.threadsLeft);
+        g_threadsLeft = c.threadsLeft;
+        Tarsk::SetThreadCreationFilter(CountedThreads);
+        const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+        Tarsk::SetThreadCreationFilter(nullptr);
+        EXPECT_EQ(ChatLines(*page), c.lines);
+        EXPECT_EQ(HasClient(*page), c.client);
+    }
+}
+
 TEST_F(LobbyPageTest, ARefusedLogInAmongTheNoticesDropsTheClientAndLeavesTheRestUnread)
 {
     Tarsk::RunningStartupSettings().lobbyPort = kClosedPort;
@@ -658,7 +737,7 @@ TEST_F(LobbyPageTest, TheFrontEndBuildsThisPageForTheLobbysId)
     auto* page = dynamic_cast<CFrontEndKelmar*>(front.GetPage());
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetPageId(), 5);
-    ASSERT_TRUE(WaitFor([page] { return !page->IsConnectThreadRunning() && !page->IsStatusThreadRunning(); }));
+    AwaitAnswer(*page);
     front.ClosePage();
 }
 
