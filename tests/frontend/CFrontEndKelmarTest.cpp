@@ -672,6 +672,58 @@ TEST_F(LobbyPageTest, ARefusedLogInAmongTheNoticesDropsTheClientAndLeavesTheRest
     EXPECT_EQ(ShownBoxLines(), expected);
 }
 
+TEST_F(LobbyPageTest, EachNoticeOfTheLobbyGivesItsBoxOrItsLine)
+{
+    Tarsk::RunningStartupSettings().lobbyPort = kClosedPort;
+    LoadTestTexts(folder_, {{"QL_NAME", kTitle},
+                            {"QL_NO_CHANNEL", kNoChannel},
+                            {"QL_GETTING_CHANNEL_LIST", kGetting},
+                            {"QL_NO_NAME_SERVER", "No server"},
+                            {"QL_GAME_EXISTS", Lines(2).c_str()},
+                            {"QL_GAME_LIMIT_REACHED", Lines(3).c_str()},
+                            {"QL_GAME_FULL", Lines(4).c_str()},
+                            {"QL_GAME_JOINED_FAILED_NOT_EXIST", "Gone"},
+                            {"QL_GAME_LEAVE_HOST", "Host left"},
+                            {"QL_RPC_UPDATE_MESSAGE_GAME_FORCE_LEAVE", "Left alone"}});
+    using Notice = std::function<void(ClientLobby&)>;
+    struct Case {
+        const char* what;
+        Notice notice;
+        std::vector<std::int32_t> boxLines;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a game of that name", [](ClientLobby& c) { c.onHostGameResult(UInteger4(1)); }, {2}, {}},
+        {"the game limit", [](ClientLobby& c) { c.onHostGameResult(UInteger4(2)); }, {3},
+         {"the game limit at the server has been reached"}},
+        {"a full game", [](ClientLobby& c) { c.onJoinGameResult(UInteger4(2)); }, {4}, {}},
+        {"no such game to join", [](ClientLobby& c) { c.onJoinGameResult(UInteger4(3)); }, {1}, {}},
+        {"an answer of no meaning", [](ClientLobby& c) { c.onJoinGameResult(UInteger4(7)); }, {}, {}},
+        {"no game to leave", [](ClientLobby& c) { c.onLeaveGameResult(UInteger4(4)); }, {}, {"Gone"}},
+        {"the host leaves", [](ClientLobby& c) { c.onLeaveGameResult(UInteger4(5)); }, {}, {"Host left"}},
+        {"no game to launch", [](ClientLobby& c) { c.onStartGameResult(UInteger4(3)); }, {1}, {}},
+        {"the host has gone", [](ClientLobby& c) { c.onGameEvent(UInteger4(11), UInteger4(1000)); }, {},
+         {"Left alone"}},
+    };
+    const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+    PassStartUp(*page);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t boxes = ShownBoxLines().size();
+        const std::size_t lines = ChatLines(*page).size();
+        {
+            const ThreadSafeHold held(page->GetClientLock());
+            c.notice(*page->GetClient());
+        }
+        Idle(*page);
+        const std::vector<std::int32_t> shown = ShownBoxLines();
+        EXPECT_EQ(std::vector<std::int32_t>(shown.begin() + static_cast<std::ptrdiff_t>(boxes), shown.end()),
+                  c.boxLines);
+        const std::vector<std::string> chat = ChatLines(*page);
+        EXPECT_EQ(std::vector<std::string>(chat.begin() + static_cast<std::ptrdiff_t>(lines), chat.end()), c.lines);
+    }
+}
+
 TEST_F(LobbyPageTest, ALogInNeverConfirmedEndsAfterItsWaitWithTheBrokenConnectionBox)
 {
     // The channel's server takes the connection and never gives the session its number.
