@@ -47,7 +47,7 @@ void SetStartUpDefaults(const char* commandLine)
         settings.debug = true;
     }
     Tarsk::RunningStartupSettings().lobbyHost = Tarsk::kDefaultLobbyHost;
-    settings.lobbyPort = kLobbyPort;
+    Tarsk::RunningStartupSettings().lobbyPort = kLobbyPort;
     SetDatePattern(nullptr);
     settings.musicFolder = "music";
 }

@@ -5,11 +5,10 @@
 #include <string>
 
 /// The process-wide values start-up sets that the platform's running settings do not
-/// hold (those keep the music, dialog, stretching, windowed flags and the lobby host).
+/// hold (those keep the music, dialog, stretching, windowed flags and the lobby's host and port).
 struct StartUpSettings {
     std::string gameName = "DEFAULT_GAMENAME";
     bool debug = false;
-    std::int32_t lobbyPort = 0;
     std::string musicFolder;
     /// The mode stays 1024 x 768 whatever the file asks for.
     std::int32_t screenWidth = 1024;

@@ -13,7 +13,6 @@
 #include "graphics/CSprite.h"
 #include "network/CDirectPlay.h"
 #include "network/CNetwork.h"
-#include "platform/win32/Sleep.h"
 #include "platform/win32/WinSock.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CMessageBox.h"
@@ -125,12 +124,7 @@ int CFrontEndTcpIp::Join()
     if (!CNetwork::InitializeConnection(CDirectPlay::kConnectionTcpIp, CDirectPlay::kConnectionInitialise, address.c_str())) {
         return kTaken;
     }
-    for (std::int32_t round = 0; round < kSearchRounds && CNetwork::GetSessionCount() == 0; ++round) {
-        CNetwork::SetSessionCount(0);
-        CNetwork::EnumSessions();
-        Windows::Sleep(kSearchPause);
-    }
-    if (CNetwork::GetSessionCount() == 0) {
+    if (!SearchForSession()) {
         ReleaseSessionLobby();
         new CMessageBox(LookupText("FETCP_FAIL"), FormatText(LookupText("FETCP_FAILTEXT"), address.c_str()).c_str(),
                         kFailSeconds);

@@ -20,9 +20,6 @@ public:
     static constexpr const char* kButtonFile = "GFX\\interface\\frontend\\btn_frontend_big.bmp";
     static constexpr const char* kBoxFile = "GFX\\interface\\frontend\\box_doublesize.bmp";
     static constexpr std::int32_t kButtons = 3;
-    /// Rounds of looking for the host, 100 ms each.
-    static constexpr std::int32_t kSearchRounds = 101;
-    static constexpr std::uint32_t kSearchPause = 100;
     /// Seconds the boxes of a failed join stay.
     static constexpr std::int32_t kFailSeconds = 4;
 

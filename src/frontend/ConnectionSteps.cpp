@@ -4,6 +4,7 @@
 #include "core/CConfig.h"
 #include "network/CDirectPlay.h"
 #include "network/CNetwork.h"
+#include "platform/win32/Sleep.h"
 
 void RenewSession()
 {
@@ -20,6 +21,18 @@ void ReleaseSessionLobby()
     if (CDirectPlay* session = GetDirectPlay()) {
         session->ReleaseLobby();
     }
+}
+
+bool SearchForSession()
+{
+    constexpr std::int32_t kSearchRounds = 101;
+    constexpr Windows::DWORD kSearchPause = 100;
+    for (std::int32_t round = 0; round < kSearchRounds && CNetwork::GetSessionCount() == 0; ++round) {
+        CNetwork::SetSessionCount(0);
+        CNetwork::EnumSessions();
+        Windows::Sleep(kSearchPause);
+    }
+    return CNetwork::GetSessionCount() != 0;
 }
 
 const char* SettingsPlayerName()

@@ -1,4 +1,4 @@
-/** @file ConnectionSteps.h What the multiplayer pages share in their dealings with the session: a fresh session object, the lobby let go, the player's name. */
+/** @file ConnectionSteps.h What the multiplayer pages share in their dealings with the session: a fresh session object, the lobby let go, the search for the host, the player's name. */
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,10 @@ void RenewSession();
 
 /// The session object, when there is one, lets go of the lobby that launched it.
 void ReleaseSessionLobby();
+
+/// Looks for the session at the connection's address: up to 101 rounds, 100 ms apart,
+/// until the search has found one; whether it has.
+bool SearchForSession();
 
 /// The player's name in the settings; empty without them.
 const char* SettingsPlayerName();

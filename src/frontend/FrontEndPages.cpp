@@ -6,6 +6,7 @@
 #include "frontend/CFrontEndConnection.h"
 #include "frontend/CFrontEndHost.h"
 #include "frontend/CFrontEndIpx.h"
+#include "frontend/CFrontEndKelmar.h"
 #include "frontend/CFrontEndLoser.h"
 #include "frontend/CFrontEndMain.h"
 #include "frontend/CFrontEndSinglePlayer.h"
@@ -19,6 +20,8 @@ void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Wi
     frontEnd.SetPageFactory([startPicture, window](std::int32_t id, const char* background,
                                                    CFrontEndPageBase* owner) -> std::unique_ptr<CFrontEndPageBase> {
         switch (id) {
+        case CNewFrontEnd::kMainPage:
+            return std::make_unique<CFrontEndMain>(startPicture, window);
         case CNewFrontEnd::kSinglePlayerPage:
             return std::make_unique<CFrontEndSinglePlayer>(background);
         case CNewFrontEnd::kTutorialPage:
@@ -40,10 +43,10 @@ void InstallFrontEndPages(CNewFrontEnd& frontEnd, std::uint32_t startPicture, Wi
         case CNewFrontEnd::kCreditsPage:
             // The credits show the start picture the main menu shows.
             return std::make_unique<CFrontCredits>(CFrontEndMain::StartPictureFile(startPicture));
+        case CNewFrontEnd::kLobbyPage:
+            return std::make_unique<CFrontEndKelmar>(background);
         default:
-            // A stand-in until its page comes: the lobby shows the main menu, so that no
-            // way through the menus ends on a page that is not there.
-            return std::make_unique<CFrontEndMain>(startPicture, window);
+            return nullptr;
         }
     });
 }

@@ -80,6 +80,8 @@ void ReleaseOwnerPage(CFrontEndPageBase*& owner)
     owner = nullptr;
     auto started = MakeEvent<CTQGenericEvent>(CTQEVT_GAME_STARTED, kSystemId);
     told->HandleEvent(started.get());
+    // Nobody else holds the owner once the front end has moved on to this page.
+    delete told;
 }
 
 void DrawSetUpHeading(const char* text, std::int32_t x, std::int32_t y)

@@ -22,8 +22,8 @@ std::unique_ptr<CEditBox> MakeChatEdit();
 /// The player rows at (30, 506), 216 wide, 16 rows high and a pixel.
 std::unique_ptr<CNewListBox> MakePlayerList();
 
-/// When there is an owner, hands it "_CTQEVT_GAME_STARTED_" and forgets it: the lobby
-/// that opened the page lets go of its connection once.
+/// When there is an owner, hands it "_CTQEVT_GAME_STARTED_", deletes it and forgets it:
+/// the lobby that opened the page lets go of its connection once, and goes.
 void ReleaseOwnerPage(CFrontEndPageBase*& owner);
 
 /// The text in the headings' font, white, centred on x, at y.

@@ -88,7 +88,7 @@ TEST_F(StartUpSettingsTest, WithoutTheFileTheDefaultsHoldAndTheDialogShows)
     EXPECT_TRUE(Tarsk::RunningStartupSettings().showSettingsDialog);
     EXPECT_EQ(Tarsk::RunningStartupSettings().lobbyHost, "localhost");
     EXPECT_EQ(GetStartUpSettings().gameName, "Brannoch");
-    EXPECT_EQ(GetStartUpSettings().lobbyPort, 33943);
+    EXPECT_EQ(Tarsk::RunningStartupSettings().lobbyPort, 33943);
     EXPECT_EQ(GetStartUpSettings().musicFolder, "music");
 }
 

@@ -1,4 +1,4 @@
-/** @file CFrontEndHostTest.cpp Tests of the host page: START only with two players or more who all have a country, a new file resetting every country, the host's country rules, the ban that never reaches the host himself, what each step sends, and the owner told once by either set-up page. */
+/** @file CFrontEndHostTest.cpp Tests of the host page: START only with two players or more who all have a country, a new file resetting every country, the host's country rules, the ban that never reaches the host himself, what each step sends, and the owner told once and ended by either set-up page. */
 #include "frontend/CFrontEndHost.h"
 
 #include "core/CConfig.h"
@@ -362,19 +362,24 @@ TEST_F(FrontEndHostTest, AChatLineGoesOutOnlyWhenCommittedAndEachSenderHasItsCol
     }
 }
 
-/// The page that opened a set-up page: it counts the game-started events handed to it.
+/// The page that opened a set-up page: it counts the game-started events handed to it,
+/// and its own end.
 class OwnerPage : public CFrontEndPageBase {
 public:
-    OwnerPage() : CFrontEndPageBase(nullptr) {}
+    OwnerPage(int& started, int& ended) : CFrontEndPageBase(nullptr), started_(started), ended_(ended) {}
+    ~OwnerPage() override { ++ended_; }
     int HandleEvent(CTQEvent* event) override
     {
-        started += event != nullptr && event->GetType() == CTQEVT_GAME_STARTED ? 1 : 0;
+        started_ += event != nullptr && event->GetType() == CTQEVT_GAME_STARTED ? 1 : 0;
         return 3;
     }
-    int started = 0;
+
+private:
+    int& started_;
+    int& ended_;
 };
 
-TEST_F(FrontEndHostTest, ASetUpPageOpenedByAnotherTellsItOnceThatTheSetUpIsOver)
+TEST_F(FrontEndHostTest, ASetUpPageOpenedByAnotherTellsItOnceThatTheSetUpIsOverAndEndsIt)
 {
     struct Case {
         std::int32_t id;
@@ -384,25 +389,31 @@ TEST_F(FrontEndHostTest, ASetUpPageOpenedByAnotherTellsItOnceThatTheSetUpIsOver)
     for (const Case& c : cases) {
         const std::string ending = c.ending;
         Session({{"Host", -1}, {"Bea", -1}}, c.id == 7 ? 0 : 1, c.id == 7);
-        OwnerPage owner;
+        int started = 0;
+        int ended = 0;
+        // The front end has let go of the owner: the set-up page is the only one to end it.
+        auto* owner = new OwnerPage(started, ended);
         std::unique_ptr<CFrontEndPageBase> page;
         if (c.id == 7) {
-            page = std::make_unique<CFrontEndHost>("GFX\\interface\\frontend\\bg_frontend.bmp", &owner);
+            page = std::make_unique<CFrontEndHost>("GFX\\interface\\frontend\\bg_frontend.bmp", owner);
         } else {
-            page = std::make_unique<CFrontEndClient>("GFX\\interface\\frontend\\bg_frontend.bmp", &owner);
+            page = std::make_unique<CFrontEndClient>("GFX\\interface\\frontend\\bg_frontend.bmp", owner);
         }
         PassStartUp(*page);
-        EXPECT_EQ(owner.started, 0) << c.id << " " << ending;
+        EXPECT_EQ(started, 0) << c.id << " " << ending;
+        EXPECT_EQ(ended, 0) << c.id << " " << ending;
         if (ending == "back") {
             EXPECT_EQ(Click(*page, 524 + 10, 724 + 10), 1);
             EXPECT_FALSE(page->IsForward());
-            EXPECT_EQ(owner.started, 1) << "told as the page goes back";
+            EXPECT_EQ(started, 1) << "told as the page goes back";
+            EXPECT_EQ(ended, 1) << "ended once told";
         } else if (ending == "removed") {
             EXPECT_EQ(page->HandleEvent(MakeEvent<CTQGenericEvent>(CTQEVT_SESSION_REMOVED, kSystemId).get()), 1);
             EXPECT_FALSE(page->IsForward());
         }
         page.reset();
-        EXPECT_EQ(owner.started, 1) << c.id << " " << ending << ": once";
+        EXPECT_EQ(started, 1) << c.id << " " << ending << ": once";
+        EXPECT_EQ(ended, 1) << c.id << " " << ending << ": once";
     }
 }
 

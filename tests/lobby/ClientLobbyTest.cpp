@@ -88,7 +88,7 @@ protected:
         ASSERT_NE(server_, nullptr);
         ASSERT_EQ(client_.endpoint().Start(), 1);
         ASSERT_TRUE(server_->sendCall(Call(kServerKey, kClientKey, 14, {41})));
-        client_.waitForLogin();
+        ASSERT_TRUE(client_.waitForLogin(5000));
         client_.setUserName("Ann");
         const std::optional<ReadCall> login = server_->receiveCall();
         ASSERT_TRUE(login);

@@ -79,7 +79,7 @@ protected:
     {
         ASSERT_EQ(client.joinChannel("127.0.0.1", kDirectoryPort, "Brannoch", "Main"), 0u);
         ASSERT_EQ(client.endpoint().Start(), 1);
-        client.waitForLogin();
+        ASSERT_TRUE(client.waitForLogin(5000));
     }
     /// Joined and logged in under the name, with the server's answer.
     Message logIn(ClientLobby& client, const std::string& name)

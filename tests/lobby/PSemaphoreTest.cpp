@@ -44,4 +44,39 @@ TEST(PSemaphoreTest, TwoPostsLetTwoWaitsReturnAtOnce)
     Tarsk::SetSleepFunction(before);
 }
 
+TEST(PSemaphoreTest, ABoundedWaitTakesATokenThatComesInTimeAndGivesUpAfterItsMilliseconds)
+{
+    const Tarsk::SleepFunction before = Tarsk::SetSleepFunction(&CountSleep);
+    struct Case {
+        bool postOnThirdSleep;
+        std::uint32_t milliseconds;
+        bool taken;
+        int sleeps;
+    };
+    const Case cases[] = {
+        {true, 10, true, 3},   // the token comes during the third millisecond
+        {true, 3, true, 3},    // just in time: checked once more after the last sleep
+        {true, 2, false, 2},   // gives up before the token would come
+        {false, 5, false, 5},  // none comes: one sleep a millisecond
+        {false, 0, false, 0},  // no time at all: one look, no sleep
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.milliseconds);
+        g_sleeps = 0;
+        PSemaphore semaphore;
+        g_postOnThirdSleep = c.postOnThirdSleep ? &semaphore : nullptr;
+        EXPECT_EQ(semaphore.Wait(c.milliseconds), c.taken);
+        g_postOnThirdSleep = nullptr;
+        EXPECT_EQ(g_sleeps, c.sleeps);
+        EXPECT_EQ(semaphore.Value(), 0);
+    }
+    // A token already there is taken without a sleep.
+    g_sleeps = 0;
+    PSemaphore ready;
+    ready.Post();
+    EXPECT_TRUE(ready.Wait(0));
+    EXPECT_EQ(g_sleeps, 0);
+    Tarsk::SetSleepFunction(before);
+}
+
 } // namespace

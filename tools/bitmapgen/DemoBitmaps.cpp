@@ -33,6 +33,7 @@
 #include "bitmapgen/MarriageBitmaps.h"
 #include "bitmapgen/FrontEndPanelBitmaps.h"
 #include "bitmapgen/MultiplayerBitmaps.h"
+#include "bitmapgen/LobbyBitmaps.h"
 #include "bitmapgen/MessageListBitmaps.h"
 #include "bitmapgen/MessageSettingsBitmaps.h"
 #include "bitmapgen/OrderMarkBitmaps.h"
@@ -325,6 +326,7 @@ std::vector<DemoBitmap> MakeDemoBitmaps()
     AddMarriageBitmaps(bitmaps);
     AddFrontEndPanelBitmaps(bitmaps);
     AddMultiplayerBitmaps(bitmaps);
+    AddLobbyBitmaps(bitmaps);
     AddRealmWindowBitmaps(bitmaps);
     return bitmaps;
 }

@@ -48,9 +48,9 @@ std::uint32_t ClientLobby::getChannelList(const std::string& host, std::uint32_t
     return static_cast<std::uint32_t>(::getChannelList(host.c_str(), port, gameName.c_str(), channelNames_));
 }
 
-void ClientLobby::waitForLogin()
+bool ClientLobby::waitForLogin(std::uint32_t milliseconds)
 {
-    login_.Wait();
+    return login_.Wait(milliseconds);
 }
 
 void ClientLobby::hostGame(const std::string& name, const std::string& version, std::uint32_t playerLimit,

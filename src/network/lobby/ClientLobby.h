@@ -42,8 +42,9 @@ public:
     std::uint32_t getChannelList(const std::string& host, std::uint32_t port, const std::string& gameName);
     std::vector<std::string> getChannels() const { return channelNames_; }
     CRPC& endpoint() { return rpc_; }
-    /// Returns once the server has given the session its number.
-    void waitForLogin();
+    /// Returns true once the server has given the session its number, false when it has
+    /// not within about the time.
+    bool waitForLogin(std::uint32_t milliseconds);
 
     void hostGame(const std::string& name, const std::string& version, std::uint32_t playerLimit,
                   const std::string& extraText);

@@ -24,6 +24,27 @@ void PSemaphore::Post()
     Windows::LeaveCriticalSection(&guard_);
 }
 
+bool PSemaphore::Wait(std::uint32_t milliseconds)
+{
+    for (std::uint32_t waited = 0;; ++waited) {
+        if (value_ > 0) {
+            Windows::EnterCriticalSection(&guard_);
+            const bool taken = value_ > 0;
+            if (taken) {
+                value_ = value_ - 1;
+            }
+            Windows::LeaveCriticalSection(&guard_);
+            if (taken) {
+                return true;
+            }
+        }
+        if (waited == milliseconds) {
+            return false;
+        }
+        Windows::Sleep(1);
+    }
+}
+
 void PSemaphore::Wait()
 {
     for (;;) {

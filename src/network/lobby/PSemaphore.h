@@ -19,6 +19,9 @@ public:
     void Post();
     /// Returns once one token was taken.
     void Wait();
+    /// Takes a token when one comes within about the time, polling every millisecond;
+    /// false when none came.
+    bool Wait(std::uint32_t milliseconds);
 
     std::int32_t Value() const { return value_; }
 

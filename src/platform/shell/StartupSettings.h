@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace Tarsk {
@@ -19,6 +20,8 @@ struct StartupSettings {
     bool musicOff = false;
     bool stretchedVideo = false;
     std::string lobbyHost = kDefaultLobbyHost;
+    /// The lobby directory's port; 0 until start-up sets it.
+    std::int32_t lobbyPort = 0;
 };
 
 /// The settings of the run; tests put back a default-made one when done.

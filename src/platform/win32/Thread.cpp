@@ -8,6 +8,7 @@ namespace {
 
 /// Thread numbers for CreateThread's id out, which holds 32 bits where a POSIX handle does not fit.
 std::atomic<Windows::DWORD> g_lastThreadNumber{0};
+std::atomic<Tarsk::ThreadCreationFilter> g_creationFilter{nullptr};
 
 void* ThreadEntry(void* argument)
 {
@@ -24,6 +25,9 @@ namespace Windows {
 HANDLE CreateThread(void*, std::size_t, LPTHREAD_START_ROUTINE routine, void* parameter, DWORD, DWORD* threadId)
 {
     if (routine == nullptr) {
+        return nullptr;
+    }
+    if (const Tarsk::ThreadCreationFilter filter = g_creationFilter; filter != nullptr && !filter(routine)) {
         return nullptr;
     }
     auto* object = new Tarsk::ThreadObject;
@@ -66,3 +70,12 @@ HANDLE CreateMutex(void*, BOOL, const char*)
 }
 
 } // namespace Windows
+
+namespace Tarsk {
+
+ThreadCreationFilter SetThreadCreationFilter(ThreadCreationFilter filter)
+{
+    return g_creationFilter.exchange(filter);
+}
+
+} // namespace Tarsk

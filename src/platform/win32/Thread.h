@@ -32,6 +32,13 @@ HANDLE CreateMutex(void* attributes, BOOL initiallyOwned, const char* name);
 
 namespace Tarsk {
 
+/// Answers whether CreateThread may start a thread of the routine.
+using ThreadCreationFilter = bool (*)(Windows::LPTHREAD_START_ROUTINE routine);
+/// Makes CreateThread ask `filter` first and fail as it would without resources when it
+/// says no (tests of what a refused thread does); null lets every thread start. Answers
+/// the one installed before.
+ThreadCreationFilter SetThreadCreationFilter(ThreadCreationFilter filter);
+
 /// What CreateThread's handle points to.
 struct ThreadObject {
     static constexpr std::uint32_t kMarker = 0x1001BEEF;
