@@ -1,7 +1,14 @@
 /** @file CharacterConditionTest.cpp Tests of the conditions on a character: state, offices, values, names, family, realm and wars. */
 #include "core/ControllerTable.h"
 #include "core/TagTable.h"
+#include "countries/CCrusade.h"
 #include "countries/CPapacy.h"
+#include "events/CharacterEvents.h"
+#include "events/EventTypes.h"
+#include "events/GenericEvents.h"
+#include "military/CDivision.h"
+#include "military/CTQLandCombat.h"
+#include "military/CTQUnit.h"
 #include "realm/LawTable.h"
 #include "script/ConditionKeywords.h"
 #include "script/ConditionWorld.h"
@@ -9,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -59,6 +67,7 @@ TEST_F(CharacterConditionTest, TheFlagsTestTheCharactersStateOfficesAndTitles)
         {"type = county", 12, true},
         {"type = county", 10, false},
         {"type = duchy", 10, true},
+        {"type = duchy", 12, false}, // a count
         {"type = kingdom", 1, true},
         {"type = kingdom", 3, false}, // no title
         {"type = chancellor", 13, true},
@@ -66,6 +75,77 @@ TEST_F(CharacterConditionTest, TheFlagsTestTheCharactersStateOfficesAndTitles)
         {"type = marshal", 14, true},
         {"type = steward", 13, false},
     });
+}
+
+TEST_F(CharacterConditionTest, PregnantHoldsFromTheConceptionUntilItEnds)
+{
+    EXPECT_FALSE(Holds("type = pregnant", CharacterScope(2)));
+    CTQImpregnationEvent conception;
+    conception.SetType(CTQEVT_IMPREGNATION);
+    conception.Set(CTQImpregnationEventData::second, Char(1)->GetId());
+    conception.Set(CTQImpregnationEventData::date, GetCurrentDate());
+    Char(2)->HandleEvent(&conception);
+    ExpectCases({
+        {"type = pregnant", 2, true},
+        {"type = pregnant", 1, false}, // the father
+        {"type = pregnant", 5, false},
+    });
+    Char(2)->ClearPregnancy();
+    EXPECT_FALSE(Holds("type = pregnant", CharacterScope(2)));
+}
+
+TEST_F(CharacterConditionTest, CombatAsksWhetherTheCommandedArmyFights)
+{
+    ASSERT_NE(Char(1)->GetCommandedUnit(), nullptr);
+    CTQUnit* army = Char(1)->GetCommandedUnit()->GetUnit();
+    ASSERT_NE(army, nullptr);
+    CTQLandCombat battle(*Prov(445), CTQID{4712, 90});
+    army->EnterCombat(battle.GetId(), true);
+    ExpectCases({
+        {"type = combat", 1, true},   // he leads the royal levy of the fighting army
+        {"type = combat", 21, false}, // her marshal's army stands idle in 442
+        {"type = combat", 3, false},  // he commands nothing
+    });
+    army->LeaveCombat(battle.GetId());
+    EXPECT_FALSE(Holds("type = combat", CharacterScope(1)));
+}
+
+TEST_F(CharacterConditionTest, OnCrusadeAsksForAWarWithTheOwnerOfTheTarget)
+{
+    CCrusade* crusade = GetCrusade();
+    ASSERT_NE(crusade, nullptr);
+    EXPECT_FALSE(Holds("type = on_crusade", CharacterScope(1))) << "no target yet";
+    CTQIntEvent start;
+    start.SetType(CTQEVT_START_CRUSADES);
+    start.Set(CTQIntData::value, 442); // the queen's capital
+    crusade->HandleEvent(&start);
+    ASSERT_TRUE(crusade->IsActive());
+    ExpectCases({
+        {"type = on_crusade", 1, true},   // the king is at war with her
+        {"type = on_crusade", 13, true},  // so is the country of his chancellor
+        {"type = on_crusade", 20, false}, // the owner herself
+        {"type = on_crusade", 10, false}, // the duchy is at peace
+    });
+    CTQIntEvent won;
+    won.SetType(CTQEVT_CRUSADES_WON);
+    crusade->HandleEvent(&won);
+    EXPECT_FALSE(Holds("type = on_crusade", CharacterScope(1))) << "ended";
+}
+
+TEST_F(CharacterConditionTest, EachOfficeHoldsForItsOwnCourtPositionOnly)
+{
+    // Court positions: 0 not at court, 1 courtier, 2 chancellor, 3 steward, 4 marshal,
+    // 5 spymaster, 6 chaplain.
+    const std::pair<const char*, int> offices[] = {
+        {"chancellor", 2}, {"steward", 3}, {"marshal", 4}, {"spymaster", 5}, {"chaplain", 6},
+    };
+    for (int position = 0; position <= 6; ++position) {
+        Char(6)->SetCourtPosition(position);
+        for (const auto& [office, held] : offices) {
+            EXPECT_EQ(Holds(std::string("type = ") + office, CharacterScope(6)), position == held)
+                << office << " at position " << position;
+        }
+    }
 }
 
 TEST_F(CharacterConditionTest, AiAsksWhetherTheComputerPlaysTheCountry)

@@ -2,6 +2,7 @@
 #include "core/ControllerTable.h"
 #include "core/TagTable.h"
 #include "data/Keywords.h"
+#include "military/CDivision.h"
 #include "realm/CStandsTuple.h"
 #include "realm/LawTable.h"
 #include "script/ConditionKeywords.h"
@@ -41,6 +42,11 @@ TEST_F(ProvinceConditionTest, TheProvinceItself)
     Prov(449)->SetPrivileges(CStandsTuple(0.1F, 0.2F, 0.3F, 0.4F)); // peasants, burghers, clergy, nobles
     Prov(449)->SetLoyalty(CStandsTuple(0.5F, 0.6F, 0.7F, 0.8F));
     ASSERT_EQ(Prov(kUnowned)->GetOwner(), nullptr);
+    // The king's royal levy is 448's own division, raised.
+    Prov(448)->SetDivisionId(Char(1)->GetCommandedUnit()->GetId());
+    // Province ids run 0..1003: 0 is one, the spare slot 1004 is none, even in 441's area.
+    GetProvince(0)->SetAreaIndex(Prov(441)->GetAreaIndex());
+    GetProvince(1004)->SetAreaIndex(Prov(441)->GetAreaIndex());
     ExpectCases({
         {"type = province value = 445", 445, true},
         {"type = province value = 445", 448, false},
@@ -52,6 +58,7 @@ TEST_F(ProvinceConditionTest, TheProvinceItself)
         {"type = area value = 448", 450, true}, // both in papal_states
         {"type = area value = 448", 441, false},
         {"type = area value = 1004", 441, false},
+        {"type = area value = 0", 441, true},
         {"type = area value = -5", 445, false},
         {"type = religion value = orthodox", 450, true},
         {"type = religion value = orthodox", 449, false},
@@ -60,6 +67,7 @@ TEST_F(ProvinceConditionTest, TheProvinceItself)
         {"type = is_besieged", 442, true},
         {"type = is_besieged", 441, false},
         {"type = regiment_mobilized", 445, false},
+        {"type = regiment_mobilized", 448, true},
         {"type = has_improvement value = { }", kUnowned, true},
         {"type = has_improvement value = { church = yes smithy = yes }", 445, true},
         {"type = has_improvement value = { church = yes hill_fort = yes }", 445, false},
@@ -71,11 +79,14 @@ TEST_F(ProvinceConditionTest, TheProvinceItself)
         {"type = noble_power value = 0.4", 449, true},
         {"type = noble_power value = 0.41", 449, false},
         {"type = clergy_power value = 0.3", 449, true},
+        {"type = burgher_power value = 0.2", 449, true},
         {"type = burgher_power value = 0.21", 449, false},
         {"type = peasant_power value = 0.1", 449, true},
         {"type = noble_loyalty value = 0.8", 449, true},
+        {"type = clergy_loyalty value = 0.7", 449, true},
         {"type = clergy_loyalty value = 0.71", 449, false},
         {"type = burgher_loyalty value = 0.6", 449, true},
+        {"type = peasant_loyalty value = 0.5", 449, true},
         {"type = peasant_loyalty value = 0.51", 449, false},
     });
 }
@@ -144,9 +155,15 @@ TEST_F(ProvinceConditionTest, TheOwnerAndTheOwnersRuler)
         {"type = ruler_martial value = 8", 448, true},
         {"type = ruler_martial value = 8.1", 448, false},
         {"type = ruler_stewardship value = 7", 448, true},
+        // Diplomacy 6 and intrigue 3, each raised by one by the trait "wise".
+        {"type = ruler_diplomacy value = 7", 448, true},
+        {"type = ruler_diplomacy value = 7.5", 448, false},
+        {"type = ruler_intrigue value = 4", 445, true},
+        {"type = ruler_intrigue value = 4.5", 445, false},
         {"type = ruler_gold value = 100", 445, true},
         {"type = ruler_gold value = 41", 441, false},
         {"type = ruler_piety value = 10", 445, true},
+        {"type = ruler_prestige value = 50", 445, true},
         {"type = ruler_prestige value = 50.5", 445, false},
         {"type = ruler_religion value = orthodox", 450, true},
         {"type = ruler_culture value = cuman", 449, true},

@@ -205,6 +205,29 @@ TEST_F(ProvinceSiegeTest, TheDefendersLuckIsDrawnOnlyOnTheAuthoritativeMachineAn
     DeleteScheduler();
 }
 
+TEST_F(ProvinceSiegeTest, ASallyFallsOnEveryDrawOfAHundredBelowTheDefencePlusFive)
+{
+    // A huge castle's defence is 5: the draws 0..9 of 0..99 are sallies.
+    int expected = 0;
+    GameSrand(31);
+    for (int day = 0; day < 400; ++day) {
+        expected += GameRand() % 100 < 10 ? 1 : 0;
+    }
+    CreateScheduler();
+    province_->GetImprovements().Set(kHugeCastle);
+    GameSrand(31);
+    int sallies = 0;
+    for (int day = 0; day < 400; ++day) {
+        SiegeFrom(0.5F);
+        while (CTQEvent* event = GetScheduler()->Pop()) {
+            delete event;
+            ++sallies;
+        }
+    }
+    EXPECT_EQ(sallies, expected);
+    DeleteScheduler();
+}
+
 // ---------------------------------------------------------------- taking the province
 
 TEST_F(ProvinceSiegeTest, ATakenProvinceGoesToTheBesiegerNamingTheLeaderUnlessItHoldsItAlready)
