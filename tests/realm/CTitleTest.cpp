@@ -50,6 +50,13 @@ protected:
         }
         return numbers;
     }
+    /// A character at the country's court.
+    CCharacter& Member(std::int32_t number, CTQCountry& country)
+    {
+        CCharacter& member = Character(number);
+        member.SetCountry(&country);
+        return member;
+    }
     /// A registered claim on the title by the claimant.
     static CClaim* Claim(std::uint32_t title, const CCharacter& claimant, std::int32_t number)
     {
@@ -212,10 +219,8 @@ TEST_F(TitleTest, AHeldDuchyIsWorthTwentyFiveForEachTitleOfItsHolderAndOfHisVass
     CTQCountry county(10);
     SetCountryAt(1001, &duchy);
     SetCountryAt(10, &county);
-    CCharacter& duke = Character(1);
-    CCharacter& count = Character(2);
-    duke.SetCountry(&duchy);
-    count.SetCountry(&county);
+    CCharacter& duke = Member(1, duchy);
+    CCharacter& count = Member(2, county);
     duchy.SetRuler(&duke);
     county.SetRuler(&count);
     T(1001).SetHolder(&duke);
@@ -332,12 +337,9 @@ TEST_F(TitleTest, ACountysProvinceFollowsItsHolderFromTheRealmThatControlledIt)
     CProvince& province = *GetProvince(40);
     province.SetProvinceId(40);
     province.SetTerrain(kTerrainPlains);
-    CCharacter& first = Character(1);
-    CCharacter& second = Character(2);
-    CCharacter& third = Character(3);
-    first.SetCountry(&a);
-    second.SetCountry(&b);
-    third.SetCountry(&a);
+    CCharacter& first = Member(1, a);
+    CCharacter& second = Member(2, b);
+    CCharacter& third = Member(3, a);
     province.LinkController(&a);
     T(40).SetHolder(&first);
     province.SetOccupied(0.5F);
