@@ -139,6 +139,54 @@ TEST_F(WarScoreTest, ALiegesWarAgainstTheSameEnemyCountsHalfAsLoyallyAsTheVassal
     }
 }
 
+TEST_F(WarScoreTest, ALiegesVictoryIsWorthHisLoyalVassalsHalvedVictoryWhenThatIsMore)
+{
+    // c is a's liege; a holds a claim on b's title and both fight b. 500 gold make a point.
+    enum class Worth { None, Own, VassalsHalf };
+    const struct {
+        const char* what;
+        bool vassalAttacks;
+        float loyalty;
+        float opponentGold;
+        bool minor;
+        Worth worth;
+    } cases[] = {
+        {"loyalty 1: half the vassal's claim", true, 1.0F, 0.0F, false, Worth::VassalsHalf},
+        {"loyalty 0.5: a quarter of it", true, 0.5F, 0.0F, false, Worth::VassalsHalf},
+        {"loyalty 0.4 is not above 0.4: the liege's own nothing", true, 0.4F, 0.0F, false, Worth::None},
+        {"the vassal defends against b", false, 1.0F, 0.0F, false, Worth::VassalsHalf},
+        {"the minor victory alike", true, 1.0F, 0.0F, true, Worth::VassalsHalf},
+        {"b's gold, worth more than the claim, makes the liege's own terms larger", true, 1.0F, 50000.0F, false,
+         Worth::Own},
+        {"a minor victory takes no gold", true, 1.0F, 50000.0F, true, Worth::VassalsHalf},
+    };
+    rulerTitles_.MakeVassal(rulerA_, &rulerC_);
+    const CClaim& claim = Claim(rulerA_, rulerB_);
+    GiveGold(rulerA_, 5000.0F); // b's to win from a, no part of c's worth
+    for (const auto& c : cases) {
+        rulerA_.SetLoyalty(c.loyalty);
+        GiveGold(rulerB_, c.opponentGold);
+        CWar& own = c.vassalAttacks ? War(1, rulerA_, rulerB_) : War(1, rulerB_, rulerA_);
+        CWar& liegeWar = War(2, rulerC_, rulerB_);
+
+        CPeaceOffer claimOnly(&own, &rulerA_, &rulerB_);
+        claimOnly.AddOffererGains(claim);
+        const float claimWorth = claimOnly.GetPeaceOfferValue();
+        ASSERT_GT(claimWorth, 0.0F);
+        const float goldWorth = c.minor ? 0.0F : c.opponentGold / 500.0F;
+        const float expected = c.worth == Worth::Own ? goldWorth
+                               : c.worth == Worth::VassalsHalf ? (claimWorth + goldWorth) * c.loyalty * 0.5F
+                                                               : 0.0F;
+        if (c.worth == Worth::Own) {
+            ASSERT_GT(goldWorth, claimWorth) << "the fixture's gold must outweigh the claim";
+        }
+        const float value = c.minor ? liegeWar.GetMinorVictoryValue(&rulerC_) : liegeWar.GetTotalVictoryValue(&rulerC_);
+        EXPECT_FLOAT_EQ(value, expected) << c.what;
+        GiveGold(rulerB_, -c.opponentGold);
+        DeleteWars(wars_);
+    }
+}
+
 TEST_F(WarScoreTest, BalancedTermsMakeTheSideThatGainsTooMuchPayNoMoreThanItHas)
 {
     const struct {

@@ -50,6 +50,13 @@ protected:
         }
         return numbers;
     }
+    /// A character at the country's court.
+    CCharacter& Member(std::int32_t number, CTQCountry& country)
+    {
+        CCharacter& member = Character(number);
+        member.SetCountry(&country);
+        return member;
+    }
     /// A registered claim on the title by the claimant.
     static CClaim* Claim(std::uint32_t title, const CCharacter& claimant, std::int32_t number)
     {
@@ -75,6 +82,14 @@ TEST_F(TitleTest, EveryIndexHasItsTierAndLookupsOutsideTheTableGiveNull)
     EXPECT_EQ(GetTitleById(CTQID{11, 5000}), nullptr);
     EXPECT_FLOAT_EQ(T(1300).GetValue(), 250.0F);
     EXPECT_FLOAT_EQ(T(1100).GetValue(), 100.0F);
+
+    // The church's realms are these four kingdoms and no title beside them.
+    for (const std::int32_t index : {1323, 1349, 1365, 1400}) {
+        EXPECT_TRUE(T(index).IsChurchRealm()) << index;
+    }
+    for (const std::int32_t index : {0, 1322, 1324, 1348, 1350, 1364, 1366, 1399, 1401, 1422}) {
+        EXPECT_FALSE(T(index).IsChurchRealm()) << index;
+    }
 }
 
 TEST_F(TitleTest, AHigherTitleBecomesPrimaryAndALowerOneGoesAfterItsEquals)
@@ -97,9 +112,19 @@ TEST_F(TitleTest, AnEndedTenureLeavesNoHolderAndTitleZeroAsLiege)
     T(1001).SetHolder(&duke);
     T(1001).SetLiege(&T(1300));
     EXPECT_EQ(T(1001).GetLiegeTitle(), &T(1300));
+    // A lesser title of his answers to his primary title's liege, whatever its own says.
+    T(5).SetHolder(&duke);
+    T(5).SetLiege(nullptr);
+    EXPECT_EQ(T(5).GetLiegeTitle(), &T(1300));
     T(1001).SetHolder(nullptr);
     EXPECT_EQ(T(1001).GetHolder(), nullptr);
     EXPECT_EQ(T(1001).GetLiegeTitle(), &T(0));
+
+    CCharacter& count = Character(3);
+    T(8).SetHolder(&count);
+    T(8).SetLiege(&T(1300));
+    T(8).SetHolder(nullptr);
+    EXPECT_EQ(T(8).GetLiegeIndex(), 0U) << "a county left unheld answers to no one";
 }
 
 TEST_F(TitleTest, LeavingAHeldDuchyUnheldEndsTheTenureFreesItsVassalsAndDeletesItsClaims)
@@ -132,6 +157,9 @@ TEST_F(TitleTest, ATitleGivenToItsLiegesHolderLeavesTheLiegeOrPassesItsVassalsUp
     T(1001).SetLiege(&T(1300));
     T(8).SetHolder(&count);
     T(8).SetLiege(&T(1001));
+    CCharacter& newcomer = Character(4);
+    T(8).SetHolder(&newcomer); // not the liege's holder: the county keeps its liege
+    EXPECT_EQ(T(8).GetLiegeIndex(), 1001U);
 
     T(1001).SetHolder(&king); // the duchy's vassal county now answers to the kingdom
     EXPECT_EQ(T(8).GetLiegeIndex(), 1300U);
@@ -142,6 +170,18 @@ TEST_F(TitleTest, ATitleGivenToItsLiegesHolderLeavesTheLiegeOrPassesItsVassalsUp
     CTitle& county = T(9);
     county.SetHolder(&king); // a county only drops its liege index
     EXPECT_EQ(county.GetLiegeIndex(), 0U);
+
+    // A duchy whose own liege index is 0 passes nothing up, though its holder's primary
+    // title answers to the new holder.
+    CCharacter& secondDuke = Character(5);
+    T(1003).SetHolder(&secondDuke);
+    T(1003).SetLiege(&T(1300));
+    T(1002).SetHolder(&secondDuke);
+    T(1002).SetLiege(nullptr);
+    T(12).SetHolder(&newcomer);
+    T(12).SetLiege(&T(1002));
+    T(1002).SetHolder(&king);
+    EXPECT_EQ(T(12).GetLiegeIndex(), 1002U);
 }
 
 TEST_F(TitleTest, AGainedDuchyGoesUnderTheKingdomAboveTheHoldersPrimaryTitleOnly)
@@ -173,6 +213,35 @@ TEST_F(TitleTest, AGainedDuchyGoesUnderTheKingdomAboveTheHoldersPrimaryTitleOnly
     EXPECT_EQ(T(1005).GetLiegeIndex(), 0U);
 }
 
+TEST_F(TitleTest, AHeldDuchyIsWorthTwentyFiveForEachTitleOfItsHolderAndOfHisVassalRulers)
+{
+    CTQCountry duchy(1001);
+    CTQCountry county(10);
+    SetCountryAt(1001, &duchy);
+    SetCountryAt(10, &county);
+    CCharacter& duke = Member(1, duchy);
+    CCharacter& count = Member(2, county);
+    duchy.SetRuler(&duke);
+    county.SetRuler(&count);
+    T(1001).SetHolder(&duke);
+    T(10).SetHolder(&count);
+    T(11).SetHolder(&count);
+    EXPECT_FLOAT_EQ(T(1001).GetValue(), 25.0F) << "his one title";
+    EXPECT_EQ(county.GetTopLiege(), &county);
+    T(10).SetLiege(&T(1001));
+    EXPECT_EQ(county.GetTopLiege(), &duchy) << "the answer kept before the change is not given again";
+    ASSERT_EQ(duchy.GetVassals().GetCount(), 1);
+    EXPECT_FLOAT_EQ(T(1001).GetValue(), 75.0F) << "his one and his vassal's two";
+
+    // The realms' vassal lists follow each change of liege and of holder.
+    T(10).SetLiege(nullptr);
+    EXPECT_FLOAT_EQ(T(1001).GetValue(), 25.0F) << "the count answers to no one";
+    T(10).SetLiege(&T(1001));
+    T(10).SetHolder(&duke);
+    EXPECT_FLOAT_EQ(T(1001).GetValue(), 50.0F) << "the duke's two; the count, left with a county of no liege, is no vassal";
+    ClearCountryTable();
+}
+
 TEST_F(TitleTest, AClaimIsWorthMoreToAHumanOnHarderSettingsAndToAComputerTheLessAggressiveItIs)
 {
     CCharacter& king = Character(1);
@@ -196,6 +265,9 @@ TEST_F(TitleTest, AClaimIsWorthMoreToAHumanOnHarderSettingsAndToAComputerTheLess
         GetConfig()->GetBlock().SetAiAggressiveness(c.controller == 0 ? c.setting : 1);
         EXPECT_FLOAT_EQ(T(1300).GetClaimValue(country), 25.0F * c.multiplier) << c.controller << " " << c.setting;
     }
+    // Losing a title costs its whole value, an unheld one's too.
+    EXPECT_FLOAT_EQ(T(1300).GetLossValue(), -25.0F);
+    EXPECT_FLOAT_EQ(T(1301).GetLossValue(), -250.0F);
     // An excommunicated holder's title is worth a tenth to a catholic ruler.
     SetCountryController(7, 0);
     GetConfig()->GetBlock().SetAiAggressiveness(2);
@@ -265,12 +337,9 @@ TEST_F(TitleTest, ACountysProvinceFollowsItsHolderFromTheRealmThatControlledIt)
     CProvince& province = *GetProvince(40);
     province.SetProvinceId(40);
     province.SetTerrain(kTerrainPlains);
-    CCharacter& first = Character(1);
-    CCharacter& second = Character(2);
-    CCharacter& third = Character(3);
-    first.SetCountry(&a);
-    second.SetCountry(&b);
-    third.SetCountry(&a);
+    CCharacter& first = Member(1, a);
+    CCharacter& second = Member(2, b);
+    CCharacter& third = Member(3, a);
     province.LinkController(&a);
     T(40).SetHolder(&first);
     province.SetOccupied(0.5F);
@@ -280,6 +349,9 @@ TEST_F(TitleTest, ACountysProvinceFollowsItsHolderFromTheRealmThatControlledIt)
     province.LinkController(&c); // an occupier keeps it
     T(40).SetHolder(&third);
     EXPECT_EQ(province.GetController(), &c);
+    province.LinkController(&a);
+    T(40).SetHolder(nullptr);
+    EXPECT_EQ(province.GetController(), &a) << "a county left unheld stays with its realm";
     DeleteProvinceTable();
     ClearCountryTable();
 }
@@ -308,6 +380,9 @@ TEST_F(TitleTest, AnHeirsTitlesArrangeUnderTheirListedDuchiesAndKingdomsOrTheLea
     EXPECT_EQ(T(5).GetLiegeIndex(), 1301U);
     EXPECT_EQ(T(6).GetLiegeIndex(), 1300U);
     EXPECT_EQ(T(7).GetLiegeIndex(), 1301U);
+    // The "NONE" entry is no kingdom even in the list: county 7 of "NONE" goes to the lead.
+    arrange(1300, {1300, 1401, 7});
+    EXPECT_EQ(T(7).GetLiegeIndex(), 1300U);
     // Under a duchy lead every county without its listed duchy goes to the lead.
     arrange(1002, {1002, 1300, 6});
     EXPECT_EQ(T(6).GetLiegeIndex(), 1002U);
@@ -323,10 +398,14 @@ TEST_F(TitleTest, AnHeirsTitlesArrangeUnderTheirListedDuchiesAndKingdomsOrTheLea
     T(5).SetLiege(&T(1006));
     arrange(1302, {1302, 1301, 1300, 1006}); // one each: the earlier listed
     EXPECT_EQ(T(1006).GetLiegeIndex(), 1301U);
+    arrange(1300, {1300, 1301, 1006}); // the lead listed first wins the tie
+    EXPECT_EQ(T(1006).GetLiegeIndex(), 1300U);
     arrange(1302, {1302, 1004});
     EXPECT_EQ(T(1004).GetLiegeIndex(), 1302U);
     T(1005).SetLiege(&T(1310));
     arrange(1001, {1001, 1310, 1005});
+    EXPECT_EQ(T(1005).GetLiegeIndex(), 1310U);
+    arrange(1001, {1001, 1311, 1005}); // none of its vassals in 1311: it keeps 1310
     EXPECT_EQ(T(1005).GetLiegeIndex(), 1310U);
     DeleteProvinceTable();
 }
@@ -339,6 +418,7 @@ TEST_F(TitleTest, TwoTenuresOfOneDayKeepTheirOrder)
     T(20).SetHolder(&second);
     ASSERT_EQ(T(20).GetHoldings().GetCount(), 2);
     EXPECT_EQ(T(20).GetHoldings().GetHead()->data->holder, &first);
+    EXPECT_EQ(T(20).GetHoldings().GetHead()->data->end, today_) << "the first tenure ends as the second begins";
     EXPECT_EQ(T(20).GetHolder(), &second);
     EXPECT_TRUE(first.GetTitles().IsEmpty());
 }
@@ -363,10 +443,16 @@ TEST_F(TitleTest, AClaimOnAHeldOrClaimedTitleIsNotListedWithTheCharacter)
     CCharacter& duke = Character(1);
     T(1001).SetHolder(&duke);
     Claim(1001, duke, 1);
-    Claim(1002, duke, 2);
-    Claim(1002, duke, 3);
+    const CClaim* second = Claim(1002, duke, 2);
+    CClaim* third = Claim(1002, duke, 3);
     EXPECT_EQ(Numbers(duke.GetClaims()), std::vector<std::int32_t>{2});
     EXPECT_EQ(T(1002).GetClaims().GetCount(), 2);
+
+    // A claim taken back leaves the title's list; the other one stays.
+    third->Detach();
+    delete third;
+    ASSERT_EQ(T(1002).GetClaims().GetCount(), 1);
+    EXPECT_EQ(T(1002).GetClaims().GetHead()->data, second);
 }
 
 TEST_F(TitleTest, AClaimEventCreatesOneClaimPerTitleAndIgnoresAnIndexOutsideTheTable)
@@ -403,6 +489,7 @@ TEST_F(TitleTest, TheBlockReadsItsKeysAndWritesTheLastTenureAndTheLiegeAsATag)
     ASSERT_EQ(title.GetHoldings().GetCount(), 2);
     EXPECT_EQ(title.GetHoldings().GetHead()->data->holder, nullptr); // id 41 names nobody
     EXPECT_EQ(title.GetHolder(), &duke);                             // no "enddate": open
+    EXPECT_EQ(title.GetLiegeTitle(), &T(0)) << "he holds no title before the link pass: the title's own liege";
     EXPECT_EQ(title.GetClaims().GetCount(), 1);
 
     const std::string written = Written(kw_title, title.Write());
@@ -412,6 +499,13 @@ TEST_F(TitleTest, TheBlockReadsItsKeysAndWritesTheLastTenureAndTheLiegeAsATag)
     EXPECT_EQ(written.find("41"), std::string::npos) << written; // the earlier tenure is not saved
     EXPECT_EQ(written.find("enddate"), std::string::npos) << written;
     EXPECT_NE(written.find("claim"), std::string::npos) << written;
+
+    // An open tenure of someone the save does not know ends when the title is given.
+    CTitle& orphaned = T(1006);
+    orphaned.Read(Open("holder = { character = { type = 6 id = 99 } startdate = { year = 1090 } } }"));
+    orphaned.SetHolder(&duke);
+    EXPECT_EQ(orphaned.GetHolder(), &duke);
+    EXPECT_EQ(orphaned.GetHoldings().GetHead()->data->end, today_);
 }
 
 TEST_F(TitleTest, UnknownKeysAndTiersAreScriptErrors)
