@@ -103,7 +103,7 @@ void StartChosenGame()
     DeleteGame();
     GiveTheMapBackToTheGame();
     // The page that left the front end has given the countries their controllers.
-    CTQGame* game = CreateGame(name.c_str(), frontEnd.GetGameSeed());
+    CTQGame* game = CreateSeededGame(name.c_str(), frontEnd.GetGameSeed());
     game->SetLeaveCode(0);
     if (!IsMultiplayerGame()) {
         state.loadImage.reset();

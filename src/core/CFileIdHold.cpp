@@ -41,8 +41,9 @@ void CFileIdHold::Release()
     }
     std::vector<CIdentity*> held;
     held.swap(HeldIdentities());
+    // Objects of the file: their ids are the same on every machine that reads it.
     for (CIdentity* identity : held) {
-        identity->AssignNewId();
+        identity->SetId(NewFileObjectId());
     }
 }
 

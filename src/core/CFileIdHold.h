@@ -20,7 +20,8 @@ public:
     void Release();
 };
 
-/// The object's AssignNewId, at once, or when the outermost hold is released.
+/// The object's AssignNewId at once; inside a hold, an id of the first dynamic kind when the
+/// outermost hold is released.
 void AssignNewIdAfterFile(CIdentity& identity);
 /// Takes the object off the held ones: it is going away.
 void ForgetHeldId(const CIdentity& identity);

@@ -20,6 +20,9 @@ std::unique_ptr<IdRegistries> g_registries;
 
 /// This machine's dynamic kind and the last number handed out.
 CTQID g_dynamicIdCounter = kNullId;
+/// The last number of the first dynamic kind given to an object of a file, on a
+/// machine whose own kind is another.
+std::int32_t g_fileIdNumber = 0;
 
 ServerLookup g_serverLookup = nullptr;
 CountryLookup g_countryLookup = nullptr;
@@ -44,6 +47,7 @@ void InitIdRegistries(CTQID id, std::uint32_t playerIndex)
     if (id == kNullId) {
         ClearIdRegistries();
         g_dynamicIdCounter = CTQID{static_cast<std::uint16_t>(kFirstDynamicKind + playerIndex), 0};
+        g_fileIdNumber = 0;
     }
     if (g_registries == nullptr) {
         g_registries = std::make_unique<IdRegistries>();
@@ -52,12 +56,16 @@ void InitIdRegistries(CTQID id, std::uint32_t playerIndex)
     if (id.type == g_dynamicIdCounter.type) {
         g_dynamicIdCounter.number = id.number;
     }
+    if (id.type == kFirstDynamicKind) {
+        g_fileIdNumber = id.number;
+    }
 }
 
 void ClearIdRegistries()
 {
     g_registries.reset();
     g_dynamicIdCounter = kNullId;
+    g_fileIdNumber = 0;
 }
 
 CTQID NewDynamicId()
@@ -98,6 +106,15 @@ void UpdateDynamicIdCounters(std::span<CTQID> table)
     g_registries->dynamicObjects.ForEach(raise);
 }
 
+CTQID NewFileObjectId()
+{
+    if (g_dynamicIdCounter.type == kFirstDynamicKind) {
+        return NewDynamicId();
+    }
+    g_fileIdNumber = static_cast<std::int32_t>(static_cast<std::uint32_t>(g_fileIdNumber) + 1);
+    return CTQID{kFirstDynamicKind, g_fileIdNumber};
+}
+
 void RaiseDynamicIdCounter()
 {
     if (g_registries == nullptr) {
@@ -105,9 +122,14 @@ void RaiseDynamicIdCounter()
     }
     const auto raise = [](const auto& object) {
         const CTQID id = object.GetId();
-        if (id.type == g_dynamicIdCounter.type &&
-            static_cast<std::uint32_t>(id.number) > static_cast<std::uint32_t>(g_dynamicIdCounter.number)) {
+        const auto above = [&id](std::int32_t number) {
+            return static_cast<std::uint32_t>(id.number) > static_cast<std::uint32_t>(number);
+        };
+        if (id.type == g_dynamicIdCounter.type && above(g_dynamicIdCounter.number)) {
             g_dynamicIdCounter.number = id.number;
+        }
+        if (id.type == kFirstDynamicKind && above(g_fileIdNumber)) {
+            g_fileIdNumber = id.number;
         }
     };
     g_registries->identities.ForEach(raise);

@@ -94,12 +94,17 @@ void InitIdRegistries(CTQID id, std::uint32_t playerIndex);
 void ClearIdRegistries();
 /// The next id for an object created in play on this machine.
 CTQID NewDynamicId();
+/// The next id for an object that a game file gave none: of the first dynamic kind on
+/// every machine, so that every machine reading the file gives the object the same id.
+/// The host's kind is that kind, and it counts on from its own counter.
+CTQID NewFileObjectId();
 /// For the save: entry i becomes (kFirstDynamicKind + i, the highest number, compared
 /// unsigned, that a registered object of that kind carries; 0 when none does). Identities
 /// of one machine alone do not count: every machine writes the same counters.
 void UpdateDynamicIdCounters(std::span<CTQID> table);
-/// Raises this machine's counter to the highest number of its kind in use, once a file
-/// has been read: a counter restored below it would hand out a used id again.
+/// Raises this machine's counter, and that of the first dynamic kind, to the highest
+/// number of its kind in use, once a file has been read: a counter restored below it
+/// would hand out a used id again.
 void RaiseDynamicIdCounter();
 
 /// The host event handler (kind 2), the country slots (kind 3) and the province slots

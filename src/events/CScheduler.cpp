@@ -8,6 +8,7 @@
 #include "events/CTQNetEvent.h"
 #include "events/EventNames.h"
 #include "events/EventPosting.h"
+#include "events/EventTypes.h"
 
 #include <memory>
 #include <optional>
@@ -52,11 +53,39 @@ CTQEvent* CScheduler::Pop()
         ++removals_;
         return *head;
     }
-    if (!IsTopDue(GetCurrentDate())) {
-        return nullptr;
+    if (IsTopDue(GetCurrentDate())) {
+        ++removals_;
+        return CDynamicHeap<CTQEvent>::Pop();
     }
-    ++removals_;
-    return CDynamicHeap<CTQEvent>::Pop();
+    return ReleaseReceivedDay() ? Pop() : nullptr;
+}
+
+void CScheduler::PostReceived(CTQEvent* event)
+{
+    if (event->GetType() == CTQEVT_TIMER_DATE || !received_.IsEmpty()) {
+        received_.AddTail(event);
+        return;
+    }
+    immediate_.Push(event);
+}
+
+bool CScheduler::ReleaseReceivedDay()
+{
+    if (receivedDayLimit_ == 0) {
+        return false;
+    }
+    CTQEvent* day = TakeHead(received_);
+    if (day == nullptr) {
+        return false;
+    }
+    if (receivedDayLimit_ > 0) {
+        --receivedDayLimit_;
+    }
+    immediate_.Push(day);
+    while (received_.GetHead() != nullptr && received_.GetHead()->data->GetType() != CTQEVT_TIMER_DATE) {
+        immediate_.Push(TakeHead(received_));
+    }
+    return true;
 }
 
 void CScheduler::Clear()
@@ -69,6 +98,7 @@ void CScheduler::Clear()
         delete RemoveLast();
     }
     DeleteAll(outgoing_);
+    DeleteAll(received_);
 }
 
 void CScheduler::ForEach(const EventFunction& function)

@@ -55,6 +55,17 @@ public:
     /// date, or any whose day ordinal is not above 0), joins the tail of the
     /// immediate queue; any other goes into the dated heap.
     virtual void PostEvent(CTQEvent* event, bool forced);
+    /// Takes over an event received from another machine. A day step waits, and every
+    /// event received after it waits behind it, until nothing else is due here: the
+    /// host ran everything due before it sent its next day, so the client keeps the
+    /// host's order however many days arrive in one frame. Any other event received
+    /// while nothing waits joins the immediate queue.
+    void PostReceived(CTQEvent* event);
+    /// At most `days` more received day steps are released (negative: no limit): a
+    /// machine that is to play so many days keeps any further day unplayed.
+    void LimitReceivedDays(std::int64_t days) { receivedDayLimit_ = days; }
+    /// Whether a received day step waits.
+    bool IsReceivedDayWaiting() const { return !received_.IsEmpty(); }
 
     /// Pops one event and, if there is one, processes and deletes it: 1; else 0.
     int ExecuteNext();
@@ -87,7 +98,15 @@ private:
     /// predicate picks; how many.
     int DropEvents(const EventPredicate& which);
 
+    /// Moves the first waiting day step, and what was received after it up to the
+    /// next day step, to the immediate queue; false when no day step waits or the
+    /// limit allows no more.
+    bool ReleaseReceivedDay();
+
     CQueue<CTQEvent*> immediate_;
+    /// Received events waiting behind a day step, in the order received.
+    CList<CTQEvent*> received_;
+    std::int64_t receivedDayLimit_ = -1;
     CList<CTQNetEvent*> outgoing_;
     CList<CTQInputEvent*> posted_;
     /// Pops and clears so far; a walk that sees it change knows its gathered events may be gone.

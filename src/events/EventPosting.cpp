@@ -105,6 +105,17 @@ void QueueEvent(CTQEvent* event)
     Post(event, true);
 }
 
+void QueueReceivedEvent(CTQEvent* event)
+{
+    KeepOffNetIfLocal(*event);
+    CScheduler* scheduler = GetScheduler();
+    if (scheduler == nullptr) {
+        delete event;
+        return;
+    }
+    scheduler->PostReceived(event);
+}
+
 void QueueEventLocalAndNet(CTQEvent* event)
 {
     MarkLocalAndNet(*event);

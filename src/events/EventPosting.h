@@ -31,6 +31,9 @@ int ProcessEventToday(CTQEvent* event);
 
 /// Appends the event to the immediate queue, flags as they are.
 void QueueEvent(CTQEvent* event);
+/// An event received from another machine, flags as they are: queued as QueueEvent
+/// does, but a day step and what came after it wait their turn (CScheduler::PostReceived).
+void QueueReceivedEvent(CTQEvent* event);
 /// Marks the event for this machine and the network and appends it to the immediate queue.
 void QueueEventLocalAndNet(CTQEvent* event);
 /// A request: on the authoritative machine queued to be handled here, on a client

@@ -163,23 +163,13 @@ int CFrontEndClient::HandleSessionEvent(CTQEvent* event)
         CheckAnnouncedFile(*event);
         return kTaken;
     case APPMSG_COUNTRY: {
-        const auto& answer = static_cast<const CTQSetCountryEvent&>(*event);
         playerCountSeen_ = -1;
-        if (area_.GetSelection() == nullptr || !answer.Get(CTQSetCountryEventData::fromHost) || session == nullptr) {
+        if (area_.GetSelection() == nullptr) {
             return kTaken;
         }
-        const std::uint32_t player = answer.Get(CTQSetCountryEventData::player);
-        const std::int32_t country = answer.Get(CTQSetCountryEventData::country);
-        for (std::int32_t slot = 0; slot < session->GetPlayerCount(); ++slot) {
-            CDirectPlay::PlayerSlot& holder = *session->GetPlayerSlot(slot);
-            if (holder.playerId != player) {
-                continue;
-            }
-            holder.country = country;
-            if (slot == session->GetLocalIndex()) {
-                // A refused request comes back with the old country: the choice snaps back.
-                area_.Follow(country);
-            }
+        // A refused request comes back with the old country: the choice snaps back.
+        if (const std::optional<std::int32_t> own = FollowHostCountry(static_cast<const CTQSetCountryEvent&>(*event))) {
+            area_.Follow(*own);
         }
         return kTaken;
     }

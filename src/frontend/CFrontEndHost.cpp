@@ -365,30 +365,6 @@ int CFrontEndHost::HandleSessionEvent(CTQEvent* event)
     }
 }
 
-void CFrontEndHost::ArbitrateCountry(const CTQSetCountryEvent& request)
-{
-    const std::uint32_t player = request.Get(CTQSetCountryEventData::player);
-    const std::int32_t country = request.Get(CTQSetCountryEventData::country);
-    CDirectPlay* session = GetDirectPlay();
-    if (session == nullptr) {
-        return;
-    }
-    // Two players never share a country, nor may two be without one: the request is
-    // refused by telling the asker the country his slot still holds.
-    if (CNetwork::IsHost() && AnySlotHolds(country)) {
-        CNetwork::SendSetCountry(player);
-        return;
-    }
-    for (std::int32_t slot = 0; slot < session->GetPlayerCount(); ++slot) {
-        CDirectPlay::PlayerSlot& holder = *session->GetPlayerSlot(slot);
-        if (holder.playerId == player) {
-            holder.country = country;
-            CNetwork::SendSetCountry(player);
-            return;
-        }
-    }
-}
-
 void CFrontEndHost::StartTransfer(std::int32_t slot)
 {
     if (slot < 0 || slot >= static_cast<std::int32_t>(transfers_.size()) || IsTransferring(slot)) {

@@ -18,7 +18,6 @@ class CFrontFileHost;
 class CNewListBox;
 class CPlayerEntry;
 class CTQBtn;
-class CTQSetCountryEvent;
 
 /// The page of the machine that opened a session. The host picks a scenario or a save,
 /// which is announced to the players and sent to whoever lacks it; he sees who has
@@ -80,8 +79,6 @@ private:
     void ChooseScenario();
     /// The chosen name and the settings to the session.
     void Announce();
-    /// A player asks for a country: the host's rules.
-    void ArbitrateCountry(const CTQSetCountryEvent& request);
     /// A transfer of the chosen file to the slot, unless one is running for it.
     void StartTransfer(std::int32_t slot);
     /// The player list's rows each lose their mark.

@@ -5,18 +5,14 @@
 #include "core/ConfigBlock.h"
 #include "core/CountrySlots.h"
 #include "core/TagTable.h"
-#include "countries/CountryTable.h"
 #include "data/CScriptReader.h"
-#include "data/FatalError.h"
 #include "data/Keywords.h"
 #include "frontend/CSelectCountryEntry.h"
-#include "game/CTQGlobal.h"
+#include "frontend/ReadGameFileHeader.h"
 #include "platform/win32/WinStrings.h"
-#include "scenario/CScenarioReader.h"
 #include "scenario/CTQScenarioInformation.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQBtn.h"
-#include "windows/CCharacterWindow.h"
 
 #include <algorithm>
 #include <numeric>
@@ -99,32 +95,8 @@ CFrontendScenario::~CFrontendScenario() = default;
 
 void CFrontendScenario::Load()
 {
-    ClearCountryTable();
-    CCharacterWindow::ClearIdList();
-    if (CConfig* config = GetConfig()) {
-        config->ClearParseOptions();
-    }
-    CTQGlobal* global = GetGlobal();
-    if (global != nullptr) {
-        // What the last file chosen said of itself must not stand for this one.
-        global->SetScenarioInfo(nullptr);
-    }
     reader_ = std::make_unique<CScriptReader>();
-    try {
-        reader_->Open((path_ + ".tqg").c_str(), "r");
-        CScenarioReader scenario(*reader_);
-        for (int statement = 0; statement < 2; ++statement) {
-            if (scenario.ReadStatement() == CScriptReader::kEndOfFile) {
-                break;
-            }
-        }
-    } catch (const CFatalDataError&) {
-        // A file the reader cannot take offers no country; the player picks another.
-        if (global != nullptr) {
-            global->SetScenarioInfo(nullptr);
-        }
-    }
-    information_ = global != nullptr ? global->GetScenarioInfo() : nullptr;
+    information_ = ReadGameFileHeader(path_, *reader_);
 }
 
 void CFrontendScenario::FillLists()

@@ -65,6 +65,12 @@ int CStartupBox::HandleEvent(CTQEvent* event)
     if (!ButtonPressed(event)) {
         return CWindow::HandleEvent(event);
     }
+    QueueStartPressed();
+    return kTakenDelete;
+}
+
+void QueueStartPressed()
+{
     if (IsMultiplayerGame()) {
         // The host counts the players ready and starts every clock.
         auto ready = MakeEvent<CTQBootUpEvent>(CTQEVT_PLAYER_START, kSystemId);
@@ -78,7 +84,6 @@ int CStartupBox::HandleEvent(CTQEvent* event)
     } else {
         QueueEvent(MakeEvent<CTQGenericEvent>(CTQEVT_START_GAME_TIMER, kSystemId).release());
     }
-    return kTakenDelete;
 }
 
 void ShowStartupBox()

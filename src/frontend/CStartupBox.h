@@ -29,3 +29,7 @@ public:
 
 /// The start box of the local player's country, as a game build asks for it.
 void ShowStartupBox();
+/// What pressing the box's button does: in a multiplayer game this machine's start goes
+/// to the host, who starts every clock once every player has started; else the clock
+/// starts.
+void QueueStartPressed();

@@ -5,6 +5,7 @@
 #include "data/FormatText.h"
 #include "drawing/CVideo.h"
 #include "events/CTQChatEvent.h"
+#include "events/SessionEvents.h"
 #include "events/EventPosting.h"
 #include "frontend/CPlayerEntry.h"
 #include "frontend/ConnectionSteps.h"
@@ -65,6 +66,52 @@ void ResetEveryCountry()
         player.country = -1;
         CNetwork::SendSetCountry(player.playerId);
     }
+}
+
+void ArbitrateCountry(const CTQSetCountryEvent& request)
+{
+    const std::uint32_t player = request.Get(CTQSetCountryEventData::player);
+    const std::int32_t country = request.Get(CTQSetCountryEventData::country);
+    CDirectPlay* session = GetDirectPlay();
+    if (session == nullptr) {
+        return;
+    }
+    // Two players never share a country, nor may two be without one: the request is
+    // refused by telling the asker the country his slot still holds.
+    if (CNetwork::IsHost() && AnySlotHolds(country)) {
+        CNetwork::SendSetCountry(player);
+        return;
+    }
+    for (std::int32_t slot = 0; slot < session->GetPlayerCount(); ++slot) {
+        CDirectPlay::PlayerSlot& holder = *session->GetPlayerSlot(slot);
+        if (holder.playerId == player) {
+            holder.country = country;
+            CNetwork::SendSetCountry(player);
+            return;
+        }
+    }
+}
+
+std::optional<std::int32_t> FollowHostCountry(const CTQSetCountryEvent& answer)
+{
+    CDirectPlay* session = GetDirectPlay();
+    if (!answer.Get(CTQSetCountryEventData::fromHost) || session == nullptr) {
+        return std::nullopt;
+    }
+    const std::uint32_t player = answer.Get(CTQSetCountryEventData::player);
+    const std::int32_t country = answer.Get(CTQSetCountryEventData::country);
+    std::optional<std::int32_t> own;
+    for (std::int32_t slot = 0; slot < session->GetPlayerCount(); ++slot) {
+        CDirectPlay::PlayerSlot& holder = *session->GetPlayerSlot(slot);
+        if (holder.playerId != player) {
+            continue;
+        }
+        holder.country = country;
+        if (slot == session->GetLocalIndex()) {
+            own = country;
+        }
+    }
+    return own;
 }
 
 void RebuildPlayerList(CNewListBox& list)

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 class CEditBox;
 class CNewListBox;
 class CTQChatEvent;
 class CTQEvent;
+class CTQSetCountryEvent;
 
 /// The country of the slot; -1 for none, an empty slot or no session.
 std::int32_t SlotCountry(std::int32_t slot);
@@ -17,6 +19,14 @@ void SetLocalCountry(std::int32_t country);
 /// Every slot without a country, each told to the session: a new game file offers
 /// other countries.
 void ResetEveryCountry();
+/// A player asks for a country: on the host a country some slot holds (none included)
+/// is refused, the asker told the country his slot still holds; else the slot of the
+/// player takes it and every machine is told. An unknown player changes nothing.
+void ArbitrateCountry(const CTQSetCountryEvent& request);
+/// The host's word on a player's country: his slot takes it. The country when the slot
+/// is this machine's, so that its choice follows the host; none for another slot, an
+/// unknown player or a word that is not the host's.
+std::optional<std::int32_t> FollowHostCountry(const CTQSetCountryEvent& answer);
 
 /// The list emptied and one row for each named slot, in slot order, from the top.
 void RebuildPlayerList(CNewListBox& list);

@@ -5,6 +5,7 @@
 #include "core/CConfig.h"
 #include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
+#include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/TagTable.h"
@@ -606,6 +607,13 @@ CTQGame* CreateGame(const char* name, std::uint32_t mode)
     DeleteGame();
     g_game = new CTQGame(name, mode);
     return g_game;
+}
+
+CTQGame* CreateSeededGame(const char* name, std::uint32_t seed)
+{
+    DeleteGame();
+    GameSrand(seed);
+    return CreateGame(name, seed);
 }
 
 void DeleteGame()

@@ -118,6 +118,10 @@ private:
 CTQGame* GetGame();
 /// Makes the game of the file (deleting any earlier one first) and returns it.
 CTQGame* CreateGame(const char* name, std::uint32_t mode);
+/// The chosen game built with the game seed: the game's generator is seeded with it
+/// first, so that every machine of a session, each handed the host's seed, builds and
+/// plays the same game whatever it drew before; the game keeps the seed.
+CTQGame* CreateSeededGame(const char* name, std::uint32_t seed);
 /// Deletes the running game, if any, and clears the pointer.
 void DeleteGame();
 

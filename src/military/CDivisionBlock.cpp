@@ -2,6 +2,7 @@
 #include "military/CDivision.h"
 
 #include "core/CLID.h"
+#include "core/IdRegistries.h"
 #include "core/ReadIdentity.h"
 #include "data/CLLiteral.h"
 #include "data/CLSList.h"
@@ -90,8 +91,9 @@ int CDivision::Read(CScriptReader& reader)
             reader.ScriptError(kUnknownKey);
         }
     }
+    // Read without an id: one of the first dynamic kind, the same on every machine.
     if (GetId() == CTQID{}) {
-        AssignNewId();
+        SetId(NewFileObjectId());
     }
     return 0;
 }

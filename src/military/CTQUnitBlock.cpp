@@ -3,6 +3,7 @@
 
 #include "core/CLID.h"
 #include "core/GameState.h"
+#include "core/IdRegistries.h"
 #include "core/ReadIdentity.h"
 #include "core/WellKnownIds.h"
 #include "countries/CTQCountry.h"
@@ -81,8 +82,9 @@ int CTQUnit::Read(CScriptReader& reader)
             break;
         }
     }
+    // Read without an id: one of the first dynamic kind, the same on every machine.
     if (GetId() == CTQID{}) {
-        AssignNewId();
+        SetId(NewFileObjectId());
     }
     UpdateStatusBar();
     SetProvince(static_cast<std::uint32_t>(location));

@@ -278,7 +278,7 @@ bool CDirectPlay::ReceiveNetEvent()
         } else if (std::unique_ptr<CTQEvent> event = RebuildReceivedEvent(receiveBuffer_.data(),
                                                                            static_cast<std::int32_t>(size),
                                                                            SlotOfSender(from))) {
-            QueueEvent(event.release());
+            QueueReceivedEvent(event.release());
         }
     }
     return false;

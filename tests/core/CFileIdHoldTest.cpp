@@ -85,3 +85,29 @@ TEST_F(CFileIdHoldTest, AnObjectGoneOrAFileThatFailsDrawsNoId)
 }
 
 } // namespace
+
+TEST(CFileIdHoldOnAClientTest, AFileGivesItsObjectsTheHostsIdsWhileThePlayStaysApart)
+{
+    // The machine in session slot 1 reads the game file the host reads: the objects the
+    // file names without an id get the ids the host gives them (the first dynamic kind,
+    // above the file's own), while what it creates in play keeps to its own kind.
+    InitIdRegistries(kNullId, 1);
+    CIdentity war;
+    CIdentity read;
+    {
+        CFileIdHold file;
+        AssignNewIdAfterFile(war);
+        read.SetIdParts(4712, 4);
+        file.Release();
+    }
+    EXPECT_EQ(war.GetId(), (CTQID{4712, 5}));
+    EXPECT_EQ(NewFileObjectId(), (CTQID{4712, 6}));
+    EXPECT_EQ(NewDynamicId(), (CTQID{4713, 1}));
+
+    // A save's counter of the first kind carries on from where the host left it.
+    InitIdRegistries(kNullId, 1);
+    InitIdRegistries(CTQID{4712, 26}, 1);
+    EXPECT_EQ(NewFileObjectId(), (CTQID{4712, 27}));
+    EXPECT_EQ(NewDynamicId(), (CTQID{4713, 1}));
+    ClearIdRegistries();
+}

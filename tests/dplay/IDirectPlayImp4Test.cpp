@@ -303,4 +303,25 @@ TEST_F(IDirectPlayImp4Test, AMessageForAPlayerWhoLeftIsDropped)
     EXPECT_EQ(left[0].to, first);
 }
 
+TEST_F(IDirectPlayImp4Test, WhatAPlayerSentBeforeHeLeftIsStillHis)
+{
+    // The host's last day and his leaving arrive in one service: the client must still
+    // receive the day, from the host's player, before it hears that he has gone.
+    const Windows::DPID hostPlayer = HostWithPlayer(*host, HostDescription(), "Host");
+    const Windows::DPID mine = JoinWithPlayer(*client, *host, "Mine");
+    Settle({host.get(), client.get()});
+    Drain(*client);
+
+    const char text[] = "the last day";
+    ASSERT_EQ(host->Send(hostPlayer, Windows::DPID_ALLPLAYERS, 9, text, sizeof text), 0);
+    ASSERT_EQ(host->DestroyPlayer(hostPlayer), 0);
+    ASSERT_TRUE(ServeUntil({host.get(), client.get()}, [&] { return Players(*client).size() == 1; }));
+    const std::vector<Received> received = Drain(*client);
+    ASSERT_EQ(received.size(), 2U);
+    EXPECT_EQ(received[0].from, hostPlayer);
+    EXPECT_EQ(received[0].to, mine);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(received[0].bytes.data())), text);
+    EXPECT_EQ(received[1].SystemType(), Windows::DPSYS_DESTROYPLAYERORGROUP);
+}
+
 } // namespace

@@ -373,6 +373,74 @@ TEST_F(SchedulerTest, ClearDeletesQueuedAndOutgoingEventsButKeepsThePostedList)
     EXPECT_EQ(journal.processed, (Names{"input"}));
 }
 
+/// What a client receives from its host: a day step (which moves the clock on and
+/// leaves work of its own, immediate and dated on the new day) or any other event.
+class ReceivedDaysTest : public SchedulerTest {
+protected:
+    Event* Receive(const std::string& name, std::uint32_t type = kOtherEvent)
+    {
+        auto* event = new Event(journal, name, CDate(), type);
+        scheduler->PostReceived(event);
+        return event;
+    }
+
+    void ReceiveDay(int number)
+    {
+        const std::string name = "day " + std::to_string(number);
+        Receive(name, CTQEVT_TIMER_DATE)->whileProcessed = [this, name] {
+            today = Day(today.day + 1);
+            Post("due on " + name, today);
+            Post("work of " + name);
+        };
+    }
+};
+
+TEST_F(ReceivedDaysTest, AReceivedDayWaitsUntilWhatWasDueBeforeItHasRun)
+{
+    // The host ran each day's work and the events due on it before it stepped the next
+    // day; a client that gets two days in one frame must keep that order.
+    Post("due today", today);
+    Post("local");
+    Receive("host's before the days");
+    ReceiveDay(1);
+    Receive("host's of day 1");
+    ReceiveDay(2);
+    Receive("host's of day 2");
+
+    EXPECT_EQ(RunDue(), (Names{"local", "host's before the days", "due today", "day 1", "host's of day 1",
+                               "work of day 1", "due on day 1", "day 2", "host's of day 2", "work of day 2",
+                               "due on day 2"}));
+    EXPECT_FALSE(scheduler->IsReceivedDayWaiting());
+}
+
+TEST_F(ReceivedDaysTest, ALimitKeepsFurtherDaysAndWhatCameAfterThemUnplayed)
+{
+    scheduler->LimitReceivedDays(1);
+    ReceiveDay(1);
+    ReceiveDay(2);
+    Receive("host's of day 2");
+
+    EXPECT_EQ(RunDue(), (Names{"day 1", "work of day 1", "due on day 1"}));
+    EXPECT_TRUE(scheduler->IsReceivedDayWaiting());
+    // Received behind a waiting day, an event waits too.
+    Receive("host's later");
+    EXPECT_EQ(RunDue(), Names{});
+
+    scheduler->LimitReceivedDays(-1);
+    EXPECT_EQ(RunDue(), (Names{"day 2", "host's of day 2", "host's later", "work of day 2", "due on day 2"}));
+}
+
+TEST_F(ReceivedDaysTest, ClearingDeletesTheWaitingDays)
+{
+    scheduler->LimitReceivedDays(0);
+    ReceiveDay(1);
+    Receive("host's of day 1");
+    scheduler->Clear();
+    EXPECT_FALSE(scheduler->IsReceivedDayWaiting());
+    EXPECT_EQ(journal.deleted, (Names{"day 1", "host's of day 1"}));
+    EXPECT_EQ(RunDue(), Names{});
+}
+
 TEST_F(SchedulerTest, AnEventThatClearsTheSchedulerEndsTheRun)
 {
     Post("clears")->whileProcessed = [&] { scheduler->Clear(); };

@@ -1,6 +1,7 @@
 /** @file DemoScenariosTest.cpp The demo data's scenarios load cleanly: the generated full-size one and the small committed one. */
 #include "ai/AINotices.h"
 #include "ai/CTQAI.h"
+#include "core/GameRandom.h"
 #include "core/IdRegistries.h"
 #include "countries/CTQCountry.h"
 #include "countries/CountryClasses.h"
@@ -133,6 +134,21 @@ TEST_F(DemoScenariosTest, TheSmallScenarioLeavesOnlyTheRestOfTheWorldUnowned)
     const std::vector<CTQUnit*> marching = MarchingArmies();
     ASSERT_EQ(marching.size(), 1U);
     ExpectMarchOnAnotherCountry(*marching.front());
+}
+
+TEST_F(DemoScenariosTest, AGameBuiltWithASeedDrawsAlikeWhateverWasDrawnBefore)
+{
+    // Every machine of a session builds the game with the host's seed, each after
+    // draws of its own: the builds must draw alike, and so must what follows them.
+    GameSrand(1);
+    static_cast<void>(GameRand());
+    const CTQGame* game = CreateSeededGame("scenarios\\small.tqg", 77);
+    EXPECT_EQ(game->GetMode(), 77U);
+    const int afterFirst = GameRand();
+
+    GameSrand(2);
+    CreateSeededGame("scenarios\\small.tqg", 77);
+    EXPECT_EQ(GameRand(), afterFirst);
 }
 
 TEST_F(DemoScenariosTest, EveryRulerOfTheSmallScenarioTakesTheEventsAddressedToHim)

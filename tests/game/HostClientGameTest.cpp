@@ -316,7 +316,7 @@ void Receive(const std::vector<std::uint8_t>& message, std::int32_t slot)
     ++g_received;
     if (std::unique_ptr<CTQEvent> event =
             RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), slot)) {
-        QueueEvent(event.release());
+        QueueReceivedEvent(event.release());
     } else {
         ++g_refused;
     }

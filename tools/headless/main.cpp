@@ -1,5 +1,6 @@
 /** @file main.cpp brannoch-headless: runs a scenario or save without display, day by day, and saves it at the end. */
 #include "CChecksumQueue.h"
+#include "CHeadlessSession.h"
 #include "SaveChecksum.h"
 
 #include "ai/CAIKing.h"
@@ -36,6 +37,8 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <strings.h>
 #include <string>
 #include <utility>
 
@@ -43,13 +46,19 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brannoch-headless [SCENARIO] [--days N | --years N | --to-end] [--seed S] [--save NAME] [--no-checksums] [--stats]\n"
+    "                         [--host [ADDRESS:PORT] --players N | --join ADDRESS[:PORT] [--test-slow-client MS]]\n"
     "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
     "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
     "  --to-end   runs until the game ends\n"
     "  --seed S   the seed of the game's random numbers (default 1066)\n"
     "  --save N   the game is saved at the end as scenarios\\save games\\N.tqg (default headless)\n"
     "  --no-checksums  no checksum of the save each month\n"
-    "  --stats    a row of what the computer countries did at the start of each year and at the end\n";
+    "  --stats    a row of what the computer countries did at the start of each year and at the end\n"
+    "  --host [ADDRESS:PORT]  hosts SCENARIO for N players (default 2), itself one of them; each takes the\n"
+    "             first free country, and the game starts once all have one; the host steps the days\n"
+    "  --join ADDRESS[:PORT]  joins the host there and plays the days it steps, at most N of them; the\n"
+    "             host's file and seed are the game's\n"
+    "  --test-slow-client MS  for tests: a joined runner sleeps MS milliseconds each frame\n";
 
 struct Options {
     std::string scenario = "scenarios\\demo.tqg";
@@ -58,7 +67,21 @@ struct Options {
     std::string save = "headless";
     bool checksums = true;
     bool stats = false;
+    bool session = false;
+    CHeadlessSession::Seat seat;
 };
+
+/// The most players a session holds; the longest pause a test may ask of a client.
+constexpr long kMostPlayers = 32;
+constexpr long kLongestSlowFrame = 10000;
+
+/// The game file without its ".tqg", as the session announces it.
+std::string WithoutExtension(const std::string& file)
+{
+    constexpr std::size_t kExtension = 4;
+    const bool tqg = file.size() > kExtension && strcasecmp(file.c_str() + file.size() - kExtension, ".tqg") == 0;
+    return tqg ? file.substr(0, file.size() - kExtension) : file;
+}
 
 bool ParseCount(const char* text, long& value)
 {
@@ -91,12 +114,27 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.checksums = false;
         } else if (arg == "--stats") {
             options.stats = true;
+        } else if (arg == "--host" && !options.session) {
+            options.session = true;
+            options.seat.host = true;
+            // The address is optional: a following word with a port names it.
+            if (hasValue && argv[i + 1][0] != '-' && std::strchr(argv[i + 1], ':') != nullptr) {
+                options.seat.address = argv[++i];
+            }
+        } else if (arg == "--join" && hasValue && !options.session) {
+            options.session = true;
+            options.seat.address = argv[++i];
+        } else if (arg == "--players" && hasValue && ParseCount(argv[++i], value) && value >= 2 && value <= kMostPlayers) {
+            options.seat.players = static_cast<std::int32_t>(value);
+        } else if (arg == "--test-slow-client" && hasValue && ParseCount(argv[++i], value) && value <= kLongestSlowFrame) {
+            options.seat.slowFrameMs = static_cast<std::uint32_t>(value);
         } else if (!arg.empty() && arg[0] != '-') {
             options.scenario = arg;
         } else {
             return false;
         }
     }
+    options.seat.days = options.days;
     return true;
 }
 
@@ -278,15 +316,28 @@ void PrintStats(const PeaceWatch& peace, long days)
 int RunGame(const Options& options)
 {
     const GameTeardown teardown;
-    GameSrand(options.seed);
     SeedRandom(options.seed);
     std::filesystem::create_directories("scenarios/save games");
 
-    CTQGame* game = CreateGame(options.scenario.c_str(), 0);
+    std::unique_ptr<CHeadlessSession> session;
+    std::string scenario = options.scenario;
+    std::uint32_t seed = options.seed;
+    if (options.session) {
+        session = std::make_unique<CHeadlessSession>(options.seat);
+        if (!session->SetUp({WithoutExtension(options.scenario), options.seed})) {
+            return 1;
+        }
+        scenario = session->GetGame().file + ".tqg";
+        seed = session->GetGame().seed;
+    }
+    CTQGame* game = CreateSeededGame(scenario.c_str(), seed);
     for (const std::string& finding : game->GetFindings()) {
         std::printf("finding: %s", finding.c_str());
     }
-    StartGameTimer(*game);
+    // In a session the host starts every clock once every player has started.
+    if (session == nullptr) {
+        StartGameTimer(*game);
+    }
 
     const auto start = std::chrono::steady_clock::now();
     CChecksumQueue checksums(SaveChecksum, stdout);
@@ -294,11 +345,24 @@ int RunGame(const Options& options)
     long days = 0;
     std::int32_t month = GetCurrentDate().month;
     while (days < options.days && !game->HasEnded()) {
-        StepOneDay(*game);
-        if (options.stats) {
-            peace.Observe(days);
+        long played = 1;
+        if (session != nullptr) {
+            played = session->PlayFrame(*game);
+            if (played < 0) {
+                break;
+            }
+        } else {
+            StepOneDay(*game);
         }
-        ++days;
+        for (long day = 0; day < played; ++day) {
+            if (options.stats) {
+                peace.Observe(days);
+            }
+            ++days;
+        }
+        if (played == 0) {
+            continue;
+        }
         const CDate& today = GetCurrentDate();
         if (today.month != month) {
             month = today.month;
@@ -321,6 +385,9 @@ int RunGame(const Options& options)
             }
         }
     }
+    if (session != nullptr) {
+        session->FinishDays(*game);
+    }
     if (!checksums.Flush()) {
         return 1;
     }
@@ -331,6 +398,10 @@ int RunGame(const Options& options)
     const std::string file = SaveGamePathOfName(options.save);
     const int saved = game->SaveAs(file.c_str());
     std::printf("%s %s after %ld days, %.0f days/s\n", saved != 0 ? "saved" : "could not save", file.c_str(), days, pace);
+    std::fflush(stdout);
+    if (session != nullptr) {
+        session->WaitForClients();
+    }
 
     return saved != 0 ? 0 : 1;
 }

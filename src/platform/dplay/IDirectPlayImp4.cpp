@@ -434,13 +434,14 @@ Windows::HRESULT IDirectPlayImp4::Receive(Windows::DPID* from, Windows::DPID* to
     auto found = pending_.end();
     for (auto it = pending_.begin(); it != pending_.end();) {
         const PendingMessage& message = **it;
-        const PlayerRecord* sender = players_.At(message.GetSender());
         const PlayerRecord* receiver = players_.At(message.GetReceiver());
-        if (receiver == nullptr || (message.GetSender() != PendingMessage::kSystem && sender == nullptr)) {
+        // What a player sent before he left is still his: a host's last messages reach
+        // the client that hears of his leaving in the same service.
+        if (receiver == nullptr) {
             it = pending_.erase(it);
             continue;
         }
-        const Windows::DPID senderId = sender != nullptr ? sender->id : Windows::DPID_SYSMSG;
+        const Windows::DPID senderId = message.GetSenderId();
         const bool matches = any || (((flags & Windows::DPRECEIVE_TOPLAYER) == 0 || (to != nullptr && receiver->id == *to)) &&
                                      ((flags & Windows::DPRECEIVE_FROMPLAYER) == 0 || (from != nullptr && senderId == *from)));
         if (matches) {
@@ -460,9 +461,8 @@ Windows::HRESULT IDirectPlayImp4::Receive(Windows::DPID* from, Windows::DPID* to
         *size = message.GetSize();
         return Windows::DPERR_BUFFERTOOSMALL;
     }
-    const PlayerRecord* sender = players_.At(message.GetSender());
     if (from != nullptr) {
-        *from = sender != nullptr ? sender->id : Windows::DPID_SYSMSG;
+        *from = message.GetSenderId();
     }
     if (to != nullptr) {
         *to = players_.At(message.GetReceiver())->id;
@@ -481,7 +481,13 @@ Windows::HRESULT IDirectPlayImp4::Receive(Windows::DPID* from, Windows::DPID* to
 void IDirectPlayImp4::QueueUser(const std::uint8_t* data, std::uint32_t size, std::int32_t sender,
                                 std::uint32_t receiver)
 {
-    Queue(std::make_unique<PendingMessage>(data, size, sender, static_cast<std::int32_t>(receiver)), receiver);
+    // A user message always has a player as its sender: one of nobody could pass for
+    // the session's own.
+    const PlayerRecord* from = players_.At(sender);
+    if (from == nullptr) {
+        return;
+    }
+    Queue(std::make_unique<PendingMessage>(data, size, from->id, static_cast<std::int32_t>(receiver)), receiver);
 }
 
 template <class Make>

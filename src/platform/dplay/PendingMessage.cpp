@@ -6,9 +6,9 @@
 
 namespace Tarsk {
 
-PendingMessage::PendingMessage(const std::uint8_t* bytes, std::uint32_t size, std::int32_t sender,
+PendingMessage::PendingMessage(const std::uint8_t* bytes, std::uint32_t size, Windows::DPID sender,
                                std::int32_t receiver)
-    : MessageBuffer(CopyOf{}, bytes, size), sender_(sender), receiver_(receiver)
+    : MessageBuffer(CopyOf{}, bytes, size), senderId_(sender), receiver_(receiver)
 {
 }
 
@@ -27,7 +27,7 @@ std::unique_ptr<PendingMessage> PendingMessage::System(Record record, std::int32
     }
     std::uint8_t bytes[sizeof record];
     std::memcpy(bytes, &record, sizeof record);
-    auto message = std::make_unique<PendingMessage>(bytes, static_cast<std::uint32_t>(sizeof record), kSystem,
+    auto message = std::make_unique<PendingMessage>(bytes, static_cast<std::uint32_t>(sizeof record), Windows::DPID_SYSMSG,
                                                     receiver);
     message->names_ = std::move(names);
     return message;
@@ -50,7 +50,7 @@ std::unique_ptr<PendingMessage> PendingMessage::SessionLost(std::int32_t receive
     const Windows::DPMSG_SESSIONLOST record;
     std::uint8_t bytes[sizeof record];
     std::memcpy(bytes, &record, sizeof record);
-    return std::make_unique<PendingMessage>(bytes, static_cast<std::uint32_t>(sizeof record), kSystem, receiver);
+    return std::make_unique<PendingMessage>(bytes, static_cast<std::uint32_t>(sizeof record), Windows::DPID_SYSMSG, receiver);
 }
 
 } // namespace Tarsk

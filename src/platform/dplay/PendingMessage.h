@@ -11,16 +11,14 @@
 
 namespace Tarsk {
 
-/// A copy of one message for one local player, with the player-table indices of its
-/// sender (kSystem for a system message) and of its receiver. A system message names
+/// A copy of one message for one local player, with the id of its sender (DPID_SYSMSG
+/// for a system message) and the player-table index of its receiver. A system message names
 /// players through pointers: they point at name copies the message owns, so they stay
 /// valid for as long as the message lives.
 class PendingMessage : public MessageBuffer {
 public:
-    static constexpr std::int32_t kSystem = -1;
-
     /// A user message: a copy of its bytes.
-    PendingMessage(const std::uint8_t* bytes, std::uint32_t size, std::int32_t sender, std::int32_t receiver);
+    PendingMessage(const std::uint8_t* bytes, std::uint32_t size, Windows::DPID sender, std::int32_t receiver);
 
     static std::unique_ptr<PendingMessage> CreatePlayer(Windows::DPMSG_CREATEPLAYERORGROUP record,
                                                         std::int32_t receiver);
@@ -28,7 +26,9 @@ public:
                                                          std::int32_t receiver);
     static std::unique_ptr<PendingMessage> SessionLost(std::int32_t receiver);
 
-    std::int32_t GetSender() const { return sender_; }
+    /// The sender's id as it was when the message came: a player who has left since
+    /// is still the sender of what he sent before.
+    Windows::DPID GetSenderId() const { return senderId_; }
     std::int32_t GetReceiver() const { return receiver_; }
 
 private:
@@ -38,7 +38,7 @@ private:
 
     /// Copies of the short and long names, or none.
     std::array<std::unique_ptr<std::string>, 2> names_;
-    std::int32_t sender_;
+    Windows::DPID senderId_;
     std::int32_t receiver_;
 };
 

@@ -1,0 +1,100 @@
+/** @file CHeadlessSession.h The runner's seat in a network session: it hosts or joins as the multiplayer pages do, takes a country, starts the game and plays it. */
+#pragma once
+
+#include "platform/dplay/DirectPlay.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CTQEvent;
+class CTQGame;
+
+/// The headless runner as one machine of a network session. It makes the one session
+/// object, then hosts or joins through the same calls the host and client pages make,
+/// and answers the session's set-up messages as they do while the game is chosen: the
+/// host announces its game file and seed, every machine takes the first free country
+/// of the file in the file's order, and the host starts once the players it waits for
+/// all have one. In the game it reports ready, presses the start box's button as a
+/// player would, and the host steps the days that every client takes from it.
+class CHeadlessSession {
+public:
+    /// How the runner takes part.
+    struct Seat {
+        bool host = false;
+        std::string address;          ///< the host's address (and port), or what a host binds; empty for the defaults
+        std::int32_t players = 2;     ///< the players the host waits for, itself included
+        std::uint32_t slowFrameMs = 0; ///< a client's sleep per game frame, for tests of a slow machine
+        long days = 0;                ///< the days a client plays at most
+    };
+
+    /// The game to build, as the host announced it.
+    struct Game {
+        std::string file;        ///< the game file, without ".tqg"
+        std::uint32_t seed = 0;  ///< the host's game seed
+    };
+
+    explicit CHeadlessSession(Seat seat);
+    /// Leaves the session and removes what the runner installed.
+    ~CHeadlessSession();
+    CHeadlessSession(const CHeadlessSession&) = delete;
+    CHeadlessSession& operator=(const CHeadlessSession&) = delete;
+
+    /// Hosts the game file with the seed, or joins; then plays the set-up until the
+    /// host loads the game. False, with the reason on standard error, when the session
+    /// cannot be opened or the set-up does not end within a minute.
+    bool SetUp(const Game& hosted);
+    /// The game the set-up chose.
+    const Game& GetGame() const { return game_; }
+
+    /// One frame of the game as this machine plays it: it reports ready and presses the
+    /// start box's button as a player would; the host steps one day once every clock
+    /// has started, a client plays what the host stepped. The days it played; -1 once
+    /// a client's host has gone.
+    long PlayFrame(CTQGame& game);
+    /// A client that has played its days plays on, holding every further day, until
+    /// the host's next day has come or the host has gone: whatever the host sent on its
+    /// last day has then been played. At most a minute; nothing on the host.
+    void FinishDays(CTQGame& game);
+    /// The host leaves the session, after everything of its last day, and waits, for at
+    /// most two minutes, until every client has left too; nothing on a client.
+    void WaitForClients();
+
+private:
+    /// One frame of the set-up: the session's messages, the host's players, the events
+    /// due, what goes out; false once the set-up is over or has failed.
+    bool SetUpFrame();
+    bool Host(const Game& hosted);
+    bool Join();
+    /// The set-up messages, answered as the host and client pages answer them.
+    int HandleSetUpEvent(CTQEvent* event);
+    int HandleHostEvent(CTQEvent* event);
+    int HandleClientEvent(CTQEvent* event);
+    /// The announced file on a client: kept when this machine's copy is the host's.
+    void CheckAnnouncedFile(const CTQEvent& event);
+    /// The countries the file offers, in the file's order.
+    void ReadCountries();
+    /// This machine's slot asks for the first country of the file that no slot holds
+    /// and the host has not refused it, unless it holds one or waits for an answer.
+    void TakeFreeCountry();
+    /// The host starts once the players it waits for are there, each with a country.
+    void StartWhenReady();
+    /// The start of the game as every machine plays it: the session's messages, ready
+    /// reported, the start box's button pressed once the game has started.
+    void StartFrame(CTQGame& game);
+    /// Whether the host's player is no longer in this client's session.
+    bool IsHostGone() const;
+    /// The players of other machines still in the session.
+    std::int32_t CountRemotePlayers() const;
+
+    Seat seat_;
+    Game game_;
+    /// The session interface the session object works through, while it lives.
+    Windows::IDirectPlay4* interface_ = nullptr;
+    std::vector<std::int32_t> countries_;
+    std::vector<std::int32_t> refused_;
+    std::int32_t asked_ = -1;
+    bool loaded_ = false;
+    bool failed_ = false;
+    bool startPressed_ = false;
+};
