@@ -9,7 +9,9 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
+#include "frontend/CFrontendOptions.h"
 #include "frontend/CFrontendScenario.h"
+#include "frontend/COptionEntry.h"
 #include "frontend/CNewFrontEnd.h"
 #include "SessionPageFixture.h"
 #include "support/StandInVideo.h"
@@ -270,8 +272,13 @@ TEST_F(FrontEndClientTest, WhileTheOptionsBoxIsOpenOptionsStaysDownAndThePanelIs
 
     // The chosen row holds every event until a release lets it go (the lists' default).
     Click(*page, 1000, 10);
-    EXPECT_EQ(Click(*page, 280 + 10, 724 + 10), 3);
+    EXPECT_EQ(page->HandleEvent(Input(CTQEVT_MOUSELBDOWN, 280 + 10, 724 + 10).get()), 3) << "pressed, taken";
+    EXPECT_FALSE(page->IsOptionsOpen());
+    EXPECT_EQ(page->HandleEvent(Input(CTQEVT_MOUSELBUP, 280 + 10, 724 + 10).get()), 3);
     ASSERT_TRUE(page->IsOptionsOpen());
+    // Opened, the box shows the settings as they are: difficulty 2 in its first row.
+    ASSERT_NE(page->GetOptionsBox().GetRows(), nullptr);
+    EXPECT_EQ(dynamic_cast<COptionEntry&>(*page->GetOptionsBox().GetRows()->GetHead()->data).GetValue(), 2);
     for (int i = 0; i < 3; ++i) {
         page->HandleEvent(Input(CTQEVT_MOUSEMOVE, 1000, 10).get());
         EXPECT_TRUE(page->GetButton(CFrontEndClient::kOptions).IsDown()) << i;

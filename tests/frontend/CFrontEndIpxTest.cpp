@@ -92,7 +92,7 @@ TEST_F(FrontEndIpxTest, WhileTheSessionListIsOpenNoButtonOrKeyOfOneReacts)
     page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
     page.Draw(0);
     ASSERT_EQ(page.GetSessionList().GetSelectedValue(), 0);
-    Click(page, kArrowX, kArrowY);
+    EXPECT_NE(Click(page, kArrowX, kArrowY), 0) << "the list's answer";
     page.Draw(0); // the list's parts move to its open state
     ASSERT_FALSE(page.GetSessionList().IsClosed());
 
