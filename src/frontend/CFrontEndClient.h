@@ -55,6 +55,7 @@ public:
     CFrontendInfo* GetInfoPanel() const { return area_.GetInfoPanel(); }
     std::int32_t GetChosenCountry() const { return area_.GetChosenCountry(); }
     bool IsOptionsOpen() const { return optionsOpen_ != 0; }
+    const CFrontendOptions& GetOptionsBox() const { return *optionsBox_; }
     CFrontFileClient& GetReceiver() { return receiver_; }
 
 private:

@@ -3,6 +3,7 @@
 
 #include "core/CConfig.h"
 #include "data/CopyText.h"
+#include "drawing/CVideo.h"
 #include "frontend/CFrontEndMain.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/MakeFrontEndButton.h"
@@ -48,7 +49,7 @@ CFrontEndConnection::CFrontEndConnection(std::uint32_t startPicture)
     nameBox_ = MakeLabelledBox(kBoxFile, 410, "FECONN_ENTERNAME", "gfx\\fonts\\proformaB12.bmp", 11);
     nameEdit_ = std::make_unique<CEditBox>(nameBox_->GetX() + 30, nameBox_->GetY() + 38, 115, 16,
                                            CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\Lafayette30.bmp"),
-                                           nullptr, name_.data());
+                                           CVideo::GetDrawingImage(), name_.data());
     nameEdit_->SetTextColour("%777");
     QueuePointerMove();
 }

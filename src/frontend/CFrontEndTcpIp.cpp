@@ -4,6 +4,7 @@
 #include "core/CConfig.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
+#include "drawing/CVideo.h"
 #include "frontend/CFrontEndMain.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/MakeFrontEndButton.h"
@@ -52,7 +53,8 @@ CFrontEndTcpIp::CFrontEndTcpIp(std::uint32_t startPicture)
     const CConfig* config = GetConfig();
     addressEdit_ = std::make_unique<CEditBox>(addressBox_->GetX() + 30, addressBox_->GetY() + 38, 115, 32,
                                               CFontDB::GetFont(GetFontDatabase(), "gfx\\fonts\\Lafayette30.bmp"),
-                                              nullptr, config != nullptr ? config->GetBlock().GetHostAddress() : "");
+                                              CVideo::GetDrawingImage(),
+                                              config != nullptr ? config->GetBlock().GetHostAddress() : "");
     addressEdit_->SetTextColour("%777");
     RenewSession();
     CNetwork::InitializeConnection(CDirectPlay::kConnectionTcpIp, CDirectPlay::kConnectionInitialise, "");

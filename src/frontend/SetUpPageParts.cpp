@@ -56,8 +56,8 @@ std::unique_ptr<CNewListBox> MakeChatList()
 
 std::unique_ptr<CEditBox> MakeChatEdit()
 {
-    auto edit =
-        std::make_unique<CEditBox>(290, 650, 740, 256, CFontDB::GetFont(GetFontDatabase(), kLineFont), nullptr, "");
+    auto edit = std::make_unique<CEditBox>(290, 650, 740, 256, CFontDB::GetFont(GetFontDatabase(), kLineFont),
+                                           CVideo::GetDrawingImage(), "");
     edit->SetTextPixel(0xFFFF);
     return edit;
 }

@@ -2,6 +2,7 @@
 #include "network/CFrontFileHost.h"
 
 #include "core/WellKnownIds.h"
+#include "drawing/CVideo.h"
 #include "events/CTQNetEvent.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -10,6 +11,7 @@
 #include "events/SessionEvents.h"
 #include "network/CDirectPlay.h"
 #include "network/CNetwork.h"
+#include "widgets/CInterface.h"
 
 #include <algorithm>
 #include <array>
@@ -39,6 +41,13 @@ CFrontFileHost::~CFrontFileHost()
 bool CFrontFileHost::Compress(const char* name)
 {
     ShowBox("BZIP_COMPRESSING_FILE_WAIT");
+    // The packing holds the frame loop: the box is put on screen before it starts.
+    if (CInterface* face = GetInterface()) {
+        for (int frame = 0; frame < 2; ++frame) {
+            face->Draw(CInterface::kWindowPass);
+            CVideo::Present();
+        }
+    }
     const bool done = bzip_.Compress(name, 1) != 0;
     RemoveBox();
     if (!done) {

@@ -20,7 +20,7 @@ ProgramCopy::ProgramCopy(const TempDataFolder& folder, Hints hints)
     WriteSettings(data_, hints);
 }
 
-void ProgramCopy::WriteSettings(const std::filesystem::path& data, Hints hints)
+void ProgramCopy::WriteSettings(const std::filesystem::path& data, Hints hints, const char* hostAddress)
 {
     // The block a first start writes: the defaults, the message types' own flags.
     ConfigBlock block;
@@ -28,6 +28,7 @@ void ProgramCopy::WriteSettings(const std::filesystem::path& data, Hints hints)
     ResetMessageTypes();
     StoreMessageSettings(block);
     block.SetShowHints(hints == Hints::kOn ? 1 : 0);
+    block.SetHostAddress(hostAddress);
     const ConfigBlockBytes bytes = EncodeConfigBlock(block);
     std::ofstream(data / CConfig::kFileName, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -18,8 +18,9 @@ public:
     /// copies the demo data folder beside it and writes its config.tq.
     explicit ProgramCopy(const TempDataFolder& folder, Hints hints = Hints::kOff);
 
-    /// The config.tq of a first start into the data folder, but for the hints as given.
-    static void WriteSettings(const std::filesystem::path& data, Hints hints);
+    /// The config.tq of a first start into the data folder, but for the hints as given
+    /// and the address last typed for joining a game.
+    static void WriteSettings(const std::filesystem::path& data, Hints hints, const char* hostAddress = "");
 
     const std::filesystem::path& Program() const { return program_; }
     const std::filesystem::path& DataFolder() const { return data_; }

@@ -276,6 +276,11 @@ bool ProgramOnScreen::WaitForTheFirstFrame()
 
 bool ProgramOnScreen::ClickNationRow(int row)
 {
+    return ClickNationRow(row, ShowsStartEnabled);
+}
+
+bool ProgramOnScreen::ClickNationRow(int row, const std::function<bool(const ScreenFile&)>& shows)
+{
     // The rows below the list's foot are scrolled into it by the wheel, a row a turn.
     const int turns = std::max(0, row - (kVisibleNationRows - 1));
     std::this_thread::sleep_for(kPageSettles);
@@ -289,8 +294,7 @@ bool ProgramOnScreen::ClickNationRow(int row)
             return false;
         }
     }
-    return ClickUntil(kNationListX, kNationListTop + (row - turns) * kNationRowHeight + kNationRowHeight / 2,
-                      ShowsStartEnabled);
+    return ClickUntil(kNationListX, kNationListTop + (row - turns) * kNationRowHeight + kNationRowHeight / 2, shows);
 }
 
 bool ProgramOnScreen::ShowsTheSinglePlayerPage(const ScreenFile& screen)

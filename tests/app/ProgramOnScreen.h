@@ -100,6 +100,8 @@ public:
     /// The nation list's row clicked, the list first turned far enough by the wheel,
     /// until Start is enabled.
     bool ClickNationRow(int row);
+    /// The same until the screen shows what the choice leads to.
+    bool ClickNationRow(int row, const std::function<bool(const ScreenFile&)>& shows);
 
 private:
     /// The program's data folder: beside it.

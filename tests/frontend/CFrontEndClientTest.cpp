@@ -9,9 +9,12 @@
 #include "events/GenericEvents.h"
 #include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
+#include "frontend/CFrontendOptions.h"
 #include "frontend/CFrontendScenario.h"
+#include "frontend/COptionEntry.h"
 #include "frontend/CNewFrontEnd.h"
 #include "SessionPageFixture.h"
+#include "support/StandInVideo.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CTQBtn.h"
@@ -243,6 +246,54 @@ TEST_F(FrontEndClientTest, TheHostsOptionListSetsAsManyOfOursAsBothHave)
         statuses.push_back(option->status);
     }
     EXPECT_EQ(statuses, (std::vector<std::uint32_t>{1, 1, 0}));
+}
+
+TEST_F(FrontEndClientTest, WhileTheOptionsBoxIsOpenOptionsStaysDownAndThePanelIsNotDrawnAndOkClosesIt)
+{
+    folder_.Write("gfx/settings/btn_radio.bmp", FlatBitmap(4 * 16, 16, kButtonColour));
+    folder_.Write("gfx/interface/frontend/box_options.bmp", FlatBitmap(208, 232, kButtonColour));
+    GetConfig()->GetBlock().SetDifficulty(2);
+    CDirectPlay& session = Session({{"Host", kDuchy}, {"Bea", -1}}, 1, false);
+    std::unique_ptr<CFrontEndClient> page = Page();
+    page->HandleEvent(Announcement("scenarios\\small", "scenarios/small.tqg").get());
+    ASSERT_NE(Click(*page, 300, 120 + 5), 0);
+    ASSERT_NE(page->GetInfoPanel(), nullptr);
+
+    // The panel's map frame reaches (959, 255) from (576, 32); the box's picture stands
+    // from (544, 60) to (751, 291): (950, 40) is the frame's alone.
+    CImage& screen = *CVideo::GetDrawingImage();
+    const std::uint16_t ground = CVideo::MakeColor(1, 2, 3);
+    const auto frameShown = [&] {
+        SetPixelAt(screen, 950, 40, ground);
+        page->Draw(0);
+        return PixelAt(screen, 950, 40) != ground;
+    };
+    ASSERT_TRUE(frameShown());
+
+    // The chosen row holds every event until a release lets it go (the lists' default).
+    Click(*page, 1000, 10);
+    EXPECT_EQ(page->HandleEvent(Input(CTQEVT_MOUSELBDOWN, 280 + 10, 724 + 10).get()), 3) << "pressed, taken";
+    EXPECT_FALSE(page->IsOptionsOpen());
+    EXPECT_EQ(page->HandleEvent(Input(CTQEVT_MOUSELBUP, 280 + 10, 724 + 10).get()), 3);
+    ASSERT_TRUE(page->IsOptionsOpen());
+    // Opened, the box shows the settings as they are: difficulty 2 in its first row.
+    ASSERT_NE(page->GetOptionsBox().GetRows(), nullptr);
+    EXPECT_EQ(dynamic_cast<COptionEntry&>(*page->GetOptionsBox().GetRows()->GetHead()->data).GetValue(), 2);
+    for (int i = 0; i < 3; ++i) {
+        page->HandleEvent(Input(CTQEVT_MOUSEMOVE, 1000, 10).get());
+        EXPECT_TRUE(page->GetButton(CFrontEndClient::kOptions).IsDown()) << i;
+    }
+    EXPECT_FALSE(frameShown()) << "the box, not the panel";
+    EXPECT_NE(page->GetInfoPanel(), nullptr);
+    EXPECT_EQ(session.GetPlayerSlot(1)->country, kOtherKingdom);
+
+    // The client's box only shows the host's values: its OK closes it, the settings untouched.
+    page->Draw(0);
+    EXPECT_EQ(Click(*page, 644 + kButtonWidth / 2, 232 + kButtonHeight / 2), 3);
+    EXPECT_FALSE(page->IsOptionsOpen());
+    EXPECT_FALSE(page->GetButton(CFrontEndClient::kOptions).IsDown());
+    EXPECT_EQ(GetConfig()->GetBlock().GetDifficulty(), 2);
+    EXPECT_TRUE(frameShown());
 }
 
 TEST_F(FrontEndClientTest, StartCanNeverBePressed)

@@ -17,6 +17,7 @@
 #include "SessionPageFixture.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CNewListBox.h"
+#include "widgets/CNewListBoxString.h"
 #include "widgets/CTQBtn.h"
 
 #include <gtest/gtest.h>
@@ -360,6 +361,62 @@ TEST_F(FrontEndHostTest, AChatLineGoesOutOnlyWhenCommittedAndEachSenderHasItsCol
         }
         EXPECT_EQ(last->data->GetColour(), c.colour.Packed()) << c.sender;
     }
+}
+
+TEST_F(FrontEndHostTest, WhileTheOptionsBoxIsOpenStartIsOffTheThreeButtonsIgnoreInputAndClosingItTellsEachChange)
+{
+    // The box's picture at (544, 60); its rows from (552, 68), a line each; a row opened
+    // shows its values as radio buttons (16 x 16) from (810, 70), 24 apart; ACCEPT at (644, 232).
+    folder_.Write("gfx/settings/btn_radio.bmp", FlatBitmap(4 * 16, 16, kButtonColour));
+    folder_.Write("gfx/interface/frontend/box_options.bmp", FlatBitmap(208, 232, kButtonColour));
+    ConfigBlock& block = GetConfig()->GetBlock();
+    block.SetAiAggressiveness(1);
+    block.SetDifficulty(2);
+    block.SetGameSpeed(3);
+    CDirectPlay& session = Session({{"Host", -1}, {"Bea", -1}}, 0, true);
+    std::unique_ptr<CFrontEndHost> page = Page();
+    ChooseFile(*page, "small");
+    ChooseFirstCountry(*page);
+    session.GetPlayerSlot(1)->country = kDuchy;
+    Move(*page);
+    ASSERT_FALSE(page->GetButton(CFrontEndHost::kStart).IsDisabled()) << "two players, each with a country";
+    const std::size_t linesBefore = page->GetChatList().GetCount();
+
+    constexpr std::int32_t kOptionsX = 280 + 10;
+    constexpr std::int32_t kBackX = 524 + 10;
+    EXPECT_EQ(Click(*page, kOptionsX, kButtonY), 3);
+    ASSERT_TRUE(page->IsOptionsOpen());
+    Move(*page);
+    EXPECT_TRUE(page->GetButton(CFrontEndHost::kStart).IsDisabled());
+    EXPECT_NE(Click(*page, kStartX, kButtonY), 1);
+    EXPECT_NE(Click(*page, kBackX, kButtonY), 1);
+    Click(*page, kOptionsX, kButtonY);
+    EXPECT_TRUE(page->IsForward());
+    EXPECT_TRUE(page->IsOptionsOpen()) << "OPTIONS itself does not close it";
+    GetScheduler()->SendOutgoing();
+    EXPECT_EQ(fakes_.Fake()->SentOfType(CTQEVT_SESSION_REMOVED), 0u);
+    EXPECT_EQ(fakes_.Fake()->SentOfType(APPMSG_LOADGAME), 0u);
+
+    // Difficulty from 2 to 4 ("FE_DIFFI1"), the rest as it was; ACCEPT.
+    const auto clickInBox = [&page](std::int32_t x, std::int32_t y) {
+        page->Draw(0);
+        return Click(*page, x, y);
+    };
+    clickInBox(560, 68 + kLine / 2);
+    clickInBox(810 + 8, 70 + 24 * 4 + 8);
+    EXPECT_EQ(clickInBox(644 + kButtonWidth / 2, 232 + kButtonHeight / 2), 3);
+    EXPECT_FALSE(page->IsOptionsOpen());
+    EXPECT_FALSE(page->GetButton(CFrontEndHost::kOptions).IsDown());
+    EXPECT_EQ(block.GetDifficulty(), 4);
+    ASSERT_EQ(page->GetChatList().GetCount(), linesBefore + 1) << "one line for the one setting changed";
+    const CNewListBox::EntryNode* last = page->GetChatList().GetHead();
+    while (last->next != nullptr) {
+        last = last->next;
+    }
+    EXPECT_EQ(static_cast<const CNewListBoxString*>(last->data)->GetFullText(), "Difficulty is Very hard");
+    EXPECT_EQ(last->data->GetColour(), TestColour({0, 255, 0}).Packed());
+    Move(*page);
+    EXPECT_FALSE(page->GetButton(CFrontEndHost::kStart).IsDisabled()) << "closed, START follows the players again";
 }
 
 /// The page that opened a set-up page: it counts the game-started events handed to it,

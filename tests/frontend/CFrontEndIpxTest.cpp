@@ -23,6 +23,8 @@ protected:
     {
         SessionPageFixture::SetUp();
         folder_.Write("gfx/interface/frontend/box_triplesize.bmp", FlatBitmap(320, 60, kButtonColour));
+        // The session list's arrow: four frames of 10 x 10.
+        folder_.Write("gfx/interface/btn_dropdown.bmp", FlatBitmap(40, 10, kButtonColour));
     }
     static std::vector<std::string> Listed(CDropDown& list)
     {
@@ -72,6 +74,47 @@ TEST_F(FrontEndIpxTest, AHostOfAnotherVersionIsGreyAndNeverChosen)
     EXPECT_TRUE(page.GetButton(1).IsDisabled()) << "nothing that can be joined";
     EXPECT_EQ(page.HandleEvent(Key(106).get()), 0) << "join's key does nothing";
     EXPECT_EQ(page.GetNextPage(), -1);
+}
+
+// The box, 320 x 60, centred at y 290: x 512 - 160 = 352; the session list, 320 - 32 = 288
+// wide and 200 high, at (352 + 14, 290 + 26), its arrow at the strip's right end; open, it
+// reaches down to y 516, over Join (y 354) and Back (y 410).
+constexpr std::int32_t kListX = 352 + 14;
+constexpr std::int32_t kListY = 290 + 26;
+constexpr std::int32_t kArrowX = kListX + 288 - 10 + 5;
+constexpr std::int32_t kArrowY = kListY + 5;
+
+TEST_F(FrontEndIpxTest, WhileTheSessionListIsOpenNoButtonOrKeyOfOneReacts)
+{
+    CFrontEndIpx page(0);
+    PassStartUp(page);
+    fakes_.Fake()->sessions = {{"Bea", 0, GetCompatibilityRecord().checksum, GetCompatibilityRecord().version}};
+    page.HandleEvent(Input(CTQEVT_MOUSEMOVE, 0, 0).get());
+    page.Draw(0);
+    ASSERT_EQ(page.GetSessionList().GetSelectedValue(), 0);
+    EXPECT_NE(Click(page, kArrowX, kArrowY), 0) << "the list's answer";
+    page.Draw(0); // the list's parts move to its open state
+    ASSERT_FALSE(page.GetSessionList().IsClosed());
+
+    // Join's and Back's places lie under the open list; the keys reach no button.
+    const std::int32_t joinY = 354 + kButtonHeight / 2;
+    const std::int32_t backY = 410 + kBigButtonHeight / 2;
+    Click(page, 512, joinY);
+    Click(page, 512, backY);
+    for (const std::int32_t key : {104, 106, kEscape}) {
+        EXPECT_EQ(page.HandleEvent(Key(key).get()), 0) << key;
+    }
+    EXPECT_TRUE(page.IsForward());
+    EXPECT_EQ(page.GetNextPage(), -1);
+    EXPECT_TRUE(fakes_.Fake()->openFlags.empty()) << "nothing hosted or joined";
+    EXPECT_FALSE(page.GetSessionList().IsClosed());
+
+    // Closed by its arrow, the buttons answer again.
+    Click(page, kArrowX, kArrowY);
+    page.Draw(0);
+    ASSERT_TRUE(page.GetSessionList().IsClosed());
+    EXPECT_EQ(page.HandleEvent(Key(106).get()), 1);
+    EXPECT_EQ(page.GetNextPage(), 6);
 }
 
 TEST_F(FrontEndIpxTest, HostsKeyHostsAndJoinsKeyJoinsTheChosenSession)

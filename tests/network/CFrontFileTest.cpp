@@ -2,18 +2,26 @@
 #include "network/CFrontFileClient.h"
 #include "network/CFrontFileHost.h"
 
+#include "core/GameState.h"
 #include "core/WellKnownIds.h"
 #include "events/CScheduler.h"
 #include "events/EventTypes.h"
+#include "events/CTQTimer.h"
 #include "events/GenericEvents.h"
+#include "events/MakeEvent.h"
 #include "events/NetEventReceive.h"
 #include "events/SessionEvents.h"
 #include "frontend/CNewFrontEnd.h"
 #include "network/CDirectPlay.h"
+#include "platform/win32/Timer.h"
 #include "widgets/CInterface.h"
+#include "widgets/CWindowFrameSet.h"
+#include "widgets/SpanTable.h"
 
+#include "support/ButtonFixture.h"
 #include "support/FakeDirectPlay.h"
 #include "support/QueuedEvents.h"
+#include "support/StandInVideo.h"
 #include "support/TempDataFolder.h"
 
 #include <gtest/gtest.h>
@@ -181,6 +189,83 @@ TEST_F(FrontFileTest, AFailedCompressionSendsTheSaveAsItStandsUnderTheFailureBox
     }
     EXPECT_EQ(GetInterface()->GetWindows().GetCount(), 0U) << "and goes with the transfer";
     DeleteInterface();
+}
+
+TEST_F(FrontFileTest, TheWaitBoxIsOnScreenForTwoFramesWhileTheSaveIsPacked)
+{
+    StandInVideo video(1024, 768);
+    ASSERT_TRUE(video.Ok());
+    // The host page's world: the front end shows the interface's windows alone, framed
+    // by pictures of one colour.
+    SetFrontEndActive(true);
+    for (const char* piece : {"b", "bl", "br", "c", "cl", "cr", "t", "tl", "tr"}) {
+        folder_.Write(std::string("gfx/interface/win_") + piece + ".bmp", FlatBitmap(16, 16, {200, 100, 50}));
+    }
+    CreateSpanTable();
+    CreateWindowFrameSets();
+    CreateInterface();
+    Host();
+    folder_.Write("scenarios/duel.tqg", SaveBytes(3000));
+    CImage& drawing = *CVideo::GetDrawingImage();
+    const std::uint16_t ground = 0x1234;
+    for (std::int32_t y = 0; y < 768; ++y) {
+        for (std::int32_t x = 0; x < 1024; ++x) {
+            SetPixelAt(drawing, x, y, ground);
+        }
+    }
+    const std::uint32_t flips = Tarsk::GetFlipCount();
+    CFrontFileHost host("scenarios\\duel", 1, true);
+    ASSERT_TRUE(host.IsCompressed());
+    EXPECT_EQ(Tarsk::GetFlipCount() - flips, 2u);
+    std::int32_t painted = 0;
+    CImage& screen = *CVideo::GetScreenImage();
+    for (std::int32_t y = 0; y < 768; ++y) {
+        for (std::int32_t x = 0; x < 1024; ++x) {
+            painted += PixelAt(screen, x, y) != ground ? 1 : 0;
+        }
+    }
+    EXPECT_GT(painted, 0) << "the box on the frames shown";
+    EXPECT_EQ(GetInterface()->GetWindows().GetCount(), 0U) << "and gone once the copy is made";
+    DeleteInterface();
+    DeleteWindowFrameSets();
+    DeleteSpanTable();
+    SetFrontEndActive(false);
+}
+
+Tarsk::TimerClock::time_point g_fileNow;
+
+TEST_F(FrontFileTest, TheFailureBoxLives666SecondsOfTheClock)
+{
+    // The clock's ticks on fake time, 70 to a second.
+    g_fileNow = Tarsk::TimerClock::time_point{} + std::chrono::hours(1);
+    Tarsk::SetTimeSource([] { return g_fileNow; });
+    CreateTimer(15);
+    const auto passTicks = [](std::int32_t ticks) {
+        g_fileNow += std::chrono::milliseconds(15) * ticks;
+        GetTimer()->GetTotalTicks();
+    };
+    passTicks(0);
+    CreateInterface();
+    Host();
+    folder_.Write("scenarios/duel.tqg", SaveBytes(300));
+    // Where the copy would go, a folder that cannot be written over: the packing fails.
+    folder_.Write("scenarios/duel.bz2/kept", "x");
+    const std::filesystem::path copy = folder_.Root() / "scenarios" / "duel.bz2";
+    std::filesystem::last_write_time(copy, std::filesystem::last_write_time(copy) - std::chrono::hours(24));
+    {
+        CFrontFileHost host("scenarios\\duel", 1, true);
+        ASSERT_EQ(GetInterface()->GetWindows().GetCount(), 1U);
+        CDrawable* box = GetInterface()->GetWindows().FindFirst([](CDrawable&) { return true; });
+        ASSERT_NE(box, nullptr);
+        auto tick = MakeEvent<CTQGenericEvent>(CTQEVT_TIMER_TICK_LOOP, kSystemId);
+        passTicks(666 * 70 - 1);
+        EXPECT_NE(box->HandleEvent(tick.get()), 1) << "a tick early";
+        passTicks(1);
+        EXPECT_EQ(box->HandleEvent(tick.get()), 1);
+    }
+    DeleteInterface();
+    CTQTimer::Shutdown();
+    Tarsk::SetTimeSource({});
 }
 
 TEST_F(FrontFileTest, TheClientWritesItsOwnChunksAcknowledgesEachAndExpandsTheHostsCopy)
