@@ -12,7 +12,6 @@
 #include "events/GenericEvents.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
-#include "frontend/CFrontEndTcpIp.h"
 #include "frontend/CStartupBox.h"
 #include "frontend/ConnectionSteps.h"
 #include "frontend/ReadGameFileHeader.h"
@@ -39,8 +38,6 @@ constexpr std::chrono::milliseconds kFramePause{10};
 /// A search for the host: rounds of one pause each, as the TCP/IP page waits for an
 /// answer, and searches again until the limit: a host and a client started together
 /// find each other once the host has loaded its data.
-constexpr int kSearchRounds = 20;
-constexpr std::chrono::milliseconds kSearchPause{CFrontEndTcpIp::kSearchPause};
 constexpr std::chrono::seconds kSearchLimit{60};
 constexpr std::chrono::seconds kSetUpLimit{60};
 constexpr std::chrono::seconds kFinishLimit{60};
@@ -157,12 +154,7 @@ bool CHeadlessSession::Join()
             std::fprintf(stderr, "brannoch-headless: \"%s\" is no address to join.\n", seat_.address.c_str());
             return false;
         }
-        for (int round = 0; round < kSearchRounds && CNetwork::GetSessionCount() == 0; ++round) {
-            CNetwork::SetSessionCount(0);
-            CNetwork::EnumSessions();
-            Pause(kSearchPause);
-        }
-    } while (CNetwork::GetSessionCount() == 0 && Clock::now() < limit);
+    } while (!SearchForSession() && Clock::now() < limit);
     const CDirectPlay::FoundSession* found = GetDirectPlay()->GetFoundSession(0);
     if (found == nullptr) {
         std::fprintf(stderr, "brannoch-headless: no session answered at \"%s\".\n", seat_.address.c_str());
