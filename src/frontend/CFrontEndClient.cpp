@@ -24,6 +24,7 @@
 #include "frontend/SessionPlayers.h"
 #include "frontend/SetUpPageParts.h"
 #include "frontend/SettingChangeLines.h"
+#include "frontend/TakeHostSettings.h"
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
 #include "network/CDirectPlay.h"
@@ -220,37 +221,16 @@ void CFrontEndClient::ApplyHostSettings(const CTQEvent& settings)
     if (config == nullptr) {
         return;
     }
-    const auto& words = static_cast<const CTQSetOptionsEvent&>(settings);
-    ConfigBlock& block = config->GetBlock();
-    const SShownSettings before = ShownSettingsOf(block);
-    const SShownSettings now = {
-        static_cast<std::int32_t>(words.Get(CTQSetOptionsEventData::settings.At(0))),
-        static_cast<std::int32_t>(words.Get(CTQSetOptionsEventData::settings.At(1))),
-        static_cast<std::int32_t>(words.Get(CTQSetOptionsEventData::settings.At(2))),
-    };
+    const SShownSettings before = TakeHostSettings(*config, static_cast<const CTQSetOptionsEvent&>(settings));
     // The same values again add no line: only a change is told.
-    AddSettingChangeLines(*chatList_, now, before);
-    block.SetAiAggressiveness(now.aiAggressiveness);
-    block.SetDifficulty(now.difficulty);
-    block.SetGameSpeed(now.gameSpeed);
+    AddSettingChangeLines(*chatList_, ShownSettingsOf(config->GetBlock()), before);
     optionsBox_->Build();
 }
 
 void CFrontEndClient::ApplyHostOptions(const CTQEvent& options)
 {
-    CConfig* config = GetConfig();
-    if (config == nullptr) {
-        return;
-    }
-    const auto& list = static_cast<const CTQOptionsEvent&>(options);
-    const std::size_t count = list.Get(CTQOptionsEventData::count);
-    std::size_t k = 0;
-    for (CParseOption* option : config->GetParseOptions()) {
-        if (k >= count) {
-            break;
-        }
-        option->status = list.Get(CTQOptionsEventData::options.At(k)) ? 1 : 0;
-        ++k;
+    if (CConfig* config = GetConfig()) {
+        TakeHostOptions(*config, static_cast<const CTQOptionsEvent&>(options));
     }
 }
 

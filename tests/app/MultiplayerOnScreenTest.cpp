@@ -64,6 +64,20 @@ constexpr int kPlayerListTop = 506;
 constexpr int kPlayerRowHeight = 14;
 constexpr int kPlayerRowRight = 30 + 216;
 
+/// The start box, 320 wide from (352, 280), over the first game frame: Return is its
+/// button's key ("BOX_BUTTON", Begin).
+constexpr int kStartBoxLeft = 512 - 320 / 2;
+constexpr int kStartBoxTop = 280;
+constexpr int kStartBoxWidth = 320;
+
+/// The top bar's date, from (1024 - 704, 8), one line of the bold font of 12 (its glyphs
+/// at most 16 rows high) a few dozen columns wide: (240, 220, 176) while the clock runs,
+/// (192, 192, 192) while it stands.
+constexpr int kDateLeft = 1024 - 704;
+constexpr int kDateTop = 8;
+constexpr int kDateRight = kDateLeft + 100;
+constexpr int kDateBottom = kDateTop + 16;
+
 /// The saved game the host offers and the client lacks, in the host's "save games".
 constexpr const char* kSaveFolder = "scenarios/save games";
 constexpr const char* kSaveFile = "hosted.tqg";
@@ -139,6 +153,57 @@ bool RowShowsACountry(const ScreenFile& screen, int row)
     return PixelsInRow(screen, row, Shown(255, 255, 255)) > 0 && PixelsInRow(screen, row, Shown(192, 64, 0)) == 0;
 }
 
+std::int32_t DatePixels(const ScreenFile& screen, std::uint32_t colour)
+{
+    return PixelsIn(screen, colour, kDateLeft, kDateTop, kDateRight, kDateBottom);
+}
+
+bool ShowsTheClockStanding(const ScreenFile& screen)
+{
+    return DatePixels(screen, Shown(192, 192, 192)) > 0 && DatePixels(screen, Shown(240, 220, 176)) == 0;
+}
+
+bool ShowsTheClockRunning(const ScreenFile& screen)
+{
+    return DatePixels(screen, Shown(240, 220, 176)) > 0 && DatePixels(screen, Shown(192, 192, 192)) == 0;
+}
+
+/// The date's line as the screen shows it.
+std::vector<std::uint32_t> DateLine(const ScreenFile& screen)
+{
+    std::vector<std::uint32_t> line;
+    for (int y = kDateTop; y <= kDateBottom; ++y) {
+        for (int x = kDateLeft; x <= kDateRight; ++x) {
+            line.push_back(screen.At(x, y));
+        }
+    }
+    return line;
+}
+
+/// Return, the start box's key, until the box is gone: its top row then shows what lay
+/// under it in more than half its pixels. The first day's notices may stand over the
+/// box, each taking a Return of its own first.
+bool PressBegin(ProgramOnScreen& program)
+{
+    const ScreenFile boxed = program.Screen();
+    const auto gone = [&boxed](const ScreenFile& screen) {
+        int changed = 0;
+        for (int x = kStartBoxLeft; x < kStartBoxLeft + kStartBoxWidth; ++x) {
+            changed += screen.At(x, kStartBoxTop) != boxed.At(x, kStartBoxTop) ? 1 : 0;
+        }
+        return changed > kStartBoxWidth / 2;
+    };
+    for (int tries = 0; tries < 4; ++tries) {
+        if (!program.Send("key Return")) {
+            return false;
+        }
+        if (program.WaitFor(gone, ProgramOnScreen::kClickAnswers).shown) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// One machine of the game: the program on its own data folder, settings, preferences
 /// (sessions bound to and searched on 127.0.0.1 only) and screen.
 class Machine {
@@ -206,7 +271,7 @@ bool WaitForCopy(const std::filesystem::path& copy, const std::string& bytes)
 
 } // namespace
 
-TEST(MultiplayerOnScreenTest, TwoCopiesSetUpOneGameByClicksAndBothReachTheirFirstFrame)
+TEST(MultiplayerOnScreenTest, TwoCopiesSetUpOneGameByClicksAndBothClocksStartOnceBothPressBegin)
 {
     Machine hostMachine("");
     Machine clientMachine(kOldAddress);
@@ -296,4 +361,23 @@ TEST(MultiplayerOnScreenTest, TwoCopiesSetUpOneGameByClicksAndBothReachTheirFirs
                                 [](const ScreenFile& screen) { return !ProgramOnScreen::ShowsTheSinglePlayerPage(screen); }));
     EXPECT_TRUE(host.WaitForOutput("the first game frame is on screen")) << host.Errors();
     EXPECT_TRUE(client.WaitForOutput("the first game frame is on screen")) << client.Errors();
+
+    // Both games stand behind their start boxes: the date grey on both screens.
+    ASSERT_TRUE(host.WaitFor(ShowsTheClockStanding).shown) << host.Errors();
+    ASSERT_TRUE(client.WaitFor(ShowsTheClockStanding).shown) << client.Errors();
+    // The host's Begin closes its box, yet its clock waits for the client's press.
+    ASSERT_TRUE(PressBegin(host)) << host.Errors();
+    EXPECT_TRUE(ShowsTheClockStanding(host.Screen()));
+    // The client's Begin reaches the host, which starts every clock: both dates turn
+    // warm, and each moves on to a later day.
+    ASSERT_TRUE(PressBegin(client)) << client.Errors();
+    for (ProgramOnScreen* machine : {&host, &client}) {
+        const ScreenWait running = machine->WaitFor(ShowsTheClockRunning);
+        ASSERT_TRUE(running.shown) << machine->Errors();
+        const std::vector<std::uint32_t> first = DateLine(running.screen);
+        EXPECT_TRUE(machine->WaitFor([&first](const ScreenFile& screen) {
+                                return ShowsTheClockRunning(screen) && DateLine(screen) != first;
+                            }).shown)
+            << machine->Errors();
+    }
 }

@@ -1,4 +1,8 @@
 /** @file HeadlessSessionTest.cpp Two headless runners, a host and a slowed client, play one game over a real session on 127.0.0.1. */
+#include "core/CConfig.h"
+#include "core/ConfigBlock.h"
+#include "support/TempDataFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -12,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -33,9 +38,11 @@ std::string ReadFile(const std::filesystem::path& path)
 /// A runner of this build, its output in a file of its own.
 class Runner {
 public:
-    Runner(const std::vector<std::string>& arguments, const std::filesystem::path& output) : output_(output)
+    Runner(const std::vector<std::string>& arguments, const std::filesystem::path& output,
+           const std::filesystem::path& program = BRANNOCH_HEADLESS)
+        : output_(output)
     {
-        std::vector<std::string> words = {BRANNOCH_HEADLESS};
+        std::vector<std::string> words = {program.string()};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& word : words) {
@@ -82,6 +89,42 @@ private:
     std::filesystem::path output_;
     pid_t pid_ = -1;
     bool finished_ = false;
+};
+
+/// A runner of this build beside a data folder of its own, a copy of the demo data whose
+/// config.tq holds the AI aggressiveness and difficulty given: what one player's machine
+/// keeps, whatever another's holds.
+class OwnMachine {
+public:
+    OwnMachine(std::int32_t aiAggressiveness, std::int32_t difficulty)
+        : program_(folder_.Root() / "brannoch-headless"), data_(folder_.Root() / "Brannoch Data Files")
+    {
+        std::error_code failed;
+        std::filesystem::create_hard_link(BRANNOCH_HEADLESS, program_, failed);
+        if (failed) {
+            std::filesystem::copy_file(BRANNOCH_HEADLESS, program_);
+        }
+        std::filesystem::copy(std::filesystem::path(BRANNOCH_HEADLESS).parent_path() / "Resources",
+                              folder_.Root() / "Resources", std::filesystem::copy_options::recursive);
+        folder_.CopyDataFrom(BRANNOCH_DEMO_DATA, data_.filename());
+        std::filesystem::create_directories(data_ / "scenarios/save games");
+        ConfigBlock block;
+        block.SetDefaults();
+        block.SetAiAggressiveness(aiAggressiveness);
+        block.SetDifficulty(difficulty);
+        const ConfigBlockBytes bytes = EncodeConfigBlock(block);
+        std::ofstream(data_ / CConfig::kFileName, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    const std::filesystem::path& Program() const { return program_; }
+    std::filesystem::path Save(const std::string& name) const { return data_ / "scenarios/save games" / (name + ".tqg"); }
+    std::filesystem::path Output(const char* name) const { return folder_.Root() / name; }
+
+private:
+    TempDataFolder folder_;
+    std::filesystem::path program_;
+    std::filesystem::path data_;
 };
 
 class HeadlessSessionTest : public ::testing::Test {
@@ -138,6 +181,26 @@ TEST_F(HeadlessSessionTest, AHostAndASlowClientWithAnotherSeedPlaySixtyDaysToThe
     const std::string hosts = ReadFile(SavePath(hostSave));
     ASSERT_FALSE(hosts.empty());
     EXPECT_TRUE(hosts == ReadFile(SavePath(clientSave))) << "the client's save differs from the host's";
+}
+
+TEST(HeadlessSessionOwnSettingsTest, AClientWhoseSettingsDifferTakesTheHostsAndPlaysTheSameGame)
+{
+    // AI aggressiveness and difficulty each run 0..4: the host plays at the one end of
+    // both, the client's own settings are the other; the host's messages set the client's.
+    const OwnMachine hostMachine(4, 0);
+    const OwnMachine clientMachine(0, 4);
+    Runner host({"scenarios\\small.tqg", "--host", "--players", "2", "--days", "60", "--no-checksums", "--save",
+                 "host"},
+                hostMachine.Output("host.txt"), hostMachine.Program());
+    Runner client({"--join", "127.0.0.1", "--days", "60", "--seed", "7", "--no-checksums", "--save", "client",
+                   "--test-slow-client", "20"},
+                  clientMachine.Output("client.txt"), clientMachine.Program());
+
+    ASSERT_EQ(client.Wait(), 0) << client.Output();
+    ASSERT_EQ(host.Wait(), 0) << host.Output();
+    const std::string hosts = ReadFile(hostMachine.Save("host"));
+    ASSERT_FALSE(hosts.empty());
+    EXPECT_TRUE(hosts == ReadFile(clientMachine.Save("client"))) << "the client's save differs from the host's";
 }
 
 } // namespace

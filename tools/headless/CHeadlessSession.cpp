@@ -7,6 +7,7 @@
 #include "core/GameState.h"
 #include "data/CScriptReader.h"
 #include "events/CScheduler.h"
+#include "events/CTQOptionsEvent.h"
 #include "events/CTQSetScenarioEvent.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
@@ -17,6 +18,7 @@
 #include "frontend/ReadGameFileHeader.h"
 #include "frontend/SendSettingsToSession.h"
 #include "frontend/SessionPlayers.h"
+#include "frontend/TakeHostSettings.h"
 #include "game/CTQGame.h"
 #include "game/HeadlessSteps.h"
 #include "network/CDirectPlay.h"
@@ -234,6 +236,10 @@ int CHeadlessSession::HandleClientEvent(CTQEvent* event)
         }
         return kTaken;
     }
+    case APPSET_OPTIONS:
+    case CTQEVT_SET_OPTIONS:
+        TakeHostSettings(*event);
+        return kTaken;
     case CTQEVT_PLAYER_DATA:
         return kTaken;
     case APPMSG_LOADGAME:
@@ -270,6 +276,19 @@ void CHeadlessSession::CheckAnnouncedFile(const CTQEvent& event)
     refused_.clear();
     asked_ = -1;
     SetLocalCountry(-1);
+}
+
+void CHeadlessSession::TakeHostSettings(const CTQEvent& event)
+{
+    CConfig* config = GetConfig();
+    if (config == nullptr) {
+        return;
+    }
+    if (event.GetType() == APPSET_OPTIONS) {
+        ::TakeHostSettings(*config, static_cast<const CTQSetOptionsEvent&>(event));
+    } else {
+        TakeHostOptions(*config, static_cast<const CTQOptionsEvent&>(event));
+    }
 }
 
 void CHeadlessSession::ReadCountries()

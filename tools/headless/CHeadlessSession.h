@@ -13,9 +13,9 @@ class CTQGame;
 /// The headless runner as one machine of a network session. It makes the one session
 /// object, then hosts or joins through the same calls the host and client pages make,
 /// and answers the session's set-up messages as they do while the game is chosen: the
-/// host announces its game file and seed, every machine takes the first free country
-/// of the file in the file's order, and the host starts once the players it waits for
-/// all have one. In the game it reports ready, presses the start box's button as a
+/// host announces its game file, seed and settings (which a client takes over), every
+/// machine takes the first free country of the file in the file's order, and the host
+/// starts once the players it waits for all have one. In the game it reports ready, presses the start box's button as a
 /// player would, and the host steps the days that every client takes from it.
 class CHeadlessSession {
 public:
@@ -72,6 +72,9 @@ private:
     int HandleClientEvent(CTQEvent* event);
     /// The announced file on a client: kept when this machine's copy is the host's.
     void CheckAnnouncedFile(const CTQEvent& event);
+    /// The host's settings ("APPSET_OPTIONS") or option list ("_CTQEVT_SET_OPTIONS_"),
+    /// taken over as the client page takes them: the game built here is the host's.
+    void TakeHostSettings(const CTQEvent& event);
     /// The countries the file offers, in the file's order.
     void ReadCountries();
     /// This machine's slot asks for the first country of the file that no slot holds
