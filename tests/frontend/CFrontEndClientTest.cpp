@@ -179,6 +179,39 @@ TEST_F(FrontEndClientTest, TheHostsSettingsAddALineOnlyWhenTheyChange)
     }
 }
 
+TEST_F(FrontEndClientTest, TheHostsThreeSettingsBecomeOursEachWithinItsRange)
+{
+    ConfigBlock& block = GetConfig()->GetBlock();
+    block.SetAiAggressiveness(1);
+    block.SetDifficulty(2);
+    block.SetGameSpeed(2);
+    Session({{"Host", -1}, {"Bea", -1}}, 1, false);
+    std::unique_ptr<CFrontEndClient> page = Page();
+    struct Case {
+        std::uint32_t aggressiveness, difficulty, speed; // as the host sends them
+        std::int32_t keptAggressiveness, keptDifficulty, keptSpeed;
+    };
+    // Aggressiveness and difficulty run 0..4, the speed index 0..7: what lies past
+    // either end of a range is kept at that end.
+    const Case cases[] = {
+        {3, 0, 6, 3, 0, 6},
+        {0, 4, 2, 0, 4, 2},
+        {9, 0xFFFFFFFFU, 99, 4, 0, 7},
+    };
+    for (const Case& c : cases) {
+        page->HandleEvent(Settings(c.aggressiveness, c.difficulty, c.speed).get());
+        EXPECT_EQ(block.GetAiAggressiveness(), c.keptAggressiveness) << c.aggressiveness;
+        EXPECT_EQ(block.GetDifficulty(), c.keptDifficulty) << c.difficulty;
+        EXPECT_EQ(block.GetGameSpeed(), c.keptSpeed) << c.speed;
+        // The options box, read-only here, shows the values now held.
+        const COptionEntry* aggressiveness = page->GetOptionsBox().FindRow(CFrontendOptions::kAggressivenessRow);
+        const COptionEntry* difficulty = page->GetOptionsBox().FindRow(CFrontendOptions::kDifficultyRow);
+        ASSERT_TRUE(aggressiveness != nullptr && difficulty != nullptr) << "the box has its rows";
+        EXPECT_EQ(aggressiveness->GetValue(), c.keptAggressiveness);
+        EXPECT_EQ(difficulty->GetValue(), c.keptDifficulty);
+    }
+}
+
 TEST_F(FrontEndClientTest, ABanOfThisPlayerSendsThePageBackAndOneOfAnotherIsLeftToOthers)
 {
     Session({{"Host", -1}, {"Bea", -1}, {"Cy", -1}}, 1, false);
@@ -233,19 +266,27 @@ TEST_F(FrontEndClientTest, TheHostsOptionListSetsAsManyOfOursAsBothHave)
         option->SetTag(tag);
         config.AddParseOption(option);
     }
-    // The host knows two options: on, on.
+    // Ours stand off, on, on; the host knows two options: on, off. The third, which
+    // the host does not know, keeps its own value.
+    const std::vector<std::uint32_t> ours = {0, 1, 1};
+    std::size_t k = 0;
+    for (CParseOption* option : config.GetParseOptions()) {
+        option->status = ours[k++];
+    }
     CList<CParseOption*> hosts;
     CParseOption on;
     on.status = 1;
+    CParseOption off;
+    off.status = 0;
     hosts.AddTail(&on);
-    hosts.AddTail(&on);
+    hosts.AddTail(&off);
     const CTQOptionsEvent options(kSystemId, hosts);
     EXPECT_EQ(page->HandleEvent(const_cast<CTQOptionsEvent*>(&options)), 3);
     std::vector<std::uint32_t> statuses;
     for (const CParseOption* option : config.GetParseOptions()) {
         statuses.push_back(option->status);
     }
-    EXPECT_EQ(statuses, (std::vector<std::uint32_t>{1, 1, 0}));
+    EXPECT_EQ(statuses, (std::vector<std::uint32_t>{1, 0, 1}));
 }
 
 TEST_F(FrontEndClientTest, WhileTheOptionsBoxIsOpenOptionsStaysDownAndThePanelIsNotDrawnAndOkClosesIt)
