@@ -122,7 +122,7 @@ TEST_F(HeadlessSessionTest, AHostAndASlowClientWithAnotherSeedPlaySixtyDaysToThe
                  hostSave},
                 folder_ / "host.txt");
     Runner client({"--join", "127.0.0.1", "--days", "60", "--seed", "7", "--no-checksums", "--save", clientSave,
-                   "--test-slow-client", "20"},
+                   "--test-slow", "20"},
                   folder_ / "client.txt");
 
     ASSERT_EQ(client.Wait(), 0) << client.Output();
