@@ -128,8 +128,11 @@ bool CHeadlessSession::SetUp(const Game& hosted)
         GetScheduler()->LimitReceivedDays(seat_.days);
     }
     // The runner has no interface: in its place it shows the chat lines, as the
-    // interface's player puts them over the map, and takes nothing else.
-    GetSystemReceivers().gameInterface = [](CTQEvent* event) { return PrintChatLine(event, true); };
+    // interface's player puts them over the map, and answers 0 as the interface does.
+    GetSystemReceivers().gameInterface = [](CTQEvent* event) {
+        PrintChatLine(event, true);
+        return 0;
+    };
     std::printf("the game starts: %s.tqg, seed %u, %d players\n", game_.file.c_str(), game_.seed,
                 GetDirectPlay()->GetPlayerCount());
     std::fflush(stdout);

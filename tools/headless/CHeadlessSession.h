@@ -87,7 +87,7 @@ private:
     /// the received copy, each printed with its record's number; 0 for other events.
     int ReceiveTransfer(CTQEvent* event);
     /// A received chat line on standard output: before the game its text, as the
-    /// pages list it; in the game as the map shows it.
+    /// pages list it; in the game as the map shows it. Taken (3) when it was one.
     static int PrintChatLine(CTQEvent* event, bool inGame);
     /// The countries the file offers, in the file's order.
     void ReadCountries();
