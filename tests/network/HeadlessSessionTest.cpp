@@ -200,15 +200,15 @@ TEST_F(HeadlessSessionTest, AHostAndASlowClientWithAnotherSeedPlaySixtyDaysToThe
     EXPECT_TRUE(hosts == ReadFile(SavePath(clientSave))) << "the client's save differs from the host's";
 }
 
-/// The lines of the text that contain the piece.
-std::vector<std::string> LinesWith(const std::string& text, const std::string& piece)
+/// The lines of the text that contain the words.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& words)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string line = text.substr(start, end - start);
-        if (line.find(piece) != std::string::npos) {
+        if (line.find(words) != std::string::npos) {
             lines.push_back(line);
         }
         start = end + 1;
