@@ -54,7 +54,10 @@ int CTQEvent::Process()
     if (!GetProcessLocal()) {
         return 0;
     }
-    return receiver == kSystemId ? RouteSystemEvent(this) : RouteObjectEvent(this);
+    // Every player of this machine is its system: a chat line or notice to all players
+    // reaches the front end's pages before a game and the interface in one, as the
+    // system's events do; no object bears the all-players id.
+    return receiver == kSystemId || receiver == kAllPlayersId ? RouteSystemEvent(this) : RouteObjectEvent(this);
 }
 
 void CTQEvent::SetType(std::uint32_t type)

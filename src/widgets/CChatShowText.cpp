@@ -23,9 +23,16 @@ constexpr std::int32_t kNoMessageType = -1;
 constexpr std::int32_t kLeft = 252;
 constexpr std::int32_t kTopGap = 16;
 
-/// The line as shown: a player's lines begin with his name and country. A sender that is
-/// no player slot (the session's own notices, or a peer's id) shows the text alone.
-std::string ComposeLine(const CTQChatEvent& chat)
+} // namespace
+
+CChatShowText::CChatShowText()
+{
+    SetName("d");
+}
+
+CChatShowText::~CChatShowText() = default;
+
+std::string CChatShowText::ComposeLine(const CTQChatEvent& chat)
 {
     const auto sender = static_cast<std::int32_t>(chat.Get(CTQChatEventData::sender));
     std::string line;
@@ -39,15 +46,6 @@ std::string ComposeLine(const CTQChatEvent& chat)
     line += chat.GetText();
     return line;
 }
-
-} // namespace
-
-CChatShowText::CChatShowText()
-{
-    SetName("d");
-}
-
-CChatShowText::~CChatShowText() = default;
 
 int CChatShowText::HandleEvent(CTQEvent* event)
 {

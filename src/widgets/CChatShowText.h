@@ -9,6 +9,7 @@
 #include <vector>
 
 class CPlayerInfoTimer;
+class CTQChatEvent;
 
 /// The local player's display of the chat lines he receives: each line is also written
 /// into the message history, and leaves the screen once its countdown has run out.
@@ -25,6 +26,10 @@ public:
     int HandleEvent(CTQEvent* event) override;
     /// The lines from 16 pixels below two lines of the font, white over a black shadow.
     int Draw(std::int32_t pass) override;
+
+    /// The line as shown: a player's lines begin with his name and country. A sender that
+    /// is no player slot (the session's own notices, or a peer's id) shows the text alone.
+    static std::string ComposeLine(const CTQChatEvent& chat);
 
     /// The lines shown, oldest first.
     std::vector<std::string> GetLines() const;

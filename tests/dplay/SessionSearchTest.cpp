@@ -149,12 +149,13 @@ protected:
         searcher.EnumSessions(&description, 0, OnSession, &seen, flags);
     }
 
-    /// The search requests that reached a socket, each as its bytes.
-    static std::vector<Bytes> Requests(const Datagrams& socket)
+    /// The search requests that reached a socket, each as its bytes, and the port the
+    /// last came from.
+    static std::vector<Bytes> Requests(const Datagrams& socket, std::uint16_t* fromPort = nullptr)
     {
         std::vector<Bytes> requests;
         for (int step = 0; step < 100 && requests.size() < 3; ++step) {
-            while (std::optional<Bytes> request = socket.Receive()) {
+            while (std::optional<Bytes> request = socket.Receive(fromPort)) {
                 requests.push_back(*request);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -200,6 +201,27 @@ TEST_F(SessionSearchTest, ThreeCopiesOfAnAnswerGiveOneSessionWithTheHostsRecord)
     EXPECT_EQ(seen.sessions.size(), 1U);
 }
 
+TEST_F(SessionSearchTest, SearchersOnOneMachineEachFindTheHostFromAPortOfTheirOwn)
+{
+    // Two copies searching beside a host on one machine: neither takes a fixed port, so
+    // neither keeps the other, nor the host, from its answers.
+    HostWithPlayer(*host, HostDescription(), "Host");
+    Session second = MakeSession();
+    Seen seen;
+    Seen secondSeen;
+    const char loopback[] = "127.0.0.1";
+    for (IDirectPlayImp4* searching : {searcher.get(), second.get()}) {
+        searching->InitializeConnection(loopback, 0);
+    }
+    ASSERT_TRUE(ServeUntil({host.get()}, [&] {
+        Continue(*searcher, seen);
+        Continue(*second, secondSeen);
+        return !seen.sessions.empty() && !secondSeen.sessions.empty();
+    })) << seen.sessions.size() << " and " << secondSeen.sessions.size() << " sessions found";
+    EXPECT_EQ(seen.sessions[0].name, "Loopback");
+    EXPECT_EQ(secondSeen.sessions[0].name, "Loopback");
+}
+
 TEST_F(SessionSearchTest, OnlyAnAnswerToTheCurrentSearchOfThisGameIsKept)
 {
     Datagrams fakeHost(Tarsk::SessionSearch::kEnumerationPort);
@@ -208,7 +230,8 @@ TEST_F(SessionSearchTest, OnlyAnAnswerToTheCurrentSearchOfThisGameIsKept)
     searcher->InitializeConnection(address, 0);
     const std::vector<Bytes> older = Requests(fakeHost);
     searcher->InitializeConnection(address, 0);
-    const std::vector<Bytes> current = Requests(fakeHost);
+    std::uint16_t searcherPort = 0;
+    const std::vector<Bytes> current = Requests(fakeHost, &searcherPort);
     ASSERT_EQ(older.size(), 3U);
     ASSERT_EQ(current.size(), 3U);
     const std::string game = Tarsk::GetGameName();
@@ -244,7 +267,7 @@ TEST_F(SessionSearchTest, OnlyAnAnswerToTheCurrentSearchOfThisGameIsKept)
     std::size_t expected = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fakeHost.SendTo(Tarsk::SessionSearch::kSearchPort, c.answer);
+        fakeHost.SendTo(searcherPort, c.answer);
         expected += c.kept ? 1 : 0;
         for (int step = 0; step < 20; ++step) {
             Continue(*searcher, seen);

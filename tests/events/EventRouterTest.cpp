@@ -466,6 +466,47 @@ TEST_F(EventRouterTest, AHandlerMayCloseItsOwnReceiverWhileItRuns)
     EXPECT_EQ(journal, (Journal{"options closes", "front end"}));
 }
 
+TEST_F(EventRouterTest, EventsToEveryPlayerReachThisMachinesPlayersAsSystemEventsDo)
+{
+    // The session's chat lines and its lost-session notice are addressed to every player
+    // (kind 1, number -1): the pages before a game, the interface in one.
+    struct Case {
+        const char* name;
+        bool running;
+        bool started;
+        std::uint32_t type;
+        Journal expected;
+    };
+    const Case cases[] = {
+        {"chat line, no game", false, false, APPMSG_CHATSTRING, {"front end"}},
+        {"session lost, no game", false, false, CTQEVT_SESSION_REMOVED, {"front end"}},
+        {"chat line, game not started", true, false, APPMSG_CHATSTRING, {"clock", "game", "server", "session"}},
+        {"chat line, started game", true, true, APPMSG_CHATSTRING,
+         {"clock", "game", "server", "session", "map", "global", "interface", "countries", "game events", "scripted",
+          "crusade", "papacy"}},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        ResetSystemReceivers();
+        InstallGame(c.running, c.started);
+        InstallReceivers();
+        GetSystemReceivers().optionsPage = nullptr;
+        EXPECT_EQ(MakeEvent(c.type, CTQID{1, -1})->Process(), 0) << c.name;
+        EXPECT_EQ(journal, c.expected) << c.name;
+    }
+
+    // The front end's answer is the route's; a chat group's id (kind 1, number 3) is no
+    // id of every player and reaches nobody.
+    ResetSystemReceivers();
+    SetGameRunning(false);
+    InstallReceivers();
+    GetSystemReceivers().frontEnd = Record("front end", 3);
+    journal.clear();
+    EXPECT_EQ(MakeEvent(APPMSG_CHATSTRING, CTQID{1, -1})->Process(), 3);
+    EXPECT_EQ(MakeEvent(APPMSG_CHATSTRING, CTQID{1, 3})->Process(), 0);
+    EXPECT_EQ(journal, (Journal{"options", "options", "front end"}));
+}
+
 TEST_F(EventRouterTest, ObjectEventsReachTheObjectTheirIdNames)
 {
     struct Case {

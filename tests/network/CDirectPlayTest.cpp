@@ -14,6 +14,7 @@
 #include "events/NetEventPacker.h"
 #include "events/NetEventReceive.h"
 #include "events/SessionEvents.h"
+#include "events/SystemReceivers.h"
 #include "game/CompatibilityRecord.h"
 #include "network/CNetwork.h"
 #include "platform/dplay/MessageBuffer.h"
@@ -301,6 +302,38 @@ TEST_F(DirectPlayTest, InAGameTheHostsLeaveShowsHostLeftAndTheDropQuestionOnACli
                                                      "The host left"}));
     EXPECT_EQ(questions(), 1U);
     DeleteInterface();
+}
+
+TEST_F(DirectPlayTest, TheSessionsChatLinesReachThePagesBeforeAGameAndTheInterfaceInOne)
+{
+    // What each machine shows, as its pages and its interface receive the lines.
+    std::vector<std::string> shown;
+    const EventHook show = [&shown](CTQEvent* event) {
+        if (event->GetType() == APPMSG_CHATSTRING) {
+            shown.emplace_back(static_cast<CTQChatEvent*>(event)->GetText());
+        }
+        return 0;
+    };
+    SystemReceivers& receivers = GetSystemReceivers();
+    receivers.frontEnd = show;
+    SetFrontEndActive(true);
+    session_->HostSession("Host");
+    FakeDirectPlayScope::SetPlayers(*session_, 3);
+    Leaves(2, "Player1");
+    GetScheduler()->ExecuteDue();
+    EXPECT_EQ(shown, std::vector<std::string>{"Player1 left"});
+
+    // In a started game the line naming the leaver and his country reaches the interface.
+    shown.clear();
+    receivers.frontEnd = nullptr;
+    receivers.gameInterface = show;
+    receivers.game.hasStarted = [] { return true; };
+    session_->GetPlayerSlot(1)->country = 7;
+    SetGameRunning(true);
+    Leaves(3, "Player2");
+    GetScheduler()->ExecuteDue();
+    EXPECT_EQ(shown, std::vector<std::string>{"Player2 of " + std::string(GetIdName(7)) + " left"});
+    ResetSystemReceivers();
 }
 
 TEST_F(DirectPlayTest, ReceivingDropsShortMessagesGrowsItsBufferAndStampsTheSendersSlot)

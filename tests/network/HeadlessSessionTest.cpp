@@ -1,10 +1,12 @@
-/** @file HeadlessSessionTest.cpp Two headless runners, a host and a slowed client, play one game over a real session on 127.0.0.1. */
+/** @file HeadlessSessionTest.cpp Headless runners play over a real session on 127.0.0.1: a host and a slowed client to the same save; a client killed, the game going on, its save hosted and fetched by a client that lacks it. */
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 #include "support/TempDataFolder.h"
+#include "platform/dplay/IDirectPlayImp4.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +31,9 @@ namespace {
 /// take a few seconds.
 constexpr std::chrono::seconds kRunLimit{120};
 constexpr std::chrono::milliseconds kPoll{20};
+/// How long a line may take to come: the host notices a killed client only once its
+/// session's time-out has run, some seconds.
+constexpr std::chrono::seconds kLineLimit{90};
 
 std::string ReadFile(const std::filesystem::path& path)
 {
@@ -85,6 +91,38 @@ public:
 
     std::string Output() const { return ReadFile(output_); }
 
+    /// Whether the text has come in its output within the limit, the runner still running.
+    bool WaitForText(const std::string& text) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + kLineLimit;
+        while (Output().find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > limit || HasEnded()) {
+                return Output().find(text) != std::string::npos;
+            }
+            std::this_thread::sleep_for(kPoll);
+        }
+        return true;
+    }
+
+    /// Whether it has ended, leaving it to Wait to collect.
+    bool HasEnded() const
+    {
+        siginfo_t info{};
+        return pid_ <= 0 || finished_ || waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+               info.si_pid != 0;
+    }
+
+    /// Ends it at once, as a machine that drops from the network: nothing it would do
+    /// on leaving happens.
+    void Kill()
+    {
+        if (pid_ > 0 && !finished_) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+            finished_ = true;
+        }
+    }
+
 private:
     std::filesystem::path output_;
     pid_t pid_ = -1;
@@ -139,6 +177,7 @@ protected:
         std::filesystem::remove_all(folder_);
         for (const std::string& save : saves_) {
             std::filesystem::remove(SavePath(save));
+            std::filesystem::remove(SavePath(save, ".bz2"));
         }
     }
 
@@ -148,9 +187,29 @@ protected:
         saves_.push_back("session-" + who + "-" + std::to_string(getpid()));
         return saves_.back();
     }
-    static std::filesystem::path SavePath(const std::string& name)
+    static std::filesystem::path SavePath(const std::string& name, const char* extension = ".tqg")
     {
-        return std::filesystem::path(BRANNOCH_DEMO_DATA) / "scenarios/save games" / (name + ".tqg");
+        return std::filesystem::path(BRANNOCH_DEMO_DATA) / "scenarios/save games" / (name + extension);
+    }
+
+    /// A data folder of another machine: the demo data's files, but no save games.
+    std::filesystem::path OtherMachinesFolder()
+    {
+        namespace fs = std::filesystem;
+        const fs::path data(BRANNOCH_DEMO_DATA);
+        const fs::path other = folder_ / "other machine";
+        fs::create_directories(other / "scenarios");
+        for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+            if (entry.path().filename() != "scenarios") {
+                fs::create_symlink(entry.path(), other / entry.path().filename());
+            }
+        }
+        for (const fs::directory_entry& entry : fs::directory_iterator(data / "scenarios")) {
+            if (entry.path().filename() != "save games") {
+                fs::create_symlink(entry.path(), other / "scenarios" / entry.path().filename());
+            }
+        }
+        return other;
     }
 
     std::filesystem::path folder_;
@@ -165,7 +224,7 @@ TEST_F(HeadlessSessionTest, AHostAndASlowClientWithAnotherSeedPlaySixtyDaysToThe
                  hostSave},
                 folder_ / "host.txt");
     Runner client({"--join", "127.0.0.1", "--days", "60", "--seed", "7", "--no-checksums", "--save", clientSave,
-                   "--test-slow-client", "20"},
+                   "--test-slow", "20"},
                   folder_ / "client.txt");
 
     ASSERT_EQ(client.Wait(), 0) << client.Output();
@@ -193,7 +252,7 @@ TEST(HeadlessSessionOwnSettingsTest, AClientWhoseSettingsDifferTakesTheHostsAndP
                  "host"},
                 hostMachine.Output("host.txt"), hostMachine.Program());
     Runner client({"--join", "127.0.0.1", "--days", "60", "--seed", "7", "--no-checksums", "--save", "client",
-                   "--test-slow-client", "20"},
+                   "--test-slow", "20"},
                   clientMachine.Output("client.txt"), clientMachine.Program());
 
     ASSERT_EQ(client.Wait(), 0) << client.Output();
@@ -201,6 +260,113 @@ TEST(HeadlessSessionOwnSettingsTest, AClientWhoseSettingsDifferTakesTheHostsAndP
     const std::string hosts = ReadFile(hostMachine.Save("host"));
     ASSERT_FALSE(hosts.empty());
     EXPECT_TRUE(hosts == ReadFile(clientMachine.Save("client"))) << "the client's save differs from the host's";
+}
+
+/// The lines of the text that contain the words.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& words)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line = text.substr(start, end - start);
+        if (line.find(words) != std::string::npos) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
+/// A join of the session at 127.0.0.1 as a new machine makes it: the answer of Open.
+Windows::HRESULT JoinAsANewMachine()
+{
+    Tarsk::IDirectPlayImp4* session = new Tarsk::IDirectPlayImp4;
+    Windows::DPSESSIONDESC2 join;
+    std::uint8_t instance[sizeof(Windows::GUID)] = {};
+    const std::uint32_t address = htonl(INADDR_LOOPBACK);
+    const std::uint16_t port = Tarsk::IDirectPlayImp4::kSessionPort;
+    std::memcpy(instance, &address, 4);
+    std::memcpy(instance + 4, &port, 2);
+    std::memcpy(&join.guidInstance, instance, sizeof instance);
+    const Windows::HRESULT result = session->Open(&join, Windows::DPOPEN_JOIN);
+    session->Release();
+    return result;
+}
+
+TEST_F(HeadlessSessionTest, AKilledClientIsAnnouncedTheGameGoesOnAndItsSaveIsFetchedAndPlayedOnAlike)
+{
+    // The game starts on the 10th day of a month, so the client's first month line comes
+    // on its 20th day (or a day later, when two of the host's days came in one frame).
+    const std::string start = SaveName("start");
+    Runner starting({"scenarios\\small.tqg", "--days", "10", "--no-checksums", "--save", start}, folder_ / "start.txt");
+    ASSERT_EQ(starting.Wait(), 0) << starting.Output();
+
+    // The host, slowed so that it plays on while its session notices the killed client.
+    const std::string hosted = SaveName("hosted");
+    Runner host({"scenarios\\save games\\" + start + ".tqg", "--host", "--players", "2", "--days", "600",
+                 "--no-checksums", "--test-slow", "40", "--save", hosted},
+                folder_ / "host.txt");
+    Runner dropped({"--join", "127.0.0.1", "--days", "600", "--seed", "7", "--no-checksums", "--save",
+                    SaveName("dropped")},
+                   folder_ / "dropped.txt");
+    ASSERT_TRUE(dropped.WaitForText("1066-02-0")) << dropped.Output();
+    dropped.Kill();
+
+    // Both runners are "Player"; the client took the file's second country.
+    const std::string left = "Player of Draenbethgaim has left the game.\n";
+    ASSERT_TRUE(host.WaitForText(left)) << host.Output();
+    // The game is closed to newcomers: the host refuses the join, the session answers -1.
+    EXPECT_EQ(JoinAsANewMachine(), -1);
+    ASSERT_EQ(host.Wait(), 0) << host.Output();
+    const std::string hostOutput = host.Output();
+    EXPECT_NE(hostOutput.find("the game starts: scenarios\\save games\\" + start + ".tqg, seed 1066, 2 players\n"),
+              std::string::npos)
+        << hostOutput;
+    // Days go on after the leave, to the end of the host's days.
+    const std::size_t leftAt = hostOutput.find(left);
+    EXPECT_NE(hostOutput.find("  days ", leftAt), std::string::npos) << hostOutput;
+    EXPECT_NE(hostOutput.find(" after 600 days"), std::string::npos) << hostOutput;
+
+    // The host's save hosted; a client whose folder lacks it fetches it and both play on.
+    const std::filesystem::path other = OtherMachinesFolder();
+    const std::string hostEnd = SaveName("host-end");
+    Runner rehost({"scenarios\\save games\\" + hosted + ".tqg", "--host", "--players", "2", "--days", "30",
+                   "--no-checksums", "--save", hostEnd},
+                  folder_ / "rehost.txt");
+    Runner fetching({"--join", "127.0.0.1", "--days", "30", "--seed", "7", "--no-checksums", "--save", "fetched-end",
+                     "--data-folder", other.string()},
+                    folder_ / "fetching.txt");
+    ASSERT_EQ(fetching.Wait(), 0) << fetching.Output();
+    ASSERT_EQ(rehost.Wait(), 0) << rehost.Output();
+
+    const std::string fetched = fetching.Output();
+    EXPECT_NE(fetched.find("asked the host for scenarios\\save games\\" + hosted + ".tqg (270)\n"), std::string::npos)
+        << fetched;
+    // The packed copy goes whole, announced by its size, in chunks of at most 2048 bytes,
+    // each acknowledged.
+    const auto packed = static_cast<std::uintmax_t>(std::filesystem::file_size(SavePath(hosted, ".bz2")));
+    EXPECT_EQ(LinesWith(fetched, "(271)"),
+              std::vector<std::string>{"the host sends " + std::to_string(packed) + " bytes (271)"});
+    const std::vector<std::string> chunks = LinesWith(fetched, "acknowledged (272)");
+    EXPECT_EQ(chunks.size(), (packed + 2047) / 2048) << fetched;
+    for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+        const std::uintmax_t length = chunk + 1 < chunks.size() ? 2048 : packed - 2048 * chunk;
+        EXPECT_EQ(chunks[chunk], "a chunk of " + std::to_string(length) + " bytes, acknowledged (272)");
+    }
+    const std::string hostsCopy = ReadFile(SavePath(hosted));
+    ASSERT_FALSE(hostsCopy.empty());
+    EXPECT_TRUE(hostsCopy == ReadFile(other / "scenarios/save games" / (hosted + ".tqg")))
+        << "the fetched copy differs from the host's save";
+    EXPECT_FALSE(std::filesystem::exists(other / "scenarios/save games" / (hosted + ".bz2")));
+
+    for (const Runner* runner : {&rehost, &fetching}) {
+        EXPECT_NE(runner->Output().find(" after 30 days"), std::string::npos) << runner->Output();
+    }
+    const std::string hostsEnd = ReadFile(SavePath(hostEnd));
+    ASSERT_FALSE(hostsEnd.empty());
+    EXPECT_TRUE(hostsEnd == ReadFile(other / "scenarios/save games/fetched-end.tqg"))
+        << "the fetching client's save differs from the host's";
 }
 
 } // namespace

@@ -285,6 +285,7 @@ TEST_F(ChatTest, AReceivedLineNamesItsPlayerOnlyForASlotOfTheSession)
     };
     const Case cases[] = {
         {"hello", 1, "Vassal (Tours) :hello"},
+        {"mine", 0, "Me (Leon) :mine"},
         {"notice", -1, "notice"},
         {"peer", 32, "peer"},
         {"", 2, "Other (Ulm) :"},
@@ -295,7 +296,7 @@ TEST_F(ChatTest, AReceivedLineNamesItsPlayerOnlyForASlotOfTheSession)
         expected.push_back(c.line);
     }
     EXPECT_EQ(shown.GetLines(), expected);
-    EXPECT_EQ(Samples(), (std::vector<int>{25, 25, 25, 25}));
+    EXPECT_EQ(Samples(), (std::vector<int>{25, 25, 25, 25, 25}));
 }
 
 TEST_F(ChatTest, TheLinesGoIntoTheHistoryAndShowWhiteOverABlackShadow)

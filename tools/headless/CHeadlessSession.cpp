@@ -5,15 +5,20 @@
 #include "core/CDate.h"
 #include "core/CTQObj.h"
 #include "core/GameState.h"
+#include "core/WellKnownIds.h"
 #include "data/CScriptReader.h"
 #include "events/CScheduler.h"
+#include "events/CTQChatEvent.h"
 #include "events/CTQOptionsEvent.h"
 #include "events/CTQSetScenarioEvent.h"
+#include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/MakeEvent.h"
 #include "events/SessionEvents.h"
 #include "events/SystemReceivers.h"
 #include "frontend/CStartupBox.h"
+#include "frontend/CNewFrontEnd.h"
 #include "frontend/ConnectionSteps.h"
 #include "frontend/ReadGameFileHeader.h"
 #include "frontend/SendSettingsToSession.h"
@@ -26,6 +31,7 @@
 #include "network/MeasureGameFile.h"
 #include "platform/dplay/DirectPlayCreate.h"
 #include "scenario/CTQScenarioInformation.h"
+#include "widgets/CChatShowText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,6 +52,9 @@ constexpr std::chrono::seconds kFinishLimit{60};
 constexpr std::chrono::seconds kLeaveLimit{120};
 
 using Clock = std::chrono::steady_clock;
+
+/// What the host's end of a transfer answers once every byte has gone.
+constexpr int kTransferDone = 1;
 
 void Pause(std::chrono::milliseconds pause)
 {
@@ -91,6 +100,7 @@ CHeadlessSession::CHeadlessSession(Seat seat) : seat_(std::move(seat))
 CHeadlessSession::~CHeadlessSession()
 {
     GetSystemReceivers().frontEnd = nullptr;
+    GetSystemReceivers().gameInterface = nullptr;
     SetFrontEndActive(false);
     CNetwork::Destroy();
     interface_ = nullptr;
@@ -119,6 +129,12 @@ bool CHeadlessSession::SetUp(const Game& hosted)
     if (!seat_.host) {
         GetScheduler()->LimitReceivedDays(seat_.days);
     }
+    // The runner has no interface: in its place it shows the chat lines, as the
+    // interface's player puts them over the map, and answers 0 as the interface does.
+    GetSystemReceivers().gameInterface = [](CTQEvent* event) {
+        PrintChatLine(event, true);
+        return 0;
+    };
     std::printf("the game starts: %s.tqg, seed %u, %d players\n", game_.file.c_str(), game_.seed,
                 GetDirectPlay()->GetPlayerCount());
     std::fflush(stdout);
@@ -199,12 +215,70 @@ int CHeadlessSession::HandleSetUpEvent(CTQEvent* event)
     if (event->GetType() == CTQEVT_PLAYER_DATA) {
         GetDirectPlay()->ApplyPlayerData(*event);
     }
+    if (const int answer = PrintChatLine(event, false); answer != 0) {
+        return answer;
+    }
     return seat_.host ? HandleHostEvent(event) : HandleClientEvent(event);
+}
+
+int CHeadlessSession::PrintChatLine(CTQEvent* event, bool inGame)
+{
+    if (event == nullptr || event->GetType() != APPMSG_CHATSTRING) {
+        return 0;
+    }
+    const auto& chat = static_cast<const CTQChatEvent&>(*event);
+    const std::string line = inGame ? CChatShowText::ComposeLine(chat) : std::string(chat.GetText());
+    // One line each: a text's own line ends would split it.
+    const std::size_t end = line.find_last_not_of('\n');
+    std::printf("%s\n", end == std::string::npos ? "" : line.substr(0, end + 1).c_str());
+    std::fflush(stdout);
+    return kTaken;
+}
+
+int CHeadlessSession::HandleTransfers(CTQEvent* event)
+{
+    if (event->GetType() == CTQEVT_I_WANT_SCENARIO) {
+        const std::int32_t slot = CTQIntEvent(*event).Get(CTQIntData::value);
+        if (slot >= 0 && slot < CDirectPlay::kMaxPlayers && transfers_[static_cast<std::size_t>(slot)] == nullptr) {
+            transfers_[static_cast<std::size_t>(slot)] = std::make_unique<CFrontFileHost>(game_.file.c_str(), slot, true);
+        }
+        return kTaken;
+    }
+    for (std::unique_ptr<CFrontFileHost>& transfer : transfers_) {
+        const int answer = transfer != nullptr ? transfer->HandleEvent(event) : 0;
+        if (answer == kTransferDone) {
+            transfer.reset();
+            return kTaken;
+        }
+        if (answer != 0) {
+            return answer;
+        }
+    }
+    return 0;
+}
+
+int CHeadlessSession::ReceiveTransfer(CTQEvent* event)
+{
+    const std::int32_t own = GetDirectPlay()->GetLocalIndex();
+    if (event->GetType() == CTQEVT_INIT_PACKET && CTQInitPacketEvent(*event).Get(CTQInitPacketData::slot) ==
+                                                     static_cast<std::uint32_t>(own)) {
+        std::printf("the host sends %u bytes (%d)\n", CTQInitPacketEvent(*event).Get(CTQInitPacketData::fileSize),
+                    CTQEVT_INIT_PACKET);
+    } else if (event->GetType() == CTQEVT_PACKET &&
+               CTQPacketEvent(*event).Get(CTQPacketData::slot) == static_cast<std::uint32_t>(own)) {
+        std::printf("a chunk of %u bytes, acknowledged (%d)\n", CTQPacketEvent(*event).Get(CTQPacketData::used),
+                    CTQEVT_PACKET);
+    }
+    std::fflush(stdout);
+    return received_.HandleEvent(event);
 }
 
 int CHeadlessSession::HandleHostEvent(CTQEvent* event)
 {
     CNetwork::UpdatePlayers();
+    if (const int answer = HandleTransfers(event); answer != 0) {
+        return answer;
+    }
     switch (event->GetType()) {
     case APPMSG_COUNTRY:
         ArbitrateCountry(static_cast<const CTQSetCountryEvent&>(*event));
@@ -224,6 +298,9 @@ int CHeadlessSession::HandleHostEvent(CTQEvent* event)
 
 int CHeadlessSession::HandleClientEvent(CTQEvent* event)
 {
+    if (const int answer = ReceiveTransfer(event); answer != 0) {
+        return answer;
+    }
     switch (event->GetType()) {
     case APPMSG_SCENARIO:
         CheckAnnouncedFile(*event);
@@ -263,12 +340,18 @@ void CHeadlessSession::CheckAnnouncedFile(const CTQEvent& event)
     if (strcasecmp(name.c_str(), game_.file.c_str()) == 0) {
         return;
     }
-    const std::optional<SGameFileMeasure> copy = MeasureGameFile((name + ".tqg").c_str());
+    const std::string file = name + ".tqg";
+    const std::optional<SGameFileMeasure> copy = MeasureGameFile(file.c_str());
     if (!copy.has_value() || copy->size != scenario.Get(CTQSetScenarioEventData::fileSize) ||
         copy->byteSum != scenario.Get(CTQSetScenarioEventData::byteSum)) {
-        std::fprintf(stderr, "brannoch-headless: this machine has no copy of the host's game file \"%s.tqg\".\n",
-                     name.c_str());
-        failed_ = true;
+        // As the client page asks: the transfer names its copy after the front end's
+        // result name, and the host announces the file again once it has gone.
+        GetFrontEnd().SetResultName(file.c_str());
+        auto wanted = MakeEvent<CTQIntEvent>(CTQEVT_I_WANT_SCENARIO, kSystemId);
+        wanted->Set(CTQIntData::value, GetDirectPlay()->GetLocalIndex());
+        SendEventToNetNow(wanted.release());
+        std::printf("asked the host for %s (%d)\n", file.c_str(), CTQEVT_I_WANT_SCENARIO);
+        std::fflush(stdout);
         return;
     }
     game_.file = name;
@@ -351,6 +434,9 @@ long CHeadlessSession::PlayFrame(CTQGame& game)
     } else {
         RunFrameEnd(game);
         Pause(seat_.host ? kFramePause : std::chrono::milliseconds(seat_.slowFrameMs));
+    }
+    if (seat_.host && seat_.slowFrameMs > 0) {
+        Pause(std::chrono::milliseconds(seat_.slowFrameMs));
     }
     const long played = GetCurrentDate().GetOrdinal() - before;
     // Everything the host sent before it went has been played with this frame.

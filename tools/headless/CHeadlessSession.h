@@ -1,9 +1,14 @@
 /** @file CHeadlessSession.h The runner's seat in a network session: it hosts or joins as the multiplayer pages do, takes a country, starts the game and plays it. */
 #pragma once
 
+#include "network/CDirectPlay.h"
+#include "network/CFrontFileClient.h"
+#include "network/CFrontFileHost.h"
 #include "platform/dplay/DirectPlay.h"
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +20,11 @@ class CTQGame;
 /// and answers the session's set-up messages as they do while the game is chosen: the
 /// host announces its game file, seed and settings (which a client takes over), every
 /// machine takes the first free country of the file in the file's order, and the host
-/// starts once the players it waits for all have one. In the game it reports ready, presses the start box's button as a
-/// player would, and the host steps the days that every client takes from it.
+/// starts once the players it waits for all have one. A client that lacks the host's file
+/// fetches it as the client page does, printing the transfer's records as they come. In the
+/// game it reports ready, presses the start box's button as a player would, and the host
+/// steps the days that every client takes from it. Every chat line it receives is printed
+/// as a line.
 class CHeadlessSession {
 public:
     /// How the runner takes part.
@@ -24,7 +32,7 @@ public:
         bool host = false;
         std::string address;          ///< the host's address (and port), or what a host binds; empty for the defaults
         std::int32_t players = 2;     ///< the players the host waits for, itself included
-        std::uint32_t slowFrameMs = 0; ///< a client's sleep per game frame, for tests of a slow machine
+        std::uint32_t slowFrameMs = 0; ///< the sleep per game frame, for tests of a slow machine
         long days = 0;                ///< the days a client plays at most
     };
 
@@ -70,11 +78,21 @@ private:
     int HandleSetUpEvent(CTQEvent* event);
     int HandleHostEvent(CTQEvent* event);
     int HandleClientEvent(CTQEvent* event);
-    /// The announced file on a client: kept when this machine's copy is the host's.
+    /// The announced file on a client: kept when this machine's copy is the host's,
+    /// asked for when it has none.
     void CheckAnnouncedFile(const CTQEvent& event);
     /// The host's settings ("APPSET_OPTIONS") or option list ("_CTQEVT_SET_OPTIONS_"),
     /// taken over as the client page takes them: the game built here is the host's.
     void TakeHostSettings(const CTQEvent& event);
+    /// The host's end of the transfers: a client's request starts one for its slot
+    /// unless one runs, and each acknowledgement reaches them; 0 when none took it.
+    int HandleTransfers(CTQEvent* event);
+    /// The client's end: the init packet and the chunks for this machine's slot go to
+    /// the received copy, each printed with its record's number; 0 for other events.
+    int ReceiveTransfer(CTQEvent* event);
+    /// A received chat line on standard output: before the game its text, as the
+    /// pages list it; in the game as the map shows it. Taken (3) when it was one.
+    static int PrintChatLine(CTQEvent* event, bool inGame);
     /// The countries the file offers, in the file's order.
     void ReadCountries();
     /// This machine's slot asks for the first country of the file that no slot holds
@@ -97,6 +115,8 @@ private:
     std::vector<std::int32_t> countries_;
     std::vector<std::int32_t> refused_;
     std::int32_t asked_ = -1;
+    std::array<std::unique_ptr<CFrontFileHost>, CDirectPlay::kMaxPlayers> transfers_;
+    CFrontFileClient received_;
     bool loaded_ = false;
     bool failed_ = false;
     bool startPressed_ = false;

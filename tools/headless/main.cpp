@@ -46,7 +46,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brannoch-headless [SCENARIO] [--days N | --years N | --to-end] [--seed S] [--save NAME] [--no-checksums] [--stats]\n"
-    "                         [--host [ADDRESS:PORT] --players N | --join ADDRESS[:PORT] [--test-slow-client MS]]\n"
+    "                         [--host [ADDRESS:PORT] --players N | --join ADDRESS[:PORT]] [--test-slow MS] [--data-folder DIR]\n"
     "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
     "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
     "  --to-end   runs until the game ends\n"
@@ -57,8 +57,9 @@ constexpr const char* kUsage =
     "  --host [ADDRESS:PORT]  hosts SCENARIO for N players (default 2), itself one of them; each takes the\n"
     "             first free country, and the game starts once all have one; the host steps the days\n"
     "  --join ADDRESS[:PORT]  joins the host there and plays the days it steps, at most N of them; the\n"
-    "             host's file and seed are the game's\n"
-    "  --test-slow-client MS  for tests: a joined runner sleeps MS milliseconds each frame\n";
+    "             host's file and seed are the game's; a file this machine lacks is fetched from the host\n"
+    "  --test-slow MS  for tests: a runner in a session sleeps MS milliseconds each frame\n"
+    "  --data-folder DIR  plays from the data folder DIR in place of the one beside the program\n";
 
 struct Options {
     std::string scenario = "scenarios\\demo.tqg";
@@ -68,6 +69,7 @@ struct Options {
     bool checksums = true;
     bool stats = false;
     bool session = false;
+    std::string dataFolder;
     CHeadlessSession::Seat seat;
 };
 
@@ -126,7 +128,9 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.seat.address = argv[++i];
         } else if (arg == "--players" && hasValue && ParseCount(argv[++i], value) && value >= 2 && value <= kMostPlayers) {
             options.seat.players = static_cast<std::int32_t>(value);
-        } else if (arg == "--test-slow-client" && hasValue && ParseCount(argv[++i], value) && value <= kLongestSlowFrame) {
+        } else if (arg == "--data-folder" && hasValue) {
+            options.dataFolder = argv[++i];
+        } else if (arg == "--test-slow" && hasValue && ParseCount(argv[++i], value) && value <= kLongestSlowFrame) {
             options.seat.slowFrameMs = static_cast<std::uint32_t>(value);
         } else if (!arg.empty() && arg[0] != '-') {
             options.scenario = arg;
@@ -430,7 +434,12 @@ int main(int argc, char** argv)
         std::fputs(kUsage, stderr);
         return 2;
     }
-    if (!EnterDataFolder()) {
+    if (!options.dataFolder.empty()) {
+        if (!UseDataFolder(options.dataFolder)) {
+            std::fprintf(stderr, "brannoch-headless: there is no data folder \"%s\".\n", options.dataFolder.c_str());
+            return 1;
+        }
+    } else if (!EnterDataFolder()) {
         std::fprintf(stderr, "brannoch-headless: the folder \"Brannoch Data Files\" must lie beside the program.\n");
         return 1;
     }

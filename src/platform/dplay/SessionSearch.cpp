@@ -1,4 +1,4 @@
-/** @file SessionSearch.cpp Search requests and answers on the enumeration and search ports. */
+/** @file SessionSearch.cpp Search requests and answers: the host's on the enumeration port, a searcher's on a port of its own. */
 #include "platform/dplay/SessionSearch.h"
 
 #include "platform/dplay/MessageBuffer.h"
@@ -26,6 +26,9 @@ constexpr std::uint8_t kRequest = 0;
 constexpr std::uint8_t kAnswer = 1;
 constexpr int kRequestCopies = 3;
 constexpr Windows::DWORD kSynchronousStep = 100;
+/// A searcher binds no fixed port: a host answers to where the request came from, so
+/// any number of copies may search at once on one machine, beside a host of its own.
+constexpr std::uint16_t kAnyPort = 0;
 
 std::string& GameName()
 {
@@ -125,7 +128,7 @@ void SessionSearch::Enumerate(const Windows::DPSESSIONDESC2* session, Windows::D
     }
     const Windows::GUID application = session != nullptr ? session->guidApplication : Windows::GUID{};
     if (!running_) {
-        if (!OpenSocket(kSearchPort)) {
+        if (!OpenSocket(kAnyPort)) {
             std::fputs("Failed to create eumeration socket!\n", stderr);
         }
         found_.clear();
@@ -169,7 +172,7 @@ void SessionSearch::Enumerate(const Windows::DPSESSIONDESC2* session, Windows::D
 
 void SessionSearch::SearchAt(const std::string& hostText)
 {
-    if (!OpenSocket(kSearchPort)) {
+    if (!OpenSocket(kAnyPort)) {
         std::fputs("Couldn't create enumeration socket for asking certain IP\n", stderr);
     }
     if (!HasSocket()) {

@@ -41,11 +41,11 @@ struct FoundSession {
 };
 
 /// The UDP side of a session: a searcher sends requests to the enumeration port (three
-/// copies each) and collects the answers on the search port; a host answers requests
-/// on the enumeration port. One socket serves whichever the machine is doing.
+/// copies each) and collects the answers on a port of its own that the system picks; a
+/// host answers requests on the enumeration port. One socket serves whichever the
+/// machine is doing.
 class SessionSearch {
 public:
-    static constexpr std::uint16_t kSearchPort = 25711;
     static constexpr std::uint16_t kEnumerationPort = 25713;
 
     SessionSearch();
@@ -53,8 +53,8 @@ public:
     SessionSearch(const SessionSearch&) = delete;
     SessionSearch& operator=(const SessionSearch&) = delete;
 
-    /// A non-blocking broadcast socket bound to the port (the one open before is
-    /// closed); false, with no socket, when it cannot be made.
+    /// A non-blocking broadcast socket bound to the port, any free one for 0 (the one
+    /// open before is closed); false, with no socket, when it cannot be made.
     bool OpenSocket(std::uint16_t port);
     void CloseSocket();
     bool HasSocket() const { return socket_ != -1; }
