@@ -46,7 +46,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brannoch-headless [SCENARIO] [--days N | --years N | --to-end] [--seed S] [--save NAME] [--no-checksums] [--stats]\n"
-    "                         [--host [ADDRESS:PORT] --players N | --join ADDRESS[:PORT] [--test-slow-client MS]]\n"
+    "                         [--host [ADDRESS:PORT] --players N | --join ADDRESS[:PORT] [--test-slow-client MS]\n"
+    "                         [--test-hostile-client]]\n"
     "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
     "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
     "  --to-end   runs until the game ends\n"
@@ -58,7 +59,9 @@ constexpr const char* kUsage =
     "             first free country, and the game starts once all have one; the host steps the days\n"
     "  --join ADDRESS[:PORT]  joins the host there and plays the days it steps, at most N of them; the\n"
     "             host's file and seed are the game's\n"
-    "  --test-slow-client MS  for tests: a joined runner sleeps MS milliseconds each frame\n";
+    "  --test-slow-client MS  for tests: a joined runner sleeps MS milliseconds each frame\n"
+    "  --test-hostile-client  for tests: a joined runner also sends a country choice for the host's player and,\n"
+    "             as it presses start, requests for the host's country, carrying out none of them itself\n";
 
 struct Options {
     std::string scenario = "scenarios\\demo.tqg";
@@ -128,6 +131,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.seat.players = static_cast<std::int32_t>(value);
         } else if (arg == "--test-slow-client" && hasValue && ParseCount(argv[++i], value) && value <= kLongestSlowFrame) {
             options.seat.slowFrameMs = static_cast<std::uint32_t>(value);
+        } else if (arg == "--test-hostile-client") {
+            options.seat.hostile = true;
         } else if (!arg.empty() && arg[0] != '-') {
             options.scenario = arg;
         } else {
