@@ -184,9 +184,10 @@ int CTQCountry::OnAddDivision(CTQEvent* event)
     if (unit == nullptr || division == nullptr) {
         return kTaken;
     }
-    // Another machine's player moves only his own country's divisions into its armies.
+    // Another machine's player moves only his own country's divisions into its armies:
+    // refused as a move between provinces is.
     if (!MayOrderDivision(*event, *division) || !IsFromLocalOrOwner(*event, unit->GetOwner().number)) {
-        return kTaken;
+        return 0;
     }
     if (CTQUnit* former = division->GetUnit()) {
         // A division joins only an army standing where it stands.

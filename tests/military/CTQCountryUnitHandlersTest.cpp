@@ -359,17 +359,19 @@ TEST_F(CTQCountryUnitHandlersTest, AnotherMachinesPlayerMovesAndDisbandsOnlyHisO
         CDivision* division;
         std::int32_t from;
         CTQUnit* after; ///< the army the division stands in afterwards
+        int result;     ///< 0 for a move refused
     };
     const Move moves[] = {
-        {"b's division into a's army", &a_, &secondOfA, &ofB, a, &armyOfB},
-        {"a's division into b's army", &a_, &armyOfB, &ofA, a, &armyOfA},
-        {"a's division into a's army, from b's machine", &a_, &secondOfA, &ofA, TwoClientSession::kSlotOfB, &armyOfA},
-        {"a's division into a's army", &a_, &secondOfA, &ofA, a, &secondOfA},
-        {"b's division into a's army, from the host", &a_, &secondOfA, &ofB, 0, &secondOfA},
+        {"b's division into a's army", &a_, &secondOfA, &ofB, a, &armyOfB, 0},
+        {"a's division into b's army", &a_, &armyOfB, &ofA, a, &armyOfA, 0},
+        {"a's division into a's army, from b's machine", &a_, &secondOfA, &ofA, TwoClientSession::kSlotOfB, &armyOfA,
+         0},
+        {"a's division into a's army", &a_, &secondOfA, &ofA, a, &secondOfA, 3},
+        {"b's division into a's army, from the host", &a_, &secondOfA, &ofB, 0, &secondOfA, 3},
     };
     for (const Move& move : moves) {
         SCOPED_TRACE(move.what);
-        JoinArmy(*move.receiver, *move.into, *move.division, move.from);
+        EXPECT_EQ(JoinArmy(*move.receiver, *move.into, *move.division, move.from), move.result);
         EXPECT_EQ(move.division->GetUnit(), move.after);
         EXPECT_TRUE(move.after->Contains(move.division));
     }
