@@ -9,6 +9,7 @@
 #include "data/FormatText.h"
 #include "events/CountryEvents.h"
 #include "events/DivisionEvents.h"
+#include "events/EventOrigin.h"
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
 #include "events/UnitEvents.h"
@@ -50,6 +51,14 @@ CDivision* FindDivision(CTQID id)
     return dynamic_cast<CDivision*>(FindDynamicObject(id));
 }
 
+/// Whether the event may act on the division: it was posted here or by the host, or it
+/// came from the machine that plays the division's country.
+bool MayOrderDivision(const CTQEvent& event, const CDivision& division)
+{
+    const CTQCountry* country = division.GetCountry();
+    return IsFromLocalOrOwner(event, country != nullptr ? country->GetId().number : -1);
+}
+
 } // namespace
 
 int CTQCountry::OnMobilizeHost(CTQEvent* event)
@@ -77,6 +86,10 @@ int CTQCountry::OnMobilizeProvince(CTQEvent* event)
     CProvince* province = EventProvince(record.Get(CTQIntIntEventData::first));
     CTQCountry* owner = province != nullptr ? province->GetOwner() : nullptr;
     if (owner == nullptr) {
+        return kTaken;
+    }
+    // Another machine's player calls up only a levy that his country may call up.
+    if (!IsFromLocalOrHost(*event) && !CanMobilizeProvince(province->GetProvinceId())) {
         return kTaken;
     }
     // The draws and the posts are the host's; what the levy costs a vassal in loyalty
@@ -171,6 +184,11 @@ int CTQCountry::OnAddDivision(CTQEvent* event)
     if (unit == nullptr || division == nullptr) {
         return kTaken;
     }
+    // Another machine's player moves only his own country's divisions into its armies:
+    // refused as a move between provinces is.
+    if (!MayOrderDivision(*event, *division) || !IsFromLocalOrOwner(*event, unit->GetOwner().number)) {
+        return 0;
+    }
     if (CTQUnit* former = division->GetUnit()) {
         // A division joins only an army standing where it stands.
         if (former->GetProvinceId() != unit->GetProvinceId()) {
@@ -223,7 +241,8 @@ int CTQCountry::OnKillDivision(CTQEvent* event)
 {
     const CTQKillDivisionEvent record(*event);
     CDivision* division = FindDivision(record.Get(CTQKillDivisionEventData::division));
-    if (division == nullptr) {
+    // Another machine's player disbands only his own country's divisions.
+    if (division == nullptr || !MayOrderDivision(*event, *division)) {
         return kTaken;
     }
     if (CTQUnit* unit = division->GetUnit()) {

@@ -265,8 +265,9 @@ constexpr PlainRow NamedOnly(std::uint32_t id)
 // Who may send what: a client's messages are carried out for the session's own
 // messages (chat, country choice, boot-up, pauses, ping, asking for the game file and
 // acknowledging its chunks), each naming its own sender, and for the requests that it
-// addresses to the host's servers, each acting for the client's own country where the
-// record names it. Everything else is carried out only when the host sent it.
+// addresses to the host's servers, or to its own country for the orders of its armies
+// that its player gives, each acting for the client's own country where the record
+// names it. Everything else is carried out only when the host sent it.
 constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /*   0 */ Rebuilt<CTQChatEvent>(APPMSG_CHATSTRING).Session(EventReceivers::ChatLine)
               .SenderSlot(CTQChatEventData::sender).InRange(CTQChatEventData::sender, ValueRange::SessionSlotOrNone),
@@ -385,8 +386,8 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 104 */ Rebuilt<CTQDivisionEvent>(CTQEVT_CREATE_DIVISION).Request().ActsFor(CTQDivisionEventData::value2)
               .ActsOnProvince(CTQDivisionEventData::value, ProvinceRole::Owner)
               .InRange(CTQDivisionEventData::troops, FloatRange::Finite),
-    /* 105 */ Rebuilt<CTQAddDivisionEvent>(CTQEVT_ADD_DIVISION),
-    /* 106 */ Rebuilt<CTQKillDivisionEvent>(CTQEVT_KILL_DIVISION),
+    /* 105 */ Rebuilt<CTQAddDivisionEvent>(CTQEVT_ADD_DIVISION).Request(EventReceivers::OwnCountry),
+    /* 106 */ Rebuilt<CTQKillDivisionEvent>(CTQEVT_KILL_DIVISION).Request(EventReceivers::OwnCountry),
     /* 107 */ Rebuilt<CTQAddDivisionEvent>(CTQEVT_REMOVE_DIVISION),
     /* 108 */ Rebuilt<CTQUpgradeDivisionEvent>(CTQEVT_UPGRADE_DIVISION),
     /* 109 */ Rebuilt<CTQReinforceDivisionEvent>(CTQEVT_REINFORCE_DIVISION),
@@ -764,8 +765,9 @@ constexpr std::array<EventTypeInfo, kEventTypeCount> kEventTypes = {{
     /* 444 */ Rebuilt<CTQCharacterCreationEvent>(CTQEVT_CHARACTER_CREATION).Request()
               .InRange(CTQCharacterCreationEventData::country, ValueRange::Country)
               .InRange(CTQCharacterCreationEventData::values.At(0), ValueRange::Province).CountryWords(6),
-    /* 445 */ Rebuilt<CTQCountryIntEvent>(CTQEVT_MOBILIZE_HOST),
-    /* 446 */ Rebuilt<CTQIntIntEvent>(CTQEVT_MOBILIZE_PROVINCE),
+    /* 445 */ Rebuilt<CTQCountryIntEvent>(CTQEVT_MOBILIZE_HOST).Request(EventReceivers::OwnCountry)
+              .ActsFor(CTQCountryIntEventData::country),
+    /* 446 */ Rebuilt<CTQIntIntEvent>(CTQEVT_MOBILIZE_PROVINCE).Request(EventReceivers::OwnCountry),
     /* 447 */ Rebuilt<CTQIntIntEvent>(CTQEVT_START_BUILDING_PROVINCE_IMPROVEMENT).Request()
               .ActsOnProvince(CTQIntIntEventData::first, ProvinceRole::Owner),
     /* 448 */ Rebuilt<CTQIntEvent>(CTQEVT_CANCEL_BUILDING_PROVINCE_IMPROVEMENT).Request()

@@ -15,8 +15,16 @@ SessionSlotQueries g_queries;
 ScopeCountryQuery g_scopeCountry = nullptr;
 ProvinceCountryQuery g_provinceCountry = nullptr;
 
-/// Whether a client may address a message of its kind to the receiver.
-bool MayAddress(EventReceivers receivers, const CTQID& receiver)
+/// Whether the country that the request acts for is the one that the machine in slot
+/// `origin` plays; a slot that plays no country acts for none.
+bool IsPlayedFrom(std::optional<std::int32_t> country, std::int32_t origin)
+{
+    const std::int32_t played = GetSessionSlotCountry(origin);
+    return played >= 0 && country == played;
+}
+
+/// Whether the client in slot `origin` may address a message of its kind to the receiver.
+bool MayAddress(EventReceivers receivers, const CTQID& receiver, std::int32_t origin)
 {
     switch (receivers) {
     case EventReceivers::None:
@@ -32,6 +40,8 @@ bool MayAddress(EventReceivers receivers, const CTQID& receiver)
             || receiver == kRealmRequestId || receiver == kRequestQueueId || receiver == kCharacterServerId;
     case EventReceivers::ScriptedEventManager:
         return receiver == kScriptedEventManagerId;
+    case EventReceivers::OwnCountry:
+        return receiver.type == kCountryKind && IsPlayedFrom(receiver.number, origin);
     }
     return false;
 }
@@ -65,14 +75,6 @@ std::optional<std::int32_t> ProvinceCountryAt(const CTQEvent& event, std::uint16
         return std::nullopt;
     }
     return g_provinceCountry(*province, role);
-}
-
-/// Whether the country that the request acts for is the one that the machine in slot
-/// `origin` plays; a slot that plays no country acts for none.
-bool IsPlayedFrom(std::optional<std::int32_t> country, std::int32_t origin)
-{
-    const std::int32_t played = GetSessionSlotCountry(origin);
-    return played >= 0 && country == played;
 }
 
 /// Why the fields that name the sender do not name the machine in slot `origin`;
@@ -163,7 +165,7 @@ const char* RefusalOf(const CTQEvent& event)
     if (type == nullptr || type->trust.senders == EventSenders::Host) {
         return "only the host may send it";
     }
-    if (!MayAddress(type->trust.receivers, event.GetReceiver())) {
+    if (!MayAddress(type->trust.receivers, event.GetReceiver(), event.GetOrigin())) {
         return "a client may not address it there";
     }
     return SenderMismatch(type->trust, event, event.GetOrigin());

@@ -25,6 +25,7 @@ enum class EventReceivers : std::uint8_t {
     ClientIdentity,       ///< the client identity (8, 1)
     RequestChannels,      ///< the host's request channels: {2, 1}, {2, 3}, {2, 6}, {2, 9}, {2, 10}, or all of them {2, -1}
     ScriptedEventManager, ///< the scripted-event manager (2, 11)
+    OwnCountry,           ///< the country the request acts for: the one that the sending machine plays
 };
 
 /// What a field's value, read as a signed 32-bit number, must be.

@@ -479,7 +479,7 @@ TEST_F(CountryCommandsTest, TheSendDateIsAWeekOnAndTheGivenEventFollows)
 TEST_F(CountryCommandsTest, TheHostCarriesOutWhatAClientSendsForItsOwnCountryButNotTheExecutingEvents)
 {
     // The types that only the host may send: a client's are refused whoever they name.
-    const std::set<std::uint32_t> kHostOnly = {100, 104, 105, 106, 107, 164, 166, 167, 443, 446};
+    const std::set<std::uint32_t> kHostOnly = {100, 104, 107, 164, 166, 167, 443};
 
     SessionSlotQueries queries;
     queries.countryOfSlot = [](std::int32_t slot) { return slot; };
@@ -503,9 +503,11 @@ TEST_F(CountryCommandsTest, TheHostCarriesOutWhatAClientSendsForItsOwnCountryBut
         }
     }
     EXPECT_EQ(refused, kHostOnly);
-    const std::set<std::uint32_t> kRequestsOfTheClient = {61,  70,  125, 196, 229, 230, 434, 436, 440, 441,
-                                                        447, 448, 449, 450, 451, 452, 453, 454, 463, 465,
-                                                        481, 482, 484, 485, 486, 487, 488};
+    // The levy of a province and the moves and ends of divisions are the player's orders
+    // to his own country.
+    const std::set<std::uint32_t> kRequestsOfTheClient = {61,  70,  105, 106, 125, 196, 229, 230, 434, 436,
+                                                        440, 441, 446, 447, 448, 449, 450, 451, 452, 453,
+                                                        454, 463, 465, 481, 482, 484, 485, 486, 487, 488};
     EXPECT_EQ(accepted, kRequestsOfTheClient);
     SetProvinceCountryQuery(nullptr);
     SetSessionSlotQueries(SessionSlotQueries{});

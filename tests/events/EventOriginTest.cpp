@@ -5,6 +5,7 @@
 #include "events/CTQInheritEvent.h"
 #include "events/CTQPeaceRequestEvent.h"
 #include "events/CharacterEvents.h"
+#include "events/ClockEvents.h"
 #include "events/CountryEvents.h"
 #include "events/DivisionEvents.h"
 #include "events/EconomyEvents.h"
@@ -604,6 +605,89 @@ TEST_F(EventOriginTest, NobodyActsForACountryThatIsNotTheirs)
     SetSessionSlotQueries(SessionSlotQueries{});
     EXPECT_FALSE(IsFromLocalOrOwner(from(kHostSlot), 5));
     EXPECT_EQ(Receive(Disband(CTQID{3, 9}), kHostSlot), nullptr);
+}
+
+/// An order of the type to the receiver, of class E, its fields left as built.
+template <class E>
+std::vector<std::uint8_t> Order(std::uint32_t type, const CTQID& to)
+{
+    return Message<E>(type, to, [](auto&) {});
+}
+
+std::vector<std::uint8_t> MobilizeHost(const CTQID& to, std::int32_t country)
+{
+    return Message<CTQCountryIntEvent>(445, to, [&](auto& event) {
+        event.Set(CTQCountryIntEventData::country, country);
+        event.Set(CTQCountryIntEventData::value, 3);
+    });
+}
+
+TEST_F(EventOriginTest, AClientOrdersItsOwnCountryAndNoOtherWhileTheHostsOrdersStayItsOwn)
+{
+    const CTQID own{3, 7};
+    const CTQID other{3, 9};
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> message;
+        std::int32_t from;
+        bool carriedOut;
+    };
+    const Case cases[] = {
+        // Mobilising its own host: addressed to the country it acts for, which is the sender's.
+        {"445 to its own country for its own country", MobilizeHost(own, 7), kClientSlot, true},
+        {"445 to another country for that country", MobilizeHost(other, 9), kClientSlot, false},
+        {"445 to its own country for another country", MobilizeHost(own, 9), kClientSlot, false},
+        {"445 to another country for its own country", MobilizeHost(other, 7), kClientSlot, false},
+        {"445 to the realm requests for its own country", MobilizeHost(kRealmRequests, 7), kClientSlot, false},
+        {"445 to every country for its own country", MobilizeHost(CTQID{3, -1}, 7), kClientSlot, false},
+        {"445 from a slot that plays no country", MobilizeHost(CTQID{3, -1}, -1), kIdleSlot, false},
+        {"the host's 445 for country 9", MobilizeHost(other, 9), kHostSlot, true},
+        // The levy of a province and the orders of its divisions go to its own country.
+        {"446 to the realm requests", ProvinceIndex(446, 70), kClientSlot, false},
+        {"446 addressed to its own country", Order<CTQIntIntEvent>(446, own), kClientSlot, true},
+        {"446 addressed to another country", Order<CTQIntIntEvent>(446, other), kClientSlot, false},
+        {"105 addressed to its own country", Order<CTQAddDivisionEvent>(105, own), kClientSlot, true},
+        {"105 addressed to another country", Order<CTQAddDivisionEvent>(105, other), kClientSlot, false},
+        {"105 addressed to an army", Order<CTQAddDivisionEvent>(105, CTQID{4712, 1}), kClientSlot, false},
+        {"106 addressed to its own country", Order<CTQKillDivisionEvent>(106, own), kClientSlot, true},
+        {"106 addressed to another country", Order<CTQKillDivisionEvent>(106, other), kClientSlot, false},
+        {"106 from another client to country 7", Order<CTQKillDivisionEvent>(106, own), kOtherSlot, false},
+        // The rest stays the host's, even addressed to the sender's own country.
+        {"100 addressed to its own country", Order<CTQBuildArmyEvent>(100, own), kClientSlot, false},
+        {"104 addressed to its own country", Order<CTQDivisionEvent>(104, own), kClientSlot, false},
+        {"107 addressed to its own country", Order<CTQAddDivisionEvent>(107, own), kClientSlot, false},
+        {"164 addressed to its own country", Order<CTQSetAllowedToSendDateEvent>(164, own), kClientSlot, false},
+        {"166 addressed to its own country", Order<CTQGenericEvent>(166, own), kClientSlot, false},
+        {"167 addressed to its own country", Order<CTQGenericEvent>(167, own), kClientSlot, false},
+        {"443 to the character server", Order<CTQCreateRandomCousinEvent>(443, kCharacterServer), kClientSlot,
+         false},
+        {"494 addressed to its own country", Order<CTQGenericEvent>(494, own), kClientSlot, false},
+        {"the host's 100 for country 9", Order<CTQBuildArmyEvent>(100, other), kHostSlot, true},
+        {"the host's 166 for country 9", Order<CTQGenericEvent>(166, other), kHostSlot, true},
+        {"the host's 494 for country 9", Order<CTQGenericEvent>(494, other), kHostSlot, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.message.empty()) << c.what;
+        const std::unique_ptr<CTQEvent> event = Receive(c.message, c.from);
+        EXPECT_EQ(event != nullptr, c.carriedOut) << c.what;
+    }
+
+    std::string said = StderrOf([&] {
+        const std::vector<std::uint8_t> message = MobilizeHost(other, 9);
+        EXPECT_EQ(RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), kClientSlot), nullptr);
+    });
+    EXPECT_NE(said.find("Refused event 445 (_CTQEVT_MOBILIZE_HOST_) from session slot 1: a client may not address it "
+                        "there"),
+              std::string::npos)
+        << said;
+    said = StderrOf([&] {
+        const std::vector<std::uint8_t> message = MobilizeHost(own, 9);
+        EXPECT_EQ(RebuildReceivedEvent(message.data(), static_cast<std::int32_t>(message.size()), kClientSlot), nullptr);
+    });
+    EXPECT_NE(said.find("Refused event 445 (_CTQEVT_MOBILIZE_HOST_) from session slot 1: it acts for a country that "
+                        "the sending machine does not play"),
+              std::string::npos)
+        << said;
 }
 
 } // namespace

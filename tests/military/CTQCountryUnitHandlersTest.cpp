@@ -4,6 +4,7 @@
 #include "core/ControllerTable.h"
 #include "events/CountryEvents.h"
 #include "events/DivisionEvents.h"
+#include "events/EventOrigin.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
 #include "events/UnitEvents.h"
@@ -73,9 +74,11 @@ protected:
         return province;
     }
 
-    static int MobilizeProvince(CTQCountry& country, std::int32_t province, std::int32_t mode)
+    static int MobilizeProvince(CTQCountry& country, std::int32_t province, std::int32_t mode,
+                                std::int32_t origin = CTQEvent::kLocalOrigin)
     {
         CTQIntIntEvent event;
+        event.SetOrigin(origin);
         event.SetType(CTQEVT_MOBILIZE_PROVINCE);
         event.SetReceiver(country.GetId());
         event.Set(CTQIntIntEventData::first, province);
@@ -83,9 +86,11 @@ protected:
         return country.HandleEvent(&event);
     }
 
-    static int JoinArmy(CTQCountry& country, const CTQUnit& unit, const CDivision& division)
+    static int JoinArmy(CTQCountry& country, const CTQUnit& unit, const CDivision& division,
+                        std::int32_t origin = CTQEvent::kLocalOrigin)
     {
         CTQAddDivisionEvent event;
+        event.SetOrigin(origin);
         event.SetType(CTQEVT_ADD_DIVISION);
         event.SetReceiver(country.GetId());
         event.Set(CTQAddDivisionEventData::unit, unit.GetId());
@@ -93,9 +98,10 @@ protected:
         return country.HandleEvent(&event);
     }
 
-    static void Kill(CTQCountry& country, CDivision& division)
+    static void Kill(CTQCountry& country, CDivision& division, std::int32_t origin = CTQEvent::kLocalOrigin)
     {
         CTQKillDivisionEvent event;
+        event.SetOrigin(origin);
         event.SetType(CTQEVT_KILL_DIVISION);
         event.SetReceiver(country.GetId());
         event.Set(CTQKillDivisionEventData::division, division.GetId());
@@ -297,4 +303,83 @@ TEST_F(CTQCountryUnitHandlersTest, DisbandingMarksOnlyAnEmptyArmyDisbandedAndDel
         EXPECT_FALSE(a_.GetUnits().Contains(unit));
         delete unit;
     }
+}
+
+/// A session whose slot 1 plays country 2 (a_) and slot 2 country 3 (b_), the host
+/// being slot 0, while it lives.
+class TwoClientSession {
+public:
+    static constexpr std::int32_t kSlotOfA = 1;
+    static constexpr std::int32_t kSlotOfB = 2;
+
+    TwoClientSession()
+    {
+        SessionSlotQueries queries;
+        queries.countryOfSlot = [](std::int32_t slot) { return slot == kSlotOfA ? 2 : slot == kSlotOfB ? 3 : -1; };
+        queries.isHostSlot = [](std::int32_t slot) { return slot == 0; };
+        SetSessionSlotQueries(queries);
+    }
+    ~TwoClientSession() { SetSessionSlotQueries(SessionSlotQueries{}); }
+    TwoClientSession(const TwoClientSession&) = delete;
+    TwoClientSession& operator=(const TwoClientSession&) = delete;
+};
+
+TEST_F(CTQCountryUnitHandlersTest, AnotherMachinesPlayerCallsUpOnlyALevyThatHisCountryMayCallUp)
+{
+    const TwoClientSession session;
+    Demesne(1, a_);
+    Demesne(2, b_);
+    EXPECT_EQ(MobilizeProvince(a_, 2, 0, TwoClientSession::kSlotOfA), 3);
+    EXPECT_TRUE(a_.GetUnits().IsEmpty());
+    EXPECT_EQ(GetProvince(2)->GetCurrentRegimentSize().GetTotal(), 100);
+    EXPECT_EQ(GetProvince(2)->GetDivision(), nullptr);
+
+    EXPECT_EQ(MobilizeProvince(a_, 1, 0, TwoClientSession::kSlotOfA), 3);
+    ASSERT_EQ(a_.GetUnits().GetCount(), 1U);
+    EXPECT_EQ(GetProvince(1)->GetCurrentRegimentSize().GetTotal(), 0);
+    // Raised once, the province has nothing more to call up.
+    EXPECT_EQ(MobilizeProvince(a_, 1, 0, TwoClientSession::kSlotOfA), 3);
+    EXPECT_EQ(a_.GetUnits().GetCount(), 1U);
+}
+
+TEST_F(CTQCountryUnitHandlersTest, AnotherMachinesPlayerMovesAndDisbandsOnlyHisOwnCountrysDivisions)
+{
+    const TwoClientSession session;
+    constexpr std::int32_t a = TwoClientSession::kSlotOfA;
+    CTQUnit& armyOfA = MakeUnit(&a_, 1);
+    CTQUnit& secondOfA = MakeUnit(&a_, 1);
+    CTQUnit& armyOfB = MakeUnit(&b_, 1);
+    CDivision& ofA = AddDivision(armyOfA, TroopsOf(kMilitia, 10.0F));
+    CDivision& ofB = AddDivision(armyOfB, TroopsOf(kMilitia, 10.0F));
+
+    struct Move {
+        const char* what;
+        CTQCountry* receiver;
+        CTQUnit* into;
+        CDivision* division;
+        std::int32_t from;
+        CTQUnit* after; ///< the army the division stands in afterwards
+        int result;     ///< 0 for a move refused
+    };
+    const Move moves[] = {
+        {"b's division into a's army", &a_, &secondOfA, &ofB, a, &armyOfB, 0},
+        {"a's division into b's army", &a_, &armyOfB, &ofA, a, &armyOfA, 0},
+        {"a's division into a's army, from b's machine", &a_, &secondOfA, &ofA, TwoClientSession::kSlotOfB, &armyOfA,
+         0},
+        {"a's division into a's army", &a_, &secondOfA, &ofA, a, &secondOfA, 3},
+        {"b's division into a's army, from the host", &a_, &secondOfA, &ofB, 0, &secondOfA, 3},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        EXPECT_EQ(JoinArmy(*move.receiver, *move.into, *move.division, move.from), move.result);
+        EXPECT_EQ(move.division->GetUnit(), move.after);
+        EXPECT_TRUE(move.after->Contains(move.division));
+    }
+
+    CDivision& second = AddDivision(armyOfB, TroopsOf(kMilitia, 10.0F));
+    Kill(a_, second, a);
+    EXPECT_TRUE(armyOfB.Contains(&second));
+    Kill(a_, ofA, a);
+    EXPECT_FALSE(secondOfA.Contains(&ofA));
+    EXPECT_EQ(secondOfA.GetDivisionCount(), 1U); // b's division, which the host moved
 }

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -367,6 +368,55 @@ TEST_F(HeadlessSessionTest, AKilledClientIsAnnouncedTheGameGoesOnAndItsSaveIsFet
     ASSERT_FALSE(hostsEnd.empty());
     EXPECT_TRUE(hostsEnd == ReadFile(other / "scenarios/save games/fetched-end.tqg"))
         << "the fetching client's save differs from the host's";
+}
+
+/// The saves and the host's output of a host and a slowed client that play sixty days
+/// of the small scenario.
+struct PlayedPair {
+    std::string hostSave;
+    std::string clientSave;
+    std::string hostSaid;
+};
+
+/// Where a save of that name is written.
+using SavePathOf = std::filesystem::path (*)(const std::string& name);
+
+/// The pair played, saving as `saves` names them (the host's, the client's), their
+/// output in the folder; the client also passes `clientOptions`.
+PlayedPair PlayPair(const std::array<std::string, 2>& saves, const std::filesystem::path& folder,
+                    const std::vector<std::string>& clientOptions, SavePathOf savePath)
+{
+    Runner host({"scenarios\\small.tqg", "--host", "--players", "2", "--days", "60", "--no-checksums", "--save",
+                 saves[0]},
+                folder / (saves[0] + ".txt"));
+    std::vector<std::string> joining = {"--join", "127.0.0.1", "--days", "60", "--no-checksums", "--save", saves[1],
+                                        "--test-slow", "20"};
+    joining.insert(joining.end(), clientOptions.begin(), clientOptions.end());
+    Runner client(joining, folder / (saves[1] + ".txt"));
+    EXPECT_EQ(client.Wait(), 0) << client.Output();
+    EXPECT_EQ(host.Wait(), 0) << host.Output();
+    EXPECT_EQ(client.Output().find("Refused event"), std::string::npos) << client.Output();
+    return {ReadFile(savePath(saves[0])), ReadFile(savePath(saves[1])), host.Output()};
+}
+
+TEST_F(HeadlessSessionTest, AClientsCountryChoiceForTheHostAndRequestsForTheHostsCountryAreDroppedAndChangeNothing)
+{
+    const PlayedPair honest = PlayPair({SaveName("honest-host"), SaveName("honest-client")}, folder_, {}, &SavePath);
+    const PlayedPair hostile = PlayPair({SaveName("hostile-host"), SaveName("hostile-client")}, folder_,
+                                        {"--test-hostile-client"}, &SavePath);
+    EXPECT_EQ(honest.hostSaid.find("Refused event"), std::string::npos) << honest.hostSaid;
+    for (const char* warning : {
+             "Refused event 3 (APPMSG_COUNTRY) from session slot 1: it names another player\n",
+             "Refused event 445 (_CTQEVT_MOBILIZE_HOST_) from session slot 1: a client may not address it there\n",
+             "Refused event 445 (_CTQEVT_MOBILIZE_HOST_) from session slot 1: it acts for a country that the sending "
+             "machine does not play\n",
+         }) {
+        EXPECT_NE(hostile.hostSaid.find(warning), std::string::npos) << warning << hostile.hostSaid;
+    }
+    ASSERT_FALSE(hostile.hostSave.empty());
+    EXPECT_TRUE(hostile.hostSave == hostile.clientSave) << "the hostile client's save differs from the host's";
+    // Had the host carried out any of it, its game would differ from the honest pair's.
+    EXPECT_TRUE(hostile.hostSave == honest.hostSave) << "the hostile client's messages changed the game";
 }
 
 } // namespace

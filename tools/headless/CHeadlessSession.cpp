@@ -1,6 +1,8 @@
 /** @file CHeadlessSession.cpp The runner hosting or joining a session, its set-up as the pages answer it, and the game's frames. */
 #include "CHeadlessSession.h"
 
+#include "HostileMessages.h"
+
 #include "core/CConfig.h"
 #include "core/CDate.h"
 #include "core/CTQObj.h"
@@ -198,6 +200,7 @@ bool CHeadlessSession::SetUpFrame()
     CScheduler* scheduler = GetScheduler();
     scheduler->ExecuteDue();
     if (!failed_ && !loaded_) {
+        SendHostileMessages(false);
         TakeFreeCountry();
         if (seat_.host) {
             StartWhenReady();
@@ -429,6 +432,7 @@ long CHeadlessSession::PlayFrame(CTQGame& game)
     const std::int32_t before = GetCurrentDate().GetOrdinal();
     const bool hostGone = !seat_.host && IsHostGone();
     StartFrame(game);
+    SendHostileMessages(startPressed_);
     if (seat_.host && !IsWaitingForPlayers()) {
         StepOneDay(game);
     } else {
@@ -492,4 +496,25 @@ bool CHeadlessSession::IsHostGone() const
     return interface_ == nullptr ||
            interface_->EnumPlayers(nullptr, &CountPlayer, &count, Windows::DPENUMPLAYERS_REMOTE) != Windows::DP_OK ||
            !count.found;
+}
+
+void CHeadlessSession::SendHostileMessages(bool started)
+{
+    const CDirectPlay::PlayerSlot* own = OwnSlot();
+    const CDirectPlay::PlayerSlot* host = GetDirectPlay()->GetPlayerSlot(0);
+    if (seat_.host || !seat_.hostile || own == nullptr || host == nullptr || countries_.empty()) {
+        return;
+    }
+    if (!hostileChoiceSent_) {
+        // The file's last country, which neither machine takes: carried out, the host
+        // would play it.
+        SendCountryChoiceForPlayer(host->playerId, countries_.back());
+        hostileChoiceSent_ = true;
+    }
+    // Sent with the start, before the host can step a day: ahead of the client's start
+    // on the way, they reach a host that is still in the game.
+    if (started && !hostileRequestsSent_) {
+        SendMobilizationsFor(host->country, own->country);
+        hostileRequestsSent_ = true;
+    }
 }

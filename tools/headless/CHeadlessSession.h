@@ -34,6 +34,10 @@ public:
         std::int32_t players = 2;     ///< the players the host waits for, itself included
         std::uint32_t slowFrameMs = 0; ///< the sleep per game frame, for tests of a slow machine
         long days = 0;                ///< the days a client plays at most
+        /// For tests of the host's checks: a client also sends, once its slot is known, a
+        /// country choice for the host's player and, as it presses start, mobilisations
+        /// of the host's country; it carries out none of them itself.
+        bool hostile = false;
     };
 
     /// The game to build, as the host announced it.
@@ -107,6 +111,9 @@ private:
     bool IsHostGone() const;
     /// The players of other machines still in the session.
     std::int32_t CountRemotePlayers() const;
+    /// A hostile client's messages, each sent once when its time has come: the country
+    /// choice once its slot is known, the requests once it has pressed start.
+    void SendHostileMessages(bool started);
 
     Seat seat_;
     Game game_;
@@ -120,4 +127,6 @@ private:
     bool loaded_ = false;
     bool failed_ = false;
     bool startPressed_ = false;
+    bool hostileChoiceSent_ = false;
+    bool hostileRequestsSent_ = false;
 };

@@ -47,6 +47,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: brannoch-headless [SCENARIO] [--days N | --years N | --to-end] [--seed S] [--save NAME] [--no-checksums] [--stats]\n"
     "                         [--host [ADDRESS:PORT] --players N | --join ADDRESS[:PORT]] [--test-slow MS] [--data-folder DIR]\n"
+    "                         [--test-hostile-client]\n"
     "  SCENARIO   a game file of the data folder (default scenarios\\demo.tqg)\n"
     "  --days N   game days to run (default 360); --years N runs N x 360 days\n"
     "  --to-end   runs until the game ends\n"
@@ -59,7 +60,9 @@ constexpr const char* kUsage =
     "  --join ADDRESS[:PORT]  joins the host there and plays the days it steps, at most N of them; the\n"
     "             host's file and seed are the game's; a file this machine lacks is fetched from the host\n"
     "  --test-slow MS  for tests: a runner in a session sleeps MS milliseconds each frame\n"
-    "  --data-folder DIR  plays from the data folder DIR in place of the one beside the program\n";
+    "  --data-folder DIR  plays from the data folder DIR in place of the one beside the program\n"
+    "  --test-hostile-client  for tests: a joined runner also sends a country choice for the host's player and,\n"
+    "             as it presses start, requests for the host's country, carrying out none of them itself\n";
 
 struct Options {
     std::string scenario = "scenarios\\demo.tqg";
@@ -132,6 +135,8 @@ bool ParseOptions(int argc, char** argv, Options& options)
             options.dataFolder = argv[++i];
         } else if (arg == "--test-slow" && hasValue && ParseCount(argv[++i], value) && value <= kLongestSlowFrame) {
             options.seat.slowFrameMs = static_cast<std::uint32_t>(value);
+        } else if (arg == "--test-hostile-client") {
+            options.seat.hostile = true;
         } else if (!arg.empty() && arg[0] != '-') {
             options.scenario = arg;
         } else {
