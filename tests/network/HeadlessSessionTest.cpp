@@ -379,7 +379,7 @@ struct PlayedPair {
 };
 
 /// Where a save of that name is written.
-using SavePathOf = std::filesystem::path (*)(const std::string& name);
+using SavePathOf = std::filesystem::path (*)(const std::string& name, const char* extension);
 
 /// The pair played, saving as `saves` names them (the host's, the client's), their
 /// output in the folder; the client also passes `clientOptions`.
@@ -396,7 +396,7 @@ PlayedPair PlayPair(const std::array<std::string, 2>& saves, const std::filesyst
     EXPECT_EQ(client.Wait(), 0) << client.Output();
     EXPECT_EQ(host.Wait(), 0) << host.Output();
     EXPECT_EQ(client.Output().find("Refused event"), std::string::npos) << client.Output();
-    return {ReadFile(savePath(saves[0])), ReadFile(savePath(saves[1])), host.Output()};
+    return {ReadFile(savePath(saves[0], ".tqg")), ReadFile(savePath(saves[1], ".tqg")), host.Output()};
 }
 
 TEST_F(HeadlessSessionTest, AClientsCountryChoiceForTheHostAndRequestsForTheHostsCountryAreDroppedAndChangeNothing)
