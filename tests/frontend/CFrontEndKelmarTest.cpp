@@ -8,7 +8,11 @@
 #include "frontend/FrontEndPages.h"
 #include "game/CompatibilityRecord.h"
 #include "lobby/LobbyServerProcess.h"
+#include "lobby/ScriptedLobbyClient.h"
+#include "network/lobby/ChannelDirectoryClient.h"
 #include "network/lobby/ClientLobby.h"
+#include "network/lobby/LobbyMethods.h"
+#include "network/lobby/Bsocket.h"
 #include "network/lobby/UInteger4.h"
 #include "platform/shell/StartupSettings.h"
 #include "platform/win32/Sleep.h"
@@ -84,8 +88,15 @@ void ReleasePauses(int upTo = 1 << 30)
     g_sleeps.changed.notify_all();
 }
 
+/// What the session search finds from its first pause on: the host's one session, when
+/// the test offers it.
+FakeDirectPlayScope* g_offeringFakes = nullptr;
+
 void FakeSleep(Windows::DWORD milliseconds)
 {
+    if (milliseconds == 100 && g_offeringFakes != nullptr && g_offeringFakes->Fake() != nullptr) {
+        g_offeringFakes->Fake()->sessions = {FakeDirectPlay::Session{"Bo", 0, 0, 0}};
+    }
     if (milliseconds != CFrontEndKelmar::kStatusPause) {
         std::this_thread::yield();
         return;
@@ -193,6 +204,11 @@ protected:
                                 {"QL_NOT_CREATE_STATUS_THREAD", "No status thread"},
                                 {"QL_GAME_LEAVE_HOST", "Host left"},
                                 {"FETCP_FAIL", "No game"},
+                                {"QL_GAME_NOT_FOUND", "Unknown game"},
+                                {"QL_SERVER_TIMED_OUT", "Too slow"},
+                                {"QL_NO_CONNECTION", "No connection"},
+                                {"QL_HOST_GAME_NAME", "'s game"},
+                                {"QL_GAME_STARTED_WITH_NAME", "announces "},
                                 {"FETCP_FAILTEXT", kFailText.c_str()}});
         GetConfig()->GetBlock().SetPlayerName("Ann");
         GetConfig()->GetBlock().SetHostAddress("10.0.0.7");
@@ -204,6 +220,8 @@ protected:
     }
     void TearDown() override
     {
+        g_offeringFakes = nullptr;
+        GetFrontEnd().SetPageFactory(nullptr);
         ReleasePauses();
         Tarsk::SetThreadCreationFilter(nullptr);
         Tarsk::SetSleepFunction(nullptr);
@@ -791,6 +809,172 @@ TEST_F(LobbyPageTest, TheFrontEndBuildsThisPageForTheLobbysId)
     EXPECT_EQ(page->GetPageId(), 5);
     AwaitAnswer(*page);
     front.ClosePage();
+}
+
+/// A channel directory that lists the channel and answers its look-up with the status
+/// given, no address and port 0, as a directory that refuses it does.
+class RefusingDirectory {
+public:
+    RefusingDirectory(std::string channel, std::uint32_t status)
+        : directory_(kGame, {{channel, kMainPort}}), status_(status), listener_(kDirectoryPort),
+          thread_([this] { serve(); })
+    {
+    }
+    ~RefusingDirectory() { thread_.join(); }
+    bool listening() const { return listener_.listening(); }
+
+private:
+    void serve()
+    {
+        const int list = listener_.accept(10000);
+        if (list < 0) {
+            return;
+        }
+        directory_.serve(list);
+        const int lookUp = listener_.accept(10000);
+        if (lookUp < 0) {
+            return;
+        }
+        Bsocket socket(0, 1, 10000);
+        socket.Attach(lookUp);
+        std::uint32_t request = 0;
+        std::string game;
+        std::string channel;
+        if (ReceiveDirectoryNumber(socket, request) && ReceiveDirectoryText(socket, game) &&
+            ReceiveDirectoryText(socket, channel)) {
+            SendDirectoryNumber(socket, status_);
+            SendDirectoryText(socket, "");
+            SendDirectoryNumber(socket, 0);
+        }
+    }
+
+    ChannelDirectory directory_;
+    std::uint32_t status_;
+    LoopbackListener listener_;
+    std::thread thread_;
+};
+
+TEST_F(LobbyPageTest, EachRefusalOfTheChannelLookUpGivesItsBoxAndNoClient)
+{
+    struct Case {
+        std::uint32_t status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "No server"}, {2, "Too slow"}, {4, "Unknown game"}, {5, "Unknown channel"}, {6, "No connection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        RefusingDirectory directory("Main", c.status);
+        ASSERT_TRUE(directory.listening());
+        const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+        PassStartUp(*page);
+        Join(*page, "Main");
+        EXPECT_EQ(Pending(*page), (std::vector<Box>{{kTitle, c.text, 4}}));
+        EXPECT_FALSE(HasClient(*page));
+        EXPECT_TRUE(page->GetButton(CFrontEndKelmar::kHost).IsDisabled());
+        EXPECT_EQ(page->GetCurrentChannel(), kNoChannel);
+    }
+}
+
+/// The pages the front end was asked to open with an owner: (id, owner).
+struct OpenedPages {
+    std::vector<std::pair<std::int32_t, CFrontEndPageBase*>> pages;
+    /// The front end records the request; no page is built, so the lobby page stays current.
+    void Record()
+    {
+        GetFrontEnd().SetPageFactory([this](std::int32_t id, const char*, CFrontEndPageBase* owner) {
+            pages.emplace_back(id, owner);
+            return std::unique_ptr<CFrontEndPageBase>();
+        });
+    }
+};
+
+/// The texts of a call's arguments from the offset on, each a count with its 0 after it.
+std::vector<std::string> TextsFrom(const lobby_wire::ReadCall& call, std::size_t at, std::size_t count)
+{
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < count; ++k) {
+        texts.push_back(call.text(at));
+        at += 4 + texts.back().size() + 1;
+    }
+    return texts;
+}
+
+TEST_F(LobbyPageTest, HostOpensTheSessionAndTheHostPageUnderTheLobbyPageAndAnnouncesTheGame)
+{
+    lobby_wire::LobbyServerProcess server = StartServer({"Main:" + std::to_string(kMainPort)});
+    ASSERT_TRUE(server.ready());
+    // Another player in the channel hears what the server tells its members.
+    lobby_wire::ScriptedClient bo(kMainPort);
+    ASSERT_TRUE(bo.connected());
+    ASSERT_EQ(bo.login("Bo"), 0u);
+    const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+    PassStartUp(*page);
+    Join(*page, "Main");
+    ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kHost).IsDisabled());
+    OpenedPages opened;
+    opened.Record();
+
+    // The session refused: a new session object, no page, nothing announced or stored.
+    FakeDirectPlay* refusing = fakes_.Fake();
+    refusing->openResult = Windows::DPERR_UNAVAILABLE;
+    EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kHost), 3);
+    EXPECT_NE(fakes_.Fake(), refusing);
+    EXPECT_TRUE(opened.pages.empty());
+    EXPECT_EQ(page->GetNextPage(), -1);
+    EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "10.0.0.7");
+
+    EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kHost), 3);
+    EXPECT_EQ(fakes_.Fake()->openNames, (std::vector<std::string>{"Ann"})) << "the session under the lobby name";
+    EXPECT_EQ(opened.pages, (std::vector<std::pair<std::int32_t, CFrontEndPageBase*>>{{7, page.get()}}));
+    EXPECT_EQ(page->GetNextPage(), 7);
+    EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "localhost");
+    EXPECT_STREQ(GetConfig()->GetBlock().GetPlayerName(), "Ann");
+
+    // The server lists the game: the name, the version, 32 players and the version again.
+    const std::string version = GetCompatibilityRecord().text;
+    const std::optional<lobby_wire::ReadCall> added = bo.next(LobbyMethod::kGameAdded);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(TextsFrom(*added, 8, 3), (std::vector<std::string>{"127.0.0.1", "Ann's game", version}));
+    const std::size_t limitAt = 8 + 4 * 3 + std::string("127.0.0.1Ann's game").size() + version.size() + 3;
+    EXPECT_EQ(added->number(limitAt), 32u);
+    EXPECT_EQ(added->text(limitAt + 4), version);
+    const std::optional<lobby_wire::ReadCall> chat = bo.next(LobbyMethod::kChatMessage);
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->text(0), "<Ann>: announces Ann's game");
+}
+
+TEST_F(LobbyPageTest, JoinFindsTheHostsSessionOpensTheClientPageAndJoinsTheGameInTheLobby)
+{
+    lobby_wire::LobbyServerProcess server = StartServer({"Main:" + std::to_string(kMainPort)});
+    ASSERT_TRUE(server.ready());
+    lobby_wire::ScriptedClient bo(kMainPort);
+    ASSERT_TRUE(bo.connected());
+    ASSERT_EQ(bo.login("Bo"), 0u);
+    const std::string version = GetCompatibilityRecord().text;
+    bo.send(LobbyMethod::kHostGame, {"Bo's game", version, 32u, version});
+    ASSERT_EQ(bo.numberOf(LobbyMethod::kHostGameResult), 0u);
+    const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+    PassStartUp(*page);
+    Join(*page, "Main");
+    ASSERT_TRUE(IdleUntil(*page, [&page] { return page->GetGamesList()->GetCount() == 1; }));
+    Click(*page, 788 + 5, 152 + kLine / 2);
+    ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kJoin).IsDisabled());
+    OpenedPages opened;
+    opened.Record();
+    g_offeringFakes = &fakes_;
+
+    EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kJoin), 3);
+    EXPECT_EQ(fakes_.Fake()->createdPlayerNames, (std::vector<std::string>{"Ann"}));
+    EXPECT_EQ(opened.pages, (std::vector<std::pair<std::int32_t, CFrontEndPageBase*>>{{6, page.get()}}));
+    EXPECT_EQ(page->GetNextPage(), 6);
+    // The host's address as the lobby knows it, kept for the next start.
+    EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "127.0.0.1");
+    // The lobby hears of the join: the host is told that a player joined his game.
+    const std::optional<lobby_wire::ReadCall> joined = bo.next(LobbyMethod::kUserJoinedGame);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(joined->number(0), page->GetSelectedGameId());
 }
 
 TEST(LobbyPageDemoDataTest, TheDemoTextsHoldEveryTextOfTheLobbyPage)
