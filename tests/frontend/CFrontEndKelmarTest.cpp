@@ -80,6 +80,13 @@ struct SSleeps {
 };
 SSleeps g_sleeps;
 
+/// How many pauses have begun.
+int Pauses()
+{
+    const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
+    return g_sleeps.pauses;
+}
+
 /// Ends the pauses up to the given one, and every one for good without.
 void ReleasePauses(int upTo = 1 << 30)
 {
@@ -395,13 +402,13 @@ TEST_F(LobbyPageTest, TheTriesCountFromOneAtOnceEachAfterAPauseUntilTheDirectory
     const std::string third = std::string(kGetting) + " try:3";
     CFrontEndKelmar page("GFX/interface/frontend/bg_tarnlink.bmp");
 
-    ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 1; }));
+    ASSERT_TRUE(WaitFor([] { return Pauses() == 1; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first}));
     ReleasePauses(1);
-    ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 2; }));
+    ASSERT_TRUE(WaitFor([] { return Pauses() == 2; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second}));
     ReleasePauses(2);
-    ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 3; }));
+    ASSERT_TRUE(WaitFor([] { return Pauses() == 3; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second, third}));
 
     // The answer comes during the third pause: no fourth line.
@@ -409,7 +416,7 @@ TEST_F(LobbyPageTest, TheTriesCountFromOneAtOnceEachAfterAPauseUntilTheDirectory
     ASSERT_TRUE(WaitFor([&page] { return !page.IsConnectThreadRunning(); }));
     ReleasePauses(3);
     ASSERT_TRUE(WaitFor([&page] { return !page.IsStatusThreadRunning(); }));
-    EXPECT_EQ(g_sleeps.pauses, 3);
+    EXPECT_EQ(Pauses(), 3);
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second, third, kChooseText}));
 }
 
@@ -594,14 +601,14 @@ TEST_F(LobbyPageTest, AGameOfAnotherVersionIsRefusedBeforeTheSettingsOrTheNetwor
         EXPECT_TRUE(entry->IsSelected());
         ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kJoin).IsDisabled());
         const std::size_t boxes = ShownBoxLines().size();
-        const FakeDirectPlay* session = fakes_.Fake();
+        const int sessions = fakes_.Made();
 
         EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kJoin), 3);
         const std::vector<std::int32_t> shown = ShownBoxLines();
         EXPECT_EQ(std::vector<std::int32_t>(shown.begin() + static_cast<std::ptrdiff_t>(boxes), shown.end()),
                   c.boxLines);
         EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), c.hostAddress);
-        EXPECT_EQ(fakes_.Fake() != session, c.newSession);
+        EXPECT_EQ(fakes_.Made() != sessions, c.newSession);
         EXPECT_EQ(page->GetNextPage(), -1);
     }
 }
@@ -917,10 +924,10 @@ TEST_F(LobbyPageTest, HostOpensTheSessionAndTheHostPageUnderTheLobbyPageAndAnnou
     opened.Record();
 
     // The session refused: a new session object, no page, nothing announced or stored.
-    FakeDirectPlay* refusing = fakes_.Fake();
-    refusing->openResult = Windows::DPERR_UNAVAILABLE;
+    fakes_.Fake()->openResult = Windows::DPERR_UNAVAILABLE;
+    const int sessions = fakes_.Made();
     EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kHost), 3);
-    EXPECT_NE(fakes_.Fake(), refusing);
+    EXPECT_EQ(fakes_.Made(), sessions + 1);
     EXPECT_TRUE(opened.pages.empty());
     EXPECT_EQ(page->GetNextPage(), -1);
     EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "10.0.0.7");

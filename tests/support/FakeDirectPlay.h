@@ -261,6 +261,7 @@ public:
                 last_->Release();
             }
             last_ = new FakeDirectPlay;
+            ++made_;
             last_->AddRef();
             return static_cast<Windows::IDirectPlay4*>(last_);
         });
@@ -277,6 +278,8 @@ public:
 
     /// The interface of the last session object made; null before one.
     FakeDirectPlay* Fake() const { return last_; }
+    /// How many were made: a new one may take the address of the one it replaced.
+    int Made() const { return made_; }
     const std::vector<FakeDirectPlay::Sent>& Sent() const { return last_->sent; }
 
     /// Opens the session object's session through its fake: hosting, or joining the
@@ -321,4 +324,5 @@ public:
 
 private:
     FakeDirectPlay* last_ = nullptr;
+    int made_ = 0;
 };
