@@ -3,6 +3,7 @@
 
 #include "SessionPageFixture.h"
 #include "core/CConfig.h"
+#include "core/ConfigBlock.h"
 #include "frontend/CCurrentGamesListEntry.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/FrontEndPages.h"
@@ -33,6 +34,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -95,14 +98,16 @@ void ReleasePauses(int upTo = 1 << 30)
     g_sleeps.changed.notify_all();
 }
 
-/// What the session search finds from its first pause on: the host's one session, when
-/// the test offers it.
+/// What the session search finds from its first pause on, when the test offers it: the
+/// host's one session, which answers the join as given.
 FakeDirectPlayScope* g_offeringFakes = nullptr;
+Windows::HRESULT g_joinAnswer = Windows::DP_OK;
 
 void FakeSleep(Windows::DWORD milliseconds)
 {
     if (milliseconds == 100 && g_offeringFakes != nullptr && g_offeringFakes->Fake() != nullptr) {
         g_offeringFakes->Fake()->sessions = {FakeDirectPlay::Session{"Bo", 0, 0, 0}};
+        g_offeringFakes->Fake()->openResult = g_joinAnswer;
     }
     if (milliseconds != CFrontEndKelmar::kStatusPause) {
         std::this_thread::yield();
@@ -228,6 +233,7 @@ protected:
     void TearDown() override
     {
         g_offeringFakes = nullptr;
+        g_joinAnswer = Windows::DP_OK;
         GetFrontEnd().SetPageFactory(nullptr);
         ReleasePauses();
         Tarsk::SetThreadCreationFilter(nullptr);
@@ -576,12 +582,14 @@ TEST_F(LobbyPageTest, AGameOfAnotherVersionIsRefusedBeforeTheSettingsOrTheNetwor
         std::vector<std::int32_t> boxLines; // of the boxes the join opens
         const char* hostAddress;            // in the settings afterwards
         bool newSession;
+        int closes; // of the session the join leaves behind
     };
     const std::string here = GetCompatibilityRecord().text;
     const Case cases[] = {
-        {"another version", {2}, "10.0.0.7", false},
-        // The same version goes on to look for the host, whom the test's network never finds.
-        {here.c_str(), {5}, "10.1.2.3", true},
+        {"another version", {2}, "10.0.0.7", false, 0},
+        // The same version goes on to look for the host, whom the test's network never
+        // finds: the new session is closed again.
+        {here.c_str(), {5}, "10.1.2.3", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -609,6 +617,7 @@ TEST_F(LobbyPageTest, AGameOfAnotherVersionIsRefusedBeforeTheSettingsOrTheNetwor
                   c.boxLines);
         EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), c.hostAddress);
         EXPECT_EQ(fakes_.Made() != sessions, c.newSession);
+        EXPECT_EQ(fakes_.Fake()->closes, c.closes);
         EXPECT_EQ(page->GetNextPage(), -1);
     }
 }
@@ -922,12 +931,16 @@ TEST_F(LobbyPageTest, HostOpensTheSessionAndTheHostPageUnderTheLobbyPageAndAnnou
     ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kHost).IsDisabled());
     OpenedPages opened;
     opened.Record();
+    // The settings' name changed since the log-in: the lobby's name is the one hosted under.
+    GetConfig()->GetBlock().SetPlayerName("Zed");
 
-    // The session refused: a new session object, no page, nothing announced or stored.
+    // The session refused: a new session object ready for the next try, no page, nothing
+    // announced or stored.
     fakes_.Fake()->openResult = Windows::DPERR_UNAVAILABLE;
     const int sessions = fakes_.Made();
     EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kHost), 3);
     EXPECT_EQ(fakes_.Made(), sessions + 1);
+    EXPECT_EQ(fakes_.Fake()->initialisations, 1);
     EXPECT_TRUE(opened.pages.empty());
     EXPECT_EQ(page->GetNextPage(), -1);
     EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "10.0.0.7");
@@ -938,6 +951,8 @@ TEST_F(LobbyPageTest, HostOpensTheSessionAndTheHostPageUnderTheLobbyPageAndAnnou
     EXPECT_EQ(page->GetNextPage(), 7);
     EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "localhost");
     EXPECT_STREQ(GetConfig()->GetBlock().GetPlayerName(), "Ann");
+    // The host page fills the player table afresh.
+    EXPECT_EQ(GetDirectPlay()->GetPlayerCount(), 0);
 
     // The server lists the game: the name, the version, 32 players and the version again.
     const std::string version = GetCompatibilityRecord().text;
@@ -962,26 +977,58 @@ TEST_F(LobbyPageTest, JoinFindsTheHostsSessionOpensTheClientPageAndJoinsTheGameI
     const std::string version = GetCompatibilityRecord().text;
     bo.send(LobbyMethod::kHostGame, {"Bo's game", version, 32u, version});
     ASSERT_EQ(bo.numberOf(LobbyMethod::kHostGameResult), 0u);
-    const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
-    PassStartUp(*page);
-    Join(*page, "Main");
-    ASSERT_TRUE(IdleUntil(*page, [&page] { return page->GetGamesList()->GetCount() == 1; }));
-    Click(*page, 788 + 5, 152 + kLine / 2);
-    ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kJoin).IsDisabled());
-    OpenedPages opened;
-    opened.Record();
-    g_offeringFakes = &fakes_;
+    struct Case {
+        const char* player;
+        Windows::HRESULT answer; // the session's answer to the join
+        std::vector<std::pair<std::int32_t, CFrontEndPageBase*>> pages;
+        std::int32_t nextPage;
+        int closes;
+    };
+    // (each case a player of his own: the server may not yet have seen the last one go)
+    std::int32_t joinedGame = -1;
+    Case cases[] = {
+        {"Cy", Windows::DPERR_UNAVAILABLE, {}, -1, 1},
+        {"Ann", Windows::DP_OK, {{6, nullptr}}, 6, 0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.player);
+        GetConfig()->GetBlock().SetPlayerName(c.player);
+        const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+        PassStartUp(*page);
+        Join(*page, "Main");
+        ASSERT_TRUE(IdleUntil(*page, [&page] { return page->GetGamesList()->GetCount() == 1; }));
+        Click(*page, 788 + 5, 152 + kLine / 2);
+        ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kJoin).IsDisabled());
+        OpenedPages opened;
+        opened.Record();
+        g_offeringFakes = &fakes_;
+        g_joinAnswer = c.answer;
+        for (auto& [id, owner] : c.pages) {
+            owner = page.get();
+        }
 
-    EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kJoin), 3);
-    EXPECT_EQ(fakes_.Fake()->createdPlayerNames, (std::vector<std::string>{"Ann"}));
-    EXPECT_EQ(opened.pages, (std::vector<std::pair<std::int32_t, CFrontEndPageBase*>>{{6, page.get()}}));
-    EXPECT_EQ(page->GetNextPage(), 6);
-    // The host's address as the lobby knows it, kept for the next start.
-    EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "127.0.0.1");
-    // The lobby hears of the join: the host is told that a player joined his game.
+        EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kJoin), 3);
+        g_offeringFakes = nullptr;
+        EXPECT_EQ(fakes_.Fake()->openNames.size(), 1u);
+        EXPECT_EQ(opened.pages, c.pages);
+        EXPECT_EQ(page->GetNextPage(), c.nextPage);
+        EXPECT_EQ(fakes_.Fake()->closes, c.closes);
+        // The host's address as the lobby knows it, kept for the next start.
+        EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "127.0.0.1");
+        std::ifstream file(folder_.Root() / CConfig::kFileName, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        ConfigBlock stored;
+        ASSERT_TRUE(DecodeConfigBlock(bytes, stored));
+        EXPECT_STREQ(stored.GetHostAddress(), "127.0.0.1");
+        if (c.answer == Windows::DP_OK) {
+            joinedGame = page->GetSelectedGameId();
+        }
+    }
+    // The lobby hears of the join that succeeded: the host is told that a player joined
+    // his game.
     const std::optional<lobby_wire::ReadCall> joined = bo.next(LobbyMethod::kUserJoinedGame);
     ASSERT_TRUE(joined);
-    EXPECT_EQ(joined->number(0), page->GetSelectedGameId());
+    EXPECT_EQ(static_cast<std::int32_t>(joined->number(0)), joinedGame);
 }
 
 TEST(LobbyPageDemoDataTest, TheDemoTextsHoldEveryTextOfTheLobbyPage)

@@ -63,6 +63,7 @@ public:
     std::map<Windows::DPID, std::string> groups;
     std::map<Windows::DPID, std::vector<Windows::DPID>> groupMembers;
     int closes = 0;
+    int initialisations = 0;
     int sendCalls = 0;
     Windows::MPEventID signal = nullptr;
 
@@ -216,7 +217,11 @@ public:
         callback(&Windows::DPSPGUID_TCPIP, address, sizeof(address), nullptr, 0, context);
         return Windows::DP_OK;
     }
-    Windows::HRESULT InitializeConnection(const void*, Windows::DWORD) override { return Windows::DP_OK; }
+    Windows::HRESULT InitializeConnection(const void*, Windows::DWORD) override
+    {
+        ++initialisations;
+        return Windows::DP_OK;
+    }
     Windows::HRESULT CreateGroup(Windows::DPID* id, const Windows::DPNAME* name, const void*, Windows::DWORD,
                                  Windows::DWORD) override
     {
