@@ -6,6 +6,8 @@
 #include "widgets/MessageTypeTable.h"
 
 #include <fstream>
+#include <sstream>
+#include <vector>
 #include <system_error>
 
 ProgramCopy::ProgramCopy(const TempDataFolder& folder, Hints hints)
@@ -32,4 +34,35 @@ void ProgramCopy::WriteSettings(const std::filesystem::path& data, Hints hints, 
     const ConfigBlockBytes bytes = EncodeConfigBlock(block);
     std::ofstream(data / CConfig::kFileName, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void ProgramCopy::WriteLobbyHost(const std::filesystem::path& data, const std::string& host)
+{
+    constexpr std::size_t kLobbyHostLine = 6;
+    const std::filesystem::path path = data / "settings.cfg";
+    std::vector<std::string> lines;
+    {
+        std::ifstream in(path, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            lines.push_back(line);
+        }
+    }
+    if (lines.size() <= kLobbyHostLine) {
+        lines.resize(kLobbyHostLine + 1, "\r");
+    }
+    // The file's lines end in CR LF: the CR stays with the line.
+    lines[kLobbyHostLine] = "\"" + host + "\"\r";
+    std::ostringstream text;
+    for (const std::string& line : lines) {
+        text << line << '\n';
+    }
+    std::ofstream(path, std::ios::binary) << text.str();
+}
+
+void ProgramCopy::WriteLoopbackPreferences(const TempDataFolder& home)
+{
+    home.Write("Brannoch/Preferences.plist",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>"
+               "<key>network</key><dict><key>bindAddress</key><string>127.0.0.1</string>"
+               "<key>broadcastAddress</key><string>127.0.0.1</string></dict></dict>\n</plist>\n");
 }

@@ -4,6 +4,7 @@
 #include "support/TempDataFolder.h"
 
 #include <filesystem>
+#include <string>
 
 /// What the real program writes (config.tq, history.txt, saves) lands in the test's
 /// folder, never in the build's data folder that other runs read at the same time, and
@@ -21,6 +22,11 @@ public:
     /// The config.tq of a first start into the data folder, but for the hints as given
     /// and the address last typed for joining a game.
     static void WriteSettings(const std::filesystem::path& data, Hints hints, const char* hostAddress = "");
+    /// The online lobby's host in the data folder's settings.cfg (its seventh line, quoted).
+    static void WriteLobbyHost(const std::filesystem::path& data, const std::string& host);
+    /// Preferences in the user folder that bind the sessions to 127.0.0.1 and search there
+    /// alone, so that copies on one machine meet nobody else's.
+    static void WriteLoopbackPreferences(const TempDataFolder& home);
 
     const std::filesystem::path& Program() const { return program_; }
     const std::filesystem::path& DataFolder() const { return data_; }

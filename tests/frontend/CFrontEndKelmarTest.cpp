@@ -3,12 +3,17 @@
 
 #include "SessionPageFixture.h"
 #include "core/CConfig.h"
+#include "core/ConfigBlock.h"
 #include "frontend/CCurrentGamesListEntry.h"
 #include "frontend/CNewFrontEnd.h"
 #include "frontend/FrontEndPages.h"
 #include "game/CompatibilityRecord.h"
 #include "lobby/LobbyServerProcess.h"
+#include "lobby/ScriptedLobbyClient.h"
+#include "network/lobby/ChannelDirectoryClient.h"
 #include "network/lobby/ClientLobby.h"
+#include "network/lobby/LobbyMethods.h"
+#include "network/lobby/Bsocket.h"
 #include "network/lobby/UInteger4.h"
 #include "platform/shell/StartupSettings.h"
 #include "platform/win32/Sleep.h"
@@ -29,6 +34,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -76,6 +83,13 @@ struct SSleeps {
 };
 SSleeps g_sleeps;
 
+/// How many pauses have begun.
+int Pauses()
+{
+    const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
+    return g_sleeps.pauses;
+}
+
 /// Ends the pauses up to the given one, and every one for good without.
 void ReleasePauses(int upTo = 1 << 30)
 {
@@ -84,8 +98,17 @@ void ReleasePauses(int upTo = 1 << 30)
     g_sleeps.changed.notify_all();
 }
 
+/// What the session search finds from its first pause on, when the test offers it: the
+/// host's one session, which answers the join as given.
+FakeDirectPlayScope* g_offeringFakes = nullptr;
+Windows::HRESULT g_joinAnswer = Windows::DP_OK;
+
 void FakeSleep(Windows::DWORD milliseconds)
 {
+    if (milliseconds == 100 && g_offeringFakes != nullptr && g_offeringFakes->Fake() != nullptr) {
+        g_offeringFakes->Fake()->sessions = {FakeDirectPlay::Session{"Bo", 0, 0, 0}};
+        g_offeringFakes->Fake()->openResult = g_joinAnswer;
+    }
     if (milliseconds != CFrontEndKelmar::kStatusPause) {
         std::this_thread::yield();
         return;
@@ -193,6 +216,11 @@ protected:
                                 {"QL_NOT_CREATE_STATUS_THREAD", "No status thread"},
                                 {"QL_GAME_LEAVE_HOST", "Host left"},
                                 {"FETCP_FAIL", "No game"},
+                                {"QL_GAME_NOT_FOUND", "Unknown game"},
+                                {"QL_SERVER_TIMED_OUT", "Too slow"},
+                                {"QL_NO_CONNECTION", "No connection"},
+                                {"QL_HOST_GAME_NAME", "'s game"},
+                                {"QL_GAME_STARTED_WITH_NAME", "announces "},
                                 {"FETCP_FAILTEXT", kFailText.c_str()}});
         GetConfig()->GetBlock().SetPlayerName("Ann");
         GetConfig()->GetBlock().SetHostAddress("10.0.0.7");
@@ -204,6 +232,9 @@ protected:
     }
     void TearDown() override
     {
+        g_offeringFakes = nullptr;
+        g_joinAnswer = Windows::DP_OK;
+        GetFrontEnd().SetPageFactory(nullptr);
         ReleasePauses();
         Tarsk::SetThreadCreationFilter(nullptr);
         Tarsk::SetSleepFunction(nullptr);
@@ -377,13 +408,13 @@ TEST_F(LobbyPageTest, TheTriesCountFromOneAtOnceEachAfterAPauseUntilTheDirectory
     const std::string third = std::string(kGetting) + " try:3";
     CFrontEndKelmar page("GFX/interface/frontend/bg_tarnlink.bmp");
 
-    ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 1; }));
+    ASSERT_TRUE(WaitFor([] { return Pauses() == 1; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first}));
     ReleasePauses(1);
-    ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 2; }));
+    ASSERT_TRUE(WaitFor([] { return Pauses() == 2; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second}));
     ReleasePauses(2);
-    ASSERT_TRUE(WaitFor([] { return g_sleeps.pauses == 3; }));
+    ASSERT_TRUE(WaitFor([] { return Pauses() == 3; }));
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second, third}));
 
     // The answer comes during the third pause: no fourth line.
@@ -391,7 +422,7 @@ TEST_F(LobbyPageTest, TheTriesCountFromOneAtOnceEachAfterAPauseUntilTheDirectory
     ASSERT_TRUE(WaitFor([&page] { return !page.IsConnectThreadRunning(); }));
     ReleasePauses(3);
     ASSERT_TRUE(WaitFor([&page] { return !page.IsStatusThreadRunning(); }));
-    EXPECT_EQ(g_sleeps.pauses, 3);
+    EXPECT_EQ(Pauses(), 3);
     EXPECT_EQ(ChatLines(page), (std::vector<std::string>{first, second, third, kChooseText}));
 }
 
@@ -551,12 +582,14 @@ TEST_F(LobbyPageTest, AGameOfAnotherVersionIsRefusedBeforeTheSettingsOrTheNetwor
         std::vector<std::int32_t> boxLines; // of the boxes the join opens
         const char* hostAddress;            // in the settings afterwards
         bool newSession;
+        int closes; // of the session the join leaves behind
     };
     const std::string here = GetCompatibilityRecord().text;
     const Case cases[] = {
-        {"another version", {2}, "10.0.0.7", false},
-        // The same version goes on to look for the host, whom the test's network never finds.
-        {here.c_str(), {5}, "10.1.2.3", true},
+        {"another version", {2}, "10.0.0.7", false, 0},
+        // The same version goes on to look for the host, whom the test's network never
+        // finds: the new session is closed again.
+        {here.c_str(), {5}, "10.1.2.3", true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.version);
@@ -576,14 +609,15 @@ TEST_F(LobbyPageTest, AGameOfAnotherVersionIsRefusedBeforeTheSettingsOrTheNetwor
         EXPECT_TRUE(entry->IsSelected());
         ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kJoin).IsDisabled());
         const std::size_t boxes = ShownBoxLines().size();
-        const FakeDirectPlay* session = fakes_.Fake();
+        const int sessions = fakes_.Made();
 
         EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kJoin), 3);
         const std::vector<std::int32_t> shown = ShownBoxLines();
         EXPECT_EQ(std::vector<std::int32_t>(shown.begin() + static_cast<std::ptrdiff_t>(boxes), shown.end()),
                   c.boxLines);
         EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), c.hostAddress);
-        EXPECT_EQ(fakes_.Fake() != session, c.newSession);
+        EXPECT_EQ(fakes_.Made() != sessions, c.newSession);
+        EXPECT_EQ(fakes_.Fake()->closes, c.closes);
         EXPECT_EQ(page->GetNextPage(), -1);
     }
 }
@@ -791,6 +825,210 @@ TEST_F(LobbyPageTest, TheFrontEndBuildsThisPageForTheLobbysId)
     EXPECT_EQ(page->GetPageId(), 5);
     AwaitAnswer(*page);
     front.ClosePage();
+}
+
+/// A channel directory that lists the channel and answers its look-up with the status
+/// given, no address and port 0, as a directory that refuses it does.
+class RefusingDirectory {
+public:
+    RefusingDirectory(std::string channel, std::uint32_t status)
+        : directory_(kGame, {{channel, kMainPort}}), status_(status), listener_(kDirectoryPort),
+          thread_([this] { serve(); })
+    {
+    }
+    ~RefusingDirectory() { thread_.join(); }
+    bool listening() const { return listener_.listening(); }
+
+private:
+    void serve()
+    {
+        const int list = listener_.accept(10000);
+        if (list < 0) {
+            return;
+        }
+        directory_.serve(list);
+        const int lookUp = listener_.accept(10000);
+        if (lookUp < 0) {
+            return;
+        }
+        Bsocket socket(0, 1, 10000);
+        socket.Attach(lookUp);
+        std::uint32_t request = 0;
+        std::string game;
+        std::string channel;
+        if (ReceiveDirectoryNumber(socket, request) && ReceiveDirectoryText(socket, game) &&
+            ReceiveDirectoryText(socket, channel)) {
+            SendDirectoryNumber(socket, status_);
+            SendDirectoryText(socket, "");
+            SendDirectoryNumber(socket, 0);
+        }
+    }
+
+    ChannelDirectory directory_;
+    std::uint32_t status_;
+    LoopbackListener listener_;
+    std::thread thread_;
+};
+
+TEST_F(LobbyPageTest, EachRefusalOfTheChannelLookUpGivesItsBoxAndNoClient)
+{
+    struct Case {
+        std::uint32_t status;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "No server"}, {2, "Too slow"}, {4, "Unknown game"}, {5, "Unknown channel"}, {6, "No connection"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        RefusingDirectory directory("Main", c.status);
+        ASSERT_TRUE(directory.listening());
+        const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+        PassStartUp(*page);
+        Join(*page, "Main");
+        EXPECT_EQ(Pending(*page), (std::vector<Box>{{kTitle, c.text, 4}}));
+        EXPECT_FALSE(HasClient(*page));
+        EXPECT_TRUE(page->GetButton(CFrontEndKelmar::kHost).IsDisabled());
+        EXPECT_EQ(page->GetCurrentChannel(), kNoChannel);
+    }
+}
+
+/// The pages the front end was asked to open with an owner: (id, owner).
+struct OpenedPages {
+    std::vector<std::pair<std::int32_t, CFrontEndPageBase*>> pages;
+    /// The front end records the request; no page is built, so the lobby page stays current.
+    void Record()
+    {
+        GetFrontEnd().SetPageFactory([this](std::int32_t id, const char*, CFrontEndPageBase* owner) {
+            pages.emplace_back(id, owner);
+            return std::unique_ptr<CFrontEndPageBase>();
+        });
+    }
+};
+
+/// The texts of a call's arguments from the offset on, each a count with its 0 after it.
+std::vector<std::string> TextsFrom(const lobby_wire::ReadCall& call, std::size_t at, std::size_t count)
+{
+    std::vector<std::string> texts;
+    for (std::size_t k = 0; k < count; ++k) {
+        texts.push_back(call.text(at));
+        at += 4 + texts.back().size() + 1;
+    }
+    return texts;
+}
+
+TEST_F(LobbyPageTest, HostOpensTheSessionAndTheHostPageUnderTheLobbyPageAndAnnouncesTheGame)
+{
+    lobby_wire::LobbyServerProcess server = StartServer({"Main:" + std::to_string(kMainPort)});
+    ASSERT_TRUE(server.ready());
+    // Another player in the channel hears what the server tells its members.
+    lobby_wire::ScriptedClient bo(kMainPort);
+    ASSERT_TRUE(bo.connected());
+    ASSERT_EQ(bo.login("Bo"), 0u);
+    const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+    PassStartUp(*page);
+    Join(*page, "Main");
+    ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kHost).IsDisabled());
+    OpenedPages opened;
+    opened.Record();
+    // The settings' name changed since the log-in: the lobby's name is the one hosted under.
+    GetConfig()->GetBlock().SetPlayerName("Zed");
+
+    // The session refused: a new session object ready for the next try, no page, nothing
+    // announced or stored.
+    fakes_.Fake()->openResult = Windows::DPERR_UNAVAILABLE;
+    const int sessions = fakes_.Made();
+    EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kHost), 3);
+    EXPECT_EQ(fakes_.Made(), sessions + 1);
+    EXPECT_EQ(fakes_.Fake()->initialisations, 1);
+    EXPECT_TRUE(opened.pages.empty());
+    EXPECT_EQ(page->GetNextPage(), -1);
+    EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "10.0.0.7");
+
+    EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kHost), 3);
+    EXPECT_EQ(fakes_.Fake()->openNames, (std::vector<std::string>{"Ann"})) << "the session under the lobby name";
+    EXPECT_EQ(opened.pages, (std::vector<std::pair<std::int32_t, CFrontEndPageBase*>>{{7, page.get()}}));
+    EXPECT_EQ(page->GetNextPage(), 7);
+    EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "localhost");
+    EXPECT_STREQ(GetConfig()->GetBlock().GetPlayerName(), "Ann");
+    // The host page fills the player table afresh.
+    EXPECT_EQ(GetDirectPlay()->GetPlayerCount(), 0);
+
+    // The server lists the game: the name, the version, 32 players and the version again.
+    const std::string version = GetCompatibilityRecord().text;
+    const std::optional<lobby_wire::ReadCall> added = bo.next(LobbyMethod::kGameAdded);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(TextsFrom(*added, 8, 3), (std::vector<std::string>{"127.0.0.1", "Ann's game", version}));
+    const std::size_t limitAt = 8 + 4 * 3 + std::string("127.0.0.1Ann's game").size() + version.size() + 3;
+    EXPECT_EQ(added->number(limitAt), 32u);
+    EXPECT_EQ(added->text(limitAt + 4), version);
+    const std::optional<lobby_wire::ReadCall> chat = bo.next(LobbyMethod::kChatMessage);
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->text(0), "<Ann>: announces Ann's game");
+}
+
+TEST_F(LobbyPageTest, JoinFindsTheHostsSessionOpensTheClientPageAndJoinsTheGameInTheLobby)
+{
+    lobby_wire::LobbyServerProcess server = StartServer({"Main:" + std::to_string(kMainPort)});
+    ASSERT_TRUE(server.ready());
+    lobby_wire::ScriptedClient bo(kMainPort);
+    ASSERT_TRUE(bo.connected());
+    ASSERT_EQ(bo.login("Bo"), 0u);
+    const std::string version = GetCompatibilityRecord().text;
+    bo.send(LobbyMethod::kHostGame, {"Bo's game", version, 32u, version});
+    ASSERT_EQ(bo.numberOf(LobbyMethod::kHostGameResult), 0u);
+    struct Case {
+        const char* player;
+        Windows::HRESULT answer; // the session's answer to the join
+        std::vector<std::pair<std::int32_t, CFrontEndPageBase*>> pages;
+        std::int32_t nextPage;
+        int closes;
+    };
+    // (each case a player of his own: the server may not yet have seen the last one go)
+    std::int32_t joinedGame = -1;
+    Case cases[] = {
+        {"Cy", Windows::DPERR_UNAVAILABLE, {}, -1, 1},
+        {"Ann", Windows::DP_OK, {{6, nullptr}}, 6, 0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.player);
+        GetConfig()->GetBlock().SetPlayerName(c.player);
+        const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
+        PassStartUp(*page);
+        Join(*page, "Main");
+        ASSERT_TRUE(IdleUntil(*page, [&page] { return page->GetGamesList()->GetCount() == 1; }));
+        Click(*page, 788 + 5, 152 + kLine / 2);
+        ASSERT_FALSE(page->GetButton(CFrontEndKelmar::kJoin).IsDisabled());
+        OpenedPages opened;
+        opened.Record();
+        g_offeringFakes = &fakes_;
+        g_joinAnswer = c.answer;
+        for (auto& [id, owner] : c.pages) {
+            owner = page.get();
+        }
+
+        EXPECT_EQ(ClickButton(*page, CFrontEndKelmar::kJoin), 3);
+        g_offeringFakes = nullptr;
+        EXPECT_EQ(fakes_.Fake()->openNames.size(), 1u);
+        EXPECT_EQ(opened.pages, c.pages);
+        EXPECT_EQ(page->GetNextPage(), c.nextPage);
+        EXPECT_EQ(fakes_.Fake()->closes, c.closes);
+        // The host's address as the lobby knows it, kept for the next start.
+        EXPECT_STREQ(GetConfig()->GetBlock().GetHostAddress(), "127.0.0.1");
+        std::ifstream file(folder_.Root() / CConfig::kFileName, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        ConfigBlock stored;
+        ASSERT_TRUE(DecodeConfigBlock(bytes, stored));
+        EXPECT_STREQ(stored.GetHostAddress(), "127.0.0.1");
+        if (c.answer == Windows::DP_OK) {
+            joinedGame = page->GetSelectedGameId();
+        }
+    }
+    // The lobby hears of the join that succeeded: the host is told that a player joined
+    // his game.
+    const std::optional<lobby_wire::ReadCall> joined = bo.next(LobbyMethod::kUserJoinedGame);
+    ASSERT_TRUE(joined);
+    EXPECT_EQ(static_cast<std::int32_t>(joined->number(0)), joinedGame);
 }
 
 TEST(LobbyPageDemoDataTest, TheDemoTextsHoldEveryTextOfTheLobbyPage)

@@ -6,7 +6,7 @@
 
 #include "LobbyServerProcess.h"
 #include "LobbyWaits.h"
-#include "ScriptedLobbyPeer.h"
+#include "ScriptedLobbyClient.h"
 
 #include <gtest/gtest.h>
 
@@ -19,50 +19,6 @@ constexpr std::uint16_t kMainPort = 34051;
 constexpr std::uint16_t kSecondPort = 34052;
 /// Nothing listens here.
 constexpr std::uint16_t kNoDirectoryPort = 34059;
-constexpr Key kClientKey{3333, 666};
-
-/// A client of the server spoken by the test itself: the session number the server gave
-/// it, its calls and what it hears.
-class ScriptedClient {
-public:
-    ScriptedClient() : connection_(ConnectPeer(kMainPort))
-    {
-        if (!connection_) {
-            return;
-        }
-        const std::optional<ReadCall> session = connection_->receiveCallOf(14);
-        if (session) {
-            key_ = {3334, session->number(0)};
-            EXPECT_EQ(session->to, kClientKey);
-        }
-    }
-
-    bool connected() const { return key_.type == 3334; }
-    PeerConnection& connection() { return *connection_; }
-    void disconnect() { connection_.reset(); }
-
-    void send(std::uint32_t method, const std::vector<Arg>& args = {})
-    {
-        EXPECT_TRUE(connection_->sendCall(Call(key_, key_, method, args)));
-    }
-    /// The first argument of the next call of the method.
-    std::optional<std::uint32_t> numberOf(std::uint32_t method)
-    {
-        const std::optional<ReadCall> call = connection_->receiveCallOf(method);
-        return call ? std::optional<std::uint32_t>(call->number(0)) : std::nullopt;
-    }
-    std::optional<ReadCall> next(std::uint32_t method) { return connection_->receiveCallOf(method); }
-    /// Logs in and gives the server's answer.
-    std::optional<std::uint32_t> login(const std::string& name)
-    {
-        send(12, {name});
-        return numberOf(13);
-    }
-
-private:
-    std::unique_ptr<PeerConnection> connection_;
-    Key key_;
-};
 
 class LobbyServerTest : public testing::Test {
 protected:
@@ -172,13 +128,13 @@ TEST_F(LobbyServerTest, AChannelNotJoinedLeavesTheClientUnkeyedAndUnconnected)
 
 TEST_F(LobbyServerTest, ALoginIsAnsweredWithTheChannelAndTheConnectionsAddress)
 {
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_TRUE(bob.connected());
     ASSERT_EQ(bob.login("Bob"), 0u);
     bob.send(0, {"Bob's game", "1.0", 4, "1.0 extra"});
     ASSERT_EQ(bob.numberOf(1), 0u);
     // A new connection hears the channel before it logs in.
-    ScriptedClient cid;
+    ScriptedClient cid(kMainPort);
     const std::optional<ReadCall> heard = cid.next(20);
     ASSERT_TRUE(heard);
     EXPECT_EQ(heard->text(0), "127.0.0.1");
@@ -210,7 +166,7 @@ TEST_F(LobbyServerTest, ALoginIsAnsweredWithTheChannelAndTheConnectionsAddress)
 
 TEST_F(LobbyServerTest, ATakenNameIsRefusedAndLeavesTheClientWithoutAUser)
 {
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_EQ(bob.login("Ann"), 0u);
     // A session logs in once.
     EXPECT_EQ(bob.login("Bob"), 12u);
@@ -223,7 +179,7 @@ TEST_F(LobbyServerTest, ATakenNameIsRefusedAndLeavesTheClientWithoutAUser)
 
 TEST_F(LobbyServerTest, ChatIsEchoedToEveryClientAsTheNamedLine)
 {
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_EQ(bob.login("Bob"), 0u);
     ClientLobby ann(10000);
     ASSERT_EQ(logIn(ann, "Ann"), (Message{13, 0}));
@@ -245,7 +201,7 @@ TEST_F(LobbyServerTest, AHostLeavingAnswers5ButItsGameEndsForAll)
 {
     ClientLobby ann(10000);
     ASSERT_EQ(logIn(ann, "Ann"), (Message{13, 0}));
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_EQ(bob.login("Bob"), 0u);
     ann.hostGame("Ann's game", "1.0", 32, "1.0");
     EXPECT_EQ(MessagesUntil(ann, [](const Message& m) { return m.kind == 1; }).back(), (Message{1, 0}));
@@ -272,7 +228,7 @@ TEST_F(LobbyServerTest, AHostLeavingAnswers5ButItsGameEndsForAll)
 
 TEST_F(LobbyServerTest, OnlyTheHostStartsItsGameAndItsMembersGetItsAddress)
 {
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_EQ(bob.login("Bob"), 0u);
     bob.send(0, {"Bob's game", "1.0", 4, "1.0"});
     ASSERT_EQ(bob.numberOf(1), 0u);
@@ -309,14 +265,14 @@ TEST_F(LobbyServerTest, AClientThatLeavesTakesItsUserAndItsGameAlong)
 {
     ClientLobby ann(10000);
     ASSERT_EQ(logIn(ann, "Ann"), (Message{13, 0}));
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_EQ(bob.login("Bob"), 0u);
     bob.send(0, {"Bob's game", "1.0", 4, "1.0"});
     ASSERT_EQ(bob.numberOf(1), 0u);
     EXPECT_EQ(NextOf(ann, 1), (Message{1, 0}));
 
     // One that never logged in goes unheard.
-    ScriptedClient silent;
+    ScriptedClient silent(kMainPort);
     ASSERT_TRUE(silent.connected());
     silent.disconnect();
     bob.disconnect();
@@ -328,7 +284,7 @@ TEST_F(LobbyServerTest, AClientThatLeavesTakesItsUserAndItsGameAlong)
         EXPECT_EQ(userNamed(ann, "Bob"), nullptr);
     }
     // Its name is free again, and the server still speaks to those who stayed.
-    ScriptedClient again;
+    ScriptedClient again(kMainPort);
     EXPECT_EQ(again.login("Bob"), 0u);
     std::string text = "still here";
     ann.sendChat(text);
@@ -341,7 +297,7 @@ TEST_F(LobbyServerTest, ABlockOfTenThousandBytesIsReadAndALongerOneEndsTheConnec
 {
     ClientLobby ann(10000);
     ASSERT_EQ(logIn(ann, "Ann"), (Message{13, 0}));
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_EQ(bob.login("Bob"), 0u);
 
     // A chat call of 24 + 4 + 9972 bytes: the longest block.
@@ -351,7 +307,7 @@ TEST_F(LobbyServerTest, ABlockOfTenThousandBytesIsReadAndALongerOneEndsTheConnec
     ASSERT_TRUE(echoed);
     EXPECT_EQ(echoed->text(0), longest);
 
-    ScriptedClient eve;
+    ScriptedClient eve(kMainPort);
     ASSERT_EQ(eve.login("Eve"), 0u);
     eve.send(22, {std::string(9972, 'y')});
     EXPECT_TRUE(eve.connection().closedByPeer());
@@ -360,7 +316,7 @@ TEST_F(LobbyServerTest, ABlockOfTenThousandBytesIsReadAndALongerOneEndsTheConnec
 
 TEST_F(LobbyServerTest, SigtermEndsTheServerAndItsConnections)
 {
-    ScriptedClient bob;
+    ScriptedClient bob(kMainPort);
     ASSERT_EQ(bob.login("Bob"), 0u);
     EXPECT_EQ(server_.terminate(), 0);
     EXPECT_TRUE(bob.connection().closedByPeer());

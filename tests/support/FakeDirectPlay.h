@@ -63,6 +63,7 @@ public:
     std::map<Windows::DPID, std::string> groups;
     std::map<Windows::DPID, std::vector<Windows::DPID>> groupMembers;
     int closes = 0;
+    int initialisations = 0;
     int sendCalls = 0;
     Windows::MPEventID signal = nullptr;
 
@@ -216,7 +217,11 @@ public:
         callback(&Windows::DPSPGUID_TCPIP, address, sizeof(address), nullptr, 0, context);
         return Windows::DP_OK;
     }
-    Windows::HRESULT InitializeConnection(const void*, Windows::DWORD) override { return Windows::DP_OK; }
+    Windows::HRESULT InitializeConnection(const void*, Windows::DWORD) override
+    {
+        ++initialisations;
+        return Windows::DP_OK;
+    }
     Windows::HRESULT CreateGroup(Windows::DPID* id, const Windows::DPNAME* name, const void*, Windows::DWORD,
                                  Windows::DWORD) override
     {
@@ -261,6 +266,7 @@ public:
                 last_->Release();
             }
             last_ = new FakeDirectPlay;
+            ++made_;
             last_->AddRef();
             return static_cast<Windows::IDirectPlay4*>(last_);
         });
@@ -277,6 +283,8 @@ public:
 
     /// The interface of the last session object made; null before one.
     FakeDirectPlay* Fake() const { return last_; }
+    /// How many were made: a new one may take the address of the one it replaced.
+    int Made() const { return made_; }
     const std::vector<FakeDirectPlay::Sent>& Sent() const { return last_->sent; }
 
     /// Opens the session object's session through its fake: hosting, or joining the
@@ -321,4 +329,5 @@ public:
 
 private:
     FakeDirectPlay* last_ = nullptr;
+    int made_ = 0;
 };
