@@ -2,6 +2,7 @@
 #include "core/TagTable.h"
 #include "countries/CountryTable.h"
 #include "script/ConditionWorld.h"
+#include "support/PapalCountry.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ TEST_F(CharacterScopeConditionTest, EachConditionMovesToItsTargets)
         {"type = marshal_csc", 20, Characters({21})},
         {"type = steward_csc", 3, {}},
         {"type = primary_heir", 1, Characters({3})},
-        {"type = primary_heir", 3, {}}, // he holds no title
+        {"type = primary_heir", 3, {}},  // he holds no title
+        {"type = primary_heir", 12, {}}, // a count with nobody to follow him
         {"type = any_vassal", 1, Characters({10})},
         {"type = any_vassal", 10, Characters({12})},
         {"type = any_child", 10, Characters({11})},
@@ -202,12 +204,61 @@ TEST_F(CharacterScopeConditionTest, ProvincesOfAKindAreVisitedInIdOrder)
     EXPECT_EQ(std::count(culture.begin(), culture.end(), Prov(449)->GetId()), 0);
 }
 
+TEST_F(CharacterScopeConditionTest, TheDemesneLeavesOutTheProvincesOfAnotherOwner)
+{
+    // The king's army holds one of the queen's provinces: he controls it, she owns it.
+    Prov(441)->LinkController(CountryOf("ALEP"));
+    ASSERT_EQ(Prov(441)->GetController(), CountryOf("ALEP"));
+    EXPECT_EQ(Targets("type = any_demesne_province", 1), Provinces({445, 448}));
+    EXPECT_EQ(Targets("type = any_demesne_province", 20), Provinces({442, 444}));
+}
+
 TEST_F(CharacterScopeConditionTest, TheNewScopeKeepsTheParentsSeed)
 {
     const TQEventScope parent{0, Char(3)->GetId(), CTQID{}, 4242};
     Recording(0, "type = father", true).Evaluate(parent);
     Recording(0, "type = capital", true).Evaluate(parent);
     EXPECT_EQ(asked_, (std::vector<TQEventScope>{{0, Char(1)->GetId(), CTQID{}, 4242}, {1, Prov(448)->GetId(), CTQID{}, 4242}}));
+}
+
+TEST_F(CharacterScopeConditionTest, EachCouncilSeatLeadsToItsOwnHolder)
+{
+    // Court positions: 2 chancellor, 3 steward, 4 marshal, 5 spymaster, 6 chaplain; the
+    // king's council gets five different holders.
+    const struct {
+        const char* keyword;
+        std::int32_t seat;
+        int holder;
+    } seats[] = {
+        {"chancellor_csc", 2, 13}, {"steward_csc", 3, 6}, {"marshal_csc", 4, 14}, {"spymaster_csc", 5, 7},
+        {"chaplain_csc", 6, 4},
+    };
+    for (const auto& seat : seats) {
+        CountryOf("ALEP")->SetCouncillor(seat.seat, Char(seat.holder));
+    }
+    for (const auto& seat : seats) {
+        EXPECT_EQ(Targets(std::string("type = ") + seat.keyword, 5), Characters({seat.holder})) << seat.keyword;
+        EXPECT_EQ(Targets(std::string("type = ") + seat.keyword, 12), std::vector<CTQID>{}) << seat.keyword;
+    }
+}
+
+TEST_F(CharacterScopeConditionTest, ThePopeRulesThePapalSlotAndTheControllerIsApart)
+{
+    // In this game the king controls the papacy; there is no papal country, so no pope.
+    EXPECT_EQ(Targets("type = papacy_csc", 12), std::vector<CTQID>{});
+    EXPECT_EQ(Targets("type = controller_csc", 12), Characters({1}));
+    const PapalCountry papal(Char(7));
+    EXPECT_EQ(Targets("type = papacy_csc", 12), Characters({7}));
+    EXPECT_EQ(Targets("type = controller_csc", 20), Characters({1}));
+}
+
+TEST_F(CharacterScopeConditionTest, AlliedRulersAreTheCharactersOfTheAlliances)
+{
+    Char(1)->GetOrCreateAlliance(Char(12));
+    Char(20)->GetOrCreateAlliance(Char(1));
+    EXPECT_EQ(Targets("type = any_allied_ruler", 1), Characters({12, 20}));
+    EXPECT_EQ(Targets("type = any_allied_ruler", 20), Characters({1}));
+    EXPECT_EQ(Targets("type = any_allied_ruler", 10), std::vector<CTQID>{});
 }
 
 } // namespace
