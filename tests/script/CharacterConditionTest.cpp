@@ -230,6 +230,18 @@ TEST_F(CharacterConditionTest, BadboyIsTheValueOfTheCountry)
     });
 }
 
+TEST_F(CharacterConditionTest, ACharacterAtNoCourtFailsTheTestsOfHisCountry)
+{
+    Char(7)->SetCountry(nullptr);
+    ASSERT_EQ(Char(7)->GetCountry(), nullptr);
+    for (const char* block :
+         {"type = court value = 0", "type = badboy value = 0", "type = efficiency value = 0", "type = ai", "type = atwar",
+          "type = region value = netherlands", "type = has_advance value = longbow", "type = has_law value = { }",
+          "type = has_province_effect value = { }"}) {
+        EXPECT_FALSE(Holds(block, CharacterScope(7))) << block;
+    }
+}
+
 TEST_F(CharacterConditionTest, AgeHoldsOnTheBirthday)
 {
     Char(5)->SetBirthDate(CDate(0, 0, 1050)); // sixteen today

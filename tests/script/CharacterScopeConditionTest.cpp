@@ -213,6 +213,35 @@ TEST_F(CharacterScopeConditionTest, TheDemesneLeavesOutTheProvincesOfAnotherOwne
     EXPECT_EQ(Targets("type = any_demesne_province", 20), Provinces({442, 444}));
 }
 
+TEST_F(CharacterScopeConditionTest, ACharacterAtNoCourtHasNoCountryToMoveTo)
+{
+    Char(7)->SetCountry(nullptr);
+    ASSERT_EQ(Char(7)->GetCountry(), nullptr);
+    for (const char* block :
+         {"type = ruler_csc", "type = realm_ruler", "type = chancellor_csc", "type = any_courtier", "type = capital",
+          "type = realm_capital", "type = location", "type = any_demesne_province"}) {
+        EXPECT_EQ(Targets(block, 7), std::vector<CTQID>{}) << block;
+    }
+}
+
+TEST_F(CharacterScopeConditionTest, ACountryOfNoCountrysOwnHasNoCapitalToMoveTo)
+{
+    // The slots 0, 1401 and 1422 hold no real country: a character at such a court has
+    // neither capital nor realm capital, and without troops no location.
+    for (const std::int32_t slot : {0, kNoneSlot, kRebelSlot}) {
+        borrowedSlots_.emplace_back(slot, GetCountryAt(slot));
+        CTQCountry court(slot);
+        SetCountryAt(slot, &court);
+        court.SetCapitalId(449);
+        Char(7)->SetCountry(&court);
+        ASSERT_EQ(Char(7)->GetCountry(), &court);
+        for (const char* block : {"type = capital", "type = realm_capital", "type = location"}) {
+            EXPECT_EQ(Targets(block, 7), std::vector<CTQID>{}) << block << " at slot " << slot;
+        }
+        Char(7)->SetCountry(nullptr);
+    }
+}
+
 TEST_F(CharacterScopeConditionTest, TheNewScopeKeepsTheParentsSeed)
 {
     const TQEventScope parent{0, Char(3)->GetId(), CTQID{}, 4242};
