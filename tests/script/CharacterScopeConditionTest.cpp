@@ -138,6 +138,9 @@ TEST_F(CharacterScopeConditionTest, AConditionHoldsAtTheFirstTargetWhereItsListH
     EXPECT_TRUE(Holds("type = capital condition = { type = has_province_effect value = { poor = yes } }",
                       CharacterScope(1)));
     EXPECT_TRUE(Holds("type = liege condition = { type = title value = MILA }", CharacterScope(12)));
+    // A condition with a field of its own reads its list as well.
+    EXPECT_TRUE(Holds("type = province province = 449 condition = { type = province value = 449 }", CharacterScope(3)));
+    EXPECT_FALSE(Holds("type = province province = 449 condition = { type = province value = 445 }", CharacterScope(3)));
     EXPECT_NE(FailureOf(0, "type = capital condition = { type = age value = 3 }").find("(unknown condition type)"),
               std::string::npos);
     EXPECT_NE(FailureOf(0, "type = father condition = { type = terrain value = forest }").find("(unknown condition type)"),
