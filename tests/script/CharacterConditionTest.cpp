@@ -9,6 +9,7 @@
 #include "military/CDivision.h"
 #include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
+#include "realm/CAttributeTuple.h"
 #include "realm/LawTable.h"
 #include "script/ConditionKeywords.h"
 #include "script/ConditionWorld.h"
@@ -176,9 +177,16 @@ TEST_F(CharacterConditionTest, ValuesHoldFromTheValueOn)
         {"type = gold value = 100", 1, true},
         {"type = gold value = 100.5", 1, false},
         {"type = piety value = 10", 1, true},
+        {"type = prestige value = 50", 1, true},
         {"type = prestige value = 51", 1, false},
         {"type = badboy value = 0", 1, true},
         {"type = badboy value = 1", 1, false},
+        // The king may hold at least 2 x 3 / 2 = 3 provinces himself and holds two: full efficiency.
+        {"type = efficiency value = 1", 1, true},
+        {"type = efficiency value = 1.01", 1, false},
+        // The queen, of no intrigue, may hold one and holds three: 1 - 0.1 x 2 = 0.8.
+        {"type = efficiency value = 0.79", 20, true},
+        {"type = efficiency value = 0.81", 20, false},
         {"type = court value = 0", 12, true}, // a count with nobody at court
         {"type = court value = 0", 8, true},
         {"type = court value = 1", 12, false},
@@ -189,6 +197,49 @@ TEST_F(CharacterConditionTest, ValuesHoldFromTheValueOn)
         {"type = gender value = female", 1, false},
         {"type = gender value = lady", 20, true}, // any word but "male" asks for a woman
     });
+}
+
+TEST_F(CharacterConditionTest, EachAttributeIsReadFromItsOwnField)
+{
+    // He has no traits: his attributes are his base ones.
+    Char(4)->SetBaseAttributes(CAttributeTuple(1.0F, 2.0F, 3.0F, 4.0F, 5.0F, 6.0F));
+    Char(4)->SetLoyalty(0.75F);
+    const struct {
+        const char* keyword;
+        const char* reached;
+        const char* above;
+    } fields[] = {
+        {"martial", "1", "1.25"},  {"diplomacy", "2", "2.25"}, {"intrigue", "3", "3.25"}, {"stewardship", "4", "4.25"},
+        {"health", "5", "5.25"},   {"fertility", "6", "6.25"}, {"loyalty", "0.75", "0.8"},
+    };
+    for (const auto& field : fields) {
+        const std::string type = std::string("type = ") + field.keyword + " value = ";
+        EXPECT_TRUE(Holds(type + field.reached, CharacterScope(4))) << field.keyword;
+        EXPECT_FALSE(Holds(type + field.above, CharacterScope(4))) << field.keyword;
+    }
+}
+
+TEST_F(CharacterConditionTest, BadboyIsTheValueOfTheCountry)
+{
+    CountryOf("ALEP")->SetBadboy(2.5F);
+    ExpectCases({
+        {"type = badboy value = 2", 1, true},
+        {"type = badboy value = 2", 13, true}, // a courtier: his country's value
+        {"type = badboy value = 3", 1, false},
+        {"type = badboy value = 2", 20, false},
+    });
+}
+
+TEST_F(CharacterConditionTest, ACharacterAtNoCourtFailsTheTestsOfHisCountry)
+{
+    Char(7)->SetCountry(nullptr);
+    ASSERT_EQ(Char(7)->GetCountry(), nullptr);
+    for (const char* block :
+         {"type = court value = 0", "type = badboy value = 0", "type = efficiency value = 0", "type = ai", "type = atwar",
+          "type = region value = netherlands", "type = has_advance value = longbow", "type = has_law value = { }",
+          "type = has_province_effect value = { }"}) {
+        EXPECT_FALSE(Holds(block, CharacterScope(7))) << block;
+    }
 }
 
 TEST_F(CharacterConditionTest, AgeHoldsOnTheBirthday)
@@ -291,6 +342,19 @@ TEST_F(CharacterConditionTest, FamilyTestsLookAtTheParentsAndTheirHeirs)
         {"type = is_other_heir", 2, false},
     });
     EXPECT_TRUE(Holds("type = is_other_heir", CharacterScope(4)));
+    // Under semi-salic primogeniture a daughter is no heir: her father's list lacks her.
+    CountryOf("ALEP")->SetLaw(kSemisalicPrimogenitureLaw, true);
+    ExpectCases({
+        {"type = is_other_heir", 5, false},
+        {"type = is_other_heir", 4, true},
+    });
+    // A ruling mother makes a ruler's child as well; a ruling father of another country does not.
+    Char(21)->SetParentIds(CTQID{}, Char(20)->GetId());
+    Char(14)->SetParentIds(Char(10)->GetId(), CTQID{});
+    ExpectCases({
+        {"type = ruler_child", 21, true},
+        {"type = ruler_child", 14, false},
+    });
     Char(1)->Die(GetCurrentDate());
     EXPECT_FALSE(Holds("type = ruler_child", CharacterScope(3)));
 }

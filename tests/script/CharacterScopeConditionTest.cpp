@@ -2,6 +2,7 @@
 #include "core/TagTable.h"
 #include "countries/CountryTable.h"
 #include "script/ConditionWorld.h"
+#include "support/PapalCountry.h"
 
 #include <gtest/gtest.h>
 
@@ -88,7 +89,8 @@ TEST_F(CharacterScopeConditionTest, EachConditionMovesToItsTargets)
         {"type = marshal_csc", 20, Characters({21})},
         {"type = steward_csc", 3, {}},
         {"type = primary_heir", 1, Characters({3})},
-        {"type = primary_heir", 3, {}}, // he holds no title
+        {"type = primary_heir", 3, {}},  // he holds no title
+        {"type = primary_heir", 12, {}}, // a count with nobody to follow him
         {"type = any_vassal", 1, Characters({10})},
         {"type = any_vassal", 10, Characters({12})},
         {"type = any_child", 10, Characters({11})},
@@ -136,6 +138,9 @@ TEST_F(CharacterScopeConditionTest, AConditionHoldsAtTheFirstTargetWhereItsListH
     EXPECT_TRUE(Holds("type = capital condition = { type = has_province_effect value = { poor = yes } }",
                       CharacterScope(1)));
     EXPECT_TRUE(Holds("type = liege condition = { type = title value = MILA }", CharacterScope(12)));
+    // A condition with a field of its own reads its list as well.
+    EXPECT_TRUE(Holds("type = province province = 449 condition = { type = province value = 449 }", CharacterScope(3)));
+    EXPECT_FALSE(Holds("type = province province = 449 condition = { type = province value = 445 }", CharacterScope(3)));
     EXPECT_NE(FailureOf(0, "type = capital condition = { type = age value = 3 }").find("(unknown condition type)"),
               std::string::npos);
     EXPECT_NE(FailureOf(0, "type = father condition = { type = terrain value = forest }").find("(unknown condition type)"),
@@ -202,12 +207,90 @@ TEST_F(CharacterScopeConditionTest, ProvincesOfAKindAreVisitedInIdOrder)
     EXPECT_EQ(std::count(culture.begin(), culture.end(), Prov(449)->GetId()), 0);
 }
 
+TEST_F(CharacterScopeConditionTest, TheDemesneLeavesOutTheProvincesOfAnotherOwner)
+{
+    // The king's army holds one of the queen's provinces: he controls it, she owns it.
+    Prov(441)->LinkController(CountryOf("ALEP"));
+    ASSERT_EQ(Prov(441)->GetController(), CountryOf("ALEP"));
+    EXPECT_EQ(Targets("type = any_demesne_province", 1), Provinces({445, 448}));
+    EXPECT_EQ(Targets("type = any_demesne_province", 20), Provinces({442, 444}));
+}
+
+TEST_F(CharacterScopeConditionTest, ACharacterAtNoCourtHasNoCountryToMoveTo)
+{
+    Char(7)->SetCountry(nullptr);
+    ASSERT_EQ(Char(7)->GetCountry(), nullptr);
+    for (const char* block :
+         {"type = ruler_csc", "type = realm_ruler", "type = chancellor_csc", "type = any_courtier", "type = capital",
+          "type = realm_capital", "type = location", "type = any_demesne_province"}) {
+        EXPECT_EQ(Targets(block, 7), std::vector<CTQID>{}) << block;
+    }
+}
+
+TEST_F(CharacterScopeConditionTest, ACountryOfNoCountrysOwnHasNoCapitalToMoveTo)
+{
+    // The slots 0, 1401 and 1422 hold no real country: a character at such a court has
+    // neither capital nor realm capital, and without troops no location.
+    for (const std::int32_t slot : {0, kNoneSlot, kRebelSlot}) {
+        borrowedSlots_.emplace_back(slot, GetCountryAt(slot));
+        CTQCountry court(slot);
+        SetCountryAt(slot, &court);
+        court.SetCapitalId(449);
+        Char(7)->SetCountry(&court);
+        ASSERT_EQ(Char(7)->GetCountry(), &court);
+        for (const char* block : {"type = capital", "type = realm_capital", "type = location"}) {
+            EXPECT_EQ(Targets(block, 7), std::vector<CTQID>{}) << block << " at slot " << slot;
+        }
+        Char(7)->SetCountry(nullptr);
+    }
+}
+
 TEST_F(CharacterScopeConditionTest, TheNewScopeKeepsTheParentsSeed)
 {
     const TQEventScope parent{0, Char(3)->GetId(), CTQID{}, 4242};
     Recording(0, "type = father", true).Evaluate(parent);
     Recording(0, "type = capital", true).Evaluate(parent);
     EXPECT_EQ(asked_, (std::vector<TQEventScope>{{0, Char(1)->GetId(), CTQID{}, 4242}, {1, Prov(448)->GetId(), CTQID{}, 4242}}));
+}
+
+TEST_F(CharacterScopeConditionTest, EachCouncilSeatLeadsToItsOwnHolder)
+{
+    // Court positions: 2 chancellor, 3 steward, 4 marshal, 5 spymaster, 6 chaplain; the
+    // king's council gets five different holders.
+    const struct {
+        const char* keyword;
+        std::int32_t seat;
+        int holder;
+    } seats[] = {
+        {"chancellor_csc", 2, 13}, {"steward_csc", 3, 6}, {"marshal_csc", 4, 14}, {"spymaster_csc", 5, 7},
+        {"chaplain_csc", 6, 4},
+    };
+    for (const auto& seat : seats) {
+        CountryOf("ALEP")->SetCouncillor(seat.seat, Char(seat.holder));
+    }
+    for (const auto& seat : seats) {
+        EXPECT_EQ(Targets(std::string("type = ") + seat.keyword, 5), Characters({seat.holder})) << seat.keyword;
+        EXPECT_EQ(Targets(std::string("type = ") + seat.keyword, 12), std::vector<CTQID>{}) << seat.keyword;
+    }
+}
+
+TEST_F(CharacterScopeConditionTest, ThePopeRulesThePapalSlotAndTheControllerIsApart)
+{
+    // In this game the king controls the papacy; there is no papal country, so no pope.
+    EXPECT_EQ(Targets("type = papacy_csc", 12), std::vector<CTQID>{});
+    EXPECT_EQ(Targets("type = controller_csc", 12), Characters({1}));
+    const PapalCountry papal(Char(7));
+    EXPECT_EQ(Targets("type = papacy_csc", 12), Characters({7}));
+    EXPECT_EQ(Targets("type = controller_csc", 20), Characters({1}));
+}
+
+TEST_F(CharacterScopeConditionTest, AlliedRulersAreTheCharactersOfTheAlliances)
+{
+    Char(1)->GetOrCreateAlliance(Char(12));
+    Char(20)->GetOrCreateAlliance(Char(1));
+    EXPECT_EQ(Targets("type = any_allied_ruler", 1), Characters({12, 20}));
+    EXPECT_EQ(Targets("type = any_allied_ruler", 20), Characters({1}));
+    EXPECT_EQ(Targets("type = any_allied_ruler", 10), std::vector<CTQID>{});
 }
 
 } // namespace
