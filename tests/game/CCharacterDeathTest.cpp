@@ -242,6 +242,12 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     CTitle& duchy = Title(1000, Dead());
     Title(5, Dead());
     Title(6, Dead());
+    // Three claims go round the two shares; his war goes with the first.
+    const std::vector<CTQID> claims = {CTQID{4711, 1}, CTQID{4711, 2}, CTQID{4711, 3}};
+    for (const CTQID& claim : claims) {
+        Dead().GetClaims().AddTail(claim);
+    }
+    const CWar* war = ListedWar(global_->GetWars(), 7, &Dead(), &Ruler(2));
 
     Dead().Die(today_);
     const std::vector<CTQEvent*> queued = Queued();
@@ -263,6 +269,11 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     ASSERT_EQ(first.GetTitles().GetCount(), 2U);
     EXPECT_EQ(first.GetTitles().GetHead()->data, duchy.GetId());
     EXPECT_EQ(second.GetTitles().GetCount(), 1U);
+    EXPECT_EQ(ListValues(first.GetClaims()), (std::vector<CTQID>{claims[0], claims[2]}));
+    EXPECT_EQ(ListValues(second.GetClaims()), (std::vector<CTQID>{claims[1]}));
+    EXPECT_EQ(ListValues(first.GetWars()), (std::vector<CTQID>{war->GetId()}));
+    EXPECT_TRUE(second.GetWars().IsEmpty());
+    DeleteWars(global_->GetWars());
     // His gold leaves him as each son takes his share, on the host as on every client.
     EXPECT_FLOAT_EQ(Dead().GetScore().GetGold(), 100.0F);
     EXPECT_EQ(sons[0]->HandleEvent(queued[1]), 0);
@@ -270,6 +281,33 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     EXPECT_EQ(sons[1]->HandleEvent(queued[2]), 0);
     EXPECT_NEAR(Dead().GetScore().GetGold(), 0.0F, 0.001F);
     EXPECT_FLOAT_EQ(Dead().GetScore().GetPrestige(), 40.0F);
+}
+
+TEST_F(CCharacterDeathTest, UnderGavelkindADaughtersSonTakesNoShareOfHisOwn)
+{
+    // Semi-salic gavelkind lists the son and then the daughter's son; only the son is
+    // the dead ruler's child, so the two counties make one share.
+    constexpr int kSemisalicGavelkind = 5;
+    Country(1).SetLaw(kSemisalicGavelkind, true);
+    CCharacter& son = Child(1075);
+    CCharacter& daughter = Child(1076, true);
+    CCharacter& grandson = *children_.emplace_back(std::make_unique<CCharacter>());
+    grandson.SetId(CTQID{6, 199});
+    grandson.SetGender(CCharacter::kMale);
+    grandson.SetBirthDate(CDate(0, 0, 1095));
+    grandson.SetParentIds(CTQID{}, daughter.GetId());
+    grandson.SetCountry(&Country(1));
+    daughter.AddChild(&grandson);
+    Title(5, Dead());
+    Title(6, Dead());
+    ASSERT_EQ(ListValues(Dead().GetHeirs()),
+              (std::vector<CRef<CCharacter>>{CRef<CCharacter>(&son), CRef<CCharacter>(&grandson)}));
+
+    Dead().Die(today_);
+    const std::vector<CTQEvent*> inheritances = QueuedOfType(CTQEVT_INHERIT);
+    ASSERT_EQ(inheritances.size(), 1U);
+    EXPECT_EQ(inheritances[0]->GetReceiver(), son.GetId());
+    EXPECT_EQ(SInheritance(*inheritances[0]).GetTitles().GetCount(), 2U);
 }
 
 TEST_F(CCharacterDeathTest, PrimogenitureGivesAllToTheFirstSonAndClaimsToTheNextFour)
@@ -447,6 +485,8 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
 {
     constexpr int kDetachedPriest = 49; // a clerical education
     constexpr int kRegalSupremacy = 11;
+    constexpr int kMonasticSupremacy = 12;
+    constexpr int kEcclesiasticalBalance = 13;
     constexpr int kChurchSupremacy = 14;
     CCharacter* pope = &Child(1030);
     pope->SetCountry(nullptr);
@@ -457,23 +497,33 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
     candidate.SetCountry(&papal);
     Country(1).SetGovernment(CTQCountry::kEcclesiastical);
     Country(1).SetLaw(kSalicPrimogeniture, true);
+    // The first son is a cleric who rules a country of his own: no heir of the see.
+    CTQCountry bishopric(5);
+    CCharacter& rulingCleric = Child(1073);
+    rulingCleric.SetTrait(kDetachedPriest, true);
+    SetCountryAt(5, &bishopric);
+    rulingCleric.SetCountry(&bishopric);
+    bishopric.SetRuler(&rulingCleric);
     CCharacter& daughter = Child(1074, true);
     daughter.SetTrait(kDetachedPriest, true);
     CCharacter& layman = Child(1075);
     CCharacter& cleric = Child(1076);
     cleric.SetTrait(kDetachedPriest, true);
 
-    // Seeds whose first draw falls under and over the 20 in 100 of regal supremacy.
-    auto seedWhere = [](bool under) {
+    // Seeds whose first draw, taken mod 100, falls within the bounds.
+    auto seedWhere = [](int least, int most) {
         for (std::uint32_t seed = 1;; ++seed) {
             GameSrand(seed);
-            if ((GameRand() % 100 < 20) == under) {
+            const int draw = GameRand() % 100;
+            if (draw >= least && draw <= most) {
                 return seed;
             }
         }
     };
-    const std::uint32_t lucky = seedWhere(true);
-    const std::uint32_t unlucky = seedWhere(false);
+    const std::uint32_t lucky = seedWhere(0, 19);
+    const std::uint32_t unlucky = seedWhere(70, 99);
+    const std::uint32_t twenty = seedWhere(20, 20);
+    const std::uint32_t sixty = seedWhere(50, 69);
 
     const struct {
         const char* name;
@@ -486,6 +536,11 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
         {"church supremacy", kChurchSupremacy, unlucky, 0, true, &candidate},
         {"regal supremacy, a high draw", kRegalSupremacy, unlucky, 0, true, &cleric},
         {"regal supremacy, a low draw", kRegalSupremacy, lucky, 0, true, &candidate},
+        {"regal supremacy, a draw of 20 is not under 20", kRegalSupremacy, twenty, 0, true, &cleric},
+        {"monastic supremacy, a draw of 50 to 69", kMonasticSupremacy, sixty, 0, true, &candidate},
+        {"monastic supremacy, a draw of 70 or more", kMonasticSupremacy, unlucky, 0, true, &cleric},
+        {"ecclesiastical balance, a draw of 50 to 69", kEcclesiasticalBalance, sixty, 0, true, &cleric},
+        {"ecclesiastical balance, a draw under 20", kEcclesiasticalBalance, lucky, 0, true, &candidate},
         {"no cleric left", kRegalSupremacy, unlucky, 0, false, &candidate},
         {"not catholic", kChurchSupremacy, lucky, 2, true, &cleric},
     };
@@ -502,6 +557,8 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
     }
     (void)layman;
     candidate.SetCountry(nullptr);
+    rulingCleric.SetCountry(nullptr);
+    SetCountryAt(5, nullptr);
     SetCountryAt(kPapalSlot, nullptr);
 }
 
