@@ -24,6 +24,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CDynasty.h"
 #include "realm/CTitle.h"
+#include "realm/CharacterMessages.h"
 #include "support/ListValues.h"
 #include "support/PapalCountry.h"
 #include "support/QueuedEvents.h"
@@ -40,6 +41,27 @@ namespace {
 
 constexpr int kSalicPrimogeniture = 0;
 constexpr int kSalicGavelkind = 4;
+constexpr int kElective = 6;
+
+/// The messages posted for the local player: type, country slot and texts.
+struct Message {
+    std::int32_t type;
+    std::int32_t country;
+    std::vector<std::string> texts;
+    bool operator==(const Message&) const = default;
+};
+std::vector<Message> g_messages;
+
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
+{
+    Message message{type, country, {}};
+    for (const char* text : texts) {
+        if (text != nullptr) {
+            message.texts.emplace_back(text);
+        }
+    }
+    g_messages.push_back(message);
+}
 
 } // namespace
 
@@ -70,6 +92,8 @@ protected:
         for (auto& child : children_) {
             child->SetCountry(nullptr);
         }
+        SetCharacterMessagePoster(nullptr);
+        g_messages.clear();
         SetSessionConnectedQuery(nullptr);
         SetSessionHostQuery(nullptr);
         DestroyRelations();
@@ -168,6 +192,7 @@ TEST_F(CCharacterDeathTest, OneTitledDeathADayTheNextWaitsADayAndMayWaitAgain)
     std::vector<CTQEvent*> deaths = QueuedOfType(CTQEVT_DEATH);
     ASSERT_EQ(deaths.size(), 1U);
     EXPECT_EQ(deaths[0]->GetReceiver(), Ruler(3).GetId());
+    EXPECT_EQ(CTQDeathEvent(*deaths[0]).Get(CTQDeathEventData::character), Ruler(3).GetId());
     EXPECT_EQ(deaths[0]->GetDate(), tomorrow);
     EXPECT_EQ(CTQDeathEvent(*deaths[0]).Get(CTQDeathEventData::date), tomorrow);
 
@@ -188,6 +213,32 @@ TEST_F(CCharacterDeathTest, OneTitledDeathADayTheNextWaitsADayAndMayWaitAgain)
     CCharacter::ResetLastTitledDeath();
     Ruler(3).OnDeath(&putOff);
     EXPECT_EQ(Ruler(3).GetDeathDate(), today_);
+}
+
+TEST_F(CCharacterDeathTest, ADeathInChildbirthIsTodaysAndToldToTheLocalPlayerAlone)
+{
+    SetCharacterMessagePoster(&RecordMessage);
+    const struct {
+        const char* name;
+        std::int32_t controller;
+        bool told;
+    } cases[] = {
+        {"a computer's court", kComputerController, false},
+        {"the local player's court", kLocalPlayerController, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_messages.clear();
+        SetCountryController(1, c.controller);
+        CCharacter& mother = Child(1070, true);
+        EXPECT_EQ(mother.OnDeathInChildbirth(), 0);
+        EXPECT_EQ(mother.GetDeathDate(), today_);
+        EXPECT_FALSE(Country(1).GetMembers().Contains(&mother));
+        // Message 36 with the empty text and her name.
+        const std::vector<Message> told = {{36, 1, {"", mother.GetName()}}};
+        EXPECT_EQ(g_messages, c.told ? told : std::vector<Message>{});
+    }
+    ResetCountryControl();
 }
 
 TEST_F(CCharacterDeathTest, EveryMachineEndsHisCommandOfficeRelationsAndCourt)
@@ -213,12 +264,16 @@ TEST_F(CCharacterDeathTest, EveryMachineEndsHisCommandOfficeRelationsAndCourt)
 TEST_F(CCharacterDeathTest, OnlyTheHostOfARealCountryDecidesTheSuccession)
 {
     Sons(1);
-    Title(5, Dead());
+    CTitle& duchy = Title(1000, Dead());
+    CTitle& county = Title(5, Dead());
+    ASSERT_EQ(county.GetLiegeIndex(), 0U);
     SetSessionConnectedQuery([] { return true; });
     SetSessionHostQuery([] { return false; });
     Dead().Die(today_);
     EXPECT_EQ(Dead().GetDeathDate(), today_);
     EXPECT_TRUE(Queued().empty());
+    // His titles are put in order on every machine: the county under his duchy.
+    EXPECT_EQ(county.GetLiegeIndex(), duchy.GetIndex());
     EXPECT_FLOAT_EQ(Dead().GetScore().GetGold(), 100.0F);
 
     // A ruler of the "NONE" court leaves nothing to share out, even on the host.
@@ -342,13 +397,18 @@ TEST_F(CCharacterDeathTest, YoungerHeirsClaimsFollowTheSuccessionLawInFeudalReal
     } cases[] = {
         {0, CTQCountry::kFeudal, 4},   {1, CTQCountry::kFeudal, 3},   {2, CTQCountry::kFeudal, 4},
         {3, CTQCountry::kFeudal, 3},   {4, CTQCountry::kFeudal, 1},   {5, CTQCountry::kFeudal, 0},
-        {6, CTQCountry::kFeudal, 1},   {0, CTQCountry::kRepublic, 0},
+        {6, CTQCountry::kFeudal, 1},   {kNoLaw, CTQCountry::kFeudal, 0}, {0, CTQCountry::kRepublic, 0},
     };
     Sons(6);
     Title(1000, Dead());
     for (const auto& c : cases) {
         SCOPED_TRACE("law " + std::to_string(c.law) + ", government " + std::to_string(c.government));
         Revive(c.law);
+        if (c.law == kNoLaw) {
+            for (int law = kSalicPrimogeniture; law <= kElective; ++law) {
+                Country(1).SetLaw(law, false);
+            }
+        }
         Country(1).SetGovernment(c.government);
         Dead().Die(today_);
         EXPECT_EQ(QueuedOfType(CTQEVT_CREATECLAIM).size(), c.claims);
@@ -524,6 +584,7 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
     const std::uint32_t unlucky = seedWhere(70, 99);
     const std::uint32_t twenty = seedWhere(20, 20);
     const std::uint32_t sixty = seedWhere(50, 69);
+    const std::uint32_t zero = seedWhere(0, 0);
 
     const struct {
         const char* name;
@@ -543,6 +604,7 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
         {"ecclesiastical balance, a draw under 20", kEcclesiasticalBalance, lucky, 0, true, &candidate},
         {"no cleric left", kRegalSupremacy, unlucky, 0, false, &candidate},
         {"not catholic", kChurchSupremacy, lucky, 2, true, &cleric},
+        {"not catholic, a draw of 0", kChurchSupremacy, zero, 2, true, &cleric},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -555,6 +617,14 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
         ASSERT_EQ(rulers.size(), 1U);
         EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), c.successor->GetId());
     }
+    // Without a papacy there is neither pope nor candidate: the see's cleric follows.
+    DeletePapacy();
+    Revive(kChurchSupremacy);
+    Dead().SetReligion(0);
+    Dead().Die(today_);
+    const std::vector<CTQEvent*> rulers = QueuedOfType(CTQEVT_NEW_RULER);
+    ASSERT_EQ(rulers.size(), 1U);
+    EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), cleric.GetId());
     (void)layman;
     candidate.SetCountry(nullptr);
     rulingCleric.SetCountry(nullptr);

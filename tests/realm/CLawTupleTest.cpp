@@ -251,27 +251,32 @@ TEST_F(LawTupleTest, TheElectiveLawChoosesTheMostPowerfulOfCourtAndVassals)
     SetCountryAt(1263, &realm);
     realm.SetRuler(&ruler);
     ruler.SetCountry(&realm);
-    // Courtiers of martial 5, 1 and 7.
-    for (const auto& [name, martial] : {std::pair{"c5", 5.0F}, std::pair{"c1", 1.0F}, std::pair{"c7", 7.0F}}) {
-        CCharacter& courtier = Person(name, kMan, 1050);
+    // Courtiers of martial 5, 1 and 7, and a woman of 80, who may not be chosen.
+    for (const auto& [name, martial] : {std::pair{"c5", 5.0F}, std::pair{"c1", 1.0F}, std::pair{"c7", 7.0F},
+                                        std::pair{"woman80", 80.0F}}) {
+        CCharacter& courtier = Person(name, name[0] == 'w' ? kWoman : kMan, 1050);
         courtier.SetBaseAttributes(CAttributeTuple(martial, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
         courtier.SetCountry(&realm);
         realm.GetCourtiers().AddTail(&courtier);
     }
-    // Vassal rulers of martial 2 and 6 of the same government, and of 50 of another.
+    // The ruler, of martial 70, listed at his own court: never his own successor.
+    ruler.SetBaseAttributes(CAttributeTuple(70.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    realm.GetCourtiers().AddTail(&ruler);
+    // Vassal rulers of martial 2 and 6 of the same government, of 50 of another, and a
+    // woman of 90 of the same.
     RulerTitles titles;
     std::deque<CTQCountry> vassals;
     const struct {
         const char* name;
         float martial;
         std::int32_t government;
-    } rulers[] = {{"v2", 2.0F, 0}, {"v6", 6.0F, 0}, {"v50", 50.0F, 1}};
+    } rulers[] = {{"v2", 2.0F, 0}, {"v6", 6.0F, 0}, {"v50", 50.0F, 1}, {"woman90", 90.0F, 0}};
     std::int32_t slot = 1000;
     for (const auto& v : rulers) {
         CTQCountry& vassal = vassals.emplace_back(slot);
         SetCountryAt(slot++, &vassal);
         vassal.SetGovernment(v.government);
-        CCharacter& vassalRuler = Person(v.name, kMan, 1040);
+        CCharacter& vassalRuler = Person(v.name, v.name[0] == 'w' ? kWoman : kMan, 1040);
         vassalRuler.SetBaseAttributes(CAttributeTuple(v.martial, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
         vassalRuler.SetCountry(&vassal);
         vassal.SetRuler(&vassalRuler);
@@ -279,6 +284,9 @@ TEST_F(LawTupleTest, TheElectiveLawChoosesTheMostPowerfulOfCourtAndVassals)
     }
     EXPECT_EQ(Names(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 4)),
               (std::vector<std::string>{"c7", "v6", "c5", "v2"}));
+    // A limit beyond the electors takes them all.
+    EXPECT_EQ(Names(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 10)),
+              (std::vector<std::string>{"c7", "v6", "c5", "v2", "c1"}));
     ClearCountryTable();
 }
 
