@@ -261,6 +261,21 @@ TEST_F(CCharacterDeathTest, EveryMachineEndsHisCommandOfficeRelationsAndCourt)
     EXPECT_FALSE(Country(1).GetCourtiers().Contains(&marshal));
 }
 
+TEST_F(CCharacterDeathTest, TheDeadLeaveTheNextWalkOfTheLiving)
+{
+    auto* man = new CCharacter; // the server's from here on
+    man->SetId(CTQID{6, 300});
+    server_->AddCharacter(man);
+    global_->RebuildLivingTable();
+    ASSERT_EQ(global_->GetLivingCharacters().size(), 1U);
+    EXPECT_EQ(global_->GetLivingCharacters()[0], man);
+
+    man->Die(today_);
+    global_->RebuildLivingTable();
+    EXPECT_TRUE(global_->GetLivingCharacters().empty());
+    EXPECT_EQ(global_->GetLivingCount(), 0U);
+}
+
 TEST_F(CCharacterDeathTest, OnlyTheHostOfARealCountryDecidesTheSuccession)
 {
     Sons(1);

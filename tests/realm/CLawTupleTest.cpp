@@ -158,8 +158,10 @@ TEST_F(LawTupleTest, EligibilityBySexLegitimacyExcommunicationAndLife)
         EXPECT_EQ(laws.IsCandidate(person), c.candidate) << c.what;
         EXPECT_EQ(laws.CanInherit(person), c.inherits) << c.what;
     }
-    EXPECT_TRUE(Under(4).IsGenerationalSuccession());
-    EXPECT_FALSE(Under(1).IsGenerationalSuccession());
+    // Consanguinity, gavelkind and the elective law, 2..6, go generation by generation.
+    for (int law = 0; law <= 6; ++law) {
+        EXPECT_EQ(Under(law).IsGenerationalSuccession(), law >= 2) << law;
+    }
 
     // The pope is no candidate.
     CCharacter& pope = Person("pope", kMan, 1040);
@@ -216,6 +218,17 @@ TEST_F(LawTupleTest, TheLimitStopsTheWalkOnlyWhereItIsMetExactly)
     EXPECT_EQ(Under(0).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 10).GetCount(), 9U);
     // Gavelkind appends all twelve between two tests and so passes the limit.
     EXPECT_EQ(Under(4).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 10).GetCount(), 12U);
+
+    // Met deep in the first son's line, the limit ends the whole walk: the first son and
+    // eight of his sons, and his brother never.
+    CCharacter& king = Person("K", kMan, 1030);
+    CCharacter& first = Person("A", kMan, 1050, &king);
+    Person("B", kMan, 1052, &king);
+    for (int son = 0; son < 9; ++son) {
+        Person(("A" + std::to_string(son + 1)).c_str(), kMan, 1070 + son, &first);
+    }
+    EXPECT_EQ(Names(Under(0).GetSuccessionCandidates(CRef<CCharacter>(&king), 10)),
+              (std::vector<std::string>{"A", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8"}));
 }
 
 TEST_F(LawTupleTest, TheWalkGoesUpThroughTheFathersOtherLines)
@@ -284,6 +297,10 @@ TEST_F(LawTupleTest, TheElectiveLawChoosesTheMostPowerfulOfCourtAndVassals)
     }
     EXPECT_EQ(Names(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 4)),
               (std::vector<std::string>{"c7", "v6", "c5", "v2"}));
+    // A limit of none, or below none, takes no one.
+    for (const int limit : {0, -1}) {
+        EXPECT_TRUE(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), limit).IsEmpty()) << limit;
+    }
     // A limit beyond the electors takes them all.
     EXPECT_EQ(Names(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 10)),
               (std::vector<std::string>{"c7", "v6", "c5", "v2", "c1"}));
