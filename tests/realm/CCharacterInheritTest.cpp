@@ -283,7 +283,9 @@ TEST_F(CCharacterInheritTest, WarsChangeSidesAndTwoAgainstOneRulerBecomeTheEarli
     CCharacter& enemy = Ruler(3);
     CWar* inherited = War(1, &dead, &enemy, CDate(0, 0, 1090));
     War(2, &enemy, &heir, CDate(0, 0, 1095));
-    CWar* other = War(3, &heir, &Ruler(4), CDate(0, 0, 1080));
+    // The heir's war on another ruler, begun last: were it taken for one quarrel with
+    // war 2, war 2 would stay in its place.
+    CWar* other = War(3, &heir, &Ruler(4), CDate(0, 0, 1098));
     SInheritance record;
     record.AddWar(inherited->GetId());
 
