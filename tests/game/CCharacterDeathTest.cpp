@@ -24,6 +24,7 @@
 #include "realm/CCharacterServer.h"
 #include "realm/CDynasty.h"
 #include "realm/CTitle.h"
+#include "realm/CharacterMessages.h"
 #include "support/ListValues.h"
 #include "support/PapalCountry.h"
 #include "support/QueuedEvents.h"
@@ -40,6 +41,27 @@ namespace {
 
 constexpr int kSalicPrimogeniture = 0;
 constexpr int kSalicGavelkind = 4;
+constexpr int kElective = 6;
+
+/// The messages posted for the local player: type, country slot and texts.
+struct Message {
+    std::int32_t type;
+    std::int32_t country;
+    std::vector<std::string> texts;
+    bool operator==(const Message&) const = default;
+};
+std::vector<Message> g_messages;
+
+void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
+{
+    Message message{type, country, {}};
+    for (const char* text : texts) {
+        if (text != nullptr) {
+            message.texts.emplace_back(text);
+        }
+    }
+    g_messages.push_back(message);
+}
 
 } // namespace
 
@@ -70,6 +92,8 @@ protected:
         for (auto& child : children_) {
             child->SetCountry(nullptr);
         }
+        SetCharacterMessagePoster(nullptr);
+        g_messages.clear();
         SetSessionConnectedQuery(nullptr);
         SetSessionHostQuery(nullptr);
         DestroyRelations();
@@ -168,6 +192,7 @@ TEST_F(CCharacterDeathTest, OneTitledDeathADayTheNextWaitsADayAndMayWaitAgain)
     std::vector<CTQEvent*> deaths = QueuedOfType(CTQEVT_DEATH);
     ASSERT_EQ(deaths.size(), 1U);
     EXPECT_EQ(deaths[0]->GetReceiver(), Ruler(3).GetId());
+    EXPECT_EQ(CTQDeathEvent(*deaths[0]).Get(CTQDeathEventData::character), Ruler(3).GetId());
     EXPECT_EQ(deaths[0]->GetDate(), tomorrow);
     EXPECT_EQ(CTQDeathEvent(*deaths[0]).Get(CTQDeathEventData::date), tomorrow);
 
@@ -190,6 +215,32 @@ TEST_F(CCharacterDeathTest, OneTitledDeathADayTheNextWaitsADayAndMayWaitAgain)
     EXPECT_EQ(Ruler(3).GetDeathDate(), today_);
 }
 
+TEST_F(CCharacterDeathTest, ADeathInChildbirthIsTodaysAndToldToTheLocalPlayerAlone)
+{
+    SetCharacterMessagePoster(&RecordMessage);
+    const struct {
+        const char* name;
+        std::int32_t controller;
+        bool told;
+    } cases[] = {
+        {"a computer's court", kComputerController, false},
+        {"the local player's court", kLocalPlayerController, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_messages.clear();
+        SetCountryController(1, c.controller);
+        CCharacter& mother = Child(1070, true);
+        EXPECT_EQ(mother.OnDeathInChildbirth(), 0);
+        EXPECT_EQ(mother.GetDeathDate(), today_);
+        EXPECT_FALSE(Country(1).GetMembers().Contains(&mother));
+        // Message 36 with the empty text and her name.
+        const std::vector<Message> told = {{36, 1, {"", mother.GetName()}}};
+        EXPECT_EQ(g_messages, c.told ? told : std::vector<Message>{});
+    }
+    ResetCountryControl();
+}
+
 TEST_F(CCharacterDeathTest, EveryMachineEndsHisCommandOfficeRelationsAndCourt)
 {
     CCharacter& marshal = Child(1070);
@@ -210,15 +261,34 @@ TEST_F(CCharacterDeathTest, EveryMachineEndsHisCommandOfficeRelationsAndCourt)
     EXPECT_FALSE(Country(1).GetCourtiers().Contains(&marshal));
 }
 
+TEST_F(CCharacterDeathTest, TheDeadLeaveTheNextWalkOfTheLiving)
+{
+    auto* man = new CCharacter; // the server's from here on
+    man->SetId(CTQID{6, 300});
+    server_->AddCharacter(man);
+    global_->RebuildLivingTable();
+    ASSERT_EQ(global_->GetLivingCharacters().size(), 1U);
+    EXPECT_EQ(global_->GetLivingCharacters()[0], man);
+
+    man->Die(today_);
+    global_->RebuildLivingTable();
+    EXPECT_TRUE(global_->GetLivingCharacters().empty());
+    EXPECT_EQ(global_->GetLivingCount(), 0U);
+}
+
 TEST_F(CCharacterDeathTest, OnlyTheHostOfARealCountryDecidesTheSuccession)
 {
     Sons(1);
-    Title(5, Dead());
+    CTitle& duchy = Title(1000, Dead());
+    CTitle& county = Title(5, Dead());
+    ASSERT_EQ(county.GetLiegeIndex(), 0U);
     SetSessionConnectedQuery([] { return true; });
     SetSessionHostQuery([] { return false; });
     Dead().Die(today_);
     EXPECT_EQ(Dead().GetDeathDate(), today_);
     EXPECT_TRUE(Queued().empty());
+    // His titles are put in order on every machine: the county under his duchy.
+    EXPECT_EQ(county.GetLiegeIndex(), duchy.GetIndex());
     EXPECT_FLOAT_EQ(Dead().GetScore().GetGold(), 100.0F);
 
     // A ruler of the "NONE" court leaves nothing to share out, even on the host.
@@ -242,6 +312,12 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     CTitle& duchy = Title(1000, Dead());
     Title(5, Dead());
     Title(6, Dead());
+    // Three claims go round the two shares; his war goes with the first.
+    const std::vector<CTQID> claims = {CTQID{4711, 1}, CTQID{4711, 2}, CTQID{4711, 3}};
+    for (const CTQID& claim : claims) {
+        Dead().GetClaims().AddTail(claim);
+    }
+    const CWar* war = ListedWar(global_->GetWars(), 7, &Dead(), &Ruler(2));
 
     Dead().Die(today_);
     const std::vector<CTQEvent*> queued = Queued();
@@ -263,6 +339,11 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     ASSERT_EQ(first.GetTitles().GetCount(), 2U);
     EXPECT_EQ(first.GetTitles().GetHead()->data, duchy.GetId());
     EXPECT_EQ(second.GetTitles().GetCount(), 1U);
+    EXPECT_EQ(ListValues(first.GetClaims()), (std::vector<CTQID>{claims[0], claims[2]}));
+    EXPECT_EQ(ListValues(second.GetClaims()), (std::vector<CTQID>{claims[1]}));
+    EXPECT_EQ(ListValues(first.GetWars()), (std::vector<CTQID>{war->GetId()}));
+    EXPECT_TRUE(second.GetWars().IsEmpty());
+    DeleteWars(global_->GetWars());
     // His gold leaves him as each son takes his share, on the host as on every client.
     EXPECT_FLOAT_EQ(Dead().GetScore().GetGold(), 100.0F);
     EXPECT_EQ(sons[0]->HandleEvent(queued[1]), 0);
@@ -270,6 +351,33 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     EXPECT_EQ(sons[1]->HandleEvent(queued[2]), 0);
     EXPECT_NEAR(Dead().GetScore().GetGold(), 0.0F, 0.001F);
     EXPECT_FLOAT_EQ(Dead().GetScore().GetPrestige(), 40.0F);
+}
+
+TEST_F(CCharacterDeathTest, UnderGavelkindADaughtersSonTakesNoShareOfHisOwn)
+{
+    // Semi-salic gavelkind lists the son and then the daughter's son; only the son is
+    // the dead ruler's child, so the two counties make one share.
+    constexpr int kSemisalicGavelkind = 5;
+    Country(1).SetLaw(kSemisalicGavelkind, true);
+    CCharacter& son = Child(1075);
+    CCharacter& daughter = Child(1076, true);
+    CCharacter& grandson = *children_.emplace_back(std::make_unique<CCharacter>());
+    grandson.SetId(CTQID{6, 199});
+    grandson.SetGender(CCharacter::kMale);
+    grandson.SetBirthDate(CDate(0, 0, 1095));
+    grandson.SetParentIds(CTQID{}, daughter.GetId());
+    grandson.SetCountry(&Country(1));
+    daughter.AddChild(&grandson);
+    Title(5, Dead());
+    Title(6, Dead());
+    ASSERT_EQ(ListValues(Dead().GetHeirs()),
+              (std::vector<CRef<CCharacter>>{CRef<CCharacter>(&son), CRef<CCharacter>(&grandson)}));
+
+    Dead().Die(today_);
+    const std::vector<CTQEvent*> inheritances = QueuedOfType(CTQEVT_INHERIT);
+    ASSERT_EQ(inheritances.size(), 1U);
+    EXPECT_EQ(inheritances[0]->GetReceiver(), son.GetId());
+    EXPECT_EQ(SInheritance(*inheritances[0]).GetTitles().GetCount(), 2U);
 }
 
 TEST_F(CCharacterDeathTest, PrimogenitureGivesAllToTheFirstSonAndClaimsToTheNextFour)
@@ -304,13 +412,18 @@ TEST_F(CCharacterDeathTest, YoungerHeirsClaimsFollowTheSuccessionLawInFeudalReal
     } cases[] = {
         {0, CTQCountry::kFeudal, 4},   {1, CTQCountry::kFeudal, 3},   {2, CTQCountry::kFeudal, 4},
         {3, CTQCountry::kFeudal, 3},   {4, CTQCountry::kFeudal, 1},   {5, CTQCountry::kFeudal, 0},
-        {6, CTQCountry::kFeudal, 1},   {0, CTQCountry::kRepublic, 0},
+        {6, CTQCountry::kFeudal, 1},   {kNoLaw, CTQCountry::kFeudal, 0}, {0, CTQCountry::kRepublic, 0},
     };
     Sons(6);
     Title(1000, Dead());
     for (const auto& c : cases) {
         SCOPED_TRACE("law " + std::to_string(c.law) + ", government " + std::to_string(c.government));
         Revive(c.law);
+        if (c.law == kNoLaw) {
+            for (int law = kSalicPrimogeniture; law <= kElective; ++law) {
+                Country(1).SetLaw(law, false);
+            }
+        }
         Country(1).SetGovernment(c.government);
         Dead().Die(today_);
         EXPECT_EQ(QueuedOfType(CTQEVT_CREATECLAIM).size(), c.claims);
@@ -447,6 +560,8 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
 {
     constexpr int kDetachedPriest = 49; // a clerical education
     constexpr int kRegalSupremacy = 11;
+    constexpr int kMonasticSupremacy = 12;
+    constexpr int kEcclesiasticalBalance = 13;
     constexpr int kChurchSupremacy = 14;
     CCharacter* pope = &Child(1030);
     pope->SetCountry(nullptr);
@@ -457,23 +572,34 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
     candidate.SetCountry(&papal);
     Country(1).SetGovernment(CTQCountry::kEcclesiastical);
     Country(1).SetLaw(kSalicPrimogeniture, true);
+    // The first son is a cleric who rules a country of his own: no heir of the see.
+    CTQCountry bishopric(5);
+    CCharacter& rulingCleric = Child(1073);
+    rulingCleric.SetTrait(kDetachedPriest, true);
+    SetCountryAt(5, &bishopric);
+    rulingCleric.SetCountry(&bishopric);
+    bishopric.SetRuler(&rulingCleric);
     CCharacter& daughter = Child(1074, true);
     daughter.SetTrait(kDetachedPriest, true);
     CCharacter& layman = Child(1075);
     CCharacter& cleric = Child(1076);
     cleric.SetTrait(kDetachedPriest, true);
 
-    // Seeds whose first draw falls under and over the 20 in 100 of regal supremacy.
-    auto seedWhere = [](bool under) {
+    // Seeds whose first draw, taken mod 100, falls within the bounds.
+    auto seedWhere = [](int least, int most) {
         for (std::uint32_t seed = 1;; ++seed) {
             GameSrand(seed);
-            if ((GameRand() % 100 < 20) == under) {
+            const int draw = GameRand() % 100;
+            if (draw >= least && draw <= most) {
                 return seed;
             }
         }
     };
-    const std::uint32_t lucky = seedWhere(true);
-    const std::uint32_t unlucky = seedWhere(false);
+    const std::uint32_t lucky = seedWhere(0, 19);
+    const std::uint32_t unlucky = seedWhere(70, 99);
+    const std::uint32_t twenty = seedWhere(20, 20);
+    const std::uint32_t sixty = seedWhere(50, 69);
+    const std::uint32_t zero = seedWhere(0, 0);
 
     const struct {
         const char* name;
@@ -486,8 +612,14 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
         {"church supremacy", kChurchSupremacy, unlucky, 0, true, &candidate},
         {"regal supremacy, a high draw", kRegalSupremacy, unlucky, 0, true, &cleric},
         {"regal supremacy, a low draw", kRegalSupremacy, lucky, 0, true, &candidate},
+        {"regal supremacy, a draw of 20 is not under 20", kRegalSupremacy, twenty, 0, true, &cleric},
+        {"monastic supremacy, a draw of 50 to 69", kMonasticSupremacy, sixty, 0, true, &candidate},
+        {"monastic supremacy, a draw of 70 or more", kMonasticSupremacy, unlucky, 0, true, &cleric},
+        {"ecclesiastical balance, a draw of 50 to 69", kEcclesiasticalBalance, sixty, 0, true, &cleric},
+        {"ecclesiastical balance, a draw under 20", kEcclesiasticalBalance, lucky, 0, true, &candidate},
         {"no cleric left", kRegalSupremacy, unlucky, 0, false, &candidate},
         {"not catholic", kChurchSupremacy, lucky, 2, true, &cleric},
+        {"not catholic, a draw of 0", kChurchSupremacy, zero, 2, true, &cleric},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -500,8 +632,18 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
         ASSERT_EQ(rulers.size(), 1U);
         EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), c.successor->GetId());
     }
+    // Without a papacy there is neither pope nor candidate: the see's cleric follows.
+    DeletePapacy();
+    Revive(kChurchSupremacy);
+    Dead().SetReligion(0);
+    Dead().Die(today_);
+    const std::vector<CTQEvent*> rulers = QueuedOfType(CTQEVT_NEW_RULER);
+    ASSERT_EQ(rulers.size(), 1U);
+    EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), cleric.GetId());
     (void)layman;
     candidate.SetCountry(nullptr);
+    rulingCleric.SetCountry(nullptr);
+    SetCountryAt(5, nullptr);
     SetCountryAt(kPapalSlot, nullptr);
 }
 

@@ -605,6 +605,41 @@ TEST_F(GlobalWorld, MoreLivingCharactersThanTheTableHoldsAreCountedNotStored)
     EXPECT_STREQ(GetFatalErrorText(), "Too many characters are alive!");
 }
 
+TEST_F(GlobalWorld, FarMoreDeathsBetweenTwoWalksThanADayBringsStillLeaveNoOneDeadInTheTable)
+{
+    // Five thousand die at once, as no day of a game sees: the next walk of the living
+    // must still find every one of them dead.
+    std::vector<CCharacter*> people;
+    for (int i = 0; i < 5000; ++i) {
+        people.push_back(AddCharacter());
+    }
+    global_->RebuildLivingTable();
+    ASSERT_EQ(global_->GetLivingCount(), 5000U);
+    for (CCharacter* person : people) {
+        person->SetDeathDate(today_);
+    }
+    global_->RebuildLivingTable();
+    EXPECT_EQ(global_->GetLivingCount(), 0U);
+    EXPECT_TRUE(global_->GetLivingCharacters().empty());
+
+    // The next day's few deaths are patched in, in whatever order they came: here
+    // the very reverse of the order the walk looks them up in.
+    std::vector<CCharacter*> next;
+    for (int i = 0; i < 4; ++i) {
+        next.push_back(AddCharacter());
+    }
+    CCharacter* survivor = next[0];
+    global_->RebuildLivingTable();
+    std::vector<CCharacter*> victims(next.begin() + 1, next.end());
+    std::sort(victims.begin(), victims.end(), std::greater<>());
+    for (CCharacter* victim : victims) {
+        victim->SetDeathDate(today_);
+    }
+    global_->RebuildLivingTable();
+    ASSERT_EQ(global_->GetLivingCharacters().size(), 1U);
+    EXPECT_EQ(global_->GetLivingCharacters()[0], survivor);
+}
+
 TEST_F(GlobalWorld, TheDailyTablesFollowTheWorldFromDayToDay)
 {
     const auto [a, b, c] = AddThreeRuledCountries();

@@ -31,7 +31,8 @@ protected:
         return requests;
     }
 
-    /// The event the character server makes of a request, handled by the character.
+    /// The event the character server makes of a request, handled by the character,
+    /// who lets it go on (result 0) whether he takes the position or not.
     static void Apply(CCharacter& character, std::int32_t position)
     {
         CTQChangeCourtPosEvent event;
@@ -39,7 +40,7 @@ protected:
         event.SetReceiver(character.GetId());
         event.Set(CTQChangeCourtPosEventData::character, character.GetId());
         event.Set(CTQChangeCourtPosEventData::position, position);
-        character.HandleEvent(&event);
+        EXPECT_EQ(character.HandleEvent(&event), 0) << position;
     }
 };
 

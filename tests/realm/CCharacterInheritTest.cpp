@@ -283,13 +283,23 @@ TEST_F(CCharacterInheritTest, WarsChangeSidesAndTwoAgainstOneRulerBecomeTheEarli
     CCharacter& enemy = Ruler(3);
     CWar* inherited = War(1, &dead, &enemy, CDate(0, 0, 1090));
     War(2, &enemy, &heir, CDate(0, 0, 1095));
-    CWar* other = War(3, &heir, &Ruler(4), CDate(0, 0, 1080));
+    // The heir's war on another ruler, begun last: were it taken for one quarrel with
+    // war 2, war 2 would stay in its place.
+    CWar* other = War(3, &heir, &Ruler(4), CDate(0, 0, 1098));
+    // Two more attack the heir, each his own quarrel: sharing one party, even the
+    // defender, makes no one quarrel of two wars.
+    CCharacter first;
+    first.SetId(CTQID{6, 501});
+    CCharacter second;
+    second.SetId(CTQID{6, 502});
+    CWar* firstAttack = War(4, &first, &heir, CDate(0, 0, 1099));
+    CWar* secondAttack = War(5, &second, &heir, CDate(0, 0, 1099));
     SInheritance record;
     record.AddWar(inherited->GetId());
 
     Inherit(heir, dead.GetId(), record);
     // The war begun in 1090 stays, with the heir in the dead ruler's place.
-    EXPECT_EQ(ListValues(wars_), (std::vector<CWar*>{inherited, other}));
+    EXPECT_EQ(ListValues(wars_), (std::vector<CWar*>{inherited, other, firstAttack, secondAttack}));
     EXPECT_EQ(inherited->GetAttacker(), &heir);
     EXPECT_EQ(inherited->GetDefender(), &enemy);
     EXPECT_EQ(CRef<CWar>(CTQID{4712, 2}).Get(), nullptr);

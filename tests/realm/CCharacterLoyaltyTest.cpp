@@ -276,8 +276,12 @@ TEST_F(LoyaltyTest, LawsChurchPietyEmpireAndReputation)
 
 TEST_F(LoyaltyTest, ForeignTroopsLongInTheDemesneOfAPlayedCountry)
 {
-    vassal_->GetDemesne().AddTail(7);
+    // A played country without demesne has no one to mind the troops.
     SetCountryController(kVassalSlot, kLocalPlayerController);
+    ASSERT_TRUE(vassal_->GetDemesne().IsEmpty());
+    EXPECT_EQ(Line("DESC_LOY_REGIMENT"), "");
+
+    vassal_->GetDemesne().AddTail(7);
     const struct {
         int months;
         bool foreign;
@@ -285,6 +289,7 @@ TEST_F(LoyaltyTest, ForeignTroopsLongInTheDemesneOfAPlayedCountry)
     } cases[] = {
         {12, true, "DESC_LOY_REGIMENT -2.20"}, // (6 / 6) x 0.02 + 0.002, mean and worst alike
         {30, true, "DESC_LOY_REGIMENT -5.00"}, // 0.082, held at 0.05
+        {7, true, "DESC_LOY_REGIMENT -0.53"},  // the first month beyond: (1 / 6) x 0.02 + 0.002
         {6, true, ""},                         // six months are borne
         {30, false, ""},                       // his own country's division
     };

@@ -158,8 +158,10 @@ TEST_F(LawTupleTest, EligibilityBySexLegitimacyExcommunicationAndLife)
         EXPECT_EQ(laws.IsCandidate(person), c.candidate) << c.what;
         EXPECT_EQ(laws.CanInherit(person), c.inherits) << c.what;
     }
-    EXPECT_TRUE(Under(4).IsGenerationalSuccession());
-    EXPECT_FALSE(Under(1).IsGenerationalSuccession());
+    // Consanguinity, gavelkind and the elective law, 2..6, go generation by generation.
+    for (int law = 0; law <= 6; ++law) {
+        EXPECT_EQ(Under(law).IsGenerationalSuccession(), law >= 2) << law;
+    }
 
     // The pope is no candidate.
     CCharacter& pope = Person("pope", kMan, 1040);
@@ -216,6 +218,17 @@ TEST_F(LawTupleTest, TheLimitStopsTheWalkOnlyWhereItIsMetExactly)
     EXPECT_EQ(Under(0).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 10).GetCount(), 9U);
     // Gavelkind appends all twelve between two tests and so passes the limit.
     EXPECT_EQ(Under(4).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 10).GetCount(), 12U);
+
+    // Met deep in the first son's line, the limit ends the whole walk: the first son and
+    // eight of his sons, and his brother never.
+    CCharacter& king = Person("K", kMan, 1030);
+    CCharacter& first = Person("A", kMan, 1050, &king);
+    Person("B", kMan, 1052, &king);
+    for (int son = 0; son < 9; ++son) {
+        Person(("A" + std::to_string(son + 1)).c_str(), kMan, 1070 + son, &first);
+    }
+    EXPECT_EQ(Names(Under(0).GetSuccessionCandidates(CRef<CCharacter>(&king), 10)),
+              (std::vector<std::string>{"A", "A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8"}));
 }
 
 TEST_F(LawTupleTest, TheWalkGoesUpThroughTheFathersOtherLines)
@@ -251,27 +264,32 @@ TEST_F(LawTupleTest, TheElectiveLawChoosesTheMostPowerfulOfCourtAndVassals)
     SetCountryAt(1263, &realm);
     realm.SetRuler(&ruler);
     ruler.SetCountry(&realm);
-    // Courtiers of martial 5, 1 and 7.
-    for (const auto& [name, martial] : {std::pair{"c5", 5.0F}, std::pair{"c1", 1.0F}, std::pair{"c7", 7.0F}}) {
-        CCharacter& courtier = Person(name, kMan, 1050);
+    // Courtiers of martial 5, 1 and 7, and a woman of 80, who may not be chosen.
+    for (const auto& [name, martial] : {std::pair{"c5", 5.0F}, std::pair{"c1", 1.0F}, std::pair{"c7", 7.0F},
+                                        std::pair{"woman80", 80.0F}}) {
+        CCharacter& courtier = Person(name, name[0] == 'w' ? kWoman : kMan, 1050);
         courtier.SetBaseAttributes(CAttributeTuple(martial, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
         courtier.SetCountry(&realm);
         realm.GetCourtiers().AddTail(&courtier);
     }
-    // Vassal rulers of martial 2 and 6 of the same government, and of 50 of another.
+    // The ruler, of martial 70, listed at his own court: never his own successor.
+    ruler.SetBaseAttributes(CAttributeTuple(70.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    realm.GetCourtiers().AddTail(&ruler);
+    // Vassal rulers of martial 2 and 6 of the same government, of 50 of another, and a
+    // woman of 90 of the same.
     RulerTitles titles;
     std::deque<CTQCountry> vassals;
     const struct {
         const char* name;
         float martial;
         std::int32_t government;
-    } rulers[] = {{"v2", 2.0F, 0}, {"v6", 6.0F, 0}, {"v50", 50.0F, 1}};
+    } rulers[] = {{"v2", 2.0F, 0}, {"v6", 6.0F, 0}, {"v50", 50.0F, 1}, {"woman90", 90.0F, 0}};
     std::int32_t slot = 1000;
     for (const auto& v : rulers) {
         CTQCountry& vassal = vassals.emplace_back(slot);
         SetCountryAt(slot++, &vassal);
         vassal.SetGovernment(v.government);
-        CCharacter& vassalRuler = Person(v.name, kMan, 1040);
+        CCharacter& vassalRuler = Person(v.name, v.name[0] == 'w' ? kWoman : kMan, 1040);
         vassalRuler.SetBaseAttributes(CAttributeTuple(v.martial, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
         vassalRuler.SetCountry(&vassal);
         vassal.SetRuler(&vassalRuler);
@@ -279,6 +297,13 @@ TEST_F(LawTupleTest, TheElectiveLawChoosesTheMostPowerfulOfCourtAndVassals)
     }
     EXPECT_EQ(Names(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 4)),
               (std::vector<std::string>{"c7", "v6", "c5", "v2"}));
+    // A limit of none, or below none, takes no one.
+    for (const int limit : {0, -1}) {
+        EXPECT_TRUE(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), limit).IsEmpty()) << limit;
+    }
+    // A limit beyond the electors takes them all.
+    EXPECT_EQ(Names(Under(6).GetSuccessionCandidates(CRef<CCharacter>(&ruler), 10)),
+              (std::vector<std::string>{"c7", "v6", "c5", "v2", "c1"}));
     ClearCountryTable();
 }
 
