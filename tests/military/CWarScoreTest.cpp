@@ -297,23 +297,33 @@ TEST_F(WarScoreTest, TheSameOfferIsNotSentAgainUntilABattleIsFought)
     Owned(1, &a_);
     Owned(2, &b_);
     CWar& war = War(1, rulerA_, rulerB_);
-    war.OfferPeaceMinorVictory(&rulerA_);
-    war.OfferPeaceMinorVictory(&rulerA_);
+    // Each offer tells whether it went out.
+    EXPECT_TRUE(war.OfferPeaceMinorVictory(&rulerA_));
+    EXPECT_FALSE(war.OfferPeaceMinorVictory(&rulerA_));
     EXPECT_EQ(RequestsSent(), 1U);
     AddBattle(war, Battle(1));
-    war.OfferPeaceMinorVictory(&rulerA_);
+    EXPECT_TRUE(war.OfferPeaceMinorVictory(&rulerA_));
     EXPECT_EQ(RequestsSent(), 1U) << "a battle since the last offer";
-    war.OfferPeaceAdmittingLoss(&rulerA_);
+    EXPECT_FALSE(war.OfferPeaceAdmittingLoss(&rulerA_));
     EXPECT_EQ(RequestsSent(), 0U) << "no gold to pay: the same worth as the last offer";
     GiveGold(rulerA_, 8000.0F);
-    war.OfferPeaceAdmittingLoss(&rulerA_);
+    EXPECT_TRUE(war.OfferPeaceAdmittingLoss(&rulerA_));
     EXPECT_EQ(RequestsSent(), 1U) << "the gold he offers changes the worth";
-    war.OfferPeaceAdmittingLoss(&rulerA_);
+    EXPECT_FALSE(war.OfferPeaceAdmittingLoss(&rulerA_));
     EXPECT_EQ(RequestsSent(), 0U);
 
-    war.OfferPeaceDraw(&rulerA_);
-    war.OfferPeaceDraw(&rulerA_);
+    EXPECT_TRUE(war.OfferPeaceDraw(&rulerA_));
+    EXPECT_TRUE(war.OfferPeaceDraw(&rulerA_));
     EXPECT_EQ(RequestsSent(), 2U) << "a draw is offered every time";
+
+    // Against a party of no country nothing goes out.
+    CCharacter courtier;
+    courtier.SetId(CTQID{kCharacterKind, 41});
+    CWar& stateless = War(2, rulerA_, courtier);
+    EXPECT_FALSE(stateless.OfferPeaceDraw(&rulerA_));
+    EXPECT_FALSE(stateless.OfferPeaceMinorVictory(&rulerA_));
+    EXPECT_FALSE(stateless.OfferPeaceTotalVictory(&rulerA_));
+    EXPECT_EQ(RequestsSent(), 0U);
 }
 
 TEST_F(WarScoreTest, AnUnchangedTotalVictoryIsPressedOnAnOpponentWithoutProvinces)

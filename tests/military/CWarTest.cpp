@@ -63,6 +63,13 @@ TEST_F(WarTest, EitherSideOccupyingTheOthersLandIsAnOccupation)
     EXPECT_TRUE(war.HasOccupations()) << "the defender holds the attacker's province";
     GetProvince(1)->LinkController(&c_);
     EXPECT_FALSE(war.HasOccupations()) << "a third country's occupation is none of this war's";
+
+    // A party of no country occupies nothing, nor is occupied.
+    CCharacter courtier;
+    courtier.SetId(CTQID{kCharacterKind, 41});
+    CWar& stateless = War(2, rulerA_, courtier);
+    GetProvince(1)->LinkController(&b_);
+    EXPECT_FALSE(stateless.HasOccupations());
 }
 
 TEST_F(WarTest, TheOpponentOfAnyoneButTheDefenderIsTheAttacker)
@@ -111,7 +118,10 @@ TEST_F(WarTest, AWarIsActiveOnlyBetweenTwoRulersOfTwoRealCountries)
 TEST_F(WarTest, ANewPartyTakesTheSideOfTheOneHeReplaces)
 {
     CWar& war = War(1, rulerA_, rulerB_);
+    // Whoever keeps what it read of the wars learns that the sides changed.
+    const GlobalWarsStamp before = GetGlobalWarsStamp();
     war.ReplaceParty(&rulerB_, &rulerC_);
+    EXPECT_NE(GetGlobalWarsStamp(), before);
     EXPECT_EQ(war.GetDefender(), &rulerC_);
     EXPECT_EQ(war.GetAttacker(), &rulerA_);
     war.ReplaceParty(&rulerB_, &rulerA_); // no longer a party: nothing changes
@@ -143,6 +153,12 @@ TEST_F(WarTest, MergingKeepsTheEarlierWarWithTheBattlesOfBoth)
     EXPECT_EQ(battles[0]->aggressorIsAttacker, 1U);
     EXPECT_EQ(battles[1]->attackerLosses.GetTotal(), 200);
     EXPECT_EQ(battles[1]->aggressorIsAttacker, 0U) << "the merged war's sides were turned to match";
+
+    // Nothing to merge: the war itself is kept, whole.
+    EXPECT_EQ(earlier.Merge(nullptr), &earlier);
+    EXPECT_EQ(earlier.Merge(&earlier), &earlier);
+    EXPECT_EQ(earlier.GetBattleResults().GetCount(), 2U);
+    EXPECT_EQ(ListValues(wars_), (std::vector<CWar*>{&earlier}));
 }
 
 TEST_F(WarTest, WarsOfOneDayMergeIntoTheOneAsked)
@@ -160,7 +176,9 @@ TEST_F(WarTest, SwappingSidesTurnsEveryBattle)
 {
     CWar& war = War(1, rulerA_, rulerB_);
     AddBattle(war, Battle(5));
+    const GlobalWarsStamp before = GetGlobalWarsStamp();
     war.SwapSides();
+    EXPECT_NE(GetGlobalWarsStamp(), before) << "the sides changed";
     EXPECT_EQ(war.GetAttacker(), &rulerB_);
     EXPECT_EQ(war.GetDefender(), &rulerA_);
     EXPECT_EQ(war.GetBattleResults().GetHead()->data->aggressorIsAttacker, 0U);

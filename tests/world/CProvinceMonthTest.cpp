@@ -5,7 +5,10 @@
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 #include "core/ControllerTable.h"
+#include "data/Keywords.h"
 #include "military/CMilitaryComposition.h"
+#include "realm/AdvanceTable.h"
+#include "realm/CAdvanceTuple.h"
 #include "realm/CAttributeTuple.h"
 #include "realm/CModifier.h"
 #include "world/CProvinceImprovementType.h"
@@ -95,6 +98,15 @@ TEST_F(ProvinceMonthTest, WithoutAnOwnerThereIsNoLevyNoIncomeAndNoThreat)
     EXPECT_EQ(p.GetMaximumRegimentSize().GetTotal(), 0);
     EXPECT_EQ(p.GetCurrentRegimentSize().GetTotal(), 0);
     EXPECT_EQ(p.GetThreatValue(), 0);
+
+    // One whose owner's court goes to none loses the levy it had.
+    a_.SetLaw(7, true);
+    CProvince& lost = Province(6, &a_);
+    lost.ComputeMaximumLevy();
+    ASSERT_GT(lost.GetMaximumRegimentSize().GetTotal(), 0);
+    owners_.back().SetOwner(nullptr);
+    lost.MonthlyUpdate();
+    EXPECT_EQ(lost.GetMaximumRegimentSize().GetTotal(), 0);
 }
 
 TEST_F(ProvinceMonthTest, AVassalKeepsFourFifthsOfItsLevyAndPaysAFifthOfItsGold)
@@ -110,7 +122,21 @@ TEST_F(ProvinceMonthTest, AVassalKeepsFourFifthsOfItsLevyAndPaysAFifthOfItsGold)
 
     ExpectTroops(p.GetMaximumRegimentSize(), Troops(400, 400, 0, 200, 400, 400, 400), "scutage 0.4");
     EXPECT_NEAR(rulerB_.GetScore().GetGold(), 0.2F * gold, 1e-4F);
+    EXPECT_EQ(rulerB_.GetScore().GetPrestige(), 0.0F) << "the liege's share is gold alone";
+    EXPECT_EQ(rulerB_.GetScore().GetPiety(), 0.0F);
     EXPECT_NEAR(rulerA_.GetScore().GetGold(), 0.8F * gold, 1e-4F);
+
+    // Any gold above 0 is shared, however little.
+    p.SetEconomy(0.0F);
+    p.SetModifier(ModifierOf("periodic_score = { gold = 0.5 } }"));
+    const float little = GetProvinceStandsScore(p.GetModifier(), p).GetGold();
+    ASSERT_GT(little, 0.0F);
+    ASSERT_LT(little, 1.0F);
+    const float liegeBefore = rulerB_.GetScore().GetGold();
+    const float ownerBefore = rulerA_.GetScore().GetGold();
+    p.PayMonthlyIncome();
+    EXPECT_NEAR(rulerB_.GetScore().GetGold() - liegeBefore, 0.2F * little, 1e-5F);
+    EXPECT_NEAR(rulerA_.GetScore().GetGold() - ownerBefore, 0.8F * little, 1e-5F);
 }
 
 TEST_F(ProvinceMonthTest, AnIndependentOwnerTakesTheGoldWholeAndATwelfthOfPrestigeAndPiety)
@@ -151,6 +177,7 @@ TEST_F(ProvinceMonthTest, TheLevyRegainsATwelfthOfTheMaximumTimesTheRegeneration
         std::uint32_t rulerReligion;
         std::int32_t provinceReligion;
         float factor; // of one twelfth of the maximum
+        const char* modifier = nullptr;
     };
     const Case cases[] = {
         {"martial 10", 10.0F, 0, 0, 0, 0.1F},
@@ -160,6 +187,8 @@ TEST_F(ProvinceMonthTest, TheLevyRegainsATwelfthOfTheMaximumTimesTheRegeneration
         {"difficulty setting 3", 10.0F, 1, 0, 0, 0.066F},
         {"difficulty setting 4", 10.0F, 2, 0, 0, 0.05F},
         {"muslim ruler of muslims", 10.0F, 0, 2, 2, 0.25F},
+        {"recruitment speed 1.5", 10.0F, 0, 0, 0, 0.15F, "speed = 1.5 }"},
+        {"muslims, recruitment speed 0.5", 10.0F, 0, 2, 2, 0.125F, "speed = 0.5 }"},
         {"catholic ruler of catholics", 10.0F, 0, 0, 0, 0.1F},
         {"muslim ruler of catholics", 10.0F, 0, 2, 0, 0.1F},
     };
@@ -173,6 +202,7 @@ TEST_F(ProvinceMonthTest, TheLevyRegainsATwelfthOfTheMaximumTimesTheRegeneration
         CProvince& p = Province(5, &a_);
         p.ClearLevy();
         ReadInto(p, std::string("religion = ") + (c.provinceReligion == 2 ? "muslim" : "catholic") + " }");
+        p.SetModifier(c.modifier != nullptr ? ModifierOf(c.modifier) : CModifier());
 
         p.MonthlyUpdate();
 
@@ -183,9 +213,14 @@ TEST_F(ProvinceMonthTest, TheLevyRegainsATwelfthOfTheMaximumTimesTheRegeneration
     SetCountryController(a_.GetId().number, kComputerController);
     GetConfig()->GetBlock().SetDifficulty(4);
     CProvince& p = Province(5, &a_);
+    p.SetModifier(CModifier());
     p.ClearLevy();
     p.MonthlyUpdate();
     ExpectTroops(p.GetCurrentRegimentSize(), CMilitaryComposition::MakeScaled(maximum, 0.1F / 12.0F), "a computer's");
+    // A full levy regains nothing beyond the maximum.
+    p.AddLevy(maximum);
+    p.MonthlyUpdate();
+    ExpectTroops(p.GetCurrentRegimentSize(), maximum, "full");
     DeleteConfig();
     ResetCountryControl();
 }
@@ -256,6 +291,21 @@ TEST_F(ProvinceMonthTest, TheModifierIsRebuiltFromTheHoldingsEachTime)
     EXPECT_FLOAT_EQ(p.GetModifier().GetPeriodicScore().GetGold(), 2.0F);
     p.DestroyImprovement(type);
     EXPECT_FLOAT_EQ(p.GetModifier().GetDemesneTerm(), 0.0F);
+
+    // The province's advances add their lasting effects after the holdings.
+    folder_.Write("db/advances.txt", "category = { id = 0 group = { id = 0\n"
+                                     " shortbow = { lasting_effects = { demesne = 0.05 } }\n"
+                                     " longbow = { lasting_effects = { demesne = 0.5 } } } }\n");
+    LoadAdvances();
+    CAdvanceTuple advances;
+    advances.AddAdvance(GetAdvanceIndex(kw_shortbow));
+    p.SetAdvances(advances);
+    p.CreateImprovement(type);
+    EXPECT_FLOAT_EQ(p.GetModifier().GetDemesneTerm(), 0.15F) << "an improvement's 0.1 and an advance's 0.05";
+    p.SetAdvances(CAdvanceTuple());
+    p.RecomputeModifier();
+    EXPECT_FLOAT_EQ(p.GetModifier().GetDemesneTerm(), 0.1F);
+    UnloadAdvances();
 }
 
 // ---------------------------------------------------------------- value, construction and levy

@@ -1,5 +1,6 @@
 /** @file CProvinceSiegeTest.cpp Tests of sieges: the day's progress, its leader, who gains the province, and the end of an occupation. */
 #include "ProvinceEventWorld.h"
+#include "ProvinceLinks.h"
 
 #include "core/GameRandom.h"
 #include "core/GameState.h"
@@ -10,6 +11,7 @@
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
 #include "realm/CAttributeTuple.h"
+#include "realm/CTitle.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,82 @@ TEST_F(ProvinceSiegeTest, TheCommanderWithMostTitlesAndDiplomacyLeadsForHisDivis
     province_->GetUnits().Remove(&second);
 }
 
+TEST_F(ProvinceSiegeTest, TheLeaderScoresHisTitlesAndHalfHisDiplomacyAndTiesKeepTheEarlierArmy)
+{
+    // The general of the first army: no titles, diplomacy 6, a score of 3.
+    CDivision led(CTQID{4712, 3});
+    led.SetCountry(&b_);
+    CCharacter general;
+    general.SetId(CTQID{4712, 20});
+    general.SetBaseAttributes(CAttributeTuple(0.0F, 6.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+    general.SetCommandedUnit(&led);
+    division_->SetCommander(&general);
+    CTitle first(7);
+    CTitle second(8);
+    CTitle third(9);
+    CTitle fourth(10);
+    CTitle* const titles[] = {&first, &second, &third, &fourth};
+
+    struct Case {
+        const char* what;
+        int rivalTitles;
+        float rivalDiplomacy;
+        bool rivalLeads;
+    };
+    const Case cases[] = {
+        {"a tie at 3 keeps the earlier army's general", 0, 6.0F, false},
+        {"two titles and diplomacy 3 score 3.5", 2, 3.0F, true},
+        {"four titles alone score 4", 4, 0.0F, true},
+        {"three titles alone tie at 3", 3, 0.0F, false},
+        {"one title and diplomacy 3 score 2.5", 1, 3.0F, false},
+    };
+    for (const Case& c : cases) {
+        CCharacter rival;
+        rival.SetId(CTQID{4712, 21});
+        rival.SetBaseAttributes(CAttributeTuple(0.0F, c.rivalDiplomacy, 0.0F, 0.0F, 0.0F, 0.0F));
+        rival.SetCommandedUnit(&led);
+        for (int i = 0; i < c.rivalTitles; ++i) {
+            rival.GetTitles().AddTail(titles[i]);
+        }
+        CTQUnit later(CTQID{4712, 4}, &b_);
+        later.AddTail(new CDivision(CTQID{4712, 5}));
+        later.GetHead()->data->SetCommander(&rival);
+        province_->GetUnits().AddTail(&later);
+        SiegeFrom(0.0F);
+        EXPECT_EQ(province_->GetSiegeLeaderId(), c.rivalLeads ? rival.GetId() : general.GetId()) << c.what;
+        province_->GetUnits().Remove(&later);
+        rival.GetTitles().RemoveAll();
+    }
+}
+
+TEST_F(ProvinceSiegeTest, ASecondArmyWithoutACommanderPutsItsRulerForwardToLead)
+{
+    // The first army names its country the besieger; the second, as leaderless, puts
+    // forward its country's ruler, who leads for the country of the division he commands.
+    RecordingCountry ally(3);
+    SetCountryAt(3, &ally);
+    a_.SetAtWarWith(3, true);
+    CDivision led(CTQID{4712, 3});
+    led.SetCountry(&ally);
+    rulerB_.SetId(CTQID{4712, 22});
+    rulerB_.SetCommandedUnit(&led);
+    CTQUnit second(CTQID{4712, 4}, &b_);
+    second.AddTail(new CDivision(CTQID{4712, 5}));
+    province_->GetUnits().AddTail(&second);
+
+    EXPECT_NEAR(SiegeFrom(0.0F), 0.005F, 1e-7F);
+    EXPECT_EQ(province_->GetSiegeLeaderId(), rulerB_.GetId());
+    ASSERT_EQ(ally.controlChanges.size(), 0U);
+    EXPECT_FLOAT_EQ(SiegeFrom(0.999F), 0.0F);
+    ASSERT_EQ(ally.controlChanges.size(), 1U) << "the province goes to the division's country";
+    EXPECT_EQ(ally.controlChanges[0].object, rulerB_.GetId());
+    EXPECT_TRUE(b_.controlChanges.empty());
+
+    province_->GetUnits().Remove(&second);
+    rulerB_.SetCommandedUnit(nullptr);
+    SetCountryAt(3, nullptr);
+}
+
 TEST_F(ProvinceSiegeTest, AnArmyWithoutACommanderOfItsOwnNamesNoBesiegerWhileItFights)
 {
     // Its battle is elsewhere: the province itself sees no battle.
@@ -253,6 +331,8 @@ TEST_F(ProvinceSiegeTest, LossesNeverEndASiegeUnderWay)
     EXPECT_FLOAT_EQ(province_->AdvanceSiege(-0.1F, &b_, nullptr), 0.001F);
     province_->SetOccupied(0.0F);
     EXPECT_FLOAT_EQ(province_->AdvanceSiege(0.0001F, &b_, nullptr), 0.0001F);
+    province_->SetOccupied(0.0F);
+    EXPECT_FLOAT_EQ(province_->AdvanceSiege(0.0F, &b_, nullptr), 0.0F) << "no progress is no loss";
 }
 
 TEST_F(ProvinceSiegeTest, TheBeneficiaryIsTheBesiegerAtWarElseTheController)
@@ -272,6 +352,35 @@ TEST_F(ProvinceSiegeTest, TheBeneficiaryIsTheBesiegerAtWarElseTheController)
     EXPECT_EQ(province_->GetSiegeBeneficiary(&b_), &b_);
     SetCountryAt(3, nullptr);
     EXPECT_EQ(Province(6, nullptr).GetSiegeBeneficiary(&b_), nullptr) << "no owner";
+}
+
+TEST_F(ProvinceSiegeTest, NoNeighboursHolderTakesTheProvinceInTheBesiegersPlace)
+{
+    // No country counts another a friend: whoever holds the neighbours, the besieger at
+    // war gains the province, and the one at peace changes nothing.
+    RecordingCountry third(3);
+    SetCountryAt(3, &third);
+    a_.SetAtWarWith(3, true);
+    third.SetAtWarWith(1, true);
+    third.GetControlledProvinces().AddTail(6);
+    third.GetControlledProvinces().AddTail(7);
+    Province(6, &a_);
+    Province(7, &third);
+    Province(8, &b_);
+    Province(9, &third, kTerrainPlains, false);
+    Link(5, 6);
+    Link(5, 7);
+    Link(5, 9); // owned, held by nobody
+    EXPECT_EQ(province_->GetSiegeBeneficiary(&b_), &b_) << "no neighbour of the besieger's";
+    GetProvince(6)->LinkController(&third);
+    EXPECT_EQ(province_->GetSiegeBeneficiary(&b_), &b_) << "the neighbours held by a country at war with the holder";
+    Link(5, 8);
+    EXPECT_EQ(province_->GetSiegeBeneficiary(&b_), &b_) << "a neighbour of the besieger's";
+    b_.SetAtWarWith(1, false);
+    a_.SetAtWarWith(2, false);
+    EXPECT_EQ(province_->GetSiegeBeneficiary(&b_), &a_) << "at peace";
+    EXPECT_EQ(province_->GetSiegeBeneficiary(&a_), &a_) << "the owner's own siege";
+    SetCountryAt(3, nullptr);
 }
 
 TEST_F(ProvinceSiegeTest, EndingAnOccupationGivesTheProvinceBackToItsOwner)
