@@ -107,18 +107,16 @@ Choice ChooseImprovement(CProvince& province)
     const CTQCountry* owner = province.GetOwner();
     const CCharacter* ownerRuler = owner != nullptr ? owner->GetRuler() : nullptr;
     const bool christian = ownerRuler != nullptr && IsChristian(ownerRuler->GetReligion());
-    // The province's own income, the same for every type it weighs: taken at the first
-    // type it may build, as most provinces may build none.
+    // The province's own income, the same for every type it weighs and for the rules of
+    // each: worked out at the first type whose other needs it meets, as most provinces
+    // meet none, and kept for the rest (nothing here changes the province).
     std::optional<float> before;
     Choice choice;
     for (int index = 0; index < kProvinceImprovementCount; ++index) {
         const CProvinceImprovementType* type = GetProvinceImprovementType(index);
-        if ((!christian && IsChristianOnly(index)) || !province.CanBuildImprovement(index)
+        if ((!christian && IsChristianOnly(index)) || !province.CanBuildImprovement(index, before)
             || !(type->GetCost().GetGold() > 0.001F)) {
             continue;
-        }
-        if (!before) {
-            before = GetProvinceStandsScore(province.GetModifier(), province).GetGold();
         }
         const float worth = GetImprovementWorth(province, *before, *type);
         if ((choice.type == nullptr || worth > choice.worth) && !DrivesAnEstateDown(province, *type)) {

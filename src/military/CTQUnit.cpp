@@ -15,6 +15,8 @@
 #include "world/ProvinceTable.h"
 #include "world/TerrainTable.h"
 
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -95,15 +97,33 @@ std::uint32_t CTQUnit::CountUnits()
 
 const char* CTQUnit::GetName() const
 {
-    if (const CCharacter* commander = GetBestCommander()) {
-        name_ = FormatText(LookupText("ARMYNAME"), commander->GetName());
+    const CCharacter* commander = GetBestCommander();
+    if (commander == nullptr) {
+        return name_.c_str();
     }
+    const char* text = LookupText("ARMYNAME");
+    const char* commanderName = commander->GetName();
+    if (!nameKept_ || nameText_ != text || nameCommander_ != commanderName) {
+        name_ = FormatText(text, commanderName);
+        nameText_ = text;
+        nameCommander_ = commanderName;
+        nameKept_ = true;
+    }
+#ifndef NDEBUG
+    // The kept name must be the one that would be made now.
+    if (name_ != FormatText(text, commanderName)) {
+        std::fprintf(stderr, "army name: the kept \"%s\" is not the one made of \"%s\" and \"%s\"\n", name_.c_str(), text,
+                     commanderName);
+        std::abort();
+    }
+#endif
     return name_.c_str();
 }
 
 void CTQUnit::SetName(const char* name)
 {
     name_ = name != nullptr ? name : "";
+    nameKept_ = false;
 }
 
 CProvince* CTQUnit::GetProvince() const

@@ -298,6 +298,13 @@ private:
     void ShowFlag(const char* picture, std::int32_t frames, const char* paletteName);
 
     mutable std::string name_;
+    // What name_ was last made of: the army-name text and the commander's name. A
+    // front asks the names of all its armies at each think, and a name is made afresh
+    // only when one of the two has changed since; nameKept_ is false while name_ came
+    // from elsewhere (SetName).
+    mutable std::string nameText_;
+    mutable std::string nameCommander_;
+    mutable bool nameKept_ = false;
     std::uint32_t resumeProvince_ = 0;
     std::int32_t resumeDays_ = 0;
     std::int32_t positionMode_ = kCentre;

@@ -289,8 +289,14 @@ bool CProvince::CheckImprovementPrerequisites(int index) const
 
 bool CProvince::CanBuildImprovement(int index) const
 {
+    std::optional<float> income;
+    return CanBuildImprovement(index, income);
+}
+
+bool CProvince::CanBuildImprovement(int index, std::optional<float>& income) const
+{
     const CProvinceImprovementType* type = GetProvinceImprovementType(index);
-    return type != nullptr && !HasImprovement(index) && type->CanBuildIn(GetOwner(), *this);
+    return type != nullptr && !HasImprovement(index) && type->CanBuildIn(GetOwner(), *this, income);
 }
 
 bool CProvince::IsConstructing() const

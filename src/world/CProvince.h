@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -183,6 +184,9 @@ public:
     bool CheckImprovementPrerequisites(int index) const;
     /// The improvement is not present and its rules allow it here for the owner.
     bool CanBuildImprovement(int index) const;
+    /// The same, the province's income kept in `income` for the next type asked (see
+    /// CProvinceImprovementType::CanBuildIn).
+    bool CanBuildImprovement(int index, std::optional<float>& income) const;
 
     /// The improvement under construction, 0..43; 44 for none.
     std::int32_t GetUnderConstruction() const { return underConstruction_; }

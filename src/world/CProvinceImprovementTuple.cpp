@@ -9,43 +9,42 @@
 #include "data/ReadBlockStatement.h"
 #include "world/CProvinceImprovementType.h"
 
-#include <cstddef>
+namespace {
+
+std::uint64_t Bit(int index)
+{
+    return std::uint64_t{1} << static_cast<unsigned>(index);
+}
+
+} // namespace
 
 std::uint32_t CProvinceImprovementTuple::Get(int index) const
 {
-    return IsProvinceImprovementIndex(index) ? flags_[static_cast<std::size_t>(index)] : 0;
+    return IsProvinceImprovementIndex(index) && (flags_ & Bit(index)) != 0 ? 1 : 0;
 }
 
 void CProvinceImprovementTuple::Set(int index)
 {
     if (IsProvinceImprovementIndex(index)) {
-        flags_[static_cast<std::size_t>(index)] = 1;
+        flags_ |= Bit(index);
     }
 }
 
 void CProvinceImprovementTuple::Clear(int index)
 {
     if (IsProvinceImprovementIndex(index)) {
-        flags_[static_cast<std::size_t>(index)] = 0;
+        flags_ &= ~Bit(index);
     }
 }
 
 void CProvinceImprovementTuple::Add(const CProvinceImprovementTuple& other)
 {
-    for (std::size_t index = 0; index < flags_.size(); ++index) {
-        flags_[index] |= other.flags_[index];
-    }
+    flags_ |= other.flags_;
 }
 
 bool CProvinceImprovementTuple::ContainsAll(const CProvinceImprovementTuple& other) const
 {
-    // Asked for each improvement type of many provinces a day: every flag is looked at
-    // without a branch of its own, which the compiler makes a few wide steps.
-    unsigned missing = 0;
-    for (std::size_t index = 0; index < flags_.size(); ++index) {
-        missing |= static_cast<unsigned>(other.flags_[index] != 0) & static_cast<unsigned>(flags_[index] == 0);
-    }
-    return missing == 0;
+    return (other.flags_ & ~flags_) == 0;
 }
 
 CLScript* CProvinceImprovementTuple::Write()
@@ -66,7 +65,11 @@ void CProvinceImprovementTuple::Read(CScriptReader& reader)
         if (index == kNoProvinceImprovement) {
             reader.ScriptError("Unknown ");
         }
-        flags_[static_cast<std::size_t>(index)] = RequireValue(reader).id == kw_yes ? 1 : 0;
+        if (RequireValue(reader).id == kw_yes) {
+            Set(index);
+        } else {
+            Clear(index);
+        }
     }
 }
 

@@ -4,7 +4,6 @@
 #include "data/CLScripter.h"
 #include "world/ProvinceImprovementTable.h"
 
-#include <array>
 #include <cstdint>
 
 class CModifier;
@@ -42,5 +41,9 @@ public:
     const CModifier& GetModifiers() const;
 
 private:
-    std::array<std::uint32_t, kProvinceImprovementCount> flags_ = {};
+    /// Bit i is improvement i's flag: whether a set holds another is asked for each
+    /// improvement type of many provinces a day, and a mask answers it in one step.
+    std::uint64_t flags_ = 0;
 };
+
+static_assert(kProvinceImprovementCount <= 64, "a set of province improvements keeps its flags in one 64-bit mask");

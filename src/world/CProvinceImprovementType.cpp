@@ -225,16 +225,26 @@ const char* CProvinceImprovementType::GetDescription(const CProvince& province) 
     return text.c_str();
 }
 
-bool CProvinceImprovementType::CanBuildIn(const CTQCountry*, const CProvince& province) const
+bool CProvinceImprovementType::CanBuildIn(const CTQCountry* country, const CProvince& province) const
+{
+    std::optional<float> income;
+    return CanBuildIn(country, province, income);
+}
+
+bool CProvinceImprovementType::CanBuildIn(const CTQCountry*, const CProvince& province,
+                                          std::optional<float>& income) const
 {
     // The province's income is dear to reckon: it is asked last, of the few types whose
     // other needs the province meets.
-    return province.GetImprovements().ContainsAll(requiredImprovements_)
-        && province.GetAdvances().ContainsAll(requiredAdvances_)
-        && (requireCoastal_ == 0 || province.IsCoastal())
-        && IsTerrainAllowed(province.GetTerrain())
-        && (requireCapital_ == 0 || province.IsCapital())
-        && minimumIncome_ < GetProvinceStandsScore(province.GetModifier(), province).GetGold();
+    if (!province.GetImprovements().ContainsAll(requiredImprovements_)
+        || !province.GetAdvances().ContainsAll(requiredAdvances_) || (requireCoastal_ != 0 && !province.IsCoastal())
+        || !IsTerrainAllowed(province.GetTerrain()) || (requireCapital_ != 0 && !province.IsCapital())) {
+        return false;
+    }
+    if (!income) {
+        income = GetProvinceStandsScore(province.GetModifier(), province).GetGold();
+    }
+    return minimumIncome_ < *income;
 }
 
 bool CProvinceImprovementType::IsRequiredByAny(const CProvinceImprovementTuple& improvements) const

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CProvince;
 class CScriptReader;
@@ -104,6 +105,10 @@ public:
     /// when required, and an allowed terrain. The country does not enter the rules; the
     /// province and the country add their own checks.
     bool CanBuildIn(const CTQCountry* country, const CProvince& province) const;
+    /// The same, the province's income taken from `income` when it holds one, else
+    /// worked out and kept there: one who weighs every type for a province that does not
+    /// change meanwhile works it out once.
+    bool CanBuildIn(const CTQCountry* country, const CProvince& province, std::optional<float>& income) const;
 
     /// The required improvements, the improvements they require, and so on; empty until
     /// the loader has read both files and linked the requirements.

@@ -588,3 +588,54 @@ TEST_F(UnitTest, ARetreatThatEndsWithNoDivisionLeftEndsTheArmy)
 }
 
 } // namespace
+
+// The name is asked of every army of a front at each of its thinks and made afresh
+// only when what it is made of has changed: each change below must show at once.
+TEST_F(UnitTest, TheArmysNameFollowsEachChangeOfWhatItIsMadeOf)
+{
+    CTitle county(5);
+    CTitle duchy(1000);
+    CCharacter first;
+    CCharacter duke;
+    first.SetId(CTQID{kCharacterKind, 50});
+    first.SetName("Aldo");
+    first.GetTitles().AddTail(&county);
+    duke.SetId(CTQID{kCharacterKind, 52});
+    duke.SetName("Cedd");
+    duke.GetTitles().AddTail(&duchy);
+    CTQUnit& army = MakeUnit(&a_);
+    CDivision& division = AddDivision(army, TroopsOf(MILITIA, 10));
+    division.SetCommander(&first);
+    CDivision& other = AddDivision(army, TroopsOf(MILITIA, 10));
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* name;
+    };
+    const Step steps[] = {
+        {"first asked", [] {}, "Host of Aldo"},
+        {"asked again", [] {}, "Host of Aldo"},
+        {"the commander renamed", [&] { first.SetName("Alda"); }, "Host of Alda"},
+        {"renamed to a name as long", [&] { first.SetName("Edda"); }, "Host of Edda"},
+        {"a name set on the army", [&] { army.SetName("Old host"); }, "Host of Edda"},
+        {"a weightier commander", [&] { other.SetCommander(&duke); }, "Host of Cedd"},
+        {"the first commands again", [&] { other.SetCommander(nullptr); }, "Host of Edda"},
+        {"the text changed",
+         [&] {
+             folder_.Write("config/text.csv", "ARMYNAME;Army of %s;;;;;;;;;;x\r\n");
+             CreateTextDatabase()->LoadTextDatabase(0);
+         },
+         "Army of Edda"},
+        {"a text with no place for him",
+         [&] {
+             folder_.Write("config/text.csv", "ARMYNAME;The host;;;;;;;;;;x\r\n");
+             CreateTextDatabase()->LoadTextDatabase(0);
+         },
+         "The host"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        EXPECT_STREQ(army.GetName(), step.name) << step.what;
+    }
+}

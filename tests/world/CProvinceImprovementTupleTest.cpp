@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace {
@@ -68,6 +70,53 @@ TEST_F(ProvinceImprovementTupleTest, FlagsUnionAndContainment)
     tuple.Clear(kProvinceImprovementCount);
     EXPECT_EQ(tuple.Get(43), 0U);
     EXPECT_TRUE(other.ContainsAll(tuple));
+}
+
+// Flags far apart in number must never stand for one another: a flag above 31 is as
+// much its own as one below, in each question and change.
+TEST_F(ProvinceImprovementTupleTest, EachFlagIsItsOwnOnBothSidesOfTheThirtySecond)
+{
+    struct Case {
+        std::initializer_list<int> held;
+        std::initializer_list<int> asked;
+        bool contained;
+    };
+    const Case cases[] = {
+        {{40}, {8}, false},       {{8}, {40}, false},       {{32}, {0}, false},   {{0}, {32}, false},
+        {{31}, {32}, false},      {{32}, {31}, false},      {{43}, {11}, false},  {{0, 8, 32, 40}, {8, 40}, true},
+        {{0, 31, 32, 43}, {0, 31, 32, 43}, true},           {{1, 33}, {1, 33, 34}, false},
+        {{}, {}, true},           {{43}, {}, true},
+    };
+    for (const Case& c : cases) {
+        CProvinceImprovementTuple held;
+        CProvinceImprovementTuple asked;
+        for (const int index : c.held) {
+            held.Set(index);
+        }
+        for (const int index : c.asked) {
+            asked.Set(index);
+        }
+        EXPECT_EQ(held.ContainsAll(asked), c.contained) << "case with " << c.held.size() << " held, first asked "
+                                                        << (c.asked.size() > 0 ? *c.asked.begin() : -1);
+        CProvinceImprovementTuple joined = held;
+        joined.Add(asked);
+        for (int index = 0; index < kProvinceImprovementCount; ++index) {
+            const bool expected = std::find(c.held.begin(), c.held.end(), index) != c.held.end()
+                || std::find(c.asked.begin(), c.asked.end(), index) != c.asked.end();
+            EXPECT_EQ(joined.Get(index), expected ? 1U : 0U) << index;
+        }
+    }
+
+    CProvinceImprovementTuple tuple;
+    for (const int index : {0, 8, 31, 32, 40, 43}) {
+        tuple.Set(index);
+    }
+    tuple.Clear(40);
+    tuple.Clear(0);
+    for (int index = 0; index < kProvinceImprovementCount; ++index) {
+        const bool kept = index == 8 || index == 31 || index == 32 || index == 43;
+        EXPECT_EQ(tuple.Get(index), kept ? 1U : 0U) << index;
+    }
 }
 
 TEST_F(ProvinceImprovementTupleTest, WritesPresentImprovementsInOrderAndReadsThemBack)

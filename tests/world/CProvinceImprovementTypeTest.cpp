@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ constexpr int kFishingWharf = 0;
 constexpr int kCivilianHarbour = 1;
 constexpr int kSawmill = 4;
 constexpr int kForestry = 5;
+constexpr int kSmithy = 6;
+constexpr int kArmory = 7;
 constexpr int kMine = 8;
 constexpr int kChurch = 26;
 constexpr int kLibrary = 18;
@@ -563,3 +566,37 @@ TEST_F(ProvinceImprovementTypeTest, TheWindowsIconsStandAtTheOffsetsWithTheSignC
 }
 
 } // namespace
+
+// One who weighs every type for a province keeps its income between the types: it is
+// worked out only when a type's other needs are met, is the province's own income, and
+// a kept one decides the income rule for the next type as the fresh one would.
+TEST_F(ImprovementRulesTest, TheIncomeIsWorkedOutOnceAndKeptForTheNextType)
+{
+    std::optional<float> income;
+    // No coast and no plains: the income is not asked.
+    EXPECT_FALSE(province_.CanBuildImprovement(kCivilianHarbour, income));
+    EXPECT_FALSE(province_.CanBuildImprovement(kForestry, income));
+    EXPECT_FALSE(income.has_value());
+
+    // The smithy asks its minimum of exactly the income: not above it, so refused, and
+    // the income is now kept.
+    EXPECT_FALSE(province_.CanBuildImprovement(kSmithy, income));
+    ASSERT_TRUE(income.has_value());
+    EXPECT_EQ(*income, income_);
+    EXPECT_TRUE(province_.CanBuildImprovement(kArmory, income));
+    EXPECT_TRUE(province_.CanBuildImprovement(kFishingWharf, income));
+
+    // A kept income is the one the rule reads, so one that does not fit the province
+    // shows that nothing was worked out afresh.
+    std::optional<float> richer = income_ + 1.0F;
+    EXPECT_TRUE(province_.CanBuildImprovement(kSmithy, richer));
+    EXPECT_EQ(*richer, income_ + 1.0F);
+    std::optional<float> poorer = 0.0F;
+    EXPECT_FALSE(province_.CanBuildImprovement(kFishingWharf, poorer));
+
+    // A present improvement is refused before the rules are asked.
+    province_.GetImprovements().Set(kFishingWharf);
+    std::optional<float> untouched;
+    EXPECT_FALSE(province_.CanBuildImprovement(kFishingWharf, untouched));
+    EXPECT_FALSE(untouched.has_value());
+}
