@@ -174,15 +174,7 @@ public:
 
     ProgramOnScreen& Start()
     {
-        const char* before = std::getenv("XDG_DATA_HOME");
-        const std::optional<std::string> kept = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
-        setenv("XDG_DATA_HOME", home_.Root().c_str(), 1);
-        running_ = std::make_unique<ProgramOnScreen>(program_.Program(), screen_.Root());
-        if (kept) {
-            setenv("XDG_DATA_HOME", kept->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
+        running_ = ProgramCopy::StartInUserFolder(program_.Program(), screen_, home_);
         return *running_;
     }
 

@@ -213,25 +213,14 @@ public:
         std::filesystem::copy(std::filesystem::path(BRANNOCH_EXECUTABLE).parent_path() / "Resources",
                               program_.Program().parent_path() / "Resources",
                               std::filesystem::copy_options::recursive);
-        home_.Write("Brannoch/Preferences.plist",
-                    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>"
-                    "<key>network</key><dict><key>bindAddress</key><string>127.0.0.1</string>"
-                    "<key>broadcastAddress</key><string>127.0.0.1</string></dict></dict>\n</plist>\n");
+        ProgramCopy::WriteLoopbackPreferences(home_);
         ProgramCopy::WriteSettings(program_.DataFolder(), ProgramCopy::Hints::kOff, address);
     }
 
     /// Starts the program with the preferences' folder as its user folder.
     ProgramOnScreen& Start()
     {
-        const char* before = std::getenv("XDG_DATA_HOME");
-        const std::optional<std::string> kept = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
-        setenv("XDG_DATA_HOME", home_.Root().c_str(), 1);
-        running_ = std::make_unique<ProgramOnScreen>(program_.Program(), screen_.Root());
-        if (kept) {
-            setenv("XDG_DATA_HOME", kept->c_str(), 1);
-        } else {
-            unsetenv("XDG_DATA_HOME");
-        }
+        running_ = ProgramCopy::StartInUserFolder(program_.Program(), screen_, home_);
         return *running_;
     }
 

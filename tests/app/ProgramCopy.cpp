@@ -1,11 +1,15 @@
 /** @file ProgramCopy.cpp The program beside a copy of the demo data, with a config.tq of the test's. */
 #include "app/ProgramCopy.h"
 
+#include "app/ProgramOnScreen.h"
+
 #include "core/CConfig.h"
 #include "core/ConfigBlock.h"
 #include "widgets/MessageTypeTable.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <vector>
 #include <system_error>
@@ -65,4 +69,20 @@ void ProgramCopy::WriteLoopbackPreferences(const TempDataFolder& home)
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>"
                "<key>network</key><dict><key>bindAddress</key><string>127.0.0.1</string>"
                "<key>broadcastAddress</key><string>127.0.0.1</string></dict></dict>\n</plist>\n");
+}
+
+std::unique_ptr<ProgramOnScreen> ProgramCopy::StartInUserFolder(const std::filesystem::path& program,
+                                                                const TempDataFolder& screen,
+                                                                const TempDataFolder& home)
+{
+    const char* before = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> kept = before != nullptr ? std::optional<std::string>(before) : std::nullopt;
+    setenv("XDG_DATA_HOME", home.Root().c_str(), 1);
+    auto running = std::make_unique<ProgramOnScreen>(program, screen.Root());
+    if (kept) {
+        setenv("XDG_DATA_HOME", kept->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+    return running;
 }

@@ -4,7 +4,10 @@
 #include "support/TempDataFolder.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
+
+class ProgramOnScreen;
 
 /// What the real program writes (config.tq, history.txt, saves) lands in the test's
 /// folder, never in the build's data folder that other runs read at the same time, and
@@ -27,6 +30,11 @@ public:
     /// Preferences in the user folder that bind the sessions to 127.0.0.1 and search there
     /// alone, so that copies on one machine meet nobody else's.
     static void WriteLoopbackPreferences(const TempDataFolder& home);
+    /// The program started on a screen in `screen` with `home` as its user folder (where
+    /// its preferences live); the test's own user folder is given back at once.
+    static std::unique_ptr<ProgramOnScreen> StartInUserFolder(const std::filesystem::path& program,
+                                                              const TempDataFolder& screen,
+                                                              const TempDataFolder& home);
 
     const std::filesystem::path& Program() const { return program_; }
     const std::filesystem::path& DataFolder() const { return data_; }

@@ -19,30 +19,13 @@
 #include "support/LifeWorld.h"
 #include "support/QueuedEvents.h"
 #include "support/TestTexts.h"
+#include "support/RecordedCharacterMessages.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Message {
-    std::int32_t type;
-    std::int32_t country;
-    std::vector<std::string> texts;
-};
-std::vector<Message> g_messages;
-
-void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
-{
-    Message message{type, country, {}};
-    for (const char* text : texts) {
-        if (text != nullptr) {
-            message.texts.emplace_back(text);
-        }
-    }
-    g_messages.push_back(message);
-}
 
 } // namespace
 
@@ -53,8 +36,8 @@ protected:
         LifeWorld::SetUp();
         LoadTestTexts(folder_, {{"ASS_1", "killed"}, {"ASS_2", "failed"}, {"ASS_3", "killed, known"},
                                 {"ASS_4", "failed, known"}, {"ASS_5", "someone"}});
-        g_messages.clear();
-        SetCharacterMessagePoster(&RecordMessage);
+        RecordedCharacterMessages().clear();
+        SetCharacterMessagePoster(&RecordCharacterMessage);
     }
     void TearDown() override
     {
@@ -122,13 +105,13 @@ TEST_F(CTQCountryRealmHandlersTest, AnExposedFailedPlotOnAnAlliedVassalCostsTheP
     EXPECT_EQ(claim.Get(CTQCreateClaimEventData::title),
               static_cast<std::int32_t>(liege->GetPrimaryTitle()->GetIndex()));
 
-    ASSERT_EQ(g_messages.size(), 1U);
-    EXPECT_EQ(g_messages[0].type, 87); // nobody of the local player's realm is involved
-    EXPECT_EQ(g_messages[0].country, 11);
-    ASSERT_EQ(g_messages[0].texts.size(), 4U);
-    EXPECT_EQ(g_messages[0].texts[1], plotter.GetName());
-    EXPECT_EQ(g_messages[0].texts[2], vassal->GetNameWithDynasty());
-    EXPECT_EQ(g_messages[0].texts[3], "failed, known");
+    ASSERT_EQ(RecordedCharacterMessages().size(), 1U);
+    EXPECT_EQ(RecordedCharacterMessages()[0].type, 87); // nobody of the local player's realm is involved
+    EXPECT_EQ(RecordedCharacterMessages()[0].country, 11);
+    ASSERT_EQ(RecordedCharacterMessages()[0].texts.size(), 4U);
+    EXPECT_EQ(RecordedCharacterMessages()[0].texts[1], plotter.GetName());
+    EXPECT_EQ(RecordedCharacterMessages()[0].texts[2], vassal->GetNameWithDynasty());
+    EXPECT_EQ(RecordedCharacterMessages()[0].texts[3], "failed, known");
 }
 
 TEST_F(CTQCountryRealmHandlersTest, TheExposedPlotsClaimIsAskedByTheHostAlone)
@@ -146,7 +129,7 @@ TEST_F(CTQCountryRealmHandlersTest, AHiddenSuccessNamesNoPlotterAndKillsOnTheHos
     for (const bool host : {true, false}) {
         SCOPED_TRACE(host ? "host" : "client");
         GetScheduler()->Clear();
-        g_messages.clear();
+        RecordedCharacterMessages().clear();
         if (!host) {
             PlayAsClient();
         }
@@ -160,10 +143,10 @@ TEST_F(CTQCountryRealmHandlersTest, AHiddenSuccessNamesNoPlotterAndKillsOnTheHos
         EXPECT_FLOAT_EQ(victim.GetBadboy(), 0.0F); // 0.4 - 1.0, floored
         EXPECT_FLOAT_EQ(plotter->GetCountry()->GetBadboy(), 0.0F);
         EXPECT_EQ(victim.GetLastPlotter(), 0);
-        ASSERT_EQ(g_messages.size(), 1U);
-        ASSERT_EQ(g_messages[0].texts.size(), 4U);
-        EXPECT_EQ(g_messages[0].texts[1], "someone");
-        EXPECT_EQ(g_messages[0].texts[3], "killed");
+        ASSERT_EQ(RecordedCharacterMessages().size(), 1U);
+        ASSERT_EQ(RecordedCharacterMessages()[0].texts.size(), 4U);
+        EXPECT_EQ(RecordedCharacterMessages()[0].texts[1], "someone");
+        EXPECT_EQ(RecordedCharacterMessages()[0].texts[3], "killed");
 
         const std::vector<CTQEvent*> deaths = QueuedOfType(CTQEVT_DEATH);
         ASSERT_EQ(deaths.size(), host ? 1U : 0U);

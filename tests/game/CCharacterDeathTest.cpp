@@ -32,6 +32,7 @@
 #include "support/RelationWorld.h"
 
 #include "../countries/RealmWorld.h"
+#include "support/RecordedCharacterMessages.h"
 
 #include <memory>
 #include <string>
@@ -42,26 +43,6 @@ namespace {
 constexpr int kSalicPrimogeniture = 0;
 constexpr int kSalicGavelkind = 4;
 constexpr int kElective = 6;
-
-/// The messages posted for the local player: type, country slot and texts.
-struct Message {
-    std::int32_t type;
-    std::int32_t country;
-    std::vector<std::string> texts;
-    bool operator==(const Message&) const = default;
-};
-std::vector<Message> g_messages;
-
-void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
-{
-    Message message{type, country, {}};
-    for (const char* text : texts) {
-        if (text != nullptr) {
-            message.texts.emplace_back(text);
-        }
-    }
-    g_messages.push_back(message);
-}
 
 } // namespace
 
@@ -93,7 +74,7 @@ protected:
             child->SetCountry(nullptr);
         }
         SetCharacterMessagePoster(nullptr);
-        g_messages.clear();
+        RecordedCharacterMessages().clear();
         SetSessionConnectedQuery(nullptr);
         SetSessionHostQuery(nullptr);
         DestroyRelations();
@@ -217,7 +198,7 @@ TEST_F(CCharacterDeathTest, OneTitledDeathADayTheNextWaitsADayAndMayWaitAgain)
 
 TEST_F(CCharacterDeathTest, ADeathInChildbirthIsTodaysAndToldToTheLocalPlayerAlone)
 {
-    SetCharacterMessagePoster(&RecordMessage);
+    SetCharacterMessagePoster(&RecordCharacterMessage);
     const struct {
         const char* name;
         std::int32_t controller;
@@ -228,15 +209,15 @@ TEST_F(CCharacterDeathTest, ADeathInChildbirthIsTodaysAndToldToTheLocalPlayerAlo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        g_messages.clear();
+        RecordedCharacterMessages().clear();
         SetCountryController(1, c.controller);
         CCharacter& mother = Child(1070, true);
         EXPECT_EQ(mother.OnDeathInChildbirth(), 0);
         EXPECT_EQ(mother.GetDeathDate(), today_);
         EXPECT_FALSE(Country(1).GetMembers().Contains(&mother));
         // Message 36 with the empty text and her name.
-        const std::vector<Message> told = {{36, 1, {"", mother.GetName()}}};
-        EXPECT_EQ(g_messages, c.told ? told : std::vector<Message>{});
+        const std::vector<RecordedCharacterMessage> told = {{36, 1, {"", mother.GetName()}}};
+        EXPECT_EQ(RecordedCharacterMessages(), c.told ? told : std::vector<RecordedCharacterMessage>{});
     }
     ResetCountryControl();
 }

@@ -17,8 +17,10 @@
 
 namespace lobby_wire {
 
-/// How long a scripted peer waits for the game's side before the test fails.
-inline constexpr int kWaitMs = 5000;
+/// How long a scripted peer waits for the game's side before the test fails: the
+/// game's side runs on threads of its own, which a loaded machine under the sanitizers
+/// can keep waiting for seconds.
+inline constexpr int kWaitMs = 20000;
 
 /// One accepted connection; every read waits at most kWaitMs.
 class PeerConnection {

@@ -27,30 +27,13 @@
 #include "support/PapalCountry.h"
 
 #include "../countries/RealmWorld.h"
+#include "support/RecordedCharacterMessages.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
-struct Message {
-    std::int32_t type;
-    std::int32_t country;
-    std::vector<std::string> texts;
-};
-std::vector<Message> g_messages;
-
-void RecordMessage(std::int32_t type, std::int32_t country, const CharacterMessageTexts& texts)
-{
-    Message message{type, country, {}};
-    for (const char* text : texts) {
-        if (text != nullptr) {
-            message.texts.emplace_back(text);
-        }
-    }
-    g_messages.push_back(message);
-}
 
 /// The scripted events fired for characters, by number.
 std::vector<std::int32_t> g_triggered;
@@ -77,8 +60,8 @@ protected:
         RealmWorld::SetUp();
         CreateScheduler();
         SetGlobalWarList(&wars_);
-        SetCharacterMessagePoster(&RecordMessage);
-        g_messages.clear();
+        SetCharacterMessagePoster(&RecordCharacterMessage);
+        RecordedCharacterMessages().clear();
         for (std::int32_t slot = 1; slot <= 4; ++slot) {
             Ruler(slot).SetId(CTQID{6, 10 + slot});
             Ruler(slot).SetName(("Ruler" + std::to_string(slot)).c_str());
@@ -155,7 +138,7 @@ TEST_F(CCharacterInheritTest, ScoreAloneChangesOnlyTheScoreTellsTheLocalHeirAndT
     for (const bool host : {true, false}) {
         SCOPED_TRACE(host ? "host" : "client");
         GetScheduler()->Clear();
-        g_messages.clear();
+        RecordedCharacterMessages().clear();
         g_triggered.clear();
         SetSessionConnectedQuery([] { return true; });
         SetSessionHostQuery(host ? +[] { return true; } : +[] { return false; });
@@ -171,21 +154,21 @@ TEST_F(CCharacterInheritTest, ScoreAloneChangesOnlyTheScoreTellsTheLocalHeirAndT
         EXPECT_FLOAT_EQ(dead.GetScore().GetPiety(), deadBefore.GetPiety());
         EXPECT_EQ(heir_.GetCountry(), &Country(3));
         EXPECT_TRUE(heir_.GetTitles().IsEmpty());
-        ASSERT_EQ(g_messages.size(), 1U);
-        EXPECT_EQ(g_messages[0].type, 27);
-        EXPECT_EQ(g_messages[0].country, 3);
-        EXPECT_EQ(g_messages[0].texts,
+        ASSERT_EQ(RecordedCharacterMessages().size(), 1U);
+        EXPECT_EQ(RecordedCharacterMessages()[0].type, 27);
+        EXPECT_EQ(RecordedCharacterMessages()[0].country, 3);
+        EXPECT_EQ(RecordedCharacterMessages()[0].texts,
                   (std::vector<std::string>{"", heir_.GetFullName(), dead.GetFullName(), record.GetText(&dead)}));
         EXPECT_EQ(g_triggered, host ? std::vector<std::int32_t>{1096} : std::vector<std::int32_t>{});
     }
 
     // Another machine's heir is not told; a dead character who is gone tells nobody.
-    g_messages.clear();
+    RecordedCharacterMessages().clear();
     SetCountryController(3, 0);
     Inherit(heir_, dead.GetId(), record);
     SetCountryController(3, kLocalPlayerController);
     Inherit(heir_, CTQID{6, 999}, record);
-    EXPECT_TRUE(g_messages.empty());
+    EXPECT_TRUE(RecordedCharacterMessages().empty());
     EXPECT_FLOAT_EQ(heir_.GetScore().GetGold(), 120.0F);
 }
 
@@ -325,10 +308,10 @@ TEST_F(CCharacterInheritTest, VassalInheritingThePapalTitleGivesHisTitlesToHisLi
     Inherit(vassal, dead.GetId(), record);
     EXPECT_EQ(own.GetHolder(), &liege);
     EXPECT_EQ(papal.GetHolder(), &vassal);
-    ASSERT_FALSE(g_messages.empty());
-    EXPECT_EQ(g_messages[0].type, 89);
-    EXPECT_EQ(g_messages[0].country, kPapalSlot);
-    EXPECT_EQ(g_messages[0].texts, (std::vector<std::string>{"", deadName, vassalName}));
+    ASSERT_FALSE(RecordedCharacterMessages().empty());
+    EXPECT_EQ(RecordedCharacterMessages()[0].type, 89);
+    EXPECT_EQ(RecordedCharacterMessages()[0].country, kPapalSlot);
+    EXPECT_EQ(RecordedCharacterMessages()[0].texts, (std::vector<std::string>{"", deadName, vassalName}));
     // On the authoritative machine the papacy looks for its controller once.
     EXPECT_EQ(QueuedOfType(CTQEVT_SETPAPALCONTROLLER).size(), 1U);
     DeletePapacy();
