@@ -2,6 +2,7 @@
 #pragma once
 
 #include "widgets/CWindow.h"
+#include "widgets/KeyCodes.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,6 @@ public:
     static constexpr std::int32_t kWidth = 320;
     static constexpr std::int32_t kFrameKind = 16;
     /// The button's hot key.
-    static constexpr std::int32_t kReturnKey = 13;
     static constexpr const char* kPlainFont = "gfx\\fonts\\proforma12.bmp";
     static constexpr const char* kBoldFont = "gfx\\fonts\\proformaB12.bmp";
     static constexpr const char* kLargeFont = "gfx\\fonts\\Lafayette30.bmp";

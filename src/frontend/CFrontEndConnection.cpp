@@ -13,10 +13,10 @@
 #include "graphics/CSprite.h"
 #include "widgets/CEditBox.h"
 #include "widgets/CTQBtn.h"
+#include "widgets/KeyCodes.h"
 
 namespace {
 
-constexpr std::int32_t kEscapeKey = 14;
 constexpr std::int32_t kBack = 3;
 
 /// One button: its label, its row, its key and the page it leads to (-1: back).

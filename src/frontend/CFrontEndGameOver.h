@@ -2,6 +2,7 @@
 #pragma once
 
 #include "frontend/CFrontEndPageBase.h"
+#include "widgets/KeyCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,7 +17,6 @@ class CFrontEndGameOver : public CFrontEndPageBase {
 public:
     static constexpr const char* kButtonFile = "GFX\\interface\\frontend\\btn_frontend_big.bmp";
     static constexpr const char* kTitleFont = "gfx\\fonts\\Lafayette30.bmp";
-    static constexpr std::int32_t kReturnKey = 13;
     static constexpr std::int32_t kOkCentreX = 512;
     static constexpr std::int32_t kOkY = 561;
     static constexpr std::int32_t kTitleX = 512;

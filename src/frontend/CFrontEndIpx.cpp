@@ -13,10 +13,10 @@
 #include "network/CNetwork.h"
 #include "widgets/CDropDown.h"
 #include "widgets/CTQBtn.h"
+#include "widgets/KeyCodes.h"
 
 namespace {
 
-constexpr std::int32_t kEscapeKey = 14;
 constexpr std::size_t kHost = 0;
 constexpr std::size_t kJoin = 1;
 

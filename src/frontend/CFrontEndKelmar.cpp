@@ -26,14 +26,13 @@
 #include "widgets/CNewListBox.h"
 #include "widgets/CSelectableListBoxString.h"
 #include "widgets/CTQBtn.h"
+#include "widgets/KeyCodes.h"
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
-constexpr std::int32_t kEscapeKey = 14;
-constexpr std::int32_t kEnterKey = 13;
 constexpr std::uint32_t kBoxId = 4;
 constexpr std::int32_t kArrowStyle = 1;
 constexpr std::int32_t kChatFollowLimit = 30;
@@ -205,7 +204,7 @@ int CFrontEndKelmar::HandleEvent(CTQEvent* event)
     if (CFrontEndPageBase::HandleEvent(event) != 0) {
         return kTaken;
     }
-    if (event->GetType() == CTQEVT_KEYUP && CTQInputEvent(*event).Get(CTQInputEventData::code) == kEnterKey) {
+    if (event->GetType() == CTQEVT_KEYUP && CTQInputEvent(*event).Get(CTQInputEventData::code) == kReturnKey) {
         SendChatLine();
         return kTaken;
     }

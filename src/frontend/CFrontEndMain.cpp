@@ -10,10 +10,10 @@
 #include "network/CNetwork.h"
 #include "platform/win32/MessageQueue.h"
 #include "widgets/CTQBtn.h"
+#include "widgets/KeyCodes.h"
 
 namespace {
 
-constexpr std::int32_t kEscapeKey = 14;
 constexpr std::int32_t kExit = 3;
 constexpr const char* kVersionFont = "gfx\\fonts\\proforma12.bmp";
 

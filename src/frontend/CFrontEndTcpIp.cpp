@@ -18,12 +18,12 @@
 #include "widgets/CEditBox.h"
 #include "widgets/CMessageBox.h"
 #include "widgets/CTQBtn.h"
+#include "widgets/KeyCodes.h"
 
 #include <string>
 
 namespace {
 
-constexpr std::int32_t kEscapeKey = 14;
 constexpr std::size_t kHost = 0;
 constexpr std::size_t kJoin = 1;
 constexpr Windows::WORD kWinsockVersion = 257;

@@ -18,13 +18,13 @@
 #include "network/CDirectPlay.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQGenericButton.h"
+#include "widgets/KeyCodes.h"
 
 namespace {
 
 constexpr const char* kLineFont = "gfx\\fonts\\Lafayette30.bmp";
 constexpr const char* kLabelFont = "gfx\\fonts\\proformaB12.bmp";
 constexpr std::int32_t kMaxLength = 256;
-constexpr std::int32_t kEscape = 14;
 constexpr int kClose = 1;
 /// The player's name stands this far right of his toggle.
 constexpr std::int32_t kNameOffset = 200;
@@ -197,7 +197,7 @@ int CChat::HandleEvent(CTQEvent* event)
         return 0;
     }
     const bool key = event->GetType() == CTQEVT_KEYUP;
-    if (key && CTQInputEvent(*event).Get(CTQInputEventData::code) == kEscape) {
+    if (key && CTQInputEvent(*event).Get(CTQInputEventData::code) == kEscapeKey) {
         return kClose;
     }
     if (!key) {

@@ -10,6 +10,7 @@
 #include "graphics/CFont.h"
 #include "graphics/CFontDB.h"
 #include "widgets/CInput.h"
+#include "widgets/KeyCodes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -25,7 +26,6 @@ constexpr const char* kFontFile = "gfx\\fonts\\proforma12.bmp";
 constexpr std::int32_t kUp = 1;
 constexpr std::int32_t kDown = 2;
 constexpr std::int32_t kBackspace = 8;
-constexpr std::int32_t kReturn = 13;
 /// The characters besides letters and digits that a command may hold.
 constexpr const char* kTypedMarks = " ()*+,-./";
 constexpr std::uint16_t kWhite = 0xFFFF;
@@ -155,7 +155,7 @@ int CConsole::HandleEvent(CTQEvent* event)
             input_.pop_back();
         }
         break;
-    case kReturn:
+    case kReturnKey:
         Execute();
         input_.clear();
         recallCursor_ = 0;

@@ -5,13 +5,13 @@
 #include "events/CTQInputEvent.h"
 #include "events/EventTypes.h"
 #include "graphics/CFont.h"
+#include "widgets/KeyCodes.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr std::int32_t kReturn = 13;
 constexpr std::int32_t kLineFeed = 10;
 constexpr std::int32_t kHome = 16;
 constexpr std::int32_t kEnd = 17;
@@ -96,7 +96,7 @@ void CEditBox::HandleKey(std::int32_t code)
 {
     const auto length = static_cast<std::int32_t>(text_.size());
     switch (code) {
-    case kReturn:
+    case kReturnKey:
     case kLineFeed:
         if (caret_ != 0) {
             entered_ = true;

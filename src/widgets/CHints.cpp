@@ -15,6 +15,7 @@
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQGenericButton.h"
 #include "widgets/HelpPicture.h"
+#include "widgets/KeyCodes.h"
 
 #include <cstring>
 #include <string>
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr std::int32_t kFrameKind = 16;
-constexpr std::int32_t kReturnKey = 13;
 constexpr std::int32_t kNoHotkey = -1;
 constexpr std::int32_t kWideButton = 100;
 constexpr std::int32_t kFitCaption = 0;

@@ -107,9 +107,9 @@ void CMessageProp::BuildChoices()
 void CMessageProp::BuildButtons()
 {
     ok_ = MakeButton("OK", GetSurface());
-    ok_->SetHotkey(kReturn);
+    ok_->SetHotkey(kReturnKey);
     cancel_ = MakeButton("CANCEL", GetSurface());
-    cancel_->SetHotkey(kEscape);
+    cancel_->SetHotkey(kEscapeKey);
     default_ = MakeButton("DEFAULT", GetSurface());
     PlaceButtons(GetX(), GetY());
 }

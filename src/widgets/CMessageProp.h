@@ -3,6 +3,7 @@
 
 #include "core/CPoint.h"
 #include "widgets/CWindow.h"
+#include "widgets/KeyCodes.h"
 #include "widgets/MessageTypeTable.h"
 
 #include <array>
@@ -26,8 +27,6 @@ public:
     static constexpr std::int32_t kHeight = 155;
     static constexpr std::int32_t kFrameKind = 8;
     static constexpr std::int32_t kButtonWidth = 64;
-    static constexpr std::int32_t kReturn = 13;
-    static constexpr std::int32_t kEscape = 14;
     static constexpr const char* kFont = "gfx\\fonts\\proforma12.bmp";
     static constexpr const char* kHeaderFont = "gfx\\fonts\\proformaB12.bmp";
     static constexpr const char* kChoiceButton = "gfx\\settings\\btn_radio.bmp";

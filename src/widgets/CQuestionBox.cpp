@@ -67,7 +67,7 @@ void CQuestionBox::BuildButtons()
     Build();
     first_ = MakeButton(key_ + "_BTN1");
     first_->SetSurface(GetSurface());
-    first_->SetHotkey(kReturn);
+    first_->SetHotkey(kReturnKey);
     second_ = MakeButton(key_ + "_BTN2");
     second_->SetSurface(GetSurface());
     DrawButtons(GetX(), GetY());

@@ -3,6 +3,7 @@
 
 #include "data/CTQID.h"
 #include "widgets/CNiceMsgBoxBase.h"
+#include "widgets/KeyCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,7 +18,6 @@ class CTQGenericButton;
 class CQuestionBox : public CNiceMsgBoxBase {
 public:
     static constexpr const char* kFont = "gfx\\fonts\\proformaB12.bmp";
-    static constexpr std::int32_t kReturn = 13;
     static constexpr std::int32_t kBottomGap = 16;
 
     /// The caller makes the box and forgets it: it is on the interface's windows and

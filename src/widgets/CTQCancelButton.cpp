@@ -7,5 +7,5 @@
 CTQCancelButton::CTQCancelButton()
     : CTQGenericButton(LookupText("CANCEL"), CFontDB::GetFont(GetFontDatabase(), kDefaultFont), 0)
 {
-    SetHotkey(kEscape);
+    SetHotkey(kEscapeKey);
 }

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "widgets/CTQGenericButton.h"
+#include "widgets/KeyCodes.h"
 
 /// A text button sized to the text of "CANCEL" in "gfx\fonts\proformaB12.bmp", with
 /// Escape (key code 14) as its hotkey.
 class CTQCancelButton : public CTQGenericButton {
 public:
-    static constexpr std::int32_t kEscape = 14;
 
     CTQCancelButton();
 };

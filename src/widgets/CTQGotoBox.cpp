@@ -14,6 +14,7 @@
 #include "graphics/CSprite.h"
 #include "platform/win32/WinStrings.h"
 #include "widgets/CEditBox.h"
+#include "widgets/KeyCodes.h"
 #include "world/CGameMapBase.h"
 #include "world/CProvince.h"
 #include "world/MapDisplay.h"
@@ -26,7 +27,6 @@ namespace {
 /// "?", and the key with virtual-key code 220, which stands where "?" is on some keyboards.
 constexpr std::int32_t kQuestionMark = '?';
 constexpr std::int32_t kKey220 = -89;
-constexpr std::int32_t kEscape = 14;
 
 constexpr const char* kFieldColour = "%777";
 constexpr int kPromptRed = 240;
@@ -100,7 +100,7 @@ int CTQGotoBox::HandleEvent(CTQEvent* input)
     }
     const int answer = field_->HandleEvent(input);
     if (!field_->IsEntered()) {
-        if (KeyCode(input) == kEscape) {
+        if (KeyCode(input) == kEscapeKey) {
             Close();
             return kTaken;
         }

@@ -96,7 +96,7 @@ int MessageBoxButtons::HandleButtons(CNiceMsgBoxBasePause& box, CTQEvent* event)
     }
     // Typing into the chat must never press a box's button.
     const bool typing = IsMultiplayerGame() && GetOpenChatBox() != nullptr;
-    ok->SetHotkey(typing ? 0 : kReturn);
+    ok->SetHotkey(typing ? 0 : kReturnKey);
     if (action != nullptr) {
         action->SetHotkey(typing ? 0 : kSpace);
     }

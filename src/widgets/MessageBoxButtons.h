@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CPoint.h"
+#include "widgets/KeyCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,6 @@ enum class MessageBoxAction {
 /// look until the next input.
 struct MessageBoxButtons {
     static constexpr const char* kFont = "gfx\\fonts\\proformaB12.bmp";
-    static constexpr std::int32_t kReturn = 13;
     static constexpr std::int32_t kSpace = 32;
     /// The bottom of every button lies this far above the box's bottom edge.
     static constexpr std::int32_t kBottomGap = 16;

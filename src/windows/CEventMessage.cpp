@@ -11,6 +11,7 @@
 #include "widgets/CNewListBoxString.h"
 #include "widgets/CTQBtn.h"
 #include "widgets/CTQGenericButton.h"
+#include "widgets/KeyCodes.h"
 #include "world/CGameMapBase.h"
 #include "world/MapDisplay.h"
 #include "world/MapLoader.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr std::int32_t kReturn = 13;
 /// The event messages' frames are of the small tiles.
 constexpr std::int32_t kFrameKind = 8;
 constexpr std::int32_t kTitleTop = 24;
@@ -115,7 +115,7 @@ CEventMessage::CEventMessage(const char* title, const char* header, const char* 
         close_->SetPosition(kCentre - close_->GetFrameWidth() / 2, kButtonRow);
     }
     close_->SetSurface(GetSurface());
-    close_->SetHotkey(kReturn);
+    close_->SetHotkey(kReturnKey);
     pageBox_ = Picture(kPageBox, GetSurface(), kPageBoxAt);
     next_ = std::make_unique<CTQBtn>(kNextPage, 0, 0);
     next_->SetPosition(kNextAt.x, kNextAt.y);

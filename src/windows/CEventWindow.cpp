@@ -16,12 +16,12 @@
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQGenericButton.h"
 #include "widgets/CCoatOfArms.h"
+#include "widgets/KeyCodes.h"
 
 #include <memory>
 
 namespace {
 
-constexpr std::int32_t kReturn = 13;
 constexpr std::int32_t kPictureTop = 16;
 constexpr std::int32_t kArmsInset = 14;
 constexpr std::int32_t kArmsTop = 12;
@@ -95,7 +95,7 @@ void CEventWindow::Build()
         AddPart(button.release());
     }
     if (GetParts().size() == 1) {
-        GetParts().front()->SetHotkey(kReturn);
+        GetParts().front()->SetHotkey(kReturnKey);
     }
 
     Create(nullptr, width, (y + 15) / 16 * 16 + 16, 16);

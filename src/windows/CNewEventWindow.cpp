@@ -25,6 +25,7 @@
 #include "script/CNewGameEvent.h"
 #include "widgets/CNewListBox.h"
 #include "widgets/CTQGenericButton.h"
+#include "widgets/KeyCodes.h"
 #include "widgets/MessageHistoryBand.h"
 #include "windows/CCharacterEventWindow.h"
 
@@ -34,7 +35,6 @@ namespace {
 
 /// The kind of the events that fire for a character.
 constexpr std::int32_t kCharacterEvent = 0;
-constexpr std::int32_t kReturn = 13;
 constexpr std::int32_t kPictureTop = 16;
 constexpr std::int32_t kTitleGap = 32;
 constexpr std::int32_t kBodyGap = 44;
@@ -176,7 +176,7 @@ void CNewEventWindow::Build()
         AddPart(button.release());
     }
     if (GetParts().size() == 1) {
-        GetParts().front()->SetHotkey(kReturn);
+        GetParts().front()->SetHotkey(kReturnKey);
     }
 
     Create(nullptr, kWidth, (y + kHeightStep - 1) / kHeightStep * kHeightStep + kHeightStep, kFrameKind);

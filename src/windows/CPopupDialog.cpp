@@ -35,8 +35,8 @@ CPopupDialog::CPopupDialog(CTQPlayer* owner, std::int32_t country) : CNiceMsgBox
     if (owner_ != nullptr) {
         owner_->AddPopup(this);
     }
-    accept_ = MakeButton("INVACCEPT", kReturn);
-    decline_ = MakeButton("INVDECLINE", kEscape);
+    accept_ = MakeButton("INVACCEPT", kReturnKey);
+    decline_ = MakeButton("INVDECLINE", kEscapeKey);
     // Back on the windows once built, above every window there.
     if (CInterface* face = GetInterface()) {
         face->RemoveWindow(this);

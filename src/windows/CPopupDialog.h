@@ -3,6 +3,7 @@
 
 #include "core/CPoint.h"
 #include "widgets/CNiceMsgBoxBase.h"
+#include "widgets/KeyCodes.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,8 +21,6 @@ class CTQPlayer;
 class CPopupDialog : public CNiceMsgBoxBase {
 public:
     static constexpr const char* kFont = "gfx\\fonts\\proformaB12.bmp";
-    static constexpr std::int32_t kReturn = 13;
-    static constexpr std::int32_t kEscape = 14;
     /// A button's key that no key strikes.
     static constexpr std::int32_t kNoKey = -1;
     /// The buttons' centres across the box and their bottom margin.

@@ -2,6 +2,7 @@
 #include "PlayerWorld.h"
 #include "support/FakeDirectPlay.h"
 #include "support/GameWorld.h"
+#include "widgets/KeyCodes.h"
 
 #include "core/CConfig.h"
 #include "core/ControllerTable.h"
@@ -383,7 +384,7 @@ protected:
     {
         auto* box = new CQuestionBox(key, context);
         auto enter = MakeEvent<CTQInputEvent>(CTQEVT_KEYUP, kSystemId);
-        enter->Set(CTQInputEventData::code, CQuestionBox::kReturn);
+        enter->Set(CTQInputEventData::code, kReturnKey);
         EXPECT_EQ(box->HandleEvent(enter.get()), 1);
         GetInterface()->RemoveWindow(box);
         delete box;
