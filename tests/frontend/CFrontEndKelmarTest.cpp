@@ -33,9 +33,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -80,6 +82,8 @@ struct SSleeps {
     std::condition_variable changed;
     int pauses = 0;
     int released = 0;
+    /// Each thread's sleeps of 1 ms, the polls of a bounded wait.
+    std::map<std::thread::id, int> polls;
 };
 SSleeps g_sleeps;
 
@@ -109,6 +113,10 @@ void FakeSleep(Windows::DWORD milliseconds)
         g_offeringFakes->Fake()->sessions = {FakeDirectPlay::Session{"Bo", 0, 0, 0}};
         g_offeringFakes->Fake()->openResult = g_joinAnswer;
     }
+    if (milliseconds == 1) {
+        const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
+        ++g_sleeps.polls[std::this_thread::get_id()];
+    }
     if (milliseconds != CFrontEndKelmar::kStatusPause) {
         std::this_thread::yield();
         return;
@@ -128,10 +136,19 @@ bool CountedThreads(Windows::LPTHREAD_START_ROUTINE)
     return g_threadsLeft.fetch_sub(1) > 0;
 }
 
-/// The condition, within ten seconds.
+/// Whether some thread has polled exactly the given number of times.
+bool SomeThreadPolled(int times)
+{
+    const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
+    return std::any_of(g_sleeps.polls.begin(), g_sleeps.polls.end(),
+                       [times](const auto& thread) { return thread.second == times; });
+}
+
+/// The condition, within a minute: a loaded machine may take that long over the ten
+/// thousand yields of a fake ten-second wait.
 bool WaitFor(const std::function<bool()>& condition)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > until) {
             return false;
@@ -228,6 +245,7 @@ protected:
         Tarsk::RunningStartupSettings().lobbyPort = kDirectoryPort;
         g_sleeps.pauses = 0;
         g_sleeps.released = 0;
+        g_sleeps.polls.clear();
         Tarsk::SetSleepFunction(FakeSleep);
     }
     void TearDown() override
@@ -767,13 +785,13 @@ TEST_F(LobbyPageTest, ALogInNeverConfirmedEndsAfterItsWaitWithTheBrokenConnectio
     ASSERT_TRUE(mute.listening());
     const std::unique_ptr<CFrontEndKelmar> page = OpenPage();
     PassStartUp(*page);
-    const auto started = std::chrono::steady_clock::now();
     ChooseChannel(*page, "Mute");
     const int accepted = mute.accept(5000);
     ASSERT_GE(accepted, 0);
-    // The ten seconds pass on the test's clock, which sleeps for nobody.
+    // The ten seconds are ten thousand polls of 1 ms on the test's clock, which sleeps for
+    // nobody.
     ASSERT_TRUE(WaitFor([&page] { return !page->IsChangeThreadRunning(); }));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(9));
+    EXPECT_TRUE(SomeThreadPolled(10000));
     EXPECT_EQ(Pending(*page), (std::vector<Box>{{"", "Found", 0}, {kTitle, "Broke", 4}}));
     EXPECT_FALSE(HasClient(*page));
     EXPECT_TRUE(page->GetButton(CFrontEndKelmar::kHost).IsDisabled());
@@ -985,7 +1003,6 @@ TEST_F(LobbyPageTest, JoinFindsTheHostsSessionOpensTheClientPageAndJoinsTheGameI
         int closes;
     };
     // (each case a player of his own: the server may not yet have seen the last one go)
-    std::int32_t joinedGame = -1;
     Case cases[] = {
         {"Cy", Windows::DPERR_UNAVAILABLE, {}, -1, 1},
         {"Ann", Windows::DP_OK, {{6, nullptr}}, 6, 0},
@@ -1021,14 +1038,13 @@ TEST_F(LobbyPageTest, JoinFindsTheHostsSessionOpensTheClientPageAndJoinsTheGameI
         ASSERT_TRUE(DecodeConfigBlock(bytes, stored));
         EXPECT_STREQ(stored.GetHostAddress(), "127.0.0.1");
         if (c.answer == Windows::DP_OK) {
-            joinedGame = page->GetSelectedGameId();
+            // The lobby hears of the join that succeeded: the host is told that a player
+            // joined his game. (Read while the page lives: its client's queued calls go with it.)
+            const std::optional<lobby_wire::ReadCall> joined = bo.next(LobbyMethod::kUserJoinedGame);
+            ASSERT_TRUE(joined);
+            EXPECT_EQ(static_cast<std::int32_t>(joined->number(0)), page->GetSelectedGameId());
         }
     }
-    // The lobby hears of the join that succeeded: the host is told that a player joined
-    // his game.
-    const std::optional<lobby_wire::ReadCall> joined = bo.next(LobbyMethod::kUserJoinedGame);
-    ASSERT_TRUE(joined);
-    EXPECT_EQ(static_cast<std::int32_t>(joined->number(0)), joinedGame);
 }
 
 TEST(LobbyPageDemoDataTest, TheDemoTextsHoldEveryTextOfTheLobbyPage)
