@@ -15,6 +15,7 @@
 #include "realm/PortraitGenes.h"
 #include "realm/ReligionTable.h"
 #include "realm/CTraitTuple.h"
+#include "realm/LiegeChains.h"
 
 #include <array>
 #include <cstdint>
@@ -251,8 +252,17 @@ public:
     /// courtier.
     void LeaveCourtPosition();
     /// The holder of his primary title's liege title; null without a primary title, a
-    /// liege title or a holder of it.
-    CCharacter* GetLiege() const;
+    /// liege title or a holder of it. Inline: the realms ask it of every other realm
+    /// all day long, and the answer stands until a liege chain changes.
+    CCharacter* GetLiege() const
+    {
+#ifdef NDEBUG
+        if (keptLiegeVersion_ == GetLiegeChainVersion()) {
+            return keptLiege_;
+        }
+#endif
+        return KeepLiege();
+    }
     /// Puts every title he holds under the liege's primary title (null: under none).
     void SetLiege(CCharacter* liege);
 
@@ -624,6 +634,10 @@ private:
     CTQCountry* ChooseCourt();
     /// GetFirstPartnerId's answer from a walk of his relations.
     CTQID WalkFirstPartner() const;
+    /// GetLiege's answer from his titles, kept with the version it was found at; the
+    /// debug build checks a kept answer against the walk.
+    CCharacter* KeepLiege() const;
+    CCharacter* WalkToLiege() const;
     /// The husband with whom she can conceive today; null when she cannot.
     const CCharacter* GetConceptionHusband() const;
     /// Her chance to conceive today with the husband GetConceptionHusband gives.
@@ -674,6 +688,10 @@ private:
     // marriages ends, and the list itself is left out of the daily reads.
     mutable bool firstPartnerKnown_ = false;
     mutable CTQID firstPartner_; ///< GetFirstPartnerId's answer while firstPartnerKnown_
+    // GetLiege's answer, kept while the liege chains' version stays the one it was
+    // found at: everything the walk reads moves the version on.
+    mutable CCharacter* keptLiege_ = nullptr;
+    mutable std::uint64_t keptLiegeVersion_ = 0;
     ChildList children_;
     CAttributeTuple baseAttributes_;
     // Read by the living table's walk of everyone, now and then, and by his relations'

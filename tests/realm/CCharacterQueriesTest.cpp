@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -265,6 +266,56 @@ TEST_F(CharacterQueriesTest, SettingALiegePutsEveryTitleUnderTheLiegesPrimaryTit
     // His own liege is no independence.
     T(1001).SetLiege(&T(1001));
     EXPECT_FALSE(GetCountryAt(1001)->IsIndependent());
+}
+
+TEST_F(CharacterQueriesTest, TheLiegeFollowsEachChangeOfWhatHisTitlesAnswerToAfterItWasAsked)
+{
+    // A count under a duke, asked twice so that the answer is kept; then one change of
+    // what the walk from his titles reads, and the question again. Each case has titles
+    // and characters of its own.
+    struct Case {
+        const char* change;
+        // The count, the duke, a king, and the indices of the count's and the duke's titles.
+        std::function<void(CCharacter&, CCharacter&, CCharacter&, std::int32_t, std::int32_t)> make;
+        const char* liege; // "king" or "none"
+    };
+    const std::vector<Case> cases = {
+        {"the duke puts him under the king", [](CCharacter& count, CCharacter&, CCharacter& king, std::int32_t, std::int32_t) { count.SetLiege(&king); }, "king"},
+        {"the duchy passes to the king",
+         [](CCharacter&, CCharacter&, CCharacter& king, std::int32_t, std::int32_t duchy) { T(duchy).SetHolder(&king); }, "king"},
+        {"the duke's tenure ends", [](CCharacter&, CCharacter&, CCharacter&, std::int32_t, std::int32_t duchy) { T(duchy).SetHolder(nullptr); }, "none"},
+        {"the count gives up his county",
+         [](CCharacter& count, CCharacter&, CCharacter&, std::int32_t county, std::int32_t) { count.RemoveTitle(T(county)); }, "none"},
+        {"the count takes a duchy of no liege, now his primary title",
+         [](CCharacter& count, CCharacter&, CCharacter&, std::int32_t county, std::int32_t) { T(county + 1100).SetHolder(&count); },
+         "none"},
+        {"the duchy leaves the title table",
+         [](CCharacter&, CCharacter&, CCharacter&, std::int32_t, std::int32_t duchy) { SetTitleAt(duchy, nullptr); }, "none"},
+    };
+    std::int32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::int32_t county = 10 + n;
+        const std::int32_t duchy = 1010 + n;
+        const std::int32_t kingdom = 1280 + n;
+        CCharacter& count = Character(100 + 3 * n);
+        CCharacter& duke = Character(101 + 3 * n);
+        CCharacter& king = Character(102 + 3 * n);
+        ++n;
+        T(county).SetHolder(&count);
+        T(duchy).SetHolder(&duke);
+        T(kingdom).SetHolder(&king);
+        count.SetLiege(&duke);
+        ASSERT_EQ(count.GetLiege(), &duke);
+        ASSERT_EQ(count.GetLiege(), &duke); // the kept answer
+        CTitle* const duchyTitle = LookupTitle(duchy);
+        c.make(count, duke, king, county, duchy);
+        const std::string liege = c.liege;
+        CCharacter* const expected = liege == "king" ? &king : nullptr;
+        EXPECT_EQ(count.GetLiege(), expected);
+        // Back in the table for the teardown, which deletes it.
+        SetTitleAt(duchy, duchyTitle);
+    }
 }
 
 TEST_F(CharacterQueriesTest, RankValueByPrimaryTitleAndVassals)
