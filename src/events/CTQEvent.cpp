@@ -15,11 +15,6 @@ std::uint32_t CTQEvent::GetSize() const
     return kHeaderSize;
 }
 
-std::uint32_t CTQEvent::GetType() const
-{
-    return data_ != nullptr ? LoadU32(data_ + kTypeOffset) : 0;
-}
-
 CTQID CTQEvent::GetSender() const
 {
     return CTQID{};

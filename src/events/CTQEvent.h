@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CDate.h"
+#include "data/ByteOrder.h"
 #include "data/CTQID.h"
 
 #include <cstdint>
@@ -37,8 +38,9 @@ public:
 
     /// Record size in bytes: the bare header here; typed events give their record's.
     virtual std::uint32_t GetSize() const;
-    /// The record's type word.
-    virtual std::uint32_t GetType() const;
+    /// The record's type word. Inline and not virtual: every handler asks it of every
+    /// event it is handed, and no event keeps its type anywhere but in its record.
+    std::uint32_t GetType() const { return data_ != nullptr ? LoadU32(data_ + kTypeOffset) : 0; }
     /// The country or server on whose behalf the event acts; the null id by default.
     virtual CTQID GetSender() const;
     /// Hands the event to the receiver's handler and returns its result.
