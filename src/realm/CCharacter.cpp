@@ -127,7 +127,8 @@ bool CCharacter::IsAlive()
     if (deathDate_ > GetCurrentDate()) {
         deathDate_ = CDate();
     }
-    if (IsServer() && deathPosted_ != 0) {
+    // The mark first: it is seldom set, and asking the session is a call.
+    if (deathPosted_ != 0 && IsServer()) {
         return false;
     }
     return deathDate_ == CDate();
