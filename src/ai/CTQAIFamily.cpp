@@ -16,8 +16,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <optional>
-#include <vector>
 
 namespace {
 
@@ -167,8 +167,10 @@ void CTQAI::DecideMarriages()
     // finding a top liege mends a ruler who is his own liege, and a walk that weighs
     // no bride asks for none.
     std::optional<const CTQCountry*> ourTop;
-    std::vector<const CTQCountry*> tops(kCountrySlotCount, nullptr);
-    std::vector<bool> topFound(kCountrySlotCount, false);
+    // On the stack: a walk that filled two vectors of every slot spent more on them
+    // than on most of its brides.
+    std::array<const CTQCountry*, kCountrySlotCount> tops{};
+    std::bitset<kCountrySlotCount> topFound;
     CCharacter* best = nullptr;
     float bestScore = 0.0F;
     // Every country walks the world's brides each month: those of the groom's faith and
