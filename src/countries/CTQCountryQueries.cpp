@@ -288,9 +288,8 @@ void CTQCountry::UpdateBorders()
         coastalShare_ /= static_cast<float>(demesne.GetCount());
     }
     if (total > 0.0F) {
-        for (float& share : borderShares_) {
-            share /= total;
-        }
+        // Only the slots bordered on hold a share; the others stay 0, as 0 divided would.
+        borders_.ForEach([this, total](std::int32_t slot) { borderShares_[static_cast<std::size_t>(slot)] /= total; });
     }
 }
 
