@@ -10,11 +10,6 @@
 
 #include <cstddef>
 
-bool CLawTuple::GetLaw(int law) const
-{
-    return IsLawIndex(law) && laws_.test(static_cast<std::size_t>(law));
-}
-
 void CLawTuple::SetLaw(int law)
 {
     if (!IsLawIndex(law)) {

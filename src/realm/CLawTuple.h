@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/CRef.h"
+#include "core/LawNumbers.h"
 #include "data/CLScripter.h"
 #include "data/CList.h"
 #include "realm/LawTable.h"
@@ -27,8 +28,9 @@ public:
     /// No law in force.
     CLawTuple() = default;
 
-    /// Whether law 0..14 is in force; false for any other number.
-    bool GetLaw(int law) const;
+    /// Whether law 0..14 is in force; false for any other number. Inline: every
+    /// country's budget asks its laws every day.
+    bool GetLaw(int law) const { return IsLawIndex(law) && laws_.test(static_cast<std::size_t>(law)); }
     /// Repeals every law of law's group, then puts law in force; other numbers change nothing.
     void SetLaw(int law);
     /// Repeals law 0..14 alone; other numbers change nothing.
