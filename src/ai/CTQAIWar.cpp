@@ -171,10 +171,9 @@ void CTQAI::DefendVassals()
         return;
     }
     // Marked only when a vassal fights: most realms have none at war on most days.
+    // Only the slots we may be at war with are asked: the others answer no.
     std::array<std::int8_t, kCountrySlotCount> marks = {};
-    for (std::int32_t slot = 0; slot < kCountrySlotCount; ++slot) {
-        marks[slot] = IsAtWarWith(slot) ? -1 : 0;
-    }
+    GetAtWarSlots().ForEach([&](std::int32_t slot) { marks[slot] = IsAtWarWith(slot) ? -1 : 0; });
     for (const std::int32_t slot : vassalsAtWar) {
         marks[slot] = 1;
     }
