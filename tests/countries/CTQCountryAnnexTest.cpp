@@ -353,6 +353,28 @@ TEST_F(CountryAnnexTest, TheEventsToAndFromTheAnnexedCountryNeverRun)
     DeleteScheduler();
 }
 
+// A courtier who keeps a county of his own stays at the court that ends, and only
+// then goes to "NONE", giving the county up. The province must not stay controlled by
+// the country about to be deleted, whose memory every later reader of the controller
+// would walk into.
+TEST_F(CountryAnnexTest, ACountyWhoseHolderStaysAtTheEndedCourtIsControlledByTheRebelsNotByTheCountryGone)
+{
+    CTQCountry rebels(kRebelSlot);
+    SetCountryAt(kRebelSlot, &rebels);
+    CCharacter* courtier = Person(x_);
+    CTitle& county = Hold(*courtier, 13);
+    P(13).LinkController(&x_);
+
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+    EXPECT_EQ(courtier->GetCountry(), &none_);
+    EXPECT_EQ(county.GetHolder(), nullptr);
+    EXPECT_EQ(P(13).GetController(), &rebels);
+    EXPECT_FALSE(x_.GetControlledProvinces().Contains(13));
+    P(13).LinkController(nullptr);
+    SetCountryAt(kRebelSlot, nullptr);
+}
+
 TEST_F(CountryAnnexTest, TheRebelsAMissingCountryAndANestedAnnexationAreLeftAlone)
 {
     CTQCountry rebels(kRebelSlot);
