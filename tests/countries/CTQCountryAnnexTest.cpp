@@ -362,16 +362,23 @@ TEST_F(CountryAnnexTest, ACountyWhoseHolderStaysAtTheEndedCourtIsControlledByThe
     CTQCountry rebels(kRebelSlot);
     SetCountryAt(kRebelSlot, &rebels);
     CCharacter* courtier = Person(x_);
-    CTitle& county = Hold(*courtier, 13);
-    P(13).LinkController(&x_);
+    // The first and the last province of the map, and one between.
+    const std::vector<std::int32_t> ids{1, 13, 1003};
+    std::vector<CTitle*> counties;
+    for (const std::int32_t id : ids) {
+        counties.push_back(&Hold(*courtier, id));
+        P(id).LinkController(&x_);
+    }
 
     Country(1).Annex(kAnnexedSlot, false);
     EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
     EXPECT_EQ(courtier->GetCountry(), &none_);
-    EXPECT_EQ(county.GetHolder(), nullptr);
-    EXPECT_EQ(P(13).GetController(), &rebels);
-    EXPECT_FALSE(x_.GetControlledProvinces().Contains(13));
-    P(13).LinkController(nullptr);
+    EXPECT_TRUE(x_.GetControlledProvinces().IsEmpty());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(counties[i]->GetHolder(), nullptr) << "province " << ids[i];
+        EXPECT_EQ(P(ids[i]).GetController(), &rebels) << "province " << ids[i];
+        P(ids[i]).LinkController(nullptr);
+    }
     SetCountryAt(kRebelSlot, nullptr);
 }
 
