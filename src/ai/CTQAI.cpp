@@ -43,14 +43,20 @@ int CTQAI::ResetAI()
 
 void CTQAI::DetachAI()
 {
+    // Each army's agent lets it go first, as for an army deleted: the king's fronts and
+    // plans live until his kill event, and the annexation deletes the armies before that.
+    for (CTQUnit* unit : GetUnits()) {
+        CAIAgent* agent = unit->GetAIAgent();
+        CAIAgent::SetUnitAgent(*unit, nullptr);
+        if (agent != nullptr) {
+            agent->DropUnit(unit);
+        }
+    }
     if (CAIKing* king = king_.release()) {
         // The kill event that Cancel queues deletes it. It gives up its armies now: the
         // annexation takes them off the map before the kill comes.
         king->Cancel();
         king->GetUnitList()->RemoveAll();
-    }
-    for (CTQUnit* unit : GetUnits()) {
-        CAIAgent::SetUnitAgent(*unit, nullptr);
     }
 }
 

@@ -302,12 +302,6 @@ void CTQCountry::TakeOverDemesne(CTQCountry& annexed, bool dateFlag)
 
 void CTQCountry::RemoveAnnexed(CTQCountry& annexed)
 {
-    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
-        CProvince* province = FindProvince(id);
-        if (province != nullptr && province->GetController() == &annexed) {
-            province->SetController(province->GetOwner());
-        }
-    }
     // Its armies go with it; the map no longer shows them.
     for (CTQUnit* unit : annexed.units_) {
         unit->SetBeingDeleted(true);
@@ -319,6 +313,15 @@ void CTQCountry::RemoveAnnexed(CTQCountry& annexed)
     // country fights in none of them any more.
     ForEachCombat([](CTQCombat& combat) { combat.RebuildCountries(); });
     SetCountryAt(annexed.GetId().number, nullptr);
+    // What it still controls goes to the owner, asked once its slot is empty: a county
+    // whose holder stays at its court would name the country itself, and a province
+    // left controlled by a deleted country leads every later reader into freed memory.
+    for (std::int32_t id = 1; id < kProvinceCount; ++id) {
+        CProvince* province = FindProvince(id);
+        if (province != nullptr && province->GetController() == &annexed) {
+            province->SetController(province->GetOwner());
+        }
+    }
     if (CTQObjectList* list = GetCountryObjectList()) {
         // Inside the list's own walk the country may be the one running: the list
         // deletes it once the walk is over.

@@ -2,6 +2,7 @@
 #include "ai/CTQAI.h"
 
 #include "ai/CAIKing.h"
+#include "ai/CFront.h"
 #include "military/CTQUnit.h"
 
 #include "ComputerMapWorld.h"
@@ -65,6 +66,33 @@ TEST_F(ComputerKingTest, AnAnnexedCountryDetachesItsKingAndItsArmiesForgetHim)
     ai_.ResetAI();
     EXPECT_EQ(ai_.GetAIKing(), nullptr);
     TakeQueued();
+}
+
+// The annexation deletes the armies at once, while the king's fronts live on until his
+// kill event: a front that still listed an army would think over freed memory.
+TEST_F(ComputerKingTest, AnAnnexedCountrysFrontLetsGoOfItsArmiesWhenTheKingIsDetached)
+{
+    ai_.ResetAI();
+    CTQUnit& army = Army(ai_, 1, {100.0F});
+    CAIKing* king = ai_.GetAIKing();
+    const CTQID kingId = king->GetId();
+    CFront front(king);
+    ASSERT_TRUE(front.TakeUnit(&army));
+    ASSERT_EQ(army.GetAIAgent(), &front);
+    ai_.DetachAI();
+    EXPECT_EQ(army.GetAIAgent(), nullptr);
+    EXPECT_FALSE(front.GetArmies().Contains(&army));
+    for (const auto& event : TakeQueued()) {
+        if (event->GetType() != CTQEVT_KILL || event->GetReceiver() == front.GetId()) {
+            continue;
+        }
+        // What the router does with a kill addressed to an agent.
+        if (event->GetReceiver() == kingId) {
+            delete king;
+        } else {
+            delete FindIdentity(event->GetReceiver()); // the king's ministers
+        }
+    }
 }
 
 TEST_F(ComputerKingTest, TheEndOfTheGameReleasesTheKingAtOnceAndEveryArmysAgents)

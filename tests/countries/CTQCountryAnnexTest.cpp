@@ -353,6 +353,35 @@ TEST_F(CountryAnnexTest, TheEventsToAndFromTheAnnexedCountryNeverRun)
     DeleteScheduler();
 }
 
+// A courtier who keeps a county of his own stays at the court that ends, and only
+// then goes to "NONE", giving the county up. The province must not stay controlled by
+// the country about to be deleted, whose memory every later reader of the controller
+// would walk into.
+TEST_F(CountryAnnexTest, ACountyWhoseHolderStaysAtTheEndedCourtIsControlledByTheRebelsNotByTheCountryGone)
+{
+    CTQCountry rebels(kRebelSlot);
+    SetCountryAt(kRebelSlot, &rebels);
+    CCharacter* courtier = Person(x_);
+    // The first and the last province of the map, and one between.
+    const std::vector<std::int32_t> ids{1, 13, 1003};
+    std::vector<CTitle*> counties;
+    for (const std::int32_t id : ids) {
+        counties.push_back(&Hold(*courtier, id));
+        P(id).LinkController(&x_);
+    }
+
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+    EXPECT_EQ(courtier->GetCountry(), &none_);
+    EXPECT_TRUE(x_.GetControlledProvinces().IsEmpty());
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        EXPECT_EQ(counties[i]->GetHolder(), nullptr) << "province " << ids[i];
+        EXPECT_EQ(P(ids[i]).GetController(), &rebels) << "province " << ids[i];
+        P(ids[i]).LinkController(nullptr);
+    }
+    SetCountryAt(kRebelSlot, nullptr);
+}
+
 TEST_F(CountryAnnexTest, TheRebelsAMissingCountryAndANestedAnnexationAreLeftAlone)
 {
     CTQCountry rebels(kRebelSlot);
