@@ -377,6 +377,41 @@ TEST_F(ScriptedEventManagerTest, ASpreadNeighbourIsTriedForAPairWithoutAControll
                                     {17, TQEventScope{3, CTQID{kProvinceKind, 248}, CTQID{kProvinceKind, 44}, seeds[2]}}}));
 }
 
+TEST_F(ScriptedEventManagerTest, APairIsTriedLastWithTheProvinceWhereTheProvincesRaisedLevyStands)
+{
+    // As above, the kingdom holds only province 44, whose neighbours have no controller
+    // and whose spread neighbours are 177 and 248. Its own levy is raised and its army
+    // stands in 500: that province is the last candidate. Event 19 holds only there.
+    folder_.Write("db/events/test.txt",
+                  "province_x_province_event = { id = 19 trigger = { condition = { type = from "
+                  "condition = { type = province value = 500 } } } mean_time_to_happen = { days = 0 } }");
+    const std::string king = GetTagFromId(kKingdom);
+    const std::string army = "unit = { id = { type = 4712 id = 1 } name = \"Host\" location = 500 "
+                             "division = { id = { type = 4712 id = 2 } name = \"Levy\" location = 500 home = 44 "
+                             "strength = { militia = 100 } morale = 1.000 } }";
+    const std::string country = "country = { tag = " + king + " ruler = { character = { type = 6 id = 1 } } " + army + " } ";
+    Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(44, 1) + country);
+    GetScheduler()->ExecuteDue();
+    GetScheduler()->Clear();
+    SetPollEventsDaily(1);
+    // Not raised: nothing stands anywhere for 44.
+    RunPass(3);
+    EXPECT_TRUE(TakeTriggers().empty());
+
+    GetProvince(44)->SetDivisionId(CTQID{4712, 2});
+    ASSERT_NE(GetProvince(44)->GetDivision(), nullptr);
+    RunPass(3);
+    // One start, then one seed for each pair tried: (177, 44), (248, 44), (500, 44).
+    GameSrand(3);
+    GameSrand(static_cast<std::uint32_t>(GameRand()));
+    GameRand();
+    GameRand();
+    GameRand();
+    const TQEventScope standing{3, CTQID{kProvinceKind, 500}, CTQID{kProvinceKind, 44},
+                                static_cast<std::uint32_t>(GameRand())};
+    EXPECT_EQ(TakeTriggers(), (std::vector<Trigger>{{19, standing}}));
+}
+
 TEST_F(ScriptedEventManagerTest, AnEventWithoutAChanceNeverFiresEvenOnADrawOfNone)
 {
     // Its trigger fails: the chance is none, and a draw of 0 does not exceed it.
