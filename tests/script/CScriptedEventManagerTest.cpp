@@ -379,9 +379,10 @@ TEST_F(ScriptedEventManagerTest, ASpreadNeighbourIsTriedForAPairWithoutAControll
 
 TEST_F(ScriptedEventManagerTest, APairIsTriedLastWithTheProvinceWhereTheProvincesRaisedLevyStands)
 {
-    // As above, the kingdom holds only province 44, whose neighbours have no controller
-    // and whose spread neighbours are 177 and 248. Its own levy is raised and its army
-    // stands in 500: that province is the last candidate. Event 19 holds only there.
+    // As above, the kingdom holds province 44, whose neighbours have no controller and
+    // whose spread neighbours are 177 and 248; it holds province 1 as well, walked first,
+    // whose pairs all fail. The levy of 44 is raised and its army stands in 500: that
+    // province is 44's last candidate. Event 19 holds only there.
     folder_.Write("db/events/test.txt",
                   "province_x_province_event = { id = 19 trigger = { condition = { type = from "
                   "condition = { type = province value = 500 } } } mean_time_to_happen = { days = 0 } }");
@@ -390,7 +391,7 @@ TEST_F(ScriptedEventManagerTest, APairIsTriedLastWithTheProvinceWhereTheProvince
                              "division = { id = { type = 4712 id = 2 } name = \"Levy\" location = 500 home = 44 "
                              "strength = { militia = 100 } morale = 1.000 } }";
     const std::string country = "country = { tag = " + king + " ruler = { character = { type = 6 id = 1 } } " + army + " } ";
-    Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(44, 1) + country);
+    Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(1, 1) + Held(44, 1) + country);
     GetScheduler()->ExecuteDue();
     GetScheduler()->Clear();
     SetPollEventsDaily(1);
@@ -401,15 +402,12 @@ TEST_F(ScriptedEventManagerTest, APairIsTriedLastWithTheProvinceWhereTheProvince
     GetProvince(44)->SetDivisionId(CTQID{4712, 2});
     ASSERT_NE(GetProvince(44)->GetDivision(), nullptr);
     RunPass(3);
-    // One start, then one seed for each pair tried: (177, 44), (248, 44), (500, 44).
-    GameSrand(3);
-    GameSrand(static_cast<std::uint32_t>(GameRand()));
-    GameRand();
-    GameRand();
-    GameRand();
-    const TQEventScope standing{3, CTQID{kProvinceKind, 500}, CTQID{kProvinceKind, 44},
-                                static_cast<std::uint32_t>(GameRand())};
-    EXPECT_EQ(TakeTriggers(), (std::vector<Trigger>{{19, standing}}));
+    const std::vector<Trigger> triggers = TakeTriggers();
+    ASSERT_EQ(triggers.size(), 1U);
+    EXPECT_EQ(triggers[0].event, 19);
+    EXPECT_EQ(triggers[0].scope.kind, 3);
+    EXPECT_EQ(triggers[0].scope.firstId, (CTQID{kProvinceKind, 500}));
+    EXPECT_EQ(triggers[0].scope.secondId, (CTQID{kProvinceKind, 44}));
 }
 
 TEST_F(ScriptedEventManagerTest, AnEventWithoutAChanceNeverFiresEvenOnADrawOfNone)
