@@ -246,6 +246,20 @@ TEST_F(ScriptedEventManagerTest, AWalkThatStartsBeyondTheLastProvinceTestsNone)
     EXPECT_EQ(static_cast<std::uint32_t>(GameRand()), draws.scopeSeeds[0]);
 }
 
+TEST_F(ScriptedEventManagerTest, TheProvinceWalkTakesTheLastProvinceToo)
+{
+    StartWithEvents(Certain("province_event", 24));
+    // The kingdom takes the last province, 1003, as well.
+    GetProvince(1003)->SetController(GetProvince(1)->GetController());
+    SetPollEventsDaily(1);
+    RunPass(5);
+    std::vector<std::int32_t> provinces;
+    for (const Trigger& trigger : TakeTriggers()) {
+        provinces.push_back(trigger.scope.firstId.number);
+    }
+    EXPECT_EQ(provinces, (std::vector<std::int32_t>{1, 2, 3, 1003}));
+}
+
 TEST_F(ScriptedEventManagerTest, OnlyTheHostRunsThePassAndRelaysAChoiceThatAnswersATrigger)
 {
     StartWithEvents(Certain("character_event", 20));

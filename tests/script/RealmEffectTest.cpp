@@ -238,6 +238,12 @@ TEST_F(RealmEffectTest, ADemesneProvinceIsDrawnOnceForTheTextAndTheChange)
         }
         EXPECT_EQ(texts, c.texts);
     }
+    // A draw that finds nothing forgets the province of the draw before: the queen's
+    // demesne has no church.
+    const std::unique_ptr<CEventEffect> church = Effect("type = remove_improvement value = church");
+    ASSERT_EQ(Executed(*church, CharacterScope(1)).queued.size(), 1U);
+    EXPECT_EQ(Describe(*church, CharacterScope(20)), "");
+    EXPECT_TRUE(Executed(*church, CharacterScope(20)).Empty());
 }
 
 TEST_F(RealmEffectTest, LawsAndCrusades)
