@@ -246,6 +246,20 @@ TEST_F(ScriptedEventManagerTest, AWalkThatStartsBeyondTheLastProvinceTestsNone)
     EXPECT_EQ(static_cast<std::uint32_t>(GameRand()), draws.scopeSeeds[0]);
 }
 
+TEST_F(ScriptedEventManagerTest, TheProvinceWalkTakesTheLastProvinceToo)
+{
+    StartWithEvents(Certain("province_event", 24));
+    // The kingdom takes the last province, 1003, as well.
+    GetProvince(1003)->SetController(GetProvince(1)->GetController());
+    SetPollEventsDaily(1);
+    RunPass(5);
+    std::vector<std::int32_t> provinces;
+    for (const Trigger& trigger : TakeTriggers()) {
+        provinces.push_back(trigger.scope.firstId.number);
+    }
+    EXPECT_EQ(provinces, (std::vector<std::int32_t>{1, 2, 3, 1003}));
+}
+
 TEST_F(ScriptedEventManagerTest, OnlyTheHostRunsThePassAndRelaysAChoiceThatAnswersATrigger)
 {
     StartWithEvents(Certain("character_event", 20));
@@ -375,6 +389,39 @@ TEST_F(ScriptedEventManagerTest, ASpreadNeighbourIsTriedForAPairWithoutAControll
     EXPECT_EQ(TakeTriggers(),
               (std::vector<Trigger>{{16, TQEventScope{3, CTQID{kProvinceKind, 177}, CTQID{kProvinceKind, 44}, seeds[0]}},
                                     {17, TQEventScope{3, CTQID{kProvinceKind, 248}, CTQID{kProvinceKind, 44}, seeds[2]}}}));
+}
+
+TEST_F(ScriptedEventManagerTest, APairIsTriedLastWithTheProvinceWhereTheProvincesRaisedLevyStands)
+{
+    // As above, the kingdom holds province 44, whose neighbours have no controller and
+    // whose spread neighbours are 177 and 248; it holds province 1 as well, walked first,
+    // whose pairs all fail. The levy of 44 is raised and its army stands in 500: that
+    // province is 44's last candidate. Event 19 holds only there.
+    folder_.Write("db/events/test.txt",
+                  "province_x_province_event = { id = 19 trigger = { condition = { type = from "
+                  "condition = { type = province value = 500 } } } mean_time_to_happen = { days = 0 } }");
+    const std::string king = GetTagFromId(kKingdom);
+    const std::string army = "unit = { id = { type = 4712 id = 1 } name = \"Host\" location = 500 "
+                             "division = { id = { type = 4712 id = 2 } name = \"Levy\" location = 500 home = 44 "
+                             "strength = { militia = 100 } morale = 1.000 } }";
+    const std::string country = "country = { tag = " + king + " ruler = { character = { type = 6 id = 1 } } " + army + " } ";
+    Start("event = \"db\\events\\test.txt\" " + Character(1, king) + Held(kKingdom, 1) + Held(1, 1) + Held(44, 1) + country);
+    GetScheduler()->ExecuteDue();
+    GetScheduler()->Clear();
+    SetPollEventsDaily(1);
+    // Not raised: nothing stands anywhere for 44.
+    RunPass(3);
+    EXPECT_TRUE(TakeTriggers().empty());
+
+    GetProvince(44)->SetDivisionId(CTQID{4712, 2});
+    ASSERT_NE(GetProvince(44)->GetDivision(), nullptr);
+    RunPass(3);
+    const std::vector<Trigger> triggers = TakeTriggers();
+    ASSERT_EQ(triggers.size(), 1U);
+    EXPECT_EQ(triggers[0].event, 19);
+    EXPECT_EQ(triggers[0].scope.kind, 3);
+    EXPECT_EQ(triggers[0].scope.firstId, (CTQID{kProvinceKind, 500}));
+    EXPECT_EQ(triggers[0].scope.secondId, (CTQID{kProvinceKind, 44}));
 }
 
 TEST_F(ScriptedEventManagerTest, AnEventWithoutAChanceNeverFiresEvenOnADrawOfNone)

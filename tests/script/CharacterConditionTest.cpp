@@ -289,6 +289,7 @@ TEST_F(CharacterConditionTest, NamedValuesCompareWithTheirIndex)
         {"type = ruler_religion value = catholic", 10, true},
         {"type = ruler_religion value = catholic", 1, false}, // no liege
         {"type = ruler_culture value = persian", 12, true},
+        {"type = ruler_culture value = cuman", 12, false}, // a cuman count under persian lieges
         {"type = title value = MILA", 10, true},
         {"type = title value = MILA", 1, false},
         {"type = region value = netherlands", 1, true},

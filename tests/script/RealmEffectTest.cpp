@@ -238,6 +238,12 @@ TEST_F(RealmEffectTest, ADemesneProvinceIsDrawnOnceForTheTextAndTheChange)
         }
         EXPECT_EQ(texts, c.texts);
     }
+    // A draw that finds nothing forgets the province of the draw before: the queen's
+    // demesne has no church.
+    const std::unique_ptr<CEventEffect> church = Effect("type = remove_improvement value = church");
+    ASSERT_EQ(Executed(*church, CharacterScope(1)).queued.size(), 1U);
+    EXPECT_EQ(Describe(*church, CharacterScope(20)), "");
+    EXPECT_TRUE(Executed(*church, CharacterScope(20)).Empty());
 }
 
 TEST_F(RealmEffectTest, LawsAndCrusades)
@@ -492,6 +498,31 @@ TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
     // Milan has no army: nothing to draw.
     EXPECT_TRUE(Executed(*remove, CharacterScope(10)).Empty());
     EXPECT_TRUE(Executed(*defect, CharacterScope(10)).Empty());
+}
+
+TEST_F(RealmEffectTest, AMercenaryArmyOfItsOwnChangesSidesWhole)
+{
+    // The royal levy (4712, 2) leaves the host of ALEP for an army of its own: the free
+    // company (4712, 3) stands alone in the host (4712, 1). Its war is against POLA.
+    CTQCountry& alep = *CountryOf("ALEP");
+    const CTQID levyArmy = NewDynamicId();
+    alep.PostCreateArmyEvent(levyArmy, 445);
+    alep.PostAddDivisionEvent(levyArmy, dynamic_cast<CDivision*>(FindDynamicObject(Dynamic(2))));
+    GetScheduler()->ExecuteDue();
+    GetScheduler()->Clear();
+    const auto* host = dynamic_cast<const CTQUnit*>(FindDynamicObject(Dynamic(1)));
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->GetDivisionCount(), 1U);
+
+    // No new army: the host itself goes over.
+    const PostedEvents posted = Executed(*Effect("type = mercenaries_defect"), CharacterScope(1));
+    EXPECT_TRUE(posted.atOnce.empty());
+    EXPECT_TRUE(posted.sent.empty());
+    ASSERT_EQ(posted.queued.size(), 1U);
+    EXPECT_EQ(posted.queued[0].type, CTQEVT_SWITCH_ALLEGIANCE);
+    EXPECT_EQ(posted.queued[0].receiver, (CTQID{kCountryKind, Slot("POLA")}));
+    EXPECT_EQ(posted.queued[0].As<CTQUnitEvent>().Get(CTQUnitEventData::unit), Dynamic(1));
+    EXPECT_EQ(posted.queued[0].As<CTQUnitEvent>().Get(CTQUnitEventData::flag), 1U);
 }
 
 } // namespace
