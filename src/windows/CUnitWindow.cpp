@@ -205,14 +205,12 @@ bool CUnitWindow::TakeSplitArmy()
     if (army == nullptr || army->GetOwnerCountry() == nullptr || selection.GetCount() != 1
         || selection.GetHead()->data != army) {
         splitFrom_ = CTQID{};
-        armiesBefore_.clear();
         return false;
     }
     for (CTQUnit* unit : army->GetOwnerCountry()->GetUnits()) {
         if (unit != army && unit->GetDivisionCount() == 0 && unit->GetProvinceId() == army->GetProvinceId()
             && std::find(armiesBefore_.begin(), armiesBefore_.end(), unit->GetId()) == armiesBefore_.end()) {
             splitFrom_ = CTQID{};
-            armiesBefore_.clear();
             selection.DeselectAll();
             owner_.SelectUnit(*army);
             owner_.SelectUnit(*unit);

@@ -12,6 +12,7 @@
 #include "military/CTQSelectedUnitList.h"
 #include "widgets/CActionConfirmDialog.h"
 #include "widgets/CNewListBox.h"
+#include "widgets/CStateSelection.h"
 #include "widgets/CTQGenericButton.h"
 #include "windows/CIWDivisionSlot.h"
 
@@ -150,9 +151,16 @@ TEST_F(UnitWindowTest, OnAClientReorganisingAsksTheHostForTheArmyAndSelectsItOnc
     const CTQUnitEvent request(*Sent().front());
     EXPECT_EQ(request.GetReceiver(), (CTQID{2, 1})) << "the host's requests";
     EXPECT_EQ(request.Get(CTQUnitEventData::unit), army_->GetId());
+    EXPECT_TRUE(request.Get(CTQUnitEventData::flag));
     EXPECT_EQ(player_->GetUnits().GetCount(), 2U) << "no army made here";
     EXPECT_EQ(Selected(), std::vector<CTQID>{army_->GetId()});
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow) << "waiting for the host";
+
+    // While it waits the window takes its input as ever.
+    CTQGenericButton& disband = Window().GetDisbandButton();
+    Click(*player_, 136 + disband.GetWidth() / 2, Window().GetY() + 580 + disband.GetHeight() / 2);
+    EXPECT_NE(player_->GetConfirmDialog(), nullptr) << "disband still asks";
+    player_->ShowConfirmDialog(nullptr);
 
     // What is not the host's answer is passed over: an empty army elsewhere, one the
     // country had already, and an army that came with a division.
@@ -172,6 +180,17 @@ TEST_F(UnitWindowTest, OnAClientReorganisingAsksTheHostForTheArmyAndSelectsItOnc
     EXPECT_EQ(Selected(), (std::vector<CTQID>{army_->GetId(), hosts})) << "the shown army, then the host's";
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kReorgWindow);
     EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{60U}) << "nothing more sent";
+    const std::vector<CStateSelection*> trail = player_->GetStateSelections();
+    ASSERT_FALSE(trail.empty());
+    EXPECT_EQ(trail.back()->GetMapMode(), CTQPlayer::kUnitWindow) << "back leads to the army's window";
+    EXPECT_EQ(trail.back()->GetSelection(), army_->GetId());
+
+    // Answered, the wait is over: a later empty army beside it is no split of the player's.
+    Show(*army_);
+    ArmyArrives(CTQID{kind.type, 9003}, 1);
+    Move(Window(), 0, 0);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
+    EXPECT_EQ(Selected(), std::vector<CTQID>{army_->GetId()});
 }
 
 TEST_F(UnitWindowTest, AClientsWaitForTheHostsArmyEndsWhenThePlayerTurnsAwayFromTheArmy)
@@ -180,11 +199,12 @@ TEST_F(UnitWindowTest, AClientsWaitForTheHostsArmyEndsWhenThePlayerTurnsAwayFrom
     struct Case {
         const char* name;
         std::function<void(CTQUnit& other)> turnAway;
+        std::uint32_t window; ///< where the next input leads, as ever
     };
     const Case cases[] = {
-        {"another army selected", [this](CTQUnit& other) { Show(other); }},
-        {"a second army selected too", [this](CTQUnit& other) { player_->SelectUnit(other); }},
-        {"nothing selected", [this](CTQUnit&) { player_->GetSelectedUnits().DeselectAll(); }},
+        {"another army selected", [this](CTQUnit& other) { Show(other); }, CTQPlayer::kUnitWindow},
+        {"a second army selected too", [this](CTQUnit& other) { player_->SelectUnit(other); }, CTQPlayer::kUnitWindow},
+        {"nothing selected", [this](CTQUnit&) { player_->GetSelectedUnits().DeselectAll(); }, CTQPlayer::kPlainWindow},
     };
     std::int32_t number = 9100;
     for (const Case& c : cases) {
@@ -197,6 +217,7 @@ TEST_F(UnitWindowTest, AClientsWaitForTheHostsArmyEndsWhenThePlayerTurnsAwayFrom
         ClickReorganise();
         c.turnAway(other);
         Move(Window(), 0, 0);
+        EXPECT_EQ(player_->GetCurrentWindow(), c.window);
         // Back to the army alone before the host's army comes.
         Show(*army_);
         ArmyArrives(CTQID{army_->GetId().type, ++number}, 1);
@@ -204,6 +225,33 @@ TEST_F(UnitWindowTest, AClientsWaitForTheHostsArmyEndsWhenThePlayerTurnsAwayFrom
         EXPECT_EQ(Selected(), std::vector<CTQID>{army_->GetId()}) << "the late army is not selected";
         EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
     }
+}
+
+TEST_F(UnitWindowTest, AClientsWaitEndsWithoutHarmWhenTheArmySplitGoes)
+{
+    BecomeClient();
+    Division(*army_, "First", TroopsOf(MILITIA, 100));
+    Division(*army_, "Second", TroopsOf(MILITIA, 100));
+    CTQUnit& other = OwnArmy("Other");
+    Division(other, "Third", TroopsOf(MILITIA, 100));
+    Show(*army_);
+    ClickReorganise();
+    // Disbanded on every machine before the host's answer: another army is shown.
+    player_->GetSelectedUnits().DeselectAll();
+    player_->SelectUnit(other);
+    for (auto& unit : units_) {
+        if (unit.get() == army_) {
+            player_->GetUnits().Remove(army_);
+            GetProvince(1)->RemoveUnit(army_);
+            unit.reset();
+        }
+    }
+    army_ = nullptr;
+    EXPECT_EQ(Move(Window(), 0, 0), 0);
+    ArmyArrives(CTQID{other.GetId().type, 9200}, 1);
+    Move(Window(), 0, 0);
+    EXPECT_EQ(Selected(), std::vector<CTQID>{other.GetId()});
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
 }
 
 TEST_F(UnitWindowTest, ReorganisingWithTwoArmiesSelectedShowsTheReorganisationAtOnce)
