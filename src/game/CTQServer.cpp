@@ -1,4 +1,4 @@
-/** @file CTQServer.cpp The host event handler: routing by channel and the answers to merge, disband and cancel requests. */
+/** @file CTQServer.cpp The host event handler: routing by channel and the answers to merge, disband, cancel and split requests. */
 #include "game/CTQServer.h"
 
 #include "core/GameState.h"
@@ -92,6 +92,10 @@ int CTQServer::HandleHostRequest(CTQEvent* event)
     for (const CDivision* division : answer.divisions) {
         answer.mover->PostAddDivisionEventToUnit(*answer.into, division);
     }
+    if (answer.raiser != nullptr) {
+        // The id is drawn here, so that every machine raises the army under the same id.
+        answer.raiser->PostCreateArmyEvent(NewDynamicId(), answer.raiseIn);
+    }
     for (std::unique_ptr<CTQEvent>& execution : answer.executions) {
         ProcessEventLocalAndNet(execution.release());
     }
@@ -107,6 +111,8 @@ CTQServer::HostAnswer CTQServer::AnswerHostRequest(const CTQEvent& request) cons
         return AnswerCancelConstruction(request);
     case CTQEVT_REQUEST_DISBAND_UNIT:
         return AnswerDisband(request);
+    case CTQEVT_REQUEST_SPLIT_ARMY:
+        return AnswerSplit(request);
     default:
         return HostAnswer{};
     }
@@ -187,6 +193,23 @@ CTQServer::HostAnswer CTQServer::AnswerCancelConstruction(const CTQEvent& reques
     event->Set(CTQIdentityEventData::id, construction->GetId());
     HostAnswer answer;
     answer.executions.push_back(std::move(event));
+    return answer;
+}
+
+CTQServer::HostAnswer CTQServer::AnswerSplit(const CTQEvent& request) const
+{
+    const CTQUnitEvent split(request);
+    const CTQUnit* unit = FindUnit(split.Get(CTQUnitEventData::unit));
+    // Only an army that the reorganise button would split: out of combat, of two
+    // divisions or more, standing in a province, and of the asking machine's country.
+    if (unit == nullptr || unit->GetOwnerCountry() == nullptr || unit->GetCombat() != nullptr
+        || unit->IsBeingDeleted() || unit->GetDivisionCount() < 2 || unit->GetProvinceId() == 0
+        || !IsRequestFromOwner(request, unit->GetOwner())) {
+        return HostAnswer{};
+    }
+    HostAnswer answer;
+    answer.raiser = unit->GetOwnerCountry();
+    answer.raiseIn = static_cast<std::int32_t>(unit->GetProvinceId());
     return answer;
 }
 

@@ -5,6 +5,7 @@
 #include "core/CTQStaticObject.h"
 #include "data/CTQID.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,8 @@ class CTQUnit;
 /// The receiver of every event addressed to a host channel {2, n}, and of every
 /// system event while a game runs. On the authoritative machine it hands each event
 /// to the handler of its channel (see ChannelTable.h) and answers the requests of
-/// channel 1 itself: merging two armies, disbanding one, cancelling a construction.
+/// channel 1 itself: merging two armies, disbanding one, cancelling a construction,
+/// raising an empty army beside one to be split.
 /// A client takes nothing: its requests have gone to the host already. The object
 /// keeps no state; every decision reads the game objects as they stand.
 class CTQServer : public CTQObj, public CTQStaticObject {
@@ -44,6 +46,10 @@ private:
         CTQCountry* mover = nullptr;
         const CTQUnit* into = nullptr;
         std::vector<const CDivision*> divisions;
+        /// The country that raises a new empty army in `raiseIn`, under an id that the
+        /// host draws as it posts it; null when none is raised.
+        CTQCountry* raiser = nullptr;
+        std::int32_t raiseIn = 0;
         /// The events that carry the request out, in the order they must run; none
         /// when the request is refused.
         std::vector<std::unique_ptr<CTQEvent>> executions;
@@ -57,10 +63,11 @@ private:
     HostAnswer AnswerMerge(const CTQEvent& request) const;
     HostAnswer AnswerDisband(const CTQEvent& request) const;
     HostAnswer AnswerCancelConstruction(const CTQEvent& request) const;
+    HostAnswer AnswerSplit(const CTQEvent& request) const;
 
     /// Whether the machine that sent the request plays the country that owns what the
     /// request names (requests posted here or sent by the host always do): nobody may
-    /// merge, disband or cancel for a country that is not theirs.
+    /// merge, disband, cancel or split for a country that is not theirs.
     static bool IsRequestFromOwner(const CTQEvent& request, CTQID owner);
 };
 

@@ -1,10 +1,16 @@
 /** @file CUnitWindow.cpp The army window: its drawing, its commands and its texts. */
 #include "windows/CUnitWindow.h"
 
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
+#include "core/WellKnownIds.h"
 #include "data/CNewText.h"
 #include "data/FormatText.h"
 #include "drawing/CVideo.h"
+#include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
+#include "events/UnitEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQSelectedUnitList.h"
 #include "military/CTQUnit.h"
@@ -18,6 +24,8 @@
 #include "windows/CTQPlayer.h"
 #include "world/CGameMap.h"
 #include "world/CProvince.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +117,9 @@ void CUnitWindow::PlaceControls()
 
 int CUnitWindow::HandleEvent(CTQEvent* event)
 {
+    if (TakeSplitArmy()) {
+        return 0;
+    }
     CTQSelectedUnitList& selection = owner_.GetSelectedUnits();
     if (selection.IsEmpty() || selection.GetHead()->data->GetCombat() != nullptr) {
         owner_.ShowWindowForSelection(1);
@@ -152,6 +163,11 @@ void CUnitWindow::Reorganise()
     CTQSelectedUnitList& selection = owner_.GetSelectedUnits();
     CTQUnit* army = GetUnit();
     if (selection.GetCount() < 2 && army != nullptr && army->GetOwnerCountry() != nullptr) {
+        if (!IsServer()) {
+            // Two armies are selected only once the host's army is here.
+            RequestSplit(*army);
+            return;
+        }
         const CTQID added = NewDynamicId();
         army->GetOwnerCountry()->PostCreateArmyEvent(added, static_cast<std::int32_t>(army->GetProvinceId()));
         // The creation ran here at once; it may have been refused, or taken the army with it.
@@ -164,6 +180,45 @@ void CUnitWindow::Reorganise()
         }
     }
     owner_.ShowWindow(CTQPlayer::kReorgWindow, 0);
+}
+
+void CUnitWindow::RequestSplit(const CTQUnit& army)
+{
+    splitFrom_ = army.GetId();
+    armiesBefore_.clear();
+    for (const CTQUnit* unit : army.GetOwnerCountry()->GetUnits()) {
+        armiesBefore_.push_back(unit->GetId());
+    }
+    auto request = MakeEvent<CTQUnitEvent>(CTQEVT_REQUEST_SPLIT_ARMY, kServerId);
+    request->Set(CTQUnitEventData::unit, army.GetId());
+    request->Set(CTQUnitEventData::flag, 1);
+    ProcessEventOnServer(request.release());
+}
+
+bool CUnitWindow::TakeSplitArmy()
+{
+    if (splitFrom_ == CTQID{}) {
+        return false;
+    }
+    CTQSelectedUnitList& selection = owner_.GetSelectedUnits();
+    CTQUnit* army = FindArmy(splitFrom_);
+    if (army == nullptr || army->GetOwnerCountry() == nullptr || selection.GetCount() != 1
+        || selection.GetHead()->data != army) {
+        splitFrom_ = CTQID{};
+        return false;
+    }
+    for (CTQUnit* unit : army->GetOwnerCountry()->GetUnits()) {
+        if (unit != army && unit->GetDivisionCount() == 0 && unit->GetProvinceId() == army->GetProvinceId()
+            && std::find(armiesBefore_.begin(), armiesBefore_.end(), unit->GetId()) == armiesBefore_.end()) {
+            splitFrom_ = CTQID{};
+            selection.DeselectAll();
+            owner_.SelectUnit(*army);
+            owner_.SelectUnit(*unit);
+            owner_.ShowWindow(CTQPlayer::kReorgWindow, 0);
+            return true;
+        }
+    }
+    return false;
 }
 
 int CUnitWindow::Draw(std::int32_t pass)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CNewListBox;
 class COverlapBox;
@@ -49,6 +50,14 @@ private:
     bool HasStaleRows() const;
     /// The reorganise button: a single army is given a new empty one beside it first.
     void Reorganise();
+    /// On a client the new army's id is the host's to draw: the host is asked to raise
+    /// it beside the army, and the window waits for it to arrive.
+    void RequestSplit(const CTQUnit& army);
+    /// While a client waits for the host's new army: once an empty army of the country
+    /// that it did not have when it asked stands beside the army split, both are
+    /// selected and the reorganisation shown (true). The wait ends unanswered when the
+    /// army split goes or is no longer the one army selected.
+    bool TakeSplitArmy();
 
     CTQPlayer& owner_;
     std::unique_ptr<CNewListBox> divisions_;
@@ -62,4 +71,8 @@ private:
     std::unique_ptr<CTQGenericButton> reorganise_;
     std::unique_ptr<CTQGenericButton> disband_;
     std::string text_;
+    /// The army whose split a client asked the host for; null while none is awaited.
+    CTQID splitFrom_;
+    /// The armies its country had when it asked, so that the new one is told apart.
+    std::vector<CTQID> armiesBefore_;
 };

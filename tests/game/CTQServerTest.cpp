@@ -1,4 +1,4 @@
-/** @file CTQServerTest.cpp Tests of the host event handler: routing by channel and the answers to merge, disband and cancel requests. */
+/** @file CTQServerTest.cpp Tests of the host event handler: routing by channel and the answers to merge, disband, cancel and split requests. */
 #include "game/CTQServer.h"
 
 #include "core/GameState.h"
@@ -61,6 +61,11 @@ std::string Describe(const CTQEvent& event)
         const CTQUnitEvent disband(event);
         return text + " unit " + Describe(disband.Get(D::unit)) + " flag " + std::to_string(disband.Get(D::flag));
     }
+    case 100: {
+        using D = CTQBuildArmyEventData;
+        const CTQBuildArmyEvent created(event);
+        return text + " province " + std::to_string(created.Get(D::value)) + " unit " + Describe(created.Get(D::unit));
+    }
     case 236: {
         const CTQIdentityEvent cancel(event);
         return text + " construction " + Describe(cancel.Get(CTQIdentityEventData::id));
@@ -109,6 +114,16 @@ CTQUnitEvent DisbandRequest(CTQID unit)
     CTQUnitEvent request;
     request.SetType(CTQEVT_REQUEST_DISBAND_UNIT);
     request.SetReceiver(kEveryChannel);
+    request.Set(CTQUnitEventData::unit, unit);
+    request.Set(CTQUnitEventData::flag, 1);
+    return request;
+}
+
+CTQUnitEvent SplitRequest(CTQID unit)
+{
+    CTQUnitEvent request;
+    request.SetType(CTQEVT_REQUEST_SPLIT_ARMY);
+    request.SetReceiver(kServerId);
     request.Set(CTQUnitEventData::unit, unit);
     request.Set(CTQUnitEventData::flag, 1);
     return request;
@@ -444,5 +459,70 @@ TEST_F(CTQServerTest, ARequestFromAnotherMachineActsOnlyForThatMachinesCountry)
     cancel.SetOrigin(1);
     Route(cancel);
     EXPECT_EQ(g_received, Log{});
+    SetSessionSlotQueries({});
+}
+
+TEST_F(CTQServerTest, ASplitRaisesAnEmptyArmyUnderTheHostsNextIdBesideAnArmyOfTheAskingMachinesCountry)
+{
+    SetSessionSlotQueries({&CountryOfSlot, &NoHostSlot});
+    // merged_ (country 7) and foreign_ (country 8) have two divisions each, in
+    // province 5; into_ (country 7) has one there; drifting (country 7) two in none.
+    foreign_.AddTail(new CDivision(CTQID{4712, 13}));
+    foreign_.AddTail(new CDivision(CTQID{4712, 14}));
+    into_.AddTail(new CDivision(CTQID{4712, 15}));
+    CTQUnit drifting{CTQID{4712, 30}};
+    drifting.SetOwner(&owner_);
+    drifting.AddTail(new CDivision(CTQID{4712, 16}));
+    drifting.AddTail(new CDivision(CTQID{4712, 17}));
+    for (CTQUnit* army : {&merged_, &foreign_, &into_}) {
+        army->SetInProvince(5);
+    }
+    struct Case {
+        const char* name;
+        CTQID army;
+        std::int32_t origin;
+        const char* raised; ///< the creation, or null for none
+    };
+    const Case cases[] = {
+        {"posted here", merged_.GetId(), CTQEvent::kLocalOrigin, "100 to (3,7): province 5"},
+        {"from the owner's machine", merged_.GetId(), 1, "100 to (3,7): province 5"},
+        {"another country's, from its machine", foreign_.GetId(), 2, "100 to (3,8): province 5"},
+        {"from another country's machine", merged_.GetId(), 2, nullptr},
+        {"another country's, from this country's machine", foreign_.GetId(), 1, nullptr},
+        {"from a machine playing no country", merged_.GetId(), 3, nullptr},
+        {"of one division", into_.GetId(), 1, nullptr},
+        {"in no province", drifting.GetId(), 1, nullptr},
+        {"no army", construction_.GetId(), 1, nullptr},
+        {"nothing", CTQID{4712, 99}, 1, nullptr},
+    };
+    for (const Case& c : cases) {
+        g_received.clear();
+        // The host draws the army's id from its own counter as it answers.
+        const CTQID before = NewDynamicId();
+        CTQUnitEvent request = SplitRequest(c.army);
+        request.SetOrigin(c.origin);
+        EXPECT_EQ(Route(request), 0) << c.name;
+        if (c.raised == nullptr) {
+            EXPECT_EQ(g_received, Log{}) << c.name;
+            continue;
+        }
+        const CTQID army{before.type, before.number + 1};
+        EXPECT_EQ(g_received, Log{std::string(c.raised) + " unit " + Describe(army)}) << c.name;
+    }
+
+    // Nor while the army fights or is being removed.
+    merged_.EnterCombat(combat_.GetId(), true);
+    g_received.clear();
+    CTQUnitEvent fighting = SplitRequest(merged_.GetId());
+    fighting.SetOrigin(1);
+    Route(fighting);
+    EXPECT_EQ(g_received, Log{}) << "in a combat";
+    merged_.LeaveCombat(combat_.GetId());
+    merged_.SetBeingDeleted(true);
+    CTQUnitEvent going = SplitRequest(merged_.GetId());
+    going.SetOrigin(1);
+    Route(going);
+    EXPECT_EQ(g_received, Log{}) << "being removed";
+    merged_.SetBeingDeleted(false);
     SetSessionSlotQueries({});
 }

@@ -16,11 +16,16 @@
 #include "events/CTQNetEvent.h"
 #include "events/EventOrigin.h"
 #include "events/EventPosting.h"
+#include "events/EventTypes.h"
+#include "events/MakeEvent.h"
+#include "events/UnitEvents.h"
 #include "platform/dplay/MessageBuffer.h"
 #include "events/NetEventPacker.h"
 #include "events/NetEventReceive.h"
 #include "game/CTQGame.h"
 #include "game/HeadlessSteps.h"
+#include "core/WellKnownIds.h"
+#include "military/CTQUnit.h"
 #include "realm/CCharacter.h"
 #include "realm/CTitle.h"
 #include "support/AISubscribers.h"
@@ -222,6 +227,41 @@ void PlayClientsDay(int day)
     }
 }
 
+/// The client's player reorganises the first army of his kingdom that has two divisions
+/// or more, as the army window sends it: a request to the host.
+void AskForSplit()
+{
+    const std::vector<CTQCountry*> kingdoms = Kingdoms();
+    if (kingdoms.size() < 2) {
+        return;
+    }
+    for (const CTQUnit* army : kingdoms[1]->GetUnits()) {
+        if (army->GetDivisionCount() >= 2) {
+            auto request = MakeEvent<CTQUnitEvent>(CTQEVT_REQUEST_SPLIT_ARMY, kServerId);
+            request->Set(CTQUnitEventData::unit, army->GetId());
+            request->Set(CTQUnitEventData::flag, 1);
+            ProcessEventOnServer(request.release());
+            return;
+        }
+    }
+}
+
+/// The armies of the second kingdom, each as "id in province, divisions".
+std::vector<std::string> SecondKingdomsArmies()
+{
+    std::vector<std::string> armies;
+    const std::vector<CTQCountry*> kingdoms = Kingdoms();
+    if (kingdoms.size() < 2) {
+        return armies;
+    }
+    for (const CTQUnit* army : kingdoms[1]->GetUnits()) {
+        armies.push_back("(" + std::to_string(army->GetId().type) + "," + std::to_string(army->GetId().number) +
+                         ") in " + std::to_string(army->GetProvinceId()) + ", " +
+                         std::to_string(army->GetDivisionCount()));
+    }
+    return armies;
+}
+
 // What travels over a pipe: each message behind its 32-bit length, and two marks.
 constexpr std::uint32_t kFrameEnd = 0;           ///< the sender's frame is over
 constexpr std::uint32_t kGameEnd = 0xFFFFFFFFU;  ///< the host's game is over
@@ -416,6 +456,9 @@ protected:
         g_refused = 0;
         g_answered.clear();
         g_hostsMatch = {nullptr, nullptr};
+        splitDay_ = -1;
+        armiesAtStart_.clear();
+        hostsArmies_.clear();
     }
     void TearDown() override
     {
@@ -478,6 +521,7 @@ private:
             ReadFrame(in, [](const std::vector<std::uint8_t>& message) { Receive(message, kClientSlot); });
         }
         WriteMark(out, kGameEnd);
+        hostsArmies_ = SecondKingdomsArmies();
         game->SaveAs(kHostSave);
         wed_ = AreWed(g_hostsMatch.first, g_hostsMatch.second);
         DeleteGame();
@@ -497,6 +541,16 @@ private:
             if (scripted_) {
                 PlayClientsDay(day);
             }
+            if (day == splitDay_) {
+                AskForSplit();
+                // Nothing is raised here: the army is the host's to make.
+                if (SecondKingdomsArmies() != armiesAtStart_) {
+                    return false;
+                }
+            }
+            if (day == 0) {
+                armiesAtStart_ = SecondKingdomsArmies();
+            }
             RunFrameEnd(*game);
             if (!FlushFrame(out)) {
                 return false;
@@ -508,12 +562,20 @@ private:
 
 protected:
     static bool scripted_;
+    /// The client's day of asking for a split; -1 for none.
+    static int splitDay_;
+    /// The second kingdom's armies on the client's first day, and on the host at the end.
+    static std::vector<std::string> armiesAtStart_;
+    static std::vector<std::string> hostsArmies_;
     /// Whether the host's match was wed by the end of the host's game.
     static bool wed_;
 };
 
 bool HostClientGameTest::scripted_ = true;
 bool HostClientGameTest::wed_ = false;
+int HostClientGameTest::splitDay_ = -1;
+std::vector<std::string> HostClientGameTest::armiesAtStart_;
+std::vector<std::string> HostClientGameTest::hostsArmies_;
 
 TEST_F(HostClientGameTest, TheSmallScenarioEndsInTheSameSaveOnTheHostAndTheClient)
 {
@@ -551,6 +613,45 @@ TEST_F(HostClientGameTest, TheComputerCountriesOfTheHostLeadTheClientToTheSameSa
     InstallComputerCountries();
     InstallAISubscribers();
     ASSERT_TRUE(Play("scenarios\\demo.tqg", 120, false));
+    const std::string host = ReadSave(kHostSave);
+    ASSERT_FALSE(host.empty());
+    EXPECT_EQ(FirstDifference(host, ReadSave(kClientSave)), "");
+}
+
+TEST_F(HostClientGameTest, TheClientsSplitIsRaisedByTheHostUnderTheHostsIdAndBothHoldTheSameArmies)
+{
+    // The queen's host stands at home with two divisions, away from the war's march.
+    std::string peers = ReadSave("scenarios\\peers.tqg");
+    const struct {
+        const char* from;
+        const char* to;
+    } edits[] = {
+        {"    id = { type = 4712 id = 4 }\n    ALEP", "    id = { type = 4712 id = 5 }\n    ALEP"},
+        {"        location = 442\n        division = {", "        location = 441\n        division = {"},
+        {"            location = 442\n            leader = { type = 10 id = 9 }",
+         "            location = 441\n            leader = { type = 10 id = 9 }"},
+        {"            strength = { militia = 300 light_cav = 150 archers = 80 }\n            morale = 1.000\n        }\n",
+         "            strength = { militia = 300 light_cav = 150 archers = 80 }\n            morale = 1.000\n        }\n"
+         "        division = {\n            id = { type = 4712 id = 5 }\n            name = \"Levy of Aegea\"\n"
+         "            location = 441\n            leader = { type = 10 id = 7 }\n            culture = cuman\n"
+         "            home = 441\n            strength = { militia = 200 archers = 40 }\n"
+         "            morale = 1.000\n        }\n"},
+    };
+    for (const auto& edit : edits) {
+        const std::size_t at = peers.find(edit.from);
+        ASSERT_NE(at, std::string::npos) << edit.from;
+        peers.replace(at, std::string(edit.from).size(), edit.to);
+    }
+    std::ofstream(folder_.Root() / "scenarios" / "split.tqg", std::ios::binary) << peers;
+
+    splitDay_ = 1;
+    ASSERT_TRUE(Play("scenarios\\split.tqg", 10, false)) << "the client made an army of its own, or refused one";
+    // The host's own id counter has moved on with its days: the new army's number is
+    // whatever the host drew, and the client, whose save is compared below, holds it too.
+    ASSERT_EQ(hostsArmies_.size(), 2U);
+    EXPECT_EQ(hostsArmies_[0], "(4712,3) in 441, 2");
+    EXPECT_EQ(hostsArmies_[1].rfind("(4712,", 0), 0U) << hostsArmies_[1];
+    EXPECT_NE(hostsArmies_[1].find(") in 441, 0"), std::string::npos) << "an empty army beside the split one";
     const std::string host = ReadSave(kHostSave);
     ASSERT_FALSE(host.empty());
     EXPECT_EQ(FirstDifference(host, ReadSave(kClientSave)), "");

@@ -1,18 +1,24 @@
-/** @file CUnitWindowTest.cpp Tests of the army window: what it draws, when it greys reorganise, the new army reorganising makes, the window the selection leads to, the rows that follow the army and the texts of the troop grid. */
+/** @file CUnitWindowTest.cpp Tests of the army window: what it draws, when it greys reorganise, the new army reorganising makes (on a client the host's), the window the selection leads to, the rows that follow the army and the texts of the troop grid. */
 #include "windows/CUnitWindow.h"
 
 #include "ArmyWindowWorld.h"
 
+#include "core/GameState.h"
+#include "core/WellKnownIds.h"
+#include "events/EventPosting.h"
+#include "events/MakeEvent.h"
 #include "military/CTQCombat.h"
 #include "military/CTQLandCombatant.h"
 #include "military/CTQSelectedUnitList.h"
 #include "widgets/CActionConfirmDialog.h"
 #include "widgets/CNewListBox.h"
+#include "widgets/CStateSelection.h"
 #include "widgets/CTQGenericButton.h"
 #include "windows/CIWDivisionSlot.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +57,31 @@ protected:
         CTQGenericButton& button = Window().GetReorganiseButton();
         Move(Window(), 0, 0);
         Click(*player_, 136 + button.GetWidth() / 2, Window().GetY() + 560 + button.GetHeight() / 2);
+    }
+
+    /// This machine becomes a client of the session.
+    static void BecomeClient()
+    {
+        SetSessionHostQuery([] { return false; });
+    }
+    /// The host's creation of an army of the player's country reaches this machine.
+    void ArmyArrives(CTQID id, std::int32_t province) const
+    {
+        using D = CTQBuildArmyEventData;
+        auto created = MakeEvent<CTQBuildArmyEvent>(CTQEVT_CREATE_ARMY, player_->GetId());
+        created->Set(D::value, province);
+        created->Set(D::unit, id);
+        created->SetOrigin(0);
+        ProcessAndDeleteEvent(created.release());
+    }
+    /// The ids of the selected armies, in order.
+    std::vector<CTQID> Selected() const
+    {
+        std::vector<CTQID> ids;
+        for (const CTQUnit* army : player_->GetSelectedUnits()) {
+            ids.push_back(army->GetId());
+        }
+        return ids;
     }
 
     CTQUnit* army_ = nullptr;
@@ -105,6 +136,122 @@ TEST_F(UnitWindowTest, ReorganisingALoneArmyRaisesAnEmptyOneBesideItSelectsBothA
     EXPECT_EQ(selection.GetHead()->next->data->GetProvinceId(), 1U);
     EXPECT_EQ(selection.GetHead()->next->data->GetDivisionCount(), 0U);
     EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kReorgWindow);
+}
+
+TEST_F(UnitWindowTest, OnAClientReorganisingAsksTheHostForTheArmyAndSelectsItOnceItArrivesBesideTheShownOne)
+{
+    BecomeClient();
+    Division(*army_, "First", TroopsOf(MILITIA, 100));
+    Division(*army_, "Second", TroopsOf(ARCHERS, 50));
+    CTQUnit& elsewhere = OwnArmy("Elsewhere", 2);
+    Show(*army_);
+    ClickReorganise();
+
+    ASSERT_EQ(SentTypes(), std::vector<std::uint32_t>{60U}) << "\"_CTQEVT_REQUEST_SPLIT_ARMY_\" only, no creation";
+    const CTQUnitEvent request(*Sent().front());
+    EXPECT_EQ(request.GetReceiver(), (CTQID{2, 1})) << "the host's requests";
+    EXPECT_EQ(request.Get(CTQUnitEventData::unit), army_->GetId());
+    EXPECT_TRUE(request.Get(CTQUnitEventData::flag));
+    EXPECT_EQ(player_->GetUnits().GetCount(), 2U) << "no army made here";
+    EXPECT_EQ(Selected(), std::vector<CTQID>{army_->GetId()});
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow) << "waiting for the host";
+
+    // While it waits the window takes its input as ever.
+    CTQGenericButton& disband = Window().GetDisbandButton();
+    Click(*player_, 136 + disband.GetWidth() / 2, Window().GetY() + 580 + disband.GetHeight() / 2);
+    EXPECT_NE(player_->GetConfirmDialog(), nullptr) << "disband still asks";
+    player_->ShowConfirmDialog(nullptr);
+
+    // What is not the host's answer is passed over: an empty army elsewhere, one the
+    // country had already, and an army that came with a division.
+    const CTQID kind{army_->GetId().type, 0};
+    ArmyArrives(CTQID{kind.type, 9001}, 2);
+    Move(Window(), 0, 0);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow) << "an empty army in another province";
+    elsewhere.SetInProvince(1);
+    CTQUnit& levy = OwnArmy("Levy");
+    Division(levy, "Raised", TroopsOf(MILITIA, 10));
+    Move(Window(), 0, 0);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow) << "an army of before, and one with a division";
+
+    const CTQID hosts{kind.type, 9002};
+    ArmyArrives(hosts, 1);
+    Move(Window(), 0, 0);
+    EXPECT_EQ(Selected(), (std::vector<CTQID>{army_->GetId(), hosts})) << "the shown army, then the host's";
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kReorgWindow);
+    EXPECT_EQ(SentTypes(), std::vector<std::uint32_t>{60U}) << "nothing more sent";
+    const std::vector<CStateSelection*> trail = player_->GetStateSelections();
+    ASSERT_FALSE(trail.empty());
+    EXPECT_EQ(trail.back()->GetMapMode(), CTQPlayer::kUnitWindow) << "back leads to the army's window";
+    EXPECT_EQ(trail.back()->GetSelection(), army_->GetId());
+
+    // Answered, the wait is over: a later empty army beside it is no split of the player's.
+    Show(*army_);
+    ArmyArrives(CTQID{kind.type, 9003}, 1);
+    Move(Window(), 0, 0);
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
+    EXPECT_EQ(Selected(), std::vector<CTQID>{army_->GetId()});
+}
+
+TEST_F(UnitWindowTest, AClientsWaitForTheHostsArmyEndsWhenThePlayerTurnsAwayFromTheArmy)
+{
+    BecomeClient();
+    struct Case {
+        const char* name;
+        std::function<void(CTQUnit& other)> turnAway;
+        std::uint32_t window; ///< where the next input leads, as ever
+    };
+    const Case cases[] = {
+        {"another army selected", [this](CTQUnit& other) { Show(other); }, CTQPlayer::kUnitWindow},
+        {"a second army selected too", [this](CTQUnit& other) { player_->SelectUnit(other); }, CTQPlayer::kUnitWindow},
+        {"nothing selected", [this](CTQUnit&) { player_->GetSelectedUnits().DeselectAll(); }, CTQPlayer::kPlainWindow},
+    };
+    std::int32_t number = 9100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CTQUnit& other = OwnArmy("Other");
+        Division(other, "Third", TroopsOf(MILITIA, 100));
+        Division(*army_, "First", TroopsOf(MILITIA, 100));
+        Division(*army_, "Second", TroopsOf(MILITIA, 100));
+        Show(*army_);
+        ClickReorganise();
+        c.turnAway(other);
+        Move(Window(), 0, 0);
+        EXPECT_EQ(player_->GetCurrentWindow(), c.window);
+        // Back to the army alone before the host's army comes.
+        Show(*army_);
+        ArmyArrives(CTQID{army_->GetId().type, ++number}, 1);
+        Move(Window(), 0, 0);
+        EXPECT_EQ(Selected(), std::vector<CTQID>{army_->GetId()}) << "the late army is not selected";
+        EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
+    }
+}
+
+TEST_F(UnitWindowTest, AClientsWaitEndsWithoutHarmWhenTheArmySplitGoes)
+{
+    BecomeClient();
+    Division(*army_, "First", TroopsOf(MILITIA, 100));
+    Division(*army_, "Second", TroopsOf(MILITIA, 100));
+    CTQUnit& other = OwnArmy("Other");
+    Division(other, "Third", TroopsOf(MILITIA, 100));
+    Show(*army_);
+    ClickReorganise();
+    // Disbanded on every machine before the host's answer: another army is shown.
+    player_->GetSelectedUnits().DeselectAll();
+    player_->SelectUnit(other);
+    for (auto& unit : units_) {
+        if (unit.get() == army_) {
+            player_->GetUnits().Remove(army_);
+            GetProvince(1)->RemoveUnit(army_);
+            unit.reset();
+        }
+    }
+    army_ = nullptr;
+    EXPECT_EQ(Move(Window(), 0, 0), 0);
+    ArmyArrives(CTQID{other.GetId().type, 9200}, 1);
+    Move(Window(), 0, 0);
+    EXPECT_EQ(Selected(), std::vector<CTQID>{other.GetId()});
+    EXPECT_EQ(player_->GetCurrentWindow(), CTQPlayer::kUnitWindow);
 }
 
 TEST_F(UnitWindowTest, ReorganisingWithTwoArmiesSelectedShowsTheReorganisationAtOnce)
