@@ -10,6 +10,7 @@
 #include "realm/CharacterMessages.h"
 #include "realm/CharacterNames.h"
 #include "realm/LivingCounts.h"
+#include "realm/PortraitGenes.h"
 #include "realm/ScriptedEventTrigger.h"
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
@@ -214,6 +215,27 @@ TEST_F(CharacterBirthTest, TheWeddingJoinsThemAndOneMovesToTheOthersCourt)
     }
 }
 
+TEST_F(CharacterBirthTest, TheWeddingGivesEachSpouseAndEachOfTheirRulersAShareOfTheOtherSidesPrestige)
+{
+    // A lady of the first realm weds a lord of the second, both of no prestige yet; the
+    // gains are added one after the other: a, b, a's ruler, b's ruler.
+    CCharacter* first = Ruler(1);
+    CCharacter* second = Ruler(2);
+    first->AddScore(CSimpleScore(0.0F, 100.0F, 0.0F));
+    second->AddScore(CSimpleScore(0.0F, 200.0F, 0.0F));
+    CCharacter* lady = Adult(first->GetCountry(), CCharacter::kFemale);
+    CCharacter* lord = Adult(second->GetCountry(), CCharacter::kMale);
+    CCharacter::Marry(*lady, *lord);
+    EXPECT_FLOAT_EQ(lady->GetScore().GetPrestige(), 20.0F);    // 0.2 x 100 + 0.2 x 0
+    EXPECT_FLOAT_EQ(lord->GetScore().GetPrestige(), 44.0F);    // 0.2 x 200 + 0.2 x 20
+    EXPECT_FLOAT_EQ(first->GetScore().GetPrestige(), 124.4F);  // + 0.1 x 200 + 0.1 x 44
+    EXPECT_FLOAT_EQ(second->GetScore().GetPrestige(), 214.44F); // + 0.1 x 124.4 + 0.1 x 20
+    for (const CCharacter* character : {lady, lord, first, second}) {
+        EXPECT_EQ(character->GetScore().GetGold(), 0.0F);
+        EXPECT_EQ(character->GetScore().GetPiety(), 0.0F);
+    }
+}
+
 TEST_F(CharacterBirthTest, ARulersWeddingAndHisEldestDaughtersFireTheirScriptedEventsOnlyOnTheHost)
 {
     g_fired.clear();
@@ -227,7 +249,24 @@ TEST_F(CharacterBirthTest, ARulersWeddingAndHisEldestDaughtersFireTheirScriptedE
     };
     std::int32_t slot = 1;
     // A king with two daughters, and a ruler who marries one of them.
-    const auto wedding = [&](bool eldest, bool host) {
+    const struct {
+        const char* what;
+        bool eldest;
+        bool host;
+        bool brideFirst; ///< she is a, the groom b
+        bool elderDead;
+        bool widowed;
+        bool rulersEvent;
+        bool daughtersEvent;
+    } cases[] = {
+        {"the eldest", true, true, false, false, false, true, true},
+        {"the younger", false, true, false, false, false, true, false},
+        {"the eldest, named first: the groom rules b's realm", true, true, true, false, false, true, true},
+        {"the younger, her elder sister dead: the eldest living", false, true, false, true, false, true, true},
+        {"the eldest, once married", true, true, false, false, true, true, false},
+        {"the eldest, on a client: left to the host", true, false, false, false, false, false, false},
+    };
+    for (const auto& c : cases) {
         CCharacter* king = Ruler(slot++);
         CCharacter* groom = Ruler(slot++);
         SetAge(*king, 50);
@@ -238,21 +277,31 @@ TEST_F(CharacterBirthTest, ARulersWeddingAndHisEldestDaughtersFireTheirScriptedE
             daughter->SetParentIds(king->GetId(), CTQID{});
             king->AddChild(daughter);
         }
-        SetSessionConnectedQuery(host ? nullptr : +[] { return true; });
-        SetSessionHostQuery(host ? nullptr : +[] { return false; });
-        CCharacter::Marry(*groom, eldest ? *first : *second);
+        if (c.elderDead) {
+            first->SetDeathDate(CDate(0, 0, 1099));
+        }
+        CCharacter* bride = c.eldest ? first : second;
+        if (c.widowed) {
+            ASSERT_TRUE(Relate(CRelation::kMarriage, bride, Person())->End());
+        }
+        SetSessionConnectedQuery(c.host ? nullptr : +[] { return true; });
+        SetSessionHostQuery(c.host ? nullptr : +[] { return false; });
+        if (c.brideFirst) {
+            CCharacter::Marry(*bride, *groom);
+        } else {
+            CCharacter::Marry(*groom, *bride);
+        }
         SetSessionConnectedQuery(nullptr);
         SetSessionHostQuery(nullptr);
-        return std::vector<std::string>{"1093 for " + std::to_string(groom->GetId().number),
-                                        "1094 for " + std::to_string(king->GetId().number)};
-    };
-
-    const std::vector<std::string> both = wedding(true, true);
-    EXPECT_EQ(triggers(), both);
-    const std::vector<std::string> younger = wedding(false, true);
-    EXPECT_EQ(triggers(), std::vector<std::string>{younger[0]});
-    wedding(true, false);
-    EXPECT_TRUE(triggers().empty()); // a client leaves them to the host
+        std::vector<std::string> expected;
+        if (c.rulersEvent) {
+            expected.push_back("1093 for " + std::to_string(groom->GetId().number));
+        }
+        if (c.daughtersEvent) {
+            expected.push_back("1094 for " + std::to_string(king->GetId().number));
+        }
+        EXPECT_EQ(triggers(), expected) << c.what;
+    }
 
     // Without a ruler among them, no event.
     CCharacter* lord = Adult(Ruler(slot++)->GetCountry(), CCharacter::kMale, 30);
@@ -291,21 +340,36 @@ TEST_F(CharacterBirthTest, TheBirthRequestDrawsEachAttributeNearAParentsOrAnywhe
     father->SetCulture(9);
     father->SetReligion(2);
     mother->SetHome(44);
+    // Each attribute's source is told by its own draw of the generator, the first six:
+    // below 45 the mother's, below 90 the father's, else anywhere in 0..10.
     std::set<std::string> sources;
+    std::set<float> anywhere;
     for (std::uint32_t seed = 1; seed <= 60; ++seed) {
+        GameSrand(seed);
+        int draws[CAttributeTuple::kAttributeCount];
+        for (int& draw : draws) {
+            draw = GameRand() % 100;
+        }
         GameSrand(seed);
         SeedRandom(seed);
         const CTQBirthEvent request = RequestBirth(*mother, father->GetId());
-        for (const float value : request.Get(CTQBirthEventData::values)) {
-            if (value >= 19.0F && value <= 21.0F) {
+        const auto values = request.Get(CTQBirthEventData::values);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const float value = values[i];
+            if (draws[i] < 45) {
+                EXPECT_TRUE(value >= 19.0F && value <= 21.0F) << value << " drawn by " << draws[i];
                 sources.insert("mother");
-            } else if (value >= 29.0F && value <= 31.0F) {
+            } else if (draws[i] < 90) {
+                EXPECT_TRUE(value >= 29.0F && value <= 31.0F) << value << " drawn by " << draws[i];
                 sources.insert("father");
             } else {
-                EXPECT_TRUE(value >= 0.0F && value <= 10.0F) << value;
+                EXPECT_TRUE(value >= 0.0F && value <= 10.0F) << value << " drawn by " << draws[i];
                 sources.insert("anywhere");
+                anywhere.insert(value);
             }
         }
+        EXPECT_EQ(request.GetType(), static_cast<std::uint32_t>(CTQEVT_BIRTH));
+        EXPECT_EQ(request.GetReceiver(), (CTQID{2, 10})); // the character server
         EXPECT_EQ(request.Get(CTQBirthEventData::first), mother->GetId());
         EXPECT_EQ(request.Get(CTQBirthEventData::second), father->GetId());
         EXPECT_EQ(request.Get(CTQBirthEventData::value), 44U);
@@ -316,6 +380,7 @@ TEST_F(CharacterBirthTest, TheBirthRequestDrawsEachAttributeNearAParentsOrAnywhe
         EXPECT_TRUE(culture == 9U || culture == 7U) << culture;
     }
     EXPECT_EQ(sources, (std::set<std::string>{"anywhere", "father", "mother"}));
+    EXPECT_GT(anywhere.size(), 3U); // drawn, not one fixed value
 }
 
 TEST_F(CharacterBirthTest, AChildMayTakeTheCultureOfTheCapitalOfItsMothersRealm)
@@ -432,6 +497,29 @@ TEST_F(CharacterBirthTest, TheBirthMakesTheChildAtHerFathersCourtInHisDynastyAnd
     EXPECT_EQ(g_messages, std::vector<std::string>{"35 for 2:  Olav Tora a daughter She Ragna"});
 }
 
+TEST_F(CharacterBirthTest, ARecordWhoseChildIdIsNullOrTakenEndsThePregnancyWithoutAChild)
+{
+    // The child's id comes from the host; one that names nobody's new id, or a living
+    // character's, must not make a second holder of it.
+    CTQCountry* court = Ruler(1)->GetCountry();
+    CCharacter* father = Adult(court, CCharacter::kMale);
+    CCharacter* mother = Adult(court, CCharacter::kFemale);
+    CCharacter* courtier = Adult(court, CCharacter::kMale);
+    const CTQID ids[] = {CTQID{}, courtier->GetId()};
+    for (const CTQID id : ids) {
+        Conceive(*mother, *father);
+        g_messages.clear();
+        CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), id);
+        EXPECT_EQ(mother->HandleEvent(&birth), 0);
+        EXPECT_FALSE(mother->IsPregnant()) << id.number;
+        EXPECT_TRUE(server_->GetCharacters().IsEmpty()) << id.number;
+        EXPECT_TRUE(mother->GetChildren().IsEmpty()) << id.number;
+        EXPECT_TRUE(father->GetChildren().IsEmpty()) << id.number;
+        EXPECT_TRUE(g_messages.empty()) << id.number;
+    }
+    EXPECT_EQ(FindIdentity(courtier->GetId()), courtier);
+}
+
 TEST_F(CharacterBirthTest, AChildsNameDiffersInAnyCaseFromHisFathersChildrensAfterTwelveDrawsAtMost)
 {
     CCharacter* father = Adult(Ruler(1)->GetCountry(), CCharacter::kMale);
@@ -439,11 +527,12 @@ TEST_F(CharacterBirthTest, AChildsNameDiffersInAnyCaseFromHisFathersChildrensAft
     robert->SetName("Robert");
     father->AddChild(robert);
     CCharacter* mother = Adult(father->GetCountry(), CCharacter::kFemale);
+    const char* const twoNames = "norwegian;male;robert\r\nnorwegian;male;William\r\n";
 
     const struct {
         const char* names;
         const char* expected;
-    } cases[] = {{"norwegian;male;robert\r\nnorwegian;male;William\r\n", "William"},
+    } cases[] = {{twoNames, "William"},
                  // Nothing else to draw: the twelfth robert stands.
                  {"norwegian;male;robert\r\n", "robert"}};
     for (const auto& c : cases) {
@@ -458,6 +547,37 @@ TEST_F(CharacterBirthTest, AChildsNameDiffersInAnyCaseFromHisFathersChildrensAft
             child.InitFromBirth(birth);
             EXPECT_STREQ(child.GetName(), c.expected) << "attempt " << attempt;
         }
+    }
+
+    // Records whose name seed (a0 + 17 + 9422 + 69429) draws robert eleven times and then
+    // William, and twelve times robert: the twelfth draw is still made, and is the last.
+    FreeCharacterNames();
+    LoadNames(twoNames);
+    const auto recordDrawing = [](int roberts, int atLeast) {
+        for (int a0 = 0; a0 < 1000000; ++a0) {
+            GameSrand(static_cast<std::uint32_t>(a0 + 78868));
+            int leading = 0;
+            while (leading < 13 && std::string(GetRandomCharacterName(kNorwegian, CCharacter::kMale)) == "robert") {
+                ++leading;
+            }
+            if (leading == roberts || (atLeast != 0 && leading >= atLeast)) {
+                return static_cast<float>(a0);
+            }
+        }
+        ADD_FAILURE() << "no record draws " << roberts;
+        return 0.0F;
+    };
+    const struct {
+        float a0;
+        const char* expected;
+    } draws[] = {{recordDrawing(11, 0), "William"}, {recordDrawing(-1, 12), "robert"}};
+    for (const auto& d : draws) {
+        CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), CTQID{});
+        birth.Set(CTQBirthEventData::value2, CCharacter::kMale);
+        birth.Set(CTQBirthEventData::values, std::array<float, 6>{d.a0, 1.0F, 2.0F, 3.0F, 4.0F, 5.0F});
+        CCharacter child;
+        child.InitFromBirth(birth);
+        EXPECT_STREQ(child.GetName(), d.expected) << "a0 " << d.a0;
     }
 }
 
@@ -495,6 +615,48 @@ TEST_F(CharacterBirthTest, AChildsAttributesAreNeverBelowZeroAndAnyRecordMakesAS
     }
 }
 
+TEST_F(CharacterBirthTest, TheNameAndThePortraitAreDrawnFromSeedsTheRecordsValuesMake)
+{
+    // The name's seed: a0 + 17 a1 + 4711 a2 + 23143 a3, truncated to 32 unsigned bits;
+    // the portrait's: the sum of the six attributes once raised to 0.
+    std::string names;
+    for (int n = 0; n < 40; ++n) {
+        names += "norwegian;female;Name" + std::to_string(n) + "\r\n";
+    }
+    LoadNames(names);
+    CCharacter* father = Adult(Ruler(1)->GetCountry(), CCharacter::kMale);
+    CCharacter* mother = Adult(father->GetCountry(), CCharacter::kFemale);
+    ASSERT_EQ(father->Read(Open("dna = \"11111111111111\" }")), 0);
+    ASSERT_EQ(mother->Read(Open("dna = \"22222222222222\" }")), 0);
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        std::array<float, 6> values;
+        std::uint32_t nameSeed;
+        std::uint32_t portraitSeed;
+    } cases[] = {
+        {{3.0F, 4.0F, 5.0F, 6.0F, 7.0F, 8.0F}, 162484U, 33U},    // 3 + 68 + 23555 + 138858
+        {{-0.5F, 2.0F, -3.0F, 4.0F, 0.0F, -1.0F}, 78472U, 6U},   // 78472.5; 0 + 2 + 0 + 4
+        {{3e9F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F}, 3000000000U, 3000000000U}, // into the upper half
+        {{nan, 1.0F, 1.0F, 1.0F, 1.0F, 1.0F}, 0U, 0U},           // a record from a bad peer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nameSeed);
+        GameSrand(c.nameSeed);
+        const std::string name = GetRandomCharacterName(kNorwegian, CCharacter::kFemale);
+        char genes[CCharacter::kDnaSize] = {};
+        InheritPortrait(genes, father->GetDna(), mother->GetDna(), c.portraitSeed);
+        const int nextDraw = GameRand();
+
+        CTQBirthEvent birth = BirthRecord(*mother, father->GetId(), CTQID{});
+        birth.Set(CTQBirthEventData::values, c.values);
+        CCharacter child;
+        child.InitFromBirth(birth);
+        EXPECT_EQ(child.GetName(), name);
+        EXPECT_STREQ(child.GetDna(), genes);
+        EXPECT_EQ(GameRand(), nextDraw); // the generator goes on from the portrait's seed
+    }
+}
+
 TEST_F(CharacterBirthTest, InbornTraitsFollowTheDayAndTheChildsIdNumber)
 {
     CDynasty one;
@@ -515,6 +677,10 @@ TEST_F(CharacterBirthTest, InbornTraitsFollowTheDayAndTheChildsIdNumber)
         {118, false, {42}},     // k 121: harelip
         {118, true, {41, 42}},  // and inbred, 121 mod 6 = 1
         {62, false, {39}},      // k 65: lisp
+        {1230, false, {36}},    // k 1233: each a whole period on, the same four
+        {515, false, {37}},     // k 518
+        {1096, false, {42}},    // k 1099 (1099 mod 6 = 1, two dynasties)
+        {362, false, {39}},     // k 365
         {3, true, {41}},        // k 6: inbred
         {3, false, {}},         // k 6, but two dynasties
         {5, true, {}},          // k 8: nothing

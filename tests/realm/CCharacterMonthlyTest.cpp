@@ -12,6 +12,8 @@
 #include "events/SystemReceivers.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
+#include "realm/CTitleHolding.h"
+#include "realm/TitleTable.h"
 #include "support/DemoTexts.h"
 #include "support/PapalCountry.h"
 #include "support/ProvinceOwner.h"
@@ -164,6 +166,29 @@ TEST_F(MonthlyTest, ADukesDaughtersByTheirPlaceAmongTheDaughters)
     EXPECT_EQ(duke->GetPrestigeBreakdownText(), "DESC_PRESTIGE_UNMARRIED Cara -0.167\n"
                                                 "DESC_PRESTIGE_DUCHIES 1 0.250\n"
                                                 "DESC_PRESTIGE_COUNTS 0 0.000\n");
+}
+
+TEST_F(MonthlyTest, EachVassalRulerAddsHisWeightToHisLiegesPrestigeAndToItsLine)
+{
+    // A duke under the king adds 3/12 to his 5/12; a count under the duke 1/12 to his
+    // 3/12. Liege links go through the title table and the titles' holders.
+    CCharacter* king = RulerOf(kKingdom);
+    CCharacter* duke = RulerOf(kDuchy);
+    CCharacter* count = RulerOf(kCounty);
+    for (CCharacter* ruler : {king, duke, count}) {
+        CTitle* title = ruler->GetPrimaryTitle();
+        SetTitleAt(static_cast<std::int32_t>(title->GetIndex()), title);
+        title->GetHoldings().Insert(new CTitleHolding(ruler));
+    }
+    duke->SetLiege(king);
+    count->SetLiege(duke);
+    EXPECT_FLOAT_EQ(king->GetMonthlyPrestige(), (5.0F + 3.0F) / 12.0F);
+    EXPECT_EQ(king->GetPrestigeBreakdownText(), "DESC_PRESTIGE_KINGDOMS 1 0.417\n"
+                                                "DESC_PRESTIGE_DUKES 1 0.250\n");
+    EXPECT_FLOAT_EQ(duke->GetMonthlyPrestige(), (3.0F + 1.0F) / 12.0F);
+    EXPECT_EQ(duke->GetPrestigeBreakdownText(), "DESC_PRESTIGE_DUCHIES 1 0.250\n"
+                                                "DESC_PRESTIGE_COUNTS 1 0.083\n");
+    ClearTitleTable();
 }
 
 TEST_F(MonthlyTest, TheCostOfGrownChildrenByTierAndPlace)

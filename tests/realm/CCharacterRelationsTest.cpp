@@ -122,6 +122,17 @@ TEST_F(CharacterRelationsTest, AnAllianceIsMadeOnceAndMarksBothCountriesAtOnce)
     CreateRelations();
 }
 
+TEST_F(CharacterRelationsTest, AnAllianceWithSomeoneAtNoCourtMarksNoCountry)
+{
+    CCharacter* king = Ruler(1263);
+    CCharacter* exile = Person();
+    CRelation* alliance = king->GetOrCreateAlliance(exile);
+    ASSERT_NE(alliance, nullptr);
+    EXPECT_TRUE(king->GetAllies().Contains(exile));
+    EXPECT_TRUE(exile->GetAllies().Contains(king));
+    EXPECT_FALSE(king->GetCountry()->IsAlliedWith(0));
+}
+
 TEST_F(CharacterRelationsTest, ATruceIsFoundFromEitherPartyWhileItHolds)
 {
     CCharacter* a = Ruler(1263);
