@@ -17,6 +17,7 @@
 #include "military/CTQCombatant.h"
 #include "military/CTQLandCombat.h"
 #include "military/CTQUnit.h"
+#include "military/CTQUnitList.h"
 #include "military/CWar.h"
 #include "realm/CCharacterServer.h"
 #include "realm/CTitle.h"
@@ -291,6 +292,8 @@ TEST_F(CountryAnnexTest, ABattleItsArmyLeftNoLongerListsItAmongTheSides)
     CTQUnit ally(NewDynamicId(), &Country(2));
     CTQUnit enemy(NewDynamicId(), &Country(3));
     CProvince& field = P(7);
+    army->SetProvince(7);
+    field.AddUnit(army);
     CTQLandCombat* battle = field.CreateLandCombat(CDate(), NewDynamicId());
     battle->JoinAttackers(&enemy);
     battle->JoinDefenders(army);
@@ -302,6 +305,7 @@ TEST_F(CountryAnnexTest, ABattleItsArmyLeftNoLongerListsItAmongTheSides)
     ASSERT_EQ(field.GetCombats()->GetCount(), 1U);
     EXPECT_EQ(ListValues(battle->GetDefender().GetCountries()), std::vector<std::int32_t>{2});
     EXPECT_EQ(ListValues(battle->GetAttacker().GetCountries()), std::vector<std::int32_t>{3});
+    EXPECT_TRUE(field.GetUnits().IsEmpty()) << "the army is taken out of its province";
     field.DeleteCombat(battle);
 }
 

@@ -1,6 +1,7 @@
 /** @file CTQCountryTitlesTest.cpp Tests of the country's title handlers: grants, grabs, usurpations, claims pressed and bishoprics. */
 #include "countries/CTQCountry.h"
 
+#include "core/WellKnownIds.h"
 #include "countries/CountryObjectList.h"
 #include "realm/CTitle.h"
 #include "realm/CTitleHolding.h"
@@ -297,6 +298,14 @@ TEST_F(CountryTitlesTest, ABishopOfTheCourtGetsANewChurchRealmForHisBishopric)
     // in piety for the founder, the value in prestige for the bishop.
     EXPECT_FLOAT_EQ(Ruler(1).GetScore().GetPiety(), 125.0F);
     EXPECT_FLOAT_EQ(bishop.GetScore().GetPrestige(), 25.0F);
+
+    // Without a bishop nothing is founded, and the event is taken all the same.
+    const CTitle& unfounded = Title(1003);
+    event.Set(CTQCountryTwoIdEventData::first, CTQID{kTitleKind, 1003});
+    event.Set(CTQCountryTwoIdEventData::second, kNullId);
+    EXPECT_EQ(Country(1).HandleEvent(&event), 3);
+    EXPECT_EQ(GetCountryAt(1003), nullptr);
+    EXPECT_EQ(unfounded.GetHolder(), nullptr);
 }
 
 } // namespace

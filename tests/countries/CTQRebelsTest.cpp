@@ -142,7 +142,11 @@ TEST_F(RebelsTest, EachMonthTheRebelArmiesOfAProvinceMergeIntoTheFirst)
     CTQUnit& second = Army(rebels_, 2);
     CTQUnit& third = Army(rebels_, 2);
     CTQUnit& alone = Army(rebels_, 3);
-    rebels_.ManageUnits();
+    // The rebels' month does it.
+    CTQGenericEvent month;
+    month.SetType(CTQEVT_TIMER_MONTH);
+    month.SetReceiver(kSystemId);
+    EXPECT_EQ(rebels_.TimerMonth(&month), 0);
     EXPECT_EQ(g_host.merges, (std::vector<std::pair<CTQID, CTQID>>{{second.GetId(), first.GetId()},
                                                                    {third.GetId(), first.GetId()}}));
     EXPECT_FALSE(first.IsSelected());

@@ -4,14 +4,29 @@
 #include "core/GameRandom.h"
 #include "core/GameState.h"
 #include "events/CScheduler.h"
+#include "events/CTQInheritEvent.h"
+#include "events/CharacterEvents.h"
 #include "events/ClockEvents.h"
+#include "events/EventFactory.h"
 #include "realm/CTitle.h"
+#include "support/HostChannelStandIns.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+/// A copy of every request that reached the character server, which then answers as
+/// the stand-in does.
+std::vector<std::unique_ptr<CTQEvent>> g_characterRequests;
+
+int KeepCharacterRequest(CTQEvent* event)
+{
+    g_characterRequests.emplace_back(CreateEventFromNet(event));
+    return host_channel_stand_ins::HandleCharacterRequest(event);
+}
 
 /// The world with a scheduler, through which the provinces' requests reach the host.
 class ProvinceDayTest : public ProvinceEventWorld {
@@ -96,6 +111,51 @@ TEST_F(ProvinceDayTest, OnlyACountyWhoseLastHolderHasGoneGetsANewHolder)
     ASSERT_NE(heir, nullptr);
     EXPECT_EQ(vacant.GetHolder(), heir);
     EXPECT_EQ(heir->GetCountry(), &rebels_);
+}
+
+TEST_F(ProvinceDayTest, AVacantCountysHolderIsAManOfItsPeopleWhoInheritsFromTheLastHolder)
+{
+    CCharacter late;
+    late.SetId(CTQID{4712, 500});
+    CTitle vacant(7);
+    vacant.SetHolder(&late);
+    vacant.SetHolder(nullptr);
+    CProvince& p = Province(7, nullptr);
+    p.SetReligion(3);
+    p.SetCulture(11);
+    SetTitleAt(7, &vacant);
+    GameSrand(77);
+    const auto seed = static_cast<std::uint32_t>(GameRand());
+    GameSrand(77);
+    g_characterRequests.clear();
+    SetChannelHandler(HostChannel::Characters, &KeepCharacterRequest);
+    Day(p);
+    InstallHostChannelStandIns();
+    SetTitleAt(7, nullptr);
+
+    ASSERT_EQ(g_characterRequests.size(), 2U);
+    ASSERT_EQ(g_characterRequests[0]->GetType(), CTQEVT_CHARACTER_CREATION);
+    ASSERT_EQ(g_characterRequests[1]->GetType(), CTQEVT_INHERIT);
+    using C = CTQCharacterCreationEventData;
+    const CTQCharacterCreationEvent create(*g_characterRequests[0]);
+    EXPECT_EQ(create.Get(C::country), (CTQID{kCountryKind, 1422}));
+    EXPECT_EQ(create.Get(C::seed), seed);
+    // Born in the county, a man, of the kind made for empty titles, of its religion and culture.
+    const std::uint32_t values[] = {7, 0, 2, 3, 11};
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        EXPECT_EQ(create.Get(C::values.At(i)), values[i]) << "value " << i;
+    }
+    EXPECT_EQ(create.Get(C::parent), kNullId);
+
+    using I = CTQInheritEventData;
+    const CTQInheritEvent inherit(*g_characterRequests[1]);
+    EXPECT_EQ(inherit.Get(I::first), create.Get(C::character));
+    EXPECT_EQ(inherit.Get(I::second), (CTQID{4712, 500})) << "the last holder";
+    ASSERT_EQ(inherit.Get(I::titles), 1U);
+    EXPECT_EQ(inherit.Get(I::ids.At(0)), (CTQID{kTitleKind, 7}));
+    ASSERT_NE(vacant.GetHolder(), nullptr);
+    EXPECT_EQ(vacant.GetHolder()->GetId(), create.Get(C::character));
+    g_characterRequests.clear();
 }
 
 TEST_F(ProvinceDayTest, AClientLeavesAVacantCountyToTheHostAndDrawsNothing)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,27 @@ void ExpectStands(const CStandsTuple& tuple, float p, float b, float c, float n,
 
 /// The records of the division creations the realm channel was asked for.
 std::vector<CMilitaryComposition> g_rebelTroops;
+/// The province, commander, culture, the three flags and the country of each.
+struct RebelDivision {
+    std::uint32_t province;
+    CTQID commander;
+    std::int32_t culture;
+    std::uint32_t flags[3];
+    std::uint32_t country;
+};
+std::vector<RebelDivision> g_rebelDivisions;
 
 int RecordDivision(CTQEvent* event)
 {
     if (event->GetType() == CTQEVT_CREATE_DIVISION) {
+        using D = CTQDivisionEventData;
         const CTQDivisionEvent record(*event);
-        g_rebelTroops.push_back(CMilitaryComposition::FromValues(record.Get(CTQDivisionEventData::troops)));
+        g_rebelTroops.push_back(CMilitaryComposition::FromValues(record.Get(D::troops)));
+        g_rebelDivisions.push_back({record.Get(D::value),
+                                    record.Get(D::second),
+                                    record.Get(D::value1),
+                                    {record.Get(D::flag1), record.Get(D::flag2), record.Get(D::flag3)},
+                                    record.Get(D::value2)});
     }
     return 0;
 }
@@ -57,6 +73,7 @@ protected:
     {
         ProvinceEventWorld::SetUp();
         g_rebelTroops.clear();
+        g_rebelDivisions.clear();
         g_messages.clear();
         SetProvinceMessagePoster(&RecordMessage);
     }
@@ -104,6 +121,60 @@ TEST_F(ProvinceEstatesTest, EstatesBelowOneFifthLoyaltyStirByTheirShortfall)
     EXPECT_EQ(p.GetEstateRevoltChance(CStandsTuple::kBurghers), 5);
     EXPECT_EQ(p.GetEstateRevoltChance(CStandsTuple::kClergy), 10);
     EXPECT_LT(p.GetEstateRevoltChance(CStandsTuple::kNobles), 0);
+    // (0.2 - 0.101) x 50 = 4.95, truncated to 4.
+    p.SetLoyalty(CStandsTuple(0.101F, 0.5F, 0.5F, 0.5F));
+    EXPECT_EQ(p.GetEstateRevoltChance(CStandsTuple::kPeasants), 4);
+}
+
+TEST_F(ProvinceEstatesTest, EachDayDrawsForEveryEstateInTurnAndASecondTimeOnlyAfterTheFirstPasses)
+{
+    SetChannelHandler(HostChannel::RealmRequests, &RecordDivision);
+    CProvince& p = Province(5, &a_);
+    // Read as clamped: the clergy's -1 counts as 0. The chances are (0.2 - loyalty) x 50:
+    // peasants 5, burghers -40, clergy and nobles 10.
+    const CStandsTuple loyalty(0.1F, 1.0F, -1.0F, 0.0F);
+    const float clamped[] = {0.1F, 1.0F, 0.0F, 0.0F};
+    const int chance[] = {5, -40, 10, 10};
+    constexpr int kDays = 5000;
+
+    // Day by day: for each estate in order, rand() % 100 below its chance, then
+    // rand() % 300 of 9 or less, and the first estate through revolts.
+    GameSrand(5);
+    std::vector<int> expected;
+    for (int day = 0; day < kDays; ++day) {
+        int revolt = -1;
+        for (int estate = 0; estate < 4 && revolt < 0; ++estate) {
+            if (GameRand() % 100 < chance[estate] && GameRand() % 300 <= 9) {
+                revolt = estate;
+            }
+        }
+        expected.push_back(revolt);
+    }
+    const int expectedNext = GameRand();
+    for (const int estate : {0, 2, 3}) {
+        ASSERT_NE(std::find(expected.begin(), expected.end(), estate), expected.end()) << "estate " << estate;
+    }
+
+    GameSrand(5);
+    std::vector<int> seen;
+    for (int day = 0; day < kDays; ++day) {
+        p.SetLoyalty(loyalty);
+        p.CheckEstateRevolt();
+        int revolt = -1;
+        for (int estate = 0; estate < 4; ++estate) {
+            const float now = p.GetLoyalty().GetStand(estate);
+            if (now > clamped[estate] + 0.1F) {
+                revolt = estate;
+                // A revolt calms its estate by 0.2 from its clamped loyalty.
+                EXPECT_NEAR(now, clamped[estate] + 0.2F, 1e-6F) << "day " << day;
+            }
+        }
+        seen.push_back(revolt);
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(GameRand(), expectedNext) << "no draw more or less";
+    EXPECT_EQ(static_cast<std::size_t>(std::count_if(expected.begin(), expected.end(), [](int e) { return e >= 0; })),
+              g_rebelTroops.size());
 }
 
 TEST_F(ProvinceEstatesTest, OnlyARestlessEstateRevoltsAndARevoltCalmsIt)
@@ -134,6 +205,7 @@ TEST_F(ProvinceEstatesTest, RebelsAreTheEstatesMixScaledByTheEconomyAndItsPrivil
 {
     SetChannelHandler(HostChannel::RealmRequests, &RecordDivision);
     CProvince& p = Province(5, &a_);
+    p.SetCulture(4);
     p.SetLoyalty(CStandsTuple(0.0F, 0.5F, 0.5F, 0.5F));
     p.RaiseEstateRebels(CStandsTuple::kPeasants);
     p.SetEconomy(0.0F);
@@ -153,10 +225,25 @@ TEST_F(ProvinceEstatesTest, RebelsAreTheEstatesMixScaledByTheEconomyAndItsPrivil
     }
     EXPECT_NEAR(p.GetLoyalty().GetPeasants(), 0.4F, 1e-6F);
     EXPECT_NEAR(p.GetLoyalty().GetClergy(), 0.7F, 1e-6F);
+    // Each division is the rebels' (1422), raised in the province of its culture under the
+    // default commander, neither siege train nor anything else the three flags could say.
+    for (const RebelDivision& d : g_rebelDivisions) {
+        EXPECT_EQ(d.province, 5U);
+        EXPECT_EQ(d.commander, kDefaultCharacterId);
+        EXPECT_EQ(d.culture, 4);
+        EXPECT_EQ(d.flags[0], 0U);
+        EXPECT_EQ(d.flags[1], 0U);
+        EXPECT_EQ(d.flags[2], 0U);
+        EXPECT_EQ(d.country, 1422U);
+    }
     // The rebels create an army for each division and add the division to it.
     const std::vector<std::uint32_t> posted = {CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY,
                                                CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION};
     EXPECT_EQ(rebels_.received, posted);
+    // The revolt calms its estate from the clamped loyalty: -0.5 counts as 0.
+    p.SetLoyalty(CStandsTuple(0.5F, 0.5F, -0.5F, 0.5F));
+    p.RaiseEstateRebels(CStandsTuple::kClergy);
+    EXPECT_NEAR(p.GetLoyalty().GetClergy(), 0.2F, 1e-6F);
 }
 
 // ---------------------------------------------------------------- holdings
