@@ -2,10 +2,13 @@
 #include "military/CTQCombat.h"
 
 #include "CombatWorld.h"
+#include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
+#include "events/SystemReceivers.h"
 #include "military/CTQCombatant.h"
 #include "military/CTQLandCombat.h"
 #include "support/QueuedEvents.h"
+#include "world/ProvinceMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +106,73 @@ TEST_F(CTQCombatTest, EachPhaseFiresItsTroopTypes)
         EXPECT_EQ(battle.calls, c.expected);
         GetProvince(1)->DeleteCombat(&battle);
     }
+}
+
+TEST_F(CTQCombatTest, AtTheStartTheLocalPlayerHearsOfHisArmysBattleUnlessTheRebelsAreTheOtherSide)
+{
+    struct Message {
+        std::int32_t type;
+        std::int32_t country;
+        std::string province;
+        std::string countryName;
+        std::int32_t at;
+        bool operator==(const Message&) const = default;
+    };
+    static std::vector<Message> told;
+    SetProvinceMessagePoster([](std::int32_t type, std::int32_t country, const char*, const char* second,
+                                const char* third, std::int32_t province) {
+        told.push_back({type, country, second, third != nullptr ? third : "(none)", province});
+    });
+    static bool started = false;
+    GetSystemReceivers().game.hasStarted = [] { return started; };
+    GetProvince(1)->SetName("Ashby");
+    north_.SetName("Northmark");
+    rebels_.SetName("Rebels");
+
+    enum class Player { kNone, kAttacker, kDefender };
+    struct Case {
+        const char* name;
+        Player player;
+        bool rebelsAttack;
+        bool rebelsDefend;
+        bool gameStarted;
+        std::vector<Message> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the player is attacked: the attackers' country, by name", Player::kDefender, false, false, true,
+         {{23, 4, "Ashby", "Northmark", 1}}},
+        {"the player attacks", Player::kAttacker, false, false, true, {{22, 4, "Ashby", "(none)", 1}}},
+        {"the rebels attack the player", Player::kDefender, true, false, true, {}},
+        {"the player attacks the rebels", Player::kAttacker, false, true, true, {}},
+        {"another country's battle", Player::kNone, false, false, true, {}},
+        {"before the game has started", Player::kDefender, false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        started = c.gameStarted;
+        const auto side = [this](bool rebels, BattleCountry& country) -> CTQUnit& {
+            if (!rebels) {
+                return Army(country, {TroopsOf(1, 40)});
+            }
+            CTQUnit& army = MakeUnit(&rebels_);
+            AddDivision(army, TroopsOf(1, 40)).SetCommander(country.GetRuler());
+            return army;
+        };
+        CTQUnit& attacker = side(c.rebelsAttack, north_);
+        CTQUnit& defender = side(c.rebelsDefend, south_);
+        if (c.player != Player::kNone) {
+            SetCountryController((c.player == Player::kAttacker ? north_ : south_).GetId().number,
+                                 kLocalPlayerController);
+        }
+        NotingCombat& battle = Open(attacker, defender);
+        EXPECT_EQ(told, c.expected);
+        SetCountryController(north_.GetId().number, kComputerController);
+        SetCountryController(south_.GetId().number, kComputerController);
+        GetProvince(1)->DeleteCombat(&battle);
+    }
+    SetProvinceMessagePoster(nullptr);
+    ResetSystemReceivers();
 }
 
 TEST_F(CTQCombatTest, APursuitReadFromASaveWithBothSidesOnTheFieldEndsAtPhaseSeven)
