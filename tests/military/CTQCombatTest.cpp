@@ -7,6 +7,7 @@
 #include "events/SystemReceivers.h"
 #include "military/CTQCombatant.h"
 #include "military/CTQLandCombat.h"
+#include "support/ListValues.h"
 #include "support/QueuedEvents.h"
 #include "world/ProvinceMessages.h"
 
@@ -175,6 +176,28 @@ TEST_F(CTQCombatTest, AtTheStartTheLocalPlayerHearsOfHisArmysBattleUnlessTheRebe
     ResetSystemReceivers();
 }
 
+TEST_F(CTQCombatTest, ThePursuersVolleysStrikeTheSideThatLeftTheField)
+{
+    // Light cavalry strikes hard enough that every volley with a draw above 0 kills.
+    UseCombatData("size = { light_cav = 10 }\n"
+                  "attack = { light_cav = 100 }\n"
+                  "defence = { light_cav = 1 }\n"
+                  "morale = { light_cav = 1 }\n");
+    for (const bool attackerPursues : {true, false}) {
+        SCOPED_TRACE(attackerPursues ? "the attacker pursues" : "the defender pursues");
+        CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+        CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+        NotingCombat& battle = Open(attacker, defender, CTQCombat::kPursue);
+        (attackerPursues ? battle.GetDefender() : battle.GetAttacker()).SetGone(true);
+        NextDay();
+        const CMilitaryComposition& pursued = attackerPursues ? battle.GetDefenderLosses() : battle.GetAttackerLosses();
+        const CMilitaryComposition& pursuer = attackerPursues ? battle.GetAttackerLosses() : battle.GetDefenderLosses();
+        EXPECT_GT(pursued.GetTotal(), 0.0F);
+        EXPECT_EQ(pursuer.GetTotal(), 0.0F);
+        GetProvince(1)->DeleteCombat(&battle);
+    }
+}
+
 TEST_F(CTQCombatTest, APursuitReadFromASaveWithBothSidesOnTheFieldEndsAtPhaseSeven)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
@@ -241,6 +264,32 @@ TEST_F(CTQCombatTest, AnAttackerWantsOutOnlyWithAOneWhileAnyWishOfADefenderWillD
         NextDay();
         EXPECT_EQ(battle.GetAttacker().IsRetreating(), c.attackerRetreats);
         EXPECT_EQ(battle.GetDefender().IsRetreating(), c.defenderRetreats);
+        SetWantsRetreatQuery(nullptr);
+        GetProvince(1)->DeleteCombat(&battle);
+    }
+}
+
+TEST_F(CTQCombatTest, TheWinnersCountriesAreThoseOfItsArmiesStillOnTheField)
+{
+    for (const bool attackerWins : {true, false}) {
+        SCOPED_TRACE(attackerWins ? "the attacker wins" : "the defender wins");
+        BattleCountry& winners = attackerWins ? north_ : south_;
+        CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+        CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+        NotingCombat& battle = Open(attacker, defender);
+        // An army of a joins the winning side and leaves it again before the end.
+        CTQUnit& ally = MakeUnit(&a_);
+        AddDivision(ally, TroopsOf(1, 40)).SetCommander(winners.GetRuler());
+        attackerWins ? battle.JoinAttackers(&ally) : battle.JoinDefenders(&ally);
+        CTQCombatant& winner = attackerWins ? battle.GetAttacker() : battle.GetDefender();
+        ASSERT_EQ(ListValues(winner.GetCountries()), (std::vector<std::int32_t>{winners.GetId().number, 2}));
+        battle.RemoveUnit(ally, attackerWins);
+        // The losers want out and have nowhere to go.
+        CTQUnit& losing = attackerWins ? defender : attacker;
+        SetWantsRetreatQuery([&losing](const CTQUnit& army) { return &army == &losing ? 1 : 0; });
+        NextDay();
+        ASSERT_TRUE(battle.IsEnded());
+        EXPECT_EQ(ListValues(winner.GetCountries()), std::vector<std::int32_t>{winners.GetId().number});
         SetWantsRetreatQuery(nullptr);
         GetProvince(1)->DeleteCombat(&battle);
     }
@@ -342,6 +391,7 @@ TEST_F(CTQCombatTest, OnlyBattlesOfMoreThanTenThousandDivisionsASideCanBeDecisiv
     const std::vector<Case> cases = {
         {"an ordinary battle, the loser wiped out", 3, 3, 0, 3, false},
         {"a loser of 9999 divisions", 10000, 9999, 0, 9999, false},
+        {"a winner of 9999 divisions", 9999, 10000, 0, 10000, false},
         {"two armies of 10000, the loser wiped out", 10000, 10000, 0, 10000, true},
         {"the loser lost less than 0.666 of its size", 10000, 10000, 0, 6659, false},
         {"the loser lost 0.666 of its size", 10000, 10000, 0, 6660, true},
