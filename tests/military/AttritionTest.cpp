@@ -208,6 +208,9 @@ TEST_F(AttritionTest, TheTextExplainsInPercentages)
     EXPECT_EQ(guest.GetAttritionText(*GetProvince(2)), "Neutral 1\r\n");
     b_.SetAtWarWith(a_.GetId().number, true);
     EXPECT_EQ(guest.GetAttritionText(*GetProvince(2)), "Hostile 2\r\n");
+    // Exactly at the support there is no excess to show.
+    b_.SetAtWarWith(a_.GetId().number, false);
+    EXPECT_EQ(Army(a_, 2, 0).GetAttritionText(*GetProvince(2)), "Neutral 1\r\n");
 }
 
 TEST_F(AttritionTest, ThePathSumsTheRatesKeepingTheTotalWhole)
