@@ -6,6 +6,9 @@
 #include "countries/CountryObjectList.h"
 #include "events/SystemReceivers.h"
 #include "events/TitleEvents.h"
+#include "platform/sound/PlaySample.h"
+#include "support/ProvinceOwner.h"
+#include "world/ProvinceTable.h"
 
 #include "PeaceWorld.h"
 
@@ -13,7 +16,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -255,6 +260,60 @@ TEST_F(ApplyPeaceOfferTest, AnEmptiedRealmIsAnnexedAndTheOtherIsTestedOnlyWhileI
     Offer().ApplyPeaceOffer();
     EXPECT_EQ(GetCountryAt(kOffering), nullptr);
     EXPECT_EQ(GetCountryAt(kReceiving), receiving_);
+}
+
+TEST_F(ApplyPeaceOfferTest, AReceiverLeftWithNothingIsAnnexedByTheOfferer)
+{
+    CTitle& county = *LookupTitle(kReceivingCounty);
+    county.SetHolder(nullptr);
+    R().RemoveTitle(county);
+    Offer().ApplyPeaceOffer();
+    EXPECT_EQ(GetCountryAt(kReceiving), nullptr);
+    EXPECT_EQ(GetCountryAt(kOffering), offering_);
+}
+
+TEST_F(ApplyPeaceOfferTest, EachSideHandsBackTheOthersLandThatItHolds)
+{
+    CreateProvinceTable();
+    {
+        // The receiver holds the offerer's province 11, the offerer the receiver's 12;
+        // neither is under siege.
+        std::list<ProvinceOwner> owners;
+        for (auto [id, owner, holder] : {std::tuple{11, offering_, receiving_}, std::tuple{12, receiving_, offering_}}) {
+            GetProvince(id)->SetProvinceId(id);
+            owners.emplace_back(*GetProvince(id), id, owner);
+            GetProvince(id)->LinkController(holder);
+        }
+        Offer().ApplyPeaceOffer();
+        EXPECT_EQ(GetProvince(11)->GetController(), offering_);
+        EXPECT_EQ(GetProvince(12)->GetController(), receiving_);
+    }
+    DeleteProvinceTable();
+}
+
+TEST_F(ApplyPeaceOfferTest, ThePeaceSoundsOnlyWhenTheLocalPlayerMadeIt)
+{
+    const struct {
+        const char* what;
+        std::int32_t local; ///< the local player's slot
+        int sounds;
+    } cases[] = {
+        {"the offering side", kOffering, 1},
+        {"the receiving side", kReceiving, 1},
+        {"a third country", 3, 0},
+    };
+    Place(3);
+    std::int32_t n = 1;
+    for (const auto& c : cases) {
+        DeleteWars(wars_);
+        CWar* war = War(++n, &O(), &R());
+        SetCountryController(c.local, kLocalPlayerController);
+        GetPlayedSamples() = PlayedSamples{};
+        CPeaceOffer(war, &O(), &R()).ApplyPeaceOffer();
+        EXPECT_EQ(GetPlayedSamples().count, c.sounds) << c.what;
+        EXPECT_EQ(GetPlayedSamples().last, c.sounds > 0 ? 22 : -1) << c.what;
+        SetCountryController(c.local, kComputerController);
+    }
 }
 
 TEST_F(ApplyPeaceOfferTest, TermsThatDoNotHoldOrAWarNoLongerListedChangeNothing)

@@ -3,6 +3,7 @@
 
 #include "MilitaryWorld.h"
 #include "core/ControllerTable.h"
+#include "data/Keywords.h"
 #include "events/DivisionEvents.h"
 #include "events/EventTypes.h"
 #include "events/UnitEvents.h"
@@ -12,6 +13,7 @@
 #include "military/CTQUnitList.h"
 #include "world/CProvinceEffectType.h"
 #include "world/ProvinceEffectTable.h"
+#include "world/ProvinceImprovementTable.h"
 #include "world/TerrainTable.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +142,24 @@ TEST_F(AttritionTest, TheProvincesEffectsAddTheirTerms)
     EXPECT_NEAR(unit.GetAttrition(*GetProvince(1)), 0.02F, 1e-6F);
 }
 
+TEST_F(AttritionTest, TheProvincesAdvancesAndImprovementsAddTheirTermsToo)
+{
+    folder_.Write("db/advances.txt", "category = { id = 0 group = { id = 0\n"
+                                     " shortbow = { lasting_effects = { attrition = 0.02 } } } }\n");
+    LoadAdvances();
+    folder_.Write("db/provinceimprovements.txt", "fishing_wharf = { lasting_effects = { attrition = 0.05 } }\n");
+    folder_.Write("gfx/provinceimprovements.txt", "\n");
+    LoadProvinceImprovements();
+    CTQUnit& unit = Army(a_, 1, 0);
+    CAdvanceTuple advances;
+    advances.AddAdvance(GetAdvanceIndex(kw_shortbow));
+    GetProvince(1)->SetAdvances(advances);
+    EXPECT_NEAR(unit.GetAttrition(*GetProvince(1)), 0.02F, 1e-6F);
+    GetProvince(1)->GetImprovements().Set(GetImprovementIndexFromToken(kw_fishing_wharf));
+    EXPECT_NEAR(unit.GetAttrition(*GetProvince(1)), 0.07F, 1e-6F);
+    UnloadProvinceImprovements();
+}
+
 TEST_F(AttritionTest, ProvincesWithoutOwnerOrControllerAreForeign)
 {
     // A vacant county, and one nobody controls: neither the own realm nor hostile.
@@ -188,6 +208,9 @@ TEST_F(AttritionTest, TheTextExplainsInPercentages)
     EXPECT_EQ(guest.GetAttritionText(*GetProvince(2)), "Neutral 1\r\n");
     b_.SetAtWarWith(a_.GetId().number, true);
     EXPECT_EQ(guest.GetAttritionText(*GetProvince(2)), "Hostile 2\r\n");
+    // Exactly at the support there is no excess to show.
+    b_.SetAtWarWith(a_.GetId().number, false);
+    EXPECT_EQ(Army(a_, 2, 0).GetAttritionText(*GetProvince(2)), "Neutral 1\r\n");
 }
 
 TEST_F(AttritionTest, ThePathSumsTheRatesKeepingTheTotalWhole)

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -367,6 +368,11 @@ TEST_F(DivisionTest, AttackAndDefenceFollowTheAdvancesAndTheAdvanceTableWhenEith
         EXPECT_FLOAT_EQ(division.GetAttack(ARCHERS), step.attack) << step.step;
         EXPECT_FLOAT_EQ(division.GetDefence(ARCHERS), step.defence) << step.step;
         EXPECT_STREQ(division.GetWeaponName(ARCHERS), step.weapon) << step.step;
+        std::array<float, kTroopTypeCount> attack{};
+        std::array<float, kTroopTypeCount> defence{};
+        division.GetAttackAndDefence(attack, defence);
+        EXPECT_FLOAT_EQ(attack[ARCHERS], step.attack) << "both at once: " << step.step;
+        EXPECT_FLOAT_EQ(defence[ARCHERS], step.defence) << "both at once: " << step.step;
     }
 }
 

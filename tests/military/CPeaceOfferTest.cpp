@@ -138,6 +138,17 @@ TEST_F(PeaceOfferTest, TheBalanceIsTheValueUnlessEitherSideClaimsTheOthersLand)
     CPeaceOffer invalid(war_, &O(), Place(4).GetRuler());
     invalid.SetMoney(CSimpleScore(1000.0F, 0.0F, 0.0F));
     EXPECT_FLOAT_EQ(invalid.GetPeaceOfferBalance(), 0.0F);
+
+    // Valid terms of a war of the two that the game's list no longer holds: the
+    // offering country finds no war, so the balance is 0, not the value of 2.
+    DeleteWars(wars_);
+    CWar unlisted(O().GetId(), R().GetId());
+    unlisted.SetId(CTQID{4712, 50});
+    CPeaceOffer unfound(&unlisted, &O(), &R());
+    unfound.SetMoney(CSimpleScore(1000.0F, 0.0F, 0.0F));
+    ASSERT_TRUE(unfound.IsValid());
+    EXPECT_FLOAT_EQ(unfound.GetPeaceOfferValue(), 2.0F);
+    EXPECT_FLOAT_EQ(unfound.GetPeaceOfferBalance(), 0.0F);
 }
 
 /// Texts that show each key's arguments.

@@ -2,10 +2,14 @@
 #include "military/CTQCombat.h"
 
 #include "CombatWorld.h"
+#include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
+#include "events/SystemReceivers.h"
 #include "military/CTQCombatant.h"
 #include "military/CTQLandCombat.h"
+#include "support/ListValues.h"
 #include "support/QueuedEvents.h"
+#include "world/ProvinceMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +109,95 @@ TEST_F(CTQCombatTest, EachPhaseFiresItsTroopTypes)
     }
 }
 
+TEST_F(CTQCombatTest, AtTheStartTheLocalPlayerHearsOfHisArmysBattleUnlessTheRebelsAreTheOtherSide)
+{
+    struct Message {
+        std::int32_t type;
+        std::int32_t country;
+        std::string province;
+        std::string countryName;
+        std::int32_t at;
+        bool operator==(const Message&) const = default;
+    };
+    static std::vector<Message> told;
+    SetProvinceMessagePoster([](std::int32_t type, std::int32_t country, const char*, const char* second,
+                                const char* third, std::int32_t province) {
+        told.push_back({type, country, second, third != nullptr ? third : "(none)", province});
+    });
+    static bool started = false;
+    GetSystemReceivers().game.hasStarted = [] { return started; };
+    GetProvince(1)->SetName("Ashby");
+    north_.SetName("Northmark");
+    rebels_.SetName("Rebels");
+
+    enum class Player { kNone, kAttacker, kDefender };
+    struct Case {
+        const char* name;
+        Player player;
+        bool rebelsAttack;
+        bool rebelsDefend;
+        bool gameStarted;
+        std::vector<Message> expected;
+    };
+    const std::vector<Case> cases = {
+        {"the player is attacked: the attackers' country, by name", Player::kDefender, false, false, true,
+         {{23, 4, "Ashby", "Northmark", 1}}},
+        {"the player attacks", Player::kAttacker, false, false, true, {{22, 4, "Ashby", "(none)", 1}}},
+        {"the rebels attack the player", Player::kDefender, true, false, true, {}},
+        {"the player attacks the rebels", Player::kAttacker, false, true, true, {}},
+        {"another country's battle", Player::kNone, false, false, true, {}},
+        {"before the game has started", Player::kDefender, false, false, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        told.clear();
+        started = c.gameStarted;
+        const auto side = [this](bool rebels, BattleCountry& country) -> CTQUnit& {
+            if (!rebels) {
+                return Army(country, {TroopsOf(1, 40)});
+            }
+            CTQUnit& army = MakeUnit(&rebels_);
+            AddDivision(army, TroopsOf(1, 40)).SetCommander(country.GetRuler());
+            return army;
+        };
+        CTQUnit& attacker = side(c.rebelsAttack, north_);
+        CTQUnit& defender = side(c.rebelsDefend, south_);
+        if (c.player != Player::kNone) {
+            SetCountryController((c.player == Player::kAttacker ? north_ : south_).GetId().number,
+                                 kLocalPlayerController);
+        }
+        NotingCombat& battle = Open(attacker, defender);
+        EXPECT_EQ(told, c.expected);
+        SetCountryController(north_.GetId().number, kComputerController);
+        SetCountryController(south_.GetId().number, kComputerController);
+        GetProvince(1)->DeleteCombat(&battle);
+    }
+    SetProvinceMessagePoster(nullptr);
+    ResetSystemReceivers();
+}
+
+TEST_F(CTQCombatTest, ThePursuersVolleysStrikeTheSideThatLeftTheField)
+{
+    // Light cavalry strikes hard enough that every volley with a draw above 0 kills.
+    UseCombatData("size = { light_cav = 10 }\n"
+                  "attack = { light_cav = 100 }\n"
+                  "defence = { light_cav = 1 }\n"
+                  "morale = { light_cav = 1 }\n");
+    for (const bool attackerPursues : {true, false}) {
+        SCOPED_TRACE(attackerPursues ? "the attacker pursues" : "the defender pursues");
+        CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+        CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+        NotingCombat& battle = Open(attacker, defender, CTQCombat::kPursue);
+        (attackerPursues ? battle.GetDefender() : battle.GetAttacker()).SetGone(true);
+        NextDay();
+        const CMilitaryComposition& pursued = attackerPursues ? battle.GetDefenderLosses() : battle.GetAttackerLosses();
+        const CMilitaryComposition& pursuer = attackerPursues ? battle.GetAttackerLosses() : battle.GetDefenderLosses();
+        EXPECT_GT(pursued.GetTotal(), 0.0F);
+        EXPECT_EQ(pursuer.GetTotal(), 0.0F);
+        GetProvince(1)->DeleteCombat(&battle);
+    }
+}
+
 TEST_F(CTQCombatTest, APursuitReadFromASaveWithBothSidesOnTheFieldEndsAtPhaseSeven)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
@@ -171,6 +264,32 @@ TEST_F(CTQCombatTest, AnAttackerWantsOutOnlyWithAOneWhileAnyWishOfADefenderWillD
         NextDay();
         EXPECT_EQ(battle.GetAttacker().IsRetreating(), c.attackerRetreats);
         EXPECT_EQ(battle.GetDefender().IsRetreating(), c.defenderRetreats);
+        SetWantsRetreatQuery(nullptr);
+        GetProvince(1)->DeleteCombat(&battle);
+    }
+}
+
+TEST_F(CTQCombatTest, TheWinnersCountriesAreThoseOfItsArmiesStillOnTheField)
+{
+    for (const bool attackerWins : {true, false}) {
+        SCOPED_TRACE(attackerWins ? "the attacker wins" : "the defender wins");
+        BattleCountry& winners = attackerWins ? north_ : south_;
+        CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+        CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+        NotingCombat& battle = Open(attacker, defender);
+        // An army of a joins the winning side and leaves it again before the end.
+        CTQUnit& ally = MakeUnit(&a_);
+        AddDivision(ally, TroopsOf(1, 40)).SetCommander(winners.GetRuler());
+        attackerWins ? battle.JoinAttackers(&ally) : battle.JoinDefenders(&ally);
+        CTQCombatant& winner = attackerWins ? battle.GetAttacker() : battle.GetDefender();
+        ASSERT_EQ(ListValues(winner.GetCountries()), (std::vector<std::int32_t>{winners.GetId().number, 2}));
+        battle.RemoveUnit(ally, attackerWins);
+        // The losers want out and have nowhere to go.
+        CTQUnit& losing = attackerWins ? defender : attacker;
+        SetWantsRetreatQuery([&losing](const CTQUnit& army) { return &army == &losing ? 1 : 0; });
+        NextDay();
+        ASSERT_TRUE(battle.IsEnded());
+        EXPECT_EQ(ListValues(winner.GetCountries()), std::vector<std::int32_t>{winners.GetId().number});
         SetWantsRetreatQuery(nullptr);
         GetProvince(1)->DeleteCombat(&battle);
     }
@@ -272,6 +391,7 @@ TEST_F(CTQCombatTest, OnlyBattlesOfMoreThanTenThousandDivisionsASideCanBeDecisiv
     const std::vector<Case> cases = {
         {"an ordinary battle, the loser wiped out", 3, 3, 0, 3, false},
         {"a loser of 9999 divisions", 10000, 9999, 0, 9999, false},
+        {"a winner of 9999 divisions", 9999, 10000, 0, 10000, false},
         {"two armies of 10000, the loser wiped out", 10000, 10000, 0, 10000, true},
         {"the loser lost less than 0.666 of its size", 10000, 10000, 0, 6659, false},
         {"the loser lost 0.666 of its size", 10000, 10000, 0, 6660, true},

@@ -107,6 +107,20 @@ TEST_F(CombatRetreatTest, ASideWhollyRoutedLeavesAtOnceAndItsArmiesThatCannotMar
     EXPECT_EQ(battle.reports, 1);
 }
 
+TEST_F(CombatRetreatTest, AWhollyRoutedAttackerLeavesTheFieldToTheDefender)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    Rout(attacker);
+    NextRound();
+    EXPECT_TRUE(battle.GetAttacker().IsRetreating());
+    EXPECT_TRUE(battle.GetAttacker().IsGone());
+    EXPECT_FALSE(battle.GetDefender().IsRetreating());
+    EXPECT_FALSE(battle.GetDefender().IsGone());
+    EXPECT_TRUE(battle.IsEnded());
+}
+
 TEST_F(CombatRetreatTest, ARoutedSideMarchesOutHavingLostWhatTheBattleCountsAgainstIt)
 {
     // Knights in the front phase: they fire before the morale check.
