@@ -185,7 +185,7 @@ TEST_F(CCharacterDeathTest, OneTitledDeathADayTheNextWaitsADayAndMayWaitAgain)
     CTQDeathEvent putOff;
     putOff.Set(CTQDeathEventData::character, Ruler(3).GetId());
     putOff.Set(CTQDeathEventData::date, today_);
-    Ruler(3).OnDeath(&putOff);
+    EXPECT_EQ(Ruler(3).OnDeath(&putOff), 0);
     EXPECT_EQ(Ruler(3).GetDeathDate(), CDate());
     EXPECT_EQ(QueuedOfType(CTQEVT_DEATH).size(), 1U);
 
@@ -241,6 +241,18 @@ TEST_F(CCharacterDeathTest, EveryMachineEndsHisCommandOfficeRelationsAndCourt)
     EXPECT_EQ(marriage->GetEndDate(), today_);
     EXPECT_FALSE(Country(1).GetMembers().Contains(&marshal));
     EXPECT_FALSE(Country(1).GetCourtiers().Contains(&marshal));
+
+    // A wife with child dies with her pregnancy ended.
+    CCharacter& wife = Child(1072, true);
+    CTQImpregnationEvent pregnancy;
+    pregnancy.SetType(CTQEVT_IMPREGNATION);
+    pregnancy.Set(CTQImpregnationEventData::second, Ruler(2).GetId());
+    pregnancy.Set(CTQImpregnationEventData::date, today_);
+    wife.HandleEvent(&pregnancy);
+    ASSERT_TRUE(wife.IsPregnant());
+    wife.Die(today_);
+    EXPECT_FALSE(wife.IsPregnant());
+    EXPECT_EQ(wife.GetImpregnationDate(), CDate());
 }
 
 TEST_F(CCharacterDeathTest, TheDeadLeaveTheNextWalkOfTheLiving)
