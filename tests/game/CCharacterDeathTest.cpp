@@ -43,6 +43,7 @@ namespace {
 constexpr int kSalicPrimogeniture = 0;
 constexpr int kSalicGavelkind = 4;
 constexpr int kElective = 6;
+constexpr int kRoyalPrerogative = 7;
 
 } // namespace
 
@@ -184,7 +185,7 @@ TEST_F(CCharacterDeathTest, OneTitledDeathADayTheNextWaitsADayAndMayWaitAgain)
     CTQDeathEvent putOff;
     putOff.Set(CTQDeathEventData::character, Ruler(3).GetId());
     putOff.Set(CTQDeathEventData::date, today_);
-    Ruler(3).OnDeath(&putOff);
+    EXPECT_EQ(Ruler(3).OnDeath(&putOff), 0);
     EXPECT_EQ(Ruler(3).GetDeathDate(), CDate());
     EXPECT_EQ(QueuedOfType(CTQEVT_DEATH).size(), 1U);
 
@@ -240,6 +241,18 @@ TEST_F(CCharacterDeathTest, EveryMachineEndsHisCommandOfficeRelationsAndCourt)
     EXPECT_EQ(marriage->GetEndDate(), today_);
     EXPECT_FALSE(Country(1).GetMembers().Contains(&marshal));
     EXPECT_FALSE(Country(1).GetCourtiers().Contains(&marshal));
+
+    // A wife with child dies with her pregnancy ended.
+    CCharacter& wife = Child(1072, true);
+    CTQImpregnationEvent pregnancy;
+    pregnancy.SetType(CTQEVT_IMPREGNATION);
+    pregnancy.Set(CTQImpregnationEventData::second, Ruler(2).GetId());
+    pregnancy.Set(CTQImpregnationEventData::date, today_);
+    wife.HandleEvent(&pregnancy);
+    ASSERT_TRUE(wife.IsPregnant());
+    wife.Die(today_);
+    EXPECT_FALSE(wife.IsPregnant());
+    EXPECT_EQ(wife.GetImpregnationDate(), CDate());
 }
 
 TEST_F(CCharacterDeathTest, TheDeadLeaveTheNextWalkOfTheLiving)
@@ -334,6 +347,25 @@ TEST_F(CCharacterDeathTest, GavelkindDukeWithThreeSonsSharesHisGoldAndTitlesInTw
     EXPECT_FLOAT_EQ(Dead().GetScore().GetPrestige(), 40.0F);
 }
 
+TEST_F(CCharacterDeathTest, UnderGavelkindTheCountiesGoRoundTheSharesFromTheFirst)
+{
+    // Two sons and three counties without a higher title: two shares, the first son's
+    // share takes the first and the third county.
+    Country(1).SetLaw(kSalicGavelkind, true);
+    const std::vector<CCharacter*> sons = Sons(2);
+    Title(5, Dead());
+    Title(6, Dead());
+    Title(7, Dead());
+
+    Dead().Die(today_);
+    const std::vector<CTQEvent*> inheritances = QueuedOfType(CTQEVT_INHERIT);
+    ASSERT_EQ(inheritances.size(), 2U);
+    EXPECT_EQ(inheritances[0]->GetReceiver(), sons[0]->GetId());
+    EXPECT_EQ(inheritances[1]->GetReceiver(), sons[1]->GetId());
+    EXPECT_EQ(SInheritance(*inheritances[0]).GetTitles().GetCount(), 2U);
+    EXPECT_EQ(SInheritance(*inheritances[1]).GetTitles().GetCount(), 1U);
+}
+
 TEST_F(CCharacterDeathTest, UnderGavelkindADaughtersSonTakesNoShareOfHisOwn)
 {
     // Semi-salic gavelkind lists the son and then the daughter's son; only the son is
@@ -384,16 +416,31 @@ TEST_F(CCharacterDeathTest, PrimogenitureGivesAllToTheFirstSonAndClaimsToTheNext
                                              sons[4]->GetId()}));
 }
 
+TEST_F(CCharacterDeathTest, OfTwoHeirsTheSecondGetsHisClaim)
+{
+    Country(1).SetLaw(kSalicPrimogeniture, true);
+    const std::vector<CCharacter*> sons = Sons(2);
+    Title(1000, Dead());
+
+    Dead().Die(today_);
+    const std::vector<CTQEvent*> claims = QueuedOfType(CTQEVT_CREATECLAIM);
+    ASSERT_EQ(claims.size(), 1U);
+    EXPECT_EQ(CTQCreateClaimEvent(*claims[0]).Get(CTQCreateClaimEventData::character), sons[1]->GetId());
+}
+
 TEST_F(CCharacterDeathTest, YoungerHeirsClaimsFollowTheSuccessionLawInFeudalRealmsOnly)
 {
     const struct {
         int law;
         std::int32_t government;
         std::size_t claims;
+        int beside = kNoLaw; ///< a law in force beside the succession law
     } cases[] = {
         {0, CTQCountry::kFeudal, 4},   {1, CTQCountry::kFeudal, 3},   {2, CTQCountry::kFeudal, 4},
         {3, CTQCountry::kFeudal, 3},   {4, CTQCountry::kFeudal, 1},   {5, CTQCountry::kFeudal, 0},
         {6, CTQCountry::kFeudal, 1},   {kNoLaw, CTQCountry::kFeudal, 0}, {0, CTQCountry::kRepublic, 0},
+        // The laws after the elective one are no succession laws: the first son's law decides.
+        {0, CTQCountry::kFeudal, 4, kRoyalPrerogative},
     };
     Sons(6);
     Title(1000, Dead());
@@ -405,9 +452,11 @@ TEST_F(CCharacterDeathTest, YoungerHeirsClaimsFollowTheSuccessionLawInFeudalReal
                 Country(1).SetLaw(law, false);
             }
         }
+        Country(1).SetLaw(c.beside, true);
         Country(1).SetGovernment(c.government);
         Dead().Die(today_);
         EXPECT_EQ(QueuedOfType(CTQEVT_CREATECLAIM).size(), c.claims);
+        Country(1).SetLaw(c.beside, false);
     }
 }
 
@@ -477,6 +526,18 @@ TEST_F(CCharacterDeathTest, AFirstHeirOfAnotherDynastyYieldsToTheFirstLaterHeirO
     ASSERT_EQ(rulers.size(), 1U);
     EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), sons[2]->GetId());
     ResetCountryControl();
+
+    // Two without a dynasty are of one: a ruler of none passes over his first son, who
+    // has one, for the first son of none.
+    Revive(kSalicPrimogeniture);
+    Dead().SetDynastyId(CTQID{});
+    sons[1]->SetCountry(&Country(1));
+    Country(2).SetRuler(&Ruler(2));
+    sons[1]->SetDynastyId(CTQID{});
+    Dead().Die(today_);
+    rulers = QueuedOfType(CTQEVT_NEW_RULER);
+    ASSERT_EQ(rulers.size(), 1U);
+    EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), sons[1]->GetId());
 }
 
 TEST_F(CCharacterDeathTest, WithNoHeirOfTheDynastyTheFirstHeirRulesUnlessAPersonPlaysHisCountry)
@@ -601,9 +662,13 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
         {"no cleric left", kRegalSupremacy, unlucky, 0, false, &candidate},
         {"not catholic", kChurchSupremacy, lucky, 2, true, &cleric},
         {"not catholic, a draw of 0", kChurchSupremacy, zero, 2, true, &cleric},
+        {"no investiture law, a draw of 0", kNoLaw, zero, 0, true, &cleric},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        for (int law = kRegalSupremacy; law <= kChurchSupremacy; ++law) {
+            Country(1).SetLaw(law, false);
+        }
         Revive(c.law);
         Dead().SetReligion(c.religion);
         cleric.SetTrait(kDetachedPriest, c.clericLeft);
@@ -621,6 +686,11 @@ TEST_F(CCharacterDeathTest, AChurchmansHeirIsAClericOrThePapalCandidateByTheInve
     const std::vector<CTQEvent*> rulers = QueuedOfType(CTQEVT_NEW_RULER);
     ASSERT_EQ(rulers.size(), 1U);
     EXPECT_EQ(CTQNewRulerEvent(*rulers[0]).Get(CTQNewRulerEventData::first), cleric.GetId());
+    // His gold goes with the see's government form, 2.
+    const std::vector<CTQEvent*> inheritances = QueuedOfType(CTQEVT_INHERIT);
+    ASSERT_EQ(inheritances.size(), 1U);
+    EXPECT_EQ(inheritances[0]->GetReceiver(), cleric.GetId());
+    EXPECT_EQ(SInheritance(*inheritances[0]).GetGovernment(), 2U);
     (void)layman;
     candidate.SetCountry(nullptr);
     rulingCleric.SetCountry(nullptr);
