@@ -37,7 +37,6 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -82,10 +81,21 @@ struct SSleeps {
     std::condition_variable changed;
     int pauses = 0;
     int released = 0;
-    /// Each thread's sleeps of 1 ms, the polls of a bounded wait.
-    std::map<std::thread::id, int> polls;
+    /// How many sleeps of 1 ms, the polls of a bounded wait, each ended thread made.
+    std::vector<int> polls;
 };
 SSleeps g_sleeps;
+
+/// A thread's polls, handed over as it ends: a thread's id may be a dead one's again.
+struct SPollCount {
+    int count = 0;
+    ~SPollCount()
+    {
+        const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
+        g_sleeps.polls.push_back(count);
+    }
+};
+thread_local SPollCount t_polls;
 
 /// How many pauses have begun.
 int Pauses()
@@ -114,8 +124,7 @@ void FakeSleep(Windows::DWORD milliseconds)
         g_offeringFakes->Fake()->openResult = g_joinAnswer;
     }
     if (milliseconds == 1) {
-        const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
-        ++g_sleeps.polls[std::this_thread::get_id()];
+        ++t_polls.count;
     }
     if (milliseconds != CFrontEndKelmar::kStatusPause) {
         std::this_thread::yield();
@@ -136,12 +145,11 @@ bool CountedThreads(Windows::LPTHREAD_START_ROUTINE)
     return g_threadsLeft.fetch_sub(1) > 0;
 }
 
-/// Whether some thread has polled exactly the given number of times.
+/// Whether some thread has ended that polled exactly the given number of times.
 bool SomeThreadPolled(int times)
 {
     const std::lock_guard<std::mutex> lock(g_sleeps.mutex);
-    return std::any_of(g_sleeps.polls.begin(), g_sleeps.polls.end(),
-                       [times](const auto& thread) { return thread.second == times; });
+    return std::find(g_sleeps.polls.begin(), g_sleeps.polls.end(), times) != g_sleeps.polls.end();
 }
 
 /// The condition, within a minute: a loaded machine may take that long over the ten
@@ -791,7 +799,7 @@ TEST_F(LobbyPageTest, ALogInNeverConfirmedEndsAfterItsWaitWithTheBrokenConnectio
     // The ten seconds are ten thousand polls of 1 ms on the test's clock, which sleeps for
     // nobody.
     ASSERT_TRUE(WaitFor([&page] { return !page->IsChangeThreadRunning(); }));
-    EXPECT_TRUE(SomeThreadPolled(10000));
+    EXPECT_TRUE(WaitFor([] { return SomeThreadPolled(10000); }));
     EXPECT_EQ(Pending(*page), (std::vector<Box>{{"", "Found", 0}, {kTitle, "Broke", 4}}));
     EXPECT_FALSE(HasClient(*page));
     EXPECT_TRUE(page->GetButton(CFrontEndKelmar::kHost).IsDisabled());
