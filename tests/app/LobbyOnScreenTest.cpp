@@ -1,4 +1,5 @@
 /** @file LobbyOnScreenTest.cpp Two copies of the real program meet in the online lobby of the lobby server tool: a channel each, a chat line, a game hosted, listed, chosen and joined, by clicks. */
+#include "app/LoopbackMachine.h"
 #include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "lobby/LobbyServerProcess.h"
@@ -159,31 +160,10 @@ bool SetUpRowShowsAName(const ScreenFile& screen, int row)
     return RowPixels(screen, Shown(224, 224, 224), kSetUpPlayersLeft, kSetUpPlayersTop, kSetUpPlayersRight, row) > 0;
 }
 
-/// One machine: the program on its own data, settings (the lobby on 127.0.0.1),
-/// preferences (sessions on 127.0.0.1) and screen.
-class LobbyMachine {
+/// One machine whose settings hold the lobby on 127.0.0.1.
+class LobbyMachine : public LoopbackMachine {
 public:
-    LobbyMachine()
-    {
-        std::filesystem::copy(std::filesystem::path(BRANNOCH_EXECUTABLE).parent_path() / "Resources",
-                              program_.Program().parent_path() / "Resources",
-                              std::filesystem::copy_options::recursive);
-        ProgramCopy::WriteLoopbackPreferences(home_);
-        ProgramCopy::WriteLobbyHost(program_.DataFolder(), "127.0.0.1");
-    }
-
-    ProgramOnScreen& Start()
-    {
-        running_ = ProgramCopy::StartInUserFolder(program_.Program(), screen_, home_);
-        return *running_;
-    }
-
-private:
-    TempDataFolder folder_;
-    TempDataFolder home_;
-    TempDataFolder screen_;
-    ProgramCopy program_{folder_};
-    std::unique_ptr<ProgramOnScreen> running_;
+    LobbyMachine() { ProgramCopy::WriteLobbyHost(Data(), "127.0.0.1"); }
 };
 
 /// The page reads the lobby's news and shows and closes its boxes only as it is handed

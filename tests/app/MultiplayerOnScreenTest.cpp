@@ -1,5 +1,6 @@
 /** @file MultiplayerOnScreenTest.cpp Two copies of the real program, each on a screen of its own, set up one game from the multiplayer pages by clicks and start it. */
 #include "app/MenuRows.h"
+#include "app/LoopbackMachine.h"
 #include "app/ProgramCopy.h"
 #include "app/ProgramOnScreen.h"
 #include "support/TempDataFolder.h"
@@ -204,34 +205,13 @@ bool PressBegin(ProgramOnScreen& program)
     return false;
 }
 
-/// One machine of the game: the program on its own data folder, settings, preferences
-/// (sessions bound to and searched on 127.0.0.1 only) and screen.
-class Machine {
+/// One machine of the game, with the address its settings last typed for joining.
+class Machine : public LoopbackMachine {
 public:
     explicit Machine(const char* address)
     {
-        std::filesystem::copy(std::filesystem::path(BRANNOCH_EXECUTABLE).parent_path() / "Resources",
-                              program_.Program().parent_path() / "Resources",
-                              std::filesystem::copy_options::recursive);
-        ProgramCopy::WriteLoopbackPreferences(home_);
-        ProgramCopy::WriteSettings(program_.DataFolder(), ProgramCopy::Hints::kOff, address);
+        ProgramCopy::WriteSettings(Data(), ProgramCopy::Hints::kOff, address);
     }
-
-    /// Starts the program with the preferences' folder as its user folder.
-    ProgramOnScreen& Start()
-    {
-        running_ = ProgramCopy::StartInUserFolder(program_.Program(), screen_, home_);
-        return *running_;
-    }
-
-    const std::filesystem::path& Data() const { return program_.DataFolder(); }
-
-private:
-    TempDataFolder folder_;
-    TempDataFolder home_;
-    TempDataFolder screen_;
-    ProgramCopy program_{folder_};
-    std::unique_ptr<ProgramOnScreen> running_;
 };
 
 /// How many ".tqg" files the folder holds, as the file lists count them.
