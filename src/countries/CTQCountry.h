@@ -625,6 +625,9 @@ public:
     virtual void ReplaceRequestIdsToAnswer(std::int32_t, std::int32_t) {}
     /// The local player no longer has the army selected.
     virtual void DeselectUnit(CTQUnit&) {}
+    /// The country leaves the game and is deleted next: the local player no longer
+    /// shows it.
+    virtual void ForgetCountry(const CTQCountry&) {}
     /// The local player's windows show the country anew.
     virtual void RequestRefresh() {}
 

@@ -7,6 +7,7 @@
 #include "core/WellKnownIds.h"
 #include "countries/CountryObjectList.h"
 #include "countries/GlobalWarList.h"
+#include "countries/LocalPlayerCountry.h"
 #include "events/CScheduler.h"
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
@@ -321,6 +322,10 @@ void CTQCountry::RemoveAnnexed(CTQCountry& annexed)
         if (province != nullptr && province->GetController() == &annexed) {
             province->SetController(province->GetOwner());
         }
+    }
+    // The player's windows keep the country they show from day to day.
+    if (CTQCountry* local = LocalPlayerCountry()) {
+        local->ForgetCountry(annexed);
     }
     if (CTQObjectList* list = GetCountryObjectList()) {
         // Inside the list's own walk the country may be the one running: the list

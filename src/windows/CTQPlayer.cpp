@@ -588,6 +588,13 @@ void CTQPlayer::RequestRefresh()
     refreshRequested_ = 1;
 }
 
+void CTQPlayer::ForgetCountry(const CTQCountry& gone)
+{
+    if (viewedCountry_ == &gone) {
+        viewedCountry_ = this;
+    }
+}
+
 void CTQPlayer::ReleasePauseButton()
 {
     pauseButton_->SetUp();

@@ -91,6 +91,9 @@ public:
     /// 0 for every province.
     int Unused95(std::int32_t provinceId);
     void DeselectUnit(CTQUnit& unit) override;
+    /// A viewed country that leaves the game gives way to the player's own, which every
+    /// window and action can show.
+    void ForgetCountry(const CTQCountry& gone) override;
     /// Sets the view-refresh flag, which the handler and the frame step serve.
     void RequestRefresh() override;
     void OnWarOnVassal(CTQCountry& vassal, CTQCountry& enemy) override;

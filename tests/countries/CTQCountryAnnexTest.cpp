@@ -435,6 +435,37 @@ TEST_F(CountryAnnexTest, TheLocalPlayersCountryStaysAndTheAnnexerWins)
     EXPECT_TRUE(x_.IsAnnexed());
 }
 
+/// The local player's country as the annexation sees it: it notes each country it is
+/// told is going, reading that country's id as it is told.
+class WatchingPlayer : public CTQCountry {
+public:
+    using CTQCountry::CTQCountry;
+    void ForgetCountry(const CTQCountry& gone) override { told.push_back(gone.GetId().number); }
+    std::vector<std::int32_t> told;
+};
+
+// The player's windows keep the country they show across days: it must hear that the
+// country goes while the country still stands, or its next frame reads freed memory.
+TEST_F(CountryAnnexTest, TheLocalPlayerHearsOfTheCountryGoneBeforeItIsDeleted)
+{
+    SetCountryAt(kAnnexedSlot, nullptr);
+    CreateCountryObjectList();
+    auto* gone = new CTQCountry(12);
+    SetCountryAt(12, gone);
+    GetCountryObjectList()->AddTail(gone);
+    gone->SetRuler(Person(*gone));
+    WatchingPlayer player(20);
+    SetCountryAt(20, &player);
+    SetCountryController(20, kLocalPlayerController);
+
+    Country(1).Annex(12, false);
+    EXPECT_EQ(player.told, std::vector<std::int32_t>{12});
+    EXPECT_EQ(GetCountryAt(12), nullptr);
+    EXPECT_EQ(GetCountryObjectList()->GetCount(), 0U);
+    SetCountryAt(20, nullptr);
+    DeleteCountryObjectList();
+}
+
 /// A landless country that annexes itself at the tick loop, as a realm without land ends,
 /// and reads its own id after the annexation returns.
 class SelfAnnexing : public CTQCountry {

@@ -1,4 +1,4 @@
-/** @file CTQPlayerTest.cpp Tests of the local player's making in a game and his event handler: the pause and its button, the pop-ups' input, the refresh, the zoom buttons, the release on the top bar and the game's start. */
+/** @file CTQPlayerTest.cpp Tests of the local player's making in a game and his event handler: the pause and its button, the pop-ups' input, the refresh, the zoom buttons, the release on the top bar, the game's start and a viewed country that is annexed. */
 #include "windows/CTQPlayer.h"
 
 #include "core/ControllerTable.h"
@@ -227,6 +227,34 @@ TEST_F(PlayerTest, AGameLeftWithAnArmySelectedFreesTheArmyAfterItsSelectionLetIt
     // The armies go before the countries; the player's selection must not outlive them.
     DeleteGame();
     EXPECT_EQ(GetLocalPlayer(), nullptr);
+}
+
+// The country and action windows draw the viewed country at every frame, and the player
+// keeps it from day to day: a country that goes must not stay the one he views.
+TEST_F(PlayerTest, AViewedCountryThatIsAnnexedGivesWayToHisOwnAndAnotherAnnexationLeavesTheViewAlone)
+{
+    CTQPlayer& player = StartGame();
+    const std::int32_t count = GetIdFromTag("C449");
+    const std::int32_t pola = GetIdFromTag("POLA");
+    CTQCountry* viewed = GetCountryAt(count);
+    ASSERT_NE(viewed, nullptr);
+    ASSERT_NE(GetCountryAt(pola), nullptr);
+    // Each ruler's land passes whole, so nothing holds the annexation back.
+    const auto willInherit = [](std::int32_t slot) {
+        auto event = MakeEvent<CTQGenericEvent>(CTQEVT_SET_WILLINHERIT, GetCountryAt(slot)->GetId());
+        GetCountryAt(slot)->HandleEvent(event.get());
+    };
+    player.SetViewedCountry(viewed);
+
+    willInherit(pola);
+    player.Annex(pola, false);
+    ASSERT_EQ(GetCountryAt(pola), nullptr);
+    EXPECT_EQ(player.GetViewedCountry(), viewed) << "a country still in the game stays in view";
+
+    willInherit(count);
+    player.Annex(count, false);
+    ASSERT_EQ(GetCountryAt(count), nullptr);
+    EXPECT_EQ(player.GetViewedCountry(), &player);
 }
 
 TEST_F(PlayerTest, APauseTheHandlerTakesStopsTheEventThereAndEveryClickOfThePauseButtonPostsOnePause)
