@@ -24,6 +24,7 @@
 #include "world/WorldNotices.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -153,15 +154,31 @@ void CProvince::SetProvinceId(std::int32_t id)
 {
     provinceId_ = id;
     SetIdParts(kProvinceKind, id);
+    // Another id may name another county title.
+    keptOwnerVersion_ = 0;
 }
 
 // ---------------------------------------------------------------- owner and controller
 
-CTQCountry* CProvince::GetOwner() const
+CTQCountry* CProvince::KeepOwner() const
 {
-    if (IsWaterTerrain(terrain_)) {
-        return nullptr;
+#ifndef NDEBUG
+    if (keptOwnerVersion_ == GetLiegeChainVersion()) {
+        // Nothing the lookup reads has changed since the answer was kept.
+        if (FindOwner() != keptOwner_) {
+            std::fprintf(stderr, "owner: the kept answer of province %d is not a fresh lookup's\n", provinceId_);
+            std::abort();
+        }
+        return keptOwner_;
     }
+#endif
+    keptOwner_ = FindOwner();
+    keptOwnerVersion_ = GetLiegeChainVersion();
+    return keptOwner_;
+}
+
+CTQCountry* CProvince::FindOwner() const
+{
     if (ownerTitle_ == nullptr) {
         ownerTitle_ = GetTitleById(CTQID{kTitleKind, provinceId_});
         if (ownerTitle_ == nullptr) {

@@ -14,6 +14,7 @@
 #include "realm/CAdvanceTuple.h"
 #include "realm/CModifier.h"
 #include "realm/CStandsTuple.h"
+#include "realm/LiegeChains.h"
 #include "world/AdjacencyRecord.h"
 #include "world/CProvinceEffectTuple.h"
 #include "world/CProvinceImprovementTuple.h"
@@ -113,8 +114,22 @@ public:
     // ------------------------------------------------ owner and controller
 
     /// The owning country: the country of the holder of the county title; null for
-    /// water, for an unheld title and for a holder at no court.
-    CTQCountry* GetOwner() const;
+    /// water, for an unheld title and for a holder at no court. Inline and kept: the
+    /// map, the budgets and every realm ask it all day long, and the answer stands until
+    /// a liege chain changes (a tenure or its holder, a character's court, the title or
+    /// the country table).
+    CTQCountry* GetOwner() const
+    {
+        if (IsWater()) {
+            return nullptr;
+        }
+#ifdef NDEBUG
+        if (keptOwnerVersion_ == GetLiegeChainVersion()) {
+            return keptOwner_;
+        }
+#endif
+        return KeepOwner();
+    }
     /// Forgets the county title it looked up, before that title is deleted.
     void ForgetOwnerTitle() { ownerTitle_ = nullptr; }
     /// The country holding the province; null for none.
@@ -624,6 +639,11 @@ public:
     CLScript* Write() override;
 
 private:
+    /// The owner, kept: checked against a fresh lookup in the debug build.
+    CTQCountry* KeepOwner() const;
+    /// The owner looked up afresh from the county title.
+    CTQCountry* FindOwner() const;
+
     /// Sets the sprite's hidden colours, places it at the map point and draws it.
     void DrawSprite(CSpriteHandle& sprite, Point point, CSpriteHandle& surface) const;
     /// The arms of the owner's ruler at the castle of a capital, composed afresh only
@@ -710,6 +730,10 @@ private:
     mutable CStandsTuple loyalty_;
     /// The county title once looked up; a new holder shows at once through it.
     mutable CTitle* ownerTitle_ = nullptr;
+    /// The owner found through it, and the liege chains' version it was found at: the
+    /// title table moves the version on with every title it enters or lets go.
+    mutable CTQCountry* keptOwner_ = nullptr;
+    mutable std::uint64_t keptOwnerVersion_ = 0;
     CSimpleScore constructionCost_;
     CDate startConstructionDate_;
     std::int32_t underConstruction_ = 0;

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -302,6 +303,59 @@ TEST_F(ProvinceTest, TheOwnerIsTheCountyTitleHoldersCountry)
     SetTitleAt(kId, &owner.GetTitle());
     owner.GetTitle().SetHolder(&owner.GetHolder());
     EXPECT_EQ(province_.GetOwner(), &a_);
+}
+
+TEST_F(ProvinceTest, TheOwnerFollowsEachChangeOfWhatTheCountyTitleAnswersAfterItWasAsked)
+{
+    // A province owned by country 1, asked twice so that the answer is kept; then one
+    // change of what the lookup reads, and the question again. Each case has a province,
+    // a title and a holder of its own.
+    struct Case {
+        const char* change;
+        std::function<void(CProvince&, ProvinceOwner&)> make;
+        CTQCountry* owner;
+    };
+    CCharacter heir;
+    heir.SetCountry(&c_);
+    CTQCountry other{1};
+    CProvince elsewhere;
+    const ProvinceOwner elsewhereOwner(elsewhere, 40, &b_);
+    const std::vector<Case> cases = {
+        {"the holder moves to another court", [this](CProvince&, ProvinceOwner& o) { o.SetOwner(&b_); }, &b_},
+        {"the holder leaves for no court", [](CProvince&, ProvinceOwner& o) { o.SetOwner(nullptr); }, nullptr},
+        {"an heir at another court takes the title", [&heir](CProvince&, ProvinceOwner& o) { o.GetTitle().SetHolder(&heir); }, &c_},
+        {"the tenure ends", [](CProvince&, ProvinceOwner& o) { o.GetTitle().SetHolder(nullptr); }, nullptr},
+        {"the holder is forgotten", [](CProvince&, ProvinceOwner& o) { ForgetHolder(o.GetHolder()); }, nullptr},
+        {"the owner's slot is emptied", [](CProvince&, ProvinceOwner&) { SetCountryAt(1, nullptr); }, nullptr},
+        {"another country takes the owner's slot", [&other](CProvince&, ProvinceOwner&) { SetCountryAt(1, &other); }, &other},
+        {"the province forgets the title, which then leaves the table",
+         [](CProvince& p, ProvinceOwner&) {
+             p.ForgetOwnerTitle();
+             SetTitleAt(p.GetProvinceId(), nullptr);
+         },
+         nullptr},
+    };
+    std::int32_t id = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        SetCountryAt(1, &a_);
+        CProvince province;
+        ProvinceOwner owner(province, id++, &a_);
+        ASSERT_EQ(province.GetOwner(), &a_);
+        ASSERT_EQ(province.GetOwner(), &a_); // the kept answer
+        c.make(province, owner);
+        EXPECT_EQ(province.GetOwner(), c.owner);
+    }
+    SetCountryAt(1, &a_);
+
+    // A province of an id without a title has no owner until it takes an id that has one.
+    CProvince unnamed;
+    unnamed.SetProvinceId(39);
+    unnamed.SetTerrain(kTerrainPlains);
+    ASSERT_EQ(unnamed.GetOwner(), nullptr);
+    ASSERT_EQ(unnamed.GetOwner(), nullptr);
+    unnamed.SetProvinceId(40);
+    EXPECT_EQ(unnamed.GetOwner(), &b_);
 }
 
 TEST_F(ProvinceTest, WaterHasNoOwnerEvenWithATitle)
