@@ -35,13 +35,15 @@ TEST_F(IDirectPlayImp4Test, AJoinToASessionClosedToJoinsFailsWhenTheHostDisconne
 {
     HostWithPlayer(*host, HostDescription(Windows::DPSESSION_JOINDISABLED), "Host");
     const Windows::DPSESSIONDESC2 join = JoinDescription();
-    const auto start = std::chrono::steady_clock::now();
     {
-        Served serving(*host);
-        EXPECT_EQ(client->Open(&join, Windows::DPOPEN_JOIN), -1);
+        // The disconnect ends the wait, not the limit of 5000 ms.
+        CountingClock clock;
+        {
+            Served serving(*host);
+            EXPECT_EQ(client->Open(&join, Windows::DPOPEN_JOIN), -1);
+        }
+        EXPECT_LT(clock.Counted(), std::chrono::milliseconds(IDirectPlayImp4::kHostWait));
     }
-    // The disconnect ends the wait, not the limit of 5000 ms.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(4000));
     EXPECT_EQ(Players(*host).size(), 1U);
 }
 
@@ -68,10 +70,12 @@ TEST_F(IDirectPlayImp4Test, APlayerTheHostRefusesIsGoneOnTheClient)
         changed.dwCurrentPlayers = 2;
         host->SetSessionDesc(&changed, 0);
 
-        // The host's answer ends the wait, not the limit of 5000 ms.
-        const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(AddPlayer(*client, host.get(), "Second"), 0U);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+        {
+            // The host's answer ends the wait, not the limit of 5000 ms.
+            CountingClock clock;
+            EXPECT_EQ(AddPlayer(*client, host.get(), "Second"), 0U);
+            EXPECT_LT(clock.Counted(), std::chrono::milliseconds(IDirectPlayImp4::kHostWait));
+        }
         EXPECT_EQ(Players(*client), (std::vector<Player>{{1, false, "Host"}, {2, true, "First"}}));
         Settle({host.get(), client.get()});
         EXPECT_EQ(Players(*host), (std::vector<Player>{{1, true, "Host"}, {2, false, "First"}}));

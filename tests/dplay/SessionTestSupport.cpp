@@ -66,6 +66,16 @@ void CloseServed(Tarsk::IDirectPlayImp4& client, Tarsk::IDirectPlayImp4& host)
     client.Close();
 }
 
+CountingClock::CountingClock()
+{
+    Tarsk::SetTimeSource([this] { return at_ + std::chrono::milliseconds(reads_.fetch_add(1) + 1); });
+}
+
+CountingClock::~CountingClock()
+{
+    Tarsk::SetTimeSource(nullptr);
+}
+
 void Settle(const std::vector<Tarsk::IDirectPlayImp4*>& sessions)
 {
     for (int step = 0; step < 50; ++step) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dplay/IDirectPlayImp4.h"
+#include "platform/win32/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,25 @@ public:
 private:
     std::atomic<bool> stop_{false};
     std::thread thread_;
+};
+
+/// The sessions' clock while one wait runs: it moves a millisecond at each read, whoever
+/// reads it, so that a wait's limit is a count of polls and not the machine's speed. A wait
+/// that ends on its own condition reads it a few hundred times at most; one that runs to its
+/// limit reads it until the limit. The steady clock is back when it goes.
+class CountingClock {
+public:
+    CountingClock();
+    ~CountingClock();
+    CountingClock(const CountingClock&) = delete;
+    CountingClock& operator=(const CountingClock&) = delete;
+
+    /// The time it has counted so far.
+    std::chrono::milliseconds Counted() const { return std::chrono::milliseconds(reads_.load()); }
+
+private:
+    const Tarsk::TimerClock::time_point at_ = Tarsk::TimerNow();
+    std::atomic<std::int64_t> reads_{0};
 };
 
 /// Closes a client while its host is served, so that the disconnect is answered at once.
