@@ -362,6 +362,7 @@ TEST_F(CharacterEffectsTest, BadStatementsAreFatal)
         {"type = martial for = nobody_at_all", "Unknown target-type for event-effect."},
         {"type = add_trait value = wise for = nobody_at_all", "Unknown target-type for event-effect."},
         {"type = add_trait value = gold", "unknown trait in eventfile"},
+        {"type = remove_trait value = wise scale = 2", "unknown lhs in event file"},
         {"type = diplomacy for = liege", "unknown lhs in event file"},
         {"type = piety for = liege", "unknown lhs in event file"},
         {"type = steward value = 1", "unknown lhs in event file"},
