@@ -210,6 +210,10 @@ TEST_F(CharacterEffectsTest, PietyIsDescribedAsAGainOrAsALoss)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Describe(*Effect(c.block), CharacterScope(3)), c.text) << c.block;
+        // A scope without a character is told nothing and changes nothing, though its
+        // province has a country.
+        EXPECT_EQ(Describe(*Effect(c.block), ProvinceScope(445)), "") << c.block;
+        EXPECT_TRUE(Changes(c.block, ProvinceScope(445)).empty()) << c.block;
     }
 }
 
@@ -365,6 +369,7 @@ TEST_F(CharacterEffectsTest, BadStatementsAreFatal)
         {"type = remove_trait value = wise scale = 2", "unknown lhs in event file"},
         {"type = diplomacy for = liege", "unknown lhs in event file"},
         {"type = piety for = liege", "unknown lhs in event file"},
+        {"type = gold for = liege", "unknown lhs in event file"},
         {"type = steward value = 1", "unknown lhs in event file"},
         {"type = set_to_realm_religion value = catholic", "unknown lhs in event file"},
     };
