@@ -243,6 +243,12 @@ TEST_F(CharacterEffectsTest, GoldIsAnAmountOrTheCountrysIncomeAtFullRates)
     // Without a country, the amount read.
     Char(7)->SetCountry(nullptr);
     EXPECT_FLOAT_EQ(OnlyChange("type = gold value = last_year", CharacterScope(7)).amount, 0.0F);
+    // So too for an effect that worked out a year's income for a ruler before.
+    const std::unique_ptr<CEventEffect> effect = Effect("type = gold value = 30 scale = 2");
+    ASSERT_EQ(Run(*effect, CharacterScope(3)).size(), 1U);
+    const std::vector<std::unique_ptr<CTQEvent>> again = Run(*effect, CharacterScope(7));
+    ASSERT_EQ(again.size(), 1U);
+    EXPECT_FLOAT_EQ(CTQCharacterFloatEvent(*again.front()).Get(CTQCharacterFloatEventData::amount), 30.0F);
 }
 
 TEST_F(CharacterEffectsTest, TraitsAreGivenAndTakenForTheScopesCharacterOrTheTarget)
