@@ -4,10 +4,14 @@
 #include "ScriptedEventWorld.h"
 
 #include "data/CNewText.h"
+#include "events/CharacterEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -128,7 +132,8 @@ TEST_F(NewGameEventTest, ActionsCountFromAWithoutAGapAndAreNamedByLetter)
 TEST_F(NewGameEventTest, EachActionIsDescribedFromItsOwnSeedAndTheImmediateEffectFromSeedMinus4711)
 {
     StartWithEvents("character_event = { id = 31 immidiate = { } action_a = { } "
-                    "action_b = { effect = { type = random chance = 24.5 } } action_d = { } }");
+                    "action_b = { effect = { type = random chance = 24.5 } } action_d = { } } "
+                    "character_event = { id = 32 immidiate = { effect = { type = random chance = 60 } } }");
     const struct {
         int action; ///< -1 for the immediate effect
         std::uint32_t seed;
@@ -147,6 +152,11 @@ TEST_F(NewGameEventTest, EachActionIsDescribedFromItsOwnSeedAndTheImmediateEffec
         const std::string text = c.action < 0 ? Event(31).DescribeImmediate(scope) : Event(31).DescribeAction(c.action, scope);
         EXPECT_EQ(scope.seed, c.describedWith) << c.action;
         EXPECT_EQ(text, c.text) << c.action;
+    }
+    // The immediate effect is described afresh each time, its text alone.
+    for (int time = 1; time <= 2; ++time) {
+        TQEventScope scope{0, CTQID{6, 1}, CTQID{}, 5000};
+        EXPECT_EQ(std::string(Event(32).DescribeImmediate(scope)), "60 in a hundred: ") << time;
     }
     // An action is described after the generator was seeded with the scope's seed.
     TQEventScope scope{0, CTQID{6, 1}, CTQID{}, 321};
@@ -198,6 +208,41 @@ TEST_F(NewGameEventTest, ATriggerWithoutACountryIsDroppedAndHostAndClientPrepare
     }
     EXPECT_EQ(described[0], "60 in a hundred: ");
     EXPECT_EQ(described[1], described[0]);
+    // The computer weighs each option as its action list: A by its "ai_chance", B (a
+    // random list only) and the missing C at nothing.
+    EXPECT_FLOAT_EQ(Event(31).GetOptionWeight(0, scope), 5.0F);
+    EXPECT_FLOAT_EQ(Event(31).GetOptionWeight(1, scope), 0.0F);
+    EXPECT_FLOAT_EQ(Event(31).GetOptionWeight(2, scope), 0.0F);
+}
+
+TEST_F(NewGameEventTest, TheHostCarriesOutTheImmediateEffectPreparedAndFromTheSeedMinus4711)
+{
+    // Piety scaled by the ruler's income exists only once prepared; the gold of the
+    // random list is given when the first draw from the seed less 4711 is below 50.
+    StartWithEvents("character_event = { id = 31 immidiate = { effect = { type = piety scale = 2 } "
+                    "effect = { type = random chance = 50 effect = { type = gold value = 7 } } } }");
+    const float piety = std::max(12.0F * CharacterOf(1)->GetMonthlyPiety(), 1.0F) * 2.0F;
+    int given = 0;
+    for (std::uint32_t seed = 1; seed <= 24; ++seed) {
+        Process(CTQEVT_TRIGGER_EVENT, 31, TQEventScope{0, CTQID{6, 1}, CTQID{}, seed});
+        std::vector<std::unique_ptr<CTQEvent>> keep;
+        std::vector<float> pieties;
+        int golds = 0;
+        for (CTQEvent* event : TakeQueued(keep)) {
+            if (event->GetType() == CTQEVT_PIETY) {
+                pieties.push_back(CTQCharacterFloatEvent(*event).Get(CTQCharacterFloatEventData::amount));
+            }
+            golds += event->GetType() == CTQEVT_GOLD ? 1 : 0;
+        }
+        ASSERT_EQ(pieties.size(), 1U) << seed;
+        EXPECT_FLOAT_EQ(pieties[0], piety) << seed;
+        const bool gold = NthDraw(seed - 4711U, 1) % 100 < 50;
+        EXPECT_EQ(golds, gold ? 1 : 0) << seed;
+        given += gold ? 1 : 0;
+    }
+    // The seeds reach both sides of the draw.
+    EXPECT_GT(given, 0);
+    EXPECT_LT(given, 24);
 }
 
 TEST_F(NewGameEventTest, TheChanceIsNoneWhenTheTriggerFailsOrWithoutAMeanTimeToHappen)

@@ -210,6 +210,10 @@ TEST_F(CharacterEffectsTest, PietyIsDescribedAsAGainOrAsALoss)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Describe(*Effect(c.block), CharacterScope(3)), c.text) << c.block;
+        // A scope without a character is told nothing and changes nothing, though its
+        // province has a country.
+        EXPECT_EQ(Describe(*Effect(c.block), ProvinceScope(445)), "") << c.block;
+        EXPECT_TRUE(Changes(c.block, ProvinceScope(445)).empty()) << c.block;
     }
 }
 
@@ -239,6 +243,12 @@ TEST_F(CharacterEffectsTest, GoldIsAnAmountOrTheCountrysIncomeAtFullRates)
     // Without a country, the amount read.
     Char(7)->SetCountry(nullptr);
     EXPECT_FLOAT_EQ(OnlyChange("type = gold value = last_year", CharacterScope(7)).amount, 0.0F);
+    // So too for an effect that worked out a year's income for a ruler before.
+    const std::unique_ptr<CEventEffect> effect = Effect("type = gold value = 30 scale = 2");
+    ASSERT_EQ(Run(*effect, CharacterScope(3)).size(), 1U);
+    const std::vector<std::unique_ptr<CTQEvent>> again = Run(*effect, CharacterScope(7));
+    ASSERT_EQ(again.size(), 1U);
+    EXPECT_FLOAT_EQ(CTQCharacterFloatEvent(*again.front()).Get(CTQCharacterFloatEventData::amount), 30.0F);
 }
 
 TEST_F(CharacterEffectsTest, TraitsAreGivenAndTakenForTheScopesCharacterOrTheTarget)
@@ -362,8 +372,10 @@ TEST_F(CharacterEffectsTest, BadStatementsAreFatal)
         {"type = martial for = nobody_at_all", "Unknown target-type for event-effect."},
         {"type = add_trait value = wise for = nobody_at_all", "Unknown target-type for event-effect."},
         {"type = add_trait value = gold", "unknown trait in eventfile"},
+        {"type = remove_trait value = wise scale = 2", "unknown lhs in event file"},
         {"type = diplomacy for = liege", "unknown lhs in event file"},
         {"type = piety for = liege", "unknown lhs in event file"},
+        {"type = gold for = liege", "unknown lhs in event file"},
         {"type = steward value = 1", "unknown lhs in event file"},
         {"type = set_to_realm_religion value = catholic", "unknown lhs in event file"},
     };

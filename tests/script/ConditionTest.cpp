@@ -73,6 +73,8 @@ TEST_F(ConditionTest, ABlockIsRefusedWithTheMessageOfItsFault)
         {2, "condition = { type = age }", "(unknown condition type)"},
         {0, "condition = { type = not value = { type = bogus } }", "(unknown condition type)"},
         {0, "condition = { type = year value = 1100 max = 3 }", "(unknown lhs in event file)"},
+        {0, "condition = { type = gold value = 10 max = 3 }", "(unknown lhs in event file)"},
+        {1, "condition = { type = capital value = yes max = 3 }", "(unknown lhs in event file)"},
         {0, "condition = { type = crusade value = 1 }", "(unknown lhs in event file)"},
         {0, "condition = { type = and value = 1 }", "(unknown lhs in event file)"},
         {0, "condition = { type = not condition = { type = crusade } }", "(unknown lhs in event file)"},

@@ -115,6 +115,8 @@ TEST_F(EffectListTest, TheWeightIsTheAiChanceTimesTheFactorsThatHold)
         today_ = CDate(0, 0, c.year);
         EXPECT_FLOAT_EQ(Read(c.block)->GetWeight(kScope), c.weight) << c.block << " in " << c.year;
     }
+    // An effect that is no list weighs nothing.
+    EXPECT_FLOAT_EQ(CreateEventEffect(0, kw_gold)->GetWeight(kScope), 0.0F);
 }
 
 TEST_F(EffectListTest, AListRunsItsEffectsInOrderWithItsScope)

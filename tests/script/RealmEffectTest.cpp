@@ -9,6 +9,7 @@
 #include "events/WarEvents.h"
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
+#include "realm/ReligionTable.h"
 #include "script/CCharacterAddRegimentEffect.h"
 #include "script/CCharacterAdvanceEffect.h"
 #include "script/CCharacterCrusadeEffect.h"
@@ -122,6 +123,9 @@ TEST_F(RealmEffectTest, AStatementAnEffectDoesNotTakeIsFatal)
     } cases[] = {
         {"type = win_siege value = 1", "(unknown lhs in event file)"},
         {"type = set_law for = liege", "(unknown lhs in event file)"},
+        {"type = peace for = liege", "(unknown lhs in event file)"},
+        {"type = crusade for = liege", "(unknown lhs in event file)"},
+        {"type = declare_war for = liege", "(unknown lhs in event file)"},
         {"type = add_advance for = liege", "(unknown lhs in event file)"},
         {"type = add_regiment country = ALEP", "(unknown lhs in event file)"},
         {"type = declare_war value = Aiyara", "(Unknown target-type for event-effect.)"},
@@ -310,18 +314,23 @@ TEST_F(RealmEffectTest, WarIsAskedAgainstTheTargetsCountry)
 
 TEST_F(RealmEffectTest, PeaceIsMadeWithAnEnemyThatPassesTheFilter)
 {
-    // The catholic king is at war with the orthodox queen of POLA.
+    // The catholic king is at war with the queen of POLA, orthodox or turned catholic.
     const struct {
         const char* statements;
+        std::int32_t queensFaith;
         bool peace;
     } cases[] = {
-        {"type = peace", true},
-        {"type = peace value = not_same_religion", true},
-        {"type = peace value = same_religion", false},
-        {"type = peace value = gold", false},
+        {"type = peace", kReligionOrthodox, true},
+        {"type = peace value = not_same_religion", kReligionOrthodox, true},
+        {"type = peace value = same_religion", kReligionOrthodox, false},
+        {"type = peace value = gold", kReligionOrthodox, false},
+        {"type = peace value = same_religion", kReligionCatholic, true},
+        {"type = peace value = not_same_religion", kReligionCatholic, false},
+        {"type = peace", kReligionCatholic, true},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.statements);
+        SCOPED_TRACE(std::string(c.statements) + (c.queensFaith == kReligionCatholic ? ", the queen catholic" : ""));
+        Char(20)->SetReligion(c.queensFaith);
         const std::unique_ptr<CEventEffect> effect = Effect(c.statements);
         for (const int side : {1, 20}) {
             const char* enemyCountry = CountryOf(side == 1 ? "POLA" : "ALEP")->GetName();
@@ -341,6 +350,11 @@ TEST_F(RealmEffectTest, PeaceIsMadeWithAnEnemyThatPassesTheFilter)
     }
     // Milan is at peace: nobody to make it with.
     EXPECT_TRUE(Executed(*Effect("type = peace"), CharacterScope(10)).Empty());
+    // Nor for an effect that found the queen for the king before: the enemy found is forgotten.
+    const std::unique_ptr<CEventEffect> again = Effect("type = peace");
+    ASSERT_EQ(Executed(*again, CharacterScope(1)).queued.size(), 1U);
+    EXPECT_EQ(Describe(*again, CharacterScope(10)), "");
+    EXPECT_TRUE(Executed(*again, CharacterScope(10)).Empty());
 }
 
 TEST_F(RealmEffectTest, ASiegeOfTheCountrysArmiesIsWon)
@@ -357,6 +371,39 @@ TEST_F(RealmEffectTest, ASiegeOfTheCountrysArmiesIsWon)
     EXPECT_EQ(posted.queued[0].type, CTQEVT_WIN_SIEGE);
     EXPECT_EQ(posted.queued[0].receiver, kRealmRequestId);
     EXPECT_EQ(ValueAndCountry(posted.queued[0]), std::make_pair(445, Slot("ALEP")));
+
+    // Lifted, the same effect finds no siege: the province found before is forgotten.
+    Prov(445)->SetOccupied(0.0F);
+    EXPECT_EQ(Describe(*effect, CharacterScope(1)), "");
+    EXPECT_TRUE(Executed(*effect, CharacterScope(1)).Empty());
+
+    // The royal levy (4712, 2) leaves for an army of its own in province 1, the first
+    // of the map, under siege: the armies are walked in list order, the host first.
+    CTQCountry& alep = *CountryOf("ALEP");
+    const CTQID levyArmy = NewDynamicId();
+    alep.PostCreateArmyEvent(levyArmy, 1);
+    alep.PostAddDivisionEvent(levyArmy, dynamic_cast<CDivision*>(FindDynamicObject(Dynamic(2))));
+    GetScheduler()->ExecuteDue();
+    GetScheduler()->Clear();
+    ASSERT_EQ(alep.GetUnits().GetCount(), 2U);
+    Prov(1)->SetName("Firstmoor");
+    Prov(1)->SetOccupied(0.5F);
+    const struct {
+        float aleppoSiege;
+        std::int32_t won;
+        const char* text;
+    } sieges[] = {
+        {0.0F, 1, "the siege of Firstmoor is won"},
+        {0.25F, 445, "the siege of Aleppo is won"},
+    };
+    for (const auto& siege : sieges) {
+        SCOPED_TRACE(siege.text);
+        Prov(445)->SetOccupied(siege.aleppoSiege);
+        EXPECT_EQ(Describe(*effect, CharacterScope(1)), siege.text);
+        const PostedEvents won = Executed(*effect, CharacterScope(1));
+        ASSERT_EQ(won.queued.size(), 1U);
+        EXPECT_EQ(ValueAndCountry(won.queued[0]), std::make_pair(siege.won, Slot("ALEP")));
+    }
 }
 
 TEST_F(RealmEffectTest, AddRegimentRaisesAMercenaryRegimentAndKeepsItsAdvancesProvince)
