@@ -2,6 +2,7 @@
 #include "realm/CCharacter.h"
 
 #include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "events/CharacterEvents.h"
@@ -224,14 +225,17 @@ TEST_F(CharacterDayTest, AClaimCleanedAwayAfterQuietDaysStillGoesTheDayAfterWhat
 TEST_F(CharacterDayTest, ACourtierOfTwentyFollowsHisLivingRulingFatherAtHisNextCheckButNotAtTwentyOne)
 {
     // The father first, then the mother, each only while alive at a court other than
-    // "NONE"; both only up to 20. Whatever the day does, its answer is 0.
+    // "NONE"; both only up to 20. Only a plain courtier moves, never a ruler or one in
+    // office. Whatever the day does, its answer is 0.
     enum class Parent { Absent, AtCourt, Dead, Homeless };
     enum class Goes { Stays, ToFather, ToMother };
+    enum class Office { Courtier, Chancellor, Ruler };
     const struct {
         int age;
         Parent father;
         Parent mother;
         Goes goes;
+        Office office = Office::Courtier;
     } cases[] = {
         {20, Parent::AtCourt, Parent::Absent, Goes::ToFather},
         {21, Parent::AtCourt, Parent::Absent, Goes::Stays},
@@ -243,6 +247,8 @@ TEST_F(CharacterDayTest, ACourtierOfTwentyFollowsHisLivingRulingFatherAtHisNextC
         {21, Parent::Dead, Parent::AtCourt, Goes::Stays},
         {20, Parent::Absent, Parent::Dead, Goes::Stays},
         {20, Parent::Absent, Parent::Homeless, Goes::Stays},
+        {18, Parent::AtCourt, Parent::AtCourt, Goes::Stays, Office::Chancellor},
+        {18, Parent::AtCourt, Parent::AtCourt, Goes::Stays, Office::Ruler},
     };
     CTQGenericEvent day;
     day.SetType(CTQEVT_TIMER_DAY);
@@ -263,11 +269,16 @@ TEST_F(CharacterDayTest, ACourtierOfTwentyFollowsHisLivingRulingFatherAtHisNextC
         if (mother != nullptr) {
             mother->SetGender(CCharacter::kFemale);
         }
-        CTQCountry* court = Ruler(slot++)->GetCountry();
-        CCharacter* son = Person(court);
+        CCharacter* host = Ruler(slot++);
+        CTQCountry* court = host->GetCountry();
+        CCharacter* son = c.office == Office::Ruler ? host : Person(court);
+        if (c.office == Office::Chancellor) {
+            son->SetCourtPosition(CCharacter::kChancellor);
+        }
         son->SetParentIds(father != nullptr ? father->GetId() : CTQID{}, mother != nullptr ? mother->GetId() : CTQID{});
         const std::string what = "at " + std::to_string(c.age) + ", father " + std::to_string(static_cast<int>(c.father)) +
-                                 ", mother " + std::to_string(static_cast<int>(c.mother));
+                                 ", mother " + std::to_string(static_cast<int>(c.mother)) + ", office " +
+                                 std::to_string(static_cast<int>(c.office));
         GoToCheckDay(*son, 53);
         today_.AddDays(-1);
         SetAge(*son, c.age);
@@ -281,7 +292,9 @@ TEST_F(CharacterDayTest, ACourtierOfTwentyFollowsHisLivingRulingFatherAtHisNextC
                                : c.goes == Goes::ToMother ? mother->GetCountry()
                                                           : court;
         EXPECT_EQ(son->GetCountry(), expected) << what;
-        EXPECT_EQ(son->GetCourtPosition(), CCharacter::kCourtier) << what;
+        if (c.office == Office::Courtier) {
+            EXPECT_EQ(son->GetCourtPosition(), CCharacter::kCourtier) << what;
+        }
     }
 }
 
@@ -704,6 +717,61 @@ TEST_F(CharacterDayTest, SheConceivesWhenTheDrawFallsBelowHerChance)
         SeedRandom(seedWhere([n](int draw) { return draw == n; }));
         wife->CheckImpregnation();
         EXPECT_EQ(Queued().size(), e.conceives ? 1U : 0U);
+        GetScheduler()->Clear();
+    }
+}
+
+TEST_F(CharacterDayTest, OnlyTheAuthoritativeMachineDrawsForALivingWomansPregnancyAndItsDayDrawsNothingElsewhere)
+{
+    // A pregnancy of 300 days ends on the day it is looked at: the host and a game
+    // without a session ask for its end; a client, or the day of a dead woman, neither
+    // asks nor draws a number.
+    struct SessionReset {
+        ~SessionReset()
+        {
+            SetSessionConnectedQuery(nullptr);
+            SetSessionHostQuery(nullptr);
+        }
+    } reset;
+    const struct {
+        const char* what;
+        SessionQuery connected;
+        SessionQuery host;
+        bool dead;
+        bool asks;
+    } cases[] = {
+        {"no session", nullptr, nullptr, false, true},
+        {"the host", [] { return true; }, [] { return true; }, false, true},
+        {"a client", [] { return true; }, [] { return false; }, false, false},
+        {"dead, no session", nullptr, nullptr, true, false},
+    };
+    CTQCountry* court = Ruler(1)->GetCountry();
+    CCharacter* husband = Person(court);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSessionConnectedQuery(c.connected);
+        SetSessionHostQuery(c.host);
+        CCharacter* mother = Person(court);
+        mother->SetGender(CCharacter::kFemale);
+        SetAge(*mother, 25);
+        CTQImpregnationEvent pregnancy;
+        pregnancy.SetType(CTQEVT_IMPREGNATION);
+        pregnancy.Set(CTQImpregnationEventData::second, husband->GetId());
+        CDate conceived = today_;
+        conceived.AddDays(-300);
+        pregnancy.Set(CTQImpregnationEventData::date, conceived);
+        mother->HandleEvent(&pregnancy);
+        if (c.dead) {
+            mother->SetDeathDate(CDate(0, 0, 1100));
+        }
+        GameSrand(7);
+        const int first = GameRand();
+        GameSrand(7);
+        mother->TimerDay(nullptr);
+        EXPECT_EQ(Queued().size(), c.asks ? 1U : 0U);
+        if (!c.asks) {
+            EXPECT_EQ(GameRand(), first);
+        }
         GetScheduler()->Clear();
     }
 }
