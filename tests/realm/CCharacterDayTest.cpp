@@ -855,6 +855,7 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
         {"day 241, a number of 10000", 241,
          [](const Draws& d) { return d.first == 10000 && d.r2 % 100 > 85 && d.r3 % 2 == 1; }, CTQEVT_MISSCARRIGE},
         {"day 241, a number of 9999", 241, [](const Draws& d) { return d.first == 9999; }, 0},
+        {"day 241, a number of 100 is 1 %", 241, [](const Draws& d) { return d.first % 10000 == 100; }, 0},
         {"day 276, r2 mod 100 of 85: a birth", 276, [](const Draws& d) { return d.r2 % 100 == 85; }, CTQEVT_BIRTH},
         {"day 276, two children and 84: no birth", 276,
          [](const Draws& d) { return d.r2 % 100 == 84 && d.r3 % 2 == 1; }, CTQEVT_MISSCARRIGE, 2},
