@@ -2,6 +2,7 @@
 #include "realm/CCharacter.h"
 
 #include "core/GameRandom.h"
+#include "core/GameState.h"
 #include "core/IdRegistries.h"
 #include "core/WellKnownIds.h"
 #include "events/CharacterEvents.h"
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -222,31 +224,77 @@ TEST_F(CharacterDayTest, AClaimCleanedAwayAfterQuietDaysStillGoesTheDayAfterWhat
 
 TEST_F(CharacterDayTest, ACourtierOfTwentyFollowsHisLivingRulingFatherAtHisNextCheckButNotAtTwentyOne)
 {
+    // The father first, then the mother, each only while alive at a court other than
+    // "NONE"; both only up to 20. Only a plain courtier moves, never a ruler or one in
+    // office. Whatever the day does, its answer is 0.
+    enum class Parent { Absent, AtCourt, Dead, Homeless };
+    enum class Goes { Stays, ToFather, ToMother };
+    enum class Office { Courtier, Chancellor, Ruler };
     const struct {
         int age;
-        bool dead;
-        bool follows;
-    } cases[] = {{20, false, true}, {21, false, false}, {20, true, false}};
+        Parent father;
+        Parent mother;
+        Goes goes;
+        Office office = Office::Courtier;
+    } cases[] = {
+        {20, Parent::AtCourt, Parent::Absent, Goes::ToFather},
+        {21, Parent::AtCourt, Parent::Absent, Goes::Stays},
+        {20, Parent::Dead, Parent::Absent, Goes::Stays},
+        {20, Parent::AtCourt, Parent::AtCourt, Goes::ToFather},
+        {20, Parent::Dead, Parent::AtCourt, Goes::ToMother},
+        {20, Parent::Homeless, Parent::AtCourt, Goes::ToMother},
+        {20, Parent::Absent, Parent::AtCourt, Goes::ToMother},
+        {21, Parent::Dead, Parent::AtCourt, Goes::Stays},
+        {20, Parent::Absent, Parent::Dead, Goes::Stays},
+        {20, Parent::Absent, Parent::Homeless, Goes::Stays},
+        {18, Parent::AtCourt, Parent::AtCourt, Goes::Stays, Office::Chancellor},
+        {18, Parent::AtCourt, Parent::AtCourt, Goes::Stays, Office::Ruler},
+    };
+    CTQGenericEvent day;
+    day.SetType(CTQEVT_TIMER_DAY);
     std::int32_t slot = 1;
-    for (const auto& c : cases) {
-        CCharacter* father = Ruler(slot++);
-        CTQCountry* court = Ruler(slot++)->GetCountry();
-        CCharacter* son = Person(court);
-        son->SetParentIds(father->GetId(), CTQID{});
-        if (c.dead) {
-            father->SetDeathDate(CDate(0, 0, 1100));
+    const auto parent = [this, &slot](Parent where) -> CCharacter* {
+        if (where == Parent::Absent) {
+            return nullptr;
         }
+        CCharacter* relative = where == Parent::Homeless ? Person(None()) : Ruler(slot++);
+        if (where == Parent::Dead) {
+            relative->SetDeathDate(CDate(0, 0, 1100));
+        }
+        return relative;
+    };
+    for (const auto& c : cases) {
+        CCharacter* father = parent(c.father);
+        CCharacter* mother = parent(c.mother);
+        if (mother != nullptr) {
+            mother->SetGender(CCharacter::kFemale);
+        }
+        CCharacter* host = Ruler(slot++);
+        CTQCountry* court = host->GetCountry();
+        CCharacter* son = c.office == Office::Ruler ? host : Person(court);
+        if (c.office == Office::Chancellor) {
+            son->SetCourtPosition(CCharacter::kChancellor);
+        }
+        son->SetParentIds(father != nullptr ? father->GetId() : CTQID{}, mother != nullptr ? mother->GetId() : CTQID{});
+        const std::string what = "at " + std::to_string(c.age) + ", father " + std::to_string(static_cast<int>(c.father)) +
+                                 ", mother " + std::to_string(static_cast<int>(c.mother)) + ", office " +
+                                 std::to_string(static_cast<int>(c.office));
         GoToCheckDay(*son, 53);
         today_.AddDays(-1);
         SetAge(*son, c.age);
-        son->TimerDay(nullptr);
-        EXPECT_EQ(son->GetCountry(), court) << "the day before, at " << c.age;
+        EXPECT_EQ(son->HandleEvent(&day), 0) << what;
+        EXPECT_EQ(son->GetCountry(), court) << "the day before, " << what;
 
         today_.AddDays(1);
         SetAge(*son, c.age);
-        son->TimerDay(nullptr);
-        EXPECT_EQ(son->GetCountry(), c.follows ? father->GetCountry() : court)
-            << "at " << c.age << (c.dead ? ", father dead" : "");
+        EXPECT_EQ(son->HandleEvent(&day), 0) << what;
+        CTQCountry* expected = c.goes == Goes::ToFather   ? father->GetCountry()
+                               : c.goes == Goes::ToMother ? mother->GetCountry()
+                                                          : court;
+        EXPECT_EQ(son->GetCountry(), expected) << what;
+        if (c.office == Office::Courtier) {
+            EXPECT_EQ(son->GetCourtPosition(), CCharacter::kCourtier) << what;
+        }
     }
 }
 
@@ -413,6 +461,77 @@ TEST_F(CharacterDayTest, TheHomelessGoToAnyLivingRelativesCourtAndTheCourtlessTo
     EXPECT_EQ(stranded->GetCountry(), None());
 }
 
+TEST_F(CharacterDayTest, TheHomelessTakeTheFirstRelativeAtACourtSpouseFatherMotherChildrenThenSiblings)
+{
+    // A homeless man of 40 (too old to follow his parents from a court of his own) and
+    // his kin, each a letter: '-' none, 'd' dead at a court, 'n' alive at the "NONE"
+    // court, 'c' alive at a court of his own. The wife is a plain courtier without a
+    // title, whom a husband at a court of his own would not follow. Every court has
+    // room, so without a relative to go to he stays homeless.
+    const struct {
+        const char* kin; ///< wife, father, mother, elder child, younger child, sibling
+        int goes;        ///< the index of the relative whose court he takes, -1 none
+    } cases[] = {
+        {"cccccc", 0}, {"-ccccc", 1}, {"ndcccc", 2}, {"---ccc", 3}, {"---dcc", 4},
+        {"---nnc", 5}, {"-dd--c", 5}, {"dddddd", -1}, {"nnnnnn", -1}, {"------", -1},
+    };
+    CTQGenericEvent day;
+    day.SetType(CTQEVT_TIMER_DAY);
+    std::int32_t slot = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kin);
+        CCharacter* homeless = Person(None());
+        homeless->SetGender(CCharacter::kMale);
+        SetAge(*homeless, 40);
+        std::vector<CCharacter*> kin;
+        for (int i = 0; i < 6; ++i) {
+            const char where = c.kin[i];
+            CCharacter* relative = nullptr;
+            if (where == 'n') {
+                relative = Person(None());
+            } else if (where != '-') {
+                relative = Person(Ruler(slot++)->GetCountry());
+                if (where == 'd') {
+                    relative->SetDeathDate(CDate(0, 0, 1095));
+                }
+            }
+            kin.push_back(relative);
+        }
+        if (kin[0] != nullptr) {
+            Marry(*homeless, *kin[0]);
+        }
+        // A sibling is a child of his father: a dead one stands in where he has none.
+        CCharacter* father = kin[1];
+        if (father == nullptr && kin[5] != nullptr) {
+            father = Person(Ruler(slot++)->GetCountry());
+            father->SetDeathDate(CDate(0, 0, 1095));
+        }
+        homeless->SetParentIds(father != nullptr ? father->GetId() : CTQID{},
+                               kin[2] != nullptr ? kin[2]->GetId() : CTQID{});
+        if (father != nullptr) {
+            father->AddChild(homeless);
+            if (kin[5] != nullptr) {
+                kin[5]->SetParentIds(father->GetId(), CTQID{});
+                SetAge(*kin[5], 35);
+                father->AddChild(kin[5]);
+            }
+        }
+        for (int i : {3, 4}) {
+            if (kin[i] != nullptr) {
+                kin[i]->SetParentIds(homeless->GetId(), CTQID{});
+                SetAge(*kin[i], i == 3 ? 15 : 10);
+                homeless->AddChild(kin[i]);
+            }
+        }
+        if (kin[3] != nullptr && kin[4] != nullptr) {
+            ASSERT_EQ(homeless->GetChildren().GetHead()->data.Get(), kin[3]);
+        }
+        GoToCheckDay(*homeless, 53);
+        EXPECT_EQ(homeless->HandleEvent(&day), 0);
+        EXPECT_EQ(homeless->GetCountry(), c.goes < 0 ? None() : kin[static_cast<std::size_t>(c.goes)]->GetCountry());
+    }
+}
+
 TEST_F(CharacterDayTest, AWomansDailyChanceToConceiveFollowsHerAgeHerChildrenAndTheWeakerFertility)
 {
     const struct {
@@ -435,6 +554,20 @@ TEST_F(CharacterDayTest, AWomansDailyChanceToConceiveFollowsHerAgeHerChildrenAnd
         {"15", 15, 6.0F, 8.0F, 0, std::nullopt},
         {"45", 45, 6.0F, 8.0F, 0, 1.0 - std::pow(0.5, std::pow(1.836, 4) / 900000.0)},
         {"46", 46, 6.0F, 8.0F, 0, std::nullopt},
+        // Each factor only above its age: 25 none, 30 the 0.9, 35 also the 0.85, 40
+        // also the 0.8; the bonus of the children only below 30.
+        {"25", 25, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(9.0, 4) / 900000.0)},
+        {"29", 29, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(8.4, 4) / 900000.0)},
+        {"30", 30, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(5.4, 4) / 900000.0)},
+        {"31", 31, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(4.59, 4) / 900000.0)},
+        {"35", 35, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(4.59, 4) / 900000.0)},
+        {"36", 36, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(3.672, 4) / 900000.0)},
+        {"40", 40, 6.0F, 8.0F, 2, 1.0 - std::pow(0.5, std::pow(3.672, 4) / 900000.0)},
+        // Six children take one off: 6.0 x 0.9 + (5 - 6).
+        {"26, six children", 26, 6.0F, 8.0F, 6, 1.0 - std::pow(0.5, std::pow(4.4, 4) / 900000.0)},
+        // The bonus only above 0.5: a p of 0.5 stays, 0.6 at 20 gains 5.
+        {"fertility 0.5", 20, 0.5F, 8.0F, 0, 1.0 - std::pow(0.5, std::pow(0.5, 4) / 900000.0)},
+        {"fertility 0.6", 20, 0.6F, 8.0F, 0, 1.0 - std::pow(0.5, std::pow(5.6, 4) / 900000.0)},
     };
     CCharacter* ruler = Ruler(1);
     for (const auto& c : cases) {
@@ -483,6 +616,20 @@ TEST_F(CharacterDayTest, NoConceptionForAManAnUnmarriedOrPregnantWomanOrWithinAM
     pregnancy.Set(CTQImpregnationEventData::date, today_);
     wife->HandleEvent(&pregnancy);
     EXPECT_FALSE(wife->GetConceptionChance().has_value());
+
+    // The wait is one month: a last child of 29 days holds her back, one of 30 days or
+    // of two months does not.
+    const struct {
+        int days;
+        bool conceives;
+    } waits[] = {{29, false}, {30, true}, {60, true}};
+    for (const auto& w : waits) {
+        auto [mother, father] = Couple(court, 26);
+        CCharacter* child = Person();
+        SetAge(*child, 0, w.days);
+        mother->AddChild(child);
+        EXPECT_EQ(mother->GetConceptionChance().has_value(), w.conceives) << w.days << " days";
+    }
 }
 
 TEST_F(CharacterDayTest, AConceptionAsksTheCharacterServerForHerWithHerHusbandAndToday)
@@ -540,6 +687,93 @@ TEST_F(CharacterDayTest, SheConceivesWhenTheDrawFallsBelowHerChance)
         EXPECT_EQ(Queued().size(), c.conceives ? 1U : 0U);
         GetScheduler()->Clear();
     }
+
+    // The draw is the number over 32767: a husband whose chance lies between n / 32768
+    // and n / 32767 leaves a number n short of it, one whose chance lies between
+    // n / 32767 and n / 32766 lets n through.
+    const auto husbandWhere = [&](double over, double under) -> int {
+        for (float fertility = 9.0F; fertility > 8.0F; fertility -= 0.00001F) {
+            husband->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, fertility));
+            const double p = *wife->GetConceptionChance();
+            const int n = static_cast<int>(std::ceil(p * under));
+            if (n / over < p && p < n / under) {
+                return n;
+            }
+        }
+        return 0;
+    };
+    SetAge(*wife, 30); // 10 x 0.9 is 9 for her: the husband's fertility is the chance's
+    const struct {
+        const char* what;
+        double over;
+        double under;
+        bool conceives;
+    } edges[] = {{"a chance below n / 32767", 32768.0, 32767.0, false},
+                 {"a chance above n / 32767", 32767.0, 32766.0, true}};
+    for (const auto& e : edges) {
+        SCOPED_TRACE(e.what);
+        const int n = husbandWhere(e.over, e.under);
+        ASSERT_GT(n, 0);
+        SeedRandom(seedWhere([n](int draw) { return draw == n; }));
+        wife->CheckImpregnation();
+        EXPECT_EQ(Queued().size(), e.conceives ? 1U : 0U);
+        GetScheduler()->Clear();
+    }
+}
+
+TEST_F(CharacterDayTest, OnlyTheAuthoritativeMachineDrawsForALivingWomansPregnancyAndItsDayDrawsNothingElsewhere)
+{
+    // A pregnancy of 300 days ends on the day it is looked at: the host and a game
+    // without a session ask for its end; a client, or the day of a dead woman, neither
+    // asks nor draws a number.
+    struct SessionReset {
+        ~SessionReset()
+        {
+            SetSessionConnectedQuery(nullptr);
+            SetSessionHostQuery(nullptr);
+        }
+    } reset;
+    const struct {
+        const char* what;
+        SessionQuery connected;
+        SessionQuery host;
+        bool dead;
+        bool asks;
+    } cases[] = {
+        {"no session", nullptr, nullptr, false, true},
+        {"the host", [] { return true; }, [] { return true; }, false, true},
+        {"a client", [] { return true; }, [] { return false; }, false, false},
+        {"dead, no session", nullptr, nullptr, true, false},
+    };
+    CTQCountry* court = Ruler(1)->GetCountry();
+    CCharacter* husband = Person(court);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetSessionConnectedQuery(c.connected);
+        SetSessionHostQuery(c.host);
+        CCharacter* mother = Person(court);
+        mother->SetGender(CCharacter::kFemale);
+        SetAge(*mother, 25);
+        CTQImpregnationEvent pregnancy;
+        pregnancy.SetType(CTQEVT_IMPREGNATION);
+        pregnancy.Set(CTQImpregnationEventData::second, husband->GetId());
+        CDate conceived = today_;
+        conceived.AddDays(-300);
+        pregnancy.Set(CTQImpregnationEventData::date, conceived);
+        mother->HandleEvent(&pregnancy);
+        if (c.dead) {
+            mother->SetDeathDate(CDate(0, 0, 1100));
+        }
+        GameSrand(7);
+        const int first = GameRand();
+        GameSrand(7);
+        mother->TimerDay(nullptr);
+        EXPECT_EQ(Queued().size(), c.asks ? 1U : 0U);
+        if (!c.asks) {
+            EXPECT_EQ(GameRand(), first);
+        }
+        GetScheduler()->Clear();
+    }
 }
 
 TEST_F(CharacterDayTest, APregnancyEndsAfterItsTwoHundredFortiethDayAndNoLaterThanItsTwoHundredSeventySixth)
@@ -580,23 +814,29 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
 {
     // The draws, in order: r1 = (rand mod 10000) / 10000 for the day, r2 for the outcome,
     // r3 (odd or even) after a failed birth. Each case takes the first seed whose draws
-    // fit; the childless mother has health 0, so a birth needs r2 mod 100 <= 85.
+    // fit; the mother has health 0 unless the case gives her more, so a childless one
+    // needs r2 mod 100 <= 85 for a birth, and each child of hers counts one against it.
     struct Draws {
+        int first; ///< the generator's number behind r1
         float r1;
         int r2;
         int r3;
     };
     const auto draws = [](std::uint32_t seed) {
         GameSrand(seed);
-        const float r1 = static_cast<float>(GameRand() % 10000) / 10000.0F;
+        const int first = GameRand();
+        const float r1 = static_cast<float>(first % 10000) / 10000.0F;
         const int r2 = GameRand();
-        return Draws{r1, r2, GameRand()};
+        return Draws{first, r1, r2, GameRand()};
     };
     const struct {
         const char* what;
         std::int32_t day;
         bool (*fits)(const Draws&);
         std::uint32_t outcome; // 0: not yet
+        int children = 0;
+        float health = 0.0F;
+        bool fatherGone = false; ///< the child's father's id finds nobody
     } cases[] = {
         {"day 240, r1 below 1 %", 240, [](const Draws& d) { return d.r1 < 0.01F; }, 0},
         {"day 241, r1 below 1 %", 241, [](const Draws& d) { return d.r1 < 0.01F && d.r2 % 100 <= 85; }, CTQEVT_BIRTH},
@@ -611,6 +851,22 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
          CTQEVT_MISSCARRIGE},
         {"day 276: death in childbirth", 276, [](const Draws& d) { return d.r2 % 100 > 85 && d.r3 % 2 == 0; },
          CTQEVT_DEATH_CHILDBIRTH},
+        // r1 is the number mod 10000 over 10000: 10000 gives 0, 9999 gives 0.9999.
+        {"day 241, a number of 10000", 241,
+         [](const Draws& d) { return d.first == 10000 && d.r2 % 100 > 85 && d.r3 % 2 == 1; }, CTQEVT_MISSCARRIGE},
+        {"day 241, a number of 9999", 241, [](const Draws& d) { return d.first == 9999; }, 0},
+        {"day 241, a number of 100 is 1 %", 241, [](const Draws& d) { return d.first % 10000 == 100; }, 0},
+        {"day 276, r2 mod 100 of 85: a birth", 276, [](const Draws& d) { return d.r2 % 100 == 85; }, CTQEVT_BIRTH},
+        {"day 276, two children and 84: no birth", 276,
+         [](const Draws& d) { return d.r2 % 100 == 84 && d.r3 % 2 == 1; }, CTQEVT_MISSCARRIGE, 2},
+        {"day 276, two children and 83: a birth", 276, [](const Draws& d) { return d.r2 % 100 == 83; }, CTQEVT_BIRTH,
+         2},
+        {"day 276, health 3 and 88: a birth", 276, [](const Draws& d) { return d.r2 % 100 == 88; }, CTQEVT_BIRTH, 0,
+         3.0F},
+        {"day 276, health 3 and 89: no birth", 276, [](const Draws& d) { return d.r2 % 100 == 89 && d.r3 % 2 == 0; },
+         CTQEVT_DEATH_CHILDBIRTH, 0, 3.0F},
+        {"day 276, a birth without a father", 276, [](const Draws& d) { return d.r2 % 100 <= 85; }, CTQEVT_BIRTH, 0,
+         0.0F, true},
     };
     CTQCountry* court = Ruler(1)->GetCountry();
     CCharacter* husband = Person(court);
@@ -622,15 +878,21 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
         }
         CCharacter* mother = Person(court);
         mother->SetGender(CCharacter::kFemale);
-        mother->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, 0.0F, 0.0F));
+        mother->SetBaseAttributes(CAttributeTuple(0.0F, 0.0F, 0.0F, 0.0F, c.health, 0.0F));
+        for (int i = 0; i < c.children; ++i) {
+            CCharacter* child = Person();
+            SetAge(*child, 3 + i);
+            mother->AddChild(child);
+        }
         CTQImpregnationEvent pregnancy;
         pregnancy.SetType(CTQEVT_IMPREGNATION);
-        pregnancy.Set(CTQImpregnationEventData::second, husband->GetId());
+        const CTQID father = c.fatherGone ? CTQID{10, 9999} : husband->GetId();
+        pregnancy.Set(CTQImpregnationEventData::second, father);
         CDate conceived = today_;
         conceived.AddDays(-c.day);
         pregnancy.Set(CTQImpregnationEventData::date, conceived);
         mother->HandleEvent(&pregnancy);
-        ASSERT_EQ(mother->GetAttributes().GetHealth(), 0.0F);
+        ASSERT_EQ(mother->GetAttributes().GetHealth(), c.health);
         GameSrand(seed);
         mother->CheckPregnancy();
         const std::vector<CTQEvent*> queued = Queued();
@@ -639,6 +901,11 @@ TEST_F(CharacterDayTest, TheDrawsOfADuePregnancyChooseItsDayAndBirthMiscarriageO
         } else {
             ASSERT_EQ(queued.size(), 1U);
             EXPECT_EQ(queued[0]->GetType(), c.outcome);
+            if (c.outcome == CTQEVT_BIRTH) {
+                const CTQBirthEvent birth(*queued[0]);
+                EXPECT_EQ(birth.Get(CTQBirthEventData::first), mother->GetId());
+                EXPECT_EQ(birth.Get(CTQBirthEventData::second), c.fatherGone ? kNullId : husband->GetId());
+            }
             if (c.outcome == CTQEVT_MISSCARRIGE) {
                 EXPECT_EQ(queued[0]->GetReceiver(), kCharacterServerId);
                 EXPECT_EQ(CTQIdEvent(*queued[0]).Get(CTQIdEventData::id), mother->GetId());
