@@ -7,6 +7,9 @@
 #include "events/DivisionEvents.h"
 #include "game/ChannelTable.h"
 #include "military/CMilitaryComposition.h"
+#include "platform/sound/PlaySample.h"
+#include "realm/CAdvanceType.h"
+#include "world/CProvinceEffectType.h"
 #include "world/CProvinceImprovementType.h"
 #include "world/ProvinceMessages.h"
 
@@ -278,6 +281,50 @@ TEST_F(ProvinceEstatesTest, ACompletedConstructionPaysItsBonusAndTellsOnlyTheLoc
     EXPECT_FLOAT_EQ(rulerA_.GetScore().GetGold(), after.GetGold());
     p.DestroyImprovement(*GetProvinceImprovementType(25));
     EXPECT_FALSE(p.HasImprovement(25));
+}
+
+TEST_F(ProvinceEstatesTest, EffectsAndAdvancesComeAndGoAndTheLocalPlayerHearsOnlyTheirArrival)
+{
+    CProvince& p = Province(5, &a_);
+    // The local player hears effects 2 to 9 (sound 23) and every advance (sound 14);
+    // a computer's province is silent.
+    const struct {
+        int effect;
+        bool local;
+        bool heard;
+    } cases[] = {
+        {1, true, false}, {2, true, true}, {9, true, true}, {10, true, false}, {5, false, false},
+    };
+    for (const auto& c : cases) {
+        SetCountryController(1, c.local ? kLocalPlayerController : kComputerController);
+        const CProvinceEffectType effect(c.effect);
+        const PlayedSamples before = GetPlayedSamples();
+        p.AddEffect(effect);
+        EXPECT_TRUE(p.HasEffect(effect)) << c.effect;
+        EXPECT_EQ(GetPlayedSamples().count, before.count + (c.heard ? 1 : 0)) << c.effect;
+        if (c.heard) {
+            EXPECT_EQ(GetPlayedSamples().last, 23) << c.effect;
+        }
+        const int played = GetPlayedSamples().count;
+        p.RemoveEffect(effect);
+        EXPECT_FALSE(p.HasEffect(effect)) << c.effect;
+        EXPECT_EQ(GetPlayedSamples().count, played) << c.effect;
+    }
+
+    const CAdvanceType advance(7);
+    for (const bool local : {true, false}) {
+        SetCountryController(1, local ? kLocalPlayerController : kComputerController);
+        const PlayedSamples before = GetPlayedSamples();
+        p.AddAdvance(advance);
+        EXPECT_TRUE(p.HasAdvance(advance)) << local;
+        EXPECT_EQ(GetPlayedSamples().count, before.count + (local ? 1 : 0)) << local;
+        if (local) {
+            EXPECT_EQ(GetPlayedSamples().last, 14);
+        }
+        p.RemoveAdvance(advance);
+        EXPECT_FALSE(p.HasAdvance(advance)) << local;
+    }
+    SetCountryController(1, kComputerController);
 }
 
 TEST_F(ProvinceEstatesTest, CancellingRefundsTheShareOfTheCostForTheTimeNotSpent)
