@@ -214,17 +214,28 @@ TEST_F(ProvinceEstatesTest, RebelsAreTheEstatesMixScaledByTheEconomyAndItsPrivil
     p.SetEconomy(0.0F);
     p.RaiseEstateRebels(CStandsTuple::kPeasants);
     p.RaiseEstateRebels(CStandsTuple::kClergy);
+    p.RaiseEstateRebels(CStandsTuple::kBurghers);
+    p.RaiseEstateRebels(CStandsTuple::kNobles);
 
-    ASSERT_EQ(g_rebelTroops.size(), 3U);
+    ASSERT_EQ(g_rebelTroops.size(), 5U);
     // Factor 10 x (0.25 + 0.5) x 0.5 = 3.75; at economy 0 the least factor 0.2.
     EXPECT_FLOAT_EQ(g_rebelTroops[0].GetValues()[ARCHERS], 375.0F);
     EXPECT_FLOAT_EQ(g_rebelTroops[0].GetValues()[MILITIA], 937.5F);
     EXPECT_EQ(g_rebelTroops[0].GetTotal(), 1312);
     EXPECT_FLOAT_EQ(g_rebelTroops[1].GetValues()[ARCHERS], 20.0F);
     EXPECT_FLOAT_EQ(g_rebelTroops[1].GetValues()[MILITIA], 50.0F);
-    const float clergy[kTroopTypeCount] = {4.0F, 0.0F, 0.0F, 20.0F, 20.0F, 2.0F, 0.0F};
-    for (int type = 0; type < kTroopTypeCount; ++type) {
-        EXPECT_FLOAT_EQ(g_rebelTroops[2].GetValues()[static_cast<std::size_t>(type)], clergy[type]) << type;
+    // The other estates' mixes at the least factor, in type order: heavy and light
+    // cavalry, horse archers, pikemen, heavy infantry, archers, militia.
+    const float mixes[3][kTroopTypeCount] = {
+        {4.0F, 0.0F, 0.0F, 20.0F, 20.0F, 2.0F, 0.0F},   // clergy
+        {0.0F, 0.0F, 0.0F, 20.0F, 40.0F, 10.0F, 0.0F},  // burghers
+        {10.0F, 20.0F, 0.0F, 0.0F, 20.0F, 20.0F, 0.0F}, // nobles
+    };
+    for (std::size_t raised = 0; raised < 3; ++raised) {
+        for (int type = 0; type < kTroopTypeCount; ++type) {
+            EXPECT_FLOAT_EQ(g_rebelTroops[raised + 2].GetValues()[static_cast<std::size_t>(type)], mixes[raised][type])
+                << raised << " " << type;
+        }
     }
     EXPECT_NEAR(p.GetLoyalty().GetPeasants(), 0.4F, 1e-6F);
     EXPECT_NEAR(p.GetLoyalty().GetClergy(), 0.7F, 1e-6F);
@@ -240,8 +251,11 @@ TEST_F(ProvinceEstatesTest, RebelsAreTheEstatesMixScaledByTheEconomyAndItsPrivil
         EXPECT_EQ(d.country, 1422U);
     }
     // The rebels create an army for each division and add the division to it.
-    const std::vector<std::uint32_t> posted = {CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY,
-                                               CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION};
+    std::vector<std::uint32_t> posted;
+    for (int division = 0; division < 5; ++division) {
+        posted.push_back(CTQEVT_CREATE_ARMY);
+        posted.push_back(CTQEVT_ADD_DIVISION);
+    }
     EXPECT_EQ(rebels_.received, posted);
     // The revolt calms its estate from the clamped loyalty: -0.5 counts as 0.
     p.SetLoyalty(CStandsTuple(0.5F, 0.5F, -0.5F, 0.5F));

@@ -112,6 +112,7 @@ TEST_F(PathVariantsTest, ARouteTheRulesAllowBoundsTheTravelTimeWithoutASearch)
     EXPECT_EQ(least(1, 3, {4, 5, 3}), 0);  // through a province the unit may not enter
     EXPECT_EQ(least(1, 3, {2}), 0);        // short of the goal
     EXPECT_EQ(least(1, 3, {3}), 0);        // not a step
+    EXPECT_EQ(least(1, 3, {2, 5000, 3}), 0); // an id that names no province
     EXPECT_EQ(least(1, 3, {2, 1, 2, 3}), 26); // back through the start and on
     EXPECT_EQ(least(1, 2, {2}), 0);        // a neighbour's step is no search
 
