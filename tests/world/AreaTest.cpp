@@ -372,9 +372,11 @@ TEST_F(AreaTest, TheNeighboursStampChangesWithEveryRecordAddedRemovedOrClearedAn
 
 TEST_F(AreaTest, ALeavingProvincesFormerNeighboursJoinANewAreaOrAnotherOne)
 {
-    // 4 touches nothing of country 1 once 3 is gone: it starts an area of its own.
-    Chain({1, 2, 3, 4});
+    // 4 touches nothing of country 1 once 3 is gone: it starts an area of its own, and
+    // takes its contact with country 3's 5 along.
+    Chain({1, 2, 3, 4, 5});
     Control(a_, {1, 2, 3, 4});
+    Control(c_, {5});
     BuildAreas();
     CTQOwnerArea* const home = AreaOf(1);
     P(3).SetController(&b_);
@@ -383,11 +385,14 @@ TEST_F(AreaTest, ALeavingProvincesFormerNeighboursJoinANewAreaOrAnotherOne)
     EXPECT_EQ(Members(AreaOf(4)), std::vector<std::int32_t>{4});
     EXPECT_EQ(LandAreas(a_), (std::vector<CTQLandArea*>{home->AsLandArea(), AreaOf(4)->AsLandArea()}));
     EXPECT_EQ(Contacts(AreaOf(3), home), 1);
-    // 4's contact with 3 went with it to its new area: the old one keeps 2's alone.
     EXPECT_EQ(Contacts(home, AreaOf(3)), 1);
     EXPECT_EQ(Contacts(AreaOf(3), AreaOf(4)), 1);
     EXPECT_EQ(Contacts(AreaOf(4), AreaOf(3)), 1);
     EXPECT_EQ(Contacts(home, AreaOf(4)), 0);
+    EXPECT_EQ(Contacts(AreaOf(4), AreaOf(5)), 1);
+    EXPECT_EQ(Contacts(AreaOf(5), AreaOf(4)), 1);
+    EXPECT_EQ(Contacts(home, AreaOf(5)), 0);
+    EXPECT_EQ(Contacts(AreaOf(5), home), 0);
     EXPECT_EQ(FindAreaFault(), "");
 }
 
