@@ -88,6 +88,10 @@ TEST_F(PathVariantsTest, ALandPathNeverFollowsARiverAndGoesOnlyWhereItMay)
     EXPECT_EQ(Route(path, &unit, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
     Hold(c_, {6});
     EXPECT_EQ(Route(path, &unit, 1, 3), kNoPath);
+    // Nor through the null province, though it were land nobody holds.
+    Terrain(kTerrainPlains, {0});
+    Chain({1, 0, 3});
+    EXPECT_EQ(Route(path, &unit, 1, 3), kNoPath);
 }
 
 TEST_F(PathVariantsTest, ARouteTheRulesAllowBoundsTheTravelTimeWithoutASearch)
@@ -181,6 +185,10 @@ TEST_F(PathVariantsTest, ALandOnlyPathNeverTouchesWater)
     EXPECT_EQ(Route(path, nullptr, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
     EXPECT_EQ(Route(path, nullptr, 1, 2), kNoPath);
     EXPECT_EQ(Route(path, nullptr, 2, 1), std::vector<std::int32_t>{1}); // from the sea to land
+    // Nor the null province, though it were land and the shorter way.
+    Terrain(kTerrainPlains, {0});
+    Chain({1, 0, 3});
+    EXPECT_EQ(Route(path, nullptr, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
 }
 
 TEST_F(PathVariantsTest, AFleetLeavesAHarbourOnlyThroughItsSeaZone)
