@@ -270,8 +270,9 @@ TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
     folder_.Write("db/advances.txt",
                   "category = { id = 0 group = { id = 0\n"
                   "shortbow = { weapon = { attack = { archers = 3 } archers = { heavy_cav = 2.5 } }\n"
+                  "  armor = { defence = { heavy_cav = 6 } }\n"
                   "  combat_multiplier = { shock = { archers = 2 } morale = { archers = 3 } } }\n"
-                  "longbow = { weapon = { attack = { archers = 3 heavy_inf = 2 } }\n"
+                  "longbow = { weapon = { attack = { archers = 3 heavy_inf = 2 heavy_cav = 7 } }\n"
                   "  armor = { defence = { archers = 4 } } siege = 0.4 }\n"
                   "composite_longbow = { weapon = { attack = { archers = 4.5 } }\n"
                   "  armor = { defence = { archers = 4 heavy_cav = 0.5 } }\n"
@@ -292,6 +293,7 @@ TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
         const char* held;
         std::vector<int> advances;
         float attack;
+        float cavalryAttack;
         const char* weapon;
         float modifier; ///< archers against heavy cavalry
         float defence;
@@ -301,11 +303,13 @@ TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
         float shock;
         float siege;
     } cases[] = {
-        {"none", {}, 2, "Self bow", 1, 1, 5, "Cap", 2, martial * 3, 0.5F},
-        {"two equal bows: the first", {shortbow, longbow}, 3, "Short bow", 2, 4, 5, "Long bow", 6, martial * 6, 0.5F},
-        {"the second bow alone", {longbow}, 3, "Long bow", 1, 4, 5, "Long bow", 2, martial * 3, 0.5F},
-        // 4.5 counts 4; an armour of 0.5 counts 0 and leaves the base; shock 2 x 1.5.
-        {"all three", {shortbow, longbow, composite}, 4, "Horn bow", 1, 4, 5, "Long bow", 6, martial * 9, 2.0F},
+        {"none", {}, 2, 6, "Self bow", 1, 1, 5, "Cap", 2, martial * 3, 0.5F},
+        {"two equal bows: the first", {shortbow, longbow}, 3, 7, "Short bow", 2, 4, 6, "Long bow", 6, martial * 6, 0.5F},
+        {"the second bow alone", {longbow}, 3, 7, "Long bow", 1, 4, 5, "Long bow", 2, martial * 3, 0.5F},
+        // 4.5 counts 4; shock 2 x 1.5.
+        {"all three", {shortbow, longbow, composite}, 4, 7, "Horn bow", 1, 4, 6, "Long bow", 6, martial * 9, 2.0F},
+        // An armour of 0.5 counts 0 and leaves the base; a shock factor of 1.5 counts 1.
+        {"the horn bow alone", {composite}, 4, 6, "Horn bow", 1, 4, 5, "Horn bow", 2, martial * 3, 2.0F},
     };
     for (const auto& c : cases) {
         CAdvanceTuple advances;
@@ -316,6 +320,7 @@ TEST_F(DivisionTest, TheBestAdvanceGivesWeaponsArmourShockMoraleAndSiege)
         division.SetCommander(&leader);
         division.SetAdvances(advances);
         EXPECT_FLOAT_EQ(division.GetAttack(ARCHERS), c.attack) << c.held;
+        EXPECT_FLOAT_EQ(division.GetAttack(HEAVY_CAV), c.cavalryAttack) << c.held;
         EXPECT_STREQ(division.GetWeaponName(ARCHERS), c.weapon) << c.held;
         EXPECT_FLOAT_EQ(division.GetWeaponModifier(ARCHERS, HEAVY_CAV), c.modifier) << c.held;
         EXPECT_FLOAT_EQ(division.GetDefence(ARCHERS), c.defence) << c.held;

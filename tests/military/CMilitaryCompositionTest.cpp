@@ -184,12 +184,12 @@ TEST_F(CompositionTextTest, FormatAppendsFullOrCompactLines)
 TEST_F(CompositionTextTest, FormatWithTitleDescribesValuesOrPercentages)
 {
     std::string values;
-    Of({0, 0, 0, 0, 0, 2.7F, -1}).FormatWithTitle("attack", values, false);
-    EXPECT_EQ(values, "Archers attack +3\nLevies attack -1\n");
+    Of({2, 0, 0, 0, 0, 2.7F, -1}).FormatWithTitle("attack", values, false);
+    EXPECT_EQ(values, "Knights attack +2\nArchers attack +3\nLevies attack -1\n");
 
     std::string percent = "x";
-    Of({1, 1.25F, 1, 0.5F, 1, 1, 1}).FormatWithTitle("vs", percent, true);
-    EXPECT_EQ(percent, "xvs Riders +25\\% \nvs Pikemen -50\\% \n");
+    Of({1.1F, 1.25F, 1, 0.5F, 1, 1, 1}).FormatWithTitle("vs", percent, true);
+    EXPECT_EQ(percent, "xvs Knights +10\\% \nvs Riders +25\\% \nvs Pikemen -50\\% \n");
 
     std::string none;
     CMilitaryComposition(true).FormatWithTitle("vs", none, true);

@@ -58,6 +58,12 @@ TEST_F(EnteringTest, TheRulesOfEnteringPlacingAndSteppingByOwnerControllerAndArm
              Hold(id, &a_, &a_);
              Army(&b_, static_cast<std::uint32_t>(id));
          }, true, false, false, true},
+        // Not open while the enemy's army stands there, but an army is placed where the
+        // enemy holds the land.
+        {"an enemy's with its army", [&](std::int32_t id) {
+             Hold(id, &b_, &b_);
+             Army(&b_, static_cast<std::uint32_t>(id));
+         }, true, false, true, true},
         {"ocean", [](std::int32_t id) { GetProvince(id)->SetTerrain(kTerrainOcean); }, true, false, false, false},
         {"river", [](std::int32_t id) { GetProvince(id)->SetTerrain(kTerrainRiver); }, true, false, false, true},
     };

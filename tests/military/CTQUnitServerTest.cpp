@@ -72,9 +72,10 @@ TEST_F(UnitServerTest, AnOrderFromAnotherMachineIsCarriedOutOnlyForItsOwnCountry
         event.SetOrigin(slot);
         return server_.HandleEvent(&event);
     };
-    order(b_.GetId().number);
+    // Refused or carried out, the order answers 0, as the order's own handling does.
+    EXPECT_EQ(order(b_.GetId().number), 0);
     EXPECT_FALSE(army.IsMoving()) << "b's machine may not move a's army";
-    order(a_.GetId().number);
+    EXPECT_EQ(order(a_.GetId().number), 0);
     EXPECT_EQ(PathOf(army), (std::vector<int>{2, 3}));
 }
 

@@ -14,6 +14,7 @@
 #include "world/CProvince.h"
 #include "world/CProvinceListFile.h"
 #include "world/CTQLandArea.h"
+#include "world/CTQPort.h"
 #include "world/CTQSeaArea.h"
 #include "world/ProvinceTable.h"
 
@@ -153,6 +154,24 @@ TEST_F(AreaTest, BuildMakesOneLandAreaPerTouchingGroupOfAController)
     P(1).SetController(&b_);
     EXPECT_EQ(AreaOf(1), nullptr);
     EXPECT_TRUE(b_.GetLandAreas().IsEmpty());
+}
+
+TEST_F(AreaTest, TheMainProvinceIsTheFirstWithAHarbourElseTheFirstAndNoneOnceEmpty)
+{
+    CTQLandArea area;
+    area.AddProvince(&P(1));
+    area.AddProvince(&P(2));
+    area.AddProvince(&P(3));
+    P(2).SetPort(new CTQPort);
+    P(3).SetPort(new CTQPort);
+    UpdateMainProvince(area);
+    EXPECT_EQ(area.GetMainProvince(), 2U);
+    area.RemoveProvince(&P(2));
+    EXPECT_EQ(area.GetMainProvince(), 3U);
+    area.RemoveProvince(&P(3));
+    EXPECT_EQ(area.GetMainProvince(), 1U);
+    area.RemoveProvince(&P(1));
+    EXPECT_EQ(area.GetMainProvince(), 0U);
 }
 
 TEST_F(AreaTest, SeaAreasJoinOceansOfOneRegionAndALakeOnlyFromTheLowerId)
@@ -353,9 +372,11 @@ TEST_F(AreaTest, TheNeighboursStampChangesWithEveryRecordAddedRemovedOrClearedAn
 
 TEST_F(AreaTest, ALeavingProvincesFormerNeighboursJoinANewAreaOrAnotherOne)
 {
-    // 4 touches nothing of country 1 once 3 is gone: it starts an area of its own.
-    Chain({1, 2, 3, 4});
+    // 4 touches nothing of country 1 once 3 is gone: it starts an area of its own, and
+    // takes its contact with country 3's 5 along.
+    Chain({1, 2, 3, 4, 5});
     Control(a_, {1, 2, 3, 4});
+    Control(c_, {5});
     BuildAreas();
     CTQOwnerArea* const home = AreaOf(1);
     P(3).SetController(&b_);
@@ -364,9 +385,15 @@ TEST_F(AreaTest, ALeavingProvincesFormerNeighboursJoinANewAreaOrAnotherOne)
     EXPECT_EQ(Members(AreaOf(4)), std::vector<std::int32_t>{4});
     EXPECT_EQ(LandAreas(a_), (std::vector<CTQLandArea*>{home->AsLandArea(), AreaOf(4)->AsLandArea()}));
     EXPECT_EQ(Contacts(AreaOf(3), home), 1);
+    EXPECT_EQ(Contacts(home, AreaOf(3)), 1);
     EXPECT_EQ(Contacts(AreaOf(3), AreaOf(4)), 1);
     EXPECT_EQ(Contacts(AreaOf(4), AreaOf(3)), 1);
     EXPECT_EQ(Contacts(home, AreaOf(4)), 0);
+    EXPECT_EQ(Contacts(AreaOf(4), AreaOf(5)), 1);
+    EXPECT_EQ(Contacts(AreaOf(5), AreaOf(4)), 1);
+    EXPECT_EQ(Contacts(home, AreaOf(5)), 0);
+    EXPECT_EQ(Contacts(AreaOf(5), home), 0);
+    EXPECT_EQ(FindAreaFault(), "");
 }
 
 TEST_F(AreaTest, AFormerNeighbourJoinsTheNewAreaOfAnotherItTouches)

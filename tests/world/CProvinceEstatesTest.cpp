@@ -7,6 +7,9 @@
 #include "events/DivisionEvents.h"
 #include "game/ChannelTable.h"
 #include "military/CMilitaryComposition.h"
+#include "platform/sound/PlaySample.h"
+#include "realm/CAdvanceType.h"
+#include "world/CProvinceEffectType.h"
 #include "world/CProvinceImprovementType.h"
 #include "world/ProvinceMessages.h"
 
@@ -211,17 +214,28 @@ TEST_F(ProvinceEstatesTest, RebelsAreTheEstatesMixScaledByTheEconomyAndItsPrivil
     p.SetEconomy(0.0F);
     p.RaiseEstateRebels(CStandsTuple::kPeasants);
     p.RaiseEstateRebels(CStandsTuple::kClergy);
+    p.RaiseEstateRebels(CStandsTuple::kBurghers);
+    p.RaiseEstateRebels(CStandsTuple::kNobles);
 
-    ASSERT_EQ(g_rebelTroops.size(), 3U);
+    ASSERT_EQ(g_rebelTroops.size(), 5U);
     // Factor 10 x (0.25 + 0.5) x 0.5 = 3.75; at economy 0 the least factor 0.2.
     EXPECT_FLOAT_EQ(g_rebelTroops[0].GetValues()[ARCHERS], 375.0F);
     EXPECT_FLOAT_EQ(g_rebelTroops[0].GetValues()[MILITIA], 937.5F);
     EXPECT_EQ(g_rebelTroops[0].GetTotal(), 1312);
     EXPECT_FLOAT_EQ(g_rebelTroops[1].GetValues()[ARCHERS], 20.0F);
     EXPECT_FLOAT_EQ(g_rebelTroops[1].GetValues()[MILITIA], 50.0F);
-    const float clergy[kTroopTypeCount] = {4.0F, 0.0F, 0.0F, 20.0F, 20.0F, 2.0F, 0.0F};
-    for (int type = 0; type < kTroopTypeCount; ++type) {
-        EXPECT_FLOAT_EQ(g_rebelTroops[2].GetValues()[static_cast<std::size_t>(type)], clergy[type]) << type;
+    // The other estates' mixes at the least factor, in type order: heavy and light
+    // cavalry, horse archers, pikemen, heavy infantry, archers, militia.
+    const float mixes[3][kTroopTypeCount] = {
+        {4.0F, 0.0F, 0.0F, 20.0F, 20.0F, 2.0F, 0.0F},   // clergy
+        {0.0F, 0.0F, 0.0F, 20.0F, 40.0F, 10.0F, 0.0F},  // burghers
+        {10.0F, 20.0F, 0.0F, 0.0F, 20.0F, 20.0F, 0.0F}, // nobles
+    };
+    for (std::size_t raised = 0; raised < 3; ++raised) {
+        for (int type = 0; type < kTroopTypeCount; ++type) {
+            EXPECT_FLOAT_EQ(g_rebelTroops[raised + 2].GetValues()[static_cast<std::size_t>(type)], mixes[raised][type])
+                << raised << " " << type;
+        }
     }
     EXPECT_NEAR(p.GetLoyalty().GetPeasants(), 0.4F, 1e-6F);
     EXPECT_NEAR(p.GetLoyalty().GetClergy(), 0.7F, 1e-6F);
@@ -237,8 +251,11 @@ TEST_F(ProvinceEstatesTest, RebelsAreTheEstatesMixScaledByTheEconomyAndItsPrivil
         EXPECT_EQ(d.country, 1422U);
     }
     // The rebels create an army for each division and add the division to it.
-    const std::vector<std::uint32_t> posted = {CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY,
-                                               CTQEVT_ADD_DIVISION, CTQEVT_CREATE_ARMY, CTQEVT_ADD_DIVISION};
+    std::vector<std::uint32_t> posted;
+    for (int division = 0; division < 5; ++division) {
+        posted.push_back(CTQEVT_CREATE_ARMY);
+        posted.push_back(CTQEVT_ADD_DIVISION);
+    }
     EXPECT_EQ(rebels_.received, posted);
     // The revolt calms its estate from the clamped loyalty: -0.5 counts as 0.
     p.SetLoyalty(CStandsTuple(0.5F, 0.5F, -0.5F, 0.5F));
@@ -278,6 +295,50 @@ TEST_F(ProvinceEstatesTest, ACompletedConstructionPaysItsBonusAndTellsOnlyTheLoc
     EXPECT_FLOAT_EQ(rulerA_.GetScore().GetGold(), after.GetGold());
     p.DestroyImprovement(*GetProvinceImprovementType(25));
     EXPECT_FALSE(p.HasImprovement(25));
+}
+
+TEST_F(ProvinceEstatesTest, EffectsAndAdvancesComeAndGoAndTheLocalPlayerHearsOnlyTheirArrival)
+{
+    CProvince& p = Province(5, &a_);
+    // The local player hears effects 2 to 9 (sound 23) and every advance (sound 14);
+    // a computer's province is silent.
+    const struct {
+        int effect;
+        bool local;
+        bool heard;
+    } cases[] = {
+        {1, true, false}, {2, true, true}, {9, true, true}, {10, true, false}, {5, false, false},
+    };
+    for (const auto& c : cases) {
+        SetCountryController(1, c.local ? kLocalPlayerController : kComputerController);
+        const CProvinceEffectType effect(c.effect);
+        const PlayedSamples before = GetPlayedSamples();
+        p.AddEffect(effect);
+        EXPECT_TRUE(p.HasEffect(effect)) << c.effect;
+        EXPECT_EQ(GetPlayedSamples().count, before.count + (c.heard ? 1 : 0)) << c.effect;
+        if (c.heard) {
+            EXPECT_EQ(GetPlayedSamples().last, 23) << c.effect;
+        }
+        const int played = GetPlayedSamples().count;
+        p.RemoveEffect(effect);
+        EXPECT_FALSE(p.HasEffect(effect)) << c.effect;
+        EXPECT_EQ(GetPlayedSamples().count, played) << c.effect;
+    }
+
+    const CAdvanceType advance(7);
+    for (const bool local : {true, false}) {
+        SetCountryController(1, local ? kLocalPlayerController : kComputerController);
+        const PlayedSamples before = GetPlayedSamples();
+        p.AddAdvance(advance);
+        EXPECT_TRUE(p.HasAdvance(advance)) << local;
+        EXPECT_EQ(GetPlayedSamples().count, before.count + (local ? 1 : 0)) << local;
+        if (local) {
+            EXPECT_EQ(GetPlayedSamples().last, 14);
+        }
+        p.RemoveAdvance(advance);
+        EXPECT_FALSE(p.HasAdvance(advance)) << local;
+    }
+    SetCountryController(1, kComputerController);
 }
 
 TEST_F(ProvinceEstatesTest, CancellingRefundsTheShareOfTheCostForTheTimeNotSpent)

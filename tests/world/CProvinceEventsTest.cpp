@@ -174,6 +174,22 @@ TEST_F(ProvinceEventsTest, EstateEventsAddTheAmountAndLeaveTheBoundsToTheDay)
     }
 }
 
+TEST_F(ProvinceEventsTest, TheDayNormalisesThePrivilegesThatAChangeOfPrivilegesReadsNext)
+{
+    // Privileges summing to 0.6 become 0.5 and a sixth each; a rise of 0.6 then takes
+    // the whole (smaller than 0.2) held privilege of each other estate from its loyalty.
+    CProvince& p = Province(5, &a_);
+    p.SetLoyalty(CStandsTuple(0.5F, 0.5F, 0.5F, 0.5F));
+    p.SetPrivileges(CStandsTuple(0.3F, 0.1F, 0.1F, 0.1F));
+    auto day = EventFor<CTQTimerEvent>(CTQEVT_TIMER_DAY, p);
+    p.HandleEvent(day.get());
+    p.ChangePrivileges(CStandsTuple::kPeasants, 0.6F);
+    EXPECT_NEAR(p.GetLoyalty().GetPeasants(), 0.5F + 0.6F * 0.8F, 1e-6F);
+    for (const int estate : {CStandsTuple::kBurghers, CStandsTuple::kClergy, CStandsTuple::kNobles}) {
+        EXPECT_NEAR(p.GetLoyalty().GetStand(estate), 0.5F - 1.0F / 6.0F, 1e-6F) << estate;
+    }
+}
+
 TEST_F(ProvinceEventsTest, ACombatIsCreatedDatedAndDeletedOnlyFromThisProvince)
 {
     CProvince& p = Province(5, &a_);

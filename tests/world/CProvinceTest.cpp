@@ -15,6 +15,7 @@
 #include "military/CDivision.h"
 #include "military/CTQUnit.h"
 #include "military/CTQUnitList.h"
+#include "realm/CAdvanceType.h"
 #include "realm/CCharacter.h"
 #include "realm/CTier.h"
 #include "realm/CTitle.h"
@@ -23,6 +24,8 @@
 #include "support/ProvinceOwner.h"
 #include "support/RulerTitles.h"
 #include "support/TempDataFolder.h"
+#include "world/AdjacencyRecord.h"
+#include "world/CProvinceEffectType.h"
 #include "world/CTQPort.h"
 #include "world/ProvinceTable.h"
 #include "world/WorldNotices.h"
@@ -166,8 +169,14 @@ TEST_F(ProvinceTest, ResetRestoresTheGameStateButNotTheFixedData)
     province_.SetPrivileges(CStandsTuple(1.0F, 0.0F, 0.0F, 0.0F));
     province_.SetPort(new CTQPort);
     province_.LinkController(&a_);
+    province_.SetFortressLevel(3);
+    province_.SetNeighbourCounts(1, 1);
+    province_.AddAdjacency(AdjacencyRecord{5, 1, 0}); // an extra neighbour across a river
 
     province_.Reset();
+    EXPECT_EQ(province_.GetFortressLevel(), 0);
+    EXPECT_EQ(province_.GetExtraNeighbourCount(), 0);
+    EXPECT_FALSE(province_.HasRiverCrossing());
     EXPECT_EQ(province_.GetEconomy(), 10.0F);
     EXPECT_EQ(province_.GetRevoltRisk(), 0);
     EXPECT_EQ(province_.GetOccupied(), 0.0F);
@@ -556,6 +565,18 @@ TEST_F(ProvinceTest, PrivilegesAreNormalisedLoyaltyOnlyClamped)
 
     province_.SetRevoltRisk(-3);
     EXPECT_EQ(province_.GetRevoltRisk(), 0);
+}
+
+TEST_F(ProvinceTest, HasEffectAndHasAdvanceAskTheFlagOfTheTypesIndex)
+{
+    province_.GetEffects().Set(2);
+    EXPECT_TRUE(province_.HasEffect(CProvinceEffectType(2)));
+    EXPECT_FALSE(province_.HasEffect(CProvinceEffectType(3)));
+    CAdvanceTuple advances;
+    advances.AddAdvance(149);
+    province_.SetAdvances(advances);
+    EXPECT_TRUE(province_.HasAdvance(CAdvanceType(149)));
+    EXPECT_FALSE(province_.HasAdvance(CAdvanceType(148)));
 }
 
 TEST_F(ProvinceTest, GetDivisionForgetsAVanishedDivision)

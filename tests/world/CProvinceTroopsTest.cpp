@@ -114,6 +114,23 @@ TEST_F(ProvinceTroopsTest, CombatsComeFirstAndTheListGoesWithTheLast)
     EXPECT_EQ(p.GetCombats(), nullptr);
 }
 
+TEST_F(ProvinceTroopsTest, AChangeOfOwnerRefreshesTheStatusOfEveryUnitThere)
+{
+    Hold(a_, {7});
+    CTQUnit& exiled = MakeUnit(a_);
+    exiled.SetInProvince(7);
+    exiled.SetExiled(true);
+    units_.push_back(std::make_unique<CTQUnit>(nullptr));
+    CTQUnit& ownerless = *units_.back();
+    ownerless.SetInProvince(7);
+    ASSERT_FALSE(ownerless.IsExiled());
+
+    // A country may stand in every province, so only an army of nobody is exiled.
+    P(7).ChangeOwner(&b_);
+    EXPECT_FALSE(exiled.IsExiled());
+    EXPECT_TRUE(ownerless.IsExiled());
+}
+
 TEST_F(ProvinceTroopsTest, HostileUnitsAndDivisionCounts)
 {
     War(a_, b_);

@@ -88,6 +88,10 @@ TEST_F(PathVariantsTest, ALandPathNeverFollowsARiverAndGoesOnlyWhereItMay)
     EXPECT_EQ(Route(path, &unit, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
     Hold(c_, {6});
     EXPECT_EQ(Route(path, &unit, 1, 3), kNoPath);
+    // Nor through the null province, though it were land nobody holds.
+    Terrain(kTerrainPlains, {0});
+    Chain({1, 0, 3});
+    EXPECT_EQ(Route(path, &unit, 1, 3), kNoPath);
 }
 
 TEST_F(PathVariantsTest, ARouteTheRulesAllowBoundsTheTravelTimeWithoutASearch)
@@ -112,6 +116,7 @@ TEST_F(PathVariantsTest, ARouteTheRulesAllowBoundsTheTravelTimeWithoutASearch)
     EXPECT_EQ(least(1, 3, {4, 5, 3}), 0);  // through a province the unit may not enter
     EXPECT_EQ(least(1, 3, {2}), 0);        // short of the goal
     EXPECT_EQ(least(1, 3, {3}), 0);        // not a step
+    EXPECT_EQ(least(1, 3, {2, 5000, 3}), 0); // an id that names no province
     EXPECT_EQ(least(1, 3, {2, 1, 2, 3}), 26); // back through the start and on
     EXPECT_EQ(least(1, 2, {2}), 0);        // a neighbour's step is no search
 
@@ -180,6 +185,10 @@ TEST_F(PathVariantsTest, ALandOnlyPathNeverTouchesWater)
     EXPECT_EQ(Route(path, nullptr, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
     EXPECT_EQ(Route(path, nullptr, 1, 2), kNoPath);
     EXPECT_EQ(Route(path, nullptr, 2, 1), std::vector<std::int32_t>{1}); // from the sea to land
+    // Nor the null province, though it were land and the shorter way.
+    Terrain(kTerrainPlains, {0});
+    Chain({1, 0, 3});
+    EXPECT_EQ(Route(path, nullptr, 1, 3), (std::vector<std::int32_t>{4, 5, 6, 3}));
 }
 
 TEST_F(PathVariantsTest, AFleetLeavesAHarbourOnlyThroughItsSeaZone)
