@@ -113,6 +113,33 @@ TEST_F(CountryTitlesTest, ANewDukeTakesTheCountVassalsWhoseLandLiesInHisDuchy)
     EXPECT_FLOAT_EQ(Country(1).GetBadboy(), 0.9F);
 }
 
+TEST_F(CountryTitlesTest, ACountWhoseCountyAnswersToTheDuchyFromOutsideItsLandStaysWithTheGrantingRuler)
+{
+    // The ruler of 1 holds duchy 1000 under his primary title. Count 3's county 11 lies
+    // in the duchy; count 6's county 14 lies in duchy 1001 but answers to 1000. The grant
+    // takes count 3 under the new duke; count 6 answers to the granting ruler again and
+    // is no vassal moved.
+    CTitle& primary = rulerTitles_.Ensure(Ruler(1));
+    CTitle& duchy = Title(1000, &Ruler(1));
+    duchy.SetLiege(&primary);
+    Title(11, &Ruler(3));
+    P(11).SetGroupIds(1000, 0);
+    rulerTitles_.MakeVassal(Ruler(3), &Ruler(1));
+    Title(14, &Ruler(6)).SetLiege(&duchy);
+    P(14).SetGroupIds(1001, 0);
+    rulerTitles_.MakeVassal(Ruler(2), &Ruler(1));
+    ASSERT_EQ(Ruler(6).GetLiege(), &Ruler(1));
+    Country(1).RebuildVassals();
+    Country(1).SetBadboy(2.0F);
+
+    Command(CTQEVT_GRANTTITLE, Country(1), Ruler(2), duchy);
+    EXPECT_EQ(duchy.GetHolder(), &Ruler(2));
+    EXPECT_EQ(Ruler(3).GetLiege(), &Ruler(2));
+    EXPECT_EQ(Ruler(6).GetLiege(), &Ruler(1));
+    // 0.5 for the grant, 0.3 for count 3 alone.
+    EXPECT_FLOAT_EQ(Country(1).GetBadboy(), 1.2F);
+}
+
 TEST_F(CountryTitlesTest, ANewKingTakesTheVassalsWhoseCapitalLiesInHisKingdomWithTheirOwnVassals)
 {
     // Vassal 3 has his capital in kingdom 1300 and vassals 5 and 6 of his own; vassal 4
