@@ -88,6 +88,25 @@ TEST_F(CountryTitlesTest, AGrantRaisesTheVassalsLoyaltyByTheTitlesTierAndCostsNo
     }
 }
 
+TEST_F(CountryTitlesTest, AGrantedTitleAnswersToTheGrantersPrimaryTitleOrWhenThatIsNoHigherToItsLiegeTitle)
+{
+    // Courtiers of court 2 without titles receive them, so nothing of their own sets the
+    // grant's liege. Ruler 1 holds kingdom 1300; ruler 3 holds duchy 1000 under kingdom
+    // 1301, which nobody holds.
+    CTitle& kingdom = Title(1300, &Ruler(1));
+    CTitle& duchy = Title(1000, &Ruler(3));
+    CTitle& upper = Title(1301);
+    duchy.SetLiege(&upper);
+
+    CTitle& county = Title(15);
+    Command(CTQEVT_GRANTTITLE, Country(1), Person(Country(2)), county);
+    EXPECT_EQ(county.GetLiegeTitle(), &kingdom) << "a county under the king's kingdom";
+
+    CTitle& other = Title(1001);
+    Command(CTQEVT_GRANTTITLE, Country(3), Person(Country(2)), other);
+    EXPECT_EQ(other.GetLiegeTitle(), &upper) << "a duchy beside the duke's, under the kingdom above his";
+}
+
 TEST_F(CountryTitlesTest, ANewDukeTakesTheCountVassalsWhoseLandLiesInHisDuchy)
 {
     // Counts 3 and 4 hold counties 11 and 12 of duchy 1000; count 5 holds county 13 elsewhere.
