@@ -319,6 +319,27 @@ TEST_F(FamilyMarriageTest, ABrideOfAnotherCultureGroupCountsAFifthAndOfTheSameGr
     EXPECT_EQ(proposals[0].bride, dutch.GetId());
 }
 
+TEST_F(FamilyMarriageTest, OfTwoBridesWhoScoreAlikeTheFirstInTheListIsAskedFor)
+{
+    // With the draws 0, both at 20 with 10 and of one culture: (3 x 10 + 2) / 20 = 1.6
+    // each. Only a strictly higher score replaces the best so far, so the walk keeps the
+    // first, whichever court she is of.
+    for (const bool otherFirst : {false, true}) {
+        SCOPED_TRACE(otherFirst ? "the second court's bride listed first" : "the sender's bride listed first");
+        TearDown();
+        SetUp();
+        CTQCountry& other = Place(7);
+        const CCharacter& first = Bride(otherFirst ? other : *sender_, 20, 10.0F);
+        Bride(otherFirst ? *sender_ : other, 20, 10.0F);
+        SeedNextDraws(8, {0, 0});
+        computer_->DecideMarriages();
+        const std::vector<Proposal> proposals = Proposals();
+        ASSERT_EQ(proposals.size(), 1U);
+        EXPECT_EQ(proposals[0].bride, first.GetId());
+        EXPECT_EQ(proposals[0].receiver, otherFirst ? 7 : kSender);
+    }
+}
+
 TEST_F(FamilyMarriageTest, EveryBrideOfAVassalsCourtCountsAsOfOurRealmTheSecondToo)
 {
     // With the draws 0, all at 20 and of one culture: the first of the vassal's court

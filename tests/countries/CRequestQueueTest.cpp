@@ -169,7 +169,8 @@ protected:
         return request;
     }
 
-    void Handle(CTQEvent& event) { RequestQueueHandleEvent(queue_, &event); }
+    /// The queue's handler answers 0 whatever it does with the event.
+    void Handle(CTQEvent& event) { EXPECT_EQ(RequestQueueHandleEvent(queue_, &event), 0); }
 
     /// The daily pass of the day `days` after today's date at the start of the test.
     void DayPass(int days)
@@ -258,6 +259,55 @@ TEST_F(RequestQueueTest, KeepsRequestsByDateSentAndThoseOfOneDayInArrivalOrder)
     }
     EXPECT_EQ(order, (std::vector<std::string>{"first of May", "first of May again", "second of May",
                                                "second of May again", "April next year"}));
+}
+
+TEST_F(RequestQueueTest, ANewRequestIsDatedTodayQueuedAndShownToItsReceiverWhenBothItsCountriesExist)
+{
+    const struct {
+        const char* name;
+        std::int32_t sender;
+        std::int32_t receiver;
+        bool queued;
+    } kCases[] = {
+        {"between two countries", kSender, kReceiver, true},
+        {"from an empty slot", kEmptySlot, kReceiver, false},
+        {"to an empty slot", kSender, kEmptySlot, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        DeleteRequestQueue(queue_);
+        GetScheduler()->Clear();
+        // An offer of alliance as its sender posts it, dated long ago.
+        using D = CTQSimpleRequestEventData;
+        const CTQID id = NewDynamicId();
+        CTQSimpleRequestEvent event;
+        event.SetType(CTQEVT_REQUEST_OFFER_ALLIANCE);
+        event.SetReceiver(kRequestServer);
+        event.Set(D::request, id);
+        event.Set(D::sender, c.sender);
+        event.Set(D::receiver, c.receiver);
+        event.Set(D::date, CDate(0, 0, 1090));
+        Handle(event);
+
+        const std::vector<CTQEvent*> shown = QueuedOfType(CTQEVT_REQUEST_OFFER_ALLIANCE);
+        if (!c.queued) {
+            EXPECT_TRUE(queue_.IsEmpty());
+            EXPECT_TRUE(shown.empty());
+            continue;
+        }
+        ASSERT_EQ(queue_.GetCount(), 1U);
+        const CRequest& queued = **queue_.begin();
+        EXPECT_EQ(queued.GetId(), id);
+        EXPECT_EQ(queued.GetSender(), kSender);
+        EXPECT_EQ(queued.GetDate(), today_);
+        ASSERT_EQ(shown.size(), 1U);
+        EXPECT_EQ(shown[0]->GetReceiver(), (CTQID{3, kReceiver}));
+        EXPECT_TRUE(shown[0]->GetProcessLocal());
+        EXPECT_TRUE(shown[0]->GetSendToNet());
+        const CTQSimpleRequestEvent broadcast(*shown[0]);
+        EXPECT_EQ(broadcast.Get(D::request), id);
+        EXPECT_EQ(broadcast.Get(D::date), today_);
+    }
 }
 
 TEST_F(RequestQueueTest, TimesOutOnTheFirstDayStrictlyAfterTheAnswerDate)

@@ -140,6 +140,8 @@ TEST_F(RequestTest, TheKindsCarryTheirOwnFieldsAcross)
     EXPECT_EQ(wedding.GetSecondCharacter(), groom_);
     // The pop-up shows the bride on the left.
     EXPECT_EQ(ListValues(marriage->GetPortraits()), (std::vector<CTQID>{bride_->GetId(), groom_->GetId()}));
+    EXPECT_EQ(ListValues(Make(473)->GetPortraits()), (std::vector<CTQID>{bride_->GetId(), groom_->GetId()}))
+        << "the sender's own copy lists them alike";
     EXPECT_TRUE(Make(476)->GetPortraits().IsEmpty());
 
     const auto revoke = rebuilt(475);

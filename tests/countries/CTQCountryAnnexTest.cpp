@@ -247,6 +247,22 @@ TEST_F(CountryAnnexTest, ALandlessRulerAndHisCourtLeaveAndHisWarsEnd)
     father.SetCountry(nullptr);
 }
 
+TEST_F(CountryAnnexTest, AFormerRulerStillAtCourtIsSentAwayAsACourtier)
+{
+    // X's ruler gave way to a courtier and stayed at court: its lists name him nowhere
+    // until they are made again from the court.
+    CCharacter* former = ruler_;
+    former->SetHome(15);
+    Own(Country(4), {15});
+    ruler_ = Person(x_);
+    x_.SetRuler(ruler_);
+    Hold(*ruler_, 1300);
+
+    Country(1).Annex(kAnnexedSlot, false);
+    EXPECT_EQ(GetCountryAt(kAnnexedSlot), nullptr);
+    EXPECT_EQ(former->GetCountry(), &Country(4)) << "to the owner of his home";
+}
+
 // A death takes a man out of his court's lists and leaves his realm index: when his
 // country ends, he goes to "NONE" with its last living, but not into its pool, from
 // which courts are filled.

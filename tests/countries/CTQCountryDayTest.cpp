@@ -221,6 +221,11 @@ TEST_F(CountryDayTest, TheDemesneIsRebuiltAndItsHeathenProvincesCounted)
         P(id).SetReligion(religions[id - 5]);
         GiveCounty(Ruler(1), id);
     }
+    // The list as yesterday left it, out of step with his titles: a heathen province he
+    // no longer holds and none of his counties. The day makes it again from the titles.
+    P(9).SetReligion(kReligionPagan);
+    Ruler(1).GetDemesne().RemoveAll();
+    Ruler(1).GetDemesne().AddTail(9);
     const struct {
         std::int32_t rulerReligion;
         std::int32_t heathens;
@@ -334,6 +339,28 @@ TEST_F(CountryDayTest, NoneFillsCourtsWithTheLastFittingCharacterAndTheHostCreat
             moved->SetCountry(&none_);
         }
     }
+}
+
+TEST_F(CountryDayTest, ACourtTakesNoMoreFromThePoolThanItsVacancies)
+{
+    // The duchy of six places with its ruler at court has five vacancies; seven of the
+    // pool fit. The last five come, the last first, and nothing is created.
+    CTQCountry& duchy = Country(1);
+    duchy.SetTier(GetDuchyTier());
+    duchy.AddCharacter(&Ruler(1));
+    Ruler(1).SetCulture(7);
+    for (std::int32_t slot = 2; slot <= 4; ++slot) {
+        Country(slot).SetRuler(nullptr);
+    }
+    std::vector<CCharacter*> pooled;
+    for (int i = 0; i < 7; ++i) {
+        pooled.push_back(&Pooled(7, kMale));
+    }
+    Day(none_);
+    EXPECT_EQ(ListValues(duchy.GetMembers()),
+              (std::vector<CCharacter*>{&Ruler(1), pooled[6], pooled[5], pooled[4], pooled[3], pooled[2]}));
+    EXPECT_EQ(ListValues(none_.GetMembers()), (std::vector<CCharacter*>{pooled[0], pooled[1]}));
+    EXPECT_TRUE(Creations().empty());
 }
 
 TEST(CourtCharacterDrawTest, TheSexAndKindOfAMadeCharacterByTheDraws)

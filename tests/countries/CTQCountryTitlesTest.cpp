@@ -88,6 +88,25 @@ TEST_F(CountryTitlesTest, AGrantRaisesTheVassalsLoyaltyByTheTitlesTierAndCostsNo
     }
 }
 
+TEST_F(CountryTitlesTest, AGrantedTitleAnswersToTheGrantersPrimaryTitleOrWhenThatIsNoHigherToItsLiegeTitle)
+{
+    // Courtiers of court 2 without titles receive them, so nothing of their own sets the
+    // grant's liege. Ruler 1 holds kingdom 1300; ruler 3 holds duchy 1000 under kingdom
+    // 1301, which nobody holds.
+    CTitle& kingdom = Title(1300, &Ruler(1));
+    CTitle& duchy = Title(1000, &Ruler(3));
+    CTitle& upper = Title(1301);
+    duchy.SetLiege(&upper);
+
+    CTitle& county = Title(15);
+    Command(CTQEVT_GRANTTITLE, Country(1), Person(Country(2)), county);
+    EXPECT_EQ(county.GetLiegeTitle(), &kingdom) << "a county under the king's kingdom";
+
+    CTitle& other = Title(1001);
+    Command(CTQEVT_GRANTTITLE, Country(3), Person(Country(2)), other);
+    EXPECT_EQ(other.GetLiegeTitle(), &upper) << "a duchy beside the duke's, under the kingdom above his";
+}
+
 TEST_F(CountryTitlesTest, ANewDukeTakesTheCountVassalsWhoseLandLiesInHisDuchy)
 {
     // Counts 3 and 4 hold counties 11 and 12 of duchy 1000; count 5 holds county 13 elsewhere.
@@ -111,6 +130,33 @@ TEST_F(CountryTitlesTest, ANewDukeTakesTheCountVassalsWhoseLandLiesInHisDuchy)
     EXPECT_EQ(Ruler(5).GetLiege(), &Ruler(1));
     // 0.5 for the grant, 0.3 for each of the two counts moved.
     EXPECT_FLOAT_EQ(Country(1).GetBadboy(), 0.9F);
+}
+
+TEST_F(CountryTitlesTest, ACountWhoseCountyAnswersToTheDuchyFromOutsideItsLandStaysWithTheGrantingRuler)
+{
+    // The ruler of 1 holds duchy 1000 under his primary title. Count 3's county 11 lies
+    // in the duchy; count 6's county 14 lies in duchy 1001 but answers to 1000. The grant
+    // takes count 3 under the new duke; count 6 answers to the granting ruler again and
+    // is no vassal moved.
+    CTitle& primary = rulerTitles_.Ensure(Ruler(1));
+    CTitle& duchy = Title(1000, &Ruler(1));
+    duchy.SetLiege(&primary);
+    Title(11, &Ruler(3));
+    P(11).SetGroupIds(1000, 0);
+    rulerTitles_.MakeVassal(Ruler(3), &Ruler(1));
+    Title(14, &Ruler(6)).SetLiege(&duchy);
+    P(14).SetGroupIds(1001, 0);
+    rulerTitles_.MakeVassal(Ruler(2), &Ruler(1));
+    ASSERT_EQ(Ruler(6).GetLiege(), &Ruler(1));
+    Country(1).RebuildVassals();
+    Country(1).SetBadboy(2.0F);
+
+    Command(CTQEVT_GRANTTITLE, Country(1), Ruler(2), duchy);
+    EXPECT_EQ(duchy.GetHolder(), &Ruler(2));
+    EXPECT_EQ(Ruler(3).GetLiege(), &Ruler(2));
+    EXPECT_EQ(Ruler(6).GetLiege(), &Ruler(1));
+    // 0.5 for the grant, 0.3 for count 3 alone.
+    EXPECT_FLOAT_EQ(Country(1).GetBadboy(), 1.2F);
 }
 
 TEST_F(CountryTitlesTest, ANewKingTakesTheVassalsWhoseCapitalLiesInHisKingdomWithTheirOwnVassals)
