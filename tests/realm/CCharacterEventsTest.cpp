@@ -156,8 +156,8 @@ TEST_F(CharacterEventsTest, AGainedTraitCastsOutItsAntithesisFirstAndTellsOnlyTh
     // A trait number from outside 0..71 changes nothing.
     g_messages.clear();
     for (const int outside : {-1, 72}) {
-        Receive(*localRuler_, Trait(CTQEVT_ADD_TRAIT, outside));
-        Receive(*localRuler_, Trait(CTQEVT_REMOVE_TRAIT, outside));
+        EXPECT_EQ(Receive(*localRuler_, Trait(CTQEVT_ADD_TRAIT, outside)), 0) << outside;
+        EXPECT_EQ(Receive(*localRuler_, Trait(CTQEVT_REMOVE_TRAIT, outside)), 0) << outside;
     }
     EXPECT_TRUE(localRuler_->HasTrait(3));
     EXPECT_TRUE(g_messages.empty());
