@@ -311,6 +311,7 @@ TEST_F(CharacterCreationTest, EachKindDrawsItsAttributesFromItsOwnRangesAndItsTr
         std::vector<float> highest(CAttributeTuple::kAttributeCount, -100.0F);
         std::set<int> linesMet;
         std::set<int> levelsMet;
+        std::set<int> personalitiesMet;
         for (std::uint32_t seed = 1; seed <= 200; ++seed) {
             CCharacter made;
             made.InitFromCreation(Record(1, seed, k.kind));
@@ -335,6 +336,7 @@ TEST_F(CharacterCreationTest, EachKindDrawsItsAttributesFromItsOwnRangesAndItsTr
                     levelsMet.insert(trait - line);
                 } else if (trait <= 25) {
                     ++personalities;
+                    personalitiesMet.insert(trait);
                     firsts += static_cast<int>(k.first.count(trait));
                     seconds += static_cast<int>(k.second.count(trait));
                 } else {
@@ -358,6 +360,10 @@ TEST_F(CharacterCreationTest, EachKindDrawsItsAttributesFromItsOwnRangesAndItsTr
         }
         EXPECT_EQ(linesMet, k.lines);
         EXPECT_EQ(levelsMet, (std::set<int>{0, 1, 2, 3}));
+        // The default kinds draw both traits from 0..24: each of them is met.
+        for (int trait = 0; trait < 25 && k.first.empty(); ++trait) {
+            EXPECT_EQ(personalitiesMet.count(trait), 1U) << "trait " << trait;
+        }
     }
 }
 

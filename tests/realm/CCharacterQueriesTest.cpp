@@ -98,6 +98,21 @@ TEST_F(CharacterQueriesTest, MovingToTheCourtOfNoneGivesUpEveryTitle)
     EXPECT_EQ(lord.GetRealmIndex(), kNoneSlot);
 }
 
+TEST_F(CharacterQueriesTest, ADeletedCharacterLeavesHisCourtsListsAndHisOffice)
+{
+    CTQCountry& home = Country(1);
+    CCharacter& stays = Character(10);
+    stays.SetCountry(&home);
+    auto goes = std::make_unique<CCharacter>();
+    goes->SetCountry(&home);
+    goes->SetCourtPosition(CCharacter::kMarshal);
+    home.SetMarshal(goes.get());
+    goes.reset();
+    EXPECT_EQ(home.GetMarshal(), nullptr);
+    EXPECT_EQ(ListValues(home.GetMembers()), std::vector<CCharacter*>{&stays});
+    EXPECT_EQ(ListValues(home.GetCourtiers()), std::vector<CCharacter*>{&stays});
+}
+
 TEST_F(CharacterQueriesTest, AMarshalMovedAbroadLeavesHisOfficeAndAtHomeKeepsIt)
 {
     CTQCountry& home = Country(1);
