@@ -6,16 +6,23 @@
 #include "core/WellKnownIds.h"
 #include "data/CNewText.h"
 #include "events/CharacterEvents.h"
+#include "events/CScheduler.h"
 #include "events/EventTypes.h"
+#include "events/TitleEvents.h"
 #include "realm/CDynasty.h"
+#include "realm/CTitle.h"
 #include "realm/CharacterNames.h"
 #include "support/LifeWorld.h"
+#include "support/ProvinceOwner.h"
 
 #include "world/CProvince.h"
 #include "world/ProvinceTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -271,6 +278,155 @@ TEST_F(CharacterCreationTest, TheAnonymousSoldierIsMadeUnderHisReservedIdAndInNo
     EXPECT_TRUE(server_->GetCharacters().IsEmpty());
     soldier.reset();
     EXPECT_EQ(CCharacter::GetDefaultCharacter(), nullptr);
+}
+
+TEST_F(CharacterCreationTest, EachKindDrawsItsAttributesFromItsOwnRangesAndItsTraitsFromItsPairsAndLine)
+{
+    Ruler(1);
+    struct Range {
+        float lowest;
+        float highest;
+    };
+    constexpr Range kHealthy{4, 7};
+    constexpr Range kAny{1, 8};
+    const struct {
+        std::uint32_t kind;
+        Range attributes[CAttributeTuple::kAttributeCount]; ///< martial .. fertility
+        std::set<int> first;                                ///< empty: drawn from 0..24
+        std::set<int> second;
+        std::set<int> lines; ///< the first traits of the education lines
+    } kinds[] = {
+        {1, {{1, 6}, {2, 8}, {1, 6}, {4, 7}, kHealthy, kHealthy}, {6, 7}, {10, 11}, {65}},
+        {2, {{4, 7}, {1, 6}, {1, 6}, {2, 8}, kHealthy, kHealthy}, {24, 25}, {18, 19}, {57}},
+        {3, {{1, 6}, {2, 8}, {4, 7}, {1, 6}, kHealthy, kHealthy}, {8, 9}, {22, 23}, {53}},
+        {4, {{1, 6}, {4, 7}, {2, 8}, {1, 6}, kHealthy, kHealthy}, {8, 9}, {4, 5}, {61}},
+        {5, {kAny, kAny, kAny, kAny, kHealthy, kHealthy}, {0, 1}, {16, 17}, {49}},
+        {0, {kAny, kAny, kAny, kAny, kHealthy, kHealthy}, {}, {}, {53, 57, 61, 65}},
+        {6, {kAny, kAny, kAny, kAny, kHealthy, kHealthy}, {}, {}, {53, 57, 61, 65}},
+        {9, {kAny, kAny, kAny, kAny, kHealthy, kHealthy}, {}, {}, {53, 57, 61, 65}},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        std::vector<float> lowest(CAttributeTuple::kAttributeCount, 100.0F);
+        std::vector<float> highest(CAttributeTuple::kAttributeCount, -100.0F);
+        std::set<int> linesMet;
+        std::set<int> levelsMet;
+        std::set<int> personalitiesMet;
+        for (std::uint32_t seed = 1; seed <= 200; ++seed) {
+            CCharacter made;
+            made.InitFromCreation(Record(1, seed, k.kind));
+            for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+                const float value = made.GetBaseAttributes().GetAttribute(i);
+                const Range& range = k.attributes[i];
+                EXPECT_TRUE(value >= range.lowest && value <= range.highest) << "attribute " << i << ": " << value;
+                lowest[static_cast<std::size_t>(i)] = std::min(lowest[static_cast<std::size_t>(i)], value);
+                highest[static_cast<std::size_t>(i)] = std::max(highest[static_cast<std::size_t>(i)], value);
+            }
+            // Every made courtier is 15 or older: one education trait, of his kind's line.
+            int educations = 0;
+            int firsts = 0;
+            int seconds = 0;
+            int personalities = 0;
+            for (const int trait : TraitsOf(made)) {
+                if (trait >= 49 && trait <= 68) {
+                    ++educations;
+                    const int line = 49 + (trait - 49) / 4 * 4;
+                    EXPECT_TRUE(k.lines.count(line) == 1) << "education " << trait;
+                    linesMet.insert(line);
+                    levelsMet.insert(trait - line);
+                } else if (trait <= 25) {
+                    ++personalities;
+                    personalitiesMet.insert(trait);
+                    firsts += static_cast<int>(k.first.count(trait));
+                    seconds += static_cast<int>(k.second.count(trait));
+                } else {
+                    ADD_FAILURE() << "trait " << trait;
+                }
+            }
+            EXPECT_EQ(educations, 1) << "seed " << seed;
+            // Chaste and lustful are cast off under 18, whichever draw gave them.
+            const bool young = made.GetAge() < 18;
+            if (k.first.empty()) {
+                EXPECT_TRUE(personalities == 2 || (young && personalities < 2)) << "seed " << seed;
+            } else {
+                EXPECT_EQ(firsts, k.kind == 5 && young ? 0 : 1) << "seed " << seed;
+                EXPECT_EQ(seconds, 1) << "seed " << seed;
+                EXPECT_EQ(personalities, firsts + seconds) << "seed " << seed;
+            }
+        }
+        for (int i = 0; i < CAttributeTuple::kAttributeCount; ++i) {
+            EXPECT_EQ(lowest[static_cast<std::size_t>(i)], k.attributes[i].lowest) << "attribute " << i;
+            EXPECT_EQ(highest[static_cast<std::size_t>(i)], k.attributes[i].highest) << "attribute " << i;
+        }
+        EXPECT_EQ(linesMet, k.lines);
+        EXPECT_EQ(levelsMet, (std::set<int>{0, 1, 2, 3}));
+        // The default kinds draw both traits from 0..24: each of them is met.
+        for (int trait = 0; trait < 25 && k.first.empty(); ++trait) {
+            EXPECT_EQ(personalitiesMet.count(trait), 1U) << "trait " << trait;
+        }
+    }
+}
+
+TEST_F(CharacterCreationTest, AClaimantClaimsTheLastOfHisBirthplaceRulersTitlesThatItsDrawTakesElseTheRealm)
+{
+    // The ruler of the owner of the birthplace, province 9, holds titles in list order.
+    CCharacter* ruler = Ruler(1);
+    CreateProvinceTable();
+    ProvinceOwner owner(*GetProvince(9), 9, ruler->GetCountry());
+    std::vector<std::unique_ptr<CTitle>> titles;
+    const auto hold = [&](int count) {
+        while (static_cast<int>(ruler->GetTitles().GetCount()) < count) {
+            titles.push_back(std::make_unique<CTitle>(static_cast<std::uint32_t>(100 + titles.size())));
+            titles.back()->Unregister();
+            ruler->GetTitles().AddTail(titles.back().get());
+        }
+    };
+    // The chance of each title is 100 less the number held, at least 10.
+    const struct {
+        int held;
+        int chance;
+        std::size_t claimedAtLeast; ///< the distinct titles claimed over the seeds
+    } cases[] = {{1, 99, 1}, {2, 98, 1}, {95, 10, 5}};
+    std::int32_t number = 0;
+    for (const auto& c : cases) {
+        hold(c.held);
+        std::set<std::int32_t> claimed;
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << c.held << " titles, seed " << seed);
+            // A default courtier draws as the claimant does up to his claim: the draws
+            // after him are the claim's.
+            CCharacter plain;
+            plain.InitFromCreation(Record(1, seed, 0));
+            ASSERT_TRUE(Queued().empty());
+            std::int32_t expected = 1; // the owner's own title index, its slot
+            for (const CTitle* title : ruler->GetTitles()) {
+                if (GameRand() % 100 < c.chance) {
+                    expected = static_cast<std::int32_t>(title->GetIdNumber());
+                }
+            }
+            CCharacter claimant;
+            claimant.SetId(CTQID{kFirstDynamicKind, ++number});
+            claimant.InitFromCreation(Record(1, seed, 6));
+            const std::vector<CTQEvent*> queued = Queued();
+            ASSERT_EQ(queued.size(), 1U);
+            ASSERT_EQ(queued[0]->GetType(), CTQEVT_CREATECLAIM);
+            const CTQCreateClaimEvent claim(*queued[0]);
+            EXPECT_EQ(claim.Get(CTQCreateClaimEventData::character), claimant.GetId());
+            EXPECT_EQ(claim.Get(CTQCreateClaimEventData::title), expected);
+            claimed.insert(expected);
+            GetScheduler()->Clear();
+        }
+        // With the least chance, a failed draw lets an earlier title, or the realm, stand.
+        EXPECT_GE(claimed.size(), c.claimedAtLeast) << c.held;
+    }
+    ruler->GetTitles().RemoveAll();
+
+    // A birthplace nobody owns gives no claim.
+    owner.SetOwner(nullptr);
+    CCharacter unclaimed;
+    unclaimed.InitFromCreation(Record(1, 3, 6));
+    EXPECT_TRUE(Queued().empty());
+    DeleteProvinceTable();
 }
 
 } // namespace

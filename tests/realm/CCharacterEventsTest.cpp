@@ -11,6 +11,8 @@
 #include "events/EventPosting.h"
 #include "events/EventTypes.h"
 #include "events/GenericEvents.h"
+#include "events/TitleEvents.h"
+#include "events/WarEvents.h"
 #include "realm/CTitle.h"
 #include "realm/CharacterMessages.h"
 #include "realm/TraitTable.h"
@@ -156,8 +158,8 @@ TEST_F(CharacterEventsTest, AGainedTraitCastsOutItsAntithesisFirstAndTellsOnlyTh
     // A trait number from outside 0..71 changes nothing.
     g_messages.clear();
     for (const int outside : {-1, 72}) {
-        Receive(*localRuler_, Trait(CTQEVT_ADD_TRAIT, outside));
-        Receive(*localRuler_, Trait(CTQEVT_REMOVE_TRAIT, outside));
+        EXPECT_EQ(Receive(*localRuler_, Trait(CTQEVT_ADD_TRAIT, outside)), 0) << outside;
+        EXPECT_EQ(Receive(*localRuler_, Trait(CTQEVT_REMOVE_TRAIT, outside)), 0) << outside;
     }
     EXPECT_TRUE(localRuler_->HasTrait(3));
     EXPECT_TRUE(g_messages.empty());
@@ -324,6 +326,48 @@ TEST_F(CharacterEventsTest, OnAClientARequestActsOnlyWhenTheHostsEventReturns)
     fromHost->SetReceiver(sinner->GetId());
     ProcessAndDeleteEvent(fromHost);
     EXPECT_TRUE(sinner->HasTrait(70));
+}
+
+TEST_F(CharacterEventsTest, EachRequestGoesToTheCharacterServerWithItsFieldsAndADeathHoldsAtOnceOnTheHost)
+{
+    CCharacter* dying = computerRuler_;
+    dying->PostDeathEvent();
+    EXPECT_FALSE(dying->IsAlive()) << "the host holds him dead before the event returns";
+    EXPECT_EQ(Queued(), std::vector<std::string>{"419 to (2,10)"});
+    const CTQDeathEvent death(*GetScheduler()->Peek());
+    EXPECT_EQ(death.Get(CTQDeathEventData::character), dying->GetId());
+    EXPECT_EQ(death.Get(CTQDeathEventData::date), CDate(10, 5, 1100));
+    GetScheduler()->Clear();
+
+    CCharacter* mother = localRuler_;
+    mother->PostDeathInChildbirthEvent();
+    EXPECT_FALSE(mother->IsAlive());
+    EXPECT_EQ(Queued(), std::vector<std::string>{"496 to (2,10)"});
+    EXPECT_EQ(CTQIdEvent(*GetScheduler()->Peek()).Get(CTQIdEventData::id), mother->GetId());
+    GetScheduler()->Clear();
+
+    // Each claim asked for carries a fresh id of its own.
+    CCharacter* claimant = Person();
+    claimant->PostCreateClaimEvent(1001);
+    claimant->PostCreateClaimEvent(1002);
+    EXPECT_EQ(Queued(), (std::vector<std::string>{"483 to (2,10)", "483 to (2,10)"}));
+    std::vector<CTQCreateClaimEvent> claims;
+    GetScheduler()->ForEach([&claims](CTQEvent* event) { claims.emplace_back(*event); });
+    ASSERT_EQ(claims.size(), 2U);
+    for (std::size_t i = 0; i < claims.size(); ++i) {
+        EXPECT_EQ(claims[i].Get(CTQCreateClaimEventData::character), claimant->GetId());
+        EXPECT_EQ(claims[i].Get(CTQCreateClaimEventData::title), static_cast<std::int32_t>(1001 + i));
+        EXPECT_FALSE(claims[i].Get(CTQCreateClaimEventData::claim) == CTQID{});
+    }
+    EXPECT_FALSE(claims[0].Get(CTQCreateClaimEventData::claim) == claims[1].Get(CTQCreateClaimEventData::claim));
+    GetScheduler()->Clear();
+
+    // A scripted peace names the ruler first and his enemy second.
+    claimant->PostSetPeaceEvent(*dying);
+    EXPECT_EQ(Queued(), std::vector<std::string>{"497 to (2,10)"});
+    const CTQSetPeaceEvent peace(*GetScheduler()->Peek());
+    EXPECT_EQ(peace.Get(CTQSetPeaceEventData::first), claimant->GetId());
+    EXPECT_EQ(peace.Get(CTQSetPeaceEventData::second), dying->GetId());
 }
 
 } // namespace

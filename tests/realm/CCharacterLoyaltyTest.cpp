@@ -393,4 +393,22 @@ TEST_F(LoyaltyTest, AVassalWhoseLiegeHasNoCountryOrWhoHasNoLiegeStillGetsAnAnswe
     EXPECT_EQ(vassal_->GetLoyaltyBreakdownText(), "");
 }
 
+TEST_F(LoyaltyTest, TheTraitOpinionOfTheLiegeIsHeldWithinZeroAndOne)
+{
+    // (opinion towards his traits + what every character thinks of them + 50) / 100.
+    LoadTraits("lustful = { opinion_of = 60 }\nchaste = { opinion_of = -70 }");
+    const struct {
+        bool lustful;
+        bool chaste;
+        float opinion;
+    } cases[] = {
+        {false, false, 0.5F}, {true, false, 1.0F}, {false, true, 0.0F}, {true, true, 0.4F},
+    };
+    for (const auto& c : cases) {
+        liege_->SetTrait(GetTraitIndex(kw_lustful), c.lustful);
+        liege_->SetTrait(GetTraitIndex(kw_chaste), c.chaste);
+        EXPECT_FLOAT_EQ(vassal_->GetTraitOpinionOf(*liege_), c.opinion) << c.lustful << " " << c.chaste;
+    }
+}
+
 } // namespace

@@ -1,11 +1,13 @@
 /** @file CCharacterPeaceTest.cpp A scripted peace ends a ruler's last war against another character, and only that. */
 #include "realm/CCharacter.h"
 
+#include "core/ControllerTable.h"
 #include "core/CountrySlots.h"
 #include "countries/GlobalWarList.h"
 #include "events/EventTypes.h"
 #include "events/WarEvents.h"
 #include "military/CWar.h"
+#include "platform/sound/PlaySample.h"
 #include "support/ListValues.h"
 #include "support/TestWars.h"
 #include "world/MapDisplay.h"
@@ -123,4 +125,29 @@ TEST_F(CCharacterPeaceTest, PeaceWithTheRebelsOnlyTakesTheWarFromTheList)
     EXPECT_EQ(g_mapRepaints, 0);
     leader.SetCountry(nullptr);
     SetCountryAt(kRebelSlot, nullptr);
+}
+
+TEST_F(CCharacterPeaceTest, ThePeaceSoundsOnlyWhenOneSideIsTheLocalPlayersCountry)
+{
+    const struct {
+        const char* what;
+        std::int32_t local; ///< the local player's slot, 0: none
+        int sounds;
+    } cases[] = {{"the computer's on both sides", 0, 0}, {"the receiver's", 1, 1}, {"his enemy's", 2, 1}};
+    std::int32_t war = 0;
+    for (const auto& c : cases) {
+        CCharacter& a = Ruler(1);
+        CCharacter& b = Ruler(2);
+        War(++war, &a, &b);
+        ResetCountryControl();
+        if (c.local != 0) {
+            SetCountryController(c.local, kLocalPlayerController);
+        }
+        GetPlayedSamples() = PlayedSamples{};
+        Peace(a, b);
+        EXPECT_TRUE(wars_.IsEmpty()) << c.what;
+        EXPECT_EQ(GetPlayedSamples().count, c.sounds) << c.what;
+        EXPECT_EQ(GetPlayedSamples().last, c.sounds > 0 ? 22 : -1) << c.what;
+    }
+    ResetCountryControl();
 }

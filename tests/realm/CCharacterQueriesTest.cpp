@@ -98,6 +98,21 @@ TEST_F(CharacterQueriesTest, MovingToTheCourtOfNoneGivesUpEveryTitle)
     EXPECT_EQ(lord.GetRealmIndex(), kNoneSlot);
 }
 
+TEST_F(CharacterQueriesTest, ADeletedCharacterLeavesHisCourtsListsAndHisOffice)
+{
+    CTQCountry& home = Country(1);
+    CCharacter& stays = Character(10);
+    stays.SetCountry(&home);
+    auto goes = std::make_unique<CCharacter>();
+    goes->SetCountry(&home);
+    goes->SetCourtPosition(CCharacter::kMarshal);
+    home.SetMarshal(goes.get());
+    goes.reset();
+    EXPECT_EQ(home.GetMarshal(), nullptr);
+    EXPECT_EQ(ListValues(home.GetMembers()), std::vector<CCharacter*>{&stays});
+    EXPECT_EQ(ListValues(home.GetCourtiers()), std::vector<CCharacter*>{&stays});
+}
+
 TEST_F(CharacterQueriesTest, AMarshalMovedAbroadLeavesHisOfficeAndAtHomeKeepsIt)
 {
     CTQCountry& home = Country(1);
@@ -179,6 +194,49 @@ TEST_F(CharacterQueriesTest, TheAssassinationCostWeighsTitlesStandingAndMartial)
     son.SetCountry(GetCountryAt(1001));
     son.SetCourtPosition(CCharacter::kMarshal);
     EXPECT_FLOAT_EQ(son.GetAssassinationCost(false).GetGold(), 10.0F + 50.0F + 100.0F);
+}
+
+TEST_F(CharacterQueriesTest, TheAssassinationCostOfTheLandlessTakesTheSpousesTitleAndAKingdomOrDuchyWeighsFive)
+{
+    // The king of a kingdom realm: 5 x 100 + 10, 2 for his title, 5 x 5 as its ruler.
+    CCharacter& king = Ruler(1300);
+    GetCountryAt(1300)->SetTier(GetKingdomTier());
+    T(1300).SetHolder(&king);
+    // His landless queen at his court: her husband's kingdom sets her base.
+    CCharacter& queen = Character(50);
+    queen.SetCountry(GetCountryAt(1300));
+    CRelation marriage(CRelation::kMarriage, king.GetId(), queen.GetId());
+    king.AddRelation(&marriage);
+    queen.AddRelation(&marriage);
+    // The landless wife of a landless courtier: no title on either side, the base 10.
+    CCharacter& knight = Character(51);
+    CCharacter& lady = Character(52);
+    knight.SetCountry(GetCountryAt(1300));
+    lady.SetCountry(GetCountryAt(1300));
+    CRelation match(CRelation::kMarriage, knight.GetId(), lady.GetId());
+    knight.AddRelation(&match);
+    lady.AddRelation(&match);
+    // The son of a count at his father's court, a county realm: 10 + 10 x 1.
+    CCharacter& count = Ruler(5);
+    GetCountryAt(5)->SetTier(GetCountyTier());
+    T(5).SetHolder(&count);
+    CCharacter& heir = Character(53);
+    heir.SetParentIds(count.GetId(), CTQID{});
+    heir.SetCountry(GetCountryAt(5));
+    const struct {
+        const char* who;
+        const CCharacter* character;
+        float gold;
+    } cases[] = {
+        {"the king", &king, 510.0F + 2.0F + 25.0F},
+        {"his queen", &queen, 510.0F},
+        {"a landless courtier's wife", &lady, 10.0F},
+        {"the count", &count, 15.0F + 2.0F + 5.0F},
+        {"the count's son", &heir, 10.0F + 10.0F},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FLOAT_EQ(c.character->GetAssassinationCost(false).GetGold(), c.gold) << c.who;
+    }
 }
 
 TEST_F(CharacterQueriesTest, IsLiegeOfWalksUpTheChainAndStopsAtACharacterMetTwice)

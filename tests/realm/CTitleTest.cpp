@@ -554,4 +554,28 @@ TEST_F(TitleTest, TheLinkPassRunsOncePerReaderAndDropsClaimsOfMissingClaimants)
     EXPECT_EQ(listed(), 2);
 }
 
+TEST_F(TitleTest, AClaimPassedOnOrTakenBackLeavesItsClaimantsListAndTheTitleKeepsItTillItIsTakenBack)
+{
+    CCharacter& pretender = Character(1);
+    CCharacter& heir = Character(2);
+    CClaim* claim = Claim(1300, pretender, 1);
+    claim->SetClaimant(&heir);
+    EXPECT_TRUE(pretender.GetClaims().IsEmpty());
+    EXPECT_EQ(Numbers(heir.GetClaims()), std::vector<std::int32_t>{1});
+    EXPECT_EQ(claim->GetClaimant(), &heir);
+    // To nobody: no list of a character holds it, the title's still does.
+    claim->SetClaimant(nullptr);
+    EXPECT_TRUE(heir.GetClaims().IsEmpty());
+    EXPECT_EQ(claim->GetClaimant(), nullptr);
+    EXPECT_EQ(T(1300).GetClaims().GetCount(), 1);
+
+    // Taken back, a claim leaves its claimant's list as well as its title's.
+    CClaim* other = Claim(1100, pretender, 2);
+    ASSERT_EQ(Numbers(pretender.GetClaims()), std::vector<std::int32_t>{2});
+    other->Detach();
+    delete other;
+    EXPECT_TRUE(pretender.GetClaims().IsEmpty());
+    EXPECT_TRUE(T(1100).GetClaims().IsEmpty());
+}
+
 } // namespace

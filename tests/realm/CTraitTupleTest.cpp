@@ -84,12 +84,13 @@ TEST_F(TraitBlockTest, WritesHeldTraitsInTraitOrder)
     CTraitTuple traits;
     traits.AddTrait(27);
     traits.AddTrait(3);
-    EXPECT_EQ(Written(kw_traits, traits.Write()), "traits = { lazy = yes heretic = yes } ");
+    traits.AddTrait(0); // the first of the table is written too
+    EXPECT_EQ(Written(kw_traits, traits.Write()), "traits = { chaste = yes lazy = yes heretic = yes } ");
     EXPECT_EQ(Written(kw_traits, CTraitTuple().Write()), "traits = { } ");
 
     // What is written reads back as the same set.
     CTraitTuple back;
-    back.Read(Open("lazy = yes heretic = yes }"));
+    back.Read(Open("chaste = yes lazy = yes heretic = yes }"));
     EXPECT_EQ(back, traits);
 }
 
