@@ -304,6 +304,12 @@ TEST_F(CharacterEffectsTest, TheRealmsReligionIsTheLiegesLiegesOrTheLiegesOrTheT
                       GetReligionName(c.religion))
             << c.scope;
     }
+    // One effect serves every run of its event: what it found for count 12 is not kept
+    // for grandfather 7, who has no realm.
+    const std::unique_ptr<CEventEffect> effect = Effect("type = set_to_realm_religion");
+    ASSERT_EQ(Run(*effect, CharacterScope(12)).size(), 1u);
+    EXPECT_TRUE(Run(*effect, CharacterScope(7)).empty());
+    EXPECT_EQ(Describe(*effect, CharacterScope(7)), "");
 }
 
 TEST_F(CharacterEffectsTest, DeathComesToTheScopesCharacterOrToWhomTheValueNames)
