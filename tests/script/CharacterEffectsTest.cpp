@@ -373,6 +373,9 @@ TEST_F(CharacterEffectsTest, BadStatementsAreFatal)
         {"type = steward value = 1", "unknown lhs in event file"},
         {"type = set_to_realm_religion value = catholic", "unknown lhs in event file"},
         {"type = trigger value = 5 scale = 2", "unknown lhs in event file"},
+        {"type = death for = liege", "unknown lhs in event file"},
+        {"type = add_title_claim for = liege", "unknown lhs in event file"},
+        {"type = create_courtier for = liege", "unknown lhs in event file"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(FailureOf(c.block).find(c.message), std::string::npos) << c.block;
