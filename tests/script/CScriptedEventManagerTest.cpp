@@ -159,6 +159,7 @@ TEST_F(ScriptedEventManagerTest, AnEventFileWithAnUnknownKindOrARepeatedIdIsFata
         {"character_event = { id = 5 } province_event = { id = 5 }", "Database Mismatch"},
         {"character_event = { id = 6 colour = 2 }", "unknown lhs in event file"},
         {"character_event = 7", "a block must follow"},
+        {"character_event = { id = 8 } stray character_event = { id = 9 }", "a word without \"=\" in event file"},
     };
     for (const auto& c : cases) {
         folder_.Write("db/events/bad.txt", std::string(c.text) + " ");
