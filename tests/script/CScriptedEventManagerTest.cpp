@@ -9,6 +9,7 @@
 #include "countries/CountryClasses.h"
 #include "events/CharacterEvents.h"
 #include "events/EventOrigin.h"
+#include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
 #include "realm/ScriptedEventTrigger.h"
 #include "script/CNewGameEvent.h"
@@ -302,6 +303,23 @@ TEST_F(ScriptedEventManagerTest, APairPassesOverANeighbourRecordOfNoProvince)
         ASSERT_EQ(triggers.size(), 1U) << seed;
         EXPECT_EQ(triggers[0].scope.firstId, (CTQID{kProvinceKind, 2})) << seed;
         EXPECT_EQ(triggers[0].scope.secondId, (CTQID{kProvinceKind, 1})) << seed;
+    }
+}
+
+TEST_F(ScriptedEventManagerTest, ADayRunsThePassAndOtherEventsPassThroughUntouched)
+{
+    StartWithEvents(Certain("character_event", 28));
+    SetPollEventsDaily(1);
+    const struct {
+        std::uint32_t type;
+        bool passRuns;
+    } cases[] = {{CTQEVT_TIMER_DAY, true}, {CTQEVT_GOLD, false}, {CTQEVT_TRIGGER_EVENT, false}};
+    for (const auto& c : cases) {
+        CTQGenericEvent event;
+        event.SetType(c.type);
+        GameSrand(1);
+        EXPECT_EQ(Manager().HandleEvent(&event), 0) << c.type;
+        EXPECT_EQ(TakeTriggers().empty(), !c.passRuns) << c.type;
     }
 }
 
