@@ -9,6 +9,7 @@
 #include "countries/CountryClasses.h"
 #include "events/CharacterEvents.h"
 #include "events/EventOrigin.h"
+#include "events/GenericEvents.h"
 #include "events/SystemReceivers.h"
 #include "realm/ScriptedEventTrigger.h"
 #include "script/CNewGameEvent.h"
@@ -160,6 +161,7 @@ TEST_F(ScriptedEventManagerTest, AnEventFileWithAnUnknownKindOrARepeatedIdIsFata
         {"character_event = { id = 6 colour = 2 }", "unknown lhs in event file"},
         {"character_event = 7", "a block must follow"},
         {"character_event = { id = 8 trigger = 3 }", "a block must follow"},
+        {"character_event = { id = 8 } stray character_event = { id = 9 }", "a word without \"=\" in event file"},
     };
     for (const auto& c : cases) {
         folder_.Write("db/events/bad.txt", std::string(c.text) + " ");
@@ -173,10 +175,12 @@ TEST_F(ScriptedEventManagerTest, TheDeadInTheLivingTableTakeAScopeAndAreSkipped)
     StartWithEvents(Certain("character_event", 10));
     // Polled daily, the shortest time is 4 days: n = 1, the walk starts at 0 or 1 and
     // takes every character. Character 2, at index 1, died after the table was made.
+    // Seeds 1 to 4 start the walk at 0, seeds 5 and 6 at 1.
     SetPollEventsDaily(1);
     CharacterOf(2)->SetDeathDate(CDate{0, 0, 1065});
-    for (const std::uint32_t seed : {1U, 2U, 3U, 4U}) {
+    for (const std::uint32_t seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
         const PassDraws draws = DrawsOfPass(seed, 1, 3);
+        ASSERT_EQ(draws.start, seed >= 5U ? 1 : 0) << "seed " << seed;
         std::vector<Trigger> expected;
         std::size_t scope = 0;
         for (int index = draws.start; index < 3; ++index) {
@@ -259,6 +263,65 @@ TEST_F(ScriptedEventManagerTest, TheProvinceWalkTakesTheLastProvinceToo)
         provinces.push_back(trigger.scope.firstId.number);
     }
     EXPECT_EQ(provinces, (std::vector<std::int32_t>{1, 2, 3, 1003}));
+}
+
+TEST_F(ScriptedEventManagerTest, ThePairWalkTakesTheLastProvinceToo)
+{
+    // Event 26 holds only for pairs whose second province is the last one, 1003; the
+    // kingdom holds 1003 and its first neighbour as well.
+    StartWithEvents("province_x_province_event = { id = 26 trigger = { condition = { type = to "
+                    "condition = { type = province value = 1003 } } } mean_time_to_happen = { days = 0 } }");
+    CTQCountry* kingdom = GetProvince(1)->GetController();
+    GetProvince(1003)->SetController(kingdom);
+    std::int32_t neighbour = -1;
+    for (const AdjacencyRecord& record : GetProvince(1003)->GetNeighbours()) {
+        if (neighbour < 0 && record.neighbour < 1004) {
+            neighbour = static_cast<std::int32_t>(record.neighbour);
+        }
+    }
+    ASSERT_GE(neighbour, 0);
+    GetProvince(neighbour)->SetController(kingdom);
+    SetPollEventsDaily(1);
+    RunPass(5);
+    const std::vector<Trigger> triggers = TakeTriggers();
+    ASSERT_EQ(triggers.size(), 1U);
+    EXPECT_EQ(triggers[0].event, 26);
+    EXPECT_EQ(triggers[0].scope.firstId, (CTQID{kProvinceKind, neighbour}));
+    EXPECT_EQ(triggers[0].scope.secondId, (CTQID{kProvinceKind, 1003}));
+}
+
+TEST_F(ScriptedEventManagerTest, APairPassesOverANeighbourRecordOfNoProvince)
+{
+    // Province 1's table names first an id past every province, then province 2.
+    StartWithEvents(Certain("province_x_province_event", 27));
+    GetProvince(1)->SetNeighbourCounts(2, 2);
+    GetProvince(1)->SetAdjacency(0, AdjacencyRecord{0xFFFFFFFFU, 0, 0});
+    GetProvince(1)->SetAdjacency(1, AdjacencyRecord{2, 0, 0});
+    SetPollEventsDaily(1);
+    for (const std::uint32_t seed : {1U, 5U}) { // the walk starts at 0, then at 1
+        RunPass(seed);
+        const std::vector<Trigger> triggers = TakeTriggers();
+        ASSERT_EQ(triggers.size(), 1U) << seed;
+        EXPECT_EQ(triggers[0].scope.firstId, (CTQID{kProvinceKind, 2})) << seed;
+        EXPECT_EQ(triggers[0].scope.secondId, (CTQID{kProvinceKind, 1})) << seed;
+    }
+}
+
+TEST_F(ScriptedEventManagerTest, ADayRunsThePassAndOtherEventsPassThroughUntouched)
+{
+    StartWithEvents(Certain("character_event", 28));
+    SetPollEventsDaily(1);
+    const struct {
+        std::uint32_t type;
+        bool passRuns;
+    } cases[] = {{CTQEVT_TIMER_DAY, true}, {CTQEVT_GOLD, false}, {CTQEVT_TRIGGER_EVENT, false}};
+    for (const auto& c : cases) {
+        CTQGenericEvent event;
+        event.SetType(c.type);
+        GameSrand(1);
+        EXPECT_EQ(Manager().HandleEvent(&event), 0) << c.type;
+        EXPECT_EQ(TakeTriggers().empty(), !c.passRuns) << c.type;
+    }
 }
 
 TEST_F(ScriptedEventManagerTest, OnlyTheHostRunsThePassAndRelaysAChoiceThatAnswersATrigger)
@@ -442,6 +505,36 @@ TEST_F(ScriptedEventManagerTest, AnEventWithoutAChanceNeverFiresEvenOnADrawOfNon
     SeedRandom(seed);
     RunPass(1);
     EXPECT_TRUE(TakeTriggers().empty());
+}
+
+TEST_F(ScriptedEventManagerTest, ACertainEventFiresOnEveryDrawButOneOfFullMagnitude)
+{
+    // The chance 1 must exceed |r| / 32767: every draw fires it but 32767 and -32767.
+    StartWithEvents(Certain("character_event", 25));
+    SetPollEventsDaily(1);
+    // n = 1: the walk's first character is the one at the start, 0 or 1.
+    const std::int32_t first = DrawsOfPass(1, 1, 0).start + 1;
+    const struct {
+        int draw;
+        bool fires;
+    } cases[] = {{32766, true}, {32767, false}, {-32766, true}, {-32767, false}, {0, true}};
+    for (const auto& c : cases) {
+        std::uint32_t seed = 1;
+        for (;; ++seed) {
+            SeedRandom(seed);
+            if (Random() == c.draw) {
+                break;
+            }
+            ASSERT_LT(seed, 100000000U) << c.draw;
+        }
+        SeedRandom(seed);
+        RunPass(1);
+        bool fired = false;
+        for (const Trigger& trigger : TakeTriggers()) {
+            fired = fired || trigger.scope.firstId == CTQID{6, first};
+        }
+        EXPECT_EQ(fired, c.fires) << c.draw;
+    }
 }
 
 /// A country that the computer plays: it chooses the actions of its events by their weights.

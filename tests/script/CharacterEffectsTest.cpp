@@ -314,6 +314,12 @@ TEST_F(CharacterEffectsTest, TheRealmsReligionIsTheLiegesLiegesOrTheLiegesOrTheT
                       GetReligionName(c.religion))
             << c.scope;
     }
+    // One effect serves every run of its event: what it found for count 12 is not kept
+    // for grandfather 7, who has no realm.
+    const std::unique_ptr<CEventEffect> effect = Effect("type = set_to_realm_religion");
+    ASSERT_EQ(Run(*effect, CharacterScope(12)).size(), 1u);
+    EXPECT_TRUE(Run(*effect, CharacterScope(7)).empty());
+    EXPECT_EQ(Describe(*effect, CharacterScope(7)), "");
 }
 
 TEST_F(CharacterEffectsTest, DeathComesToTheScopesCharacterOrToWhomTheValueNames)
@@ -378,6 +384,10 @@ TEST_F(CharacterEffectsTest, BadStatementsAreFatal)
         {"type = gold for = liege", "unknown lhs in event file"},
         {"type = steward value = 1", "unknown lhs in event file"},
         {"type = set_to_realm_religion value = catholic", "unknown lhs in event file"},
+        {"type = trigger value = 5 scale = 2", "unknown lhs in event file"},
+        {"type = death for = liege", "unknown lhs in event file"},
+        {"type = add_title_claim for = liege", "unknown lhs in event file"},
+        {"type = create_courtier for = liege", "unknown lhs in event file"},
     };
     for (const auto& c : cases) {
         EXPECT_NE(FailureOf(c.block).find(c.message), std::string::npos) << c.block;

@@ -238,6 +238,8 @@ TEST_F(CourtEffectsTest, ATriggerSetsOffTheEventForTheTargetWithASeedOfItsOwn)
     feast.SetIdParts(kScriptedEventKind, 5);
 
     const TQEventScope scope = CharacterScope(12, 4242);
+    // Describe finds the target itself, before anything has run.
+    EXPECT_EQ(Describe(*Effect("type = trigger value = 5 for = liege"), scope), "The feast for " + Name(10));
     const std::unique_ptr<CEventEffect> effect = Effect("type = trigger value = 5 for = liege");
     const std::vector<std::unique_ptr<CTQEvent>> posted = Run(*effect, scope);
     ASSERT_EQ(posted.size(), 1u);

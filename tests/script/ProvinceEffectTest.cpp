@@ -7,6 +7,7 @@
 #include "events/GenericEvents.h"
 #include "events/ProvinceEvents.h"
 #include "events/UnitEvents.h"
+#include "realm/CAdvanceTuple.h"
 #include "script/CProvinceAddRegimentEffect.h"
 #include "script/CProvinceCreateTagEffect.h"
 #include "script/CProvinceEstateEffect.h"
@@ -128,9 +129,12 @@ TEST_F(ProvinceEffectTest, AStatementAnEffectDoesNotTakeIsFatal)
 {
     for (const char* statements : {"type = religion scale = 2", "type = set_to_realm_culture value = persian",
                                    "type = noble_power for = liege", "type = create_tag country = ALEP",
-                                   "type = add_regiment value = 3", "type = prosperity scale = 1"}) {
+                                   "type = add_regiment value = 3", "type = prosperity scale = 1",
+                                   "type = add_improvement for = liege"}) {
         EXPECT_THAT(FailureIn(kProvinceKind, statements), HasSubstr("(unknown lhs in event file)")) << statements;
     }
+    // A troop block given as a plain value would read the rest of the list as troops.
+    EXPECT_THAT(FailureIn(kProvinceKind, "type = add_regiment strength = 120"), HasSubstr("(a block must follow)"));
 }
 
 TEST_F(ProvinceEffectTest, ReligionAndCultureComeFromTheValueOrTheRealmsRuler)
@@ -350,6 +354,10 @@ TEST_F(ProvinceEffectTest, TheRulerOfTheOwnerGainsTheValueOrHisScaledIncome)
 
 TEST_F(ProvinceEffectTest, AddRegimentRaisesARegularRegimentOfTheCountryInTheProvince)
 {
+    // The capital, Homs, knows the shortbow and the longbow, as Aleppo does; Hama nothing.
+    Prov(448)->SetAdvances(Prov(445)->GetAdvances());
+    ASSERT_NE(Prov(448)->GetAdvances().GetWords(), CAdvanceTuple().GetWords());
+    ASSERT_EQ(Prov(449)->GetAdvances().GetWords(), CAdvanceTuple().GetWords());
     const std::unique_ptr<CEventEffect> effect =
         Effect("type = add_regiment country = ALEP mercenaries = yes culture = cuman strength = { pikemen = 120 }");
     EXPECT_EQ(Describe(*effect, ProvinceScope(449)), "a regiment rises in Hama");

@@ -458,6 +458,12 @@ TEST_F(RealmEffectTest, AddRegimentRaisesAMercenaryRegimentAndKeepsItsAdvancesPr
     EXPECT_EQ(farTech.Get(D::advances), Prov(445)->GetAdvances().GetWords());
     EXPECT_EQ(created(Executed(*Effect("type = add_regiment tech_prov = 448"), CharacterScope(1))).Get(D::advances),
               Prov(448)->GetAdvances().GetWords());
+
+    // Nothing for a man of no country, nor for a country without a capital to raise it in.
+    Char(7)->SetCountry(nullptr);
+    EXPECT_TRUE(Executed(*Effect("type = add_regiment"), CharacterScope(7)).Empty());
+    CountryOf("ALEP")->SetCapitalId(0);
+    EXPECT_TRUE(Executed(*Effect("type = add_regiment capital = yes"), CharacterScope(1)).Empty());
 }
 
 TEST_F(RealmEffectTest, ARegimentDrawnIsKilledOrDefectsAsDescribed)
