@@ -90,6 +90,9 @@ TEST_F(CombatServerTest, TheSecondHostileArrivalAttacksTheFirstAndAnArmyHostileT
     EXPECT_EQ(&combat->GetProvince(), GetProvince(2));
     EXPECT_TRUE(Holds(combat->GetAttacker(), second));
     EXPECT_TRUE(Holds(combat->GetDefender(), first));
+    // An army already on a side joins nothing more.
+    EXPECT_EQ(combat->TryJoin(first), 0);
+    EXPECT_EQ(combat->TryJoin(second), 0);
 
     // East is at war with both sides: it joins neither, and nobody is idle to fight.
     CTQUnit& third = Arrive(east_);

@@ -295,6 +295,42 @@ TEST_F(CTQCombatTest, TheWinnersCountriesAreThoseOfItsArmiesStillOnTheField)
     }
 }
 
+TEST_F(CTQCombatTest, ARetaggedCountryIsReplacedAndAnAnnexationRebuildsBothSidesFromTheirArmies)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    // Country a fights on both sides, then leaves both; its ids stay on the lists.
+    CTQUnit& withNorth = MakeUnit(&a_);
+    AddDivision(withNorth, TroopsOf(1, 40));
+    CTQUnit& withSouth = MakeUnit(&a_);
+    AddDivision(withSouth, TroopsOf(1, 40));
+    battle.JoinAttackers(&withNorth);
+    battle.JoinDefenders(&withSouth);
+    battle.RemoveUnit(withNorth, true);
+    battle.RemoveUnit(withSouth, false);
+    const std::int32_t n = north_.GetId().number;
+    const std::int32_t s = south_.GetId().number;
+    const std::int32_t a = a_.GetId().number;
+    ASSERT_EQ(ListValues(battle.GetAttacker().GetCountries()), (std::vector<std::int32_t>{n, a}));
+    ASSERT_EQ(ListValues(battle.GetDefender().GetCountries()), (std::vector<std::int32_t>{s, a}));
+
+    // A new tag takes the old one's place at the end of each list that held it.
+    battle.ReplaceCountry(n, 9);
+    battle.ReplaceCountry(s, 11);
+    EXPECT_EQ(ListValues(battle.GetAttacker().GetCountries()), (std::vector<std::int32_t>{a, 9}));
+    EXPECT_EQ(ListValues(battle.GetDefender().GetCountries()), (std::vector<std::int32_t>{a, 11}));
+
+    // A client keeps the lists; the host rebuilds each side from its armies' owners.
+    BecomeClient();
+    battle.RebuildCountries();
+    EXPECT_EQ(ListValues(battle.GetDefender().GetCountries()), (std::vector<std::int32_t>{a, 11}));
+    SetSessionConnectedQuery(nullptr);
+    battle.RebuildCountries();
+    EXPECT_EQ(ListValues(battle.GetAttacker().GetCountries()), std::vector<std::int32_t>{n});
+    EXPECT_EQ(ListValues(battle.GetDefender().GetCountries()), std::vector<std::int32_t>{s});
+}
+
 TEST_F(CTQCombatTest, BothSidesLeavingInOneRoundIsADraw)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
