@@ -5,6 +5,7 @@
 #include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
 #include "events/SystemReceivers.h"
+#include "military/CTQCombatList.h"
 #include "military/CTQCombatant.h"
 #include "military/CTQLandCombat.h"
 #include "support/ListValues.h"
@@ -329,6 +330,41 @@ TEST_F(CTQCombatTest, ARetaggedCountryIsReplacedAndAnAnnexationRebuildsBothSides
     battle.RebuildCountries();
     EXPECT_EQ(ListValues(battle.GetAttacker().GetCountries()), std::vector<std::int32_t>{n});
     EXPECT_EQ(ListValues(battle.GetDefender().GetCountries()), std::vector<std::int32_t>{s});
+}
+
+TEST_F(CTQCombatTest, AProvincesOwnListEndsEachBattleItDeletesAndAPassingListLeavesThemBe)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    auto* battle = new NotingCombat(*GetProvince(2), NewDynamicId());
+    battle->JoinAttackers(&attacker);
+    battle->JoinDefenders(&defender);
+    {
+        CTQCombatList passing;
+        passing.AddTail(battle);
+    }
+    EXPECT_FALSE(battle->IsEnded());
+    EXPECT_EQ(attacker.GetCombat(), battle);
+    // The owning list's battle lets its armies go before it is deleted.
+    auto owning = std::make_unique<CTQCombatList>(true);
+    owning->AddTail(battle);
+    owning.reset();
+    EXPECT_EQ(attacker.GetCombat(), nullptr);
+    EXPECT_EQ(defender.GetCombat(), nullptr);
+}
+
+TEST_F(CTQCombatTest, EveryBattleOfTheGameIsVisitedProvinceByProvinceInIdOrder)
+{
+    std::vector<CTQID> opened;
+    for (const std::int32_t province : {20, 1, 1, 7}) {
+        auto* battle = new NotingCombat(*GetProvince(province), NewDynamicId());
+        GetProvince(province)->AddCombat(battle);
+        opened.push_back(battle->GetId());
+    }
+    std::vector<CTQID> visited;
+    ForEachCombat([&visited](CTQCombat& combat) { visited.push_back(combat.GetId()); });
+    // A province puts its newest battle at the front of its list.
+    EXPECT_EQ(visited, (std::vector<CTQID>{opened[2], opened[1], opened[3], opened[0]}));
 }
 
 TEST_F(CTQCombatTest, BothSidesLeavingInOneRoundIsADraw)
