@@ -380,6 +380,10 @@ TEST_F(CTQCombatTest, BothSidesLeavingInOneRoundIsADraw)
     EXPECT_TRUE(battle.IsEnded());
     EXPECT_TRUE(battle.GetAttacker().IsGone());
     EXPECT_TRUE(battle.GetDefender().IsGone());
+    // Neither side won: each, left without a division, asked to retreat, the defender
+    // though the attacker had left before it.
+    EXPECT_TRUE(battle.GetAttacker().IsRetreating());
+    EXPECT_TRUE(battle.GetDefender().IsRetreating());
     EXPECT_EQ(battle.reports, 1);
 }
 
@@ -422,13 +426,16 @@ TEST_F(CTQCombatTest, AnArmyDeletedInBattleLeavesItsSideAndTheLastOneEndsTheBatt
 
 TEST_F(CTQCombatTest, ADivisionWithoutTroopsIsKilledInTheRoundAndItsArmyFightsOn)
 {
-    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40), CMilitaryComposition()});
+    // Divisions of 40, none, half a troop and one troop: below one troop a division dies.
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40), CMilitaryComposition(), TroopsOf(1, 0.5F), TroopsOf(1, 1)});
     CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
     NotingCombat& battle = Open(attacker, defender);
     const CDivision* living = attacker.GetHead()->data;
+    const CDivision* lastTroop = attacker.GetTail()->data;
     NextRound();
-    EXPECT_EQ(attacker.GetDivisionCount(), 1U);
+    EXPECT_EQ(attacker.GetDivisionCount(), 2U);
     EXPECT_EQ(attacker.GetHead()->data, living);
+    EXPECT_EQ(attacker.GetTail()->data, lastTroop);
     EXPECT_EQ(attacker.GetCombat(), &battle);
     EXPECT_FALSE(battle.IsEnded());
 }
