@@ -314,6 +314,8 @@ TEST_F(MonthlyAttritionTest, DivisionsLeftWithoutATroopAreKilledAndAnArmyOfNoneI
     CTQUnit& wiped = Listed(a_, 3, {100, 50});
     // Abroad at 1%: a division of half a troop has none left, the other keeps its own.
     CTQUnit& thinned = Listed(a_, 2, {0.5F, 1000});
+    // The half troop is b's levy serving in a's army: b, its own country, disbands it.
+    thinned.GetHead()->data->SetCountry(&b_);
     const Month month = Run();
     std::vector<CDivision*> killed;
     for (const auto& kill : a_.kills) {
@@ -321,7 +323,9 @@ TEST_F(MonthlyAttritionTest, DivisionsLeftWithoutATroopAreKilledAndAnArmyOfNoneI
         EXPECT_EQ(kill.second, 0);
         killed.push_back(kill.division);
     }
-    EXPECT_EQ(killed, (std::vector<CDivision*>{wiped.GetHead()->data, wiped.GetTail()->data, thinned.GetHead()->data}));
+    EXPECT_EQ(killed, (std::vector<CDivision*>{wiped.GetHead()->data, wiped.GetTail()->data}));
+    ASSERT_EQ(b_.kills.size(), 1U);
+    EXPECT_EQ(b_.kills[0].division, thinned.GetHead()->data);
     EXPECT_EQ(month.disbanded, std::vector<CTQID>{wiped.GetId()});
 }
 

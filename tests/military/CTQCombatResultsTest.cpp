@@ -30,12 +30,25 @@ public:
     using BattleCountry::BattleCountry;
     int HandleEvent(CTQEvent* event) override
     {
-        if (event->GetType() == CTQEVT_PROVBATTLEWON || event->GetType() == CTQEVT_PROVBATTLELOST) {
+        if (event->GetType() == CTQEVT_PROVBATTLEWON) {
             events.push_back(event->GetType());
+            const CTQBattleWonEvent won(*event);
+            std::string text = std::to_string(won.Get(CTQBattleWonEventData::value)) + " " +
+                               std::to_string(won.Get(CTQBattleWonEventData::id).number) + " over";
+            for (std::uint32_t i = 0; i < won.Get(CTQBattleWonEventData::count); ++i) {
+                text += " " + std::to_string(won.Get(CTQBattleWonEventData::entries.At(i)));
+            }
+            fields.push_back(text);
+        } else if (event->GetType() == CTQEVT_PROVBATTLELOST) {
+            events.push_back(event->GetType());
+            const CTQBattleLostEvent lost(*event);
+            fields.push_back(std::to_string(lost.Get(CTQBattleLostEventData::province)) + " decisive " +
+                             std::to_string(lost.Get(CTQBattleLostEventData::value)));
         }
         return BattleCountry::HandleEvent(event);
     }
     std::vector<std::uint32_t> events;
+    std::vector<std::string> fields; ///< what each won or lost event carried
 };
 
 /// West (7) attacks east (8) in province 2; the combat server opens the battle.
@@ -132,6 +145,11 @@ TEST_F(CombatResultsTest, EveryRunningWarOfTheTwoRulersGetsTheBattleFromItsAggre
 
     EXPECT_EQ(west_.events, (std::vector<std::uint32_t>{CTQEVT_PROVBATTLEWON}));
     EXPECT_EQ(east_.events, (std::vector<std::uint32_t>{CTQEVT_PROVBATTLELOST}));
+    // The winner hears the province, the battle and the losing countries; the loser the
+    // province and whether the defeat was decisive.
+    const std::string battle = std::to_string(combat.GetId().number);
+    EXPECT_EQ(west_.fields, std::vector<std::string>{"2 " + battle + " over 8"});
+    EXPECT_EQ(east_.fields, std::vector<std::string>{"2 decisive 0"});
     EXPECT_EQ(notices_, (std::vector<std::string>{"7:0 first", "8:1"}));
 }
 
@@ -191,6 +209,8 @@ TEST_F(CombatResultsTest, TheCrusadeRewardsTheChristianSideOfABattleAgainstHeath
     const Case cases[] = {
         // Catholic attackers beat Muslim defenders: 5 x 1,059 x 0.05 / 1,059 = 0.25.
         {kReligionCatholic, kReligionMuslim, true, {"7: 0.500000", "7: 0.250000"}},
+        // Catholic attackers beaten by Muslim defenders: -1,059 x 0.05 / 1,059 = -0.05.
+        {kReligionCatholic, kReligionMuslim, false, {"7: -0.100000", "7: -0.050000"}},
         // Catholic defenders lose to Muslim attackers: -1,059 x 0.05 / 1,059 = -0.05.
         {kReligionMuslim, kReligionCatholic, true, {"8: -0.100000", "8: -0.050000"}},
         // Catholic defenders hold: 5 x 1,059 x 0.05 / 1,060.

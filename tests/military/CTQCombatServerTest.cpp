@@ -5,6 +5,8 @@
 #include "CombatWorld.h"
 #include "core/WellKnownIds.h"
 #include "events/GenericEvents.h"
+#include "events/UnitEvents.h"
+#include "support/ListValues.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +92,9 @@ TEST_F(CombatServerTest, TheSecondHostileArrivalAttacksTheFirstAndAnArmyHostileT
     EXPECT_EQ(&combat->GetProvince(), GetProvince(2));
     EXPECT_TRUE(Holds(combat->GetAttacker(), second));
     EXPECT_TRUE(Holds(combat->GetDefender(), first));
+    // An army already on a side joins nothing more.
+    EXPECT_EQ(combat->TryJoin(first), 0);
+    EXPECT_EQ(combat->TryJoin(second), 0);
 
     // East is at war with both sides: it joins neither, and nobody is idle to fight.
     CTQUnit& third = Arrive(east_);
@@ -102,6 +107,25 @@ TEST_F(CombatServerTest, TheSecondHostileArrivalAttacksTheFirstAndAnArmyHostileT
     east_.SetAtWarWith(south_.GetId().number, false);
     EXPECT_EQ(server_.CheckUnit(third, 2), 1);
     EXPECT_TRUE(Holds(combat->GetAttacker(), third));
+}
+
+TEST_F(CombatServerTest, ANewBattleTakesItsAttackerFirstThoughAnAllyStandsBeforeItInTheProvince)
+{
+    // East, at peace with the south, stood in the province before north and south came.
+    south_.SetAtWarWith(east_.GetId().number, false);
+    east_.SetAtWarWith(south_.GetId().number, false);
+    CTQUnit& east = Arrive(east_);
+    CTQUnit& north = Arrive(north_);
+    CTQUnit& south = Arrive(south_);
+    EXPECT_EQ(server_.CheckUnit(south, 2), 1);
+    CTQCombat* combat = south.GetCombat();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_TRUE(Holds(combat->GetDefender(), north));
+    // The arrival leads its side; the ally offered the battle afterwards follows it.
+    EXPECT_EQ(combat->GetAttacker().GetUnits().GetHead()->data, &south);
+    EXPECT_EQ(combat->GetAttacker().GetUnits().GetTail()->data, &east);
+    EXPECT_EQ(ListValues(combat->GetAttacker().GetCountries()),
+              (std::vector<std::int32_t>{south_.GetId().number, east_.GetId().number}));
 }
 
 TEST_F(CombatServerTest, ArmiesOnWaterOrNowhereNeverFight)
@@ -165,6 +189,43 @@ TEST_F(CombatServerTest, AnInvalidBattleIsFinishedAndReportedBeforeItsArmiesLook
     EXPECT_TRUE(Holds(next->GetAttacker(), north));
     EXPECT_TRUE(Holds(next->GetDefender(), east));
     EXPECT_EQ(south.GetCombat(), nullptr);
+}
+
+TEST_F(CombatServerTest, ALiftedMarchLooksForABattleAndARemovalTakesTheArmyOutOfItsBattle)
+{
+    // Two hostile armies stand in province 2, neither fighting yet.
+    CTQUnit& north = Arrive(north_);
+    CTQUnit& south = Arrive(south_);
+    const auto unitEvent = [](CTQID army) {
+        auto cancel = MakeEvent<CTQUnitEvent>(CTQEVT_UNITMOVECANCEL, kCombatServerId);
+        cancel->Set(CTQUnitEventData::unit, army);
+        return cancel;
+    };
+    // An id that names no army changes nothing.
+    EXPECT_EQ(server_.HandleEvent(unitEvent(CTQID{4712, 999}).get()), 3);
+    EXPECT_FALSE(GetProvince(2)->HasCombat());
+
+    // South's march is cancelled where it stands: it attacks north there.
+    EXPECT_EQ(server_.HandleEvent(unitEvent(south.GetId()).get()), 3);
+    CTQCombat* combat = south.GetCombat();
+    ASSERT_NE(combat, nullptr);
+    EXPECT_TRUE(Holds(combat->GetAttacker(), south));
+    EXPECT_TRUE(Holds(combat->GetDefender(), north));
+
+    const auto removal = [combat](CTQID army) {
+        auto event = MakeEvent<CTQCombatUnitEvent>(CTQEVT_COMBAT_REMOVE_UNIT, kCombatServerId);
+        event->Set(CTQCombatUnitEventData::combat, combat->GetId());
+        event->Set(CTQCombatUnitEventData::unit, army);
+        event->Set(CTQCombatUnitEventData::flag, 0U);
+        return event;
+    };
+    EXPECT_EQ(server_.HandleEvent(removal(CTQID{4712, 999}).get()), 3);
+    EXPECT_EQ(north.GetCombat(), combat);
+    // The removal of the defenders' one army leaves the field to the attackers.
+    EXPECT_EQ(server_.HandleEvent(removal(north.GetId()).get()), 3);
+    EXPECT_EQ(north.GetCombat(), nullptr);
+    EXPECT_FALSE(Holds(combat->GetDefender(), north));
+    EXPECT_TRUE(combat->IsEnded());
 }
 
 TEST_F(CombatServerTest, OnlyTheAuthoritativeMachineDecidesAndItTakesEveryEvent)

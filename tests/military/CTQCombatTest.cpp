@@ -5,6 +5,7 @@
 #include "core/ControllerTable.h"
 #include "core/WellKnownIds.h"
 #include "events/SystemReceivers.h"
+#include "military/CTQCombatList.h"
 #include "military/CTQCombatant.h"
 #include "military/CTQLandCombat.h"
 #include "support/ListValues.h"
@@ -295,6 +296,77 @@ TEST_F(CTQCombatTest, TheWinnersCountriesAreThoseOfItsArmiesStillOnTheField)
     }
 }
 
+TEST_F(CTQCombatTest, ARetaggedCountryIsReplacedAndAnAnnexationRebuildsBothSidesFromTheirArmies)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    NotingCombat& battle = Open(attacker, defender);
+    // Country a fights on both sides, then leaves both; its ids stay on the lists.
+    CTQUnit& withNorth = MakeUnit(&a_);
+    AddDivision(withNorth, TroopsOf(1, 40));
+    CTQUnit& withSouth = MakeUnit(&a_);
+    AddDivision(withSouth, TroopsOf(1, 40));
+    battle.JoinAttackers(&withNorth);
+    battle.JoinDefenders(&withSouth);
+    battle.RemoveUnit(withNorth, true);
+    battle.RemoveUnit(withSouth, false);
+    const std::int32_t n = north_.GetId().number;
+    const std::int32_t s = south_.GetId().number;
+    const std::int32_t a = a_.GetId().number;
+    ASSERT_EQ(ListValues(battle.GetAttacker().GetCountries()), (std::vector<std::int32_t>{n, a}));
+    ASSERT_EQ(ListValues(battle.GetDefender().GetCountries()), (std::vector<std::int32_t>{s, a}));
+
+    // A new tag takes the old one's place at the end of each list that held it.
+    battle.ReplaceCountry(n, 9);
+    battle.ReplaceCountry(s, 11);
+    EXPECT_EQ(ListValues(battle.GetAttacker().GetCountries()), (std::vector<std::int32_t>{a, 9}));
+    EXPECT_EQ(ListValues(battle.GetDefender().GetCountries()), (std::vector<std::int32_t>{a, 11}));
+
+    // A client keeps the lists; the host rebuilds each side from its armies' owners.
+    BecomeClient();
+    battle.RebuildCountries();
+    EXPECT_EQ(ListValues(battle.GetDefender().GetCountries()), (std::vector<std::int32_t>{a, 11}));
+    SetSessionConnectedQuery(nullptr);
+    battle.RebuildCountries();
+    EXPECT_EQ(ListValues(battle.GetAttacker().GetCountries()), std::vector<std::int32_t>{n});
+    EXPECT_EQ(ListValues(battle.GetDefender().GetCountries()), std::vector<std::int32_t>{s});
+}
+
+TEST_F(CTQCombatTest, AProvincesOwnListEndsEachBattleItDeletesAndAPassingListLeavesThemBe)
+{
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
+    CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
+    auto* battle = new NotingCombat(*GetProvince(2), NewDynamicId());
+    battle->JoinAttackers(&attacker);
+    battle->JoinDefenders(&defender);
+    {
+        CTQCombatList passing;
+        passing.AddTail(battle);
+    }
+    EXPECT_FALSE(battle->IsEnded());
+    EXPECT_EQ(attacker.GetCombat(), battle);
+    // The owning list's battle lets its armies go before it is deleted.
+    auto owning = std::make_unique<CTQCombatList>(true);
+    owning->AddTail(battle);
+    owning.reset();
+    EXPECT_EQ(attacker.GetCombat(), nullptr);
+    EXPECT_EQ(defender.GetCombat(), nullptr);
+}
+
+TEST_F(CTQCombatTest, EveryBattleOfTheGameIsVisitedProvinceByProvinceInIdOrder)
+{
+    std::vector<CTQID> opened;
+    for (const std::int32_t province : {20, 1, 1, 7}) {
+        auto* battle = new NotingCombat(*GetProvince(province), NewDynamicId());
+        GetProvince(province)->AddCombat(battle);
+        opened.push_back(battle->GetId());
+    }
+    std::vector<CTQID> visited;
+    ForEachCombat([&visited](CTQCombat& combat) { visited.push_back(combat.GetId()); });
+    // A province puts its newest battle at the front of its list.
+    EXPECT_EQ(visited, (std::vector<CTQID>{opened[2], opened[1], opened[3], opened[0]}));
+}
+
 TEST_F(CTQCombatTest, BothSidesLeavingInOneRoundIsADraw)
 {
     CTQUnit& attacker = Army(north_, {TroopsOf(1, 40)});
@@ -308,6 +380,10 @@ TEST_F(CTQCombatTest, BothSidesLeavingInOneRoundIsADraw)
     EXPECT_TRUE(battle.IsEnded());
     EXPECT_TRUE(battle.GetAttacker().IsGone());
     EXPECT_TRUE(battle.GetDefender().IsGone());
+    // Neither side won: each, left without a division, asked to retreat, the defender
+    // though the attacker had left before it.
+    EXPECT_TRUE(battle.GetAttacker().IsRetreating());
+    EXPECT_TRUE(battle.GetDefender().IsRetreating());
     EXPECT_EQ(battle.reports, 1);
 }
 
@@ -350,13 +426,16 @@ TEST_F(CTQCombatTest, AnArmyDeletedInBattleLeavesItsSideAndTheLastOneEndsTheBatt
 
 TEST_F(CTQCombatTest, ADivisionWithoutTroopsIsKilledInTheRoundAndItsArmyFightsOn)
 {
-    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40), CMilitaryComposition()});
+    // Divisions of 40, none, half a troop and one troop: below one troop a division dies.
+    CTQUnit& attacker = Army(north_, {TroopsOf(1, 40), CMilitaryComposition(), TroopsOf(1, 0.5F), TroopsOf(1, 1)});
     CTQUnit& defender = Army(south_, {TroopsOf(1, 40)});
     NotingCombat& battle = Open(attacker, defender);
     const CDivision* living = attacker.GetHead()->data;
+    const CDivision* lastTroop = attacker.GetTail()->data;
     NextRound();
-    EXPECT_EQ(attacker.GetDivisionCount(), 1U);
+    EXPECT_EQ(attacker.GetDivisionCount(), 2U);
     EXPECT_EQ(attacker.GetHead()->data, living);
+    EXPECT_EQ(attacker.GetTail()->data, lastTroop);
     EXPECT_EQ(attacker.GetCombat(), &battle);
     EXPECT_FALSE(battle.IsEnded());
 }
