@@ -256,12 +256,7 @@ public:
     /// all day long, and the answer stands until a liege chain changes.
     CCharacter* GetLiege() const
     {
-#ifdef NDEBUG
-        if (keptLiegeVersion_ == GetLiegeChainVersion()) {
-            return keptLiege_;
-        }
-#endif
-        return KeepLiege();
+        return keptLiege_.Get([this] { return WalkToLiege(); }, "the liege of character", GetId().number);
     }
     /// Puts every title he holds under the liege's primary title (null: under none).
     void SetLiege(CCharacter* liege);
@@ -636,7 +631,6 @@ private:
     CTQID WalkFirstPartner() const;
     /// GetLiege's answer from his titles, kept with the version it was found at; the
     /// debug build checks a kept answer against the walk.
-    CCharacter* KeepLiege() const;
     CCharacter* WalkToLiege() const;
     /// The husband with whom she can conceive today; null when she cannot.
     const CCharacter* GetConceptionHusband() const;
@@ -690,8 +684,7 @@ private:
     mutable CTQID firstPartner_; ///< GetFirstPartnerId's answer while firstPartnerKnown_
     // GetLiege's answer, kept while the liege chains' version stays the one it was
     // found at: everything the walk reads moves the version on.
-    mutable CCharacter* keptLiege_ = nullptr;
-    mutable std::uint64_t keptLiegeVersion_ = 0;
+    KeptWhileChainsStand<CCharacter*> keptLiege_;
     ChildList children_;
     CAttributeTuple baseAttributes_;
     // Read by the living table's walk of everyone, now and then, and by his relations'

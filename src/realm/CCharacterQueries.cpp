@@ -19,8 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -178,23 +176,6 @@ int CCharacter::AgeOfBirthOrdinal(std::int32_t birthOrdinal)
 }
 
 // ------------------------------------------------ realm, liege and court
-
-CCharacter* CCharacter::KeepLiege() const
-{
-#ifndef NDEBUG
-    if (keptLiegeVersion_ == GetLiegeChainVersion()) {
-        // Nothing the walk reads has changed since the answer was kept.
-        if (WalkToLiege() != keptLiege_) {
-            std::fprintf(stderr, "liege: the kept answer of character %d is not a fresh walk's\n", GetId().number);
-            std::abort();
-        }
-        return keptLiege_;
-    }
-#endif
-    keptLiege_ = WalkToLiege();
-    keptLiegeVersion_ = GetLiegeChainVersion();
-    return keptLiege_;
-}
 
 CCharacter* CCharacter::WalkToLiege() const
 {

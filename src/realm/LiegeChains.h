@@ -1,4 +1,4 @@
-/** @file LiegeChains.h The version of what the liege chains are made of, so that a country's top liege can be kept. */
+/** @file LiegeChains.h The version of what the liege chains are made of, and an answer kept until it moves on. */
 #pragma once
 
 #include <cstdint>
@@ -24,3 +24,40 @@ inline std::uint64_t GetLiegeChainVersion()
 {
     return liege_chains::g_version;
 }
+
+/// The debug build's stop where a kept answer is not the fresh one: a write that reaches
+/// what the answer is made of without moving the version on. `what` and `id` name it.
+void AbortOnStaleKeptAnswer(const char* what, std::int32_t id);
+
+/// An answer kept while the liege chains' version stays the one it was found at, for
+/// questions asked all day long whose finding reads nothing but what moves the version
+/// on. The debug build finds it afresh at every question and stops on a difference.
+template <class T>
+class KeptWhileChainsStand {
+public:
+    /// The kept answer, or `find()`'s, kept, once a chain has changed.
+    template <class Find>
+    T Get(Find find, const char* what, std::int32_t id) const
+    {
+        if (version_ == GetLiegeChainVersion()) {
+#ifndef NDEBUG
+            if (find() != value_) {
+                AbortOnStaleKeptAnswer(what, id);
+            }
+#else
+            static_cast<void>(what);
+            static_cast<void>(id);
+#endif
+            return value_;
+        }
+        value_ = find();
+        version_ = GetLiegeChainVersion();
+        return value_;
+    }
+    /// The next question finds the answer afresh.
+    void Forget() const { version_ = 0; }
+
+private:
+    mutable T value_{};
+    mutable std::uint64_t version_ = 0;
+};

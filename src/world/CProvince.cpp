@@ -24,7 +24,6 @@
 #include "world/WorldNotices.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -155,27 +154,10 @@ void CProvince::SetProvinceId(std::int32_t id)
     provinceId_ = id;
     SetIdParts(kProvinceKind, id);
     // Another id may name another county title.
-    keptOwnerVersion_ = 0;
+    keptOwner_.Forget();
 }
 
 // ---------------------------------------------------------------- owner and controller
-
-CTQCountry* CProvince::KeepOwner() const
-{
-#ifndef NDEBUG
-    if (keptOwnerVersion_ == GetLiegeChainVersion()) {
-        // Nothing the lookup reads has changed since the answer was kept.
-        if (FindOwner() != keptOwner_) {
-            std::fprintf(stderr, "owner: the kept answer of province %d is not a fresh lookup's\n", provinceId_);
-            std::abort();
-        }
-        return keptOwner_;
-    }
-#endif
-    keptOwner_ = FindOwner();
-    keptOwnerVersion_ = GetLiegeChainVersion();
-    return keptOwner_;
-}
 
 CTQCountry* CProvince::FindOwner() const
 {

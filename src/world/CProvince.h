@@ -123,12 +123,7 @@ public:
         if (IsWater()) {
             return nullptr;
         }
-#ifdef NDEBUG
-        if (keptOwnerVersion_ == GetLiegeChainVersion()) {
-            return keptOwner_;
-        }
-#endif
-        return KeepOwner();
+        return keptOwner_.Get([this] { return FindOwner(); }, "the owner of province", provinceId_);
     }
     /// Forgets the county title it looked up, before that title is deleted.
     void ForgetOwnerTitle() { ownerTitle_ = nullptr; }
@@ -639,8 +634,6 @@ public:
     CLScript* Write() override;
 
 private:
-    /// The owner, kept: checked against a fresh lookup in the debug build.
-    CTQCountry* KeepOwner() const;
     /// The owner looked up afresh from the county title.
     CTQCountry* FindOwner() const;
 
@@ -730,10 +723,9 @@ private:
     mutable CStandsTuple loyalty_;
     /// The county title once looked up; a new holder shows at once through it.
     mutable CTitle* ownerTitle_ = nullptr;
-    /// The owner found through it, and the liege chains' version it was found at: the
-    /// title table moves the version on with every title it enters or lets go.
-    mutable CTQCountry* keptOwner_ = nullptr;
-    mutable std::uint64_t keptOwnerVersion_ = 0;
+    /// The owner found through it, kept while the liege chains stand: the title table
+    /// moves their version on with every title it enters or lets go.
+    KeptWhileChainsStand<CTQCountry*> keptOwner_;
     CSimpleScore constructionCost_;
     CDate startConstructionDate_;
     std::int32_t underConstruction_ = 0;
