@@ -109,24 +109,25 @@ CTQUnitMergeEvent MergeRequest(CTQID into, CTQID merged)
     return request;
 }
 
-CTQUnitEvent DisbandRequest(CTQID unit)
+/// A request about one army, flagged as the army window sends it.
+CTQUnitEvent UnitRequest(std::uint32_t type, CTQID receiver, CTQID unit)
 {
     CTQUnitEvent request;
-    request.SetType(CTQEVT_REQUEST_DISBAND_UNIT);
-    request.SetReceiver(kEveryChannel);
+    request.SetType(type);
+    request.SetReceiver(receiver);
     request.Set(CTQUnitEventData::unit, unit);
     request.Set(CTQUnitEventData::flag, 1);
     return request;
 }
 
+CTQUnitEvent DisbandRequest(CTQID unit)
+{
+    return UnitRequest(CTQEVT_REQUEST_DISBAND_UNIT, kEveryChannel, unit);
+}
+
 CTQUnitEvent SplitRequest(CTQID unit)
 {
-    CTQUnitEvent request;
-    request.SetType(CTQEVT_REQUEST_SPLIT_ARMY);
-    request.SetReceiver(kServerId);
-    request.Set(CTQUnitEventData::unit, unit);
-    request.Set(CTQUnitEventData::flag, 1);
-    return request;
+    return UnitRequest(CTQEVT_REQUEST_SPLIT_ARMY, kServerId, unit);
 }
 
 CTQIdentityEvent CancelRequest(CTQID construction)
